@@ -1,0 +1,6 @@
+#include "CDriveThroughEvent.h"
+
+CDriveThroughEvent::CDriveThroughEvent()
+    : QEvent(EventType)
+{
+}

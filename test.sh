@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the Debug build with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs every test suite. Exit code is ctest's.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/common.sh
+
+ensure_packages
+
+say "Configuring build/test (Debug, ASan + UBSan)"
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTEMPOVIK_SANITIZE=ON
+
+say "Building with $(cpu_count) jobs"
+cmake --build build/test --parallel "$(cpu_count)"
+
+# Tests never see the user's real settings, database or home folder.
+sandbox=$(mktemp -d)
+trap 'rm -rf "$sandbox"' EXIT
+mkdir -p "$sandbox/home" "$sandbox/config" "$sandbox/runtime"
+chmod 700 "$sandbox/runtime"
+export HOME="$sandbox/home"
+export XDG_CONFIG_HOME="$sandbox/config"
+export XDG_DATA_HOME="$sandbox/home/.local/share"
+export XDG_RUNTIME_DIR="$sandbox/runtime"
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
+
+say "Running tests"
+set +e
+ctest --test-dir build/test --output-on-failure --parallel "$(cpu_count)"
+status=$?
+set -e
+exit $status

@@ -1,0 +1,48 @@
+#include "TestRegistry.h"
+
+#include <QTranslator>
+#include <QtTest>
+
+// The catalogues are embedded at build time; a text missing from the English one
+// would show German to English users.
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void germanCatalogueIsEmbedded();
+    void englishTextsTranslate_data();
+    void englishTextsTranslate();
+};
+
+void TestTranslations::germanCatalogueIsEmbedded()
+{
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral("Tempovik_de"), QStringLiteral(":/languages/")));
+}
+
+void TestTranslations::englishTextsTranslate_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("english");
+
+    QTest::newRow("default name") << "QObject"
+                                  << "---"
+                                  << "---";
+}
+
+void TestTranslations::englishTextsTranslate()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, english);
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("Tempovik_en"), QStringLiteral(":/languages/")));
+    QCOMPARE(translator.translate(context.toUtf8().constData(), source.toUtf8().constData()),
+             english);
+}
+
+TEMPOVIK_TEST(TestTranslations)
+#include "tst_translations.moc"
