@@ -7,13 +7,14 @@
 
 // Settings objects describe their keys once, as a sequence of groups and fields, and walk
 // that description with a writer to save or with a reader to load; save and load then
-// cannot disagree on a key or a group. Each object opens the program's store and closes
-// it, which writes it through, when it goes out of scope.
+// cannot disagree on a key or a group.
 
-class CSettingsStoreWriter
+// Opens the program's store for one save or load; going out of scope closes the store,
+// which writes it through.
+class CSettingsStoreAccess
 {
 public:
-    CSettingsStoreWriter()
+    CSettingsStoreAccess()
         : m_store(QSettings::NativeFormat, QSettings::UserScope,
             TempovikSettings::organisationName(), TempovikSettings::applicationName())
     { }
@@ -21,6 +22,13 @@ public:
     void beginGroup(const QString &group) { m_store.beginGroup(group); }
     void endGroup() { m_store.endGroup(); }
 
+protected:
+    QSettings m_store;
+};
+
+class CSettingsStoreWriter : public CSettingsStoreAccess
+{
+public:
     template<class Value> void field(const QString &key, const Value &value, const Value &)
     {
         m_store.setValue(key, value);
@@ -35,22 +43,11 @@ public:
     {
         m_store.setValue(key, uint(value));
     }
-
-private:
-    QSettings m_store;
 };
 
-class CSettingsStoreReader
+class CSettingsStoreReader : public CSettingsStoreAccess
 {
 public:
-    CSettingsStoreReader()
-        : m_store(QSettings::NativeFormat, QSettings::UserScope,
-            TempovikSettings::organisationName(), TempovikSettings::applicationName())
-    { }
-
-    void beginGroup(const QString &group) { m_store.beginGroup(group); }
-    void endGroup() { m_store.endGroup(); }
-
     void field(const QString &key, bool &value, bool readDefault)
     {
         value = m_store.value(key, readDefault).toBool();
@@ -72,7 +69,4 @@ public:
     {
         field(key, value, readDefault);
     }
-
-private:
-    QSettings m_store;
 };
