@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>

@@ -159,12 +159,12 @@ QMap<QString, QStringList> CDatabaseFixture::layout(int version)
     return tables;
 }
 
-QStringList CDatabaseFixture::tableNames(const QMap<QString, QStringList> &layout)
+QStringList CDatabaseFixture::describe(const QMap<QString, QStringList> &layout)
 {
-    QStringList names = layout.keys();
-    names << QStringLiteral("sqlite_sequence");
-    names.sort();
-    return names;
+    QStringList lines;
+    for (auto table = layout.cbegin(); table != layout.cend(); ++table)
+        lines << table.key() + '(' + table.value().join(", ") + ')';
+    return lines;
 }
 
 bool CDatabaseFixture::create(int version)
@@ -287,10 +287,13 @@ QStringList CDatabaseFixture::columns(const QString &table)
     return result;
 }
 
-QStringList CDatabaseFixture::tables()
+QStringList CDatabaseFixture::describeFile()
 {
-    return rows(
-        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+    QMap<QString, QStringList> layout;
+    for (const QString &table : rows(QStringLiteral(
+             "SELECT name FROM sqlite_master WHERE type = 'table' AND name != 'sqlite_sequence'")))
+        layout[table] = columns(table);
+    return describe(layout);
 }
 
 int CDatabaseFixture::userVersion()

@@ -26,8 +26,9 @@ public:
 
     // Every table of a schema version (-2 to 3) with its columns as "name TYPE", id first.
     static QMap<QString, QStringList> layout(int version);
-    // What tables() reads from a file of that layout: its tables and SQLite's sequence table.
-    static QStringList tableNames(const QMap<QString, QStringList> &layout);
+    // One line per table, "name(column TYPE, ...)", sorted by name: compared with describeFile()
+    // it shows a missing, extra or different table at a glance.
+    static QStringList describe(const QMap<QString, QStringList> &layout);
 
     // Creates the tables of that version, its version number and the sample rows.
     bool create(int version);
@@ -35,8 +36,8 @@ public:
 
     // "name TYPE" of every column, in order.
     QStringList columns(const QString &table);
-    // Names of all tables, sorted.
-    QStringList tables();
+    // The tables of the file as describe() writes them, leaving out SQLite's own sequence table.
+    QStringList describeFile();
     int userVersion();
     // Each row of the result as its values joined with "|", NULL written as "NULL".
     QStringList rows(const QString &statement);

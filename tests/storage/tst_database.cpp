@@ -53,10 +53,8 @@ void TestDatabase::newOrEmptyFileGetsCurrentLayoutAndDefaultRows_data()
 void TestDatabase::newOrEmptyFileGetsCurrentLayoutAndDefaultRows()
 {
     QFETCH(bool, emptyFileFirst);
-    if (emptyFileFirst) {
-        QFile empty("tempovik.db");
-        QVERIFY(empty.open(QIODevice::WriteOnly));
-    }
+    if (emptyFileFirst)
+        QVERIFY(writeFile("tempovik.db", QByteArray()));
     {
         CDatabaseReference database;
         QCOMPARE(database->getStatus(), CDatabase::Status::Ready);
@@ -66,9 +64,7 @@ void TestDatabase::newOrEmptyFileGetsCurrentLayoutAndDefaultRows()
     CDatabaseFixture file("tempovik.db");
     QCOMPARE(file.userVersion(), 3);
     const QMap<QString, QStringList> current = CDatabaseFixture::layout(3);
-    QCOMPARE(file.tables(), CDatabaseFixture::tableNames(current));
-    for (auto table = current.cbegin(); table != current.cend(); ++table)
-        QCOMPARE(file.columns(table.key()), table.value());
+    QCOMPARE(file.describeFile(), CDatabaseFixture::describe(current));
 
     QCOMPARE(file.rows("SELECT * FROM raceways"),
         QStringList { "1|DEFAULT|24|2|127|0|0|0|0|0|0|0|1|Test|X|200|0|NULL|NULL" });
@@ -142,11 +138,8 @@ void TestDatabase::backupOfTheSameSecondIsReplaced()
     QVERIFY(CDatabaseFixture("tempovik.db").create(1));
     const QByteArray original = fileBytes("tempovik.db");
     const QStringList possibleNames = backupNamesOfTheComingMinute();
-    for (const QString &name : possibleNames) {
-        QFile earlier(name);
-        QVERIFY(earlier.open(QIODevice::WriteOnly));
-        earlier.write("an earlier backup");
-    }
+    for (const QString &name : possibleNames)
+        QVERIFY(writeFile(name, "an earlier backup"));
     {
         CDatabaseReference database;
         QCOMPARE(database->getStatus(), CDatabase::Status::Ready);
@@ -190,9 +183,7 @@ void TestDatabase::unreadableVersionLeavesFileAlone()
         QVERIFY(file.execute("CREATE TABLE raceways (id INTEGER PRIMARY KEY, name VARCHAR(255))"));
         QVERIFY(file.execute("CREATE VIEW cars AS SELECT abs(-9223372036854775808) AS tankSize"));
     } else {
-        QFile file("tempovik.db");
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("no database here\n").repeated(256));
+        QVERIFY(writeFile("tempovik.db", QByteArray("no database here\n").repeated(256)));
     }
     const QByteArray original = fileBytes("tempovik.db");
     QTest::ignoreMessage(

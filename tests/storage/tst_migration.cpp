@@ -80,10 +80,7 @@ void TestMigration::reachesCurrentLayoutWithBackup()
 
     CDatabaseFixture file("tempovik.db");
     QCOMPARE(file.userVersion(), 3);
-    const QMap<QString, QStringList> current = CDatabaseFixture::layout(3);
-    QCOMPARE(file.tables(), CDatabaseFixture::tableNames(current));
-    for (auto table = current.cbegin(); table != current.cend(); ++table)
-        QCOMPARE(file.columns(table.key()), table.value());
+    QCOMPARE(file.describeFile(), CDatabaseFixture::describe(CDatabaseFixture::layout(3)));
 
     const QStringList backups = backupsInWorkingDirectory();
     QCOMPARE(backups.size(), 1);
@@ -255,9 +252,7 @@ void TestMigration::failedStepIsRolledBack()
     QCOMPARE(file.userVersion(), qMax(reachedVersion, 0));
     QMap<QString, QStringList> reached = CDatabaseFixture::layout(reachedVersion);
     reached.remove(missingTable);
-    QCOMPARE(file.tables(), CDatabaseFixture::tableNames(reached));
-    for (auto table = reached.cbegin(); table != reached.cend(); ++table)
-        QCOMPARE(file.columns(table.key()), table.value());
+    QCOMPARE(file.describeFile(), CDatabaseFixture::describe(reached));
     QCOMPARE(backupsInWorkingDirectory().size(), 1);
 }
 
