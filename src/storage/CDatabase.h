@@ -21,8 +21,9 @@ class CDatabase
     Q_DECLARE_TR_FUNCTIONS(CDatabase)
 
 public:
-    // How opening the file went. Every status but Ready leaves the file as it was found, except
-    // that a migration keeps the steps it completed before one failed.
+    // How opening the file went. After a failure the file stays at its last consistent version:
+    // untouched when it cannot be opened, its version cannot be read or its backup cannot be
+    // made; a failed migration keeps only the steps completed before the failing one.
     enum class Status
     {
         Ready,
@@ -42,8 +43,9 @@ public:
     // A translated sentence for the user; empty when the database is ready.
     QString getStatusText() const;
 
-    // The schema version (-2 to 3); *ok is false when the file could not be asked, so that an
-    // unreadable file is never taken for an old one.
+    // The schema version: -2 to 0 for files from before the version number, else their
+    // "PRAGMA user_version". *ok is false when the file could not be asked, so that an unreadable
+    // file is never taken for an old one.
     qint32 getDatabaseVersion(bool *ok = nullptr) const;
     bool tableExists(const QString &tableName, bool *ok = nullptr) const;
 
