@@ -38,4 +38,19 @@
         <translation>The database %1 could not be brought up to date.</translation>
     </message>
 </context>
+<context>
+    <name>CDriverList</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Fahrer Name</source>
+        <translation>Driver name</translation>
+    </message>
+</context>
 </TS>
