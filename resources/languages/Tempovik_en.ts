@@ -53,4 +53,59 @@
         <translation>Driver name</translation>
     </message>
 </context>
+<context>
+    <name>CFastestLapList</name>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Fahrer</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Fahrzeug</source>
+        <translation>Car</translation>
+    </message>
+    <message>
+        <source>Spur</source>
+        <translation>Slot</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>carId</source>
+        <translation>carId</translation>
+    </message>
+    <message>
+        <source>driverId</source>
+        <translation>driverId</translation>
+    </message>
+    <message>
+        <source>racewayId</source>
+        <translation>racewayId</translation>
+    </message>
+    <message>
+        <source>trackId</source>
+        <translation>trackId</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>time</translation>
+    </message>
+    <message>
+        <source>Rennstrecke</source>
+        <translation>Raceway</translation>
+    </message>
+    <message>
+        <source>Bestzeit</source>
+        <translation>Fastest laptime</translation>
+    </message>
+</context>
 </TS>

@@ -41,6 +41,9 @@ void TestTranslations::englishTextsTranslate_data()
     QTest::newRow("driver sheet header") << "CDriverList"
                                          << "Fahrer Name"
                                          << "Driver name";
+    QTest::newRow("fastest-lap sheet header") << "CFastestLapList"
+                                              << "Bestzeit"
+                                              << "Fastest laptime";
 }
 
 void TestTranslations::englishTextsTranslate()
