@@ -214,21 +214,10 @@ void TestRaceway::masksKeepTheirLow16Bits()
 
 void TestRaceway::streamFormIsExact()
 {
-    CRaceway raceway(0);
+    CRaceway raceway = distinctRaceway();
     raceway.setName(QStringLiteral("A"));
-    raceway.setScale(32);
-    raceway.setOpenMask(0x8001);
-    raceway.setChaosButtonMask(0x0004);
-    raceway.setChaosButtonAvailable(true);
-    raceway.setRaceEndOutputAvailable(true);
-    raceway.setExternalLightsAvailable(true);
-    raceway.setFuelSensorsAvailable(true);
-    raceway.setInvertRedLights(true);
-    raceway.setRacewayFuelMode(3);
     raceway.setIoSettings(QByteArray::fromHex("0102"));
-    raceway.setMinLapTime(1500);
-    raceway.setMaxLapTime(60000);
-    raceway.setNumberOfSectors(2);
+    raceway.removeAllTracks();
     CTrack lane;
     lane.setLength(100);
     lane.setTrackMask(0x7E);
@@ -250,7 +239,7 @@ void TestRaceway::streamFormIsExact()
                    "000005dc"
                    "0000ea60" // lap-time limits
                    "00000002" // sectors
-                   "00" // separate start and end sensors
+                   "01" // separate start and end sensors
                    "00000001" // lanes
                    "01" // inverted red lights
                    "0000007f"

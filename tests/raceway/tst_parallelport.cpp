@@ -1,4 +1,4 @@
-#include "CDriveThroughEvent.h"
+#include "CEventTap.h"
 #include "CFakeParallelPort.h"
 #include "CParallelPortAccess.h"
 #include "CParallelPortIo.h"
@@ -14,61 +14,23 @@
 namespace {
 constexpr quint16 kStatusRegister = 0x379;
 
-struct RawInput
+// A default interface with the lap sensors of lanes 0 and 1 captured and nothing else,
+// watched by a tap.
+struct TappedPort
 {
-    quint32 raw;
-    int time;
-};
-
-struct SensorSet
-{
-    QBitArray sensors;
-    int timeStamp;
-};
-
-// Sees the raw events on their way into the interface and keeps the sensor events that
-// come out of it.
-class CEventTap : public QObject
-{
-public:
-    QList<RawInput> rawInputs;
-    QList<SensorSet> sensorSets;
-
-    bool eventFilter(QObject *watched, QEvent *event) override
+    TappedPort()
     {
-        if (event->type() == CRacewayIoEvent::EventType) {
-            const auto *raw = static_cast<CRacewayIoEvent *>(event);
-            rawInputs.append({ raw->raw, raw->time });
-        }
-        return QObject::eventFilter(watched, event);
+        for (int i = 1; i < CRacewayIo::NumberOfSensors; ++i)
+            io.setInputPattern(i, CParallelPortAccess::IdleInputWord);
+        io.setInputPattern(CRacewayIo::lapSensorOfTrack(0), 0x7E);
+        io.setInputPattern(CRacewayIo::lapSensorOfTrack(1), 0x7D);
+        io.installEventFilter(&tap);
+        io.setReceiver(&tap);
     }
 
-protected:
-    void customEvent(QEvent *event) override
-    {
-        if (event->type() == CDriveThroughEvent::EventType) {
-            const auto *sensors = static_cast<CDriveThroughEvent *>(event);
-            sensorSets.append({ sensors->sensors, sensors->timeStamp });
-        }
-    }
+    CParallelPortIo io;
+    CEventTap tap;
 };
-
-QBitArray bitsOf(const QList<int> &indexes)
-{
-    QBitArray bits(CDriveThroughEvent::NumberOfSensors);
-    for (int index : indexes)
-        bits.setBit(index);
-    return bits;
-}
-
-// A default interface with the lap sensors of lanes 0 and 1 captured and nothing else.
-void captureTwoLanes(CParallelPortIo &io)
-{
-    for (int i = 1; i < CRacewayIo::NumberOfSensors; ++i)
-        io.setInputPattern(i, CParallelPortAccess::IdleInputWord);
-    io.setInputPattern(CRacewayIo::lapSensorOfTrack(0), 0x7E);
-    io.setInputPattern(CRacewayIo::lapSensorOfTrack(1), 0x7D);
-}
 } // namespace
 
 // The parallel port on an in-memory port: its polling thread, the shared port access and
@@ -106,11 +68,9 @@ void TestParallelPort::cleanup()
 
 void TestParallelPort::pollingReportsEveryChangeOnce()
 {
-    CParallelPortIo io;
-    captureTwoLanes(io);
-    CEventTap tap;
-    io.installEventFilter(&tap);
-    io.setReceiver(&tap);
+    TappedPort port;
+    CParallelPortIo &io = port.io;
+    CEventTap &tap = port.tap;
 
     io.start();
     QTRY_VERIFY(io.isRunning());
@@ -126,7 +86,8 @@ void TestParallelPort::pollingReportsEveryChangeOnce()
 
     QCOMPARE(tap.rawInputs.size(), inputs.size());
     QCOMPARE(tap.sensorSets.size(), inputs.size());
-    const QList<QBitArray> expected { bitsOf({ 1 }), bitsOf({}), bitsOf({ 1, 2 }), bitsOf({ 2 }) };
+    const QList<QBitArray> expected { CEventTap::bits({ 1 }), CEventTap::bits({}),
+        CEventTap::bits({ 1, 2 }), CEventTap::bits({ 2 }) };
     for (int i = 0; i < inputs.size(); ++i) {
         QCOMPARE(tap.rawInputs.at(i).raw, quint32(inputs.at(i)));
         QCOMPARE(tap.sensorSets.at(i).sensors, expected.at(i));
@@ -138,12 +99,10 @@ void TestParallelPort::pollingReportsEveryChangeOnce()
 
 void TestParallelPort::idlePortReportsNothing()
 {
-    CParallelPortIo io;
-    captureTwoLanes(io);
-    CEventTap tap;
-    io.installEventFilter(&tap);
-    io.setReceiver(&tap);
-    QCOMPARE(io.getInputs(), bitsOf({}));
+    TappedPort port;
+    CParallelPortIo &io = port.io;
+    CEventTap &tap = port.tap;
+    QCOMPARE(io.getInputs(), CEventTap::bits({}));
 
     io.start();
     QTRY_VERIFY(io.isRunning());
@@ -230,15 +189,13 @@ void TestParallelPort::missingDriverReadsIdleAndWritesNothing()
     access->setDriver(CParallelPortDriver());
     CParallelPortAccess::release();
 
-    CParallelPortIo io;
-    captureTwoLanes(io);
-    CEventTap tap;
-    io.installEventFilter(&tap);
-    io.setReceiver(&tap);
+    TappedPort port;
+    CParallelPortIo &io = port.io;
+    CEventTap &tap = port.tap;
     QCOMPARE(io.scanInput(9), quint32(CParallelPortAccess::IdleInputWord));
     io.setOutputPin(1, 0x01, false);
     io.setOutput(1, true);
-    QCOMPARE(io.getInputs(), bitsOf({}));
+    QCOMPARE(io.getInputs(), CEventTap::bits({}));
     io.start();
     QTRY_VERIFY(io.isRunning());
     io.stop();

@@ -1,5 +1,5 @@
 #include "CCarreraCuEvent.h"
-#include "CDriveThroughEvent.h"
+#include "CEventTap.h"
 #include "CFakeParallelPort.h"
 #include "CParallelPortAccess.h"
 #include "CParallelPortIo.h"
@@ -13,35 +13,6 @@
 namespace {
 constexpr quint16 kDataRegister = 0x378;
 constexpr quint16 kStatusRegister = 0x379;
-
-struct ReceivedSensors
-{
-    QBitArray sensors;
-    int timeStamp;
-};
-
-class CSensorSink : public QObject
-{
-public:
-    QList<ReceivedSensors> received;
-
-protected:
-    void customEvent(QEvent *event) override
-    {
-        if (event->type() == CDriveThroughEvent::EventType) {
-            const auto *sensorEvent = static_cast<CDriveThroughEvent *>(event);
-            received.append({ sensorEvent->sensors, sensorEvent->timeStamp });
-        }
-    }
-};
-
-QBitArray bitsOf(const QList<int> &indexes)
-{
-    QBitArray bits(CDriveThroughEvent::NumberOfSensors);
-    for (int index : indexes)
-        bits.setBit(index);
-    return bits;
-}
 } // namespace
 
 // What every polled family shares: decoding raw words against captured patterns, the pin
@@ -126,14 +97,14 @@ void TestRacewayIo::decodesRawWords()
     io.setInputPattern(CRacewayIo::sector2SensorOfTrack(0), sector2Lane0);
 
     QCOMPARE(io.patternMatches(raw, lapLane0), expected.contains(1));
-    CSensorSink sink;
+    CEventTap sink;
     io.setReceiver(&sink);
     CRacewayIoEvent event;
     event.raw = raw;
     QCoreApplication::sendEvent(&io, &event);
     QCoreApplication::sendPostedEvents(&sink);
-    QCOMPARE(sink.received.size(), 1);
-    QCOMPARE(sink.received.first().sensors, bitsOf(expected));
+    QCOMPARE(sink.sensorSets.size(), 1);
+    QCOMPARE(sink.sensorSets.first().sensors, CEventTap::bits(expected));
 }
 
 void TestRacewayIo::readsThePortAsASignExtendedWord_data()
@@ -162,7 +133,7 @@ void TestRacewayIo::readsThePortAsASignExtendedWord()
     io.setInputPattern(2, 0x1007F);
     m_port->setRegister(kStatusRegister, registerValue);
 
-    QCOMPARE(io.getInputs(), bitsOf(expected));
+    QCOMPARE(io.getInputs(), CEventTap::bits(expected));
     QCOMPARE(io.scanInput(5), raw);
     QCOMPARE(io.getInputPattern(5), raw);
 }
@@ -288,7 +259,7 @@ void TestRacewayIo::rawEventBecomesOneSensorEvent()
     for (int i = 1; i < CRacewayIo::NumberOfSensors; ++i)
         io.setInputPattern(i, CParallelPortAccess::IdleInputWord);
     io.setInputPattern(1, 0x7E);
-    CSensorSink sink;
+    CEventTap sink;
     io.setReceiver(&sink);
 
     auto *event = new CRacewayIoEvent;
@@ -296,18 +267,18 @@ void TestRacewayIo::rawEventBecomesOneSensorEvent()
     event->time = 4321;
     QCoreApplication::postEvent(&io, event);
     QCoreApplication::sendPostedEvents(&io);
-    QVERIFY(sink.received.isEmpty());
+    QVERIFY(sink.sensorSets.isEmpty());
     QCoreApplication::sendPostedEvents(&sink);
 
-    QCOMPARE(sink.received.size(), 1);
-    QCOMPARE(sink.received.first().sensors, bitsOf(expected));
-    QCOMPARE(sink.received.first().timeStamp, 4321);
+    QCOMPARE(sink.sensorSets.size(), 1);
+    QCOMPARE(sink.sensorSets.first().sensors, CEventTap::bits(expected));
+    QCOMPARE(sink.sensorSets.first().timeStamp, 4321);
 }
 
 void TestRacewayIo::ignoresOtherEventsAndMissingReceiver()
 {
     CParallelPortIo io;
-    CSensorSink sink;
+    CEventTap sink;
     io.setReceiver(&sink);
     CCarreraCuEvent controlUnitAnswer;
     controlUnitAnswer.text = QStringLiteral("?1000000000$");
@@ -315,10 +286,10 @@ void TestRacewayIo::ignoresOtherEventsAndMissingReceiver()
     QEvent unrelated(static_cast<QEvent::Type>(QEvent::User + 99));
     QCoreApplication::sendEvent(&io, &unrelated);
     QCoreApplication::sendPostedEvents(&sink);
-    QVERIFY(sink.received.isEmpty());
+    QVERIFY(sink.sensorSets.isEmpty());
 
     // A receiver that has gone is no longer posted to.
-    auto shortLived = std::make_unique<CSensorSink>();
+    auto shortLived = std::make_unique<CEventTap>();
     io.setReceiver(shortLived.get());
     shortLived.reset();
     CRacewayIoEvent raw;
