@@ -1,6 +1,7 @@
 #include "CParallelPortIo.h"
 #include "CRaceway.h"
 #include "CRacewayIoFactory.h"
+#include "DataStreamBytes.h"
 #include "TestRegistry.h"
 
 #include <QJsonArray>
@@ -49,23 +50,14 @@ CRaceway distinctRaceway()
     return raceway;
 }
 
-QByteArray streamed(const CRaceway &raceway)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << raceway;
-    return bytes;
-}
-
 // The lane count is the qint32 just before the last flag that precedes the lanes.
 QByteArray withLaneCount(QByteArray bytes, int lanesInBytes, qint32 count)
 {
-    QByteArray countBytes;
-    QDataStream(&countBytes, QIODevice::WriteOnly) << count;
-    bytes.replace(bytes.size() - lanesInBytes * kLaneStreamSize - 1 - 4, 4, countBytes);
+    bytes.replace(bytes.size() - lanesInBytes * kLaneStreamSize - 1 - 4, 4, streamBytes(count));
     return bytes;
 }
 
+// Reads whatever the bytes hold, also when they end early or hold more.
 CRaceway readBack(const QByteArray &bytes)
 {
     CRaceway raceway;
@@ -207,7 +199,7 @@ void TestRaceway::masksKeepTheirLow16Bits()
     QCOMPARE(read.getChaosButtonMask(), mask);
 
     // The stream carries the 16 bits as a signed number and gives them back unchanged.
-    const CRaceway streamedBack = readBack(streamed(read));
+    const CRaceway streamedBack = readBack(streamBytes(read));
     QCOMPARE(streamedBack.getOpenMask(), mask);
     QCOMPARE(streamedBack.getChaosButtonMask(), mask);
 }
@@ -223,7 +215,7 @@ void TestRaceway::streamFormIsExact()
     lane.setTrackMask(0x7E);
     raceway.addTrack(lane);
 
-    QCOMPARE(streamed(raceway).toHex(),
+    QCOMPARE(streamBytes(raceway).toHex(),
         QByteArray("000000020041" // name
                    "00000020" // scale
                    "8001"
@@ -256,7 +248,8 @@ void TestRaceway::streamFormIsExact()
 void TestRaceway::streamRoundTripLeavesIdsOut()
 {
     const CRaceway original = distinctRaceway();
-    const CRaceway read = readBack(streamed(original));
+    CRaceway read;
+    QVERIFY(readStreamBytes(streamBytes(original), read));
 
     CRaceway expected = original;
     expected.setId(0);
@@ -273,7 +266,7 @@ void TestRaceway::streamReaderStopsAtTheEndOfTheStream_data()
 
     CRaceway twoLanes(2);
     twoLanes.getTrack(1).setLength(500);
-    const QByteArray complete = streamed(twoLanes);
+    const QByteArray complete = streamBytes(twoLanes);
     QTest::newRow("as announced") << complete << 2;
     QTest::newRow("announces three, holds two") << withLaneCount(complete, 2, 3) << 2;
     QTest::newRow("hostile count") << withLaneCount(complete, 2, 0x7FFFFFFF) << 2;

@@ -1,4 +1,5 @@
 #include "CTrack.h"
+#include "DataStreamBytes.h"
 #include "TestRegistry.h"
 
 #include <QJsonObject>
@@ -83,11 +84,7 @@ void TestTrack::jsonReaderGivesZeroForMissingKeys()
 
 void TestTrack::streamFormIsExactAndLeavesTheIdOut()
 {
-    QByteArray bytes;
-    {
-        QDataStream stream(&bytes, QIODevice::WriteOnly);
-        stream << distinctTrack();
-    }
+    const QByteArray bytes = streamBytes(distinctTrack());
     QCOMPARE(bytes.toHex(),
         QByteArray("00000022"
                    "00000011"
@@ -100,8 +97,7 @@ void TestTrack::streamFormIsExactAndLeavesTheIdOut()
                    "fffffff9"));
 
     CTrack read;
-    QDataStream stream(bytes);
-    stream >> read;
+    QVERIFY(readStreamBytes(bytes, read));
     CTrack expected = distinctTrack();
     expected.setId(-1);
     QCOMPARE(read, expected);
@@ -112,16 +108,11 @@ void TestTrack::slotStreamCarriesTheLengthAlone()
     CSlot slot;
     slot.setId(9);
     slot.setLength(0x0102);
-    QByteArray bytes;
-    {
-        QDataStream stream(&bytes, QIODevice::WriteOnly);
-        stream << slot;
-    }
+    const QByteArray bytes = streamBytes(slot);
     QCOMPARE(bytes.toHex(), QByteArray("00000102"));
 
     CSlot read;
-    QDataStream stream(bytes);
-    stream >> read;
+    QVERIFY(readStreamBytes(bytes, read));
     QCOMPARE(read.getLength(), 0x0102);
     QCOMPARE(read.getId(), -1);
 }

@@ -1,0 +1,10 @@
+#include "ModelMetaTypes.h"
+
+#include "CRaceEvent.h"
+
+#include <QMetaType>
+
+void registerModelMetaTypes()
+{
+    qRegisterMetaType<CRaceEvent>();
+}
