@@ -50,6 +50,8 @@ private slots:
     void threadThatDoesNotEndIsLeftToDeleteItself();
     void interfacesShareTheAddresses();
     void missingDriverReadsIdleAndWritesNothing();
+    void deviceThatIsNoParallelPortGivesNoDriver_data();
+    void deviceThatIsNoParallelPortGivesNoDriver();
 
 private:
     std::unique_ptr<CFakeParallelPort> m_port;
@@ -203,6 +205,22 @@ void TestParallelPort::missingDriverReadsIdleAndWritesNothing()
     QCoreApplication::sendPostedEvents();
     QVERIFY(tap.rawInputs.isEmpty());
     QVERIFY(m_port->writes().isEmpty());
+}
+
+void TestParallelPort::deviceThatIsNoParallelPortGivesNoDriver_data()
+{
+    QTest::addColumn<QString>("devicePath");
+    QTest::newRow("missing") << "/nonexistent/parport9";
+    // Opens, but cannot be claimed as a parallel port.
+    QTest::newRow("not a port") << "/dev/null";
+}
+
+void TestParallelPort::deviceThatIsNoParallelPortGivesNoDriver()
+{
+    QFETCH(QString, devicePath);
+    const CParallelPortDriver driver = openPpdevDriver(devicePath);
+    QVERIFY(!driver.read);
+    QVERIFY(!driver.write);
 }
 
 TEMPOVIK_TEST(TestParallelPort)
