@@ -172,7 +172,8 @@ void TestParallelPort::interfaceThatUsesThePortDecidesTheAddresses()
     CParallelPortIo running(0x278, 1, 0);
     CEventTap tap;
     running.installEventFilter(&tap);
-    m_port->setRegister(0x279, 0x55);
+    // Idle on both ports, so the only change the thread can see is the one made below.
+    m_port->setRegister(0x279, CParallelPortAccess::IdleInputWord);
     running.start();
     QTRY_VERIFY(running.isRunning());
 
