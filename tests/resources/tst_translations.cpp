@@ -30,6 +30,14 @@ void TestTranslations::englishTextsTranslate_data()
     QTest::newRow("default name") << "QObject"
                                   << "---"
                                   << "---";
+    QTest::newRow("sheet yes") << "CCsvWriter"
+                               << "ja"
+                               << "yes";
+    QTest::newRow("backup failed")
+        << "CDatabase"
+        << "Die Sicherungskopie der Datenbank %1 konnte nicht angelegt werden. Die Datenbank "
+           "wurde nicht aktualisiert."
+        << "The backup copy of the database %1 could not be made. The database was not updated.";
 }
 
 void TestTranslations::englishTextsTranslate()

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+
+// A sheet of text cells, filled in any order and written as ";"-separated lines in ISO 8859-1.
+// A cell that holds ";" or a line break is quoted (inner quotes doubled) so that it stays one
+// cell; every other cell is written exactly as it is, quotes and tabs included.
+class CCsvWriter : public QObject
+{
+    Q_OBJECT
+
+public:
+    CCsvWriter();
+    ~CCsvWriter() override;
+
+    void setCell(int column, int row, const QString &text);
+    // Without it a string literal would pick the bool overload.
+    void setCell(int column, int row, const char *text);
+    void setCell(int column, int row, int value);
+    void setCell(int column, int row, double value);
+    void setCell(int column, int row, bool value);
+    // The format "millisecOnly" writes the milliseconds since midnight; any other is a QTime
+    // format.
+    void setCell(int column, int row, const QTime &time, const QString &format);
+
+    bool hasRow(int row) const;
+    bool hasCell(int row, int column) const;
+
+    void setFileName(const QString &fileName);
+    // Both return false, and log, when the file cannot be opened or written.
+    bool write(const QString &fileName);
+    bool write();
+
+private:
+    void addRows(int count);
+    void fillRow(int row, int cellCount);
+
+    QList<QStringList> rows;
+    QString fileName;
+};

@@ -1,0 +1,621 @@
+#include "CDatabase.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+CDatabase *CDatabase::instance = nullptr;
+qint32 CDatabase::referenceCount = 0;
+
+namespace {
+
+constexpr qint32 oldestVersion = -2;
+
+bool runQuery(QSqlQuery &query, const QString &statement, const QVariantList &values)
+{
+    if (!query.prepare(statement))
+        return false;
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    return query.exec();
+}
+
+void logFailure(const char *method, const QString &statement, const QSqlError &error)
+{
+    qCritical().noquote() << QStringLiteral("CDatabase::%1:").arg(QLatin1String(method))
+                          << statement << "failed:" << error.text();
+}
+
+QStringList columnNames(const QStringList &columns)
+{
+    QStringList names;
+    for (const QString &column : columns)
+        names << column.section(QLatin1Char(' '), 0, 0);
+    return names;
+}
+
+// The raceway columns that every layout has, in three groups between which later layouts insert
+// their own.
+QStringList racewayLeadingColumns()
+{
+    return { "name VARCHAR(255)", "scale INTEGER", "noOfTracks INTEGER", "portOpenState INTEGER",
+        "chaosButtonState INTEGER", "chaosButtonAvailable BOOLEAN",
+        "chaosPhaseOutputAvailable BOOLEAN" };
+}
+
+QStringList racewayPowerAndLightColumns()
+{
+    return { "pwrOffFeatureAvailable BOOLEAN", "externalLightsAvailable BOOLEAN" };
+}
+
+QStringList racewayConfigurationColumns()
+{
+    return { "ioSettings Text", "currentRw VARCHAR(255)" };
+}
+
+QStringList racewayOldestColumns()
+{
+    return racewayLeadingColumns() + racewayPowerAndLightColumns() + racewayConfigurationColumns();
+}
+
+QStringList racewayVersion1TrailingColumns()
+{
+    return QStringList { "fuelSensorSetup INTEGER", "numberOfSectors INTEGER" }
+    + racewayConfigurationColumns()
+        + QStringList { "minTime INTEGER", "startAndEndSensorSeparate BOOLEAN" };
+}
+
+QStringList racewayVersion1Columns()
+{
+    return racewayLeadingColumns() + racewayPowerAndLightColumns()
+        + racewayVersion1TrailingColumns();
+}
+
+QStringList carTankColumns()
+{
+    return { "tankSize REAL", "tankReserveLevel REAL", "minConsumption REAL",
+        "maxConsumption REAL" };
+}
+
+QStringList carVersion0Columns()
+{
+    QStringList columns { "name VARCHAR(255)", "originalManufacturer VARCHAR(255)",
+        "originalType VARCHAR(255)", "startNumber VARCHAR(255)", "modelManufacturer VARCHAR(255)",
+        "class INTEGER", "scale INTEGER", "chassis VARCHAR(255)", "comment VARCHAR(255)" };
+    columns << carTankColumns() << QStringLiteral("distanceDriven INTEGER");
+    for (int field = 0; field < 10; ++field)
+        columns << QStringLiteral("freeField%1 VARCHAR(255)").arg(field);
+    return columns;
+}
+
+QStringList tournamentParticipantColumns()
+{
+    return { "tournamentId INTEGER", "driverId INTEGER", "carId INTEGER" };
+}
+
+} // namespace
+
+CDatabase::CDatabase() : fileName(QStringLiteral("tempovik.db")), currentVersion(3)
+{
+    openDatabase(fileName);
+}
+
+CDatabase::~CDatabase()
+{
+    database.close();
+    instance = nullptr;
+}
+
+CDatabase *CDatabase::getInstance()
+{
+    if (!instance)
+        instance = new CDatabase;
+    ++referenceCount;
+    return instance;
+}
+
+void CDatabase::releaseInstance()
+{
+    // An unpaired release would leave the count below zero and the file open for good.
+    if (referenceCount <= 0) {
+        qWarning("CDatabase::releaseInstance: no reference is held");
+        return;
+    }
+    if (--referenceCount == 0)
+        delete instance;
+}
+
+QString CDatabase::backupFileName(const QDateTime &time)
+{
+    return time.toString(QStringLiteral("yyyyMMdd_hhmmss")) + QStringLiteral("tempovik_backup_")
+        + QStringLiteral(".db");
+}
+
+QString CDatabase::getStatusText() const
+{
+    switch (status) {
+    case Status::Ready:
+        break;
+    case Status::OpenFailed:
+        return tr("Die Datenbank %1 konnte nicht geöffnet werden.").arg(fileName);
+    case Status::VersionUnreadable:
+        return tr("Die Version der Datenbank %1 ist nicht lesbar. Die Datei bleibt unverändert.")
+            .arg(fileName);
+    case Status::BackupFailed:
+        return tr("Die Sicherungskopie der Datenbank %1 konnte nicht angelegt werden. Die "
+                  "Datenbank wurde nicht aktualisiert.")
+            .arg(fileName);
+    case Status::MigrationFailed:
+        return tr("Die Datenbank %1 konnte nicht auf den aktuellen Stand gebracht werden.")
+            .arg(fileName);
+    }
+    return QString();
+}
+
+void CDatabase::openDatabase(const QString &fileName)
+{
+    // Objects that outlived an earlier close may still hold the default connection; adding it
+    // again would remove the connection they hold.
+    database = QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection))
+        ? QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false)
+        : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    database.setDatabaseName(fileName);
+
+    if (!QFile::exists(fileName)) {
+        if (open())
+            setUpNewFile();
+        return;
+    }
+    if (!open())
+        return;
+    bool read = false;
+    const qint64 tableCount = queryNumber(
+        QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"), {}, &read);
+    // An empty file holds nothing that a backup or migration could keep.
+    if (read && tableCount == 0) {
+        setUpNewFile();
+        return;
+    }
+    const qint32 version = read ? getDatabaseVersion(&read) : 0;
+    if (!read) {
+        qCritical().noquote() << "CDatabase::openDatabase: the version of" << fileName
+                              << "cannot be read; the file is left as it is";
+        status = Status::VersionUnreadable;
+        return;
+    }
+    if (version == currentVersion)
+        return;
+
+    database.close();
+    const bool backedUp = makeBackup(fileName);
+    if (!open())
+        return;
+    if (!backedUp)
+        status = Status::BackupFailed;
+    else if (!migrateDatabaseToCurrent(version))
+        status = Status::MigrationFailed;
+}
+
+bool CDatabase::open()
+{
+    if (database.open())
+        return true;
+    qCritical().noquote() << "CDatabase::open: cannot open" << database.databaseName() << ":"
+                          << database.lastError().text();
+    status = Status::OpenFailed;
+    return false;
+}
+
+bool CDatabase::makeBackup(const QString &fileName) const
+{
+    const QString backup = backupFileName(QDateTime::currentDateTime());
+    // A backup made earlier in the same second is replaced.
+    if (QFile::exists(backup))
+        QFile::remove(backup);
+    if (QFile::copy(fileName, backup))
+        return true;
+    // Without a way back the file must not be migrated.
+    qCritical().noquote() << "CDatabase::makeBackup: cannot copy" << fileName << "to" << backup
+                          << "; the database is not migrated";
+    return false;
+}
+
+void CDatabase::setUpNewFile()
+{
+    if (!(createTables() && migrateDatabaseToCurrent(oldestVersion) && insertDefaultData()))
+        status = Status::MigrationFailed;
+}
+
+qint32 CDatabase::getDatabaseVersion(bool *ok) const
+{
+    bool read = false;
+    qint32 version = 0;
+    if (database.isOpen()) {
+        version = qint32(queryNumber(QStringLiteral("PRAGMA user_version"), {}, &read));
+        if (read && version == 0)
+            version = getUnnumberedVersion(&read);
+    }
+    if (ok)
+        *ok = read;
+    return read ? version : 0;
+}
+
+// Files from before the version number are told apart by their tables.
+qint32 CDatabase::getUnnumberedVersion(bool *ok) const
+{
+    if (tableExists(QStringLiteral("fastestLapTimes"), ok))
+        return 0;
+    if (!*ok)
+        return 0;
+    const QString probe = QStringLiteral("SELECT tanksize FROM cars");
+    QSqlQuery query(database);
+    if (runQuery(query, probe, {}))
+        return -1;
+    // Only a missing column or table marks the oldest layout; any other failure says nothing.
+    const QString answer = query.lastError().databaseText();
+    *ok = answer.startsWith(QLatin1String("no such column"))
+        || answer.startsWith(QLatin1String("no such table"));
+    if (!*ok)
+        logFailure("getDatabaseVersion", probe, query.lastError());
+    return -2;
+}
+
+bool CDatabase::tableExists(const QString &tableName, bool *ok) const
+{
+    bool read = false;
+    const bool exists = database.isOpen()
+        && queryNumber(QStringLiteral(
+                           "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"),
+               { tableName }, &read)
+            == 1;
+    if (ok)
+        *ok = read;
+    return exists;
+}
+
+bool CDatabase::migrateDatabaseToCurrent(int baseVersion)
+{
+    if (!database.isOpen()) {
+        qDebug("migrateDatabaseToCurrent: database not open");
+        return false;
+    }
+    using Step = bool (CDatabase::*)();
+    // Step i carries a file from version oldestVersion + i to the next one.
+    const QVector<Step> steps { &CDatabase::migrateFromVersionMinus2,
+        &CDatabase::migrateFromVersionMinus1, &CDatabase::migrateFromVersion0,
+        &CDatabase::migrateFromVersion1, &CDatabase::migrateFromVersion2 };
+    if (baseVersion < oldestVersion || baseVersion > currentVersion) {
+        qDebug("migrateDatabaseToCurrent: database migration failed: Unknown base version");
+        return false;
+    }
+    for (int version = baseVersion; version < currentVersion; ++version) {
+        if (!(this->*steps.at(version - oldestVersion))())
+            return false;
+    }
+    return true;
+}
+
+bool CDatabase::createTables()
+{
+    return database.isOpen()
+        && createTable(QStringLiteral("raceways"), racewayOldestColumns(), Creation::Always)
+        && createTable(QStringLiteral("tracks"),
+            { "racewayId INTEGER", "noOfTrack INTEGER", "length INTEGER",
+                "portClosedState INTEGER" },
+            Creation::Always)
+        && createTable(QStringLiteral("cars"),
+            { "name VARCHAR(255)", "type VARCHAR(255)", "class INTEGER", "scale INTEGER",
+                "chassis VARCHAR(255)", "comment VARCHAR(255)" },
+            Creation::Always)
+        && createTable(QStringLiteral("driver"), { "name VARCHAR(255)" }, Creation::Always)
+        && createTable(QStringLiteral("races"),
+            { "date TEXT", "name VARCHAR(255)", "settings TEXT" }, Creation::Always)
+        && createTable(QStringLiteral("raceParticipants"),
+            { "raceId INTEGER", "driverId INTEGER", "trackId INTEGER", "carId INTEGER" },
+            Creation::Always)
+        && createTable(QStringLiteral("laps"),
+            { "participantId INTEGER", "lapNumber INTEGER", "time INTEGER" }, Creation::Always);
+}
+
+bool CDatabase::insertDefaultData()
+{
+    if (!database.isOpen())
+        return false;
+    const QString noText = QStringLiteral("");
+    const bool racewayStored = insertRow(QStringLiteral("raceways"),
+        { { "name", "DEFAULT" }, { "scale", 24 }, { "noOfTracks", 2 }, { "portOpenState", 127 },
+            { "chaosButtonState", 0 }, { "chaosButtonAvailable", 0 },
+            { "chaosPhaseOutputAvailable", 0 }, { "raceEndOutputAvailable", 0 },
+            { "pwrOffFeatureAvailable", 0 }, { "externalLightsAvailable", 0 },
+            { "fuelSensorSetup", 0 }, { "numberOfSectors", 1 }, { "ioSettings", "Test" },
+            { "currentRw", "X" }, { "minTime", 200 }, { "startAndEndSensorSeparate", 0 } });
+    bool read = false;
+    const qint64 racewayId
+        = racewayStored ? queryNumber(QStringLiteral("SELECT id FROM raceways"), {}, &read) : 0;
+    const auto storeLane = [&](int number, int lapSensorMask) {
+        return insertRow(QStringLiteral("tracks"),
+            { { "racewayId", racewayId }, { "noOfTrack", number }, { "length", 0 },
+                { "portClosedState", lapSensorMask }, { "fuelSensorClosedState", 255 },
+                { "fuelFinishedSensorClosedState", 255 }, { "sector2BeginSensorClosedState", 255 },
+                { "sector3BeginSensorClosedState", 255 }, { "endSensorClosedState", 255 } });
+    };
+    QVector<QPair<QString, QVariant>> car { { "name", "Default" },
+        { "originalManufacturer", noText }, { "originalType", noText }, { "startNumber", noText },
+        { "modelManufacturer", noText }, { "class", 0 }, { "scale", 24 }, { "chassis", noText },
+        { "comment", noText }, { "tankSize", 100.0 }, { "tankReserveLevel", 15.0 },
+        { "minConsumption", 1.5 }, { "maxConsumption", 3.0 }, { "distanceDriven", 0 } };
+    for (int field = 0; field < 10; ++field)
+        car.append({ QStringLiteral("freeField%1").arg(field), noText });
+    car.append({ QStringLiteral("isGuest"), 0 });
+    return read && storeLane(1, 255) && storeLane(2, 63) && insertRow(QStringLiteral("cars"), car);
+}
+
+bool CDatabase::migrateFromVersionMinus2()
+{
+    return runStep("migrateFromVersionMinus2", std::nullopt, [this] {
+        const QStringList copied = columnNames(racewayOldestColumns());
+        return addColumns(QStringLiteral("tracks"), { "fuelSensorClosedState INTEGER" })
+            && rebuildTable({ QStringLiteral("raceways"),
+                racewayLeadingColumns() + racewayPowerAndLightColumns()
+                    + QStringList { "separateFuelSensorsAvailable BOOLEAN" }
+                    + racewayConfigurationColumns(),
+                copied, copied, { { "tracks", "racewayId" } } })
+            && addColumns(QStringLiteral("cars"), carTankColumns());
+    });
+}
+
+bool CDatabase::migrateFromVersionMinus1()
+{
+    return runStep("migrateFromVersionMinus1", std::nullopt, [this] {
+        const QStringList tank = columnNames(carTankColumns());
+        return addColumns(QStringLiteral("raceways"), { "minTime INTEGER" })
+            && createTable(QStringLiteral("fastestLapTimes"),
+                { "carId INTEGER", "driverId INTEGER", "racewayId INTEGER", "trackId INTEGER",
+                    "time INTEGER" },
+                Creation::Always)
+            && rebuildTable({ QStringLiteral("cars"), carVersion0Columns(),
+                QStringList { "name", "type", "class", "scale", "chassis", "comment" } + tank,
+                QStringList { "name", "originalType", "class", "scale", "chassis", "comment" }
+                    + tank,
+                { { "raceParticipants", "carId" } } });
+    });
+}
+
+bool CDatabase::migrateFromVersion0()
+{
+    return runStep("migrateFromVersion0", 1, [this] {
+        const QStringList copied = columnNames(racewayOldestColumns()) << QStringLiteral("minTime");
+        return addColumns(QStringLiteral("tracks"),
+                   { "fuelFinishedSensorClosedState INTEGER",
+                       "sector2BeginSensorClosedState INTEGER",
+                       "sector3BeginSensorClosedState INTEGER", "endSensorClosedState INTEGER" })
+            && rebuildTable({ QStringLiteral("raceways"), racewayVersion1Columns(),
+                copied + QStringList { "separateFuelSensorsAvailable" },
+                copied + QStringList { "fuelSensorSetup" },
+                { { "tracks", "racewayId" }, { "fastestLapTimes", "racewayId" } } })
+            && setColumn(QStringLiteral("raceways"), QStringLiteral("numberOfSectors"), 1)
+            && setColumn(QStringLiteral("raceways"), QStringLiteral("startAndEndSensorSeparate"), 0)
+            && addColumns(QStringLiteral("laps"),
+                { "sector1Time INTEGER", "sector2Time INTEGER", "sector3Time INTEGER" });
+    });
+}
+
+bool CDatabase::migrateFromVersion1()
+{
+    return runStep("migrateFromVersion1", 2, [this] {
+        const QStringList copied = columnNames(racewayVersion1Columns());
+        return rebuildTable({ QStringLiteral("raceways"),
+                   racewayLeadingColumns() + QStringList { "raceEndOutputAvailable BOOLEAN" }
+                       + racewayPowerAndLightColumns() + racewayVersion1TrailingColumns(),
+                   copied, copied,
+                   { { "tracks", "racewayId" }, { "fastestLapTimes", "racewayId" } } })
+            && setColumn(QStringLiteral("raceways"), QStringLiteral("raceEndOutputAvailable"), 0)
+            && addColumnsWithValue(QStringLiteral("cars"), { "isGuest BOOLEAN" }, 0)
+            && createTable(QStringLiteral("tournaments"),
+                { "name VARCHAR(255)", "tournamentMode INTEGER", "trainingMode INTEGER",
+                    "trainingNumberOfLaps INTEGER", "trainingDuration TEXT",
+                    "tournamentRaceSettings TEXT", "racewayId INTEGER", "inProgress BOOLEAN" },
+                Creation::OnlyIfMissing)
+            && createTable(QStringLiteral("tournamentParticipants"), tournamentParticipantColumns(),
+                Creation::OnlyIfMissing);
+    });
+}
+
+bool CDatabase::migrateFromVersion2()
+{
+    return runStep("migrateFromVersion2", 3, [this] {
+        QStringList participantColumns;
+        for (const char *column : { "bestLapIndex", "averageDurationSum", "timeWhenLastLapFinished",
+                 "resultPosition", "resultValue", "resultWinningCondition", "resultLapsDriven",
+                 "resultTotalTimeDriven", "resultFastestLapTime", "resultAverageLapTime" })
+            participantColumns << QLatin1String(column) + QStringLiteral(" INTEGER");
+        // The tournaments of version 2 are given up; a file that lost them is no reason to stop.
+        return addColumnsWithValue(QStringLiteral("cars"),
+                   { "pinionTeeth INTEGER", "spurGearTeeth INTEGER", "tyreDiameter INTEGER" }, 0)
+            && execute(QStringLiteral("DROP TABLE IF EXISTS tournaments"))
+            && execute(QStringLiteral("DROP TABLE IF EXISTS tournamentParticipants"))
+            && createTable(QStringLiteral("tournaments"),
+                { "name VARCHAR(255)", "tournamentSettings TEXT", "tournamentRaceSettings TEXT",
+                    "racewayId INTEGER", "inProgress BOOLEAN", "currentHeatCounter INTEGER",
+                    "championshipId INTEGER", "tournamentStatus INTEGER", "date TEXT",
+                    "tempRecord BOOLEAN" },
+                Creation::OnlyIfMissing)
+            && createTable(QStringLiteral("tournamentParticipants"), tournamentParticipantColumns(),
+                Creation::OnlyIfMissing)
+            && createTable(QStringLiteral("tournamentHeats"),
+                { "tournamentId INTEGER", "raceId INTEGER", "raceObject BLOB",
+                    "heatParticipants BLOB", "heatParticipantsDriver BLOB",
+                    "heatParticipantsCar BLOB" },
+                Creation::OnlyIfMissing)
+            && createTable(QStringLiteral("championships"),
+                { "name VARCHAR(255)", "tournamentData BLOB", "comment TEXT" },
+                Creation::OnlyIfMissing)
+            && addColumnsWithValue(
+                QStringLiteral("races"), { "duration TEXT" }, QStringLiteral("00:00:00.000"))
+            && addColumnsWithValue(QStringLiteral("races"), { "racewayId INTEGER" }, -1)
+            && addColumnsWithValue(QStringLiteral("raceParticipants"), participantColumns, 0)
+            && addColumnsWithValue(QStringLiteral("raceways"), { "invertRedLights BOOLEAN" }, 0)
+            && addColumnsWithValue(QStringLiteral("raceways"), { "maxTime INTEGER" }, 0);
+    });
+}
+
+// One transaction per step, with the new version written inside it: a step that fails leaves
+// the file at the last version it fully reached.
+bool CDatabase::runStep(const char *stepName, std::optional<qint32> versionAfter,
+    const std::function<bool()> &statements)
+{
+    if (!database.isOpen())
+        return false;
+    if (!database.transaction()) {
+        logFailure(stepName, QStringLiteral("BEGIN TRANSACTION"), database.lastError());
+        return false;
+    }
+    bool done = statements()
+        && (!versionAfter
+            || execute(QStringLiteral("PRAGMA user_version = %1").arg(*versionAfter)));
+    if (done && !database.commit()) {
+        logFailure(stepName, QStringLiteral("COMMIT"), database.lastError());
+        done = false;
+    }
+    if (!done) {
+        qCritical("CDatabase::%s: step rolled back, the database stays at its previous version",
+            stepName);
+        database.rollback();
+    }
+    return done;
+}
+
+bool CDatabase::execute(const QString &statement, const QVariantList &values) const
+{
+    QSqlQuery query(database);
+    if (runQuery(query, statement, values))
+        return true;
+    logFailure("execute", statement, query.lastError());
+    return false;
+}
+
+// The first column of the first row, 0 when there is no row.
+qint64 CDatabase::queryNumber(const QString &statement, const QVariantList &values, bool *ok) const
+{
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    *ok = runQuery(query, statement, values);
+    if (!*ok) {
+        logFailure("queryNumber", statement, query.lastError());
+        return 0;
+    }
+    return query.next() ? query.value(0).toLongLong() : 0;
+}
+
+bool CDatabase::createTable(const QString &table, const QStringList &columns, Creation creation)
+{
+    return execute(
+        QStringLiteral("CREATE TABLE %1%2 (id INTEGER PRIMARY KEY AUTOINCREMENT, %3)")
+            .arg(creation == Creation::OnlyIfMissing ? QStringLiteral("IF NOT EXISTS ") : QString(),
+                table, columns.join(QStringLiteral(", "))));
+}
+
+bool CDatabase::addColumns(const QString &table, const QStringList &columns)
+{
+    for (const QString &column : columns) {
+        const QString statement = QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(table, column);
+        QSqlQuery query(database);
+        // A column that is already there is what the step wants.
+        if (!runQuery(query, statement, {})
+            && !query.lastError().databaseText().startsWith(
+                QLatin1String("duplicate column name"))) {
+            logFailure("addColumns", statement, query.lastError());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CDatabase::setColumn(const QString &table, const QString &column, const QVariant &value)
+{
+    return execute(QStringLiteral("UPDATE %1 SET %2 = ?").arg(table, column), { value });
+}
+
+bool CDatabase::addColumnsWithValue(
+    const QString &table, const QStringList &columns, const QVariant &value)
+{
+    if (!addColumns(table, columns))
+        return false;
+    for (const QString &column : columnNames(columns)) {
+        if (!setColumn(table, column, value))
+            return false;
+    }
+    return true;
+}
+
+bool CDatabase::insertRow(const QString &table, const QVector<QPair<QString, QVariant>> &values)
+{
+    QStringList columns;
+    QStringList placeholders;
+    QVariantList bound;
+    for (const auto &value : values) {
+        columns << value.first;
+        placeholders << QStringLiteral("?");
+        bound << value.second;
+    }
+    return execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(table, columns.join(QStringLiteral(", ")),
+                           placeholders.join(QStringLiteral(", "))),
+        bound);
+}
+
+bool CDatabase::rebuildTable(const TableRebuild &rebuild)
+{
+    const QString rebuilt = rebuild.table + QStringLiteral("Temp");
+    return createTable(rebuilt, rebuild.columns, Creation::OnlyIfMissing)
+        && execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 ORDER BY id")
+                       .arg(rebuilt, rebuild.copiedTo.join(QStringLiteral(", ")),
+                           rebuild.copiedFrom.join(QStringLiteral(", ")), rebuild.table))
+        && renumberReferences(rebuild.table, rebuild.references)
+        && execute(QStringLiteral("DROP TABLE %1").arg(rebuild.table))
+        && execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(rebuilt, rebuild.table));
+}
+
+// The k-th row in ascending old id becomes row k of the rebuilt table; every column that holds
+// its id follows with the same mapping.
+bool CDatabase::renumberReferences(const QString &table, const QVector<IdReference> &references)
+{
+    QVector<qint64> oldIds;
+    {
+        const QString select = QStringLiteral("SELECT id FROM %1 ORDER BY id").arg(table);
+        QSqlQuery query(database);
+        query.setForwardOnly(true);
+        if (!runQuery(query, select, {})) {
+            logFailure("renumberReferences", select, query.lastError());
+            return false;
+        }
+        while (query.next())
+            oldIds << query.value(0).toLongLong();
+    }
+    for (const IdReference &reference : references) {
+        // A reference to a row deleted long ago would otherwise take over the new id of another
+        // row; 0 refers to no row.
+        if (!execute(QStringLiteral("UPDATE %1 SET %2 = 0 WHERE %2 NOT IN (SELECT id FROM %3)")
+                         .arg(reference.table, reference.column, table)))
+            return false;
+        const QString statement = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?")
+                                      .arg(reference.table, reference.column);
+        QSqlQuery update(database);
+        if (!update.prepare(statement)) {
+            logFailure("renumberReferences", statement, update.lastError());
+            return false;
+        }
+        // Ascending old ids are never below their new ones, so no row is renumbered twice.
+        qint64 newId = 0;
+        for (const qint64 oldId : qAsConst(oldIds)) {
+            update.bindValue(0, ++newId);
+            update.bindValue(1, oldId);
+            if (!update.exec()) {
+                logFailure("renumberReferences", statement, update.lastError());
+                return false;
+            }
+        }
+    }
+    return true;
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QPair>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+#include <optional>
+
+// The program's one SQLite database, "tempovik.db" in the working directory, on Qt's default
+// connection. Table classes hold a reference (getInstance / releaseInstance) for as long as they
+// exist and run their own queries on the default connection; the first reference opens the file
+// (creating, backing up and migrating it as needed), the last one closes it.
+class CDatabase
+{
+    Q_DECLARE_TR_FUNCTIONS(CDatabase)
+
+public:
+    // How opening the file went. After a failure the file stays at its last consistent version:
+    // untouched when it cannot be opened, its version cannot be read or its backup cannot be
+    // made; a failed migration keeps only the steps completed before the failing one.
+    enum class Status
+    {
+        Ready,
+        OpenFailed,
+        VersionUnreadable,
+        BackupFailed,
+        MigrationFailed,
+    };
+
+    static CDatabase *getInstance();
+    static void releaseInstance();
+
+    // The copy made before a migration: time stamp first, so backups sort by age.
+    static QString backupFileName(const QDateTime &time);
+
+    Status getStatus() const { return status; }
+    // A translated sentence for the user; empty when the database is ready.
+    QString getStatusText() const;
+
+    // The schema version: -2 to 0 for files from before the version number, else their
+    // "PRAGMA user_version". *ok is false when the file could not be asked, so that an unreadable
+    // file is never taken for an old one.
+    qint32 getDatabaseVersion(bool *ok = nullptr) const;
+    bool tableExists(const QString &tableName, bool *ok = nullptr) const;
+
+    CDatabase(const CDatabase &) = delete;
+    CDatabase &operator=(const CDatabase &) = delete;
+
+private:
+    struct IdReference
+    {
+        QString table;
+        QString column;
+    };
+    // A table rebuilt through "<table>Temp" to put columns in the middle; rows are copied in
+    // ascending old id, so their ids count from 1 again and every reference must follow.
+    struct TableRebuild
+    {
+        QString table;
+        QStringList columns;
+        QStringList copiedFrom;
+        QStringList copiedTo;
+        QVector<IdReference> references;
+    };
+
+    CDatabase();
+    ~CDatabase();
+
+    void openDatabase(const QString &fileName);
+    bool open();
+    bool makeBackup(const QString &fileName) const;
+    void setUpNewFile();
+    bool migrateDatabaseToCurrent(int baseVersion);
+
+    bool createTables();
+    bool insertDefaultData();
+    bool migrateFromVersionMinus2();
+    bool migrateFromVersionMinus1();
+    bool migrateFromVersion0();
+    bool migrateFromVersion1();
+    bool migrateFromVersion2();
+
+    enum class Creation
+    {
+        Always,
+        OnlyIfMissing
+    };
+
+    qint32 getUnnumberedVersion(bool *ok) const;
+    bool runStep(const char *stepName, std::optional<qint32> versionAfter,
+        const std::function<bool()> &statements);
+    bool execute(const QString &statement, const QVariantList &values = {}) const;
+    qint64 queryNumber(const QString &statement, const QVariantList &values, bool *ok) const;
+    bool createTable(const QString &table, const QStringList &columns, Creation creation);
+    bool addColumns(const QString &table, const QStringList &columns);
+    bool setColumn(const QString &table, const QString &column, const QVariant &value);
+    bool addColumnsWithValue(
+        const QString &table, const QStringList &columns, const QVariant &value);
+    bool insertRow(const QString &table, const QVector<QPair<QString, QVariant>> &values);
+    bool rebuildTable(const TableRebuild &rebuild);
+    bool renumberReferences(const QString &table, const QVector<IdReference> &references);
+
+    QSqlDatabase database;
+    QString fileName;
+    qint32 currentVersion;
+    Status status = Status::Ready;
+
+    static CDatabase *instance;
+    static qint32 referenceCount;
+};

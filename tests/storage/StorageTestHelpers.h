@@ -1,0 +1,54 @@
+#pragma once
+
+#include "CDatabase.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+// Holds one database reference for a test and gives it back however the test ends, so a failed
+// check never leaves the file of one test open for the next.
+class CDatabaseReference
+{
+public:
+    CDatabaseReference() : database(CDatabase::getInstance()) { }
+    ~CDatabaseReference() { CDatabase::releaseInstance(); }
+    CDatabaseReference(const CDatabaseReference &) = delete;
+    CDatabaseReference &operator=(const CDatabaseReference &) = delete;
+
+    CDatabase *operator->() const { return database; }
+
+private:
+    CDatabase *database;
+};
+
+inline QByteArray fileBytes(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline bool writeFile(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Backup names, files or not, in the working directory.
+inline QStringList backupsInWorkingDirectory()
+{
+    return QDir::current().entryList({ QStringLiteral("*tempovik_backup_.db") },
+        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+// The backup names of every second from now on for a minute: whichever second the program copies
+// in, its backup name is among them.
+inline QStringList backupNamesOfTheComingMinute()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList names;
+    for (int second = 0; second < 60; ++second)
+        names << CDatabase::backupFileName(now.addSecs(second));
+    return names;
+}

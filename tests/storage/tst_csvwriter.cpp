@@ -1,0 +1,160 @@
+#include "CCsvWriter.h"
+#include "CTestScope.h"
+#include "StorageTestHelpers.h"
+#include "TestRegistry.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+struct CellText
+{
+    int column;
+    int row;
+    QString text;
+};
+Q_DECLARE_METATYPE(QVector<CellText>)
+
+// The bytes of written sheets: layout of the grid, the quoting of cells that would break a line
+// or a row apart, ISO 8859-1, and the formatting of values.
+class TestCsvWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void writesTheGrid_data();
+    void writesTheGrid();
+    void formatsValues();
+    void knowsItsRowsAndCells();
+    void writesTheSameSheetAgain();
+    void reportsAFileItCannotWrite_data();
+    void reportsAFileItCannotWrite();
+
+private:
+    CTestScope *scope = nullptr;
+};
+
+void TestCsvWriter::init()
+{
+    scope = new CTestScope;
+}
+
+void TestCsvWriter::cleanup()
+{
+    delete scope;
+    scope = nullptr;
+}
+
+void TestCsvWriter::writesTheGrid_data()
+{
+    QTest::addColumn<QVector<CellText>>("cells");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("no cell") << QVector<CellText> {} << QByteArray("\n");
+    QTest::newRow("only column 2") << QVector<CellText> { { 2, 0, "x" } } << QByteArray(" ; ;x\n");
+    QTest::newRow("only row 3") << QVector<CellText> { { 0, 3, "x" } } << QByteArray("\n\n\nx\n");
+    QTest::newRow("rows of different lengths") << QVector<CellText> { { 0, 0, "a" }, { 1, 0, "b" },
+        { 0, 1, "c" } } << QByteArray("a;b\nc\n");
+    QTest::newRow("cell set twice")
+        << QVector<CellText> { { 0, 0, "old" }, { 0, 0, "new" } } << QByteArray("new\n");
+    QTest::newRow("negative address")
+        << QVector<CellText> { { -1, 0, "x" }, { 0, -1, "y" } } << QByteArray("\n");
+    QTest::newRow("semicolon in a name") << QVector<CellText> { { 0, 0, "Porsche; 911" },
+        { 1, 0, "RSR" } } << QByteArray("\"Porsche; 911\";RSR\n");
+    QTest::newRow("quotes in a quoted cell") << QVector<CellText> { { 0, 0, "say \"hi\"; go" } }
+                                             << QByteArray("\"say \"\"hi\"\"; go\"\n");
+    QTest::newRow("quote without semicolon")
+        << QVector<CellText> { { 0, 0, "12\" wheels" } } << QByteArray("12\" wheels\n");
+    QTest::newRow("line breaks") << QVector<CellText> { { 0, 0, "one\ntwo" }, { 1, 0, "a\rb" } }
+                                 << QByteArray("\"one\ntwo\";\"a\rb\"\n");
+    QTest::newRow("result sheet time cell") << QVector<CellText> { { 0, 0, "\"01:05:432\t\"" },
+        { 1, 0, " " } } << QByteArray("\"01:05:432\t\"; \n");
+    QTest::newRow("umlauts one byte each") << QVector<CellText> {
+        { 0, 0, QString::fromUtf8("Jörg") }, { 1, 0, QString::fromUtf8("ä") }
+    } << QByteArray("J\xf6rg;\xe4\n");
+    QTest::newRow("outside ISO 8859-1")
+        << QVector<CellText> { { 0, 0, QString::fromUtf8("5 €") } } << QByteArray("5 ?\n");
+}
+
+void TestCsvWriter::writesTheGrid()
+{
+    QFETCH(QVector<CellText>, cells);
+    QFETCH(QByteArray, bytes);
+
+    CCsvWriter sheet;
+    for (const CellText &cell : cells)
+        sheet.setCell(cell.column, cell.row, cell.text);
+    QVERIFY(sheet.write("sheet.csv"));
+    QCOMPARE(fileBytes("sheet.csv"), bytes);
+}
+
+void TestCsvWriter::formatsValues()
+{
+    CCsvWriter sheet;
+    sheet.setCell(0, 0, 1234567.0);
+    sheet.setCell(1, 0, 0.5);
+    sheet.setCell(2, 0, 42);
+    sheet.setCell(3, 0, true);
+    sheet.setCell(4, 0, false);
+    sheet.setCell(5, 0, "Text");
+    sheet.setCell(0, 1, QTime(0, 1, 2, 345), "millisecOnly");
+    sheet.setCell(1, 1, QTime(), "millisecOnly");
+    sheet.setCell(2, 1, QTime(), "mm:ss:zzz");
+    sheet.setCell(3, 1, QTime(0, 1, 5, 432), "\"mm:ss:zzz\t\"");
+    sheet.setCell(4, 1, QTime(1, 2, 3), "mm:ss,zzz");
+    QVERIFY(sheet.write("values.csv"));
+    QCOMPARE(fileBytes("values.csv"),
+        QByteArray("1.23457e+06;0.5;42;ja;nein;Text\n"
+                   "62345;0;;\"01:05:432\t\";02:03,000\n"));
+}
+
+void TestCsvWriter::knowsItsRowsAndCells()
+{
+    CCsvWriter sheet;
+    QVERIFY(sheet.hasRow(0));
+    QVERIFY(!sheet.hasCell(0, 0));
+    sheet.setCell(2, 1, "x");
+    QVERIFY(sheet.hasRow(1));
+    QVERIFY(!sheet.hasRow(2));
+    QVERIFY(!sheet.hasRow(-1));
+    QVERIFY(sheet.hasCell(1, 0));
+    QVERIFY(sheet.hasCell(1, 2));
+    QVERIFY(!sheet.hasCell(1, 3));
+    QVERIFY(!sheet.hasCell(0, 0));
+}
+
+void TestCsvWriter::writesTheSameSheetAgain()
+{
+    CCsvWriter sheet;
+    sheet.setCell(1, 1, "Rundenzeit");
+    QVERIFY(sheet.write("first.csv"));
+    sheet.setFileName("second.csv");
+    QVERIFY(sheet.write());
+    QCOMPARE(fileBytes("second.csv"), QByteArray("\n ;Rundenzeit\n"));
+    QCOMPARE(fileBytes("first.csv"), fileBytes("second.csv"));
+}
+
+void TestCsvWriter::reportsAFileItCannotWrite_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("missing folder") << "no/such/folder/sheet.csv";
+    QTest::newRow("a folder") << ".";
+    QTest::newRow("full device") << "/dev/full";
+}
+
+void TestCsvWriter::reportsAFileItCannotWrite()
+{
+    QFETCH(QString, fileName);
+    if (fileName == "/dev/full" && !QFile::exists(fileName))
+        QSKIP("this system has no /dev/full");
+
+    CCsvWriter sheet;
+    sheet.setCell(0, 0, "Fahrer");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CCsvWriter::write: cannot"));
+    QVERIFY(!sheet.write(fileName));
+}
+
+TEMPOVIK_TEST(TestCsvWriter)
+#include "tst_csvwriter.moc"

@@ -1,0 +1,218 @@
+#include "CDatabase.h"
+#include "CDatabaseFixture.h"
+#include "CTestScope.h"
+#include "StorageTestHelpers.h"
+#include "TestRegistry.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QtTest>
+
+// Opening, creating, versioning and backing up the database file.
+class TestDatabase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void newOrEmptyFileGetsCurrentLayoutAndDefaultRows_data();
+    void newOrEmptyFileGetsCurrentLayoutAndDefaultRows();
+    void currentFileIsOpenedUnchanged();
+    void referencesShareOneConnection();
+    void oldFileIsBackedUpBeforeMigration();
+    void backupOfTheSameSecondIsReplaced();
+    void failedBackupStopsMigration();
+    void unreadableVersionLeavesFileAlone_data();
+    void unreadableVersionLeavesFileAlone();
+    void unknownVersionIsBackedUpAndLeftUnchanged();
+
+private:
+    CTestScope *scope = nullptr;
+};
+
+void TestDatabase::init()
+{
+    scope = new CTestScope;
+}
+
+void TestDatabase::cleanup()
+{
+    delete scope;
+    scope = nullptr;
+}
+
+void TestDatabase::newOrEmptyFileGetsCurrentLayoutAndDefaultRows_data()
+{
+    QTest::addColumn<bool>("emptyFileFirst");
+    QTest::newRow("no file") << false;
+    QTest::newRow("empty file") << true;
+}
+
+void TestDatabase::newOrEmptyFileGetsCurrentLayoutAndDefaultRows()
+{
+    QFETCH(bool, emptyFileFirst);
+    if (emptyFileFirst)
+        QVERIFY(writeFile("tempovik.db", QByteArray()));
+    {
+        CDatabaseReference database;
+        QCOMPARE(database->getStatus(), CDatabase::Status::Ready);
+        QVERIFY(database->getStatusText().isEmpty());
+    }
+
+    CDatabaseFixture file("tempovik.db");
+    QCOMPARE(file.userVersion(), 3);
+    const QMap<QString, QStringList> current = CDatabaseFixture::layout(3);
+    QCOMPARE(file.describeFile(), CDatabaseFixture::describe(current));
+
+    QCOMPARE(file.rows("SELECT * FROM raceways"),
+        QStringList { "1|DEFAULT|24|2|127|0|0|0|0|0|0|0|1|Test|X|200|0|NULL|NULL" });
+    QCOMPARE(file.rows("SELECT * FROM tracks"),
+        (QStringList { "1|1|1|0|255|255|255|255|255|255", "2|1|2|0|63|255|255|255|255|255" }));
+    QCOMPARE(file.rows("SELECT * FROM cars"),
+        QStringList { "1|Default|||||0|24|||100|15|1.5|3|0|||||||||||0|NULL|NULL|NULL" });
+    for (const QString &table : current.keys()) {
+        if (table != "raceways" && table != "tracks" && table != "cars")
+            QVERIFY2(file.rows("SELECT * FROM " + table).isEmpty(), qPrintable(table));
+    }
+    QVERIFY(backupsInWorkingDirectory().isEmpty());
+}
+
+void TestDatabase::currentFileIsOpenedUnchanged()
+{
+    {
+        CDatabaseReference created;
+    }
+    const QByteArray before = fileBytes("tempovik.db");
+    {
+        CDatabaseReference database;
+        QCOMPARE(database->getStatus(), CDatabase::Status::Ready);
+        QCOMPARE(database->getDatabaseVersion(), 3);
+    }
+    QCOMPARE(fileBytes("tempovik.db"), before);
+    QVERIFY(backupsInWorkingDirectory().isEmpty());
+}
+
+void TestDatabase::referencesShareOneConnection()
+{
+    const auto defaultConnection
+        = [] { return QSqlDatabase::database(QSqlDatabase::defaultConnection, false); };
+    CDatabase *first = CDatabase::getInstance();
+    CDatabase *second = CDatabase::getInstance();
+    QCOMPARE(first, second);
+    // What a table object made before the last release holds on to.
+    QSqlDatabase heldByTableObject = defaultConnection();
+    CDatabase::releaseInstance();
+    QVERIFY(defaultConnection().isOpen());
+    CDatabase::releaseInstance();
+    QVERIFY(!defaultConnection().isOpen());
+
+    CDatabaseReference reopened;
+    QVERIFY(defaultConnection().isOpen());
+    QVERIFY(heldByTableObject.isOpen());
+    QSqlQuery query(heldByTableObject);
+    QVERIFY(query.exec("SELECT name FROM cars"));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toString(), QString("Default"));
+}
+
+void TestDatabase::oldFileIsBackedUpBeforeMigration()
+{
+    QVERIFY(CDatabaseFixture("tempovik.db").create(2));
+    const QByteArray original = fileBytes("tempovik.db");
+    const QStringList possibleNames = backupNamesOfTheComingMinute();
+    {
+        CDatabaseReference database;
+        QCOMPARE(database->getStatus(), CDatabase::Status::Ready);
+    }
+    const QStringList backups = backupsInWorkingDirectory();
+    QCOMPARE(backups.size(), 1);
+    QVERIFY2(possibleNames.contains(backups.first()), qPrintable(backups.first()));
+    QCOMPARE(fileBytes(backups.first()), original);
+    QCOMPARE(CDatabaseFixture("tempovik.db").userVersion(), 3);
+}
+
+void TestDatabase::backupOfTheSameSecondIsReplaced()
+{
+    QVERIFY(CDatabaseFixture("tempovik.db").create(1));
+    const QByteArray original = fileBytes("tempovik.db");
+    const QStringList possibleNames = backupNamesOfTheComingMinute();
+    for (const QString &name : possibleNames)
+        QVERIFY(writeFile(name, "an earlier backup"));
+    {
+        CDatabaseReference database;
+        QCOMPARE(database->getStatus(), CDatabase::Status::Ready);
+    }
+    int replaced = 0;
+    for (const QString &name : possibleNames)
+        replaced += fileBytes(name) == original ? 1 : 0;
+    QCOMPARE(replaced, 1);
+}
+
+void TestDatabase::failedBackupStopsMigration()
+{
+    QVERIFY(CDatabaseFixture("tempovik.db").create(2));
+    const QByteArray original = fileBytes("tempovik.db");
+    // A directory in the backup's place cannot be replaced by a copy, whoever runs the test.
+    for (const QString &name : backupNamesOfTheComingMinute())
+        QVERIFY(QDir::current().mkdir(name));
+
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^CDatabase::makeBackup: cannot copy"));
+    {
+        CDatabaseReference database;
+        QCOMPARE(database->getStatus(), CDatabase::Status::BackupFailed);
+        QVERIFY(!database->getStatusText().isEmpty());
+    }
+    QCOMPARE(fileBytes("tempovik.db"), original);
+}
+
+void TestDatabase::unreadableVersionLeavesFileAlone_data()
+{
+    QTest::addColumn<bool>("isDatabase");
+    QTest::newRow("not a database") << false;
+    QTest::newRow("tank column unreadable") << true;
+}
+
+void TestDatabase::unreadableVersionLeavesFileAlone()
+{
+    QFETCH(bool, isDatabase);
+    if (isDatabase) {
+        // A "cars" whose tank column fails for another reason than its absence.
+        CDatabaseFixture file("tempovik.db");
+        QVERIFY(file.execute("CREATE TABLE raceways (id INTEGER PRIMARY KEY, name VARCHAR(255))"));
+        QVERIFY(file.execute("CREATE VIEW cars AS SELECT abs(-9223372036854775808) AS tankSize"));
+    } else {
+        QVERIFY(writeFile("tempovik.db", QByteArray("no database here\n").repeated(256)));
+    }
+    const QByteArray original = fileBytes("tempovik.db");
+    QTest::ignoreMessage(
+        QtCriticalMsg, QRegularExpression("^CDatabase::openDatabase: the version of"));
+    {
+        CDatabaseReference database;
+        QCOMPARE(database->getStatus(), CDatabase::Status::VersionUnreadable);
+    }
+    QCOMPARE(fileBytes("tempovik.db"), original);
+    QVERIFY(backupsInWorkingDirectory().isEmpty());
+}
+
+void TestDatabase::unknownVersionIsBackedUpAndLeftUnchanged()
+{
+    {
+        CDatabaseFixture file("tempovik.db");
+        QVERIFY(file.create(2));
+        QVERIFY(file.execute("PRAGMA user_version = 7"));
+    }
+    const QByteArray original = fileBytes("tempovik.db");
+    QTest::ignoreMessage(
+        QtDebugMsg, "migrateDatabaseToCurrent: database migration failed: Unknown base version");
+    {
+        CDatabaseReference database;
+        QCOMPARE(database->getStatus(), CDatabase::Status::MigrationFailed);
+    }
+    QCOMPARE(fileBytes("tempovik.db"), original);
+    QCOMPARE(backupsInWorkingDirectory().size(), 1);
+}
+
+TEMPOVIK_TEST(TestDatabase)
+#include "tst_database.moc"
