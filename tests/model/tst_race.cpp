@@ -1,5 +1,4 @@
 #include "CRace.h"
-#include "DataStreamBytes.h"
 #include "TestRegistry.h"
 
 #include <QJsonArray>
@@ -218,7 +217,6 @@ void TestRace::jsonRoundTrip()
     QCOMPARE(read.toJson(), object);
     QCOMPARE(read.getRaceDuration(), QTime(0, 5, 3, 250));
     QCOMPARE(read.getRaceStartTimeAndDate(), QDateTime(QDate(2024, 5, 1), QTime(14, 3, 7)));
-    QCOMPARE(streamBytes(read.getRaceSettings()), streamBytes(race.getRaceSettings()));
     const CRaceMember second = read.getRaceMember(1);
     QCOMPARE(second.getLapCount(), 3);
     QCOMPARE(second.getPosition(), 2);

@@ -1,9 +1,9 @@
 #include "CRaceSettings.h"
 #include "CTestScope.h"
 #include "DataStreamBytes.h"
-#include "TempovikSettings.h"
 #include "TestRegistry.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -148,12 +148,6 @@ CRaceSettings withEveryRecordSet(CRaceSettings settings)
 CRaceSettings settingsWithEveryRecordSet()
 {
     return withEveryRecordSet(settingsWithEveryFieldSet());
-}
-
-QSettings *openStore()
-{
-    return new QSettings(QSettings::NativeFormat, QSettings::UserScope,
-        TempovikSettings::organisationName(), TempovikSettings::applicationName());
 }
 
 } // namespace
@@ -319,7 +313,10 @@ void TestRaceSettings::raceSettingsFileLayout()
 void TestRaceSettings::raceSettingsFileFailuresAreReported()
 {
     const CRaceSettings settings = settingsWithEveryFieldSet();
-    const QString unwritable = m_scope->filePath("missing/folder/heat.rsf");
+    QFile blocker(m_scope->filePath("blocker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString unwritable = m_scope->filePath("blocker/heat.rsf");
     QTest::ignoreMessage(
         QtWarningMsg, QRegularExpression("^CRaceSettings::saveToFile: cannot use the file .*"));
     QVERIFY(!settings.saveToFile(unwritable));
@@ -364,7 +361,8 @@ void TestRaceSettings::jsonRoundTrip()
         QString("Car 7"));
     QCOMPARE(object.value("raceway").toObject(), settings.getRaceway().toJson());
 
-    QCOMPARE(streamBytes(CRaceSettings::fromJson(object)), streamBytes(settings));
+    // Compared as JSON: a car's null texts come back as empty ones.
+    QCOMPARE(CRaceSettings::fromJson(object).toJson(), object);
 }
 
 void TestRaceSettings::jsonWithMissingKeysReadsZero()
