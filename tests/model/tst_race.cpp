@@ -1,4 +1,5 @@
 #include "CRace.h"
+#include "RecordFixtures.h"
 #include "TestRegistry.h"
 
 #include <QJsonArray>
@@ -23,22 +24,6 @@ private slots:
 
 namespace {
 
-CDriver driver(int id, const QString &name)
-{
-    CDriver driver;
-    driver.setId(id);
-    driver.setName(name);
-    return driver;
-}
-
-CCar car(int id, const QString &name)
-{
-    CCar car;
-    car.setId(id);
-    car.setName(name);
-    return car;
-}
-
 CLap lapOf(quint32 start, quint32 duration)
 {
     CLap lap;
@@ -54,12 +39,12 @@ CRace finishedRace()
     CRaceSettings settings;
     settings.setEndType(2);
     settings.setNumberOfLaps(3);
-    settings.setDriverOfSlot(driver(1, "Ilse"), 0);
-    settings.setDriverOfSlot(driver(2, "Otto"), 1);
+    settings.setDriverOfSlot(storedDriver(1, "Ilse"), 0);
+    settings.setDriverOfSlot(storedDriver(2, "Otto"), 1);
 
     CRace race(settings);
-    race.addRaceMember(driver(1, "Ilse"), car(11, "Capri"));
-    race.addRaceMember(driver(2, "Otto"), car(12, "Escort"));
+    race.addRaceMember(storedDriver(1, "Ilse"), storedCar(11, "Capri"));
+    race.addRaceMember(storedDriver(2, "Otto"), storedCar(12, "Escort"));
     for (int lane = 0; lane < race.getNumberOfRaceMembers(); ++lane) {
         CRaceMember *member = race.getRaceMemberObject(lane);
         quint32 raceTime = 0;
@@ -112,8 +97,8 @@ void TestRace::membersDriveTheLanesInOrder()
     QCOMPARE(race.getRaceSettings().getNumberOfLaps(), 12);
     QCOMPARE(race.getNumberOfRaceMembers(), 0);
 
-    race.addRaceMember(driver(1, "Ilse"), car(11, "Capri"));
-    race.addRaceMember(driver(2, "Otto"), car(12, "Escort"));
+    race.addRaceMember(storedDriver(1, "Ilse"), storedCar(11, "Capri"));
+    race.addRaceMember(storedDriver(2, "Otto"), storedCar(12, "Escort"));
     QCOMPARE(race.getNumberOfRaceMembers(), 2);
     QCOMPARE(race.getRaceMember(0).getDriver().getName(), QString("Ilse"));
     QCOMPARE(race.getRaceMember(1).getCar().getName(), QString("Escort"));
@@ -186,7 +171,7 @@ void TestRace::assignmentReplacesTheMembers()
     const CRace source = finishedRace();
     CRace target;
     for (int i = 0; i < 4; ++i)
-        target.addRaceMember(driver(50 + i, "Old"), car(60 + i, "Old"));
+        target.addRaceMember(storedDriver(50 + i, "Old"), storedCar(60 + i, "Old"));
 
     target = source;
     QCOMPARE(target.getNumberOfRaceMembers(), 2);

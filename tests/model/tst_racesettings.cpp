@@ -1,6 +1,7 @@
 #include "CRaceSettings.h"
 #include "CTestScope.h"
 #include "DataStreamBytes.h"
+#include "RecordFixtures.h"
 #include "TestRegistry.h"
 
 #include <QFileInfo>
@@ -47,23 +48,6 @@ const QString NewObjectLine
     = QStringLiteral("0 00:05 500 2500 0 00:05:00 25 0 0 0 1 00:10:000 0 0 "
                      "0 5 00:04:500 1 00:07:500 20 0:500 100 20 0 00:05:000 5 "
                      "0 0 0 0 0 0 5 01:00 0 5 01:00 0 0 1 1 00:05 0 0");
-
-CDriver driver(int id, const QString &name)
-{
-    CDriver driver;
-    driver.setId(id);
-    driver.setName(name);
-    return driver;
-}
-
-CCar car(int id, const QString &name)
-{
-    CCar car;
-    car.setId(id);
-    car.setName(name);
-    car.setStartNumber(QString::number(id));
-    return car;
-}
 
 CRaceway raceway(const QString &name, int lanes)
 {
@@ -138,8 +122,9 @@ void setSlotIds(CRaceSettings &settings)
 CRaceSettings withEveryRecordSet(CRaceSettings settings)
 {
     for (int slot = 0; slot < CRaceSettings::NumberOfSlots; ++slot) {
-        settings.setDriverOfSlot(driver(10 + slot, QStringLiteral("Driver %1").arg(slot)), slot);
-        settings.setCarOfSlot(car(20 + slot, QStringLiteral("Car %1").arg(slot)), slot);
+        settings.setDriverOfSlot(
+            storedDriver(10 + slot, QStringLiteral("Driver %1").arg(slot)), slot);
+        settings.setCarOfSlot(storedCar(20 + slot, QStringLiteral("Car %1").arg(slot)), slot);
     }
     settings.setRaceway(raceway(QStringLiteral("Garage"), 4));
     return settings;
@@ -201,8 +186,8 @@ void TestRaceSettings::slotsOutsideTheEightAreIgnored()
     for (int slot : { -1, 8 }) {
         QCOMPARE(streamBytes(settings.getDriverOfSlot(slot)), streamBytes(CDriver()));
         QCOMPARE(streamBytes(settings.getCarOfSlot(slot)), streamBytes(CCar()));
-        settings.setDriverOfSlot(driver(99, "Nobody"), slot);
-        settings.setCarOfSlot(car(99, "Nothing"), slot);
+        settings.setDriverOfSlot(storedDriver(99, "Nobody"), slot);
+        settings.setCarOfSlot(storedCar(99, "Nothing"), slot);
     }
     QCOMPARE(streamBytes(settings), before);
     QCOMPARE(settings.getCarOfSlot(7).getName(), QString("Car 7"));
@@ -220,7 +205,7 @@ void TestRaceSettings::copiesAreDeep()
     QCOMPARE(streamBytes(assigned), sourceBytes);
     QCOMPARE(copy.toText(), source.toText());
 
-    copy.setDriverOfSlot(driver(42, "Changed"), 3);
+    copy.setDriverOfSlot(storedDriver(42, "Changed"), 3);
     CRaceway otherRaceway = copy.getRaceway();
     otherRaceway.getTrack(0).setLength(1);
     copy.setRaceway(otherRaceway);
@@ -241,14 +226,14 @@ void TestRaceSettings::defaultStoreKeepsScalarsAndSlotIds()
 
     // The loading object's names, other car fields and raceway are not in the store.
     CRaceSettings loaded;
-    loaded.setDriverOfSlot(driver(1, "Anna"), 2);
-    loaded.setCarOfSlot(car(1, "Blitz"), 5);
+    loaded.setDriverOfSlot(storedDriver(1, "Anna"), 2);
+    loaded.setCarOfSlot(storedCar(1, "Blitz"), 5);
     loaded.setRaceway(raceway(QStringLiteral("Keller"), 3));
     loaded.loadDefault();
 
     CRaceSettings expected = saved;
-    expected.setDriverOfSlot(driver(12, "Anna"), 2);
-    CCar expectedCar = car(1, "Blitz");
+    expected.setDriverOfSlot(storedDriver(12, "Anna"), 2);
+    CCar expectedCar = storedCar(1, "Blitz");
     expectedCar.setId(25);
     expected.setCarOfSlot(expectedCar, 5);
     expected.setRaceway(raceway(QStringLiteral("Keller"), 3));
@@ -395,8 +380,8 @@ void TestRaceSettings::jsonSlotListsFillTheFirstEightSlots()
     QJsonArray drivers;
     QJsonArray cars;
     for (int i = 0; i < entries; ++i) {
-        drivers.append(driver(100 + i, QStringLiteral("D%1").arg(i)).toJson());
-        cars.append(car(200 + i, QStringLiteral("C%1").arg(i)).toJson());
+        drivers.append(storedDriver(100 + i, QStringLiteral("D%1").arg(i)).toJson());
+        cars.append(storedCar(200 + i, QStringLiteral("C%1").arg(i)).toJson());
     }
     const CRaceSettings read
         = CRaceSettings::fromJson(QJsonObject { { "DriverList", drivers }, { "CarList", cars } });
@@ -556,7 +541,7 @@ void TestRaceSettings::dataStreamRoundTrip()
     QCOMPARE(read.getStartDelay(), QTime(2, 3, 4, 5));
     QVERIFY(!read.getTrainingTime().isValid());
     QCOMPARE(read.getStartLightsMaxDelay(), 4000000000u);
-    QCOMPARE(read.getCarOfSlot(6).getStartNumber(), QString("26"));
+    QCOMPARE(read.getCarOfSlot(6).getName(), QString("Car 6"));
     QCOMPARE(read.getRaceway().getNumberOfTracks(), 4);
     QCOMPARE(streamBytes(read), streamBytes(settings));
 }
