@@ -189,10 +189,11 @@ bool isSettingsFileUsable(QSettings &file, const char *operation)
     const bool usable
         = file.status() == QSettings::NoError && QFileInfo(file.fileName()).isReadable();
     if (!usable) {
-        qWarning().noquote() << QStringLiteral(
-            "CRaceSettings::%1: cannot use the file %2 (status %3)")
-                                    .arg(QLatin1String(operation), file.fileName())
-                                    .arg(file.status());
+        const QString message
+            = QStringLiteral("CRaceSettings::%1: cannot use the file %2 (status %3)")
+                  .arg(QLatin1String(operation), file.fileName())
+                  .arg(file.status());
+        qWarning().noquote() << message;
     }
     return usable;
 }
