@@ -1,0 +1,3 @@
+#include "CCarreraCuEvent.h"
+
+CCarreraCuEvent::CCarreraCuEvent() : QEvent(EventType) { }

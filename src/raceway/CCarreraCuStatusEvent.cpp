@@ -1,0 +1,3 @@
+#include "CCarreraCuStatusEvent.h"
+
+CCarreraCuStatusEvent::CCarreraCuStatusEvent() : QEvent(EventType) { }

@@ -1,0 +1,107 @@
+#include "CParallelPortAccess.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+
+namespace {
+// Only instance() and release() touch this; the polling threads hold their own reference
+// to the access object and never reach the registry.
+struct AccessRegistry
+{
+    QMutex mutex;
+    CParallelPortAccess *instance = nullptr;
+    int references = 0;
+    // Machines without a parallel port would otherwise log the same line for every raceway
+    // built, since each one builds and drops a parallel-port interface.
+    bool missingPortReported = false;
+};
+
+AccessRegistry &registry()
+{
+    static AccessRegistry shared;
+    return shared;
+}
+
+void reportMissingFunctions(const CParallelPortDriver &driver, const char *where)
+{
+    if (!driver.isComplete())
+        qWarning("%s: no parallel-port driver to read or write; inputs read as idle and "
+                 "outputs are dropped",
+            where);
+}
+
+quint16 registerAddress(int baseAddress, int offset)
+{
+    return static_cast<quint16>(baseAddress + offset);
+}
+} // namespace
+
+CParallelPortAccess::CParallelPortAccess(const CParallelPortDriver &driver) : m_driver(driver) { }
+
+CParallelPortAccess *CParallelPortAccess::instance()
+{
+    AccessRegistry &shared = registry();
+    QMutexLocker locker(&shared.mutex);
+    if (!shared.instance) {
+        const CParallelPortDriver driver = openPpdevDriver();
+        if (!shared.missingPortReported) {
+            reportMissingFunctions(driver, "CParallelPortAccess::instance");
+            shared.missingPortReported = true;
+        }
+        shared.instance = new CParallelPortAccess(driver);
+    }
+    ++shared.references;
+    return shared.instance;
+}
+
+void CParallelPortAccess::release()
+{
+    AccessRegistry &shared = registry();
+    QMutexLocker locker(&shared.mutex);
+    if (shared.references > 0)
+        --shared.references;
+    if (shared.references == 0) {
+        delete shared.instance;
+        shared.instance = nullptr;
+    }
+}
+
+int CParallelPortAccess::readInput()
+{
+    QMutexLocker locker(&m_mutex);
+    if (!m_driver.read)
+        return IdleInputWord;
+    return m_driver.read(registerAddress(m_baseAddress, m_inputOffset));
+}
+
+void CParallelPortAccess::writeOutput(int value)
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_driver.write)
+        m_driver.write(registerAddress(m_baseAddress, m_outputOffset), static_cast<qint16>(value));
+}
+
+void CParallelPortAccess::setBaseAddress(int address)
+{
+    QMutexLocker locker(&m_mutex);
+    m_baseAddress = address;
+}
+
+void CParallelPortAccess::setInputOffset(int offset)
+{
+    QMutexLocker locker(&m_mutex);
+    m_inputOffset = offset;
+}
+
+void CParallelPortAccess::setOutputOffset(int offset)
+{
+    QMutexLocker locker(&m_mutex);
+    m_outputOffset = offset;
+}
+
+void CParallelPortAccess::setDriver(const CParallelPortDriver &driver)
+{
+    reportMissingFunctions(driver, "CParallelPortAccess::setDriver");
+    QMutexLocker locker(&m_mutex);
+    m_driver = driver;
+}

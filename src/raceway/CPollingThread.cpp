@@ -1,0 +1,51 @@
+#include "CPollingThread.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QEvent>
+#include <QMutexLocker>
+
+CPollingThread::CPollingThread(QObject *parent) : QThread(parent) { }
+
+void CPollingThread::setReceiver(QObject *receiver)
+{
+    QMutexLocker locker(&m_receiverMutex);
+    m_receiver = receiver;
+}
+
+void CPollingThread::startPolling()
+{
+    m_stopRequested = false;
+    start(QThread::TimeCriticalPriority);
+}
+
+void CPollingThread::stop()
+{
+    m_stopRequested = true;
+}
+
+void CPollingThread::stopAndDelete(CPollingThread *thread, const char *owner, int timeoutMs)
+{
+    thread->setReceiver(nullptr);
+    thread->stop();
+    if (thread->wait(timeoutMs)) {
+        delete thread;
+        return;
+    }
+    qWarning("%s: polling thread did not end within %d ms; it is left to delete itself when it "
+             "ends",
+        owner, timeoutMs);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    // It may have ended between the wait and the connection, and then no signal comes.
+    if (thread->isFinished())
+        delete thread;
+}
+
+void CPollingThread::postToReceiver(QEvent *event)
+{
+    QMutexLocker locker(&m_receiverMutex);
+    if (m_receiver)
+        QCoreApplication::postEvent(m_receiver, event);
+    else
+        delete event;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QMutex>
+#include <QThread>
+
+#include <atomic>
+
+class QEvent;
+
+// Base of the threads that poll a device and post every change to an object in the GUI
+// thread. The GUI thread sets the receiver and starts and stops the thread; the thread only
+// reads the stop flag and posts events.
+class CPollingThread : public QThread
+{
+public:
+    // Long enough for any pass of a polling loop, short enough not to hang the program.
+    static constexpr int StopTimeoutMs = 3000;
+
+    explicit CPollingThread(QObject *parent = nullptr);
+
+    void setReceiver(QObject *receiver);
+    // The stop flag is cleared here rather than in run, so that a stop that comes before the
+    // new thread gets to run is not lost.
+    void startPolling();
+    // Only asks: the loop ends after its current pass.
+    void stop();
+
+    // How every owner ends a polling thread: a running thread must never be deleted. One that
+    // does not end within the timeout is logged, cut off from its receiver and left to
+    // delete itself once it ends.
+    static void stopAndDelete(
+        CPollingThread *thread, const char *owner, int timeoutMs = StopTimeoutMs);
+
+protected:
+    bool isStopRequested() const { return m_stopRequested.load(); }
+    // Without a receiver the event is dropped.
+    void postToReceiver(QEvent *event);
+
+private:
+    std::atomic<bool> m_stopRequested { true };
+    // Held while posting, so that once setReceiver returns nothing more reaches the old
+    // receiver and its owner may delete it.
+    QMutex m_receiverMutex;
+    QObject *m_receiver = nullptr;
+};

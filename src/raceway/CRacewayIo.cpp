@@ -1,0 +1,264 @@
+#include "CRacewayIo.h"
+
+#include "CCarreraCuEvent.h"
+#include "CRacewayIoEvent.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+namespace {
+constexpr quint32 kNoPin = 0xFFFFFFFF;
+
+bool isSensor(int index)
+{
+    return index >= 0 && index < CRacewayIo::NumberOfSensors;
+}
+
+bool isOutput(int index)
+{
+    return index >= 0 && index < CRacewayIo::NumberOfOutputs;
+}
+
+int offsetInRange(int index, int count, int offset)
+{
+    return (index >= 0 && index < count) ? index + offset : 0;
+}
+
+// A wrong marker means the bytes around it may be shifted; reading goes on regardless so
+// that whatever was stored is still used.
+void checkMarker(QDataStream &stream, quint32 expected, const char *complaint)
+{
+    qint32 marker = 0;
+    stream >> marker;
+    if (static_cast<quint32>(marker) != expected)
+        qDebug() << complaint;
+}
+
+void readPatterns(QDataStream &stream, quint32 *patterns, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        qint32 word = 0;
+        stream >> word;
+        patterns[i] = static_cast<quint32>(word);
+    }
+}
+} // namespace
+
+CRacewayIo::CRacewayIo(QObject *parent) : QObject(parent) { }
+
+CRacewayIo::~CRacewayIo() = default;
+
+void CRacewayIo::connectDevice() { }
+
+quint32 CRacewayIo::setInputPattern(int index, quint32 word)
+{
+    if (isSensor(index)) {
+        m_inputPattern[index] = word;
+        if (index == 0)
+            m_outputWord = word;
+    }
+    return word;
+}
+
+quint32 CRacewayIo::getInputPattern(int index) const
+{
+    return isSensor(index) ? m_inputPattern[index] : 0;
+}
+
+void CRacewayIo::setOutputPin(int index, quint32 mask, bool inverted)
+{
+    if (isOutput(index))
+        m_outputPin[index] = { mask, inverted };
+}
+
+quint32 CRacewayIo::getOutputMask(int index) const
+{
+    return isOutput(index) ? m_outputPin[index].mask : 0;
+}
+
+bool CRacewayIo::isOutputInverted(int index) const
+{
+    return isOutput(index) && m_outputPin[index].inverted;
+}
+
+void CRacewayIo::setReceiver(QObject *receiver)
+{
+    m_receiver = receiver;
+}
+
+bool CRacewayIo::patternMatches(quint32 raw, quint32 pattern) const
+{
+    const quint32 idle = m_inputPattern[0];
+    return ((raw ^ idle) & (pattern ^ idle)) != 0;
+}
+
+int CRacewayIo::lapSensorOfTrack(int track)
+{
+    return offsetInRange(track, NumberOfTracks, 1);
+}
+
+int CRacewayIo::refuelBeginSensorOfTrack(int track)
+{
+    return offsetInRange(track, NumberOfTracks, 10);
+}
+
+int CRacewayIo::refuelEndSensorOfTrack(int track)
+{
+    return offsetInRange(track, NumberOfTracks, 18);
+}
+
+int CRacewayIo::sector2SensorOfTrack(int track)
+{
+    return offsetInRange(track, NumberOfTracks, 26);
+}
+
+int CRacewayIo::sector3SensorOfTrack(int track)
+{
+    return offsetInRange(track, NumberOfTracks, 34);
+}
+
+int CRacewayIo::endSensorOfTrack(int track)
+{
+    return offsetInRange(track, NumberOfTracks, 42);
+}
+
+int CRacewayIo::powerOutputOfTrack(int track)
+{
+    return offsetInRange(track, NumberOfTracks, 1);
+}
+
+int CRacewayIo::startLightOutput(int light)
+{
+    return offsetInRange(light, NumberOfStartLights, 9);
+}
+
+bool CRacewayIo::isCurrentConfigFormat(const QByteArray &config)
+{
+    QDataStream stream(config);
+    qint32 type = 0;
+    qint32 marker = 0;
+    stream >> type >> marker;
+    return static_cast<quint32>(marker) == InputMarker;
+}
+
+void CRacewayIo::customEvent(QEvent *event)
+{
+    if (event->type() == CRacewayIoEvent::EventType || event->type() == CCarreraCuEvent::EventType)
+        processIoEvent(event);
+    else
+        QObject::customEvent(event);
+}
+
+QBitArray CRacewayIo::decodeSensors(quint32 raw)
+{
+    m_sensors.fill(false, NumberOfSensors);
+    for (int i = 0; i < NumberOfSensors; ++i) {
+        if (patternMatches(raw, m_inputPattern[i]))
+            m_sensors.setBit(i);
+    }
+    return m_sensors;
+}
+
+void CRacewayIo::updateOutputWord(int output, bool on)
+{
+    quint32 mask = getOutputMask(output);
+    if (mask == kNoPin)
+        mask = 0;
+    const bool level = on != isOutputInverted(output);
+    m_outputWord = level ? (m_outputWord | mask) : (m_outputWord & ~mask);
+}
+
+void CRacewayIo::postRawEventAsDriveThrough(QEvent *event)
+{
+    if (event->type() != CRacewayIoEvent::EventType)
+        return;
+    const auto *rawEvent = static_cast<CRacewayIoEvent *>(event);
+    auto *driveThrough = new CDriveThroughEvent;
+    driveThrough->sensors = decodeSensors(rawEvent->raw);
+    driveThrough->timeStamp = rawEvent->time;
+    postToReceiver(driveThrough);
+}
+
+void CRacewayIo::postToReceiver(QEvent *event)
+{
+    if (m_receiver)
+        QCoreApplication::postEvent(m_receiver, event);
+    else
+        delete event;
+}
+
+void CRacewayIo::writeTypeToStream(QDataStream &stream) const
+{
+    stream << static_cast<qint32>(m_type);
+}
+
+void CRacewayIo::readTypeFromStream(QDataStream &stream)
+{
+    qint32 type = 0;
+    stream >> type;
+    m_type = type;
+}
+
+void CRacewayIo::writeInputPatternsToStream(QDataStream &stream) const
+{
+    stream << static_cast<qint32>(InputMarker);
+    for (quint32 pattern : m_inputPattern)
+        stream << static_cast<qint32>(pattern);
+}
+
+void CRacewayIo::readInputPatternsFromStream(QDataStream &stream)
+{
+    checkMarker(stream, InputMarker, "Config separator wrong! Config probably not correctly read.");
+    readPatterns(stream, m_inputPattern.data(), NumberOfSensors);
+}
+
+void CRacewayIo::writeOutputPinsToStream(QDataStream &stream) const
+{
+    for (int i = 1; i < NumberOfOutputs; ++i)
+        stream << static_cast<qint32>(m_outputPin[i].mask) << m_outputPin[i].inverted;
+    stream << static_cast<qint32>(TypeSpecificMarker);
+}
+
+void CRacewayIo::readOutputPinsFromStream(QDataStream &stream)
+{
+    for (int i = 1; i < NumberOfOutputs; ++i) {
+        qint32 mask = 0;
+        stream >> mask >> m_outputPin[i].inverted;
+        m_outputPin[i].mask = static_cast<quint32>(mask);
+    }
+    checkMarker(stream, TypeSpecificMarker,
+        "Config separator typeSpecific wrong! Config probably not correctly read.");
+}
+
+void CRacewayIo::writeEndMarkerToStream(QDataStream &stream) const
+{
+    stream << static_cast<qint32>(EndMarker);
+}
+
+void CRacewayIo::readEndMarkerFromStream(QDataStream &stream)
+{
+    checkMarker(stream, EndMarker, "Config end marker wrong! Config probably not correctly read.");
+}
+
+void CRacewayIo::readOldInputPatterns(QDataStream &stream)
+{
+    readPatterns(stream, &m_inputPattern[0], 1);
+    readPatterns(stream, &m_inputPattern[9], 1);
+    readPatterns(stream, &m_inputPattern[1], 8);
+}
+
+void CRacewayIo::readOldOutputPins(QDataStream &stream)
+{
+    for (int i = 1; i < NumberOfOutputs; ++i) {
+        qint32 mask = 0;
+        stream >> mask;
+        m_outputPin[i].mask = static_cast<quint32>(mask);
+    }
+    for (int i = 1; i < NumberOfOutputs; ++i)
+        stream >> m_outputPin[i].inverted;
+}
+
+void CRacewayIo::readOldRemainingPatterns(QDataStream &stream)
+{
+    readPatterns(stream, &m_inputPattern[10], NumberOfSensors - 10);
+}

@@ -1,0 +1,3 @@
+#include "CRacewayIoEvent.h"
+
+CRacewayIoEvent::CRacewayIoEvent() : QEvent(EventType) { }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QEvent>
+#include <QtGlobal>
+
+// A raw input word as a polling thread or serial reader saw it, posted to its raceway
+// interface, which decodes it in the GUI thread. The poster fills the fields.
+class CRacewayIoEvent : public QEvent
+{
+public:
+    static constexpr QEvent::Type EventType = static_cast<QEvent::Type>(QEvent::User + 26);
+    static constexpr int TextSize = 32;
+
+    CRacewayIoEvent();
+
+    quint32 raw = 0;
+    int time = 0; // milliseconds
+    // Frame text of the serial readers, NUL-terminated; polling threads leave it empty.
+    char text[TextSize] = {};
+};

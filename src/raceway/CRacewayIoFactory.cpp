@@ -1,0 +1,38 @@
+#include "CRacewayIoFactory.h"
+
+#include "CParallelPortIo.h"
+
+#include <QDataStream>
+
+namespace {
+// Empty or short bytes read as 0.
+qint32 interfaceTypeOf(const QByteArray &ioSettings)
+{
+    QDataStream stream(ioSettings);
+    qint32 type = 0;
+    stream >> type;
+    return type;
+}
+} // namespace
+
+CRacewayIo *CRacewayIoFactory::createRacewayIo(const QByteArray &ioSettings)
+{
+    // Every code without a family of its own falls back to the parallel port, which keeps the
+    // stored code as its type.
+    return new CParallelPortIo(ioSettings);
+}
+
+CRacewayIo *CRacewayIoFactory::createDefaultParallelPortIo()
+{
+    return new CParallelPortIo;
+}
+
+CRacewayIo *CRacewayIoFactory::createParallelPortIo(int address, int inputOffset, int outputOffset)
+{
+    return new CParallelPortIo(address, inputOffset, outputOffset);
+}
+
+bool isCarreraCuConfig(const QByteArray &ioSettings)
+{
+    return interfaceTypeOf(ioSettings) == CRacewayIo::CarreraCuType;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+
+class CRacewayIo;
+
+// Builds raceway interfaces from an interface type or a stored configuration stream. It has
+// no state; every creator returns a new object that the caller owns.
+class CRacewayIoFactory
+{
+public:
+    CRacewayIoFactory() = default;
+
+    // Never null: a type code without a family of its own, and empty or short bytes, give a
+    // parallel-port interface configured from the same bytes.
+    static CRacewayIo *createRacewayIo(const QByteArray &ioSettings);
+    static CRacewayIo *createDefaultParallelPortIo();
+    static CRacewayIo *createParallelPortIo(int address, int inputOffset, int outputOffset);
+};
+
+// Whether the stream selects the Carrera Control Unit.
+bool isCarreraCuConfig(const QByteArray &ioSettings);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "CDriveThroughEvent.h"
+#include "CRacewayIoEvent.h"
+
+#include <QBitArray>
+#include <QList>
+#include <QObject>
+
+// Stands in for the race logic: keeps the sensor events a raceway interface posts to it and,
+// installed as the interface's event filter, the raw events on their way into it.
+class CEventTap : public QObject
+{
+public:
+    struct RawInput
+    {
+        quint32 raw;
+        int time;
+    };
+    struct SensorSet
+    {
+        QBitArray sensors;
+        int timeStamp;
+    };
+
+    QList<RawInput> rawInputs;
+    QList<SensorSet> sensorSets;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == CRacewayIoEvent::EventType) {
+            const auto *raw = static_cast<CRacewayIoEvent *>(event);
+            rawInputs.append({ raw->raw, raw->time });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+    // A set of 50 sensor bits with the given ones set.
+    static QBitArray bits(const QList<int> &indexes)
+    {
+        QBitArray set(CDriveThroughEvent::NumberOfSensors);
+        for (int index : indexes)
+            set.setBit(index);
+        return set;
+    }
+
+protected:
+    void customEvent(QEvent *event) override
+    {
+        if (event->type() == CDriveThroughEvent::EventType) {
+            const auto *sensors = static_cast<CDriveThroughEvent *>(event);
+            sensorSets.append({ sensors->sensors, sensors->timeStamp });
+        }
+    }
+};

@@ -1,0 +1,125 @@
+#include "CFakeParallelPort.h"
+#include "CParallelPortIo.h"
+#include "CRacewayIoFactory.h"
+#include "TestRegistry.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+// Without the input marker after it, the rest of the stream reads in the old layout as zeros.
+QByteArray typeAlone(qint32 type)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << type;
+    return bytes;
+}
+
+QByteArray currentLayoutOfType(qint32 type)
+{
+    CParallelPortIo io;
+    return typeAlone(type) + io.getConfig().mid(4);
+}
+} // namespace
+
+class TestRacewayIoFactory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void unknownCodesFallBackToTheParallelPort_data();
+    void unknownCodesFallBackToTheParallelPort();
+    void createsParallelPorts();
+    void recognisesControlUnitConfigs_data();
+    void recognisesControlUnitConfigs();
+
+private:
+    std::unique_ptr<CFakeParallelPort> m_port;
+};
+
+void TestRacewayIoFactory::init()
+{
+    m_port = std::make_unique<CFakeParallelPort>();
+}
+
+void TestRacewayIoFactory::cleanup()
+{
+    m_port.reset();
+}
+
+void TestRacewayIoFactory::unknownCodesFallBackToTheParallelPort_data()
+{
+    QTest::addColumn<QByteArray>("ioSettings");
+    QTest::addColumn<int>("type");
+
+    QTest::newRow("empty bytes read as type 0") << QByteArray() << 0;
+    QTest::newRow("too short for a type") << QByteArray::fromHex("000001") << 0;
+    QTest::newRow("parallel port") << typeAlone(1) << 1;
+    QTest::newRow("code 11") << currentLayoutOfType(11) << 11;
+    QTest::newRow("negative code") << typeAlone(-1) << -1;
+}
+
+void TestRacewayIoFactory::unknownCodesFallBackToTheParallelPort()
+{
+    QFETCH(QByteArray, ioSettings);
+    QFETCH(int, type);
+
+    const std::unique_ptr<CRacewayIo> io(CRacewayIoFactory::createRacewayIo(ioSettings));
+    QVERIFY(qobject_cast<CParallelPortIo *>(io.get()));
+    QCOMPARE(io->getType(), type);
+}
+
+void TestRacewayIoFactory::createsParallelPorts()
+{
+    const std::unique_ptr<CRacewayIo> byDefault(CRacewayIoFactory::createDefaultParallelPortIo());
+    const auto *defaultPort = qobject_cast<CParallelPortIo *>(byDefault.get());
+    QVERIFY(defaultPort);
+    QCOMPARE(defaultPort->getType(), 1);
+    QCOMPARE(defaultPort->getAddress(), 888);
+    QCOMPARE(defaultPort->getInputOffset(), 1);
+    QCOMPARE(defaultPort->getOutputOffset(), 0);
+    QCOMPARE(defaultPort->getInputPattern(0), 127u);
+
+    const std::unique_ptr<CRacewayIo> chosen(CRacewayIoFactory::createParallelPortIo(0x278, 2, 3));
+    const auto *chosenPort = qobject_cast<CParallelPortIo *>(chosen.get());
+    QVERIFY(chosenPort);
+    QCOMPARE(chosenPort->getType(), 1);
+    QCOMPARE(chosenPort->getAddress(), 0x278);
+    QCOMPARE(chosenPort->getInputOffset(), 2);
+    QCOMPARE(chosenPort->getOutputOffset(), 3);
+    QCOMPARE(chosenPort->getInputPattern(0), 0u);
+
+    // The stream of a default interface builds the same interface again.
+    const std::unique_ptr<CRacewayIo> rebuilt(
+        CRacewayIoFactory::createRacewayIo(byDefault->getConfig()));
+    QCOMPARE(rebuilt->getConfig(), byDefault->getConfig());
+}
+
+void TestRacewayIoFactory::recognisesControlUnitConfigs_data()
+{
+    QTest::addColumn<QByteArray>("ioSettings");
+    QTest::addColumn<bool>("controlUnit");
+
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("type alone") << typeAlone(5) << true;
+    QTest::newRow("current layout") << currentLayoutOfType(5) << true;
+    QTest::newRow("too short") << QByteArray::fromHex("000005") << false;
+    QTest::newRow("parallel port") << currentLayoutOfType(1) << false;
+    QTest::newRow("RaceControl") << currentLayoutOfType(4) << false;
+    QTest::newRow("5 in the wrong byte order") << QByteArray::fromHex("05000000") << false;
+}
+
+void TestRacewayIoFactory::recognisesControlUnitConfigs()
+{
+    QFETCH(QByteArray, ioSettings);
+    QFETCH(bool, controlUnit);
+    QCOMPARE(isCarreraCuConfig(ioSettings), controlUnit);
+}
+
+TEMPOVIK_TEST(TestRacewayIoFactory)
+#include "tst_racewayiofactory.moc"

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QtGlobal>
+
+#include <memory>
+
+class CParallelPortAccess;
+
+// An in-memory parallel port in place of the driver of the shared port access, for as long
+// as the fake exists: tests set the registers the program reads and see what it writes.
+// Registers that were never set read 0. Safe to use while a polling thread reads.
+class CFakeParallelPort
+{
+public:
+    CFakeParallelPort();
+    ~CFakeParallelPort();
+    CFakeParallelPort(const CFakeParallelPort &) = delete;
+    CFakeParallelPort &operator=(const CFakeParallelPort &) = delete;
+
+    void setRegister(quint16 address, qint16 value);
+    // Every write in order, as (address, value).
+    QList<QPair<quint16, qint16>> writes() const;
+
+    // Plays a driver that hangs: reads wait until unblockReads.
+    void blockReads();
+    void unblockReads();
+    // Waits (bounded) until a reader is stuck in a blocked read.
+    bool waitForBlockedReader(int timeoutMs = 5000);
+
+    // Expires once nothing holds the fake's driver any more, that is once the port access
+    // it was installed in has been deleted after its last reference went.
+    std::weak_ptr<void> driverLifetime() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> m_state;
+    CParallelPortAccess *m_access;
+};
