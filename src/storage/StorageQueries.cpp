@@ -6,20 +6,39 @@
 #include <QSqlQueryModel>
 #include <QSqlTableModel>
 
+namespace {
+
+void logFailure(const char *caller, const QString &statement, const QSqlQuery &query)
+{
+    qWarning().noquote() << QLatin1String(caller) + QLatin1String(":") << statement
+                         << "failed:" << query.lastError().text();
+}
+
+} // namespace
+
 namespace StorageQueries {
 
 bool run(QSqlQuery &query, const char *caller, const QString &statement, const QVariantList &values)
 {
-    bool done = query.prepare(statement);
-    if (done) {
-        for (const QVariant &value : values)
-            query.addBindValue(value);
-        done = query.exec();
-    }
-    if (!done)
-        qWarning().noquote() << QLatin1String(caller) + QLatin1String(":") << statement
-                             << "failed:" << query.lastError().text();
-    return done;
+    return prepare(query, caller, statement) && runPrepared(query, caller, values);
+}
+
+bool prepare(QSqlQuery &query, const char *caller, const QString &statement)
+{
+    if (query.prepare(statement))
+        return true;
+    logFailure(caller, statement, query);
+    return false;
+}
+
+bool runPrepared(QSqlQuery &query, const char *caller, const QVariantList &values)
+{
+    for (int position = 0; position < values.size(); ++position)
+        query.bindValue(position, values.at(position));
+    if (query.exec())
+        return true;
+    logFailure(caller, query.lastQuery(), query);
+    return false;
 }
 
 int insert(const char *caller, const QString &statement, const QVariantList &values)

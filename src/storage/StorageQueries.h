@@ -17,6 +17,10 @@ namespace StorageQueries {
 bool run(QSqlQuery &query, const char *caller, const QString &statement,
     const QVariantList &values = {});
 
+// The two halves of run(), for a statement that runs many times with fresh values.
+bool prepare(QSqlQuery &query, const char *caller, const QString &statement);
+bool runPrepared(QSqlQuery &query, const char *caller, const QVariantList &values);
+
 // The id of the row the statement inserted; 0 when it failed, so that callers count only rows
 // that were stored.
 int insert(const char *caller, const QString &statement, const QVariantList &values);
