@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CDatabase.h"
+#include "CDatabaseFixture.h"
+#include "CDriverList.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -51,4 +53,19 @@ inline QStringList backupNamesOfTheComingMinute()
     for (int second = 0; second < 60; ++second)
         names << CDatabase::backupFileName(now.addSecs(second));
     return names;
+}
+
+// Behind the default rows of a new database: the drivers 2 "Anna" and 3 "Bernd" and the car
+// 2 "Ferrari", for suites whose stored records refer to drivers and cars by id.
+inline bool storeSampleDriversAndCar()
+{
+    CDriverList drivers;
+    for (const char *name : { "Anna", "Bernd" }) {
+        CDriver driver;
+        driver.setName(QString::fromLatin1(name));
+        if (drivers.addDriver(driver) == CDriver::NotStoredId)
+            return false;
+    }
+    CDatabaseFixture file(QStringLiteral("tempovik.db"));
+    return file.execute(QStringLiteral("INSERT INTO cars (name) VALUES ('Ferrari')"));
 }

@@ -1,5 +1,3 @@
-#include "CDatabaseFixture.h"
-#include "CDriverList.h"
 #include "CFastestLapList.h"
 #include "CTestScope.h"
 #include "StorageTestHelpers.h"
@@ -74,14 +72,7 @@ void TestFastestLapList::init()
 {
     scope = std::make_unique<CTestScope>();
     list = std::make_unique<CFastestLapList>();
-    CDriverList drivers;
-    for (const char *name : { "Anna", "Bernd" }) {
-        CDriver driver;
-        driver.setName(name);
-        drivers.addDriver(driver);
-    }
-    CDatabaseFixture file("tempovik.db");
-    QVERIFY(file.execute("INSERT INTO cars (name) VALUES ('Ferrari')"));
+    QVERIFY(storeSampleDriversAndCar());
 }
 
 void TestFastestLapList::cleanup()
