@@ -8,10 +8,7 @@
 #include "JsonListFile.h"
 #include "SqlStatements.h"
 
-#include <QDebug>
 #include <QJsonArray>
-#include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 
@@ -254,11 +251,7 @@ CCarList::~CCarList()
 
 int CCarList::count()
 {
-    QSqlQuery query;
-    if (!executeStatement(query, QStringLiteral("SELECT COUNT(*) FROM cars"), {}, "CCarList::count")
-        || !query.next())
-        return 0;
-    return query.value(0).toInt();
+    return queryValue(QStringLiteral("SELECT COUNT(*) FROM cars"), {}, "CCarList::count").toInt();
 }
 
 void CCarList::ensureDefaultCar()
@@ -335,7 +328,8 @@ void CCarList::updateCar(const QModelIndex &index, const CCar &car)
 {
     const qint32 id = tableModel->idOfRow(index.row());
     if (id != CCar::NotStoredId)
-        updateRecord(carTable, recordOfCar(car), id, "CCarList::updateCar");
+        updateRecord(
+            carTable, recordOfCar(car), QStringLiteral("id = ?"), { id }, "CCarList::updateCar");
 }
 
 bool CCarList::updateDistanceDriven(const CCar &car)
@@ -369,17 +363,16 @@ void CCarList::deleteCarsOfRows(const QList<int> &rows)
             ids << tableModel->record(row).value(QStringLiteral("id"));
     }
     // All or none of the chosen cars go, as the user confirmed them together.
-    QSqlDatabase connection = QSqlDatabase::database();
-    connection.transaction();
-    bool deleted = true;
-    for (const QVariant &id : qAsConst(ids))
-        deleted = deleted
-            && executeStatement(
-                QStringLiteral("DELETE FROM cars WHERE id = ?"), { id }, "CCarList::deleteCars");
-    if (deleted)
-        connection.commit();
-    else
-        connection.rollback();
+    runInTransaction(
+        [&ids] {
+            for (const QVariant &id : ids) {
+                if (!executeStatement(QStringLiteral("DELETE FROM cars WHERE id = ?"), { id },
+                        "CCarList::deleteCars"))
+                    return false;
+            }
+            return true;
+        },
+        "CCarList::deleteCars");
     ensureDefaultCar();
 }
 
@@ -389,33 +382,20 @@ void CCarList::deleteAllCars()
     ensureDefaultCar();
 }
 
-void CCarList::loadQueryModel(const QString &statement, const QStringList &headers)
-{
-    // Clearing also drops the captions of the previous query.
-    queryModel->clear();
-    queryModel->setQuery(statement);
-    if (queryModel->lastError().isValid())
-        qWarning().noquote() << "CCarList::loadQueryModel:" << statement
-                             << "failed:" << queryModel->lastError().text();
-    while (queryModel->canFetchMore())
-        queryModel->fetchMore();
-    for (int column = 0; column < headers.size(); ++column)
-        queryModel->setHeaderData(column, Qt::Horizontal, headers.at(column), Qt::EditRole);
-}
-
 QSqlQueryModel *CCarList::setupComboModelWithoutGuests()
 {
-    loadQueryModel(QStringLiteral("SELECT id, name FROM cars WHERE NOT(isGuest) ")
+    loadQueryModel(*queryModel,
+        QStringLiteral("SELECT id, name FROM cars WHERE NOT(isGuest) ")
             + CNameOrderedTableModel::nameOrder(),
-        { tr("id"), tr("Name") });
+        { tr("id"), tr("Name") }, "CCarList::setupComboModelWithoutGuests");
     return queryModel;
 }
 
 QSqlQueryModel *CCarList::setupComboModel()
 {
-    loadQueryModel(
+    loadQueryModel(*queryModel,
         QStringLiteral("SELECT id, name FROM cars ") + CNameOrderedTableModel::nameOrder(),
-        { tr("id"), tr("Name") });
+        { tr("id"), tr("Name") }, "CCarList::setupComboModel");
     return queryModel;
 }
 
@@ -443,7 +423,8 @@ QSqlQueryModel *CCarList::setupTableModel(bool showGuests)
     statement += QStringLiteral(" FROM cars ");
     if (!showGuests)
         statement += QStringLiteral("WHERE NOT(isGuest) ");
-    loadQueryModel(statement + CNameOrderedTableModel::nameOrder(), headers);
+    loadQueryModel(*queryModel, statement + CNameOrderedTableModel::nameOrder(), headers,
+        "CCarList::setupTableModel");
     return queryModel;
 }
 
@@ -465,9 +446,10 @@ QSqlQueryModel *CCarList::setupFullTableModel()
             << "pinionTeeth"
             << "spurGearTeeth"
             << "tyreDiameter";
-    loadQueryModel(QStringLiteral("SELECT %1 FROM cars ").arg(columns.join(QStringLiteral(", ")))
+    loadQueryModel(*queryModel,
+        QStringLiteral("SELECT %1 FROM cars ").arg(columns.join(QStringLiteral(", ")))
             + CNameOrderedTableModel::nameOrder(),
-        headers);
+        headers, "CCarList::setupFullTableModel");
     return queryModel;
 }
 

@@ -66,7 +66,6 @@ public:
     int importCarsCsv(const QString &fileName);
 
 private:
-    void loadQueryModel(const QString &statement, const QStringList &headers);
     void deleteCarsOfRows(const QList<int> &rows);
 
     CDatabase *database;

@@ -1,8 +1,8 @@
 #include "SqlStatements.h"
 
 #include <QDebug>
+#include <QSqlDatabase>
 #include <QSqlError>
-#include <QStringList>
 
 namespace {
 
@@ -22,6 +22,12 @@ QVariantList fieldValues(const QSqlRecord &record)
     return values;
 }
 
+void logFailure(const char *caller, const QString &what, const QSqlError &error)
+{
+    qWarning().noquote() << QStringLiteral("%1:").arg(QLatin1String(caller)) << what
+                         << "failed:" << error.text();
+}
+
 } // namespace
 
 bool executeStatement(
@@ -34,8 +40,7 @@ bool executeStatement(
         executed = query.exec();
     }
     if (!executed)
-        qWarning().noquote() << QStringLiteral("%1:").arg(QLatin1String(caller)) << statement
-                             << "failed:" << query.lastError().text();
+        logFailure(caller, statement, query.lastError());
     return executed;
 }
 
@@ -43,6 +48,14 @@ bool executeStatement(const QString &statement, const QVariantList &values, cons
 {
     QSqlQuery query;
     return executeStatement(query, statement, values, caller);
+}
+
+QVariant queryValue(const QString &statement, const QVariantList &values, const char *caller)
+{
+    QSqlQuery query;
+    if (!executeStatement(query, statement, values, caller) || !query.next())
+        return QVariant();
+    return query.value(0);
 }
 
 qint32 insertRecord(const QString &table, const QSqlRecord &values, const char *caller)
@@ -60,12 +73,45 @@ qint32 insertRecord(const QString &table, const QSqlRecord &values, const char *
     return query.lastInsertId().toInt();
 }
 
-bool updateRecord(const QString &table, const QSqlRecord &values, qint32 id, const char *caller)
+bool updateRecord(const QString &table, const QSqlRecord &values, const QString &condition,
+    const QVariantList &conditionValues, const char *caller)
 {
     QStringList assignments;
     for (const QString &name : fieldNames(values))
         assignments << name + QStringLiteral(" = ?");
-    return executeStatement(QStringLiteral("UPDATE %1 SET %2 WHERE id = ?")
-                                .arg(table, assignments.join(QStringLiteral(", "))),
-        fieldValues(values) << id, caller);
+    return executeStatement(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                .arg(table, assignments.join(QStringLiteral(", ")), condition),
+        fieldValues(values) + conditionValues, caller);
+}
+
+bool runInTransaction(const std::function<bool()> &statements, const char *caller)
+{
+    QSqlDatabase connection = QSqlDatabase::database();
+    if (!connection.transaction()) {
+        logFailure(caller, QStringLiteral("BEGIN TRANSACTION"), connection.lastError());
+        return false;
+    }
+    if (!statements()) {
+        connection.rollback();
+        return false;
+    }
+    if (connection.commit())
+        return true;
+    logFailure(caller, QStringLiteral("COMMIT"), connection.lastError());
+    connection.rollback();
+    return false;
+}
+
+void loadQueryModel(
+    QSqlQueryModel &model, const QString &statement, const QStringList &headers, const char *caller)
+{
+    // Clearing also drops the captions of the previous query.
+    model.clear();
+    model.setQuery(statement);
+    if (model.lastError().isValid())
+        logFailure(caller, statement, model.lastError());
+    while (model.canFetchMore())
+        model.fetchMore();
+    for (int column = 0; column < headers.size(); ++column)
+        model.setHeaderData(column, Qt::Horizontal, headers.at(column), Qt::EditRole);
 }
