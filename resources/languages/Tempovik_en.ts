@@ -185,4 +185,79 @@
         <translation>Wheel diameter</translation>
     </message>
 </context>
+<context>
+    <name>CRacewayList</name>
+    <message>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Slots</source>
+        <translation>Slots</translation>
+    </message>
+    <message>
+        <source>Maßstab (1/X)</source>
+        <translation>Scale (1/X)</translation>
+    </message>
+    <message>
+        <source>Maske &quot;offen&quot;</source>
+        <translation>mask &quot;open&quot;</translation>
+    </message>
+    <message>
+        <source>Maske Chaostaste</source>
+        <translation>Mask Chaos button</translation>
+    </message>
+    <message>
+        <source>Chaostaste verfügbar</source>
+        <translation>Chaos button available</translation>
+    </message>
+    <message>
+        <source>Externes Signal für Chaosphase verfügbar</source>
+        <translation>External signal for chaos phase available</translation>
+    </message>
+    <message>
+        <source>Externes Signal für Rennende verfügbar</source>
+        <translation>External signal for race end available</translation>
+    </message>
+    <message>
+        <source>Bahnstromabschaltung verfügbar</source>
+        <translation>Slot power control available</translation>
+    </message>
+    <message>
+        <source>Externe Startampel verfügbar</source>
+        <translation>External start lights available</translation>
+    </message>
+    <message>
+        <source>Tanksensor Setup</source>
+        <translation>Fuel sensor setup</translation>
+    </message>
+    <message>
+        <source>Anzahl Sektoren</source>
+        <translation>Number of sectors</translation>
+    </message>
+    <message>
+        <source>IOSettings</source>
+        <translation>IOSettings</translation>
+    </message>
+    <message>
+        <source>Min. Rundenzeit</source>
+        <translation>min. lap time</translation>
+    </message>
+    <message>
+        <source>Max. Rundenzeit</source>
+        <translation>max. lap time</translation>
+    </message>
+    <message>
+        <source>Start- und Endesensor separat</source>
+        <translation>Start and end sensor separate</translation>
+    </message>
+    <message>
+        <source>Rotlicht Reihenfolge umkehren</source>
+        <translation>Red lights reversed</translation>
+    </message>
+</context>
 </TS>

@@ -9,7 +9,6 @@
 #include "SqlStatements.h"
 
 #include <QJsonArray>
-#include <QSqlField>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -40,13 +39,6 @@ const std::array<FreeFieldSetter, CCar::NumberOfFreeFields> freeFieldSetters
 QString freeFieldColumn(int field)
 {
     return QStringLiteral("freeField%1").arg(field);
-}
-
-void appendField(QSqlRecord &record, const QString &column, const QVariant &value)
-{
-    QSqlField field(column, value.type());
-    field.setValue(value);
-    record.append(field);
 }
 
 // The stored columns of a car, id aside; the reading side is CCarList::carFromRecord.

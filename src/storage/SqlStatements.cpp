@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlField>
 
 namespace {
 
@@ -29,6 +30,13 @@ void logFailure(const char *caller, const QString &what, const QSqlError &error)
 }
 
 } // namespace
+
+void appendField(QSqlRecord &record, const QString &column, const QVariant &value)
+{
+    QSqlField field(column, value.type());
+    field.setValue(value);
+    record.append(field);
+}
 
 bool executeStatement(
     QSqlQuery &query, const QString &statement, const QVariantList &values, const char *caller)

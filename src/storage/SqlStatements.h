@@ -12,6 +12,9 @@
 // Statements whose values are always bound, never pasted into the text, and whose failure is
 // logged under the name of the operation that ran them ("CCarList::addCar").
 
+// Adds a column and its value to a record of values to store.
+void appendField(QSqlRecord &record, const QString &column, const QVariant &value);
+
 bool executeStatement(
     QSqlQuery &query, const QString &statement, const QVariantList &values, const char *caller);
 // For statements whose rows nobody reads.
