@@ -40,23 +40,26 @@ CParallelPortIo::~CParallelPortIo()
 
 QBitArray CParallelPortIo::getInputs()
 {
+    applyAddressing();
     return decodeSensors(static_cast<quint32>(m_access->readInput()));
 }
 
 void CParallelPortIo::setOutput(int output, bool on)
 {
     updateOutputWord(output, on);
+    applyAddressing();
     m_access->writeOutput(static_cast<int>(getOutputWord()));
 }
 
 quint32 CParallelPortIo::scanInput(int sensor)
 {
+    applyAddressing();
     return setInputPattern(sensor, static_cast<quint32>(m_access->readInput()));
 }
 
 void CParallelPortIo::start()
 {
-    handAddressingToThread();
+    applyAddressing();
     m_thread->startPolling();
 }
 
@@ -85,7 +88,6 @@ void CParallelPortIo::setConfig(const QByteArray &config)
         stream >> m_address >> m_inputOffset >> m_outputOffset;
         readOldRemainingPatterns(stream);
     }
-    handAddressingToThread();
     qDebug() << "********* CParallelPortIo::setConfig *********";
     logBanner();
 }
@@ -111,19 +113,16 @@ void CParallelPortIo::processIoEvent(QEvent *event)
 void CParallelPortIo::setAddress(int address)
 {
     m_address = address;
-    m_access->setBaseAddress(address);
 }
 
 void CParallelPortIo::setInputOffset(int offset)
 {
     m_inputOffset = offset;
-    m_access->setInputOffset(offset);
 }
 
 void CParallelPortIo::setOutputOffset(int offset)
 {
     m_outputOffset = offset;
-    m_access->setOutputOffset(offset);
 }
 
 void CParallelPortIo::createThread()
@@ -132,9 +131,10 @@ void CParallelPortIo::createThread()
     m_thread->setReceiver(this);
 }
 
-// The thread reads through the shared access, so handing it the addresses makes them the
-// ones every parallel-port user sees.
-void CParallelPortIo::handAddressingToThread()
+// The port access is shared, so the interface that uses the port sets the addresses right
+// before it does. Merely building or configuring one (every new raceway builds a default
+// interface to read its configuration) must not move a running race to another port.
+void CParallelPortIo::applyAddressing()
 {
     m_thread->setBaseAddress(m_address);
     m_thread->setInputOffset(m_inputOffset);

@@ -30,7 +30,7 @@ public:
     QByteArray getConfig() override;
     void processIoEvent(QEvent *event) override;
 
-    // Shared with every other parallel-port interface through the port access.
+    // Take effect on the shared port access when this interface next uses the port.
     void setAddress(int address);
     void setInputOffset(int offset);
     void setOutputOffset(int offset);
@@ -40,7 +40,7 @@ public:
 
 private:
     void createThread();
-    void handAddressingToThread();
+    void applyAddressing();
     void logBanner() const;
 
     CParallelPortAccess *m_access;

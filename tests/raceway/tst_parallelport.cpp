@@ -48,7 +48,7 @@ private slots:
     void startStopDeleteCyclesEndEveryThread();
     void stopRightAfterStartIsNotLost();
     void threadThatDoesNotEndIsLeftToDeleteItself();
-    void interfacesShareTheAddresses();
+    void interfaceThatUsesThePortDecidesTheAddresses();
     void missingDriverReadsIdleAndWritesNothing();
     void deviceThatIsNoParallelPortGivesNoDriver_data();
     void deviceThatIsNoParallelPortGivesNoDriver();
@@ -167,19 +167,31 @@ void TestParallelPort::threadThatDoesNotEndIsLeftToDeleteItself()
     QTRY_VERIFY(alive.isNull());
 }
 
-void TestParallelPort::interfacesShareTheAddresses()
+void TestParallelPort::interfaceThatUsesThePortDecidesTheAddresses()
 {
-    CParallelPortIo first;
-    CParallelPortIo second;
-    first.setAddress(0x278);
-    m_port->setRegister(0x279, 0x55);
-    QCOMPARE(second.scanInput(3), 0x55u);
+    CParallelPortIo running(0x278, 1, 0);
+    CEventTap tap;
+    running.installEventFilter(&tap);
+    // Idle on both ports, so the only change the thread can see is the one made below.
+    m_port->setRegister(0x279, CParallelPortAccess::IdleInputWord);
+    running.start();
+    QTRY_VERIFY(running.isRunning());
 
-    second.setOutputOffset(2);
-    first.setOutput(1, true);
-    QCOMPARE(m_port->writes().constLast().first, quint16(0x27A));
-    // Each interface keeps its own values; only the port access is shared.
-    QCOMPARE(second.getAddress(), 0x378);
+    // Every new raceway builds and configures a default interface to read its configuration;
+    // that must not move the running race's polling to port 0x378.
+    CParallelPortIo bystander;
+    bystander.setConfig(bystander.getConfig());
+    m_port->setRegister(0x279, 0x54);
+    QTRY_COMPARE(tap.rawInputs.size(), 1);
+    QCOMPARE(tap.rawInputs.first().raw, 0x54u);
+    running.setOutput(1, true);
+    QCOMPARE(m_port->writes().constLast().first, quint16(0x278));
+
+    // Using the port is what moves it: the wizard scanning another address, for example.
+    m_port->setRegister(0x379, 0x33);
+    QCOMPARE(bystander.scanInput(3), 0x33u);
+    running.stop();
+    QTRY_VERIFY(!running.isRunning());
 }
 
 void TestParallelPort::missingDriverReadsIdleAndWritesNothing()

@@ -1,0 +1,518 @@
+#include "CRaceSettings.h"
+
+#include "TempovikSettings.h"
+#include "TextToken.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QTextStream>
+#include <QtDebug>
+
+namespace {
+
+// Minutes and seconds only: a delay of an hour or more loses its hours in JSON and text.
+const QString MinutesFormat = QStringLiteral("mm:ss");
+const QString HoursFormat = QStringLiteral("hh:mm:ss");
+const QString LapTimeFormat = QStringLiteral("mm:ss:zzz");
+
+// A settings-store key relative to the open group.
+QString storeKey(const char *name)
+{
+    return QLatin1Char('/') + QLatin1String(name);
+}
+
+class StoreWriter
+{
+public:
+    explicit StoreWriter(QSettings &settings) : m_settings(settings) { }
+
+    void beginGroup(const QString &group) { m_settings.beginGroup(group); }
+    void endGroup() { m_settings.endGroup(); }
+    template<class T> void field(const char *key, const T &value, const T &)
+    {
+        m_settings.setValue(storeKey(key), value);
+    }
+    template<class Record> void slotId(const QString &key, const Record &record)
+    {
+        m_settings.setValue(key, record.getId());
+    }
+    void fuelSettings(const CFuelSettings &fuelSettings) { fuelSettings.save(m_settings); }
+
+private:
+    QSettings &m_settings;
+};
+
+class StoreReader
+{
+public:
+    explicit StoreReader(QSettings &settings) : m_settings(settings) { }
+
+    void beginGroup(const QString &group) { m_settings.beginGroup(group); }
+    void endGroup() { m_settings.endGroup(); }
+    template<class T> void field(const char *key, T &value, const T &readDefault)
+    {
+        value
+            = m_settings.value(storeKey(key), QVariant::fromValue(readDefault)).template value<T>();
+    }
+    // Only the id: name and every other field keep what this object held.
+    template<class Record> void slotId(const QString &key, Record &record)
+    {
+        record.setId(m_settings.value(key, -1).toInt());
+    }
+    void fuelSettings(CFuelSettings &fuelSettings) { fuelSettings.load(m_settings); }
+
+private:
+    QSettings &m_settings;
+};
+
+class JsonWriter
+{
+public:
+    QJsonObject object;
+
+    // Every number as its 32 bits, so that the reader's integer conversion takes back any
+    // unsigned value too.
+    template<class T> void number(const char *key, const T &value)
+    {
+        object.insert(QLatin1String(key), static_cast<qint32>(value));
+    }
+    void flag(const char *key, bool value) { object.insert(QLatin1String(key), value); }
+    void time(const char *key, const QTime &time, const QString &format)
+    {
+        object.insert(QLatin1String(key), time.toString(format));
+    }
+    template<class Record> void record(const char *key, const Record &record)
+    {
+        object.insert(QLatin1String(key), record.toJson());
+    }
+    template<class Record, std::size_t N>
+    void records(const char *key, const std::array<Record, N> &records)
+    {
+        QJsonArray array;
+        for (const Record &record : records)
+            array.append(record.toJson());
+        object.insert(QLatin1String(key), array);
+    }
+};
+
+class JsonReader
+{
+public:
+    explicit JsonReader(const QJsonObject &object) : m_object(object) { }
+
+    template<class T> void number(const char *key, T &value)
+    {
+        value = static_cast<T>(m_object.value(QLatin1String(key)).toInt());
+    }
+    void flag(const char *key, bool &value) { value = m_object.value(QLatin1String(key)).toBool(); }
+    void time(const char *key, QTime &time, const QString &format)
+    {
+        time = QTime::fromString(m_object.value(QLatin1String(key)).toString(), format);
+    }
+    template<class Record> void record(const char *key, Record &record)
+    {
+        record = Record::fromJson(m_object.value(QLatin1String(key)).toObject());
+    }
+    // Entries beyond the slots are ignored; slots without an entry keep their record.
+    template<class Record, std::size_t N>
+    void records(const char *key, std::array<Record, N> &records)
+    {
+        const QJsonArray array = m_object.value(QLatin1String(key)).toArray();
+        const int count = qMin(array.size(), int(N));
+        for (int i = 0; i < count; ++i)
+            records[i] = Record::fromJson(array.at(i).toObject());
+    }
+
+private:
+    const QJsonObject &m_object;
+};
+
+class TextWriter
+{
+public:
+    explicit TextWriter(QString *line) : m_stream(line) { }
+
+    template<class T> void number(const T &value)
+    {
+        separate();
+        m_stream << value;
+    }
+    void flag(bool value) { number(value ? 1 : 0); }
+    void time(const QTime &time, const QString &format)
+    {
+        separate();
+        TextToken::writeTime(m_stream, time, format);
+    }
+    void fuelSettings(const CFuelSettings &fuelSettings)
+    {
+        separate();
+        m_stream << fuelSettings;
+    }
+
+private:
+    void separate()
+    {
+        if (m_started)
+            m_stream << ' ';
+        m_started = true;
+    }
+
+    QTextStream m_stream;
+    bool m_started = false;
+};
+
+class TextReader
+{
+public:
+    explicit TextReader(QString *line) : m_stream(line, QIODevice::ReadOnly) { }
+
+    void number(qint32 &value) { value = TextToken::readInt(m_stream); }
+    void number(quint32 &value)
+    {
+        QString word;
+        m_stream >> word;
+        value = word.toUInt();
+    }
+    void flag(bool &value) { value = TextToken::readInt(m_stream) != 0; }
+    void time(QTime &time, const QString &format) { time = TextToken::readTime(m_stream, format); }
+    void fuelSettings(CFuelSettings &fuelSettings) { m_stream >> fuelSettings; }
+
+private:
+    QTextStream m_stream;
+};
+
+// Whether a race settings file holds what was just written, or could be read at all.
+bool isSettingsFileUsable(QSettings &file, const char *operation)
+{
+    file.sync();
+    const bool usable
+        = file.status() == QSettings::NoError && QFileInfo(file.fileName()).isReadable();
+    if (!usable) {
+        const QString message
+            = QStringLiteral("CRaceSettings::%1: cannot use the file %2 (status %3)")
+                  .arg(QLatin1String(operation), file.fileName())
+                  .arg(file.status());
+        qWarning().noquote() << message;
+    }
+    return usable;
+}
+
+} // namespace
+
+CDriver CRaceSettings::getDriverOfSlot(int slot) const
+{
+    return isSlot(slot) ? m_drivers[slot] : CDriver();
+}
+
+CCar CRaceSettings::getCarOfSlot(int slot) const
+{
+    return isSlot(slot) ? m_cars[slot] : CCar();
+}
+
+void CRaceSettings::setDriverOfSlot(const CDriver &driver, int slot)
+{
+    if (isSlot(slot))
+        m_drivers[slot] = driver;
+}
+
+void CRaceSettings::setCarOfSlot(const CCar &car, int slot)
+{
+    if (isSlot(slot))
+        m_cars[slot] = car;
+}
+
+template<class Settings, class Visitor>
+void CRaceSettings::visitStore(Settings &settings, Visitor &visitor)
+{
+    auto &scalars = settings.m_scalars;
+    const Scalars fresh;
+    // An old store without this key predates the lap limit of 25.
+    const qint32 numberOfLapsWhenMissing = 10;
+
+    visitor.beginGroup(QStringLiteral("DefaultRaceSettings"));
+    visitor.field("startType", scalars.startType, fresh.startType);
+    visitor.field("startDelay", scalars.startDelay, fresh.startDelay);
+    visitor.field("startLightsMinDelay", scalars.startLightsMinDelay, fresh.startLightsMinDelay);
+    visitor.field("startLightsMaxDelay", scalars.startLightsMaxDelay, fresh.startLightsMaxDelay);
+    visitor.field("endType", scalars.endType, fresh.endType);
+    visitor.field("endTime", scalars.endTime, fresh.endTime);
+    visitor.field("numberOfLaps", scalars.numberOfLaps, numberOfLapsWhenMissing);
+    visitor.field("allMaxRounds", scalars.allMaxRounds, fresh.allMaxRounds);
+    visitor.field(
+        "maxRoundsStopCounting", scalars.maxRoundsStopCounting, fresh.maxRoundsStopCounting);
+    visitor.field("lapsCountDown", scalars.lapsCountDown, fresh.lapsCountDown);
+    visitor.field("winningCondition", scalars.winningCondition, fresh.winningCondition);
+    visitor.field("winningTargetTime", scalars.winningTargetTime, fresh.winningTargetTime);
+    visitor.field(
+        "numOfWorstLapsToIgnore", scalars.numOfWorstLapsToIgnore, fresh.numOfWorstLapsToIgnore);
+    visitor.field("useTargetTime", scalars.useTargetTime, fresh.useTargetTime);
+    visitor.field(
+        "redLightsOnRaceStopped", scalars.redLightsOnRaceStopped, fresh.redLightsOnRaceStopped);
+    visitor.field("leavePowerOnWhenRaceStopped", scalars.leavePowerOnWhenRaceStopped,
+        fresh.leavePowerOnWhenRaceStopped);
+    visitor.field("raceEndSignalAlsoOnChaos", scalars.raceEndSignalAlsoOnChaos,
+        fresh.raceEndSignalAlsoOnChaos);
+    visitor.field("cuKeyPressesOnPauseAndResume", scalars.cuKeyPressesOnPauseAndResume,
+        fresh.cuKeyPressesOnPauseAndResume);
+    visitor.field("useStartConditionToResume", scalars.useStartConditionToResume,
+        fresh.useStartConditionToResume);
+    visitor.field("allowLapToBeFinished", scalars.allowLapToBeFinished, fresh.allowLapToBeFinished);
+    visitor.field("switchTrackPowerOffDuringChaos", scalars.switchTrackPowerOffDuringChaos,
+        fresh.switchTrackPowerOffDuringChaos);
+    visitor.field("maxTimeExceedingBehaviour", scalars.maxTimeExceedingBehaviour,
+        fresh.maxTimeExceedingBehaviour);
+
+    visitor.beginGroup(QStringLiteral("DefaultDriverList"));
+    for (int slot = 0; slot < NumberOfSlots; ++slot)
+        visitor.slotId(QStringLiteral("/Driver%1ID").arg(slot + 1), settings.m_drivers[slot]);
+    visitor.endGroup();
+
+    visitor.beginGroup(QStringLiteral("DefaultCarList"));
+    for (int slot = 0; slot < NumberOfSlots; ++slot)
+        visitor.slotId(QStringLiteral("/Car%1ID").arg(slot + 1), settings.m_cars[slot]);
+    visitor.endGroup();
+
+    visitor.fuelSettings(settings.m_fuelSettings);
+
+    visitor.beginGroup(QStringLiteral("DefaultDataStorage"));
+    visitor.field(
+        "monitorDistanceDriven", scalars.monitorDistanceDriven, fresh.monitorDistanceDriven);
+    visitor.field("monitorFastestLap", scalars.monitorFastestLap, fresh.monitorFastestLap);
+    visitor.endGroup();
+
+    visitor.beginGroup(QStringLiteral("Training"));
+    visitor.field("trainingType", scalars.trainingType, fresh.trainingType);
+    visitor.field("trainingNumberOfLaps", scalars.trainingNumberOfLaps, fresh.trainingNumberOfLaps);
+    visitor.field("trainingTime", scalars.trainingTime, fresh.trainingTime);
+    visitor.endGroup();
+
+    visitor.beginGroup(QStringLiteral("Qualifying"));
+    visitor.field("qualifyingType", scalars.qualifyingType, fresh.qualifyingType);
+    visitor.field(
+        "qualifyingNumberOfLaps", scalars.qualifyingNumberOfLaps, fresh.qualifyingNumberOfLaps);
+    visitor.field("qualifyingTime", scalars.qualifyingTime, fresh.qualifyingTime);
+    visitor.endGroup();
+
+    visitor.beginGroup(QStringLiteral("Penalties"));
+    visitor.field(
+        "earlyStartPenaltyType", scalars.earlyStartPenaltyType, fresh.earlyStartPenaltyType);
+    visitor.field("earlyStartPitPenaltyTime", scalars.earlyStartPitPenaltyTime,
+        fresh.earlyStartPitPenaltyTime);
+    visitor.endGroup();
+
+    visitor.endGroup();
+}
+
+template<class Settings, class Visitor>
+void CRaceSettings::visitJson(Settings &settings, Visitor &visitor)
+{
+    auto &scalars = settings.m_scalars;
+    // The key spellings, capitals and "PausAndResume" included, are those of stored races
+    // and tournament files.
+    visitor.number("StartType", scalars.startType);
+    visitor.time("StartDelay", scalars.startDelay, MinutesFormat);
+    visitor.number("startLightsMinDelay", scalars.startLightsMinDelay);
+    visitor.number("startLightsMaxDelay", scalars.startLightsMaxDelay);
+    visitor.number("EndType", scalars.endType);
+    visitor.time("EndTime", scalars.endTime, HoursFormat);
+    visitor.number("NumberOfLaps", scalars.numberOfLaps);
+    visitor.flag("AllMaxRounds", scalars.allMaxRounds);
+    visitor.flag("MaxRoundsStopCounting", scalars.maxRoundsStopCounting);
+    visitor.flag("Countdown", scalars.lapsCountDown);
+    visitor.number("WinningCondition", scalars.winningCondition);
+    visitor.time("winningTargetTime", scalars.winningTargetTime, LapTimeFormat);
+    visitor.flag("useTargetTime", scalars.useTargetTime);
+    visitor.number("numOfWorstLapsToIgnore", scalars.numOfWorstLapsToIgnore);
+    visitor.records("DriverList", settings.m_drivers);
+    visitor.records("CarList", settings.m_cars);
+    visitor.record("raceway", settings.m_raceway);
+    visitor.record("fuelSettings", settings.m_fuelSettings);
+    visitor.flag("monitorDistanceDriven", scalars.monitorDistanceDriven);
+    visitor.flag("monitorFastestLap", scalars.monitorFastestLap);
+    visitor.flag("RedLightsOnRaceStopped", scalars.redLightsOnRaceStopped);
+    visitor.flag("LeavePowerOnWhenRaceStopped", scalars.leavePowerOnWhenRaceStopped);
+    visitor.flag("RaceEndSignalAlsoOnChaos", scalars.raceEndSignalAlsoOnChaos);
+    visitor.number("TrainingType", scalars.trainingType);
+    visitor.number("TrainingNumberOfLaps", scalars.trainingNumberOfLaps);
+    visitor.time("TrainingTime", scalars.trainingTime, MinutesFormat);
+    visitor.number("QualifyingType", scalars.qualifyingType);
+    visitor.number("QualifyingNumberOfLaps", scalars.qualifyingNumberOfLaps);
+    visitor.time("QualifyingTime", scalars.qualifyingTime, MinutesFormat);
+    visitor.flag("CuKeyPressesOnPausAndResume", scalars.cuKeyPressesOnPauseAndResume);
+    visitor.flag("useStartConditionToResume", scalars.useStartConditionToResume);
+    visitor.flag("allowLapToBeFinished", scalars.allowLapToBeFinished);
+    visitor.number("earlyStartPenaltyType", scalars.earlyStartPenaltyType);
+    visitor.time("EarlyStartPitPenaltyTime", scalars.earlyStartPitPenaltyTime, MinutesFormat);
+    visitor.flag("switchTrackPowerOffDuringChaos", scalars.switchTrackPowerOffDuringChaos);
+    visitor.number("maxTimeExceedingBehaviour", scalars.maxTimeExceedingBehaviour);
+}
+
+template<class Settings, class Visitor>
+void CRaceSettings::visitText(Settings &settings, Visitor &visitor)
+{
+    auto &scalars = settings.m_scalars;
+    visitor.number(scalars.startType);
+    visitor.time(scalars.startDelay, MinutesFormat);
+    visitor.number(scalars.startLightsMinDelay);
+    visitor.number(scalars.startLightsMaxDelay);
+    visitor.number(scalars.endType);
+    visitor.time(scalars.endTime, HoursFormat);
+    visitor.number(scalars.numberOfLaps);
+    visitor.flag(scalars.allMaxRounds);
+    visitor.flag(scalars.maxRoundsStopCounting);
+    visitor.flag(scalars.lapsCountDown);
+    visitor.number(scalars.winningCondition);
+    visitor.time(scalars.winningTargetTime, LapTimeFormat);
+    visitor.number(scalars.numOfWorstLapsToIgnore);
+    visitor.flag(scalars.useTargetTime);
+    visitor.fuelSettings(settings.m_fuelSettings);
+    visitor.flag(scalars.monitorDistanceDriven);
+    visitor.flag(scalars.monitorFastestLap);
+    visitor.flag(scalars.redLightsOnRaceStopped);
+    visitor.flag(scalars.leavePowerOnWhenRaceStopped);
+    visitor.flag(scalars.raceEndSignalAlsoOnChaos);
+    visitor.number(scalars.trainingType);
+    visitor.number(scalars.trainingNumberOfLaps);
+    visitor.time(scalars.trainingTime, MinutesFormat);
+    visitor.number(scalars.qualifyingType);
+    visitor.number(scalars.qualifyingNumberOfLaps);
+    visitor.time(scalars.qualifyingTime, MinutesFormat);
+    visitor.flag(scalars.cuKeyPressesOnPauseAndResume);
+    visitor.flag(scalars.useStartConditionToResume);
+    visitor.flag(scalars.allowLapToBeFinished);
+    visitor.number(scalars.earlyStartPenaltyType);
+    visitor.time(scalars.earlyStartPitPenaltyTime, MinutesFormat);
+    visitor.flag(scalars.switchTrackPowerOffDuringChaos);
+    visitor.number(scalars.maxTimeExceedingBehaviour);
+}
+
+// Display clients and tournament files read exactly this sequence. The start-light delays
+// travel as their 32 bits, which is what a signed reader expects.
+template<class Settings, class Visitor>
+void CRaceSettings::visitStream(Settings &settings, Visitor &&visit)
+{
+    auto &scalars = settings.m_scalars;
+    visit(scalars.startType);
+    visit(scalars.startDelay);
+    visit(scalars.startLightsMinDelay);
+    visit(scalars.startLightsMaxDelay);
+    visit(scalars.endType);
+    visit(scalars.endTime);
+    visit(scalars.numberOfLaps);
+    visit(scalars.allMaxRounds);
+    visit(scalars.maxRoundsStopCounting);
+    visit(scalars.lapsCountDown);
+    visit(scalars.winningCondition);
+    visit(scalars.winningTargetTime);
+    visit(scalars.useTargetTime);
+    visit(scalars.numOfWorstLapsToIgnore);
+    for (auto &driver : settings.m_drivers)
+        visit(driver);
+    for (auto &car : settings.m_cars)
+        visit(car);
+    visit(settings.m_raceway);
+    visit(settings.m_fuelSettings);
+    visit(scalars.monitorDistanceDriven);
+    visit(scalars.monitorFastestLap);
+    visit(scalars.redLightsOnRaceStopped);
+    visit(scalars.leavePowerOnWhenRaceStopped);
+    visit(scalars.raceEndSignalAlsoOnChaos);
+    visit(scalars.trainingType);
+    visit(scalars.trainingNumberOfLaps);
+    visit(scalars.trainingTime);
+    visit(scalars.qualifyingType);
+    visit(scalars.qualifyingNumberOfLaps);
+    visit(scalars.qualifyingTime);
+    visit(scalars.cuKeyPressesOnPauseAndResume);
+    visit(scalars.useStartConditionToResume);
+    visit(scalars.allowLapToBeFinished);
+    visit(scalars.earlyStartPenaltyType);
+    visit(scalars.earlyStartPitPenaltyTime);
+    visit(scalars.switchTrackPowerOffDuringChaos);
+    visit(scalars.maxTimeExceedingBehaviour);
+}
+
+void CRaceSettings::saveToSettings(QSettings &settings) const
+{
+    StoreWriter writer(settings);
+    visitStore(*this, writer);
+}
+
+void CRaceSettings::loadFromSettings(QSettings &settings)
+{
+    StoreReader reader(settings);
+    visitStore(*this, reader);
+}
+
+void CRaceSettings::saveAsDefault() const
+{
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope,
+        TempovikSettings::organisationName(), TempovikSettings::applicationName());
+    saveToSettings(store);
+}
+
+void CRaceSettings::loadDefault()
+{
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope,
+        TempovikSettings::organisationName(), TempovikSettings::applicationName());
+    loadFromSettings(store);
+}
+
+bool CRaceSettings::saveToFile(const QString &fileName) const
+{
+    QSettings file(fileName, QSettings::IniFormat);
+    saveToSettings(file);
+    return isSettingsFileUsable(file, "saveToFile");
+}
+
+bool CRaceSettings::loadFromFile(const QString &fileName)
+{
+    QSettings file(fileName, QSettings::IniFormat);
+    loadFromSettings(file);
+    return isSettingsFileUsable(file, "loadFromFile");
+}
+
+QJsonObject CRaceSettings::toJson() const
+{
+    JsonWriter writer;
+    visitJson(*this, writer);
+    return writer.object;
+}
+
+CRaceSettings CRaceSettings::fromJson(const QJsonObject &object)
+{
+    CRaceSettings settings;
+    JsonReader reader(object);
+    visitJson(settings, reader);
+    return settings;
+}
+
+QString CRaceSettings::toText() const
+{
+    QString line;
+    {
+        TextWriter writer(&line);
+        visitText(*this, writer);
+    }
+    return line;
+}
+
+void CRaceSettings::fromText(const QString &text)
+{
+    QString line = text;
+    TextReader reader(&line);
+    visitText(*this, reader);
+}
+
+QDataStream &operator<<(QDataStream &stream, const CRaceSettings &settings)
+{
+    CRaceSettings::visitStream(settings, [&stream](const auto &field) { stream << field; });
+    return stream;
+}
+
+QDataStream &operator>>(QDataStream &stream, CRaceSettings &settings)
+{
+    CRaceSettings::visitStream(settings, [&stream](auto &field) { stream >> field; });
+    return stream;
+}
