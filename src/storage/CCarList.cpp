@@ -261,12 +261,10 @@ CCar CCarList::getCar(int id)
 {
     CCar car;
     QSqlQuery query;
-    if (executeStatement(
-            query, QStringLiteral("SELECT * FROM cars WHERE id = ?"), { id }, "CCarList::getCar")
-        && query.next())
-        carFromRecord(query.record(), car);
-    else
-        carFromRecord(QSqlRecord(), car);
+    const bool found = executeStatement(query, QStringLiteral("SELECT * FROM cars WHERE id = ?"),
+                           { id }, "CCarList::getCar")
+        && query.next();
+    carFromRecord(found ? query.record() : QSqlRecord(), car);
     return car;
 }
 
