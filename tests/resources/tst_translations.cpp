@@ -38,6 +38,15 @@ void TestTranslations::englishTextsTranslate_data()
         << "Die Sicherungskopie der Datenbank %1 konnte nicht angelegt werden. Die Datenbank "
            "wurde nicht aktualisiert."
         << "The backup copy of the database %1 could not be made. The database was not updated.";
+    QTest::newRow("car sheet header") << "CCarList"
+                                      << "Fahrzeug Name"
+                                      << "Slotcar name";
+    QTest::newRow("car table caption") << "CCarList"
+                                       << "gefahrene Strecke (m)"
+                                       << "Distance driven (m)";
+    QTest::newRow("raceway caption") << "CRacewayList"
+                                     << "Maske \"offen\""
+                                     << "mask \"open\"";
 }
 
 void TestTranslations::englishTextsTranslate()
