@@ -5,7 +5,7 @@
 #include "CNameOrderedTableModel.h"
 #include "CsvRecords.h"
 #include "JsonListFile.h"
-#include "StorageQueries.h"
+#include "SqlStatements.h"
 
 #include <QJsonArray>
 #include <QSqlQuery>
@@ -14,7 +14,16 @@
 
 namespace {
 
-const QString DriversListKey = QStringLiteral("driversList");
+const QString driverTable = QStringLiteral("driver");
+const QString driversListKey = QStringLiteral("driversList");
+
+// The stored columns of a driver: the database gives the id.
+QSqlRecord recordOfDriver(const CDriver &driver)
+{
+    QSqlRecord record;
+    appendField(record, QStringLiteral("name"), driver.getName());
+    return record;
+}
 
 // A record without these fields (a row that does not exist) gives id 0 and an empty name.
 CDriver driverFromRecord(const QSqlRecord &record)
@@ -31,7 +40,7 @@ CDriverList::CDriverList(QObject *parent)
     : QObject(parent)
     , database(CDatabase::getInstance())
     , queryModel(new QSqlQueryModel)
-    , tableModel(new CNameOrderedTableModel(QStringLiteral("driver")))
+    , tableModel(new CNameOrderedTableModel(driverTable))
 {
     ensureDefaultDriver();
 }
@@ -45,7 +54,8 @@ CDriverList::~CDriverList()
 
 int CDriverList::count()
 {
-    return StorageQueries::countRows("CDriverList::count", QStringLiteral("driver"));
+    return queryValue(QStringLiteral("SELECT COUNT(*) FROM driver"), {}, "CDriverList::count")
+        .toInt();
 }
 
 void CDriverList::ensureDefaultDriver()
@@ -56,13 +66,12 @@ void CDriverList::ensureDefaultDriver()
 
 int CDriverList::addDriver(const CDriver &driver)
 {
-    return StorageQueries::insert("CDriverList::addDriver",
-        QStringLiteral("INSERT INTO driver (name) VALUES (?)"), { driver.getName() });
+    return insertRecord(driverTable, recordOfDriver(driver), "CDriverList::addDriver");
 }
 
 CDriver CDriverList::getDriver(int row)
 {
-    StorageQueries::selectAll(*tableModel);
+    tableModel->selectAll();
     return driverFromRecord(tableModel->record(row));
 }
 
@@ -74,8 +83,8 @@ CDriver CDriverList::getDriverOfIndex(const QModelIndex &index)
 CDriver CDriverList::getDriverById(int id)
 {
     QSqlQuery query;
-    if (StorageQueries::run(query, "CDriverList::getDriverById",
-            QStringLiteral("SELECT id, name FROM driver WHERE id = ?"), { id })
+    if (executeStatement(query, QStringLiteral("SELECT id, name FROM driver WHERE id = ?"), { id },
+            "CDriverList::getDriverById")
         && query.next())
         return driverFromRecord(query.record());
     return driverFromRecord(QSqlRecord());
@@ -83,13 +92,11 @@ CDriver CDriverList::getDriverById(int id)
 
 void CDriverList::updateDriver(const QModelIndex &index, const CDriver &driver)
 {
-    StorageQueries::selectAll(*tableModel);
-    if (index.row() < 0 || index.row() >= tableModel->rowCount())
+    const qint32 id = tableModel->idOfRow(index.row());
+    if (id == CDriver::NotStoredId)
         return;
-    QSqlRecord record = tableModel->record(index.row());
-    record.setValue(QStringLiteral("name"), driver.getName());
-    tableModel->setRecord(index.row(), record);
-    tableModel->submitAll();
+    updateRecord(driverTable, recordOfDriver(driver), QStringLiteral("id = ?"), { id },
+        "CDriverList::updateDriver");
 }
 
 bool CDriverList::deleteDriverOfIndex(const QModelIndex &index)
@@ -104,7 +111,7 @@ bool CDriverList::deleteDrivers(const QModelIndexList &indexes)
 
 bool CDriverList::removeRows(const QModelIndexList &indexes)
 {
-    StorageQueries::selectAll(*tableModel);
+    tableModel->selectAll();
     for (const QModelIndex &index : indexes)
         tableModel->removeRow(index.row());
     return tableModel->submitAll();
@@ -112,40 +119,35 @@ bool CDriverList::removeRows(const QModelIndexList &indexes)
 
 void CDriverList::removeAll()
 {
-    QSqlQuery query;
-    StorageQueries::run(query, "CDriverList::removeAll", QStringLiteral("DELETE FROM driver"));
+    executeStatement(QStringLiteral("DELETE FROM driver"), {}, "CDriverList::removeAll");
     ensureDefaultDriver();
 }
 
 QSqlQueryModel *CDriverList::getNameModel()
 {
-    StorageQueries::showQuery(*queryModel, "CDriverList::getNameModel",
-        QStringLiteral("SELECT name FROM driver ORDER BY ") + CNameOrderedTableModel::nameOrder(),
-        {}, { tr("Name") });
+    loadQueryModel(*queryModel,
+        QStringLiteral("SELECT name FROM driver ") + CNameOrderedTableModel::nameOrder(),
+        { tr("Name") }, "CDriverList::getNameModel");
     return queryModel;
 }
 
 QSqlQueryModel *CDriverList::getIdNameModel()
 {
-    StorageQueries::showQuery(*queryModel, "CDriverList::getIdNameModel",
-        QStringLiteral("SELECT id, name FROM driver ORDER BY ")
-            + CNameOrderedTableModel::nameOrder(),
-        {}, { tr("Id"), tr("Name") });
+    loadQueryModel(*queryModel,
+        QStringLiteral("SELECT id, name FROM driver ") + CNameOrderedTableModel::nameOrder(),
+        { tr("Id"), tr("Name") }, "CDriverList::getIdNameModel");
     return queryModel;
 }
 
 int CDriverList::getDriverIndex(const CDriver &driver)
 {
-    return StorageQueries::positionOf("CDriverList::getDriverIndex",
-        QStringLiteral("SELECT id FROM driver ORDER BY ") + CNameOrderedTableModel::nameOrder(),
-        driver.getId());
+    return CNameOrderedTableModel::positionInNameOrder(
+        driverTable, QStringLiteral("id"), driver.getId());
 }
 
 int CDriverList::getDriverNameIndex(const QString &name)
 {
-    return StorageQueries::positionOf("CDriverList::getDriverNameIndex",
-        QStringLiteral("SELECT name FROM driver ORDER BY ") + CNameOrderedTableModel::nameOrder(),
-        name);
+    return CNameOrderedTableModel::positionInNameOrder(driverTable, QStringLiteral("name"), name);
 }
 
 int CDriverList::importDriverListCsv(const QString &fileName)
@@ -166,8 +168,7 @@ int CDriverList::importDriverListCsv(const QString &fileName)
 
 int CDriverList::importDriverListJson(const QString &fileName)
 {
-    const auto list
-        = JsonListFile::read("CDriverList::importDriverListJson", fileName, DriversListKey);
+    const auto list = readJsonList(fileName, driversListKey, "CDriverList::importDriverListJson");
     if (!list)
         return -1;
     int added = 0;
@@ -182,17 +183,17 @@ int CDriverList::importDriverListJson(const QString &fileName)
 bool CDriverList::exportDriverListJson(const QString &fileName)
 {
     QJsonArray list;
-    StorageQueries::selectAll(*tableModel);
+    tableModel->selectAll();
     for (int row = 0; row < tableModel->rowCount(); ++row)
         list.append(driverFromRecord(tableModel->record(row)).toJson());
-    return JsonListFile::write("CDriverList::exportDriverListJson", fileName, DriversListKey, list);
+    return writeJsonList(fileName, driversListKey, list, "CDriverList::exportDriverListJson");
 }
 
 bool CDriverList::exportDriverListCsv(const QString &fileName)
 {
     CCsvWriter sheet;
     sheet.setCell(0, 0, tr("Fahrer Name"));
-    StorageQueries::selectAll(*tableModel);
+    tableModel->selectAll();
     for (int row = 0; row < tableModel->rowCount(); ++row)
         sheet.setCell(0, row + 1, tableModel->record(row).value(QStringLiteral("name")).toString());
     return sheet.write(fileName);

@@ -2,21 +2,34 @@
 
 #include "CCsvWriter.h"
 #include "CDatabase.h"
-#include "StorageQueries.h"
+#include "SqlStatements.h"
 
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
-#include <QSqlTableModel>
 #include <QTime>
 
 namespace {
 
-const QString SelectEntries
+const QString lapTable = QStringLiteral("fastestLapTimes");
+const QString selectEntries
     = QStringLiteral("SELECT id, carId, driverId, racewayId, trackId, time FROM fastestLapTimes ");
 // Equal times come in the order they were stored.
-const QString ShortestFirst = QStringLiteral("ORDER BY time ASC, id ASC");
+const QString shortestFirst = QStringLiteral("ORDER BY time ASC, id ASC");
 
+// The stored columns of an entry, id aside.
+QSqlRecord recordOfLap(const CFastestLap &lap)
+{
+    QSqlRecord record;
+    appendField(record, QStringLiteral("carId"), lap.getCarId());
+    appendField(record, QStringLiteral("driverId"), lap.getDriverId());
+    appendField(record, QStringLiteral("racewayId"), lap.getRacewayId());
+    appendField(record, QStringLiteral("trackId"), lap.getTrackId());
+    appendField(record, QStringLiteral("time"), lap.getTime());
+    return record;
+}
+
+// A record without these fields (a row that does not exist) gives 0 in every field.
 CFastestLap lapFromRecord(const QSqlRecord &record)
 {
     CFastestLap lap;
@@ -29,96 +42,91 @@ CFastestLap lapFromRecord(const QSqlRecord &record)
     return lap;
 }
 
-void setRecordValues(QSqlRecord &record, const CFastestLap &lap)
+// The entry in that row of the id order; no fields for a row that does not exist.
+QSqlRecord recordOfRow(int row, const char *caller)
 {
-    record.setValue(QStringLiteral("carId"), lap.getCarId());
-    record.setValue(QStringLiteral("driverId"), lap.getDriverId());
-    record.setValue(QStringLiteral("racewayId"), lap.getRacewayId());
-    record.setValue(QStringLiteral("trackId"), lap.getTrackId());
-    record.setValue(QStringLiteral("time"), lap.getTime());
+    QSqlQuery query;
+    // SQLite would take a negative offset for the first row.
+    if (row >= 0
+        && executeStatement(query,
+            selectEntries + QStringLiteral("ORDER BY id ASC LIMIT 1 OFFSET ?"), { row }, caller)
+        && query.next())
+        return query.record();
+    return QSqlRecord();
 }
 
 } // namespace
 
 CFastestLapList::CFastestLapList(QObject *parent)
-    : QObject(parent)
-    , database(CDatabase::getInstance())
-    , queryModel(new QSqlQueryModel)
-    , tableModel(new QSqlTableModel)
-{
-    tableModel->setTable(QStringLiteral("fastestLapTimes"));
-    tableModel->setEditStrategy(QSqlTableModel::OnManualSubmit);
-    tableModel->setSort(tableModel->fieldIndex(QStringLiteral("id")), Qt::AscendingOrder);
-}
+    : QObject(parent), database(CDatabase::getInstance()), queryModel(new QSqlQueryModel)
+{ }
 
 CFastestLapList::~CFastestLapList()
 {
-    delete tableModel;
     delete queryModel;
     CDatabase::releaseInstance();
 }
 
 void CFastestLapList::addFastestLap(const CFastestLap &lap)
 {
-    StorageQueries::insert("CFastestLapList::addFastestLap",
-        QStringLiteral("INSERT INTO fastestLapTimes (carId, driverId, racewayId, trackId, time) "
-                       "VALUES (?, ?, ?, ?, ?)"),
-        { lap.getCarId(), lap.getDriverId(), lap.getRacewayId(), lap.getTrackId(), lap.getTime() });
+    insertRecord(lapTable, recordOfLap(lap), "CFastestLapList::addFastestLap");
 }
 
 bool CFastestLapList::updateFastestLap(const CFastestLap &lap)
 {
     QSqlQuery query;
-    return StorageQueries::run(query, "CFastestLapList::updateFastestLap",
+    return executeStatement(query,
                QStringLiteral("UPDATE fastestLapTimes SET time = ? WHERE id = ? AND carId = ? AND "
                               "driverId = ? AND racewayId = ? AND trackId = ?"),
                { lap.getTime(), lap.getId(), lap.getCarId(), lap.getDriverId(), lap.getRacewayId(),
-                   lap.getTrackId() })
+                   lap.getTrackId() },
+               "CFastestLapList::updateFastestLap")
         && query.numRowsAffected() == 1;
 }
 
 void CFastestLapList::updateFastestLapOfIndex(const QModelIndex &index, const CFastestLap &lap)
 {
-    StorageQueries::selectAll(*tableModel);
-    if (index.row() < 0 || index.row() >= tableModel->rowCount())
+    const char *caller = "CFastestLapList::updateFastestLapOfIndex";
+    const CFastestLap stored = lapFromRecord(recordOfRow(index.row(), caller));
+    if (stored.getId() == 0)
         return;
-    QSqlRecord record = tableModel->record(index.row());
-    record.setValue(QStringLiteral("id"), lap.getId());
-    setRecordValues(record, lap);
-    tableModel->setRecord(index.row(), record);
-    tableModel->submitAll();
+    QSqlRecord values = recordOfLap(lap);
+    appendField(values, QStringLiteral("id"), lap.getId());
+    updateRecord(lapTable, values, QStringLiteral("id = ?"), { stored.getId() }, caller);
 }
 
 void CFastestLapList::deleteFastestLap(const CFastestLap &lap)
 {
-    QSqlQuery query;
-    StorageQueries::run(query, "CFastestLapList::deleteFastestLap",
-        QStringLiteral("DELETE FROM fastestLapTimes WHERE id = ?"), { lap.getId() });
+    executeStatement(QStringLiteral("DELETE FROM fastestLapTimes WHERE id = ?"), { lap.getId() },
+        "CFastestLapList::deleteFastestLap");
 }
 
 bool CFastestLapList::deleteFastestLapOfIndex(const QModelIndex &index)
 {
-    StorageQueries::selectAll(*tableModel);
-    tableModel->removeRow(index.row());
-    return tableModel->submitAll();
+    const char *caller = "CFastestLapList::deleteFastestLapOfIndex";
+    const CFastestLap stored = lapFromRecord(recordOfRow(index.row(), caller));
+    // A row that does not exist leaves nothing to delete.
+    return stored.getId() == 0
+        || executeStatement(
+            QStringLiteral("DELETE FROM fastestLapTimes WHERE id = ?"), { stored.getId() }, caller);
 }
 
 void CFastestLapList::removeAll()
 {
-    QSqlQuery query;
-    StorageQueries::run(
-        query, "CFastestLapList::removeAll", QStringLiteral("DELETE FROM fastestLapTimes"));
+    executeStatement(
+        QStringLiteral("DELETE FROM fastestLapTimes"), {}, "CFastestLapList::removeAll");
 }
 
 int CFastestLapList::count()
 {
-    return StorageQueries::countRows("CFastestLapList::count", QStringLiteral("fastestLapTimes"));
+    return queryValue(
+        QStringLiteral("SELECT COUNT(*) FROM fastestLapTimes"), {}, "CFastestLapList::count")
+        .toInt();
 }
 
 CFastestLap CFastestLapList::getFastestLapOfRow(int row)
 {
-    StorageQueries::selectAll(*tableModel);
-    return lapFromRecord(tableModel->record(row));
+    return lapFromRecord(recordOfRow(row, "CFastestLapList::getFastestLapOfRow"));
 }
 
 CFastestLap CFastestLapList::getFastestLapOfIndex(const QModelIndex &index)
@@ -128,8 +136,12 @@ CFastestLap CFastestLapList::getFastestLapOfIndex(const QModelIndex &index)
 
 int CFastestLapList::getFastestLapIndex(const CFastestLap &lap)
 {
-    return StorageQueries::positionOf("CFastestLapList::getFastestLapIndex",
-        QStringLiteral("SELECT id FROM fastestLapTimes ORDER BY id ASC"), lap.getId());
+    // No row, and so no value, when the id is not stored.
+    const QVariant position
+        = queryValue(QStringLiteral("SELECT (SELECT COUNT(*) FROM fastestLapTimes WHERE id < ?) "
+                                    "FROM fastestLapTimes WHERE id = ?"),
+            { lap.getId(), lap.getId() }, "CFastestLapList::getFastestLapIndex");
+    return position.isValid() ? position.toInt() : -1;
 }
 
 CFastestLap CFastestLapList::getFastestLap(int racewayId, int trackId, int carId, int driverId)
@@ -168,7 +180,7 @@ CFastestLap CFastestLapList::lookUp(
     const char *caller, const QString &condition, const QVariantList &values)
 {
     QSqlQuery query;
-    if (StorageQueries::run(query, caller, SelectEntries + condition + ShortestFirst, values)
+    if (executeStatement(query, selectEntries + condition + shortestFirst, values, caller)
         && query.next())
         return lapFromRecord(query.record());
     return CFastestLap();
@@ -196,8 +208,9 @@ QSqlQueryModel *CFastestLapList::setupFilteredModel(
     if (!conditions.isEmpty())
         statement += QStringLiteral("WHERE ") + conditions.join(QStringLiteral(" AND ")) + ' ';
     statement += QStringLiteral("ORDER BY f.time ASC, f.id ASC");
-    StorageQueries::showQuery(*queryModel, "CFastestLapList::setupFilteredModel", statement, values,
-        { tr("Id"), tr("Fahrer"), tr("Fahrzeug"), tr("Spur"), tr("Zeit") });
+    loadQueryModel(*queryModel, statement, values,
+        { tr("Id"), tr("Fahrer"), tr("Fahrzeug"), tr("Spur"), tr("Zeit") },
+        "CFastestLapList::setupFilteredModel");
     return queryModel;
 }
 
@@ -215,9 +228,9 @@ QSqlQueryModel *CFastestLapList::getModel()
 QSqlQueryModel *CFastestLapList::showEntries(
     const char *caller, const QString &condition, const QVariantList &values)
 {
-    StorageQueries::showQuery(*queryModel, caller, SelectEntries + condition + ShortestFirst,
-        values,
-        { tr("id"), tr("carId"), tr("driverId"), tr("racewayId"), tr("trackId"), tr("time") });
+    loadQueryModel(*queryModel, selectEntries + condition + shortestFirst, values,
+        { tr("id"), tr("carId"), tr("driverId"), tr("racewayId"), tr("trackId"), tr("time") },
+        caller);
     return queryModel;
 }
 

@@ -9,7 +9,6 @@
 
 class CDatabase;
 class QSqlQueryModel;
-class QSqlTableModel;
 
 // The stored best laps (table "fastestLapTimes"): one row per driver, car, lane and raceway.
 // Rows handed in and out count the entries in id order. Look-ups that find nothing return the
@@ -68,5 +67,4 @@ private:
 
     CDatabase *database;
     QSqlQueryModel *queryModel;
-    QSqlTableModel *tableModel;
 };

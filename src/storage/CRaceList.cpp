@@ -4,11 +4,8 @@
 #include "CDatabase.h"
 #include "CDriverList.h"
 #include "CRacewayList.h"
-#include "StorageQueries.h"
+#include "SqlStatements.h"
 
-#include <QDebug>
-#include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -16,12 +13,12 @@
 
 namespace {
 
-const QString DateFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
-const QString DurationFormat = QStringLiteral("hh:mm:ss.zzz");
-const QString SelectRaces
+const QString dateFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
+const QString durationFormat = QStringLiteral("hh:mm:ss.zzz");
+const QString selectRaces
     = QStringLiteral("SELECT id, date, name, duration, settings, racewayId FROM races ");
 // Races of the same second keep the order they were stored in.
-const QString ByStartDate = QStringLiteral("ORDER BY date ASC, id ASC");
+const QString byStartDate = QStringLiteral("ORDER BY date ASC, id ASC");
 
 // Counts, times and results are kept as unsigned 32-bit values; the column holds whichever form
 // wrote it, so only its low 32 bits count.
@@ -43,7 +40,7 @@ quint32 unsignedColumn(const QSqlRecord &record, const char *column)
 QSqlRecord firstRecord(const char *caller, const QString &statement, const QVariantList &values)
 {
     QSqlQuery query;
-    if (StorageQueries::run(query, caller, statement, values) && query.next())
+    if (executeStatement(query, statement, values, caller) && query.next())
         return query.record();
     return QSqlRecord();
 }
@@ -55,7 +52,7 @@ QSqlRecord raceOfRow(const char *caller, int row)
     if (row < 0)
         return QSqlRecord();
     return firstRecord(
-        caller, SelectRaces + ByStartDate + QStringLiteral(" LIMIT 1 OFFSET ?"), { row });
+        caller, selectRaces + byStartDate + QStringLiteral(" LIMIT 1 OFFSET ?"), { row });
 }
 
 // A stored lap has its durations only. Its JSON reader is the one way to set them without
@@ -81,54 +78,73 @@ CRaceMemberResult resultOf(const QSqlRecord &participant)
     return result;
 }
 
-// Writes one race with its participants and counted laps; the race id, or 0 at the first
-// statement that fails.
+QSqlRecord recordOfRace(const CRace &race)
+{
+    const CRaceSettings settings = race.getRaceSettings();
+    QSqlRecord record;
+    appendField(
+        record, QStringLiteral("date"), race.getRaceStartTimeAndDate().toString(dateFormat));
+    appendField(record, QStringLiteral("name"), race.getName());
+    appendField(
+        record, QStringLiteral("duration"), race.getRaceDuration().toString(durationFormat));
+    appendField(record, QStringLiteral("settings"), settings.toText());
+    appendField(record, QStringLiteral("racewayId"), settings.getRaceway().getId());
+    return record;
+}
+
+QSqlRecord recordOfParticipant(int raceId, const CRaceMember &member)
+{
+    const CRaceMemberResult result = member.getResult();
+    QSqlRecord record;
+    appendField(record, QStringLiteral("raceId"), raceId);
+    appendField(record, QStringLiteral("driverId"), member.getDriver().getId());
+    appendField(record, QStringLiteral("trackId"), member.getSlotId());
+    appendField(record, QStringLiteral("carId"), member.getCar().getId());
+    appendField(record, QStringLiteral("bestLapIndex"), member.getBestLapIndex());
+    appendField(record, QStringLiteral("averageDurationSum"), member.getAverageDurationSum());
+    appendField(record, QStringLiteral("timeWhenLastLapFinished"), member.getRaceTimeOfLastLap());
+    appendField(record, QStringLiteral("resultPosition"), result.getPosition());
+    appendField(record, QStringLiteral("resultValue"), asUnsigned(result.getResult()));
+    appendField(record, QStringLiteral("resultWinningCondition"), result.getWinningCondition());
+    appendField(record, QStringLiteral("resultLapsDriven"), asUnsigned(result.getLapsDriven()));
+    appendField(
+        record, QStringLiteral("resultTotalTimeDriven"), asUnsigned(result.getTotalTimeDriven()));
+    appendField(record, QStringLiteral("resultFastestLapTime"), asUnsigned(result.getFastestLap()));
+    appendField(
+        record, QStringLiteral("resultAverageLapTime"), asUnsigned(result.getAverageLapTime()));
+    return record;
+}
+
+QSqlRecord recordOfLap(int participantId, int lapIndex, const CLap &lap)
+{
+    QSqlRecord record;
+    appendField(record, QStringLiteral("participantId"), participantId);
+    appendField(record, QStringLiteral("lapNumber"), lapIndex + 1);
+    appendField(record, QStringLiteral("time"), lap.getDuration());
+    appendField(record, QStringLiteral("sector1Time"), lap.getDurationSector1());
+    appendField(record, QStringLiteral("sector2Time"), lap.getDurationSector2());
+    appendField(record, QStringLiteral("sector3Time"), lap.getDurationSector3());
+    return record;
+}
+
+// Writes one race with its participants and counted laps; the race id, or 0 at the first row
+// that is not stored.
 int writeRace(const CRace &race)
 {
     const char *caller = "CRaceList::storeRace";
-    QSqlQuery raceRow;
-    QSqlQuery participantRow;
-    QSqlQuery lapRow;
-    if (!StorageQueries::prepare(raceRow, caller,
-            QStringLiteral("INSERT INTO races (date, name, duration, settings, racewayId) "
-                           "VALUES (?, ?, ?, ?, ?)"))
-        || !StorageQueries::prepare(participantRow, caller,
-            QStringLiteral(
-                "INSERT INTO raceParticipants (raceId, driverId, trackId, carId, "
-                "bestLapIndex, averageDurationSum, timeWhenLastLapFinished, "
-                "resultPosition, resultValue, resultWinningCondition, "
-                "resultLapsDriven, resultTotalTimeDriven, resultFastestLapTime, "
-                "resultAverageLapTime) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
-        || !StorageQueries::prepare(lapRow, caller,
-            QStringLiteral("INSERT INTO laps (participantId, lapNumber, time, sector1Time, "
-                           "sector2Time, sector3Time) VALUES (?, ?, ?, ?, ?, ?)")))
+    const int raceId = insertRecord(QStringLiteral("races"), recordOfRace(race), caller);
+    if (raceId == 0)
         return 0;
-
-    const CRaceSettings settings = race.getRaceSettings();
-    if (!StorageQueries::runPrepared(raceRow, caller,
-            { race.getRaceStartTimeAndDate().toString(DateFormat), race.getName(),
-                race.getRaceDuration().toString(DurationFormat), settings.toText(),
-                settings.getRaceway().getId() }))
-        return 0;
-    const int raceId = raceRow.lastInsertId().toInt();
-
     for (int index = 0; index < race.getNumberOfRaceMembers(); ++index) {
         const CRaceMember member = race.getRaceMember(index);
-        const CRaceMemberResult result = member.getResult();
-        if (!StorageQueries::runPrepared(participantRow, caller,
-                { raceId, member.getDriver().getId(), member.getSlotId(), member.getCar().getId(),
-                    member.getBestLapIndex(), member.getAverageDurationSum(),
-                    member.getRaceTimeOfLastLap(), result.getPosition(),
-                    asUnsigned(result.getResult()), result.getWinningCondition(),
-                    asUnsigned(result.getLapsDriven()), asUnsigned(result.getTotalTimeDriven()),
-                    asUnsigned(result.getFastestLap()), asUnsigned(result.getAverageLapTime()) }))
+        const int participantId = insertRecord(
+            QStringLiteral("raceParticipants"), recordOfParticipant(raceId, member), caller);
+        if (participantId == 0)
             return 0;
-        const int participantId = participantRow.lastInsertId().toInt();
         for (int lapIndex = 0; lapIndex < member.getLapCount(); ++lapIndex) {
-            const CLap lap = member.getLap(lapIndex);
-            if (!StorageQueries::runPrepared(lapRow, caller,
-                    { participantId, lapIndex + 1, lap.getDuration(), lap.getDurationSector1(),
-                        lap.getDurationSector2(), lap.getDurationSector3() }))
+            if (insertRecord(QStringLiteral("laps"),
+                    recordOfLap(participantId, lapIndex, member.getLap(lapIndex)), caller)
+                == 0)
                 return 0;
         }
     }
@@ -171,20 +187,11 @@ CRaceList::~CRaceList()
 
 int CRaceList::storeRace(const CRace *race)
 {
-    if (!race)
-        return 0;
-    QSqlDatabase connection = QSqlDatabase::database();
-    if (!connection.transaction()) {
-        qWarning().noquote() << "CRaceList::storeRace: cannot begin a transaction:"
-                             << connection.lastError().text();
-        return 0;
-    }
-    const int raceId = writeRace(*race);
-    if (raceId != 0 && connection.commit())
+    int raceId = 0;
+    if (race
+        && runInTransaction([&race, &raceId]() { return (raceId = writeRace(*race)) != 0; },
+            "CRaceList::storeRace"))
         return raceId;
-    qWarning().noquote() << "CRaceList::storeRace: the race" << race->getName()
-                         << "was not stored:" << connection.lastError().text();
-    connection.rollback();
     return 0;
 }
 
@@ -201,7 +208,7 @@ CRace CRaceList::loadRace(const QModelIndex &index)
 CRace CRaceList::loadRaceById(int id)
 {
     return readRace(firstRecord(
-        "CRaceList::loadRaceById", SelectRaces + QStringLiteral("WHERE id = ?"), { id }));
+        "CRaceList::loadRaceById", selectRaces + QStringLiteral("WHERE id = ?"), { id }));
 }
 
 CRace CRaceList::readRace(const QSqlRecord &record)
@@ -209,10 +216,10 @@ CRace CRaceList::readRace(const QSqlRecord &record)
     CRace race;
     race.setId(record.value(QStringLiteral("id")).toInt());
     race.setRaceStartTimeAndDate(
-        QDateTime::fromString(record.value(QStringLiteral("date")).toString(), DateFormat));
+        QDateTime::fromString(record.value(QStringLiteral("date")).toString(), dateFormat));
     race.setName(record.value(QStringLiteral("name")).toString());
     race.setRaceDuration(
-        QTime::fromString(record.value(QStringLiteral("duration")).toString(), DurationFormat));
+        QTime::fromString(record.value(QStringLiteral("duration")).toString(), durationFormat));
     CRaceSettings settings;
     settings.fromText(record.value(QStringLiteral("settings")).toString());
     CRaceway raceway = racewayList->getRaceway(record.value(QStringLiteral("racewayId")).toInt());
@@ -220,13 +227,13 @@ CRace CRaceList::readRace(const QSqlRecord &record)
     race.setRaceSettings(settings);
 
     QSqlQuery participants;
-    if (StorageQueries::run(participants, "CRaceList::loadRace",
+    if (executeStatement(participants,
             QStringLiteral("SELECT id, raceId, driverId, trackId, carId, bestLapIndex, "
                            "averageDurationSum, timeWhenLastLapFinished, resultPosition, "
                            "resultValue, resultWinningCondition, resultLapsDriven, "
                            "resultTotalTimeDriven, resultFastestLapTime, resultAverageLapTime "
                            "FROM raceParticipants WHERE raceId = ? ORDER BY id ASC"),
-            { race.getId() })) {
+            { race.getId() }, "CRaceList::loadRace")) {
         while (participants.next())
             race.addRaceMember(readParticipant(participants.record(), raceway));
     }
@@ -253,10 +260,10 @@ CRaceMember CRaceList::readParticipant(const QSqlRecord &participant, CRaceway &
     member.setResult(resultOf(participant));
 
     QSqlQuery laps;
-    if (StorageQueries::run(laps, "CRaceList::loadRace",
+    if (executeStatement(laps,
             QStringLiteral("SELECT time, sector1Time, sector2Time, sector3Time FROM laps "
                            "WHERE participantId = ? ORDER BY id ASC"),
-            { participantId })) {
+            { participantId }, "CRaceList::loadRace")) {
         while (laps.next())
             member.addLap(lapOfDurations(laps.record()), raceTimeOfLastLap);
     }
@@ -276,26 +283,18 @@ void CRaceList::deleteRace(const QString &id)
 void CRaceList::deleteRace(int id)
 {
     const char *caller = "CRaceList::deleteRace";
-    QSqlDatabase connection = QSqlDatabase::database();
-    if (!connection.transaction()) {
-        qWarning().noquote() << "CRaceList::deleteRace: cannot begin a transaction:"
-                             << connection.lastError().text();
-        return;
-    }
-    QSqlQuery query;
-    if (StorageQueries::run(query, caller,
-            QStringLiteral("DELETE FROM laps WHERE participantId IN "
-                           "(SELECT id FROM raceParticipants WHERE raceId = ?)"),
-            { id })
-        && StorageQueries::run(
-            query, caller, QStringLiteral("DELETE FROM raceParticipants WHERE raceId = ?"), { id })
-        && StorageQueries::run(
-            query, caller, QStringLiteral("DELETE FROM races WHERE id = ?"), { id })
-        && connection.commit())
-        return;
-    qWarning().noquote() << "CRaceList::deleteRace: race" << id
-                         << "left as it was:" << connection.lastError().text();
-    connection.rollback();
+    runInTransaction(
+        [id, caller]() {
+            return executeStatement(
+                       QStringLiteral("DELETE FROM laps WHERE participantId IN "
+                                      "(SELECT id FROM raceParticipants WHERE raceId = ?)"),
+                       { id }, caller)
+                && executeStatement(
+                    QStringLiteral("DELETE FROM raceParticipants WHERE raceId = ?"), { id }, caller)
+                && executeStatement(
+                    QStringLiteral("DELETE FROM races WHERE id = ?"), { id }, caller);
+        },
+        caller);
 }
 
 void CRaceList::deleteRace(const QModelIndex &index)
@@ -306,28 +305,27 @@ void CRaceList::deleteRace(const QModelIndex &index)
 
 void CRaceList::deleteAllRaces()
 {
-    QSqlQuery query;
-    StorageQueries::run(query, "CRaceList::deleteAllRaces", QStringLiteral("DELETE FROM races"));
+    executeStatement(QStringLiteral("DELETE FROM races"), {}, "CRaceList::deleteAllRaces");
 }
 
 int CRaceList::count()
 {
-    return StorageQueries::countRows("CRaceList::count", QStringLiteral("races"));
+    return queryValue(QStringLiteral("SELECT COUNT(*) FROM races"), {}, "CRaceList::count").toInt();
 }
 
 QSqlQueryModel *CRaceList::setupRaceListModel()
 {
-    StorageQueries::showQuery(*raceListModel, "CRaceList::setupRaceListModel",
-        QStringLiteral("SELECT name, date, settings FROM races ") + ByStartDate, {},
-        { tr("Name"), tr("date"), tr("settings") });
+    loadQueryModel(*raceListModel,
+        QStringLiteral("SELECT name, date, settings FROM races ") + byStartDate,
+        { tr("Name"), tr("date"), tr("settings") }, "CRaceList::setupRaceListModel");
     return raceListModel;
 }
 
 QSqlRelationalTableModel *CRaceList::setupParticipantsModel(int raceId)
 {
-    // A number formatted by us: the table model's filter takes no bound values.
+    // A number formatted here: the table model's filter takes no bound values.
     participantsModel->setFilter(QStringLiteral("raceId = %1").arg(raceId));
-    StorageQueries::selectAll(*participantsModel);
+    selectAllRows(*participantsModel, "CRaceList::setupParticipantsModel");
     participantsModel->setHeaderData(trackColumn, Qt::Horizontal, tr("Spur"));
     participantsModel->setHeaderData(driverColumn, Qt::Horizontal, tr("Fahrer"));
     participantsModel->setHeaderData(carColumn, Qt::Horizontal, tr("Fahrzeug"));
@@ -336,10 +334,11 @@ QSqlRelationalTableModel *CRaceList::setupParticipantsModel(int raceId)
 
 QSqlQueryModel *CRaceList::setupLapsModel(int participantId)
 {
-    StorageQueries::showQuery(*lapsModel, "CRaceList::setupLapsModel",
+    loadQueryModel(*lapsModel,
         QStringLiteral("SELECT lapNumber, time, sector1Time, sector2Time, sector3Time FROM laps "
                        "WHERE participantId = ? ORDER BY lapNumber ASC"),
         { participantId },
-        { tr("Runde"), tr("Zeit"), tr("Sektor 1"), tr("Sektor 2"), tr("Sektor 3") });
+        { tr("Runde"), tr("Zeit"), tr("Sektor 1"), tr("Sektor 2"), tr("Sektor 3") },
+        "CRaceList::setupLapsModel");
     return lapsModel;
 }

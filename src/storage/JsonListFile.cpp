@@ -6,9 +6,27 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 
-namespace JsonListFile {
+bool writeJsonList(
+    const QString &fileName, const QString &key, const QJsonArray &list, const char *caller)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        qWarning().noquote() << QStringLiteral("%1: cannot open").arg(QLatin1String(caller))
+                             << fileName << ":" << file.errorString();
+        return false;
+    }
+    QJsonObject document;
+    document.insert(key, list);
+    const QByteArray bytes = QJsonDocument(document).toJson(QJsonDocument::Indented);
+    if (file.write(bytes) == bytes.size() && file.flush())
+        return true;
+    qWarning().noquote() << QStringLiteral("%1: cannot write").arg(QLatin1String(caller))
+                         << fileName << ":" << file.errorString();
+    return false;
+}
 
-std::optional<QJsonArray> read(const char *caller, const QString &fileName, const QString &key)
+std::optional<QJsonArray> readJsonList(
+    const QString &fileName, const QString &key, const char *caller)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -16,7 +34,8 @@ std::optional<QJsonArray> read(const char *caller, const QString &fileName, cons
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError) {
-        qDebug().noquote() << QLatin1String(caller) << "Json Error:" << error.errorString();
+        qDebug().noquote() << QStringLiteral("%1 Json Error:").arg(QLatin1String(caller))
+                           << error.errorString();
         return std::nullopt;
     }
     const QJsonValue list = document.object().value(key);
@@ -24,22 +43,3 @@ std::optional<QJsonArray> read(const char *caller, const QString &fileName, cons
         return std::nullopt;
     return list.toArray();
 }
-
-bool write(const char *caller, const QString &fileName, const QString &key, const QJsonArray &list)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        qWarning().noquote() << QLatin1String(caller) + QLatin1String(": cannot open") << fileName
-                             << ":" << file.errorString();
-        return false;
-    }
-    const QByteArray bytes = QJsonDocument(QJsonObject { { key, list } }).toJson();
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        qWarning().noquote() << QLatin1String(caller) + QLatin1String(": cannot write") << fileName
-                             << ":" << file.errorString();
-        return false;
-    }
-    return true;
-}
-
-} // namespace JsonListFile

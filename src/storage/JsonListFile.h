@@ -5,15 +5,13 @@
 
 #include <optional>
 
-// The list files of drivers, cars and raceways: one JSON object whose single key holds the array
-// of records, UTF-8.
-namespace JsonListFile {
+// The list files of cars, drivers and raceways: one JSON object whose single key holds the
+// array of records.
 
-// The array under the key; nothing when the file cannot be opened, is no JSON (logged under the
-// caller's name followed by "Json Error:") or holds no such array.
-std::optional<QJsonArray> read(const char *caller, const QString &fileName, const QString &key);
-
-// Indented; false, and logged, when the file cannot be written.
-bool write(const char *caller, const QString &fileName, const QString &key, const QJsonArray &list);
-
-} // namespace JsonListFile
+// False, and logged under the caller's name, when the file cannot be written.
+bool writeJsonList(
+    const QString &fileName, const QString &key, const QJsonArray &list, const char *caller);
+// Nothing for a file that cannot be read, is no JSON (logged as "<caller> Json Error: ...") or
+// holds no array under the key.
+std::optional<QJsonArray> readJsonList(
+    const QString &fileName, const QString &key, const char *caller);

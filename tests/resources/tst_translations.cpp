@@ -44,6 +44,18 @@ void TestTranslations::englishTextsTranslate_data()
     QTest::newRow("fastest-lap sheet header") << "CFastestLapList"
                                               << "Bestzeit"
                                               << "Fastest laptime";
+    QTest::newRow("stored race lap header") << "CRaceList"
+                                            << "Sektor 1"
+                                            << "Sector 1";
+    QTest::newRow("car sheet header") << "CCarList"
+                                      << "Fahrzeug Name"
+                                      << "Slotcar name";
+    QTest::newRow("car table caption") << "CCarList"
+                                       << "gefahrene Strecke (m)"
+                                       << "Distance driven (m)";
+    QTest::newRow("raceway caption") << "CRacewayList"
+                                     << "Maske \"offen\""
+                                     << "mask \"open\"";
 }
 
 void TestTranslations::englishTextsTranslate()

@@ -310,7 +310,6 @@ void TestRaceList::failedStoreLeavesNoRows()
 
     const CRace full = fullRace();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CRaceList::storeRace: .*failed"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CRaceList::storeRace: the race"));
     QCOMPARE(list->storeRace(&full), 0);
     QCOMPARE(list->count(), 1);
     QCOMPARE(storedRaces("raceParticipants"), 0);
@@ -420,7 +419,6 @@ void TestRaceList::failedDeleteLeavesTheRace()
                              "BEGIN SELECT RAISE(ABORT, 'kept'); END"));
     }
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CRaceList::deleteRace: .*kept"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CRaceList::deleteRace: race"));
     list->deleteRace(id);
     QCOMPARE(list->count(), 1);
     QCOMPARE(storedRaces("raceParticipants"), 4);
