@@ -4,6 +4,7 @@
 #include "CDatabaseFixture.h"
 #include "CDriverList.h"
 
+#include <QAbstractItemModel>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -68,4 +69,25 @@ inline bool storeSampleDriversAndCar()
     }
     CDatabaseFixture file(QStringLiteral("tempovik.db"));
     return file.execute(QStringLiteral("INSERT INTO cars (name) VALUES ('Ferrari')"));
+}
+
+// Each row of a model as its shown texts joined with "|".
+inline QStringList modelRows(const QAbstractItemModel &model)
+{
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model.columnCount(); ++column)
+            cells << model.index(row, column).data().toString();
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+inline QStringList modelHeaders(const QAbstractItemModel &model)
+{
+    QStringList headers;
+    for (int column = 0; column < model.columnCount(); ++column)
+        headers << model.headerData(column, Qt::Horizontal).toString();
+    return headers;
 }

@@ -194,10 +194,7 @@ void TestFastestLapList::filtersTheDisplayModel()
     const QSqlQueryModel *shown
         = list->setupFilteredModel(filters[0], filters[1], filters[2], filters[3]);
     QCOMPARE(shownIds(shown), ids);
-    QCOMPARE(shown->columnCount(), 5);
-    const QStringList headers { "Id", "Fahrer", "Fahrzeug", "Spur", "Zeit" };
-    for (int column = 0; column < headers.size(); ++column)
-        QCOMPARE(shown->headerData(column, Qt::Horizontal).toString(), headers.at(column));
+    QCOMPARE(modelHeaders(*shown), (QStringList { "Id", "Fahrer", "Fahrzeug", "Spur", "Zeit" }));
 }
 
 void TestFastestLapList::displayKeepsLapsOfDeletedDrivers()
@@ -208,14 +205,7 @@ void TestFastestLapList::displayKeepsLapsOfDeletedDrivers()
 
     const QSqlQueryModel *shown = list->setupFilteredModel(-1, -1, -1, -1);
     QCOMPARE(shown->rowCount(), 6);
-    QStringList rows;
-    for (int row = 0; row < shown->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < shown->columnCount(); ++column)
-            cells << shown->index(row, column).data().toString();
-        rows << cells.join('|');
-    }
-    QCOMPARE(rows,
+    QCOMPARE(modelRows(*shown),
         (QStringList { "5|Bernd|Default||3000", "4||Ferrari|2|3900", "6|Bernd|Ferrari|2|3900",
             "3|Bernd|Default|1|4000", "2||Default|1|4500", "1||Default|1|5000" }));
 }

@@ -470,17 +470,9 @@ void TestRaceList::modelsShowRacesParticipantsAndLaps()
     QCOMPARE(list->setupParticipantsModel(id + 1)->rowCount(), 0);
 
     QSqlQueryModel *laps = list->setupLapsModel(2);
-    const QStringList headers { "Runde", "Zeit", "Sektor 1", "Sektor 2", "Sektor 3" };
-    for (int column = 0; column < headers.size(); ++column)
-        QCOMPARE(laps->headerData(column, Qt::Horizontal).toString(), headers.at(column));
-    QStringList rows;
-    for (int row = 0; row < laps->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < laps->columnCount(); ++column)
-            cells << laps->index(row, column).data().toString();
-        rows << cells.join('|');
-    }
-    QCOMPARE(rows,
+    QCOMPARE(
+        modelHeaders(*laps), (QStringList { "Runde", "Zeit", "Sektor 1", "Sektor 2", "Sektor 3" }));
+    QCOMPARE(modelRows(*laps),
         (QStringList {
             "1|4800|1600|1600|1600", "2|4800|1500|1700|1600", "3|4500|1500|1500|1500" }));
 }
