@@ -8,7 +8,6 @@
 #include "SqlStatements.h"
 
 #include <QJsonArray>
-#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 
@@ -82,12 +81,8 @@ CDriver CDriverList::getDriverOfIndex(const QModelIndex &index)
 
 CDriver CDriverList::getDriverById(int id)
 {
-    QSqlQuery query;
-    if (executeStatement(query, QStringLiteral("SELECT id, name FROM driver WHERE id = ?"), { id },
-            "CDriverList::getDriverById")
-        && query.next())
-        return driverFromRecord(query.record());
-    return driverFromRecord(QSqlRecord());
+    return driverFromRecord(queryRecord(QStringLiteral("SELECT id, name FROM driver WHERE id = ?"),
+        { id }, "CDriverList::getDriverById"));
 }
 
 void CDriverList::updateDriver(const QModelIndex &index, const CDriver &driver)

@@ -45,14 +45,11 @@ CFastestLap lapFromRecord(const QSqlRecord &record)
 // The entry in that row of the id order; no fields for a row that does not exist.
 QSqlRecord recordOfRow(int row, const char *caller)
 {
-    QSqlQuery query;
     // SQLite would take a negative offset for the first row.
-    if (row >= 0
-        && executeStatement(query,
-            selectEntries + QStringLiteral("ORDER BY id ASC LIMIT 1 OFFSET ?"), { row }, caller)
-        && query.next())
-        return query.record();
-    return QSqlRecord();
+    if (row < 0)
+        return QSqlRecord();
+    return queryRecord(
+        selectEntries + QStringLiteral("ORDER BY id ASC LIMIT 1 OFFSET ?"), { row }, caller);
 }
 
 } // namespace
@@ -179,11 +176,9 @@ CFastestLap CFastestLapList::getFastestLapOnRaceway(int racewayId)
 CFastestLap CFastestLapList::lookUp(
     const char *caller, const QString &condition, const QVariantList &values)
 {
-    QSqlQuery query;
-    if (executeStatement(query, selectEntries + condition + shortestFirst, values, caller)
-        && query.next())
-        return lapFromRecord(query.record());
-    return CFastestLap();
+    const QSqlRecord shortest
+        = queryRecord(selectEntries + condition + shortestFirst, values, caller);
+    return shortest.isEmpty() ? CFastestLap() : lapFromRecord(shortest);
 }
 
 QSqlQueryModel *CFastestLapList::setupFilteredModel(

@@ -37,22 +37,14 @@ quint32 unsignedColumn(const QSqlRecord &record, const char *column)
     return quint32(record.value(QLatin1String(column)).toLongLong());
 }
 
-QSqlRecord firstRecord(const char *caller, const QString &statement, const QVariantList &values)
-{
-    QSqlQuery query;
-    if (executeStatement(query, statement, values, caller) && query.next())
-        return query.record();
-    return QSqlRecord();
-}
-
 // The race in that row of the start-date order; no fields for a row that does not exist.
 QSqlRecord raceOfRow(const char *caller, int row)
 {
     // SQLite would take a negative offset for the first row.
     if (row < 0)
         return QSqlRecord();
-    return firstRecord(
-        caller, selectRaces + byStartDate + QStringLiteral(" LIMIT 1 OFFSET ?"), { row });
+    return queryRecord(
+        selectRaces + byStartDate + QStringLiteral(" LIMIT 1 OFFSET ?"), { row }, caller);
 }
 
 // A stored lap has its durations only. Its JSON reader is the one way to set them without
@@ -207,8 +199,8 @@ CRace CRaceList::loadRace(const QModelIndex &index)
 
 CRace CRaceList::loadRaceById(int id)
 {
-    return readRace(firstRecord(
-        "CRaceList::loadRaceById", selectRaces + QStringLiteral("WHERE id = ?"), { id }));
+    return readRace(queryRecord(
+        selectRaces + QStringLiteral("WHERE id = ?"), { id }, "CRaceList::loadRaceById"));
 }
 
 CRace CRaceList::readRace(const QSqlRecord &record)

@@ -72,6 +72,14 @@ QVariant queryValue(const QString &statement, const QVariantList &values, const 
     return query.value(0);
 }
 
+QSqlRecord queryRecord(const QString &statement, const QVariantList &values, const char *caller)
+{
+    QSqlQuery query;
+    if (!executeStatement(query, statement, values, caller) || !query.next())
+        return QSqlRecord();
+    return query.record();
+}
+
 qint32 insertRecord(const QString &table, const QSqlRecord &values, const char *caller)
 {
     QStringList placeholders;

@@ -22,6 +22,8 @@ bool executeStatement(
 bool executeStatement(const QString &statement, const QVariantList &values, const char *caller);
 // The first column of the first row; an invalid value when there is none.
 QVariant queryValue(const QString &statement, const QVariantList &values, const char *caller);
+// The first row; a record without fields when there is none.
+QSqlRecord queryRecord(const QString &statement, const QVariantList &values, const char *caller);
 // Inserts the record's fields as columns of a new row; its id, or 0 when nothing was stored.
 qint32 insertRecord(const QString &table, const QSqlRecord &values, const char *caller);
 // Writes the record's fields into the rows that meet the condition ("id = ?" with its values);
