@@ -38,4 +38,23 @@
         <translation>The database %1 could not be brought up to date.</translation>
     </message>
 </context>
+<context>
+    <name>CRaceManagementDialog</name>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation>empty</translation>
+    </message>
+</context>
 </TS>

@@ -38,6 +38,9 @@ void TestTranslations::englishTextsTranslate_data()
         << "Die Sicherungskopie der Datenbank %1 konnte nicht angelegt werden. Die Datenbank "
            "wurde nicht aktualisiert."
         << "The backup copy of the database %1 could not be made. The database was not updated.";
+    QTest::newRow("phase dialog cancel") << "CRaceManagementDialog"
+                                         << "Abbrechen"
+                                         << "Cancel";
 }
 
 void TestTranslations::englishTextsTranslate()
