@@ -1,0 +1,6 @@
+#include "CWinningConditionNone.h"
+
+QString CTrainingWinningConditionNone::resultText()
+{
+    return tr("Training beendet");
+}
