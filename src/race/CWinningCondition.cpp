@@ -3,6 +3,14 @@
 #include "CRaceMember.h"
 #include "CRaceMemberLogic.h"
 #include "CRaceMemberResult.h"
+#include "CRaceSettings.h"
+#include "CWinningConditionAverageClosestToTargetTime.h"
+#include "CWinningConditionClosestToTargetTime.h"
+#include "CWinningConditionFastestLap.h"
+#include "CWinningConditionLowestAvgTime.h"
+#include "CWinningConditionMostConstantTimes.h"
+#include "CWinningConditionNone.h"
+#include "CWinningConditionNumOfLaps.h"
 
 #include <algorithm>
 
@@ -15,6 +23,41 @@ struct RankedLane
     bool ranked;
     qint32 resultValue;
 };
+
+// End type of a race that ends at a lap limit.
+constexpr int LapLimitEnd = 2;
+
+CWinningCondition *raceCondition(const CRaceSettings &settings)
+{
+    switch (settings.getWinningCondition()) {
+    case CWinningCondition::CodeMostLaps:
+        return new CWinningConditionNumOfLaps(
+            settings.getEndType() == LapLimitEnd ? settings.getNumberOfLaps() : -1);
+    case CWinningCondition::CodeFastestLap:
+        return new CWinningConditionFastestLap;
+    case CWinningCondition::CodeLowestAverage:
+        return new CWinningConditionLowestAvgTime;
+    case CWinningCondition::CodeLapClosestToTarget:
+        return new CWinningConditionClosestToTargetTime(settings.getWinningTargetTime());
+    case CWinningCondition::CodeAverageClosestToTarget:
+        return new CWinningConditionAverageClosestToTargetTime(settings.getWinningTargetTime());
+    case CWinningCondition::CodeMostConstant:
+        if (settings.getUseTargetTime()) {
+            return new CWinningConditionMostConstantTimesWithTarget(
+                settings.getNumOfWorstLapsToIgnore(), settings.getWinningTargetTime());
+        }
+        return new CWinningConditionMostConstantTimes(settings.getNumOfWorstLapsToIgnore());
+    default:
+        return new CWinningConditionNone;
+    }
+}
+
+CWinningCondition *withLanes(
+    CWinningCondition *condition, CWinningCondition::RaceMemberLogics *lanes)
+{
+    condition->setRaceMemberLogics(lanes);
+    return condition;
+}
 
 } // namespace
 
@@ -123,4 +166,22 @@ QString CWinningCondition::durationText(qint64 milliseconds)
 int CWinningCondition::millisecondsWithoutHours(const QTime &time)
 {
     return time.minute() * 60000 + time.second() * 1000 + time.msec();
+}
+
+CWinningCondition *createWinningCondition(
+    const CRaceSettings &settings, CWinningCondition::RaceMemberLogics *lanes)
+{
+    return withLanes(raceCondition(settings), lanes);
+}
+
+CWinningCondition *createTrainingWinningCondition(
+    const CRaceSettings &, CWinningCondition::RaceMemberLogics *lanes)
+{
+    return withLanes(new CTrainingWinningConditionNone, lanes);
+}
+
+CWinningCondition *createQualifyingWinningCondition(
+    const CRaceSettings &, CWinningCondition::RaceMemberLogics *lanes)
+{
+    return withLanes(new CQualifyingWinningConditionFastestLap, lanes);
 }

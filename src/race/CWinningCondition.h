@@ -12,6 +12,7 @@
 
 class CRaceMember;
 class CRaceMemberLogic;
+class CRaceSettings;
 
 // Ranks the participants of one phase and names its winner. The race engine builds one per
 // phase through a factory, ranks after every lane event (evaluate) so that positions are live,
@@ -109,3 +110,14 @@ protected:
 private:
     RaceMemberLogics *raceMemberLogics = nullptr;
 };
+
+// Each builds the winning condition of one phase, owned by the caller, reading the given lanes
+// (null when only the description is wanted).
+CWinningCondition *createWinningCondition(const CRaceSettings &settings,
+                                          CWinningCondition::RaceMemberLogics *lanes);
+// The training names no winner.
+CWinningCondition *createTrainingWinningCondition(const CRaceSettings &settings,
+                                                  CWinningCondition::RaceMemberLogics *lanes);
+// The qualifying always ranks by fastest lap.
+CWinningCondition *createQualifyingWinningCondition(const CRaceSettings &settings,
+                                                    CWinningCondition::RaceMemberLogics *lanes);

@@ -40,7 +40,8 @@ void CWinningConditionNumOfLaps::update()
 
 QString CWinningConditionNumOfLaps::resultText()
 {
-    if (!hasWinner())
+    // With a lap limit only a lane that reached it is the winner.
+    if (!hasWinner() || (hasLapLimit() && !isLane(firstFinisher)))
         return raceFinishedText();
     return tr("Die meisten Runden gefahren hat %1.").arg(winner().getDriver().getName());
 }

@@ -2,7 +2,6 @@
 
 #include "CRaceSettings.h"
 #include "CWinningCondition.h"
-#include "WinningConditionFactory.h"
 
 #include <QMetaType>
 #include <QTime>
