@@ -49,8 +49,8 @@ public:
     virtual void evaluate() { }
     virtual void update() = 0;
     virtual void reset() { }
-    virtual QString resultText() { return QString(); }
-    virtual QString description() = 0;
+    virtual QString resultText() const { return QString(); }
+    virtual QString description() const = 0;
 
     // Null, as for a description only, means no lanes.
     void setRaceMemberLogics(RaceMemberLogics *lanes) { raceMemberLogics = lanes; }
@@ -113,11 +113,11 @@ private:
 
 // Each builds the winning condition of one phase, owned by the caller, reading the given lanes
 // (null when only the description is wanted).
-CWinningCondition *createWinningCondition(const CRaceSettings &settings,
-                                          CWinningCondition::RaceMemberLogics *lanes);
+CWinningCondition *createWinningCondition(
+    const CRaceSettings &settings, CWinningCondition::RaceMemberLogics *lanes);
 // The training names no winner.
-CWinningCondition *createTrainingWinningCondition(const CRaceSettings &settings,
-                                                  CWinningCondition::RaceMemberLogics *lanes);
+CWinningCondition *createTrainingWinningCondition(
+    const CRaceSettings &settings, CWinningCondition::RaceMemberLogics *lanes);
 // The qualifying always ranks by fastest lap.
-CWinningCondition *createQualifyingWinningCondition(const CRaceSettings &settings,
-                                                    CWinningCondition::RaceMemberLogics *lanes);
+CWinningCondition *createQualifyingWinningCondition(
+    const CRaceSettings &settings, CWinningCondition::RaceMemberLogics *lanes);

@@ -33,7 +33,7 @@ void CWinningConditionAverageClosestToTargetTime::update()
         markWinner(closest.front());
 }
 
-QString CWinningConditionAverageClosestToTargetTime::resultText()
+QString CWinningConditionAverageClosestToTargetTime::resultText() const
 {
     if (!hasWinner())
         return raceFinishedText();
@@ -42,7 +42,7 @@ QString CWinningConditionAverageClosestToTargetTime::resultText()
             timeText(targetTime));
 }
 
-QString CWinningConditionAverageClosestToTargetTime::description()
+QString CWinningConditionAverageClosestToTargetTime::description() const
 {
     return tr("Durchschnittszeit am nächsten an Zielzeit %1").arg(timeText(targetTime));
 }

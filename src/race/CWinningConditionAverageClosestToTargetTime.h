@@ -14,8 +14,8 @@ public:
 
     void evaluate() override;
     void update() override;
-    QString resultText() override;
-    QString description() override;
+    QString resultText() const override;
+    QString description() const override;
 
 private:
     int distanceToTarget(const CRaceMember &member) const;

@@ -45,7 +45,7 @@ void CWinningConditionClosestToTargetTime::update()
     markWinner(closest.front());
 }
 
-QString CWinningConditionClosestToTargetTime::resultText()
+QString CWinningConditionClosestToTargetTime::resultText() const
 {
     if (!isLane(winnerIndex) || winningLapNumber == 0)
         return raceFinishedText();
@@ -54,7 +54,7 @@ QString CWinningConditionClosestToTargetTime::resultText()
         .arg(QString::number(winningLapNumber), durationText(lap.getDuration()));
 }
 
-QString CWinningConditionClosestToTargetTime::description()
+QString CWinningConditionClosestToTargetTime::description() const
 {
     return tr("am nächsten an Zielzeit %1").arg(timeText(targetTime));
 }

@@ -15,8 +15,8 @@ public:
 
     void evaluate() override;
     void update() override;
-    QString resultText() override;
-    QString description() override;
+    QString resultText() const override;
+    QString description() const override;
 
 private:
     struct ClosestLap

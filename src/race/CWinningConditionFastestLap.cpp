@@ -34,7 +34,7 @@ void CWinningConditionFastestLap::update()
         markWinner(lane);
 }
 
-QString CWinningConditionFastestLap::resultText()
+QString CWinningConditionFastestLap::resultText() const
 {
     return fastestLapText(raceFinishedText());
 }
@@ -49,7 +49,7 @@ QString CWinningConditionFastestLap::fastestLapText(const QString &withoutWinner
         .arg(member.getDriver().getName(), timeText(member.getBestLapTime()));
 }
 
-QString CWinningConditionFastestLap::description()
+QString CWinningConditionFastestLap::description() const
 {
     return tr("schnellste Runde");
 }
@@ -59,7 +59,7 @@ void CQualifyingWinningConditionFastestLap::evaluate()
     rankByFastestLap(LapStatistics::Omitted);
 }
 
-QString CQualifyingWinningConditionFastestLap::resultText()
+QString CQualifyingWinningConditionFastestLap::resultText() const
 {
     return fastestLapText(qualifyingFinishedText());
 }

@@ -8,8 +8,8 @@ class CWinningConditionFastestLap : public CWinningCondition
 public:
     void evaluate() override;
     void update() override;
-    QString resultText() override;
-    QString description() override;
+    QString resultText() const override;
+    QString description() const override;
 
 protected:
     void rankByFastestLap(LapStatistics statistics);
@@ -21,5 +21,5 @@ class CQualifyingWinningConditionFastestLap : public CWinningConditionFastestLap
 {
 public:
     void evaluate() override;
-    QString resultText() override;
+    QString resultText() const override;
 };

@@ -27,7 +27,7 @@ void CWinningConditionLowestAvgTime::update()
         markWinner(lane);
 }
 
-QString CWinningConditionLowestAvgTime::resultText()
+QString CWinningConditionLowestAvgTime::resultText() const
 {
     if (!hasWinner())
         return raceFinishedText();
@@ -36,7 +36,7 @@ QString CWinningConditionLowestAvgTime::resultText()
         .arg(member.getDriver().getName(), timeText(member.getAverageLapTime()));
 }
 
-QString CWinningConditionLowestAvgTime::description()
+QString CWinningConditionLowestAvgTime::description() const
 {
     return tr("geringste Durchschnittszeit");
 }

@@ -8,6 +8,6 @@ class CWinningConditionLowestAvgTime : public CWinningCondition
 public:
     void evaluate() override;
     void update() override;
-    QString resultText() override;
-    QString description() override;
+    QString resultText() const override;
+    QString description() const override;
 };

@@ -122,7 +122,7 @@ void CWinningConditionMostConstantTimes::update()
     markWinner(mostConstant.front());
 }
 
-QString CWinningConditionMostConstantTimes::resultText()
+QString CWinningConditionMostConstantTimes::resultText() const
 {
     if (!fitsTables()) {
         return tr("Fehler: Diese Siegbedingung kann nicht auf mehr als %1 Rennteilnehmer "
@@ -137,7 +137,7 @@ QString CWinningConditionMostConstantTimes::resultText()
             durationText(winnersLaps->fastest), durationText(winnersLaps->slowest));
 }
 
-QString CWinningConditionMostConstantTimes::description()
+QString CWinningConditionMostConstantTimes::description() const
 {
     const QString name = tr("Konstanteste Rundenzeit");
     if (lapsToIgnore == 0)
@@ -170,7 +170,7 @@ void CWinningConditionMostConstantTimesWithTarget::calculateDeviations()
     calculateDeviationsWith(targetWindow());
 }
 
-QString CWinningConditionMostConstantTimesWithTarget::description()
+QString CWinningConditionMostConstantTimesWithTarget::description() const
 {
     return tr("Rundenzeit möglichst nahe an der Zielzeit %1").arg(timeText(targetTime));
 }

@@ -25,8 +25,8 @@ public:
 
     void evaluate() override;
     void update() override;
-    QString resultText() override;
-    QString description() override;
+    QString resultText() const override;
+    QString description() const override;
     // Rebuilds every lane's kept laps from all its counted laps.
     virtual void calculateDeviations();
 
@@ -64,7 +64,7 @@ public:
     CWinningConditionMostConstantTimesWithTarget(int lapsToIgnore, const QTime &targetTime);
 
     void evaluate() override;
-    QString description() override;
+    QString description() const override;
     void calculateDeviations() override;
 
 private:

@@ -1,6 +1,6 @@
 #include "CWinningConditionNone.h"
 
-QString CTrainingWinningConditionNone::resultText()
+QString CTrainingWinningConditionNone::resultText() const
 {
     return tr("Training beendet");
 }

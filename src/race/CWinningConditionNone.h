@@ -8,22 +8,22 @@ class CWinningConditionNone : public CWinningCondition
 {
 public:
     void update() override { }
-    QString resultText() override { return raceFinishedText(); }
-    QString description() override { return noConditionText(); }
+    QString resultText() const override { return raceFinishedText(); }
+    QString description() const override { return noConditionText(); }
 };
 
 class CTrainingWinningConditionNone : public CWinningCondition
 {
 public:
     void update() override { }
-    QString resultText() override;
-    QString description() override { return noConditionText(); }
+    QString resultText() const override;
+    QString description() const override { return noConditionText(); }
 };
 
 class CQualifyingWinningConditionNone : public CWinningCondition
 {
 public:
     void update() override { }
-    QString resultText() override { return qualifyingFinishedText(); }
-    QString description() override { return noConditionText(); }
+    QString resultText() const override { return qualifyingFinishedText(); }
+    QString description() const override { return noConditionText(); }
 };

@@ -38,7 +38,7 @@ void CWinningConditionNumOfLaps::update()
         markWinner(mostLaps.front());
 }
 
-QString CWinningConditionNumOfLaps::resultText()
+QString CWinningConditionNumOfLaps::resultText() const
 {
     // With a lap limit only a lane that reached it is the winner.
     if (!hasWinner() || (hasLapLimit() && !isLane(firstFinisher)))
@@ -46,7 +46,7 @@ QString CWinningConditionNumOfLaps::resultText()
     return tr("Die meisten Runden gefahren hat %1.").arg(winner().getDriver().getName());
 }
 
-QString CWinningConditionNumOfLaps::description()
+QString CWinningConditionNumOfLaps::description() const
 {
     return tr("Die meisten gefahrenen Runden bzw. Rundenlimit als erster erreicht");
 }

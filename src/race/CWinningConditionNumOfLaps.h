@@ -13,8 +13,8 @@ public:
     void evaluate() override;
     void update() override;
     void reset() override { firstFinisher = -1; }
-    QString resultText() override;
-    QString description() override;
+    QString resultText() const override;
+    QString description() const override;
 
 private:
     bool hasLapLimit() const { return lapLimit >= 0; }
