@@ -136,4 +136,75 @@
         <translation>Error: This winning condition cannot be applied to more than %1 race participants.</translation>
     </message>
 </context>
+<context>
+    <name>CRaceToCsvWriter</name>
+    <message>
+        <source>Rennstrecke:</source>
+        <translation>Raceway: </translation>
+    </message>
+    <message>
+        <source>Startbedingung:</source>
+        <translation>Start condition:</translation>
+    </message>
+    <message>
+        <source>Endebedingung:</source>
+        <translation>End condition:</translation>
+    </message>
+    <message>
+        <source>Siegbedingung:</source>
+        <translation>Winning condition:</translation>
+    </message>
+    <message>
+        <source>Startzeit:</source>
+        <translation>Start time:</translation>
+    </message>
+    <message>
+        <source>Renndauer:</source>
+        <translation>Duration:</translation>
+    </message>
+    <message>
+        <source>Fahrername:</source>
+        <translation>Driver name:</translation>
+    </message>
+    <message>
+        <source>Fahrzeug:</source>
+        <translation>Car:</translation>
+    </message>
+    <message>
+        <source>Durchschnittszeit:</source>
+        <translation>Average lap time:</translation>
+    </message>
+    <message>
+        <source>Schnellste Rundenzeit:</source>
+        <translation>Fastest lap:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status: </translation>
+    </message>
+    <message>
+        <source>Rundenzeiten:</source>
+        <translation>Lap times:</translation>
+    </message>
+    <message>
+        <source>Sieger</source>
+        <translation>Winner</translation>
+    </message>
+    <message>
+        <source>Rundenzeit</source>
+        <translation>Lap time</translation>
+    </message>
+    <message>
+        <source>Sektor 1</source>
+        <translation>Sector 1</translation>
+    </message>
+    <message>
+        <source>Sektor 2</source>
+        <translation>Sector 2</translation>
+    </message>
+    <message>
+        <source>Sektor 3</source>
+        <translation>Sector 3</translation>
+    </message>
+</context>
 </TS>

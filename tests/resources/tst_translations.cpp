@@ -44,6 +44,9 @@ void TestTranslations::englishTextsTranslate_data()
            "war %3, die langsamste %4."
         << "Driver %1 won with a max. deviation of %2. The fastest lap time was %3, the slowest "
            "%4.";
+    QTest::newRow("sheet raceway label") << "CRaceToCsvWriter"
+                                         << "Rennstrecke:"
+                                         << "Raceway: ";
     QTest::newRow("phase dialog cancel") << "CRaceManagementDialog"
                                          << "Abbrechen"
                                          << "Cancel";
