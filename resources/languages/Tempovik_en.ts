@@ -207,4 +207,226 @@
         <translation>Sector 3</translation>
     </message>
 </context>
+<context>
+    <name>CCarList</name>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Maßstab (1/X)</source>
+        <translation>Scale (1/X)</translation>
+    </message>
+    <message>
+        <source>Startnummer</source>
+        <translation>Startnumber</translation>
+    </message>
+    <message>
+        <source>Hersteller Original</source>
+        <translation>Manufacturer original</translation>
+    </message>
+    <message>
+        <source>Typ Original</source>
+        <translation>Type original</translation>
+    </message>
+    <message>
+        <source>Hersteller Model</source>
+        <translation>Manufacturer slotcar</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Chassis</source>
+        <translation>Chassis</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Tankgröße</source>
+        <translation>fuel tank size</translation>
+    </message>
+    <message>
+        <source>Reserveanzeige</source>
+        <translation>Reservetank level</translation>
+    </message>
+    <message>
+        <source>Min. Verbrauch</source>
+        <translation>Min. fuel consumption</translation>
+    </message>
+    <message>
+        <source>Max. Verbrauch</source>
+        <translation>Max. fuel consumption</translation>
+    </message>
+    <message>
+        <source>gefahrene Strecke (m)</source>
+        <translation>Distance driven (m)</translation>
+    </message>
+    <message>
+        <source>gefahrene Strecke (cm)</source>
+        <translation>Distance driven (cm)</translation>
+    </message>
+    <message>
+        <source>Fahrzeug Name</source>
+        <translation>Slotcar name</translation>
+    </message>
+    <message>
+        <source>Klassifizierung</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Massstab 1/X</source>
+        <translation>Scale 1/X</translation>
+    </message>
+    <message>
+        <source>Tankgroesse</source>
+        <translation>fuel tank size</translation>
+    </message>
+    <message>
+        <source>Reservelevel</source>
+        <translation>Reservetank level</translation>
+    </message>
+    <message>
+        <source>Freifeld 0</source>
+        <translation>free field 0</translation>
+    </message>
+    <message>
+        <source>Freifeld 1</source>
+        <translation>free field 1</translation>
+    </message>
+    <message>
+        <source>Freifeld 2</source>
+        <translation>free field 2</translation>
+    </message>
+    <message>
+        <source>Freifeld 3</source>
+        <translation>free field 3</translation>
+    </message>
+    <message>
+        <source>Freifeld 4</source>
+        <translation>free field 4</translation>
+    </message>
+    <message>
+        <source>Freifeld 5</source>
+        <translation>free field 5</translation>
+    </message>
+    <message>
+        <source>Freifeld 6</source>
+        <translation>free field 6</translation>
+    </message>
+    <message>
+        <source>Freifeld 7</source>
+        <translation>free field 7</translation>
+    </message>
+    <message>
+        <source>Freifeld 8</source>
+        <translation>free field 8</translation>
+    </message>
+    <message>
+        <source>Freifeld 9</source>
+        <translation>free field 9</translation>
+    </message>
+    <message>
+        <source>Gastfahrzeug</source>
+        <translation>Guest car</translation>
+    </message>
+    <message>
+        <source>Ritzel</source>
+        <translation>Pinion gear</translation>
+    </message>
+    <message>
+        <source>Achszahnrad</source>
+        <translation>Spur gear</translation>
+    </message>
+    <message>
+        <source>Raddurchmesser</source>
+        <translation>Wheel diameter</translation>
+    </message>
+</context>
+<context>
+    <name>CRacewayList</name>
+    <message>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Slots</source>
+        <translation>Slots</translation>
+    </message>
+    <message>
+        <source>Maßstab (1/X)</source>
+        <translation>Scale (1/X)</translation>
+    </message>
+    <message>
+        <source>Maske &quot;offen&quot;</source>
+        <translation>mask &quot;open&quot;</translation>
+    </message>
+    <message>
+        <source>Maske Chaostaste</source>
+        <translation>Mask Chaos button</translation>
+    </message>
+    <message>
+        <source>Chaostaste verfügbar</source>
+        <translation>Chaos button available</translation>
+    </message>
+    <message>
+        <source>Externes Signal für Chaosphase verfügbar</source>
+        <translation>External signal for chaos phase available</translation>
+    </message>
+    <message>
+        <source>Externes Signal für Rennende verfügbar</source>
+        <translation>External signal for race end available</translation>
+    </message>
+    <message>
+        <source>Bahnstromabschaltung verfügbar</source>
+        <translation>Slot power control available</translation>
+    </message>
+    <message>
+        <source>Externe Startampel verfügbar</source>
+        <translation>External start lights available</translation>
+    </message>
+    <message>
+        <source>Tanksensor Setup</source>
+        <translation>Fuel sensor setup</translation>
+    </message>
+    <message>
+        <source>Anzahl Sektoren</source>
+        <translation>Number of sectors</translation>
+    </message>
+    <message>
+        <source>IOSettings</source>
+        <translation>IOSettings</translation>
+    </message>
+    <message>
+        <source>Min. Rundenzeit</source>
+        <translation>min. lap time</translation>
+    </message>
+    <message>
+        <source>Max. Rundenzeit</source>
+        <translation>max. lap time</translation>
+    </message>
+    <message>
+        <source>Start- und Endesensor separat</source>
+        <translation>Start and end sensor separate</translation>
+    </message>
+    <message>
+        <source>Rotlicht Reihenfolge umkehren</source>
+        <translation>Red lights reversed</translation>
+    </message>
+</context>
 </TS>

@@ -50,6 +50,15 @@ void TestTranslations::englishTextsTranslate_data()
     QTest::newRow("phase dialog cancel") << "CRaceManagementDialog"
                                          << "Abbrechen"
                                          << "Cancel";
+    QTest::newRow("car sheet header") << "CCarList"
+                                      << "Fahrzeug Name"
+                                      << "Slotcar name";
+    QTest::newRow("car table caption") << "CCarList"
+                                       << "gefahrene Strecke (m)"
+                                       << "Distance driven (m)";
+    QTest::newRow("raceway caption") << "CRacewayList"
+                                     << "Maske \"offen\""
+                                     << "mask \"open\"";
 }
 
 void TestTranslations::englishTextsTranslate()

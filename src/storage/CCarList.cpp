@@ -1,0 +1,528 @@
+#include "CCarList.h"
+
+#include "CCarEditorConfig.h"
+#include "CCsvWriter.h"
+#include "CDatabase.h"
+#include "CNameOrderedTableModel.h"
+#include "CsvRecords.h"
+#include "JsonListFile.h"
+#include "SqlStatements.h"
+
+#include <QJsonArray>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+namespace {
+
+const QString carTable = QStringLiteral("cars");
+
+// The tank of a stored car: only capacity, reserve and the two consumptions are kept, and the
+// consumptions always apply to laps of one and of ten seconds.
+constexpr quint32 maxConsumptionLapTime = 1000;
+constexpr quint32 minConsumptionLapTime = 10000;
+
+using FreeFieldGetter = QString (CCar::*)() const;
+using FreeFieldSetter = void (CCar::*)(const QString &);
+
+const std::array<FreeFieldGetter, CCar::NumberOfFreeFields> freeFieldGetters
+    = { &CCar::getFreeField0, &CCar::getFreeField1, &CCar::getFreeField2, &CCar::getFreeField3,
+          &CCar::getFreeField4, &CCar::getFreeField5, &CCar::getFreeField6, &CCar::getFreeField7,
+          &CCar::getFreeField8, &CCar::getFreeField9 };
+const std::array<FreeFieldSetter, CCar::NumberOfFreeFields> freeFieldSetters
+    = { &CCar::setFreeField0, &CCar::setFreeField1, &CCar::setFreeField2, &CCar::setFreeField3,
+          &CCar::setFreeField4, &CCar::setFreeField5, &CCar::setFreeField6, &CCar::setFreeField7,
+          &CCar::setFreeField8, &CCar::setFreeField9 };
+
+QString freeFieldColumn(int field)
+{
+    return QStringLiteral("freeField%1").arg(field);
+}
+
+// The stored columns of a car, id aside; the reading side is CCarList::carFromRecord.
+QSqlRecord recordOfCar(const CCar &car)
+{
+    const CFuelTank tank = car.getFuelTank();
+    QSqlRecord record;
+    appendField(record, QStringLiteral("name"), car.getName());
+    appendField(record, QStringLiteral("originalManufacturer"), car.getOriginalManufacturer());
+    appendField(record, QStringLiteral("originalType"), car.getOriginalType());
+    appendField(record, QStringLiteral("startNumber"), car.getStartNumber());
+    appendField(record, QStringLiteral("modelManufacturer"), car.getModelManufacturer());
+    appendField(record, QStringLiteral("class"), car.getClass());
+    appendField(record, QStringLiteral("scale"), car.getScale());
+    appendField(record, QStringLiteral("chassis"), car.getChassis());
+    appendField(record, QStringLiteral("comment"), car.getComment());
+    appendField(record, QStringLiteral("tankSize"), tank.getMaxLevel());
+    appendField(record, QStringLiteral("tankReserveLevel"), tank.getReserveLevel());
+    appendField(record, QStringLiteral("minConsumption"), tank.getMinConsumptionPerLap());
+    appendField(record, QStringLiteral("maxConsumption"), tank.getMaxConsumptionPerLap());
+    appendField(record, QStringLiteral("distanceDriven"), car.getDistanceDriven());
+    for (int field = 0; field < CCar::NumberOfFreeFields; ++field)
+        appendField(record, freeFieldColumn(field), (car.*freeFieldGetters[field])());
+    appendField(record, QStringLiteral("isGuest"), car.isGuest());
+    appendField(record, QStringLiteral("pinionTeeth"), car.getPinionTeeth());
+    appendField(record, QStringLiteral("spurGearTeeth"), car.getSpurGearTeeth());
+    appendField(record, QStringLiteral("tyreDiameter"), car.getTyreDiameter());
+    return record;
+}
+
+std::array<bool, CCarEditorConfig::kNumberOfFreeFields> shownFreeFields(
+    const CCarEditorConfig &config)
+{
+    return { config.getShowFreeField0(), config.getShowFreeField1(), config.getShowFreeField2(),
+        config.getShowFreeField3(), config.getShowFreeField4(), config.getShowFreeField5(),
+        config.getShowFreeField6(), config.getShowFreeField7(), config.getShowFreeField8(),
+        config.getShowFreeField9() };
+}
+
+std::array<QString, CCarEditorConfig::kNumberOfFreeFields> freeFieldTitles(
+    const CCarEditorConfig &config)
+{
+    return { config.getTitleFreeField0(), config.getTitleFreeField1(), config.getTitleFreeField2(),
+        config.getTitleFreeField3(), config.getTitleFreeField4(), config.getTitleFreeField5(),
+        config.getTitleFreeField6(), config.getTitleFreeField7(), config.getTitleFreeField8(),
+        config.getTitleFreeField9() };
+}
+
+// How a column of the car sheet is written and read back.
+enum class CellKind
+{
+    Text,
+    Integer,
+    Number,
+    // Written 0 or 1; only the integer 1 reads back as set.
+    Flag,
+};
+
+struct SheetColumn
+{
+    const char *header;
+    const char *column;
+    CellKind kind;
+};
+
+constexpr int freeFieldSheetColumn = 14;
+
+// The car sheet as the export writes it; its headers are translated.
+const SheetColumn sheetColumns[] = {
+    { QT_TRANSLATE_NOOP("CCarList", "Fahrzeug Name"), "name", CellKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Hersteller Original"), "originalManufacturer",
+        CellKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Typ Original"), "originalType", CellKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Startnummer"), "startNumber", CellKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Hersteller Model"), "modelManufacturer", CellKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Klassifizierung"), "class", CellKind::Integer },
+    { QT_TRANSLATE_NOOP("CCarList", "Massstab 1/X"), "scale", CellKind::Integer },
+    { QT_TRANSLATE_NOOP("CCarList", "Chassis"), "chassis", CellKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Kommentar"), "comment", CellKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Tankgroesse"), "tankSize", CellKind::Number },
+    { QT_TRANSLATE_NOOP("CCarList", "Reservelevel"), "tankReserveLevel", CellKind::Number },
+    { QT_TRANSLATE_NOOP("CCarList", "Max. Verbrauch"), "maxConsumption", CellKind::Number },
+    { QT_TRANSLATE_NOOP("CCarList", "Min. Verbrauch"), "minConsumption", CellKind::Number },
+    { QT_TRANSLATE_NOOP("CCarList", "gefahrene Strecke (cm)"), "distanceDriven",
+        CellKind::Integer },
+    { QT_TRANSLATE_NOOP("CCarList", "Freifeld 0"), "freeField0", CellKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Freifeld 1"), "freeField1", CellKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Freifeld 2"), "freeField2", CellKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Freifeld 3"), "freeField3", CellKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Freifeld 4"), "freeField4", CellKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Freifeld 5"), "freeField5", CellKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Freifeld 6"), "freeField6", CellKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Freifeld 7"), "freeField7", CellKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Freifeld 8"), "freeField8", CellKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Freifeld 9"), "freeField9", CellKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Gastfahrzeug"), "isGuest", CellKind::Flag },
+    { QT_TRANSLATE_NOOP("CCarList", "Ritzel"), "pinionTeeth", CellKind::Integer },
+    { QT_TRANSLATE_NOOP("CCarList", "Achszahnrad"), "spurGearTeeth", CellKind::Integer },
+    { QT_TRANSLATE_NOOP("CCarList", "Raddurchmesser"), "tyreDiameter", CellKind::Integer },
+};
+constexpr int sheetColumnCount = int(sizeof(sheetColumns) / sizeof(sheetColumns[0]));
+
+// The oldest sheets: their "Fahrzeug Typ" held the maker of the full-size car.
+const SheetColumn oldestSheetColumns[] = {
+    { "Fahrzeug Name", "name", CellKind::Text },
+    { "Fahrzeug Typ", "originalManufacturer", CellKind::Text },
+    { "Klassifizierung", "class", CellKind::Integer },
+    { "Massstab 1/X", "scale", CellKind::Integer },
+    { "Chassis", "chassis", CellKind::Text },
+    { "Kommentar", "comment", CellKind::Text },
+    { "Tankgroesse", "tankSize", CellKind::Number },
+    { "Reservelevel", "tankReserveLevel", CellKind::Number },
+    { "Max. Verbrauch", "maxConsumption", CellKind::Number },
+    { "Min. Verbrauch", "minConsumption", CellKind::Number },
+};
+
+struct SheetLayout
+{
+    QVector<SheetColumn> columns;
+    // Sheets of the current layout carry the headers in the language of the program that wrote
+    // them; earlier layouts were always German.
+    bool translatedHeaders;
+};
+
+QVector<SheetColumn> firstSheetColumns(int count)
+{
+    return QVector<SheetColumn>(sheetColumns, sheetColumns + count);
+}
+
+// Every layout a car sheet has had: before the guest flag, before the gear data, and today's.
+QVector<SheetLayout> sheetLayouts()
+{
+    return { { QVector<SheetColumn>(std::begin(oldestSheetColumns), std::end(oldestSheetColumns)),
+                 false },
+        { firstSheetColumns(24), false }, { firstSheetColumns(25), false },
+        { firstSheetColumns(sheetColumnCount), true } };
+}
+
+QString headerText(const SheetColumn &column, bool translated)
+{
+    return translated ? CCarList::tr(column.header) : QString::fromLatin1(column.header);
+}
+
+QStringList headerTexts(const SheetLayout &layout)
+{
+    QStringList texts;
+    for (const SheetColumn &column : layout.columns)
+        texts << headerText(column, layout.translatedHeaders);
+    return texts;
+}
+
+QVariant cellValue(const QString &field, CellKind kind)
+{
+    switch (kind) {
+    case CellKind::Integer:
+        return field.toInt();
+    case CellKind::Number:
+        return field.toDouble();
+    case CellKind::Flag:
+        return field.toInt() == 1;
+    case CellKind::Text:
+        break;
+    }
+    return field;
+}
+
+void setSheetCell(CCsvWriter &sheet, int column, int row, const QVariant &value, CellKind kind)
+{
+    switch (kind) {
+    case CellKind::Integer:
+        sheet.setCell(column, row, value.toInt());
+        return;
+    case CellKind::Number:
+        sheet.setCell(column, row, value.toDouble());
+        return;
+    case CellKind::Flag:
+        sheet.setCell(column, row, value.toBool() ? 1 : 0);
+        return;
+    case CellKind::Text:
+        break;
+    }
+    sheet.setCell(column, row, value.toString());
+}
+
+} // namespace
+
+CCarList::CCarList(QObject *parent)
+    : QObject(parent)
+    , database(CDatabase::getInstance())
+    , queryModel(new QSqlQueryModel)
+    , tableModel(new CNameOrderedTableModel(carTable))
+{
+    ensureDefaultCar();
+}
+
+CCarList::~CCarList()
+{
+    delete queryModel;
+    delete tableModel;
+    CDatabase::releaseInstance();
+}
+
+int CCarList::count()
+{
+    return queryValue(QStringLiteral("SELECT COUNT(*) FROM cars"), {}, "CCarList::count").toInt();
+}
+
+void CCarList::ensureDefaultCar()
+{
+    if (count() == 0)
+        addCar(CCar());
+}
+
+qint32 CCarList::addCar(const CCar &car)
+{
+    return insertRecord(carTable, recordOfCar(car), "CCarList::addCar");
+}
+
+CCar CCarList::getCar(int id)
+{
+    CCar car;
+    QSqlQuery query;
+    const bool found = executeStatement(query, QStringLiteral("SELECT * FROM cars WHERE id = ?"),
+                           { id }, "CCarList::getCar")
+        && query.next();
+    carFromRecord(found ? query.record() : QSqlRecord(), car);
+    return car;
+}
+
+CCar CCarList::getCarByRow(int row)
+{
+    CCar car;
+    tableModel->selectAll();
+    carFromRecord(
+        row >= 0 && row < tableModel->rowCount() ? tableModel->record(row) : QSqlRecord(), car);
+    return car;
+}
+
+CCar CCarList::getCarOfIndex(const QModelIndex &index)
+{
+    return getCarByRow(index.row());
+}
+
+void CCarList::carFromRecord(const QSqlRecord &record, CCar &car)
+{
+    const auto text
+        = [&record](const char *column) { return record.value(QLatin1String(column)).toString(); };
+    const auto number
+        = [&record](const char *column) { return record.value(QLatin1String(column)).toInt(); };
+    const auto amount
+        = [&record](const char *column) { return record.value(QLatin1String(column)).toDouble(); };
+    car.setId(number("id"));
+    car.setName(text("name"));
+    car.setOriginalManufacturer(text("originalManufacturer"));
+    car.setOriginalType(text("originalType"));
+    car.setStartNumber(text("startNumber"));
+    car.setModelManufacturer(text("modelManufacturer"));
+    car.setClass(number("class"));
+    car.setScale(number("scale"));
+    car.setChassis(text("chassis"));
+    car.setComment(text("comment"));
+    CFuelTank tank;
+    tank.setLevels(amount("tankSize"), amount("tankReserveLevel"));
+    tank.setMaxConsumption(amount("maxConsumption"), maxConsumptionLapTime);
+    tank.setMinConsumption(amount("minConsumption"), minConsumptionLapTime);
+    car.setFuelTank(tank);
+    car.setDistanceDriven(number("distanceDriven"));
+    for (int field = 0; field < CCar::NumberOfFreeFields; ++field)
+        (car.*freeFieldSetters[field])(record.value(freeFieldColumn(field)).toString());
+    car.setGuest(record.value(QStringLiteral("isGuest")).toBool());
+    car.setPinionTeeth(number("pinionTeeth"));
+    car.setSpurGearTeeth(number("spurGearTeeth"));
+    car.setTyreDiameter(number("tyreDiameter"));
+}
+
+void CCarList::updateCar(const QModelIndex &index, const CCar &car)
+{
+    const qint32 id = tableModel->idOfRow(index.row());
+    if (id != CCar::NotStoredId)
+        updateRecord(
+            carTable, recordOfCar(car), QStringLiteral("id = ?"), { id }, "CCarList::updateCar");
+}
+
+bool CCarList::updateDistanceDriven(const CCar &car)
+{
+    QSqlQuery query;
+    return executeStatement(query,
+               QStringLiteral("UPDATE cars SET distanceDriven = ? WHERE id = ?"),
+               { car.getDistanceDriven(), car.getId() }, "CCarList::updateDistanceDriven")
+        && query.numRowsAffected() == 1;
+}
+
+void CCarList::deleteCarAtRow(const QModelIndex &index)
+{
+    deleteCarsOfRows({ index.row() });
+}
+
+void CCarList::deleteCars(const QModelIndexList &indexes)
+{
+    QList<int> rows;
+    for (const QModelIndex &index : indexes)
+        rows << index.row();
+    deleteCarsOfRows(rows);
+}
+
+void CCarList::deleteCarsOfRows(const QList<int> &rows)
+{
+    tableModel->selectAll();
+    QVariantList ids;
+    for (int row : rows) {
+        if (row >= 0 && row < tableModel->rowCount())
+            ids << tableModel->record(row).value(QStringLiteral("id"));
+    }
+    // All or none of the chosen cars go, as the user confirmed them together.
+    runInTransaction(
+        [&ids] {
+            for (const QVariant &id : ids) {
+                if (!executeStatement(QStringLiteral("DELETE FROM cars WHERE id = ?"), { id },
+                        "CCarList::deleteCars"))
+                    return false;
+            }
+            return true;
+        },
+        "CCarList::deleteCars");
+    ensureDefaultCar();
+}
+
+void CCarList::deleteAllCars()
+{
+    executeStatement(QStringLiteral("DELETE FROM cars"), {}, "CCarList::deleteAllCars");
+    ensureDefaultCar();
+}
+
+QSqlQueryModel *CCarList::setupComboModelWithoutGuests()
+{
+    loadQueryModel(*queryModel,
+        QStringLiteral("SELECT id, name FROM cars WHERE NOT(isGuest) ")
+            + CNameOrderedTableModel::nameOrder(),
+        { tr("id"), tr("Name") }, "CCarList::setupComboModelWithoutGuests");
+    return queryModel;
+}
+
+QSqlQueryModel *CCarList::setupComboModel()
+{
+    loadQueryModel(*queryModel,
+        QStringLiteral("SELECT id, name FROM cars ") + CNameOrderedTableModel::nameOrder(),
+        { tr("id"), tr("Name") }, "CCarList::setupComboModel");
+    return queryModel;
+}
+
+QSqlQueryModel *CCarList::setupTableModel(bool showGuests)
+{
+    CCarEditorConfig config;
+    config.load();
+    const auto shown = shownFreeFields(config);
+    const auto titles = freeFieldTitles(config);
+
+    QString statement = QStringLiteral(
+        "SELECT id, name, scale, startNumber, originalManufacturer, originalType, "
+        "modelManufacturer, class, chassis, comment, tankSize, tankReserveLevel, minConsumption, "
+        "maxConsumption, distanceDriven");
+    QStringList headers { tr("Id"), tr("Name"), tr("Maßstab (1/X)"), tr("Startnummer"),
+        tr("Hersteller Original"), tr("Typ Original"), tr("Hersteller Model"), tr("Klasse"),
+        tr("Chassis"), tr("Kommentar"), tr("Tankgröße"), tr("Reserveanzeige"), tr("Min. Verbrauch"),
+        tr("Max. Verbrauch"), tr("gefahrene Strecke (m)") };
+    for (int field = 0; field < CCarEditorConfig::kNumberOfFreeFields; ++field) {
+        if (!shown[field])
+            continue;
+        statement += QStringLiteral(", ") + freeFieldColumn(field);
+        headers << titles[field];
+    }
+    statement += QStringLiteral(" FROM cars ");
+    if (!showGuests)
+        statement += QStringLiteral("WHERE NOT(isGuest) ");
+    loadQueryModel(*queryModel, statement + CNameOrderedTableModel::nameOrder(), headers,
+        "CCarList::setupTableModel");
+    return queryModel;
+}
+
+QSqlQueryModel *CCarList::setupFullTableModel()
+{
+    QStringList headers { tr("Name"), tr("Hersteller Original"), tr("Typ Original"),
+        tr("Startnummer"), tr("Hersteller Model"), tr("Klasse"), tr("Maßstab (1/X)"), tr("Chassis"),
+        tr("Kommentar"), tr("Tankgröße"), tr("Reserveanzeige"), tr("Min. Verbrauch"),
+        tr("Max. Verbrauch"), tr("gefahrene Strecke (cm)") };
+    QStringList columns { "name", "originalManufacturer", "originalType", "startNumber",
+        "modelManufacturer", "class", "scale", "chassis", "comment", "tankSize", "tankReserveLevel",
+        "minConsumption", "maxConsumption", "distanceDriven" };
+    for (int field = 0; field < CCar::NumberOfFreeFields; ++field) {
+        headers << tr(sheetColumns[freeFieldSheetColumn + field].header);
+        columns << freeFieldColumn(field);
+    }
+    headers << tr("Gastfahrzeug") << tr("Ritzel") << tr("Achszahnrad") << tr("Raddurchmesser");
+    columns << "isGuest"
+            << "pinionTeeth"
+            << "spurGearTeeth"
+            << "tyreDiameter";
+    loadQueryModel(*queryModel,
+        QStringLiteral("SELECT %1 FROM cars ").arg(columns.join(QStringLiteral(", ")))
+            + CNameOrderedTableModel::nameOrder(),
+        headers, "CCarList::setupFullTableModel");
+    return queryModel;
+}
+
+int CCarList::getCarIndex(const CCar &car)
+{
+    return CNameOrderedTableModel::positionInNameOrder(carTable, QStringLiteral("id"), car.getId());
+}
+
+int CCarList::getCarNameIndex(const QString &name)
+{
+    return CNameOrderedTableModel::positionInNameOrder(carTable, QStringLiteral("name"), name);
+}
+
+bool CCarList::exportCarListJson(const QString &fileName)
+{
+    QJsonArray list;
+    tableModel->selectAll();
+    for (int row = 0; row < tableModel->rowCount(); ++row) {
+        CCar car;
+        carFromRecord(tableModel->record(row), car);
+        list.append(car.toJson());
+    }
+    return writeJsonList(fileName, QStringLiteral("carList"), list, "CCarList::exportCarListJson");
+}
+
+int CCarList::importCarListJson(const QString &fileName)
+{
+    const auto list
+        = readJsonList(fileName, QStringLiteral("carList"), "CCarList::importCarListJson");
+    if (!list)
+        return -1;
+    int stored = 0;
+    for (const QJsonValue &entry : *list) {
+        if (entry.isObject() && addCar(CCar::fromJson(entry.toObject())) != CCar::NotStoredId)
+            ++stored;
+    }
+    return stored;
+}
+
+bool CCarList::exportCarsCsv(const QString &fileName)
+{
+    CCsvWriter sheet;
+    for (int column = 0; column < sheetColumnCount; ++column)
+        sheet.setCell(column, 0, headerText(sheetColumns[column], true));
+    tableModel->selectAll();
+    for (int row = 0; row < tableModel->rowCount(); ++row) {
+        const QSqlRecord record = tableModel->record(row);
+        for (int column = 0; column < sheetColumnCount; ++column)
+            setSheetCell(sheet, column, row + 1,
+                record.value(QLatin1String(sheetColumns[column].column)),
+                sheetColumns[column].kind);
+    }
+    return sheet.write(fileName);
+}
+
+int CCarList::importCarsCsv(const QString &fileName)
+{
+    const auto records = CsvRecords::readFile(fileName);
+    if (!records || records->isEmpty())
+        return -1;
+    const QVector<SheetLayout> layouts = sheetLayouts();
+    const auto layout
+        = std::find_if(layouts.cbegin(), layouts.cend(), [&records](const SheetLayout &candidate) {
+              return headerTexts(candidate) == records->first();
+          });
+    if (layout == layouts.cend())
+        return -1;
+
+    // Columns a layout lacks keep the values of a new car.
+    QSqlRecord values = recordOfCar(CCar());
+    int stored = 0;
+    for (int line = 1; line < records->size(); ++line) {
+        const QStringList &fields = records->at(line);
+        if (fields.size() != layout->columns.size())
+            continue;
+        for (int column = 0; column < fields.size(); ++column)
+            values.setValue(QLatin1String(layout->columns[column].column),
+                cellValue(fields[column], layout->columns[column].kind));
+        CCar car;
+        carFromRecord(values, car);
+        if ((!car.getName().isEmpty() || !car.getOriginalManufacturer().isEmpty())
+            && addCar(car) != CCar::NotStoredId)
+            ++stored;
+    }
+    return stored;
+}

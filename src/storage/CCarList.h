@@ -1,0 +1,74 @@
+#pragma once
+
+#include "CCar.h"
+
+#include <QModelIndex>
+#include <QModelIndexList>
+#include <QObject>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QString>
+
+class CDatabase;
+class CNameOrderedTableModel;
+
+// The stored cars, table "cars". Rows and model indexes handed in are rows of all cars in name
+// order (equal names by id), as the table views and the chooser with guest cars show them.
+// Every read goes to the database, so several lists see each other's changes.
+class CCarList : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CCarList(QObject *parent = nullptr);
+    ~CCarList() override;
+
+    int count();
+    void ensureDefaultCar();
+
+    // The id the database gave the new row, or CCar::NotStoredId when it could not be stored.
+    // The car's own id is not used.
+    qint32 addCar(const CCar &car);
+    // A car that is not stored reads with id 0 and empty fields.
+    CCar getCar(int id);
+    CCar getCarByRow(int row);
+    CCar getCarOfIndex(const QModelIndex &index);
+    // Fills every field from the record's columns; a column the record lacks reads as empty.
+    static void carFromRecord(const QSqlRecord &record, CCar &car);
+
+    // The row decides which car changes; the car's id is ignored.
+    void updateCar(const QModelIndex &index, const CCar &car);
+    // False when no stored car has the car's id.
+    bool updateDistanceDriven(const CCar &car);
+
+    void deleteCarAtRow(const QModelIndex &index);
+    void deleteCars(const QModelIndexList &indexes);
+    void deleteAllCars();
+
+    // The model getters share one query model, owned by the list: each holder sees the query
+    // of the latest call.
+    QSqlQueryModel *setupComboModelWithoutGuests();
+    QSqlQueryModel *setupComboModel();
+    // The free-field columns follow the car editor's configuration.
+    QSqlQueryModel *setupTableModel(bool showGuests);
+    QSqlQueryModel *setupFullTableModel();
+    QSqlQueryModel *getQueryModel() const { return queryModel; }
+
+    // Positions in name order; -1 when there is none.
+    int getCarIndex(const CCar &car);
+    int getCarNameIndex(const QString &name);
+
+    // The exports return false, and log, when the file cannot be written.
+    bool exportCarListJson(const QString &fileName);
+    // The number of cars stored, or -1 for a file that cannot be read or is no car list.
+    int importCarListJson(const QString &fileName);
+    bool exportCarsCsv(const QString &fileName);
+    int importCarsCsv(const QString &fileName);
+
+private:
+    void deleteCarsOfRows(const QList<int> &rows);
+
+    CDatabase *database;
+    QSqlQueryModel *queryModel;
+    CNameOrderedTableModel *tableModel;
+};

@@ -1,0 +1,45 @@
+#include "JsonListFile.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+bool writeJsonList(
+    const QString &fileName, const QString &key, const QJsonArray &list, const char *caller)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        qWarning().noquote() << QStringLiteral("%1: cannot open").arg(QLatin1String(caller))
+                             << fileName << ":" << file.errorString();
+        return false;
+    }
+    QJsonObject document;
+    document.insert(key, list);
+    const QByteArray bytes = QJsonDocument(document).toJson(QJsonDocument::Indented);
+    if (file.write(bytes) == bytes.size() && file.flush())
+        return true;
+    qWarning().noquote() << QStringLiteral("%1: cannot write").arg(QLatin1String(caller))
+                         << fileName << ":" << file.errorString();
+    return false;
+}
+
+std::optional<QJsonArray> readJsonList(
+    const QString &fileName, const QString &key, const char *caller)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError) {
+        qDebug().noquote() << QStringLiteral("%1 Json Error:").arg(QLatin1String(caller))
+                           << error.errorString();
+        return std::nullopt;
+    }
+    const QJsonValue list = document.object().value(key);
+    if (!document.isObject() || !list.isArray())
+        return std::nullopt;
+    return list.toArray();
+}

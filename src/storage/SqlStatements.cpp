@@ -1,0 +1,125 @@
+#include "SqlStatements.h"
+
+#include <QDebug>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlField>
+
+namespace {
+
+QStringList fieldNames(const QSqlRecord &record)
+{
+    QStringList names;
+    for (int field = 0; field < record.count(); ++field)
+        names << record.fieldName(field);
+    return names;
+}
+
+QVariantList fieldValues(const QSqlRecord &record)
+{
+    QVariantList values;
+    for (int field = 0; field < record.count(); ++field)
+        values << record.value(field);
+    return values;
+}
+
+void logFailure(const char *caller, const QString &what, const QSqlError &error)
+{
+    qWarning().noquote() << QStringLiteral("%1:").arg(QLatin1String(caller)) << what
+                         << "failed:" << error.text();
+}
+
+} // namespace
+
+void appendField(QSqlRecord &record, const QString &column, const QVariant &value)
+{
+    QSqlField field(column, value.type());
+    field.setValue(value);
+    record.append(field);
+}
+
+bool executeStatement(
+    QSqlQuery &query, const QString &statement, const QVariantList &values, const char *caller)
+{
+    bool executed = query.prepare(statement);
+    if (executed) {
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        executed = query.exec();
+    }
+    if (!executed)
+        logFailure(caller, statement, query.lastError());
+    return executed;
+}
+
+bool executeStatement(const QString &statement, const QVariantList &values, const char *caller)
+{
+    QSqlQuery query;
+    return executeStatement(query, statement, values, caller);
+}
+
+QVariant queryValue(const QString &statement, const QVariantList &values, const char *caller)
+{
+    QSqlQuery query;
+    if (!executeStatement(query, statement, values, caller) || !query.next())
+        return QVariant();
+    return query.value(0);
+}
+
+qint32 insertRecord(const QString &table, const QSqlRecord &values, const char *caller)
+{
+    QStringList placeholders;
+    for (int field = 0; field < values.count(); ++field)
+        placeholders << QStringLiteral("?");
+    QSqlQuery query;
+    if (!executeStatement(query,
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(table, fieldNames(values).join(QStringLiteral(", ")),
+                    placeholders.join(QStringLiteral(", "))),
+            fieldValues(values), caller))
+        return 0;
+    return query.lastInsertId().toInt();
+}
+
+bool updateRecord(const QString &table, const QSqlRecord &values, const QString &condition,
+    const QVariantList &conditionValues, const char *caller)
+{
+    QStringList assignments;
+    for (const QString &name : fieldNames(values))
+        assignments << name + QStringLiteral(" = ?");
+    return executeStatement(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                .arg(table, assignments.join(QStringLiteral(", ")), condition),
+        fieldValues(values) + conditionValues, caller);
+}
+
+bool runInTransaction(const std::function<bool()> &statements, const char *caller)
+{
+    QSqlDatabase connection = QSqlDatabase::database();
+    if (!connection.transaction()) {
+        logFailure(caller, QStringLiteral("BEGIN TRANSACTION"), connection.lastError());
+        return false;
+    }
+    if (!statements()) {
+        connection.rollback();
+        return false;
+    }
+    if (connection.commit())
+        return true;
+    logFailure(caller, QStringLiteral("COMMIT"), connection.lastError());
+    connection.rollback();
+    return false;
+}
+
+void loadQueryModel(
+    QSqlQueryModel &model, const QString &statement, const QStringList &headers, const char *caller)
+{
+    // Clearing also drops the captions of the previous query.
+    model.clear();
+    model.setQuery(statement);
+    if (model.lastError().isValid())
+        logFailure(caller, statement, model.lastError());
+    while (model.canFetchMore())
+        model.fetchMore();
+    for (int column = 0; column < headers.size(); ++column)
+        model.setHeaderData(column, Qt::Horizontal, headers.at(column), Qt::EditRole);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+// Statements whose values are always bound, never pasted into the text, and whose failure is
+// logged under the name of the operation that ran them ("CCarList::addCar").
+
+// Adds a column and its value to a record of values to store.
+void appendField(QSqlRecord &record, const QString &column, const QVariant &value);
+
+bool executeStatement(
+    QSqlQuery &query, const QString &statement, const QVariantList &values, const char *caller);
+// For statements whose rows nobody reads.
+bool executeStatement(const QString &statement, const QVariantList &values, const char *caller);
+// The first column of the first row; an invalid value when there is none.
+QVariant queryValue(const QString &statement, const QVariantList &values, const char *caller);
+// Inserts the record's fields as columns of a new row; its id, or 0 when nothing was stored.
+qint32 insertRecord(const QString &table, const QSqlRecord &values, const char *caller);
+// Writes the record's fields into the rows that meet the condition ("id = ?" with its values);
+// false when the statement failed.
+bool updateRecord(const QString &table, const QSqlRecord &values, const QString &condition,
+    const QVariantList &conditionValues, const char *caller);
+// Keeps what the statements wrote only when all of them succeeded.
+bool runInTransaction(const std::function<bool()> &statements, const char *caller);
+// Loads a query without values into a list model, with every row fetched so that callers may
+// count and read all of them, and its column captions for the views.
+void loadQueryModel(QSqlQueryModel &model, const QString &statement, const QStringList &headers,
+    const char *caller);

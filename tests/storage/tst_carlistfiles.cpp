@@ -1,0 +1,361 @@
+#include "CCarList.h"
+#include "CTestScope.h"
+#include "CarTestData.h"
+#include "StorageTestHelpers.h"
+#include "TestRegistry.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QTranslator>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+// The headers of the car sheet as a German program writes them.
+const QStringList sheetHeaders { "Fahrzeug Name", "Hersteller Original", "Typ Original",
+    "Startnummer", "Hersteller Model", "Klassifizierung", "Massstab 1/X", "Chassis", "Kommentar",
+    "Tankgroesse", "Reservelevel", "Max. Verbrauch", "Min. Verbrauch", "gefahrene Strecke (cm)",
+    "Freifeld 0", "Freifeld 1", "Freifeld 2", "Freifeld 3", "Freifeld 4", "Freifeld 5",
+    "Freifeld 6", "Freifeld 7", "Freifeld 8", "Freifeld 9", "Gastfahrzeug", "Ritzel", "Achszahnrad",
+    "Raddurchmesser" };
+
+// sampleCar("Porsche") in the 28 columns of the sheet.
+const QStringList porscheFields { "Porsche", "Porsche", "911 RSR", "92", "Carrera", "2", "32",
+    "Plafit", "Sieger 2023", "80.5", "12.25", "4.5", "1.5", "123456", "Rot", "Slicks",
+    "Magnet raus", "3", "4", "5", "6", "7", "8", "9", "1", "11", "33", "2050" };
+
+QByteArray sheet(const QVector<QStringList> &lines)
+{
+    QByteArray bytes;
+    for (const QStringList &line : lines)
+        bytes += line.join(';').toLatin1() + '\n';
+    return bytes;
+}
+
+// Every car stored after the given id, alike when their bytes are equal whatever their ids.
+QList<QByteArray> carsStoredAfter(CCarList &cars, qint32 id)
+{
+    QList<QByteArray> stored;
+    for (int row = 0; row < cars.count(); ++row) {
+        const CCar car = cars.getCarByRow(row);
+        if (car.getId() > id)
+            stored << carBytesWithId(car, 0);
+    }
+    std::sort(stored.begin(), stored.end());
+    return stored;
+}
+
+QList<QByteArray> allCarsWithoutIds(CCarList &cars)
+{
+    return carsStoredAfter(cars, -1);
+}
+
+} // namespace
+
+// Car lists in files: the JSON list, the CSV sheet and the earlier sheet layouts it still reads.
+class TestCarListFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void jsonExportThenImportStoresEveryCarAgain();
+    void jsonImportTakesOnlyACarList_data();
+    void jsonImportTakesOnlyACarList();
+    void csvExportWritesTheSheet();
+    void csvExportThenImportGivesBackEveryCar();
+    void csvImportReadsEachLayout_data();
+    void csvImportReadsEachLayout();
+    void csvImportSetsTheGuestFlagOnlyForOne_data();
+    void csvImportSetsTheGuestFlagOnlyForOne();
+    void csvImportSkipsLinesItCannotUse();
+    void csvImportNeedsAKnownHeader_data();
+    void csvImportNeedsAKnownHeader();
+    void csvHeadersFollowTheProgramLanguage();
+    void exportsReportFilesTheyCannotWrite();
+    void importsCountOnlyStoredCars();
+
+private:
+    CTestScope *scope = nullptr;
+};
+
+void TestCarListFiles::init()
+{
+    scope = new CTestScope;
+}
+
+void TestCarListFiles::cleanup()
+{
+    delete scope;
+    scope = nullptr;
+}
+
+void TestCarListFiles::jsonExportThenImportStoresEveryCarAgain()
+{
+    CCarList cars;
+    cars.addCar(sampleCar("Zakspeed"));
+    cars.addCar(sampleCar("Bäcker; Söhne"));
+    const QList<QByteArray> before = allCarsWithoutIds(cars);
+    QVERIFY(cars.exportCarListJson("cars.json"));
+
+    const QJsonArray list
+        = QJsonDocument::fromJson(fileBytes("cars.json")).object().value("carList").toArray();
+    QCOMPARE(list.size(), 3);
+    QCOMPARE(list.at(0).toObject().value("name").toString(), QString("Bäcker; Söhne"));
+    QCOMPARE(list.at(0).toObject().value("id").toInt(), 3);
+    QCOMPARE(list.at(1).toObject().value("name").toString(), QString("Default"));
+    QCOMPARE(list.at(2).toObject().value("name").toString(), QString("Zakspeed"));
+
+    QCOMPARE(cars.importCarListJson("cars.json"), 3);
+    QCOMPARE(cars.count(), 6);
+    QCOMPARE(carsStoredAfter(cars, 3), before);
+}
+
+void TestCarListFiles::jsonImportTakesOnlyACarList_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("empty list") << QByteArray(R"({"carList": []})") << 0;
+    QTest::newRow("a number and a car")
+        << QByteArray(R"({"carList": [7, {"name": "Lola", "scale": 32}]})") << 1;
+    QTest::newRow("list is an object") << QByteArray(R"({"carList": {}})") << -1;
+    QTest::newRow("no list") << QByteArray(R"({"cars": []})") << -1;
+    QTest::newRow("top level is an array") << QByteArray(R"([{"name": "Lola"}])") << -1;
+    QTest::newRow("not JSON") << QByteArray("Fahrzeug Name;Chassis") << -1;
+}
+
+void TestCarListFiles::jsonImportTakesOnlyACarList()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, result);
+    CCarList cars;
+    QVERIFY(writeFile("cars.json", content));
+    if (!content.startsWith('{') && !content.startsWith('['))
+        QTest::ignoreMessage(
+            QtDebugMsg, QRegularExpression("^CCarList::importCarListJson Json Error: "));
+    QCOMPARE(cars.importCarListJson("cars.json"), result);
+    QCOMPARE(cars.count(), 1 + qMax(result, 0));
+    if (result == 1)
+        QCOMPARE(cars.getCarByRow(1).getName(), QString("Lola"));
+}
+
+void TestCarListFiles::csvExportWritesTheSheet()
+{
+    CCarList cars;
+    CCar porsche = sampleCar("Porsche");
+    porsche.setComment("Nr. 1; \"Le Mans\"");
+    cars.addCar(porsche);
+    QVERIFY(cars.exportCarsCsv("cars.csv"));
+
+    // The stored default car has no gear values (NULL), the sheet writes them as 0.
+    QStringList porscheLine = porscheFields;
+    porscheLine[8] = "\"Nr. 1; \"\"Le Mans\"\"\"";
+    QCOMPARE(fileBytes("cars.csv"),
+        sheet({ sheetHeaders,
+            { "Default", "", "", "", "", "0", "24", "", "", "100", "15", "3", "1.5", "0", "", "",
+                "", "", "", "", "", "", "", "", "0", "0", "0", "0" },
+            porscheLine }));
+}
+
+void TestCarListFiles::csvExportThenImportGivesBackEveryCar()
+{
+    CCarList cars;
+    CCar special = sampleCar("Bäcker; Söhne");
+    special.setComment("sagte \"schnell\"\nzweite Zeile");
+    special.setFreeField5("\"in Anführungszeichen\"");
+    cars.addCar(special);
+    CCar plain = sampleCar("Alfa");
+    plain.setGuest(false);
+    cars.addCar(plain);
+    const QList<QByteArray> before = allCarsWithoutIds(cars);
+
+    QVERIFY(cars.exportCarsCsv("cars.csv"));
+    QVERIFY(fileBytes("cars.csv")
+                .contains("\"B\xe4"
+                          "cker; S\xf6hne\""));
+    QCOMPARE(cars.importCarsCsv("cars.csv"), 3);
+    QCOMPARE(carsStoredAfter(cars, 3), before);
+}
+
+void TestCarListFiles::csvImportReadsEachLayout_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("expected");
+
+    CCar oldest;
+    oldest.setName("Ferrari 312");
+    oldest.setOriginalManufacturer("Ferrari");
+    oldest.setClass(3);
+    oldest.setScale(32);
+    oldest.setChassis("Slot.it");
+    oldest.setComment("alt");
+    CFuelTank tank;
+    tank.setLevels(70.5, 10);
+    tank.setMaxConsumption(4.5, 1000);
+    tank.setMinConsumption(1.25, 10000);
+    oldest.setFuelTank(tank);
+    QTest::newRow("10 columns") << sheet(
+        { { "Fahrzeug Name", "Fahrzeug Typ", "Klassifizierung", "Massstab 1/X", "Chassis",
+              "Kommentar", "Tankgroesse", "Reservelevel", "Max. Verbrauch", "Min. Verbrauch" },
+            { "Ferrari 312", "Ferrari", "3", "32", "Slot.it", "alt", "70.5", "10", "4.5",
+                "1.25" } }) << carBytes(oldest);
+
+    CCar withoutGuest = sampleCar("Porsche");
+    withoutGuest.setGuest(false);
+    withoutGuest.setPinionTeeth(0);
+    withoutGuest.setSpurGearTeeth(0);
+    withoutGuest.setTyreDiameter(0);
+    QTest::newRow("24 columns") << sheet({ sheetHeaders.mid(0, 24), porscheFields.mid(0, 24) })
+                                << carBytes(withoutGuest);
+    CCar withoutGears = withoutGuest;
+    withoutGears.setGuest(true);
+    QTest::newRow("25 columns") << sheet({ sheetHeaders.mid(0, 25), porscheFields.mid(0, 25) })
+                                << carBytes(withoutGears);
+    QTest::newRow("28 columns") << sheet({ sheetHeaders, porscheFields })
+                                << carBytes(sampleCar("Porsche"));
+}
+
+void TestCarListFiles::csvImportReadsEachLayout()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, expected);
+    CCarList cars;
+    QVERIFY(writeFile("cars.csv", content));
+    QCOMPARE(cars.importCarsCsv("cars.csv"), 1);
+    QCOMPARE(carsStoredAfter(cars, 1), QList<QByteArray> { expected });
+}
+
+void TestCarListFiles::csvImportSetsTheGuestFlagOnlyForOne_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("guest");
+    QTest::newRow("1") << "1" << true;
+    QTest::newRow("yes of the sheet writer") << "ja" << false;
+    QTest::newRow("no of the sheet writer") << "nein" << false;
+    QTest::newRow("2") << "2" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestCarListFiles::csvImportSetsTheGuestFlagOnlyForOne()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, guest);
+    QStringList fields = porscheFields.mid(0, 25);
+    fields[24] = field;
+    CCarList cars;
+    QVERIFY(writeFile("cars.csv", sheet({ sheetHeaders.mid(0, 25), fields })));
+    QCOMPARE(cars.importCarsCsv("cars.csv"), 1);
+    QCOMPARE(cars.getCarByRow(1).isGuest(), guest);
+}
+
+void TestCarListFiles::csvImportSkipsLinesItCannotUse()
+{
+    QStringList noName = porscheFields;
+    noName[0] = "";
+    QStringList nothingToNameIt = noName;
+    nothingToNameIt[1] = "";
+    QStringList decimalComma = porscheFields;
+    decimalComma[0] = "Komma";
+    decimalComma[9] = "80,5";
+    CCarList cars;
+    QVERIFY(writeFile("cars.csv",
+        sheet({ sheetHeaders, porscheFields.mid(0, 27), {}, nothingToNameIt, noName,
+            decimalComma })));
+    QCOMPARE(cars.importCarsCsv("cars.csv"), 2);
+    QCOMPARE(cars.count(), 3);
+    // The car without a name sorts first.
+    QCOMPARE(cars.getCarByRow(0).getName(), QString());
+    QCOMPARE(cars.getCarByRow(0).getOriginalManufacturer(), QString("Porsche"));
+    const CCar comma = cars.getCarByRow(2);
+    QCOMPARE(comma.getName(), QString("Komma"));
+    QCOMPARE(comma.getFuelTank().getMaxLevel(), 0.0);
+    QCOMPARE(comma.getFuelTank().getReserveLevel(), 0.0);
+}
+
+void TestCarListFiles::csvImportNeedsAKnownHeader_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("header only") << sheet({ sheetHeaders }) << 0;
+    QTest::newRow("empty file") << QByteArray() << -1;
+    QTest::newRow("header in other letter case") << sheet(
+        { QStringList(sheetHeaders).replaceInStrings("Fahrzeug", "fahrzeug"), porscheFields })
+                                                 << -1;
+    QTest::newRow("header with one column more")
+        << sheet({ sheetHeaders + QStringList { "Farbe" }, porscheFields + QStringList { "rot" } })
+        << -1;
+    QTest::newRow("header with blanks") << sheet(
+        { QStringList(sheetHeaders).replaceInStrings("Chassis", " Chassis"), porscheFields })
+                                        << -1;
+}
+
+void TestCarListFiles::csvImportNeedsAKnownHeader()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, result);
+    CCarList cars;
+    QVERIFY(writeFile("cars.csv", content));
+    QCOMPARE(cars.importCarsCsv("cars.csv"), result);
+    QCOMPARE(cars.count(), 1);
+}
+
+void TestCarListFiles::csvHeadersFollowTheProgramLanguage()
+{
+    CCarList cars;
+    cars.addCar(sampleCar("Porsche"));
+    QVERIFY(cars.exportCarsCsv("german.csv"));
+
+    QTranslator english;
+    QVERIFY(english.load("Tempovik_en", ":/languages/"));
+    QVERIFY(QCoreApplication::installTranslator(&english));
+    const bool exported = cars.exportCarsCsv("english.csv");
+    const int germanInEnglish = cars.importCarsCsv("german.csv");
+    const int englishInEnglish = cars.importCarsCsv("english.csv");
+    QCoreApplication::removeTranslator(&english);
+
+    QVERIFY(exported);
+    QVERIFY(fileBytes("english.csv").startsWith("Slotcar name;Manufacturer original;"));
+    QCOMPARE(germanInEnglish, -1);
+    QCOMPARE(englishInEnglish, 2);
+    QCOMPARE(cars.importCarsCsv("english.csv"), -1);
+}
+
+void TestCarListFiles::exportsReportFilesTheyCannotWrite()
+{
+    CCarList cars;
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression("^CCarList::exportCarListJson: cannot open .*missing/cars.json"));
+    QVERIFY(!cars.exportCarListJson("missing/cars.json"));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression("^CCsvWriter::write: cannot open .*missing/cars.csv"));
+    QVERIFY(!cars.exportCarsCsv("missing/cars.csv"));
+    QVERIFY(!QFile::exists("missing"));
+}
+
+void TestCarListFiles::importsCountOnlyStoredCars()
+{
+    CCarList cars;
+    cars.addCar(sampleCar("Porsche"));
+    QVERIFY(cars.exportCarListJson("cars.json"));
+    QVERIFY(cars.exportCarsCsv("cars.csv"));
+    QSqlQuery drop;
+    QVERIFY(drop.exec("DROP TABLE cars"));
+
+    for (int attempt = 0; attempt < 4; ++attempt)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CCarList::addCar: "));
+    QCOMPARE(cars.importCarListJson("cars.json"), 0);
+    QCOMPARE(cars.importCarsCsv("cars.csv"), 0);
+}
+
+TEMPOVIK_TEST(TestCarListFiles)
+#include "tst_carlistfiles.moc"
