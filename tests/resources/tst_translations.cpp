@@ -38,6 +38,12 @@ void TestTranslations::englishTextsTranslate_data()
         << "Die Sicherungskopie der Datenbank %1 konnte nicht angelegt werden. Die Datenbank "
            "wurde nicht aktualisiert."
         << "The backup copy of the database %1 could not be made. The database was not updated.";
+    QTest::newRow("flying start") << "CRaceStartNoCondition"
+                                  << "fliegender Start"
+                                  << "running start";
+    QTest::newRow("lap limit on all lanes") << "CEndConditionLapLimit"
+                                            << " auf allen Spuren"
+                                            << " on all slots";
 }
 
 void TestTranslations::englishTextsTranslate()

@@ -1,0 +1,140 @@
+#include "CEndConditionTimeLimit.h"
+
+#include <QTimer>
+
+CEndConditionTimeLimit::CEndConditionTimeLimit(
+    const QTime &limit, bool letLapBeFinished, MonotonicClock clock)
+    : m_countdown(limit, this, std::move(clock)), m_letLapBeFinished(letLapBeFinished)
+{
+    connect(
+        m_countdown.timer(), &QTimer::timeout, this, &CEndConditionTimeLimit::endTimerEventOccured);
+}
+
+void CEndConditionTimeLimit::start()
+{
+    m_recordedLapCounts.clear();
+    m_timeIsUp = false;
+    m_countdown.start();
+}
+
+void CEndConditionTimeLimit::pause()
+{
+    m_countdown.pause();
+}
+
+void CEndConditionTimeLimit::resume()
+{
+    if (!m_timeIsUp)
+        start();
+}
+
+void CEndConditionTimeLimit::stop()
+{
+    m_countdown.stop();
+}
+
+void CEndConditionTimeLimit::endTimerEventOccured()
+{
+    stop();
+    m_timeIsUp = true;
+    if (!m_letLapBeFinished) {
+        emit endConditionReached();
+        return;
+    }
+    m_recordedLapCounts += lapCounts();
+    emit endConditionPreFinish();
+}
+
+void CEndConditionTimeLimit::checkAfterLap()
+{
+    if (!m_timeIsUp)
+        return;
+    for (int lane = 0; lane < m_recordedLapCounts.size() && lane < numberOfLanes(); ++lane) {
+        if (lapCount(lane) <= m_recordedLapCounts.at(lane))
+            return;
+    }
+    emit endConditionReached();
+}
+
+QString CEndConditionTimeLimit::description() const
+{
+    return tr("Ende nach %1 Sekunden").arg(m_countdown.secondsToRun());
+}
+
+CTrainingEndConditionTimeLimit::CTrainingEndConditionTimeLimit(
+    const QTime &limit, MonotonicClock clock)
+    : m_countdown(limit, this, std::move(clock))
+{
+    connect(m_countdown.timer(), &QTimer::timeout, this,
+        &CTrainingEndConditionTimeLimit::endTimerEventOccured);
+}
+
+void CTrainingEndConditionTimeLimit::start()
+{
+    m_countdown.start();
+}
+
+void CTrainingEndConditionTimeLimit::pause()
+{
+    m_countdown.pause();
+}
+
+void CTrainingEndConditionTimeLimit::resume()
+{
+    start();
+}
+
+void CTrainingEndConditionTimeLimit::stop()
+{
+    m_countdown.stop();
+}
+
+// The race logic ends the phase on the first report and ignores the ones after it.
+void CTrainingEndConditionTimeLimit::endTimerEventOccured()
+{
+    emit endConditionReached();
+}
+
+QString CTrainingEndConditionTimeLimit::description() const
+{
+    return tr("Training endet nach %1 Sekunden").arg(m_countdown.secondsToRun());
+}
+
+CQualifyingEndConditionTimeLimit::CQualifyingEndConditionTimeLimit(
+    const QTime &limit, MonotonicClock clock)
+    : m_countdown(limit, this, std::move(clock))
+{
+    connect(m_countdown.timer(), &QTimer::timeout, this,
+        &CQualifyingEndConditionTimeLimit::endTimerEventOccured);
+}
+
+void CQualifyingEndConditionTimeLimit::start()
+{
+    m_countdown.start();
+}
+
+void CQualifyingEndConditionTimeLimit::pause()
+{
+    m_countdown.pause();
+}
+
+void CQualifyingEndConditionTimeLimit::resume()
+{
+    start();
+}
+
+void CQualifyingEndConditionTimeLimit::stop()
+{
+    m_countdown.stop();
+}
+
+// The race logic ends the phase on the first report and ignores the ones after it.
+void CQualifyingEndConditionTimeLimit::endTimerEventOccured()
+{
+    emit endConditionReached();
+}
+
+QString CQualifyingEndConditionTimeLimit::description() const
+{
+    return tr("Qualifying endet nach %1 Sekunden").arg(m_countdown.secondsToRun());
+}
