@@ -61,80 +61,45 @@ QString CEndConditionTimeLimit::description() const
     return tr("Ende nach %1 Sekunden").arg(m_countdown.secondsToRun());
 }
 
-CTrainingEndConditionTimeLimit::CTrainingEndConditionTimeLimit(
-    const QTime &limit, MonotonicClock clock)
+CPhaseEndConditionTimeLimit::CPhaseEndConditionTimeLimit(const QTime &limit, MonotonicClock clock)
     : m_countdown(limit, this, std::move(clock))
 {
     connect(m_countdown.timer(), &QTimer::timeout, this,
-        &CTrainingEndConditionTimeLimit::endTimerEventOccured);
+        &CPhaseEndConditionTimeLimit::endTimerEventOccured);
 }
 
-void CTrainingEndConditionTimeLimit::start()
+void CPhaseEndConditionTimeLimit::start()
 {
     m_countdown.start();
 }
 
-void CTrainingEndConditionTimeLimit::pause()
+void CPhaseEndConditionTimeLimit::pause()
 {
     m_countdown.pause();
 }
 
-void CTrainingEndConditionTimeLimit::resume()
+void CPhaseEndConditionTimeLimit::resume()
 {
     start();
 }
 
-void CTrainingEndConditionTimeLimit::stop()
+void CPhaseEndConditionTimeLimit::stop()
 {
     m_countdown.stop();
 }
 
 // The race logic ends the phase on the first report and ignores the ones after it.
-void CTrainingEndConditionTimeLimit::endTimerEventOccured()
+void CPhaseEndConditionTimeLimit::endTimerEventOccured()
 {
     emit endConditionReached();
 }
 
 QString CTrainingEndConditionTimeLimit::description() const
 {
-    return tr("Training endet nach %1 Sekunden").arg(m_countdown.secondsToRun());
-}
-
-CQualifyingEndConditionTimeLimit::CQualifyingEndConditionTimeLimit(
-    const QTime &limit, MonotonicClock clock)
-    : m_countdown(limit, this, std::move(clock))
-{
-    connect(m_countdown.timer(), &QTimer::timeout, this,
-        &CQualifyingEndConditionTimeLimit::endTimerEventOccured);
-}
-
-void CQualifyingEndConditionTimeLimit::start()
-{
-    m_countdown.start();
-}
-
-void CQualifyingEndConditionTimeLimit::pause()
-{
-    m_countdown.pause();
-}
-
-void CQualifyingEndConditionTimeLimit::resume()
-{
-    start();
-}
-
-void CQualifyingEndConditionTimeLimit::stop()
-{
-    m_countdown.stop();
-}
-
-// The race logic ends the phase on the first report and ignores the ones after it.
-void CQualifyingEndConditionTimeLimit::endTimerEventOccured()
-{
-    emit endConditionReached();
+    return tr("Training endet nach %1 Sekunden").arg(secondsToRun());
 }
 
 QString CQualifyingEndConditionTimeLimit::description() const
 {
-    return tr("Qualifying endet nach %1 Sekunden").arg(m_countdown.secondsToRun());
+    return tr("Qualifying endet nach %1 Sekunden").arg(secondsToRun());
 }

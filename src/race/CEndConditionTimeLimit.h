@@ -34,21 +34,21 @@ private:
     bool m_timeIsUp = false;
 };
 
-// Ends training after a time, without a final lap.
-class CTrainingEndConditionTimeLimit : public CEndCondition
+// Ends training or qualifying after a time, without a final lap; the two differ only in
+// their description.
+class CPhaseEndConditionTimeLimit : public CEndCondition
 {
     Q_OBJECT
-
-public:
-    explicit CTrainingEndConditionTimeLimit(
-        const QTime &limit, MonotonicClock clock = systemMonotonicClock());
 
 public slots:
     void start() override;
     void pause() override;
     void resume() override;
     void stop() override;
-    QString description() const override;
+
+protected:
+    CPhaseEndConditionTimeLimit(const QTime &limit, MonotonicClock clock);
+    int secondsToRun() const { return m_countdown.secondsToRun(); }
 
 private slots:
     void endTimerEventOccured();
@@ -57,25 +57,30 @@ private:
     CTimeLimitCountdown m_countdown;
 };
 
-// Ends qualifying after a time, without a final lap.
-class CQualifyingEndConditionTimeLimit : public CEndCondition
+class CTrainingEndConditionTimeLimit : public CPhaseEndConditionTimeLimit
+{
+    Q_OBJECT
+
+public:
+    explicit CTrainingEndConditionTimeLimit(
+        const QTime &limit, MonotonicClock clock = systemMonotonicClock())
+        : CPhaseEndConditionTimeLimit(limit, std::move(clock))
+    { }
+
+public slots:
+    QString description() const override;
+};
+
+class CQualifyingEndConditionTimeLimit : public CPhaseEndConditionTimeLimit
 {
     Q_OBJECT
 
 public:
     explicit CQualifyingEndConditionTimeLimit(
-        const QTime &limit, MonotonicClock clock = systemMonotonicClock());
+        const QTime &limit, MonotonicClock clock = systemMonotonicClock())
+        : CPhaseEndConditionTimeLimit(limit, std::move(clock))
+    { }
 
 public slots:
-    void start() override;
-    void pause() override;
-    void resume() override;
-    void stop() override;
     QString description() const override;
-
-private slots:
-    void endTimerEventOccured();
-
-private:
-    CTimeLimitCountdown m_countdown;
 };
