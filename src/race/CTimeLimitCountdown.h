@@ -7,7 +7,7 @@
 class QTimer;
 
 // The seconds a time limit still has to run and the timer that runs them out. Pauses count
-// only whole seconds: the fraction run since the last start is given back to the race.
+// only whole seconds: the fraction of a second run since the last start is not deducted.
 class CTimeLimitCountdown
 {
 public:
