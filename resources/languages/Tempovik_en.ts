@@ -429,4 +429,107 @@
         <translation>Red lights reversed</translation>
     </message>
 </context>
+<context>
+    <name>CRaceStartNoCondition</name>
+    <message>
+        <source>fliegender Start</source>
+        <translation>running start</translation>
+    </message>
+</context>
+<context>
+    <name>CTrainingStartNoCondition</name>
+    <message>
+        <source>fliegender Start</source>
+        <translation>running start</translation>
+    </message>
+</context>
+<context>
+    <name>CQualifyingStartNoCondition</name>
+    <message>
+        <source>fliegender Start</source>
+        <translation>running start</translation>
+    </message>
+</context>
+<context>
+    <name>CRaceStartTimer</name>
+    <message>
+        <source>Start nach %1 Minuten</source>
+        <translation>Start after %1 minutes</translation>
+    </message>
+</context>
+<context>
+    <name>CEndConditionNone</name>
+    <message>
+        <source>Keine Endebedingung</source>
+        <translation>No end condition</translation>
+    </message>
+</context>
+<context>
+    <name>CTrainingEndConditionNone</name>
+    <message>
+        <source>Kein Training</source>
+        <translation>No training</translation>
+    </message>
+</context>
+<context>
+    <name>CQualifyingEndConditionNone</name>
+    <message>
+        <source>Kein Qualifying</source>
+        <translation>No qualifying</translation>
+    </message>
+</context>
+<context>
+    <name>CEndConditionLapLimit</name>
+    <message>
+        <source>Ende nach %1 Runden</source>
+        <translation>End after %1 laps</translation>
+    </message>
+    <message>
+        <source> auf allen Spuren</source>
+        <translation> on all slots</translation>
+    </message>
+</context>
+<context>
+    <name>CTrainingEndConditionLapLimit</name>
+    <message>
+        <source>Training endet nach %1 Runden</source>
+        <translation>Training ends after %1 laps</translation>
+    </message>
+    <message>
+        <source> auf allen Spuren</source>
+        <translation> on all slots</translation>
+    </message>
+</context>
+<context>
+    <name>CQualifyingEndConditionLapLimit</name>
+    <message>
+        <source>Qualifying endet nach %1 Runden</source>
+        <translation>Qualifying ends after %1 laps</translation>
+    </message>
+    <message>
+        <source> auf allen Spuren</source>
+        <translation> on all slots</translation>
+    </message>
+</context>
+<context>
+    <name>CEndConditionTimeLimit</name>
+    <message>
+        <source>Ende nach %1 Sekunden</source>
+        <translation>End after %1 seconds</translation>
+    </message>
+</context>
+<context>
+    <name>CTrainingEndConditionTimeLimit</name>
+    <message>
+        <source>Training endet nach %1 Sekunden</source>
+        <translation>Training ends after %1 seconds</translation>
+    </message>
+</context>
+<context>
+    <name>CQualifyingEndConditionTimeLimit</name>
+    <message>
+        <source>Qualifying endet nach %1 Sekunden</source>
+        <translation>Qualifying ends after %1 seconds</translation>
+    </message>
+</context>
 </TS>

@@ -59,6 +59,12 @@ void TestTranslations::englishTextsTranslate_data()
     QTest::newRow("raceway caption") << "CRacewayList"
                                      << "Maske \"offen\""
                                      << "mask \"open\"";
+    QTest::newRow("flying start") << "CRaceStartNoCondition"
+                                  << "fliegender Start"
+                                  << "running start";
+    QTest::newRow("lap limit on all lanes") << "CEndConditionLapLimit"
+                                            << " auf allen Spuren"
+                                            << " on all slots";
 }
 
 void TestTranslations::englishTextsTranslate()
