@@ -38,6 +38,18 @@ void TestTranslations::englishTextsTranslate_data()
         << "Die Sicherungskopie der Datenbank %1 konnte nicht angelegt werden. Die Datenbank "
            "wurde nicht aktualisiert."
         << "The backup copy of the database %1 could not be made. The database was not updated.";
+    QTest::newRow("winner by consistency")
+        << "CWinningCondition"
+        << "Fahrer %1 hat mit einer max. Abweichung von %2 gewonnen. Die schnellste Rundenzeit "
+           "war %3, die langsamste %4."
+        << "Driver %1 won with a max. deviation of %2. The fastest lap time was %3, the slowest "
+           "%4.";
+    QTest::newRow("sheet raceway label") << "CRaceToCsvWriter"
+                                         << "Rennstrecke:"
+                                         << "Raceway: ";
+    QTest::newRow("phase dialog cancel") << "CRaceManagementDialog"
+                                         << "Abbrechen"
+                                         << "Cancel";
     QTest::newRow("car sheet header") << "CCarList"
                                       << "Fahrzeug Name"
                                       << "Slotcar name";
@@ -63,8 +75,8 @@ void TestTranslations::englishTextsTranslate()
 
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral("Tempovik_en"), QStringLiteral(":/languages/")));
-    QCOMPARE(translator.translate(context.toUtf8().constData(), source.toUtf8().constData()),
-             english);
+    QCOMPARE(
+        translator.translate(context.toUtf8().constData(), source.toUtf8().constData()), english);
 }
 
 TEMPOVIK_TEST(TestTranslations)
