@@ -28,11 +28,13 @@ void CWinningConditionNumOfLaps::update()
             markWinner(firstFinisher);
         return;
     }
+    // On equal laps the lane that completed them first wins, as it is ranked first: marking
+    // the first lane in lane order would crown the driver the standings show second.
     const std::vector<int> mostLaps
         = bestLanes([](int, const CRaceMember &member) -> std::optional<WinnerKey> {
               if (!tookPart(member))
                   return std::nullopt;
-              return WinnerKey { -member.getLapCount(), 0 };
+              return WinnerKey { -member.getLapCount(), member.getRaceTimeOfLastLap() };
           });
     if (!mostLaps.empty())
         markWinner(mostLaps.front());

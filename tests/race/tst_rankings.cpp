@@ -65,6 +65,12 @@ void TestRankings::rankAndMarkTheWinner_data()
         << "Die meisten Runden gefahren hat Fahrer A."
         << "Fahrer A drove the most laps.";
 
+    QTest::newRow("most laps: a tie in laps goes to the lane that completed them first")
+        << raceCondition(1) << LaneRuns { laps(repeated(1010, 12)), laps(twelveLaps) }
+        << QVector<int> { 2, 1 } << QVector<int> { 12, 12 } << QVector<bool> { false, true } << 1
+        << 1 << "Die meisten Runden gefahren hat Fahrer B."
+        << "Fahrer B drove the most laps.";
+
     QTest::newRow("fastest lap: equal times, the earlier lap of its own first")
         << raceCondition(2)
         << LaneRuns { laps({ 1200, 1000, 1100 }), laps({}), laps({ 1000, 1300 }) }
