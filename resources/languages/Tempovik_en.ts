@@ -39,6 +39,175 @@
     </message>
 </context>
 <context>
+    <name>CRaceManagementDialog</name>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation>empty</translation>
+    </message>
+</context>
+<context>
+    <name>CWinningCondition</name>
+    <message>
+        <source>Keine Siegbedingung</source>
+        <translation>No winning condition</translation>
+    </message>
+    <message>
+        <source>Rennen beendet</source>
+        <translation>Race finished</translation>
+    </message>
+    <message>
+        <source>Training beendet</source>
+        <translation>Training finished</translation>
+    </message>
+    <message>
+        <source>Qualifying beendet</source>
+        <translation>Qualifying finished</translation>
+    </message>
+    <message>
+        <source>Die meisten gefahrenen Runden bzw. Rundenlimit als erster erreicht</source>
+        <translation>Most laps driven or first to reach the lap limit</translation>
+    </message>
+    <message>
+        <source>Die meisten Runden gefahren hat %1.</source>
+        <translation>%1 drove the most laps.</translation>
+    </message>
+    <message>
+        <source>schnellste Runde</source>
+        <translation>fastest lap</translation>
+    </message>
+    <message>
+        <source>Die schnellste Runde war die %1. Runde von %2 mit einer Zeit von %3.</source>
+        <translation>The fastest lap was lap %1 by %2 with a time of %3.</translation>
+    </message>
+    <message>
+        <source>geringste Durchschnittszeit</source>
+        <translation>lowest average lap time</translation>
+    </message>
+    <message>
+        <source>Die beste Durchschnittszeit hatte %1 mit einer Zeit von %2.</source>
+        <translation>%1 had the best average lap time with a time of %2.</translation>
+    </message>
+    <message>
+        <source>Durchschnittszeit am nächsten an Zielzeit %1</source>
+        <translation>average lap time closest to target time %1</translation>
+    </message>
+    <message>
+        <source>Fahrer %1 lag mit einer Durchschnittszeit von %2 am nächsten an der Zielzeit %3.</source>
+        <translation>Driver %1 came closest to the target time %3 with an average lap time of %2.</translation>
+    </message>
+    <message>
+        <source>am nächsten an Zielzeit %1</source>
+        <translation>closest to target time %1</translation>
+    </message>
+    <message>
+        <source>Die siegreiche Runde war die %1. Runde mit einer Zeit von %2.</source>
+        <translation>The winning lap was lap %1 with a time of %2.</translation>
+    </message>
+    <message>
+        <source>Konstanteste Rundenzeit</source>
+        <translation>Most consistent lap times</translation>
+    </message>
+    <message>
+        <source>, die schlechtesten %1 Runden ignorieren</source>
+        <translation>, ignoring the worst %1 laps</translation>
+    </message>
+    <message>
+        <source>Fahrer %1 hat mit einer max. Abweichung von %2 gewonnen. Die schnellste Rundenzeit war %3, die langsamste %4.</source>
+        <translation>Driver %1 won with a max. deviation of %2. The fastest lap time was %3, the slowest %4.</translation>
+    </message>
+    <message>
+        <source>Rundenzeit möglichst nahe an der Zielzeit %1</source>
+        <translation>Lap times as close as possible to the target time %1</translation>
+    </message>
+    <message>
+        <source>Fehler: Diese Siegbedingung kann nicht auf mehr als %1 Rennteilnehmer angewendet werden.</source>
+        <translation>Error: This winning condition cannot be applied to more than %1 race participants.</translation>
+    </message>
+</context>
+<context>
+    <name>CRaceToCsvWriter</name>
+    <message>
+        <source>Rennstrecke:</source>
+        <translation>Raceway: </translation>
+    </message>
+    <message>
+        <source>Startbedingung:</source>
+        <translation>Start condition:</translation>
+    </message>
+    <message>
+        <source>Endebedingung:</source>
+        <translation>End condition:</translation>
+    </message>
+    <message>
+        <source>Siegbedingung:</source>
+        <translation>Winning condition:</translation>
+    </message>
+    <message>
+        <source>Startzeit:</source>
+        <translation>Start time:</translation>
+    </message>
+    <message>
+        <source>Renndauer:</source>
+        <translation>Duration:</translation>
+    </message>
+    <message>
+        <source>Fahrername:</source>
+        <translation>Driver name:</translation>
+    </message>
+    <message>
+        <source>Fahrzeug:</source>
+        <translation>Car:</translation>
+    </message>
+    <message>
+        <source>Durchschnittszeit:</source>
+        <translation>Average lap time:</translation>
+    </message>
+    <message>
+        <source>Schnellste Rundenzeit:</source>
+        <translation>Fastest lap:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status: </translation>
+    </message>
+    <message>
+        <source>Rundenzeiten:</source>
+        <translation>Lap times:</translation>
+    </message>
+    <message>
+        <source>Sieger</source>
+        <translation>Winner</translation>
+    </message>
+    <message>
+        <source>Rundenzeit</source>
+        <translation>Lap time</translation>
+    </message>
+    <message>
+        <source>Sektor 1</source>
+        <translation>Sector 1</translation>
+    </message>
+    <message>
+        <source>Sektor 2</source>
+        <translation>Sector 2</translation>
+    </message>
+    <message>
+        <source>Sektor 3</source>
+        <translation>Sector 3</translation>
+    </message>
+</context>
+<context>
     <name>CCarList</name>
     <message>
         <source>id</source>
@@ -258,6 +427,109 @@
     <message>
         <source>Rotlicht Reihenfolge umkehren</source>
         <translation>Red lights reversed</translation>
+    </message>
+</context>
+<context>
+    <name>CRaceStartNoCondition</name>
+    <message>
+        <source>fliegender Start</source>
+        <translation>running start</translation>
+    </message>
+</context>
+<context>
+    <name>CTrainingStartNoCondition</name>
+    <message>
+        <source>fliegender Start</source>
+        <translation>running start</translation>
+    </message>
+</context>
+<context>
+    <name>CQualifyingStartNoCondition</name>
+    <message>
+        <source>fliegender Start</source>
+        <translation>running start</translation>
+    </message>
+</context>
+<context>
+    <name>CRaceStartTimer</name>
+    <message>
+        <source>Start nach %1 Minuten</source>
+        <translation>Start after %1 minutes</translation>
+    </message>
+</context>
+<context>
+    <name>CEndConditionNone</name>
+    <message>
+        <source>Keine Endebedingung</source>
+        <translation>No end condition</translation>
+    </message>
+</context>
+<context>
+    <name>CTrainingEndConditionNone</name>
+    <message>
+        <source>Kein Training</source>
+        <translation>No training</translation>
+    </message>
+</context>
+<context>
+    <name>CQualifyingEndConditionNone</name>
+    <message>
+        <source>Kein Qualifying</source>
+        <translation>No qualifying</translation>
+    </message>
+</context>
+<context>
+    <name>CEndConditionLapLimit</name>
+    <message>
+        <source>Ende nach %1 Runden</source>
+        <translation>End after %1 laps</translation>
+    </message>
+    <message>
+        <source> auf allen Spuren</source>
+        <translation> on all slots</translation>
+    </message>
+</context>
+<context>
+    <name>CTrainingEndConditionLapLimit</name>
+    <message>
+        <source>Training endet nach %1 Runden</source>
+        <translation>Training ends after %1 laps</translation>
+    </message>
+    <message>
+        <source> auf allen Spuren</source>
+        <translation> on all slots</translation>
+    </message>
+</context>
+<context>
+    <name>CQualifyingEndConditionLapLimit</name>
+    <message>
+        <source>Qualifying endet nach %1 Runden</source>
+        <translation>Qualifying ends after %1 laps</translation>
+    </message>
+    <message>
+        <source> auf allen Spuren</source>
+        <translation> on all slots</translation>
+    </message>
+</context>
+<context>
+    <name>CEndConditionTimeLimit</name>
+    <message>
+        <source>Ende nach %1 Sekunden</source>
+        <translation>End after %1 seconds</translation>
+    </message>
+</context>
+<context>
+    <name>CTrainingEndConditionTimeLimit</name>
+    <message>
+        <source>Training endet nach %1 Sekunden</source>
+        <translation>Training ends after %1 seconds</translation>
+    </message>
+</context>
+<context>
+    <name>CQualifyingEndConditionTimeLimit</name>
+    <message>
+        <source>Qualifying endet nach %1 Sekunden</source>
+        <translation>Qualifying ends after %1 seconds</translation>
     </message>
 </context>
 <context>

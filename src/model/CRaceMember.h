@@ -86,6 +86,8 @@ public:
     void clearCurrentLapTicks();
     // A lap of zeros for an index that is not one of the laps.
     CLap getLap(int index) const;
+    // The laps stored, penalty laps not subtracted: what lap indexes run up to.
+    int getNumberOfStoredLaps() const { return m_fields.laps.size(); }
 
     // Laps minus penalty laps, negative when the penalty exceeds the laps.
     int getLapCount() const;

@@ -27,27 +27,6 @@ qint32 signedSince(quint32 earlier, quint32 tick)
     return qint32(tick - earlier);
 }
 
-// The member counts its laps only net of penalty laps, but it gives the race time at lap n
-// for exactly those n up to the number of laps it stores.
-int numberOfStoredLaps(const CRaceMember &member)
-{
-    int stored = 0;
-    int step = 1;
-    while (member.getRaceTimeAtLap(stored + step).isValid()) {
-        stored += step;
-        step *= 2;
-    }
-    int beyond = stored + step;
-    while (beyond - stored > 1) {
-        const int middle = stored + (beyond - stored) / 2;
-        if (member.getRaceTimeAtLap(middle).isValid())
-            stored = middle;
-        else
-            beyond = middle;
-    }
-    return stored;
-}
-
 } // namespace
 
 CRaceMemberLogic::CRaceMemberLogic()
@@ -147,7 +126,7 @@ bool CRaceMemberLogic::minimumLapTimePassed(quint32 tick) const
 
 bool CRaceMemberLogic::maximumLapTimePassed(quint32 tick)
 {
-    if (m_fields.maximumLapTimeMode == CountLap || m_fields.maximumLapTime == 0)
+    if (m_fields.maximumLapTime == 0)
         return true;
     switch (m_fields.maximumLapTimeMode) {
     case DoNotCountLap: {
@@ -158,7 +137,9 @@ bool CRaceMemberLogic::maximumLapTimePassed(quint32 tick)
         m_maxLapTimer->start(m_fields.maximumLapTime);
         return true;
     default:
-        return false;
+        // Mode 0, and any mode an imported settings file may carry: a mode nobody chose must
+        // never stop the lane from counting laps.
+        return true;
     }
 }
 
@@ -192,7 +173,7 @@ int CRaceMemberLogic::bestLapFlags()
     int flags = 0;
     // A best-lap index outside the laps reads as a lap of 0 ms, which nothing undercuts.
     if (duration < member.getLap(member.getBestLapIndex()).getDuration()) {
-        member.setBestLapIndex(numberOfStoredLaps(member) - 1);
+        member.setBestLapIndex(member.getNumberOfStoredLaps() - 1);
         flags |= NewPersonalBest;
     }
     if (duration < member.getBestLapTimeToBeat()) {

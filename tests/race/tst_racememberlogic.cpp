@@ -240,9 +240,9 @@ void TestRaceMemberLogic::detection_data()
         << 30000 << chaos << false
         << Passes { { { LapBit }, 1000, Start }, { { LapBit }, 32000, Lap } }
         << Durations { 31000 };
-    QTest::newRow("an unknown mode counts no lap")
-        << 30000 << 3 << false
-        << Passes { { { LapBit }, 1000, Start }, { { LapBit }, 5000, Start } } << Durations {};
+    QTest::newRow("an unknown mode counts like mode 0")
+        << 30000 << 3 << false << Passes { { { LapBit }, 1000, Start }, { { LapBit }, 32000, Lap } }
+        << Durations { 31000 };
     QTest::newRow("no maximum makes every mode count")
         << 0 << dropLap << false
         << Passes { { { LapBit }, 1000, Start }, { { LapBit }, 100000, Lap } }

@@ -47,6 +47,18 @@ void TestTranslations::englishTextsTranslate_data()
     QTest::newRow("stored race lap header") << "CRaceList"
                                             << "Sektor 1"
                                             << "Sector 1";
+    QTest::newRow("winner by consistency")
+        << "CWinningCondition"
+        << "Fahrer %1 hat mit einer max. Abweichung von %2 gewonnen. Die schnellste Rundenzeit "
+           "war %3, die langsamste %4."
+        << "Driver %1 won with a max. deviation of %2. The fastest lap time was %3, the slowest "
+           "%4.";
+    QTest::newRow("sheet raceway label") << "CRaceToCsvWriter"
+                                         << "Rennstrecke:"
+                                         << "Raceway: ";
+    QTest::newRow("phase dialog cancel") << "CRaceManagementDialog"
+                                         << "Abbrechen"
+                                         << "Cancel";
     QTest::newRow("car sheet header") << "CCarList"
                                       << "Fahrzeug Name"
                                       << "Slotcar name";
@@ -56,6 +68,12 @@ void TestTranslations::englishTextsTranslate_data()
     QTest::newRow("raceway caption") << "CRacewayList"
                                      << "Maske \"offen\""
                                      << "mask \"open\"";
+    QTest::newRow("flying start") << "CRaceStartNoCondition"
+                                  << "fliegender Start"
+                                  << "running start";
+    QTest::newRow("lap limit on all lanes") << "CEndConditionLapLimit"
+                                            << " auf allen Spuren"
+                                            << " on all slots";
 }
 
 void TestTranslations::englishTextsTranslate()
@@ -66,8 +84,8 @@ void TestTranslations::englishTextsTranslate()
 
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral("Tempovik_en"), QStringLiteral(":/languages/")));
-    QCOMPARE(translator.translate(context.toUtf8().constData(), source.toUtf8().constData()),
-             english);
+    QCOMPARE(
+        translator.translate(context.toUtf8().constData(), source.toUtf8().constData()), english);
 }
 
 TEMPOVIK_TEST(TestTranslations)

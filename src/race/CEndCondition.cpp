@@ -1,0 +1,97 @@
+#include "CEndCondition.h"
+
+#include "CEndConditionLapLimit.h"
+#include "CEndConditionNone.h"
+#include "CEndConditionTimeLimit.h"
+#include "CRaceMember.h"
+#include "CRaceMemberLogic.h"
+#include "CRaceSettings.h"
+
+#include <QDeadlineTimer>
+
+MonotonicClock systemMonotonicClock()
+{
+    return [] { return QDeadlineTimer::current(Qt::PreciseTimer).deadline(); };
+}
+
+int CEndCondition::numberOfLanes() const
+{
+    return m_lanes ? m_lanes->size() : 0;
+}
+
+int CEndCondition::lapCount(int lane) const
+{
+    const CRaceMember *member = m_lanes->at(lane)->raceMember();
+    return member ? member->getLapCount() : 0;
+}
+
+QList<int> CEndCondition::lapCounts() const
+{
+    QList<int> counts;
+    for (int lane = 0; lane < numberOfLanes(); ++lane)
+        counts.append(lapCount(lane));
+    return counts;
+}
+
+bool CEndCondition::allLanesReached(int lapLimit) const
+{
+    for (int lane = 0; lane < numberOfLanes(); ++lane) {
+        if (lapCount(lane) < lapLimit)
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+CEndCondition *withLanes(CEndCondition *condition, QList<CRaceMemberLogic *> *lanes)
+{
+    condition->setRaceMemberLogics(lanes);
+    return condition;
+}
+
+} // namespace
+
+CEndCondition *createEndCondition(const CRaceSettings &settings, QList<CRaceMemberLogic *> *lanes)
+{
+    switch (settings.getEndType()) {
+    case CRaceSettings::EndByTime:
+        return withLanes(
+            new CEndConditionTimeLimit(settings.getEndTime(), settings.getAllowLapToBeFinished()),
+            lanes);
+    case CRaceSettings::EndByLaps:
+        return withLanes(new CEndConditionLapLimit(settings.getNumberOfLaps(),
+                             settings.getAllMaxRounds(), settings.getAllowLapToBeFinished()),
+            lanes);
+    default:
+        return withLanes(new CEndConditionNone, lanes);
+    }
+}
+
+CEndCondition *createTrainingEndCondition(
+    const CRaceSettings &settings, QList<CRaceMemberLogic *> *lanes)
+{
+    switch (settings.getTrainingType()) {
+    case CRaceSettings::PhaseByTime:
+        return withLanes(new CTrainingEndConditionTimeLimit(settings.getTrainingTime()), lanes);
+    case CRaceSettings::PhaseByLaps:
+        return withLanes(
+            new CTrainingEndConditionLapLimit(settings.getTrainingNumberOfLaps()), lanes);
+    default:
+        return withLanes(new CTrainingEndConditionNone, lanes);
+    }
+}
+
+CEndCondition *createQualifyingEndCondition(
+    const CRaceSettings &settings, QList<CRaceMemberLogic *> *lanes)
+{
+    switch (settings.getQualifyingType()) {
+    case CRaceSettings::PhaseByTime:
+        return withLanes(new CQualifyingEndConditionTimeLimit(settings.getQualifyingTime()), lanes);
+    case CRaceSettings::PhaseByLaps:
+        return withLanes(
+            new CQualifyingEndConditionLapLimit(settings.getQualifyingNumberOfLaps()), lanes);
+    default:
+        return withLanes(new CQualifyingEndConditionNone, lanes);
+    }
+}

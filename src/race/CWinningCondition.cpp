@@ -1,0 +1,187 @@
+#include "CWinningCondition.h"
+
+#include "CRaceMember.h"
+#include "CRaceMemberLogic.h"
+#include "CRaceMemberResult.h"
+#include "CRaceSettings.h"
+#include "CWinningConditionAverageClosestToTargetTime.h"
+#include "CWinningConditionClosestToTargetTime.h"
+#include "CWinningConditionFastestLap.h"
+#include "CWinningConditionLowestAvgTime.h"
+#include "CWinningConditionMostConstantTimes.h"
+#include "CWinningConditionNone.h"
+#include "CWinningConditionNumOfLaps.h"
+
+#include <algorithm>
+
+namespace {
+
+struct RankedLane
+{
+    int lane;
+    std::array<qint64, 3> keys;
+    bool ranked;
+    qint32 resultValue;
+};
+
+// End type of a race that ends at a lap limit.
+constexpr int LapLimitEnd = 2;
+
+CWinningCondition *raceCondition(const CRaceSettings &settings)
+{
+    switch (settings.getWinningCondition()) {
+    case CWinningCondition::CodeMostLaps:
+        return new CWinningConditionNumOfLaps(
+            settings.getEndType() == LapLimitEnd ? settings.getNumberOfLaps() : -1);
+    case CWinningCondition::CodeFastestLap:
+        return new CWinningConditionFastestLap;
+    case CWinningCondition::CodeLowestAverage:
+        return new CWinningConditionLowestAvgTime;
+    case CWinningCondition::CodeLapClosestToTarget:
+        return new CWinningConditionClosestToTargetTime(settings.getWinningTargetTime());
+    case CWinningCondition::CodeAverageClosestToTarget:
+        return new CWinningConditionAverageClosestToTargetTime(settings.getWinningTargetTime());
+    case CWinningCondition::CodeMostConstant:
+        if (settings.getUseTargetTime()) {
+            return new CWinningConditionMostConstantTimesWithTarget(
+                settings.getNumOfWorstLapsToIgnore(), settings.getWinningTargetTime());
+        }
+        return new CWinningConditionMostConstantTimes(settings.getNumOfWorstLapsToIgnore());
+    default:
+        return new CWinningConditionNone;
+    }
+}
+
+CWinningCondition *withLanes(
+    CWinningCondition *condition, CWinningCondition::RaceMemberLogics *lanes)
+{
+    condition->setRaceMemberLogics(lanes);
+    return condition;
+}
+
+} // namespace
+
+void CWinningCondition::rankLanes(
+    int code, const StandingOfLane &standingOf, LapStatistics statistics) const
+{
+    std::vector<RankedLane> lanes;
+    for (int lane = 0; lane < laneCount(); ++lane) {
+        if (const std::optional<Standing> standing = standingOf(lane, laneMember(lane)))
+            lanes.push_back({ lane, standing->keys, standing->ranked, standing->resultValue });
+    }
+    // Equal lanes keep their lane order, so a tie ranks the same way after every lap.
+    std::stable_sort(lanes.begin(), lanes.end(),
+        [](const RankedLane &a, const RankedLane &b) { return a.keys < b.keys; });
+
+    CRaceMemberResult result;
+    result.setWinningCondition(code);
+    // Passed-over lanes still use up their place.
+    int place = 0;
+    for (const RankedLane &entry : lanes) {
+        ++place;
+        if (!entry.ranked)
+            continue;
+        CRaceMember &member = laneMember(entry.lane);
+        result.setPosition(place);
+        result.setResult(entry.resultValue);
+        if (statistics == LapStatistics::Written) {
+            result.setLapsDriven(member.getLapCount());
+            result.setTotalTimeDriven(qint32(member.getRaceTimeOfLastLap()));
+            result.setFastestLap(qint32(member.getBestLapDuration()));
+            result.setAverageLapTime(qint32(member.getAverageLapDuration()));
+        }
+        member.setResult(result);
+    }
+}
+
+std::vector<int> CWinningCondition::bestLanes(const WinnerKeyOfLane &keyOf) const
+{
+    std::vector<int> best;
+    std::optional<WinnerKey> bestKey;
+    for (int lane = 0; lane < laneCount(); ++lane) {
+        const std::optional<WinnerKey> key = keyOf(lane, laneMember(lane));
+        if (!key)
+            continue;
+        if (!bestKey || *key < *bestKey) {
+            bestKey = key;
+            best.clear();
+        }
+        if (*key == *bestKey)
+            best.push_back(lane);
+    }
+    return best;
+}
+
+void CWinningCondition::markWinner(int lane)
+{
+    winnerIndex = lane;
+    raceMemberLogics->at(lane)->setStatus(CRaceMember::Winner);
+}
+
+int CWinningCondition::laneCount() const
+{
+    return raceMemberLogics ? raceMemberLogics->size() : 0;
+}
+
+CRaceMember &CWinningCondition::laneMember(int lane) const
+{
+    return *raceMemberLogics->at(lane)->raceMember();
+}
+
+bool CWinningCondition::tookPart(const CRaceMember &member)
+{
+    return member.getLapCount() != 0;
+}
+
+bool CWinningCondition::hasWinner() const
+{
+    return isLane(winnerIndex) && tookPart(winner());
+}
+
+QString CWinningCondition::noConditionText()
+{
+    return tr("Keine Siegbedingung");
+}
+
+QString CWinningCondition::raceFinishedText()
+{
+    return tr("Rennen beendet");
+}
+
+QString CWinningCondition::qualifyingFinishedText()
+{
+    return tr("Qualifying beendet");
+}
+
+QString CWinningCondition::timeText(const QTime &time)
+{
+    return time.toString(QStringLiteral("mm:ss:zzz"));
+}
+
+QString CWinningCondition::durationText(qint64 milliseconds)
+{
+    return timeText(QTime(0, 0).addMSecs(int(milliseconds)));
+}
+
+int CWinningCondition::millisecondsWithoutHours(const QTime &time)
+{
+    return time.minute() * 60000 + time.second() * 1000 + time.msec();
+}
+
+CWinningCondition *createWinningCondition(
+    const CRaceSettings &settings, CWinningCondition::RaceMemberLogics *lanes)
+{
+    return withLanes(raceCondition(settings), lanes);
+}
+
+CWinningCondition *createTrainingWinningCondition(
+    const CRaceSettings &, CWinningCondition::RaceMemberLogics *lanes)
+{
+    return withLanes(new CTrainingWinningConditionNone, lanes);
+}
+
+CWinningCondition *createQualifyingWinningCondition(
+    const CRaceSettings &, CWinningCondition::RaceMemberLogics *lanes)
+{
+    return withLanes(new CQualifyingWinningConditionFastestLap, lanes);
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTime>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class CRaceMember;
+class CRaceMemberLogic;
+class CRaceSettings;
+
+// Ranks the participants of one phase and names its winner. The race engine builds one per
+// phase through a factory, ranks after every lane event (evaluate) so that positions are live,
+// and marks the winner when the phase is over (update). Every text of the family is translated
+// under this class, so the subclasses carry no meta object of their own.
+class CWinningCondition : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The race engine's lane logics, one per lane in lane order; not owned.
+    using RaceMemberLogics = QList<CRaceMemberLogic *>;
+
+    // Codes stored in each participant's result.
+    enum Code
+    {
+        CodeNone = 0,
+        CodeMostLaps = 1,
+        CodeFastestLap = 2,
+        CodeLowestAverage = 3,
+        CodeLapClosestToTarget = 4,
+        CodeAverageClosestToTarget = 5,
+        CodeMostConstant = 6,
+        CodeMostConstantWithTarget = 7,
+    };
+
+    // A deviation from a target this large or larger counts as none at all.
+    static constexpr int NoDeviation = 3599999;
+    // A race has at most this many lanes; per-lane tables hold one entry each.
+    static constexpr int MaxLanes = 8;
+
+    CWinningCondition() = default;
+
+    virtual void evaluate() { }
+    virtual void update() = 0;
+    virtual void reset() { }
+    virtual QString resultText() const { return QString(); }
+    virtual QString description() const = 0;
+
+    // Null, as for a description only, means no lanes.
+    void setRaceMemberLogics(RaceMemberLogics *lanes) { raceMemberLogics = lanes; }
+    int getWinnerIndex() const { return winnerIndex; }
+
+protected:
+    // Where one lane stands: the ranking sorts ascending by the keys, compared in order.
+    struct Standing
+    {
+        std::array<qint64, 3> keys;
+        // A lane whose zero key is 0 is passed over and keeps its previous result.
+        bool ranked;
+        qint32 resultValue;
+    };
+    // No standing leaves the lane out of the ranking altogether.
+    using StandingOfLane = std::function<std::optional<Standing>(int lane, const CRaceMember &)>;
+    // What decides the winner among the lanes that take part; the smallest key wins.
+    using WinnerKey = std::array<qint64, 2>;
+    using WinnerKeyOfLane = std::function<std::optional<WinnerKey>(int lane, const CRaceMember &)>;
+
+    enum class LapStatistics
+    {
+        Written,
+        Omitted,
+    };
+
+    // Sorts the lanes by their standings and stores position, result value, code and, unless
+    // omitted, the lap statistics into each ranked lane's member.
+    void rankLanes(int code, const StandingOfLane &standingOf,
+        LapStatistics statistics = LapStatistics::Written) const;
+    // The lanes that share the smallest key, in lane order; empty when no lane takes part.
+    std::vector<int> bestLanes(const WinnerKeyOfLane &keyOf) const;
+    // Marks the lane with the winner status and makes it the winner.
+    void markWinner(int lane);
+
+    int laneCount() const;
+    bool isLane(int index) const { return index >= 0 && index < laneCount(); }
+    CRaceMember &laneMember(int lane) const;
+    // A lane without a completed lap takes no part in finding the winner.
+    static bool tookPart(const CRaceMember &member);
+    // The winner index names a lane that drove; otherwise there is no winner to tell of.
+    bool hasWinner() const;
+    const CRaceMember &winner() const { return laneMember(winnerIndex); }
+
+    static QString noConditionText();
+    // What a phase without a winner to name says at its end.
+    static QString raceFinishedText();
+    static QString qualifyingFinishedText();
+    // Durations as the user reads them, hours dropped.
+    static QString timeText(const QTime &time);
+    static QString durationText(qint64 milliseconds);
+    // Minutes, seconds and milliseconds of a time; its hours do not count.
+    static int millisecondsWithoutHours(const QTime &time);
+
+    int winnerIndex = 0;
+
+private:
+    RaceMemberLogics *raceMemberLogics = nullptr;
+};
+
+// Each builds the winning condition of one phase, owned by the caller, reading the given lanes
+// (null when only the description is wanted).
+CWinningCondition *createWinningCondition(
+    const CRaceSettings &settings, CWinningCondition::RaceMemberLogics *lanes);
+// The training names no winner.
+CWinningCondition *createTrainingWinningCondition(
+    const CRaceSettings &settings, CWinningCondition::RaceMemberLogics *lanes);
+// The qualifying always ranks by fastest lap.
+CWinningCondition *createQualifyingWinningCondition(
+    const CRaceSettings &settings, CWinningCondition::RaceMemberLogics *lanes);

@@ -1,0 +1,6 @@
+#include "CWinningConditionNone.h"
+
+QString CTrainingWinningConditionNone::resultText() const
+{
+    return tr("Training beendet");
+}

@@ -1,0 +1,54 @@
+#include "CWinningConditionNumOfLaps.h"
+
+#include "CDriver.h"
+#include "CRaceMember.h"
+
+void CWinningConditionNumOfLaps::evaluate()
+{
+    // A lap count of 0 sorts after every lane with laps and is passed over; a count below 0
+    // from penalties sorts after it and is ranked.
+    rankLanes(CodeMostLaps, [](int, const CRaceMember &member) -> std::optional<Standing> {
+        const int laps = member.getLapCount();
+        return Standing { { -laps, member.getRaceTimeOfLastLap(), 0 }, laps != 0, laps };
+    });
+    if (!hasLapLimit() || firstFinisher >= 0)
+        return;
+    for (int lane = 0; lane < laneCount(); ++lane) {
+        if (laneMember(lane).getLapCount() == lapLimit) {
+            firstFinisher = lane;
+            return;
+        }
+    }
+}
+
+void CWinningConditionNumOfLaps::update()
+{
+    if (hasLapLimit()) {
+        if (isLane(firstFinisher))
+            markWinner(firstFinisher);
+        return;
+    }
+    // On equal laps the lane that completed them first wins, as it is ranked first: marking
+    // the first lane in lane order would crown the driver the standings show second.
+    const std::vector<int> mostLaps
+        = bestLanes([](int, const CRaceMember &member) -> std::optional<WinnerKey> {
+              if (!tookPart(member))
+                  return std::nullopt;
+              return WinnerKey { -member.getLapCount(), member.getRaceTimeOfLastLap() };
+          });
+    if (!mostLaps.empty())
+        markWinner(mostLaps.front());
+}
+
+QString CWinningConditionNumOfLaps::resultText() const
+{
+    // With a lap limit only a lane that reached it is the winner.
+    if (!hasWinner() || (hasLapLimit() && !isLane(firstFinisher)))
+        return raceFinishedText();
+    return tr("Die meisten Runden gefahren hat %1.").arg(winner().getDriver().getName());
+}
+
+QString CWinningConditionNumOfLaps::description() const
+{
+    return tr("Die meisten gefahrenen Runden bzw. Rundenlimit als erster erreicht");
+}

@@ -1,0 +1,12 @@
+#include "RaceMetaTypes.h"
+
+#include "CRaceManagementCommand.h"
+#include "CRaceManagementProgress.h"
+
+#include <QMetaType>
+
+void registerRaceMetaTypes()
+{
+    qRegisterMetaType<CRaceManagementProgress>();
+    qRegisterMetaType<CRaceManagementCommand>();
+}

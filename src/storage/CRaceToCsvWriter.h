@@ -1,0 +1,42 @@
+#pragma once
+
+#include "CCsvWriter.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+class CProgramSettings;
+class CRace;
+
+// A finished race laid out as a result sheet: raceway and conditions, start and duration,
+// then one block of columns per lane with driver, car, average and fastest lap, the winner
+// mark and every lap with its sector times. A writer lays out one race.
+class CRaceToCsvWriter : public CCsvWriter
+{
+    // The sheet's labels have their own translation context, apart from the plain writer's.
+    Q_DECLARE_TR_FUNCTIONS(CRaceToCsvWriter)
+
+public:
+    CRaceToCsvWriter();
+    explicit CRaceToCsvWriter(CRace *race);
+
+    void setRace(CRace *race) { this->race = race; }
+    // A QTime format, or "millisecOnly" for plain milliseconds.
+    void setTimeFormat(const QString &format) { timeFormat = format; }
+    void fillFromRace(CRace *race);
+
+    // Lays the race out in the CSV time format of the settings and writes it to the file.
+    // False, and logged, when the sheet could not be written; the caller tells the user.
+    static bool writeResultSheet(
+        CRace *race, const CProgramSettings &settings, const QString &fileName);
+
+private:
+    void writeHeader();
+    void writeRaceInfo();
+    void writeParticipants();
+    void setTimeCell(int column, int row, const QTime &time);
+    void setDurationCell(int column, int row, quint32 milliseconds);
+
+    CRace *race = nullptr;
+    QString timeFormat;
+};
