@@ -532,4 +532,109 @@
         <translation>Qualifying ends after %1 seconds</translation>
     </message>
 </context>
+<context>
+    <name>CDriverList</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Fahrer Name</source>
+        <translation>Driver name</translation>
+    </message>
+</context>
+<context>
+    <name>CFastestLapList</name>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Fahrer</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Fahrzeug</source>
+        <translation>Car</translation>
+    </message>
+    <message>
+        <source>Spur</source>
+        <translation>Slot</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>carId</source>
+        <translation>carId</translation>
+    </message>
+    <message>
+        <source>driverId</source>
+        <translation>driverId</translation>
+    </message>
+    <message>
+        <source>racewayId</source>
+        <translation>racewayId</translation>
+    </message>
+    <message>
+        <source>trackId</source>
+        <translation>trackId</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>time</translation>
+    </message>
+    <message>
+        <source>Rennstrecke</source>
+        <translation>Raceway</translation>
+    </message>
+    <message>
+        <source>Bestzeit</source>
+        <translation>Fastest laptime</translation>
+    </message>
+</context>
+<context>
+    <name>CRaceList</name>
+    <message>
+        <source>Spur</source>
+        <translation>Slot</translation>
+    </message>
+    <message>
+        <source>Fahrer</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Fahrzeug</source>
+        <translation>Car</translation>
+    </message>
+    <message>
+        <source>Runde</source>
+        <translation>Lap</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Sektor 1</source>
+        <translation>Sector 1</translation>
+    </message>
+    <message>
+        <source>Sektor 2</source>
+        <translation>Sector 2</translation>
+    </message>
+    <message>
+        <source>Sektor 3</source>
+        <translation>Sector 3</translation>
+    </message>
+</context>
 </TS>

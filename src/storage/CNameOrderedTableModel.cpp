@@ -2,8 +2,6 @@
 
 #include "SqlStatements.h"
 
-#include <QDebug>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -37,14 +35,7 @@ int CNameOrderedTableModel::positionInNameOrder(
 
 bool CNameOrderedTableModel::selectAll()
 {
-    if (!select()) {
-        qWarning().noquote() << "CNameOrderedTableModel::selectAll:" << tableName()
-                             << lastError().text();
-        return false;
-    }
-    while (canFetchMore())
-        fetchMore();
-    return true;
+    return selectAllRows(*this, "CNameOrderedTableModel::selectAll");
 }
 
 qint32 CNameOrderedTableModel::idOfRow(int row)

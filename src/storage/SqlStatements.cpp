@@ -29,6 +29,12 @@ void logFailure(const char *caller, const QString &what, const QSqlError &error)
                          << "failed:" << error.text();
 }
 
+void fetchAllRows(QSqlQueryModel &model)
+{
+    while (model.canFetchMore())
+        model.fetchMore();
+}
+
 } // namespace
 
 void appendField(QSqlRecord &record, const QString &column, const QVariant &value)
@@ -64,6 +70,14 @@ QVariant queryValue(const QString &statement, const QVariantList &values, const 
     if (!executeStatement(query, statement, values, caller) || !query.next())
         return QVariant();
     return query.value(0);
+}
+
+QSqlRecord queryRecord(const QString &statement, const QVariantList &values, const char *caller)
+{
+    QSqlQuery query;
+    if (!executeStatement(query, statement, values, caller) || !query.next())
+        return QSqlRecord();
+    return query.record();
 }
 
 qint32 insertRecord(const QString &table, const QSqlRecord &values, const char *caller)
@@ -113,13 +127,28 @@ bool runInTransaction(const std::function<bool()> &statements, const char *calle
 void loadQueryModel(
     QSqlQueryModel &model, const QString &statement, const QStringList &headers, const char *caller)
 {
+    loadQueryModel(model, statement, {}, headers, caller);
+}
+
+void loadQueryModel(QSqlQueryModel &model, const QString &statement, const QVariantList &values,
+    const QStringList &headers, const char *caller)
+{
     // Clearing also drops the captions of the previous query.
     model.clear();
-    model.setQuery(statement);
-    if (model.lastError().isValid())
-        logFailure(caller, statement, model.lastError());
-    while (model.canFetchMore())
-        model.fetchMore();
+    QSqlQuery query;
+    executeStatement(query, statement, values, caller);
+    model.setQuery(query);
+    fetchAllRows(model);
     for (int column = 0; column < headers.size(); ++column)
         model.setHeaderData(column, Qt::Horizontal, headers.at(column), Qt::EditRole);
+}
+
+bool selectAllRows(QSqlTableModel &model, const char *caller)
+{
+    if (!model.select()) {
+        logFailure(caller, QStringLiteral("SELECT FROM ") + model.tableName(), model.lastError());
+        return false;
+    }
+    fetchAllRows(model);
+    return true;
 }

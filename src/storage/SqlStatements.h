@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QSqlTableModel>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -21,6 +22,8 @@ bool executeStatement(
 bool executeStatement(const QString &statement, const QVariantList &values, const char *caller);
 // The first column of the first row; an invalid value when there is none.
 QVariant queryValue(const QString &statement, const QVariantList &values, const char *caller);
+// The first row; a record without fields when there is none.
+QSqlRecord queryRecord(const QString &statement, const QVariantList &values, const char *caller);
 // Inserts the record's fields as columns of a new row; its id, or 0 when nothing was stored.
 qint32 insertRecord(const QString &table, const QSqlRecord &values, const char *caller);
 // Writes the record's fields into the rows that meet the condition ("id = ?" with its values);
@@ -33,3 +36,9 @@ bool runInTransaction(const std::function<bool()> &statements, const char *calle
 // count and read all of them, and its column captions for the views.
 void loadQueryModel(QSqlQueryModel &model, const QString &statement, const QStringList &headers,
     const char *caller);
+// The same for a query with values.
+void loadQueryModel(QSqlQueryModel &model, const QString &statement, const QVariantList &values,
+    const QStringList &headers, const char *caller);
+// Selects the table model afresh and fetches every row: SQLite hands rows out in batches, so
+// without this rows beyond the first batch would read as missing.
+bool selectAllRows(QSqlTableModel &model, const char *caller);

@@ -38,6 +38,15 @@ void TestTranslations::englishTextsTranslate_data()
         << "Die Sicherungskopie der Datenbank %1 konnte nicht angelegt werden. Die Datenbank "
            "wurde nicht aktualisiert."
         << "The backup copy of the database %1 could not be made. The database was not updated.";
+    QTest::newRow("driver sheet header") << "CDriverList"
+                                         << "Fahrer Name"
+                                         << "Driver name";
+    QTest::newRow("fastest-lap sheet header") << "CFastestLapList"
+                                              << "Bestzeit"
+                                              << "Fastest laptime";
+    QTest::newRow("stored race lap header") << "CRaceList"
+                                            << "Sektor 1"
+                                            << "Sector 1";
     QTest::newRow("winner by consistency")
         << "CWinningCondition"
         << "Fahrer %1 hat mit einer max. Abweichung von %2 gewonnen. Die schnellste Rundenzeit "

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "CDatabase.h"
+#include "CDatabaseFixture.h"
+#include "CDriverList.h"
 
+#include <QAbstractItemModel>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -51,4 +54,40 @@ inline QStringList backupNamesOfTheComingMinute()
     for (int second = 0; second < 60; ++second)
         names << CDatabase::backupFileName(now.addSecs(second));
     return names;
+}
+
+// Behind the default rows of a new database: the drivers 2 "Anna" and 3 "Bernd" and the car
+// 2 "Ferrari", for suites whose stored records refer to drivers and cars by id.
+inline bool storeSampleDriversAndCar()
+{
+    CDriverList drivers;
+    for (const char *name : { "Anna", "Bernd" }) {
+        CDriver driver;
+        driver.setName(QString::fromLatin1(name));
+        if (drivers.addDriver(driver) == CDriver::NotStoredId)
+            return false;
+    }
+    CDatabaseFixture file(QStringLiteral("tempovik.db"));
+    return file.execute(QStringLiteral("INSERT INTO cars (name) VALUES ('Ferrari')"));
+}
+
+// Each row of a model as its shown texts joined with "|".
+inline QStringList modelRows(const QAbstractItemModel &model)
+{
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model.columnCount(); ++column)
+            cells << model.index(row, column).data().toString();
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+inline QStringList modelHeaders(const QAbstractItemModel &model)
+{
+    QStringList headers;
+    for (int column = 0; column < model.columnCount(); ++column)
+        headers << model.headerData(column, Qt::Horizontal).toString();
+    return headers;
 }

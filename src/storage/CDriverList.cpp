@@ -1,0 +1,195 @@
+#include "CDriverList.h"
+
+#include "CCsvWriter.h"
+#include "CDatabase.h"
+#include "CNameOrderedTableModel.h"
+#include "CsvRecords.h"
+#include "JsonListFile.h"
+#include "SqlStatements.h"
+
+#include <QJsonArray>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+
+namespace {
+
+const QString driverTable = QStringLiteral("driver");
+const QString driversListKey = QStringLiteral("driversList");
+
+// The stored columns of a driver: the database gives the id.
+QSqlRecord recordOfDriver(const CDriver &driver)
+{
+    QSqlRecord record;
+    appendField(record, QStringLiteral("name"), driver.getName());
+    return record;
+}
+
+// A record without these fields (a row that does not exist) gives id 0 and an empty name.
+CDriver driverFromRecord(const QSqlRecord &record)
+{
+    CDriver driver;
+    driver.setId(record.value(QStringLiteral("id")).toInt());
+    driver.setName(record.value(QStringLiteral("name")).toString());
+    return driver;
+}
+
+} // namespace
+
+CDriverList::CDriverList(QObject *parent)
+    : QObject(parent)
+    , database(CDatabase::getInstance())
+    , queryModel(new QSqlQueryModel)
+    , tableModel(new CNameOrderedTableModel(driverTable))
+{
+    ensureDefaultDriver();
+}
+
+CDriverList::~CDriverList()
+{
+    delete queryModel;
+    delete tableModel;
+    CDatabase::releaseInstance();
+}
+
+int CDriverList::count()
+{
+    return queryValue(QStringLiteral("SELECT COUNT(*) FROM driver"), {}, "CDriverList::count")
+        .toInt();
+}
+
+void CDriverList::ensureDefaultDriver()
+{
+    if (count() == 0)
+        addDriver(CDriver());
+}
+
+int CDriverList::addDriver(const CDriver &driver)
+{
+    return insertRecord(driverTable, recordOfDriver(driver), "CDriverList::addDriver");
+}
+
+CDriver CDriverList::getDriver(int row)
+{
+    tableModel->selectAll();
+    return driverFromRecord(tableModel->record(row));
+}
+
+CDriver CDriverList::getDriverOfIndex(const QModelIndex &index)
+{
+    return getDriver(index.row());
+}
+
+CDriver CDriverList::getDriverById(int id)
+{
+    return driverFromRecord(queryRecord(QStringLiteral("SELECT id, name FROM driver WHERE id = ?"),
+        { id }, "CDriverList::getDriverById"));
+}
+
+void CDriverList::updateDriver(const QModelIndex &index, const CDriver &driver)
+{
+    const qint32 id = tableModel->idOfRow(index.row());
+    if (id == CDriver::NotStoredId)
+        return;
+    updateRecord(driverTable, recordOfDriver(driver), QStringLiteral("id = ?"), { id },
+        "CDriverList::updateDriver");
+}
+
+bool CDriverList::deleteDriverOfIndex(const QModelIndex &index)
+{
+    return removeRows({ index });
+}
+
+bool CDriverList::deleteDrivers(const QModelIndexList &indexes)
+{
+    return removeRows(indexes);
+}
+
+bool CDriverList::removeRows(const QModelIndexList &indexes)
+{
+    tableModel->selectAll();
+    for (const QModelIndex &index : indexes)
+        tableModel->removeRow(index.row());
+    return tableModel->submitAll();
+}
+
+void CDriverList::removeAll()
+{
+    executeStatement(QStringLiteral("DELETE FROM driver"), {}, "CDriverList::removeAll");
+    ensureDefaultDriver();
+}
+
+QSqlQueryModel *CDriverList::getNameModel()
+{
+    loadQueryModel(*queryModel,
+        QStringLiteral("SELECT name FROM driver ") + CNameOrderedTableModel::nameOrder(),
+        { tr("Name") }, "CDriverList::getNameModel");
+    return queryModel;
+}
+
+QSqlQueryModel *CDriverList::getIdNameModel()
+{
+    loadQueryModel(*queryModel,
+        QStringLiteral("SELECT id, name FROM driver ") + CNameOrderedTableModel::nameOrder(),
+        { tr("Id"), tr("Name") }, "CDriverList::getIdNameModel");
+    return queryModel;
+}
+
+int CDriverList::getDriverIndex(const CDriver &driver)
+{
+    return CNameOrderedTableModel::positionInNameOrder(
+        driverTable, QStringLiteral("id"), driver.getId());
+}
+
+int CDriverList::getDriverNameIndex(const QString &name)
+{
+    return CNameOrderedTableModel::positionInNameOrder(driverTable, QStringLiteral("name"), name);
+}
+
+int CDriverList::importDriverListCsv(const QString &fileName)
+{
+    const auto records = CsvRecords::readFile(fileName);
+    if (!records)
+        return -1;
+    int added = 0;
+    // The first line is the header, whatever it holds.
+    for (int line = 1; line < records->size(); ++line) {
+        CDriver driver;
+        driver.setName(records->at(line).value(0));
+        if (!driver.getName().isEmpty() && addDriver(driver) != CDriver::NotStoredId)
+            ++added;
+    }
+    return added;
+}
+
+int CDriverList::importDriverListJson(const QString &fileName)
+{
+    const auto list = readJsonList(fileName, driversListKey, "CDriverList::importDriverListJson");
+    if (!list)
+        return -1;
+    int added = 0;
+    for (const QJsonValue &element : *list) {
+        if (element.isObject()
+            && addDriver(CDriver::fromJson(element.toObject())) != CDriver::NotStoredId)
+            ++added;
+    }
+    return added;
+}
+
+bool CDriverList::exportDriverListJson(const QString &fileName)
+{
+    QJsonArray list;
+    tableModel->selectAll();
+    for (int row = 0; row < tableModel->rowCount(); ++row)
+        list.append(driverFromRecord(tableModel->record(row)).toJson());
+    return writeJsonList(fileName, driversListKey, list, "CDriverList::exportDriverListJson");
+}
+
+bool CDriverList::exportDriverListCsv(const QString &fileName)
+{
+    CCsvWriter sheet;
+    sheet.setCell(0, 0, tr("Fahrer Name"));
+    tableModel->selectAll();
+    for (int row = 0; row < tableModel->rowCount(); ++row)
+        sheet.setCell(0, row + 1, tableModel->record(row).value(QStringLiteral("name")).toString());
+    return sheet.write(fileName);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "CDriver.h"
+
+#include <QModelIndexList>
+#include <QObject>
+#include <QString>
+
+class CDatabase;
+class CNameOrderedTableModel;
+class QSqlQueryModel;
+
+// The stored drivers (table "driver"). Rows handed in and out count the drivers in name order,
+// the order of the shown lists, so a row selected in such a list is the row of the same driver
+// here. The table always gets one driver back when a list finds it empty.
+class CDriverList : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CDriverList(QObject *parent = nullptr);
+    ~CDriverList() override;
+
+    int count();
+    void ensureDefaultDriver();
+
+    // The id the database gave the new row (the driver's own id is not used); 0 when it was not
+    // stored.
+    int addDriver(const CDriver &driver);
+    // A row or id that is not stored reads as id 0 and an empty name.
+    CDriver getDriver(int row);
+    CDriver getDriverOfIndex(const QModelIndex &index);
+    CDriver getDriverById(int id);
+    // The row decides which driver changes; the driver's id is ignored.
+    void updateDriver(const QModelIndex &index, const CDriver &driver);
+    bool deleteDriverOfIndex(const QModelIndex &index);
+    bool deleteDrivers(const QModelIndexList &indexes);
+    void removeAll();
+
+    // Both share one model owned by the list: each call points it at its own query.
+    QSqlQueryModel *getNameModel();
+    QSqlQueryModel *getIdNameModel();
+
+    int getDriverIndex(const CDriver &driver);
+    int getDriverNameIndex(const QString &name);
+
+    // The number of drivers stored, or -1 for a file that cannot be read or is not a driver list.
+    int importDriverListCsv(const QString &fileName);
+    int importDriverListJson(const QString &fileName);
+    // False, and logged, when the file cannot be written.
+    bool exportDriverListJson(const QString &fileName);
+    bool exportDriverListCsv(const QString &fileName);
+
+private:
+    bool removeRows(const QModelIndexList &indexes);
+
+    CDatabase *database;
+    QSqlQueryModel *queryModel;
+    CNameOrderedTableModel *tableModel;
+};

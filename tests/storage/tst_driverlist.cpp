@@ -1,0 +1,326 @@
+#include "CDatabaseFixture.h"
+#include "CDriverList.h"
+#include "CTestScope.h"
+#include "StorageTestHelpers.h"
+#include "TestRegistry.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSqlQueryModel>
+#include <QtTest>
+
+#include <memory>
+
+// The driver table: its default driver, one name order for rows, lists and look-ups, and the
+// driver lists in JSON and CSV.
+class TestDriverList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void keepsOneDefaultDriver();
+    void equalNamesShareOneOrderEverywhere();
+    void looksUpByIdNameAndRow();
+    void updatesAndDeletesByRow();
+    void readsBeyondTheFirstFetch();
+    void importsCsv_data();
+    void importsCsv();
+    void csvExportWritesQuotedNamesAndReadsThemBack();
+    void importsJson_data();
+    void importsJson();
+    void jsonExportListsByName();
+    void importsCountOnlyStoredDrivers();
+    void exportsReportAFileTheyCannotWrite();
+
+private:
+    std::unique_ptr<CTestScope> scope;
+    std::unique_ptr<CDriverList> list;
+    // Names added by the tests, in the order they were added.
+    void addDrivers(const QStringList &names);
+    QStringList storedNames();
+};
+
+void TestDriverList::init()
+{
+    scope = std::make_unique<CTestScope>();
+    list = std::make_unique<CDriverList>();
+}
+
+void TestDriverList::cleanup()
+{
+    list.reset();
+    scope.reset();
+}
+
+void TestDriverList::addDrivers(const QStringList &names)
+{
+    for (const QString &name : names) {
+        CDriver driver;
+        driver.setName(name);
+        QVERIFY(list->addDriver(driver) > 0);
+    }
+}
+
+// Every stored name in the order of the table's rows.
+QStringList TestDriverList::storedNames()
+{
+    QStringList names;
+    for (int row = 0; row < list->count(); ++row)
+        names << list->getDriver(row).getName();
+    return names;
+}
+
+void TestDriverList::keepsOneDefaultDriver()
+{
+    QCOMPARE(storedNames(), QStringList { "---" });
+    CDriverList second;
+    QCOMPARE(list->count(), 1);
+
+    addDrivers({ "Anna", "Bernd" });
+    list->removeAll();
+    QCOMPARE(storedNames(), QStringList { "---" });
+
+    QVERIFY(list->deleteDriverOfIndex(list->getIdNameModel()->index(0, 0)));
+    QCOMPARE(list->count(), 0);
+    CDriverList third;
+    QCOMPARE(storedNames(), QStringList { "---" });
+}
+
+void TestDriverList::equalNamesShareOneOrderEverywhere()
+{
+    list->removeAll();
+    // Ids grow in this order; the name order puts the later "Max" first only if ids are ignored.
+    addDrivers({ "Max", "Anna", "Max", "Zoe", "Max" });
+
+    QSqlQueryModel *shown = list->getIdNameModel();
+    QCOMPARE(shown->rowCount(), list->count());
+    QCOMPARE(shown->headerData(0, Qt::Horizontal).toString(), QString("Id"));
+    QCOMPARE(shown->headerData(1, Qt::Horizontal).toString(), QString("Name"));
+    for (int row = 0; row < shown->rowCount(); ++row) {
+        const CDriver driver = list->getDriver(row);
+        QCOMPARE(shown->index(row, 0).data().toInt(), driver.getId());
+        QCOMPARE(list->getDriverIndex(driver), row);
+    }
+    QCOMPARE(storedNames(), (QStringList { "---", "Anna", "Max", "Max", "Max", "Zoe" }));
+
+    QSqlQueryModel *names = list->getNameModel();
+    QCOMPARE(names->columnCount(), 1);
+    QCOMPARE(names->index(2, 0).data().toString(), QString("Max"));
+    // The first of the equal names is the first one stored.
+    const int firstMax = list->getDriverNameIndex("Max");
+    QCOMPARE(firstMax, 2);
+    QVERIFY(list->getDriver(firstMax).getId() < list->getDriver(firstMax + 1).getId());
+}
+
+void TestDriverList::looksUpByIdNameAndRow()
+{
+    addDrivers({ "Jörg", "Anna" });
+    const CDriver anna = list->getDriver(1);
+    QCOMPARE(anna.getName(), QString("Anna"));
+    QCOMPARE(list->getDriverById(anna.getId()).getName(), QString("Anna"));
+    QCOMPARE(list->getDriverById(anna.getId()).getId(), anna.getId());
+    QCOMPARE(
+        list->getDriverOfIndex(list->getIdNameModel()->index(2, 1)).getName(), QString("Jörg"));
+
+    for (const CDriver &missing :
+        { list->getDriverById(9999), list->getDriver(3), list->getDriver(-1) }) {
+        QCOMPARE(missing.getId(), 0);
+        QCOMPARE(missing.getName(), QString());
+    }
+    QCOMPARE(list->getDriverNameIndex("anna"), -1);
+    QCOMPARE(list->getDriverNameIndex("Jörg"), 2);
+    CDriver notStored;
+    notStored.setId(9999);
+    QCOMPARE(list->getDriverIndex(notStored), -1);
+}
+
+void TestDriverList::updatesAndDeletesByRow()
+{
+    addDrivers({ "Carla", "Anna", "Bernd" });
+    CDriver renamed;
+    renamed.setName("Zacharias");
+    renamed.setId(4711);
+    const int annasId = list->getDriver(1).getId();
+    list->updateDriver(list->getIdNameModel()->index(1, 0), renamed);
+    QCOMPARE(list->getDriverById(annasId).getName(), QString("Zacharias"));
+    QCOMPARE(list->getDriverById(4711).getId(), 0);
+
+    QSqlQueryModel *shown = list->getIdNameModel();
+    QVERIFY(list->deleteDrivers({ shown->index(0, 0), shown->index(2, 0) }));
+    QCOMPARE(storedNames(), (QStringList { "Bernd", "Zacharias" }));
+}
+
+void TestDriverList::readsBeyondTheFirstFetch()
+{
+    list->removeAll();
+    QStringList names;
+    for (int number = 1; number <= 300; ++number)
+        names << QStringLiteral("Fahrer %1").arg(number, 3, 10, QLatin1Char('0'));
+    addDrivers(names);
+
+    QCOMPARE(list->count(), 301);
+    QCOMPARE(list->getIdNameModel()->rowCount(), 301);
+    const CDriver last = list->getDriver(300);
+    QCOMPARE(last.getName(), QString("Fahrer 300"));
+    QCOMPARE(list->getDriverIndex(last), 300);
+    QCOMPARE(list->getDriverNameIndex("Fahrer 300"), 300);
+
+    CDriver renamed;
+    renamed.setName("Fahrer 999");
+    list->updateDriver(list->getIdNameModel()->index(300, 0), renamed);
+    QCOMPARE(list->getDriverById(last.getId()).getName(), QString("Fahrer 999"));
+
+    QVERIFY(list->exportDriverListCsv("drivers.csv"));
+    QCOMPARE(fileBytes("drivers.csv").count('\n'), 302);
+    QVERIFY(list->exportDriverListJson("drivers.json"));
+    const QJsonArray exported = QJsonDocument::fromJson(fileBytes("drivers.json"))
+                                    .object()
+                                    .value("driversList")
+                                    .toArray();
+    QCOMPARE(exported.size(), 301);
+    QCOMPARE(exported.last().toObject().value("name").toString(), QString("Fahrer 999"));
+}
+
+void TestDriverList::importsCsv_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("added");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("header only") << QByteArray("Fahrer Name\n") << 0 << QStringList {};
+    QTest::newRow("empty file") << QByteArray() << 0 << QStringList {};
+    QTest::newRow("umlaut, empty first field, empty line")
+        << QByteArray("Fahrer Name;Verein;Klasse\nJ\xf6rg;MSC;A\n;Anna;B\n\n") << 1
+        << QStringList { "Jörg" };
+    QTest::newRow("header discarded whatever it holds") << QByteArray(
+        "Anna\r\nBernd\r\n  Carla  \r\n") << 2 << QStringList { "  Carla  ", "Bernd" };
+    QTest::newRow("quoted by the writer")
+        << QByteArray("Fahrer Name\n\"Team; Nord\";x\n") << 1 << QStringList { "Team; Nord" };
+    QTest::newRow("quotes kept where the writer never quotes")
+        << QByteArray("Fahrer Name\n\"Speedy\"\n") << 1 << QStringList { "\"Speedy\"" };
+}
+
+void TestDriverList::importsCsv()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, added);
+    QFETCH(QStringList, names);
+
+    list->removeAll();
+    QVERIFY(writeFile("import.csv", bytes));
+    QCOMPARE(list->importDriverListCsv("import.csv"), added);
+    QStringList expected = QStringList { "---" } + names;
+    expected.sort();
+    QCOMPARE(storedNames(), expected);
+}
+
+void TestDriverList::csvExportWritesQuotedNamesAndReadsThemBack()
+{
+    list->removeAll();
+    addDrivers({ "Müller; Team Süd", "Zeile\neins", "Speedy \"Ä\"" });
+    QVERIFY(list->exportDriverListCsv("drivers.csv"));
+    QCOMPARE(fileBytes("drivers.csv"),
+        QByteArray("Fahrer Name\n---\n\"M\xfcller; Team S\xfc"
+                   "d\"\nSpeedy \"\xc4\"\n\"Zeile\neins\"\n"));
+
+    const QStringList before = storedNames();
+    QCOMPARE(list->importDriverListCsv("drivers.csv"), 4);
+    QStringList twice = before + before;
+    twice.sort();
+    QCOMPARE(storedNames(), twice);
+
+    QVERIFY(!QFile::exists("missing.csv"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CsvRecords::readFile: cannot open"));
+    QCOMPARE(list->importDriverListCsv("missing.csv"), -1);
+}
+
+void TestDriverList::importsJson_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("empty list") << QByteArray(R"({"driversList": []})") << 0 << QStringList {};
+    QTest::newRow("list is an object")
+        << QByteArray(R"({"driversList": {"name": "Anna"}})") << -1 << QStringList {};
+    QTest::newRow("top level is an array")
+        << QByteArray(R"([{"name": "Anna"}])") << -1 << QStringList {};
+    QTest::newRow("no list key") << QByteArray(R"({"drivers": []})") << -1 << QStringList {};
+    QTest::newRow("number skipped, file id ignored")
+        << QByteArray(R"({"driversList": [7, {"id": 1, "name": "Anna"}]})") << 1
+        << QStringList { "Anna" };
+    QTest::newRow("no name and duplicates stored")
+        << QByteArray(R"({"driversList": [{"id": 3}, {"name": "Anna"}, {"name": "Anna"}]})") << 3
+        << QStringList { "", "Anna", "Anna" };
+}
+
+void TestDriverList::importsJson()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, result);
+    QFETCH(QStringList, names);
+
+    QVERIFY(writeFile("import.json", bytes));
+    QCOMPARE(list->importDriverListJson("import.json"), result);
+    QStringList expected = QStringList { "---" } + names;
+    expected.sort();
+    QCOMPARE(storedNames(), expected);
+}
+
+void TestDriverList::jsonExportListsByName()
+{
+    addDrivers({ "Zoe", "Anna" });
+    QVERIFY(list->exportDriverListJson("drivers.json"));
+    const QJsonDocument document = QJsonDocument::fromJson(fileBytes("drivers.json"));
+    const QJsonArray exported = document.object().value("driversList").toArray();
+    QCOMPARE(document.object().size(), 1);
+    QCOMPARE(exported.size(), 3);
+    QStringList names;
+    for (const QJsonValue &driver : exported) {
+        const QJsonObject object = driver.toObject();
+        names << object.value("name").toString();
+        QCOMPARE(list->getDriverById(object.value("id").toInt()).getName(), names.last());
+    }
+    QCOMPARE(names, (QStringList { "---", "Anna", "Zoe" }));
+
+    QVERIFY(writeFile("broken.json", QByteArray("{\"driversList\": [")));
+    QTest::ignoreMessage(
+        QtDebugMsg, QRegularExpression("^CDriverList::importDriverListJson Json Error: \\S"));
+    QCOMPARE(list->importDriverListJson("broken.json"), -1);
+    QCOMPARE(list->importDriverListJson("missing.json"), -1);
+    QCOMPARE(list->importDriverListJson("drivers.json"), 3);
+}
+
+void TestDriverList::importsCountOnlyStoredDrivers()
+{
+    CDatabaseFixture file("tempovik.db");
+    QVERIFY(file.execute("CREATE TRIGGER refuse BEFORE INSERT ON driver WHEN NEW.name = 'Refused' "
+                         "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    QVERIFY(writeFile("import.csv", QByteArray("Fahrer Name\nAnna\nRefused\nBernd\n")));
+    QVERIFY(writeFile(
+        "import.json", QByteArray(R"({"driversList": [{"name": "Refused"}, {"name": "Carla"}]})")));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CDriverList::addDriver: .*refused"));
+    QCOMPARE(list->importDriverListCsv("import.csv"), 2);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CDriverList::addDriver: .*refused"));
+    QCOMPARE(list->importDriverListJson("import.json"), 1);
+    QCOMPARE(storedNames(), (QStringList { "---", "Anna", "Bernd", "Carla" }));
+}
+
+void TestDriverList::exportsReportAFileTheyCannotWrite()
+{
+    const QString unwritable = scope->filePath("no such folder/drivers");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CCsvWriter::write: cannot open"));
+    QVERIFY(!list->exportDriverListCsv(unwritable + ".csv"));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression("^CDriverList::exportDriverListJson: cannot open"));
+    QVERIFY(!list->exportDriverListJson(unwritable + ".json"));
+}
+
+TEMPOVIK_TEST(TestDriverList)
+#include "tst_driverlist.moc"
