@@ -24,15 +24,12 @@ struct RankedLane
     qint32 resultValue;
 };
 
-// End type of a race that ends at a lap limit.
-constexpr int LapLimitEnd = 2;
-
 CWinningCondition *raceCondition(const CRaceSettings &settings)
 {
     switch (settings.getWinningCondition()) {
     case CWinningCondition::CodeMostLaps:
         return new CWinningConditionNumOfLaps(
-            settings.getEndType() == LapLimitEnd ? settings.getNumberOfLaps() : -1);
+            settings.getEndType() == CRaceSettings::EndByLaps ? settings.getNumberOfLaps() : -1);
     case CWinningCondition::CodeFastestLap:
         return new CWinningConditionFastestLap;
     case CWinningCondition::CodeLowestAverage:

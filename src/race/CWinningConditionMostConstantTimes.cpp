@@ -34,7 +34,9 @@ CWinningConditionMostConstantTimes::KeptLaps CWinningConditionMostConstantTimes:
     const QVector<int> &lapTimes, int lapsToIgnore)
 {
     const int count = lapTimes.size();
-    const int slowestKept = lapsToIgnore < count ? count - lapsToIgnore - 1 : 0;
+    // A negative number from a settings file leaves no lap out, as it does around a target.
+    const int ignored = qMax(0, lapsToIgnore);
+    const int slowestKept = ignored < count ? count - ignored - 1 : 0;
     return { lapTimes.at(slowestKept) - lapTimes.at(0), lapTimes.at(0), lapTimes.at(slowestKept) };
 }
 

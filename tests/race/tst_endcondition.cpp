@@ -99,6 +99,8 @@ private slots:
     void raceTimeLimitPauseCountsWholeSeconds();
     void raceTimeLimitWithoutFinalLap();
     void raceTimeLimitFinalLap();
+    void raceTimeLimitFromSettings_data();
+    void raceTimeLimitFromSettings();
     void phaseTimeLimits_data();
     void phaseTimeLimits();
 
@@ -395,6 +397,40 @@ void TestEndCondition::raceTimeLimitFinalLap()
     condition.checkAfterLap();
     QCOMPARE(ends.count(), 1);
     QVERIFY(timer->isActive());
+}
+
+void TestEndCondition::raceTimeLimitFromSettings_data()
+{
+    QTest::addColumn<bool>("letLapBeFinished");
+    QTest::newRow("the end of the time ends the race") << false;
+    QTest::newRow("the end of the time announces the final lap") << true;
+}
+
+void TestEndCondition::raceTimeLimitFromSettings()
+{
+    QFETCH(bool, letLapBeFinished);
+
+    CRaceSettings settings;
+    settings.setEndType(CRaceSettings::EndByTime);
+    settings.setEndTime(QTime(0, 1, 0));
+    settings.setAllowLapToBeFinished(letLapBeFinished);
+    std::unique_ptr<CEndCondition> condition(createEndCondition(settings, &m_lanes));
+    QSignalSpy preFinishes(condition.get(), &CEndCondition::endConditionPreFinish);
+    QSignalSpy ends(condition.get(), &CEndCondition::endConditionReached);
+
+    setLapCounts({ 3, 2, 2 });
+    condition->start();
+    QCOMPARE(condition->findChild<QTimer *>()->interval(), 60000);
+    QVERIFY(QMetaObject::invokeMethod(condition.get(), "endTimerEventOccured"));
+    QCOMPARE(preFinishes.count(), letLapBeFinished ? 1 : 0);
+    QCOMPARE(ends.count(), letLapBeFinished ? 0 : 1);
+
+    // The final lap is read from the race's own lanes.
+    if (letLapBeFinished) {
+        setLapCounts({ 4, 3, 3 });
+        condition->checkAfterLap();
+        QCOMPARE(ends.count(), 1);
+    }
 }
 
 void TestEndCondition::phaseTimeLimits_data()

@@ -357,12 +357,17 @@ void TestRankings::keptLaps_data()
         << QVector<int> { 10000, 10100, 10500 } << 0 << -1 << 500 << 10000 << 10500;
     QTest::newRow("spread, as many left out as laps")
         << QVector<int> { 10000, 11000, 12000 } << 3 << -1 << 0 << 10000 << 10000;
+    // A settings file can carry a negative number; no lap is then left out.
+    QTest::newRow("spread, a negative number left out")
+        << QVector<int> { 10000, 10100, 10500 } << -2 << -1 << 500 << 10000 << 10500;
     QTest::newRow("target, the far fast lap goes")
         << QVector<int> { 9000, 10200, 10400 } << 1 << 10000 << 400 << 10200 << 10400;
     QTest::newRow("target, equal distance drops the slower")
         << QVector<int> { 9500, 10500 } << 1 << 10000 << 500 << 9500 << 9500;
     QTest::newRow("target, more left out than laps")
         << QVector<int> { 9500, 10500 } << 5 << 10000 << 500 << 9500 << 9500;
+    QTest::newRow("target, a negative number left out")
+        << QVector<int> { 9000, 10200, 10400 } << -1 << 10000 << 1000 << 9000 << 10400;
     QTest::newRow("target, both ends in turn")
         << QVector<int> { 8000, 9900, 10050, 10300, 11000 } << 2 << 10000 << 300 << 9900 << 10300;
 }

@@ -1,6 +1,7 @@
 #include "CProgramSettings.h"
 #include "CRace.h"
 #include "CRaceManagementDialog.h"
+#include "EnglishTexts.h"
 #include "RecordFixtures.h"
 #include "TestRegistry.h"
 
@@ -232,12 +233,20 @@ void TestRaceManagementDialog::withoutStandingsOnlyMessageAndButtons()
 
 void TestRaceManagementDialog::defaultTextsAreTranslatable()
 {
-    CRaceManagementDialog dialog(nullptr);
-    QVERIFY(buttonWithText(dialog, QStringLiteral("Ja")));
-    QVERIFY(buttonWithText(dialog, QStringLiteral("Nein")));
-    QVERIFY(buttonWithText(dialog, QStringLiteral("Abbrechen")));
-    const auto *message = qobject_cast<QLabel *>(dialog.layout()->itemAt(0)->widget());
-    QCOMPARE(message->text(), QStringLiteral("leer"));
+    const auto expectDefaults = [](const QStringList &buttons, const QString &message) {
+        CRaceManagementDialog dialog(nullptr);
+        for (const QString &text : buttons)
+            QVERIFY2(buttonWithText(dialog, text), qPrintable(text));
+        const auto *label = qobject_cast<QLabel *>(dialog.layout()->itemAt(0)->widget());
+        QCOMPARE(label->text(), message);
+    };
+    expectDefaults({ QStringLiteral("Ja"), QStringLiteral("Nein"), QStringLiteral("Abbrechen") },
+        QStringLiteral("leer"));
+
+    EnglishTexts inEnglish;
+    QVERIFY(inEnglish.isLoaded());
+    expectDefaults({ QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel") },
+        QStringLiteral("empty"));
 }
 
 TEMPOVIK_TEST(TestRaceManagementDialog)
