@@ -96,11 +96,13 @@ void CRaceToCsvWriter::writeParticipants()
     const CRaceway raceway = race->getRaceSettings().getRaceway();
     const int sectors = raceway.getNumberOfSectors();
     const QString sectorLabels[] = { tr("Sektor 1"), tr("Sektor 2"), tr("Sektor 3") };
-    // A single sector needs no columns of its own.
+    // A single sector needs no columns of its own. A lap has at most three sectors: a larger
+    // count, as an imported raceway may carry, must not push the blocks millions of columns
+    // apart.
     const int sectorColumns = sectors < 2 ? 0 : std::min(sectors, 3);
     for (int lane = 0; lane < raceway.getNumberOfTracks(); ++lane) {
         // One column per lane, or a lap time column followed by one per sector.
-        const int block = sectors < 2 ? lane : lane * (sectors + 1);
+        const int block = sectors < 2 ? lane : lane * (sectorColumns + 1);
         const int column = block + 1;
         const CRaceMember member = race->getRaceMember(lane);
 

@@ -212,6 +212,9 @@ CRaceway CRacewayList::getRaceway(int id)
               { id }, "CRacewayList::getRaceway")
         && racewayQuery.next();
     CRaceway raceway = racewayFromRecord(found ? racewayQuery.record() : QSqlRecord());
+    // Lanes whose raceway is gone (a migration points them at id 0) belong to no raceway.
+    if (!found)
+        return raceway;
 
     QSqlQuery trackQuery;
     if (executeStatement(trackQuery,

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 // A lap from its start tick and the length of each sector in ms.
@@ -154,6 +156,9 @@ void TestRaceToCsvWriter::laysOutTheRace_data()
                 << sectors << format.code << format.times;
         }
     }
+    // A lap has no more than three sectors, whatever an imported raceway claims.
+    QTest::newRow("more sectors than a lap has")
+        << std::numeric_limits<int>::max() << 4 << formats[4].times;
 }
 
 void TestRaceToCsvWriter::laysOutTheRace()

@@ -199,6 +199,9 @@ void TestRacewayList::storesAndReadsARacewayWithItsLanes()
 void TestRacewayList::missingRacewayReadsEmpty()
 {
     CRacewayList raceways;
+    // Lanes of raceways deleted long ago: a migration points them at id 0.
+    QSqlQuery orphans;
+    QVERIFY(orphans.exec("INSERT INTO tracks (racewayId, noOfTrack) VALUES (0, 1), (99, 1)"));
     const CRaceway missing = raceways.getRaceway(99);
     QCOMPARE(missing.getId(), 0);
     QVERIFY(missing.getName().isEmpty());
