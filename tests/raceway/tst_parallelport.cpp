@@ -49,6 +49,8 @@ private slots:
     void stopRightAfterStartIsNotLost();
     void threadThatDoesNotEndIsLeftToDeleteItself();
     void interfaceThatUsesThePortDecidesTheAddresses();
+    void registerAddressesWrapIn16Bits_data();
+    void registerAddressesWrapIn16Bits();
     void missingDriverReadsIdleAndWritesNothing();
     void deviceThatIsNoParallelPortGivesNoDriver_data();
     void deviceThatIsNoParallelPortGivesNoDriver();
@@ -192,6 +194,33 @@ void TestParallelPort::interfaceThatUsesThePortDecidesTheAddresses()
     QCOMPARE(bystander.scanInput(3), 0x33u);
     running.stop();
     QTRY_VERIFY(!running.isRunning());
+}
+
+void TestParallelPort::registerAddressesWrapIn16Bits_data()
+{
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<quint16>("registerAddress");
+
+    QTest::newRow("usual port") << 0x378 << 1 << quint16(0x379);
+    QTest::newRow("above 16 bits") << 0x1FFFF << 0x7A << quint16(0x0079);
+    // Addresses come from stored configurations, which may hold anything.
+    QTest::newRow("largest address plus one") << 0x7FFFFFFF << 1 << quint16(0x0000);
+    QTest::newRow("smallest address minus one") << int(0x80000000) << -1 << quint16(0xFFFF);
+    QTest::newRow("negative address") << -1 << 0x37A << quint16(0x0379);
+}
+
+void TestParallelPort::registerAddressesWrapIn16Bits()
+{
+    QFETCH(int, address);
+    QFETCH(int, offset);
+    QFETCH(quint16, registerAddress);
+
+    CParallelPortIo io(address, offset, offset);
+    m_port->setRegister(registerAddress, 0x2A);
+    QCOMPARE(io.scanInput(1), 0x2Au);
+    io.setOutput(1, true);
+    QCOMPARE(m_port->writes().constLast().first, registerAddress);
 }
 
 void TestParallelPort::missingDriverReadsIdleAndWritesNothing()
