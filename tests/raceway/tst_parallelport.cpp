@@ -4,6 +4,7 @@
 #include "CParallelPortIo.h"
 #include "CPortThread.h"
 #include "CRacewayIoEvent.h"
+#include "SensorBits.h"
 #include "TestRegistry.h"
 
 #include <QPointer>
@@ -90,8 +91,8 @@ void TestParallelPort::pollingReportsEveryChangeOnce()
 
     QCOMPARE(tap.rawInputs.size(), inputs.size());
     QCOMPARE(tap.sensorSets.size(), inputs.size());
-    const QList<QBitArray> expected { CEventTap::bits({ 1 }), CEventTap::bits({}),
-        CEventTap::bits({ 1, 2 }), CEventTap::bits({ 2 }) };
+    const QList<QBitArray> expected { sensorBits({ 1 }), sensorBits({}), sensorBits({ 1, 2 }),
+        sensorBits({ 2 }) };
     for (int i = 0; i < inputs.size(); ++i) {
         QCOMPARE(tap.rawInputs.at(i).raw, quint32(inputs.at(i)));
         QCOMPARE(tap.sensorSets.at(i).sensors, expected.at(i));
@@ -106,7 +107,7 @@ void TestParallelPort::idlePortReportsNothing()
     TappedPort port;
     CParallelPortIo &io = port.io;
     CEventTap &tap = port.tap;
-    QCOMPARE(io.getInputs(), CEventTap::bits({}));
+    QCOMPARE(io.getInputs(), sensorBits({}));
 
     io.start();
     QTRY_VERIFY(io.isRunning());
@@ -238,7 +239,7 @@ void TestParallelPort::missingDriverReadsIdleAndWritesNothing()
     QCOMPARE(io.scanInput(9), quint32(CParallelPortAccess::IdleInputWord));
     io.setOutputPin(1, 0x01, false);
     io.setOutput(1, true);
-    QCOMPARE(io.getInputs(), CEventTap::bits({}));
+    QCOMPARE(io.getInputs(), sensorBits({}));
     io.start();
     QTRY_VERIFY(io.isRunning());
     io.stop();
