@@ -30,9 +30,11 @@ void reportMissingFunctions(const CParallelPortDriver &driver, const char *where
             where);
 }
 
+// Unsigned, so that any stored address and offset wrap into the 16-bit I/O space instead of
+// overflowing.
 quint16 registerAddress(int baseAddress, int offset)
 {
-    return static_cast<quint16>(baseAddress + offset);
+    return static_cast<quint16>(static_cast<quint32>(baseAddress) + static_cast<quint32>(offset));
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "TestRegistry.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
 
@@ -79,6 +80,7 @@ private slots:
     void laneCountConstructor();
     void jsonRoundTrip_data();
     void jsonRoundTrip();
+    void jsonFormUsesTheListFileKeys();
     void jsonReaderGivesZeroForMissingKeys();
     void masksKeepTheirLow16Bits_data();
     void masksKeepTheirLow16Bits();
@@ -163,6 +165,48 @@ void TestRaceway::jsonRoundTrip()
     const CRaceway read = CRaceway::fromJson(json);
     QCOMPARE(read.getIoSettings(), raceway.getIoSettings());
     QVERIFY(read == raceway);
+}
+
+// Raceway list files written by other installations are read by these keys, so they are
+// checked against a written-out file rather than against the program's own output.
+void TestRaceway::jsonFormUsesTheListFileKeys()
+{
+    const QJsonObject file = QJsonDocument::fromJson(R"({
+        "id": 7, "Name": "Hügelring", "Scale": 32, "OpenMask": 32769, "ChaosButtonMask": 4,
+        "ChaosButtonAvailable": true, "ChaosPhaseOutputAvailable": false,
+        "RaceEndOutputAvailable": true, "PwrOffFeatureAvailable": false,
+        "ExternalLightsAvailable": true, "InvertRedLights": true, "FuelSensorsAvailable": true,
+        "StartAndEndSensorSeparate": true, "minLapTime": 1500, "maxLapTime": 60000,
+        "racewayFuelMode": 3, "numberOfSectors": 2, "ioSettings": "AAAACv8A",
+        "Tracks": [
+            { "TrackMask": 115, "OpenMask": 120, "fuelSensorMask": 1,
+              "fuelFinishedSensorMask": 2, "sector2BeginSensorMask": 3,
+              "sector3BeginSensorMask": 4, "endSensorMask": 5, "powerState": true,
+              "id": 11, "Length": 1200 },
+            { "TrackMask": 114, "OpenMask": 127, "fuelSensorMask": 255,
+              "fuelFinishedSensorMask": 255, "sector2BeginSensorMask": 255,
+              "sector3BeginSensorMask": 255, "endSensorMask": 255, "powerState": false,
+              "id": 12, "Length": 1250 },
+            { "TrackMask": 113, "OpenMask": 127, "fuelSensorMask": 255,
+              "fuelFinishedSensorMask": 255, "sector2BeginSensorMask": 255,
+              "sector3BeginSensorMask": 255, "endSensorMask": 255, "powerState": false,
+              "id": 13, "Length": 1300 }
+        ]
+    })")
+                                 .object();
+    QVERIFY(!file.isEmpty());
+    CRaceway raceway = distinctRaceway();
+    CTrack &lane = raceway.getTrack(0);
+    lane.setOpenMask(120);
+    lane.setFuelSensorMask(1);
+    lane.setFuelFinishedSensorMask(2);
+    lane.setSector2BeginSensorMask(3);
+    lane.setSector3BeginSensorMask(4);
+    lane.setEndSensorMask(5);
+    lane.setPowerState(true);
+
+    QVERIFY(CRaceway::fromJson(file) == raceway);
+    QCOMPARE(raceway.toJson(), file);
 }
 
 void TestRaceway::jsonReaderGivesZeroForMissingKeys()

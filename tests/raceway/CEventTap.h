@@ -35,15 +35,6 @@ public:
         return QObject::eventFilter(watched, event);
     }
 
-    // A set of 50 sensor bits with the given ones set.
-    static QBitArray bits(const QList<int> &indexes)
-    {
-        QBitArray set(CDriveThroughEvent::NumberOfSensors);
-        for (int index : indexes)
-            set.setBit(index);
-        return set;
-    }
-
 protected:
     void customEvent(QEvent *event) override
     {

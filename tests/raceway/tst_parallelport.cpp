@@ -4,6 +4,7 @@
 #include "CParallelPortIo.h"
 #include "CPortThread.h"
 #include "CRacewayIoEvent.h"
+#include "SensorBits.h"
 #include "TestRegistry.h"
 
 #include <QPointer>
@@ -49,6 +50,8 @@ private slots:
     void stopRightAfterStartIsNotLost();
     void threadThatDoesNotEndIsLeftToDeleteItself();
     void interfaceThatUsesThePortDecidesTheAddresses();
+    void registerAddressesWrapIn16Bits_data();
+    void registerAddressesWrapIn16Bits();
     void missingDriverReadsIdleAndWritesNothing();
     void deviceThatIsNoParallelPortGivesNoDriver_data();
     void deviceThatIsNoParallelPortGivesNoDriver();
@@ -88,8 +91,8 @@ void TestParallelPort::pollingReportsEveryChangeOnce()
 
     QCOMPARE(tap.rawInputs.size(), inputs.size());
     QCOMPARE(tap.sensorSets.size(), inputs.size());
-    const QList<QBitArray> expected { CEventTap::bits({ 1 }), CEventTap::bits({}),
-        CEventTap::bits({ 1, 2 }), CEventTap::bits({ 2 }) };
+    const QList<QBitArray> expected { sensorBits({ 1 }), sensorBits({}), sensorBits({ 1, 2 }),
+        sensorBits({ 2 }) };
     for (int i = 0; i < inputs.size(); ++i) {
         QCOMPARE(tap.rawInputs.at(i).raw, quint32(inputs.at(i)));
         QCOMPARE(tap.sensorSets.at(i).sensors, expected.at(i));
@@ -104,7 +107,7 @@ void TestParallelPort::idlePortReportsNothing()
     TappedPort port;
     CParallelPortIo &io = port.io;
     CEventTap &tap = port.tap;
-    QCOMPARE(io.getInputs(), CEventTap::bits({}));
+    QCOMPARE(io.getInputs(), sensorBits({}));
 
     io.start();
     QTRY_VERIFY(io.isRunning());
@@ -194,6 +197,33 @@ void TestParallelPort::interfaceThatUsesThePortDecidesTheAddresses()
     QTRY_VERIFY(!running.isRunning());
 }
 
+void TestParallelPort::registerAddressesWrapIn16Bits_data()
+{
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<quint16>("registerAddress");
+
+    QTest::newRow("usual port") << 0x378 << 1 << quint16(0x379);
+    QTest::newRow("above 16 bits") << 0x1FFFF << 0x7A << quint16(0x0079);
+    // Addresses come from stored configurations, which may hold anything.
+    QTest::newRow("largest address plus one") << 0x7FFFFFFF << 1 << quint16(0x0000);
+    QTest::newRow("smallest address minus one") << int(0x80000000) << -1 << quint16(0xFFFF);
+    QTest::newRow("negative address") << -1 << 0x37A << quint16(0x0379);
+}
+
+void TestParallelPort::registerAddressesWrapIn16Bits()
+{
+    QFETCH(int, address);
+    QFETCH(int, offset);
+    QFETCH(quint16, registerAddress);
+
+    CParallelPortIo io(address, offset, offset);
+    m_port->setRegister(registerAddress, 0x2A);
+    QCOMPARE(io.scanInput(1), 0x2Au);
+    io.setOutput(1, true);
+    QCOMPARE(m_port->writes().constLast().first, registerAddress);
+}
+
 void TestParallelPort::missingDriverReadsIdleAndWritesNothing()
 {
     CParallelPortAccess *access = CParallelPortAccess::instance();
@@ -209,7 +239,7 @@ void TestParallelPort::missingDriverReadsIdleAndWritesNothing()
     QCOMPARE(io.scanInput(9), quint32(CParallelPortAccess::IdleInputWord));
     io.setOutputPin(1, 0x01, false);
     io.setOutput(1, true);
-    QCOMPARE(io.getInputs(), CEventTap::bits({}));
+    QCOMPARE(io.getInputs(), sensorBits({}));
     io.start();
     QTRY_VERIFY(io.isRunning());
     io.stop();

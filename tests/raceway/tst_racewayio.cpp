@@ -4,6 +4,7 @@
 #include "CParallelPortAccess.h"
 #include "CParallelPortIo.h"
 #include "CRacewayIoEvent.h"
+#include "SensorBits.h"
 #include "TestRegistry.h"
 
 #include <QtTest>
@@ -104,7 +105,7 @@ void TestRacewayIo::decodesRawWords()
     QCoreApplication::sendEvent(&io, &event);
     QCoreApplication::sendPostedEvents(&sink);
     QCOMPARE(sink.sensorSets.size(), 1);
-    QCOMPARE(sink.sensorSets.first().sensors, CEventTap::bits(expected));
+    QCOMPARE(sink.sensorSets.first().sensors, sensorBits(expected));
 }
 
 void TestRacewayIo::readsThePortAsASignExtendedWord_data()
@@ -133,7 +134,7 @@ void TestRacewayIo::readsThePortAsASignExtendedWord()
     io.setInputPattern(2, 0x1007F);
     m_port->setRegister(kStatusRegister, registerValue);
 
-    QCOMPARE(io.getInputs(), CEventTap::bits(expected));
+    QCOMPARE(io.getInputs(), sensorBits(expected));
     QCOMPARE(io.scanInput(5), raw);
     QCOMPARE(io.getInputPattern(5), raw);
 }
@@ -271,7 +272,7 @@ void TestRacewayIo::rawEventBecomesOneSensorEvent()
     QCoreApplication::sendPostedEvents(&sink);
 
     QCOMPARE(sink.sensorSets.size(), 1);
-    QCOMPARE(sink.sensorSets.first().sensors, CEventTap::bits(expected));
+    QCOMPARE(sink.sensorSets.first().sensors, sensorBits(expected));
     QCOMPARE(sink.sensorSets.first().timeStamp, 4321);
 }
 
