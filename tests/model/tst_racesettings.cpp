@@ -24,6 +24,7 @@ private slots:
     void defaultStoreKeepsScalarsAndSlotIds();
     void emptyStoreGivesReadDefaults();
     void raceSettingsFileLayout();
+    void raceSettingsFileHoldsExactKeys();
     void raceSettingsFileFailuresAreReported();
     void jsonRoundTrip();
     void jsonWithMissingKeysReadsZero();
@@ -36,6 +37,7 @@ private slots:
     void textLineKeepsItsTokensWithInvalidTimes();
     void shortOrBrokenTextLine();
     void dataStreamBytesOfANewObject();
+    void dataStreamPutsEveryScalarInItsPlace();
     void dataStreamRoundTrip();
 
 private:
@@ -295,6 +297,49 @@ void TestRaceSettings::raceSettingsFileLayout()
     QCOMPARE(streamBytes(loaded), streamBytes(saved));
 }
 
+void TestRaceSettings::raceSettingsFileHoldsExactKeys()
+{
+    // Files are swapped between clubs: every key must be spelt as every reader expects.
+    const QString fileName = m_scope->filePath("keys.rsf");
+    QVERIFY(settingsWithEveryFieldSet().saveToFile(fileName));
+
+    QStringList expected;
+    for (const char *key :
+        { "startType", "startDelay", "startLightsMinDelay", "startLightsMaxDelay", "endType",
+            "endTime", "numberOfLaps", "allMaxRounds", "maxRoundsStopCounting", "lapsCountDown",
+            "winningCondition", "winningTargetTime", "numOfWorstLapsToIgnore", "useTargetTime",
+            "redLightsOnRaceStopped", "leavePowerOnWhenRaceStopped", "raceEndSignalAlsoOnChaos",
+            "cuKeyPressesOnPauseAndResume", "useStartConditionToResume", "allowLapToBeFinished",
+            "switchTrackPowerOffDuringChaos", "maxTimeExceedingBehaviour" })
+        expected << QStringLiteral("DefaultRaceSettings/%1").arg(QLatin1String(key));
+    for (int slot = 1; slot <= CRaceSettings::NumberOfSlots; ++slot) {
+        expected << QStringLiteral("DefaultRaceSettings/DefaultDriverList/Driver%1ID").arg(slot)
+                 << QStringLiteral("DefaultRaceSettings/DefaultCarList/Car%1ID").arg(slot);
+    }
+    for (const char *key :
+        { "fuelFunction", "maxFuelUsageAmount", "maxFuelUsageTime", "minFuelUsageAmount",
+            "minFuelUsageTime", "refuelAmount", "refuelInterval", "tankSize", "reserveLevel",
+            "emptyFuelReaction", "emptyFuelPenaltyTime", "emptyFuelStutterFrequency" })
+        expected
+            << QStringLiteral("DefaultRaceSettings/DefaultFuelSettings/%1").arg(QLatin1String(key));
+    expected << "DefaultRaceSettings/DefaultDataStorage/monitorDistanceDriven"
+             << "DefaultRaceSettings/DefaultDataStorage/monitorFastestLap"
+             << "DefaultRaceSettings/Training/trainingType"
+             << "DefaultRaceSettings/Training/trainingNumberOfLaps"
+             << "DefaultRaceSettings/Training/trainingTime"
+             << "DefaultRaceSettings/Qualifying/qualifyingType"
+             << "DefaultRaceSettings/Qualifying/qualifyingNumberOfLaps"
+             << "DefaultRaceSettings/Qualifying/qualifyingTime"
+             << "DefaultRaceSettings/Penalties/earlyStartPenaltyType"
+             << "DefaultRaceSettings/Penalties/earlyStartPitPenaltyTime";
+    expected.sort();
+
+    QSettings file(fileName, QSettings::IniFormat);
+    QStringList stored = file.allKeys();
+    stored.sort();
+    QCOMPARE(stored, expected);
+}
+
 void TestRaceSettings::raceSettingsFileFailuresAreReported()
 {
     const CRaceSettings settings = settingsWithEveryFieldSet();
@@ -527,6 +572,86 @@ void TestRaceSettings::dataStreamBytesOfANewObject()
         expected += streamBytes(CCar());
     expected += streamBytes(CRaceway()) + streamBytes(CFuelSettings()) + tail;
     QCOMPARE(streamBytes(CRaceSettings()).toHex(), expected.toHex());
+}
+
+void TestRaceSettings::dataStreamPutsEveryScalarInItsPlace()
+{
+    // Neighbours of one type hold different values, so that two of them trading places
+    // show; the records are those of a new object, whose bytes their own suites fix.
+    CRaceSettings settings;
+    settings.setStartType(1);
+    settings.setStartDelay(QTime(0, 1, 30));
+    settings.setStartLightsMinDelay(700);
+    settings.setStartLightsMaxDelay(3100);
+    settings.setEndType(2);
+    settings.setEndTime(QTime(1, 10, 20));
+    settings.setNumberOfLaps(40);
+    settings.setAllMaxRounds(true);
+    settings.setWinningCondition(6);
+    settings.setWinningTargetTime(QTime(0, 0, 8, 250));
+    settings.setUseTargetTime(true);
+    settings.setNumOfWorstLapsToIgnore(3);
+    settings.setMonitorFastestLap(true);
+    settings.setLeavePowerOnWhenRaceStopped(true);
+    settings.setRaceEndSignalAlsoOnChaos(true);
+    settings.setTrainingType(2);
+    settings.setTrainingNumberOfLaps(8);
+    settings.setTrainingTime(QTime(0, 3, 0));
+    settings.setQualifyingType(1);
+    settings.setQualifyingNumberOfLaps(9);
+    settings.setQualifyingTime(QTime(0, 4, 15));
+    settings.setCuKeyPressesOnPauseAndResume(true);
+    settings.setAllowLapToBeFinished(false);
+    settings.setEarlyStartPenaltyType(3);
+    settings.setEarlyStartPitPenaltyTime(QTime(0, 0, 12));
+    settings.setSwitchTrackPowerOffDuringChaos(true);
+    settings.setMaxTimeExceedingBehaviour(2);
+
+    const QByteArray head = QByteArray::fromHex("00000001" // start type: timed
+                                                "00015F90" // start delay 1:30
+                                                "000002BC" // start lights min 700 ms
+                                                "00000C1C" // start lights max 3100 ms
+                                                "00000002" // end type: laps
+                                                "00406460" // end time 1:10:20
+                                                "00000028" // 40 laps
+                                                "01" // all max rounds
+                                                "00" // stop counting
+                                                "00" // count down
+                                                "00000006" // winning condition
+                                                "0000203A" // target time 8.250 s
+                                                "01" // use target time
+                                                "00000003"); // worst laps to ignore
+    const QByteArray tail = QByteArray::fromHex("00" // monitor distance driven
+                                                "01" // monitor fastest lap
+                                                "00" // red lights on race stopped
+                                                "01" // leave power on
+                                                "01" // race-end signal on chaos
+                                                "00000002" // training type: laps
+                                                "00000008" // training laps
+                                                "0002BF20" // training time 3 min
+                                                "00000001" // qualifying type: time
+                                                "00000009" // qualifying laps
+                                                "0003E418" // qualifying time 4:15
+                                                "01" // CU key presses
+                                                "00" // resume through the start condition
+                                                "00" // finish a begun lap
+                                                "00000003" // early start: longer first lap
+                                                "00002EE0" // pit penalty 12 s
+                                                "01" // power off during chaos
+                                                "00000002"); // max time exceeding: chaos
+    QByteArray expected = head;
+    for (int slot = 0; slot < CRaceSettings::NumberOfSlots; ++slot)
+        expected += streamBytes(CDriver());
+    for (int slot = 0; slot < CRaceSettings::NumberOfSlots; ++slot)
+        expected += streamBytes(CCar());
+    expected += streamBytes(CRaceway()) + streamBytes(CFuelSettings()) + tail;
+    QCOMPARE(streamBytes(settings).toHex(), expected.toHex());
+
+    CRaceSettings read;
+    QVERIFY(readStreamBytes(expected, read));
+    QCOMPARE(read.getQualifyingType(), 1);
+    QCOMPARE(read.getLeavePowerOnWhenRaceStopped(), true);
+    QCOMPARE(streamBytes(read), expected);
 }
 
 void TestRaceSettings::dataStreamRoundTrip()
