@@ -257,6 +257,21 @@ void TestFuelSettings::dataStreamBytes()
     QCOMPARE(read.getFuelFunction(), 0);
     QCOMPARE(read.getEmptyFuelReaction(), 0);
     QCOMPARE(streamBytes(read), defaults);
+
+    // Refuel amount and reserve, equal by default, apart here like every other field.
+    const QByteArray everyFieldSet = QByteArray::fromHex("0002" // fuel function: same tank
+                                                         "000004E2" // refuel interval 1250 ms
+                                                         "401E000000000000" // refuel amount 7.5
+                                                         "3FE0000000000000" // minimum usage 0.5
+                                                         "00002329" // at 9001 ms
+                                                         "4011000000000000" // maximum usage 4.25
+                                                         "00000F9F" // at 3999 ms
+                                                         "4054000000000000" // tank size 80
+                                                         "4028000000000000" // reserve 12
+                                                         "0003" // empty-fuel reaction: stutter
+                                                         "000007D0" // penalty 2000 ms
+                                                         "00000008"); // stutter frequency
+    QCOMPARE(streamBytes(settingsWithEveryFieldSet()).toHex(), everyFieldSet.toHex());
 }
 
 void TestFuelSettings::dataStreamKeepsEveryTime()
