@@ -27,6 +27,7 @@ private slots:
     void raceSettingsFileHoldsExactKeys();
     void raceSettingsFileFailuresAreReported();
     void jsonRoundTrip();
+    void jsonNamesEveryScalar();
     void jsonWithMissingKeysReadsZero();
     void jsonSlotListsFillTheFirstEightSlots_data();
     void jsonSlotListsFillTheFirstEightSlots();
@@ -34,6 +35,7 @@ private slots:
     void minuteTimesDropHoursAndMilliseconds();
     void textLineOfANewObject();
     void textRoundTripLeavesRecordsAlone();
+    void textLinePutsEveryScalarInItsPlace();
     void textLineKeepsItsTokensWithInvalidTimes();
     void shortOrBrokenTextLine();
     void dataStreamBytesOfANewObject();
@@ -105,6 +107,41 @@ CRaceSettings settingsWithEveryFieldSet()
     fuel.setTankSize(60.0);
     fuel.setEmptyFuelReaction(CFuelSettings::TimePenaltyPerLap);
     settings.setFuelSettings(fuel);
+    return settings;
+}
+
+// Neighbours of one type, in every form, hold different values, so that two of them
+// trading places show. Drivers, cars, raceway and fuel settings are those of a new object.
+CRaceSettings settingsWithNeighboursApart()
+{
+    CRaceSettings settings;
+    settings.setStartType(1);
+    settings.setStartDelay(QTime(0, 1, 30));
+    settings.setStartLightsMinDelay(700);
+    settings.setStartLightsMaxDelay(3100);
+    settings.setEndType(2);
+    settings.setEndTime(QTime(1, 10, 20));
+    settings.setNumberOfLaps(40);
+    settings.setAllMaxRounds(true);
+    settings.setWinningCondition(6);
+    settings.setWinningTargetTime(QTime(0, 0, 8, 250));
+    settings.setUseTargetTime(true);
+    settings.setNumOfWorstLapsToIgnore(3);
+    settings.setMonitorFastestLap(true);
+    settings.setLeavePowerOnWhenRaceStopped(true);
+    settings.setRaceEndSignalAlsoOnChaos(true);
+    settings.setTrainingType(2);
+    settings.setTrainingNumberOfLaps(8);
+    settings.setTrainingTime(QTime(0, 3, 0));
+    settings.setQualifyingType(1);
+    settings.setQualifyingNumberOfLaps(9);
+    settings.setQualifyingTime(QTime(0, 4, 15));
+    settings.setCuKeyPressesOnPauseAndResume(true);
+    settings.setAllowLapToBeFinished(false);
+    settings.setEarlyStartPenaltyType(3);
+    settings.setEarlyStartPitPenaltyTime(QTime(0, 0, 12));
+    settings.setSwitchTrackPowerOffDuringChaos(true);
+    settings.setMaxTimeExceedingBehaviour(2);
     return settings;
 }
 
@@ -299,45 +336,67 @@ void TestRaceSettings::raceSettingsFileLayout()
 
 void TestRaceSettings::raceSettingsFileHoldsExactKeys()
 {
-    // Files are swapped between clubs: every key must be spelt as every reader expects.
+    // Files are swapped between clubs: every key must be spelt as every reader expects and
+    // hold its own field, which a file read back by the same program would never show.
+    CRaceSettings settings = settingsWithNeighboursApart();
+    setSlotIds(settings);
+    CFuelSettings fuel;
+    fuel.setFuelFunction(CFuelSettings::SameTankForAllCars);
+    fuel.setRefuelInterval(QTime(0, 0, 1, 250));
+    fuel.setRefuelAmount(7.5);
+    fuel.setMinFuelUsageAmount(0.5);
+    fuel.setMinFuelUsageTime(QTime(0, 0, 9, 1));
+    fuel.setMaxFuelUsageAmount(4.25);
+    fuel.setMaxFuelUsageTime(QTime(0, 0, 3, 999));
+    fuel.setTankSize(80.0);
+    fuel.setReserveLevel(12.0);
+    fuel.setEmptyFuelReaction(CFuelSettings::StutteringTrackPower);
+    fuel.setEmptyFuelPenaltyTime(QTime(0, 0, 2));
+    fuel.setEmptyFuelStutterFrequency(8);
+    settings.setFuelSettings(fuel);
     const QString fileName = m_scope->filePath("keys.rsf");
-    QVERIFY(settingsWithEveryFieldSet().saveToFile(fileName));
+    QVERIFY(settings.saveToFile(fileName));
 
-    QStringList expected;
-    for (const char *key :
-        { "startType", "startDelay", "startLightsMinDelay", "startLightsMaxDelay", "endType",
-            "endTime", "numberOfLaps", "allMaxRounds", "maxRoundsStopCounting", "lapsCountDown",
-            "winningCondition", "winningTargetTime", "numOfWorstLapsToIgnore", "useTargetTime",
-            "redLightsOnRaceStopped", "leavePowerOnWhenRaceStopped", "raceEndSignalAlsoOnChaos",
-            "cuKeyPressesOnPauseAndResume", "useStartConditionToResume", "allowLapToBeFinished",
-            "switchTrackPowerOffDuringChaos", "maxTimeExceedingBehaviour" })
-        expected << QStringLiteral("DefaultRaceSettings/%1").arg(QLatin1String(key));
-    for (int slot = 1; slot <= CRaceSettings::NumberOfSlots; ++slot) {
-        expected << QStringLiteral("DefaultRaceSettings/DefaultDriverList/Driver%1ID").arg(slot)
-                 << QStringLiteral("DefaultRaceSettings/DefaultCarList/Car%1ID").arg(slot);
+    QVariantMap expected { { "startType", 1 }, { "startDelay", QTime(0, 1, 30) },
+        { "startLightsMinDelay", 700 }, { "startLightsMaxDelay", 3100 }, { "endType", 2 },
+        { "endTime", QTime(1, 10, 20) }, { "numberOfLaps", 40 }, { "allMaxRounds", true },
+        { "maxRoundsStopCounting", false }, { "lapsCountDown", false }, { "winningCondition", 6 },
+        { "winningTargetTime", QTime(0, 0, 8, 250) }, { "numOfWorstLapsToIgnore", 3 },
+        { "useTargetTime", true }, { "redLightsOnRaceStopped", false },
+        { "leavePowerOnWhenRaceStopped", true }, { "raceEndSignalAlsoOnChaos", true },
+        { "cuKeyPressesOnPauseAndResume", true }, { "useStartConditionToResume", false },
+        { "allowLapToBeFinished", false }, { "switchTrackPowerOffDuringChaos", true },
+        { "maxTimeExceedingBehaviour", 2 }, { "DefaultFuelSettings/fuelFunction", 2 },
+        { "DefaultFuelSettings/maxFuelUsageAmount", 4.25 },
+        { "DefaultFuelSettings/maxFuelUsageTime", QTime(0, 0, 3, 999) },
+        { "DefaultFuelSettings/minFuelUsageAmount", 0.5 },
+        { "DefaultFuelSettings/minFuelUsageTime", QTime(0, 0, 9, 1) },
+        { "DefaultFuelSettings/refuelAmount", 7.5 },
+        { "DefaultFuelSettings/refuelInterval", QTime(0, 0, 1, 250) },
+        { "DefaultFuelSettings/tankSize", 80.0 }, { "DefaultFuelSettings/reserveLevel", 12.0 },
+        { "DefaultFuelSettings/emptyFuelReaction", 3 },
+        { "DefaultFuelSettings/emptyFuelPenaltyTime", QTime(0, 0, 2) },
+        { "DefaultFuelSettings/emptyFuelStutterFrequency", 8 },
+        { "DefaultDataStorage/monitorDistanceDriven", false },
+        { "DefaultDataStorage/monitorFastestLap", true }, { "Training/trainingType", 2 },
+        { "Training/trainingNumberOfLaps", 8 }, { "Training/trainingTime", QTime(0, 3, 0) },
+        { "Qualifying/qualifyingType", 1 }, { "Qualifying/qualifyingNumberOfLaps", 9 },
+        { "Qualifying/qualifyingTime", QTime(0, 4, 15) }, { "Penalties/earlyStartPenaltyType", 3 },
+        { "Penalties/earlyStartPitPenaltyTime", QTime(0, 0, 12) } };
+    for (int slot = 0; slot < CRaceSettings::NumberOfSlots; ++slot) {
+        expected.insert(QStringLiteral("DefaultDriverList/Driver%1ID").arg(slot + 1), 10 + slot);
+        expected.insert(QStringLiteral("DefaultCarList/Car%1ID").arg(slot + 1), 20 + slot);
     }
-    for (const char *key :
-        { "fuelFunction", "maxFuelUsageAmount", "maxFuelUsageTime", "minFuelUsageAmount",
-            "minFuelUsageTime", "refuelAmount", "refuelInterval", "tankSize", "reserveLevel",
-            "emptyFuelReaction", "emptyFuelPenaltyTime", "emptyFuelStutterFrequency" })
-        expected
-            << QStringLiteral("DefaultRaceSettings/DefaultFuelSettings/%1").arg(QLatin1String(key));
-    expected << "DefaultRaceSettings/DefaultDataStorage/monitorDistanceDriven"
-             << "DefaultRaceSettings/DefaultDataStorage/monitorFastestLap"
-             << "DefaultRaceSettings/Training/trainingType"
-             << "DefaultRaceSettings/Training/trainingNumberOfLaps"
-             << "DefaultRaceSettings/Training/trainingTime"
-             << "DefaultRaceSettings/Qualifying/qualifyingType"
-             << "DefaultRaceSettings/Qualifying/qualifyingNumberOfLaps"
-             << "DefaultRaceSettings/Qualifying/qualifyingTime"
-             << "DefaultRaceSettings/Penalties/earlyStartPenaltyType"
-             << "DefaultRaceSettings/Penalties/earlyStartPitPenaltyTime";
-    expected.sort();
 
     QSettings file(fileName, QSettings::IniFormat);
+    QCOMPARE(file.childGroups(), QStringList { "DefaultRaceSettings" });
+    file.beginGroup("DefaultRaceSettings");
     QStringList stored = file.allKeys();
     stored.sort();
-    QCOMPARE(stored, expected);
+    QCOMPARE(stored, expected.keys());
+    // The file holds text; a value compares by the text it reads back as.
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QVERIFY2(file.value(it.key()).toString() == it.value().toString(), qPrintable(it.key()));
 }
 
 void TestRaceSettings::raceSettingsFileFailuresAreReported()
@@ -390,6 +449,30 @@ void TestRaceSettings::jsonRoundTrip()
     QCOMPARE(object.value("CarList").toArray().at(7).toObject().value("name").toString(),
         QString("Car 7"));
     QCOMPARE(object.value("raceway").toObject(), settings.getRaceway().toJson());
+
+    // Compared as JSON: a car's null texts come back as empty ones.
+    QCOMPARE(CRaceSettings::fromJson(object).toJson(), object);
+}
+
+void TestRaceSettings::jsonNamesEveryScalar()
+{
+    const QJsonObject object = settingsWithNeighboursApart().toJson();
+    const QJsonObject expected { { "StartType", 1 }, { "StartDelay", "01:30" },
+        { "startLightsMinDelay", 700 }, { "startLightsMaxDelay", 3100 }, { "EndType", 2 },
+        { "EndTime", "01:10:20" }, { "NumberOfLaps", 40 }, { "AllMaxRounds", true },
+        { "MaxRoundsStopCounting", false }, { "Countdown", false }, { "WinningCondition", 6 },
+        { "winningTargetTime", "00:08:250" }, { "useTargetTime", true },
+        { "numOfWorstLapsToIgnore", 3 }, { "monitorDistanceDriven", false },
+        { "monitorFastestLap", true }, { "RedLightsOnRaceStopped", false },
+        { "LeavePowerOnWhenRaceStopped", true }, { "RaceEndSignalAlsoOnChaos", true },
+        { "TrainingType", 2 }, { "TrainingNumberOfLaps", 8 }, { "TrainingTime", "03:00" },
+        { "QualifyingType", 1 }, { "QualifyingNumberOfLaps", 9 }, { "QualifyingTime", "04:15" },
+        { "CuKeyPressesOnPausAndResume", true }, { "useStartConditionToResume", false },
+        { "allowLapToBeFinished", false }, { "earlyStartPenaltyType", 3 },
+        { "EarlyStartPitPenaltyTime", "00:12" }, { "switchTrackPowerOffDuringChaos", true },
+        { "maxTimeExceedingBehaviour", 2 } };
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        QVERIFY2(object.value(it.key()) == it.value(), qPrintable(it.key()));
 
     // Compared as JSON: a car's null texts come back as empty ones.
     QCOMPARE(CRaceSettings::fromJson(object).toJson(), object);
@@ -495,6 +578,20 @@ void TestRaceSettings::textRoundTripLeavesRecordsAlone()
                        "1 1 1 1 1 2 8 03:00 1 9 04:15 1 1 0 3 00:12 1 2"));
 }
 
+void TestRaceSettings::textLinePutsEveryScalarInItsPlace()
+{
+    // Stored races keep this line in the database: the order of its tokens is fixed.
+    const QString line = settingsWithNeighboursApart().toText();
+    QCOMPARE(line,
+        QStringLiteral("1 01:30 700 3100 2 01:10:20 40 1 0 0 6 00:08:250 3 1 "
+                       "0 5 00:04:500 1 00:07:500 20 0:500 100 20 0 00:05:000 5 "
+                       "0 1 0 1 1 2 8 03:00 1 9 04:15 1 0 0 3 00:12 1 2"));
+
+    CRaceSettings read;
+    read.fromText(line);
+    QCOMPARE(streamBytes(read), streamBytes(settingsWithNeighboursApart()));
+}
+
 void TestRaceSettings::textLineKeepsItsTokensWithInvalidTimes()
 {
     CRaceSettings settings = settingsWithEveryFieldSet();
@@ -576,36 +673,8 @@ void TestRaceSettings::dataStreamBytesOfANewObject()
 
 void TestRaceSettings::dataStreamPutsEveryScalarInItsPlace()
 {
-    // Neighbours of one type hold different values, so that two of them trading places
-    // show; the records are those of a new object, whose bytes their own suites fix.
-    CRaceSettings settings;
-    settings.setStartType(1);
-    settings.setStartDelay(QTime(0, 1, 30));
-    settings.setStartLightsMinDelay(700);
-    settings.setStartLightsMaxDelay(3100);
-    settings.setEndType(2);
-    settings.setEndTime(QTime(1, 10, 20));
-    settings.setNumberOfLaps(40);
-    settings.setAllMaxRounds(true);
-    settings.setWinningCondition(6);
-    settings.setWinningTargetTime(QTime(0, 0, 8, 250));
-    settings.setUseTargetTime(true);
-    settings.setNumOfWorstLapsToIgnore(3);
-    settings.setMonitorFastestLap(true);
-    settings.setLeavePowerOnWhenRaceStopped(true);
-    settings.setRaceEndSignalAlsoOnChaos(true);
-    settings.setTrainingType(2);
-    settings.setTrainingNumberOfLaps(8);
-    settings.setTrainingTime(QTime(0, 3, 0));
-    settings.setQualifyingType(1);
-    settings.setQualifyingNumberOfLaps(9);
-    settings.setQualifyingTime(QTime(0, 4, 15));
-    settings.setCuKeyPressesOnPauseAndResume(true);
-    settings.setAllowLapToBeFinished(false);
-    settings.setEarlyStartPenaltyType(3);
-    settings.setEarlyStartPitPenaltyTime(QTime(0, 0, 12));
-    settings.setSwitchTrackPowerOffDuringChaos(true);
-    settings.setMaxTimeExceedingBehaviour(2);
+    // The records are those of a new object, whose bytes their own suites fix.
+    const CRaceSettings settings = settingsWithNeighboursApart();
 
     const QByteArray head = QByteArray::fromHex("00000001" // start type: timed
                                                 "00015F90" // start delay 1:30
