@@ -199,80 +199,46 @@ void TestCar::dataStreamPutsScaleBeforeClass()
 
 void TestCar::dataStreamBytes()
 {
-    // One distinct value per item, so that two items trading places show.
-    CCar car;
-    car.setName("N");
-    car.setOriginalManufacturer("O");
-    car.setOriginalType("T");
-    car.setStartNumber("7");
-    car.setModelManufacturer("M");
-    car.setScale(32);
-    car.setClass(4);
-    car.setId(9);
-    car.setChassis("C");
-    car.setComment("K");
-    CFuelTank tank;
-    tank.setLevels(80.0, 10.0);
-    tank.setMaxConsumption(4.5, 1500);
-    tank.setMinConsumption(1.5, 8000);
-    tank.setLevelPercent(50);
-    car.setFuelTank(tank);
-    car.setDistanceDriven(1234);
-    car.setFreeField0("0");
-    car.setFreeField1("1");
-    car.setFreeField2("2");
-    car.setFreeField3("3");
-    car.setFreeField4("4");
-    car.setFreeField5("5");
-    car.setFreeField6("6");
-    car.setFreeField7("7");
-    car.setFreeField8("8");
-    car.setFreeField9("9");
-    car.setGuest(true);
-    car.setPinionTeeth(11);
-    car.setSpurGearTeeth(27);
-    car.setTyreDiameter(2050);
-
-    const QByteArray expected = QByteArray::fromHex("00000002004E" // name "N"
-                                                    "00000002004F" // original maker "O"
-                                                    "000000020054" // original type "T"
-                                                    "000000020037" // start number "7"
-                                                    "00000002004D" // model maker "M"
-                                                    "00000020" // scale 32
-                                                    "00000004" // class 4
-                                                    "00000009" // id 9
-                                                    "000000020043" // chassis "C"
-                                                    "00000002004B" // comment "K"
-                                                    "4054000000000000" // capacity 80
-                                                    "4024000000000000" // reserve 10
-                                                    "4044000000000000" // level 40
-                                                    "4012000000000000" // 4.5 per fast lap
-                                                    "3FF8000000000000" // 1.5 per slow lap
-                                                    "000005DC" // fast up to 1500 ms
-                                                    "00001F40" // slow from 8000 ms
-                                                    "01" // consumption on
-                                                    "000004D2" // distance 1234 cm
-                                                    "000000020030" // free fields "0" to "9"
-                                                    "000000020031"
-                                                    "000000020032"
-                                                    "000000020033"
-                                                    "000000020034"
-                                                    "000000020035"
-                                                    "000000020036"
-                                                    "000000020037"
-                                                    "000000020038"
-                                                    "000000020039"
-                                                    "01" // guest
-                                                    "0000000B" // pinion 11
-                                                    "0000001B" // spur gear 27
-                                                    "00000802"); // tyre 20.50 mm
-    QCOMPARE(streamBytes(car).toHex(), expected.toHex());
+    // No two items hold the same value, so two items trading places show.
+    const QByteArray expected = QByteArray::fromHex(
+        "00000014 004B00E400660065007200200031003300300033" // name "Käfer 1303"
+        "00000004 00560057" // original maker "VW"
+        "0000000C 003100330030003300200053" // original type "1303 S"
+        "00000004 00350033" // start number "53"
+        "0000000E 0043006100720072006500720061" // model maker "Carrera"
+        "00000020" // scale 32
+        "00000003" // class 3
+        "00000011" // id 17
+        "00000008 0053004C002D0031" // chassis "SL-1"
+        "00000016 006E006500750065002000520065006900660065006E" // comment "neue Reifen"
+        "4051800000000000" // capacity 70
+        "4024000000000000" // reserve 10
+        "4041800000000000" // level 35
+        "4012000000000000" // 4.5 per fast lap
+        "3FF8000000000000" // 1.5 per slow lap
+        "000005DC" // fast up to 1500 ms
+        "00001F40" // slow from 8000 ms
+        "01" // consumption on
+        "0001E240" // distance 123456 cm
+        "00000004 0066 0030" // free field 0 "f0"
+        "00000004 0066 0031" // free field 1 "f1"
+        "00000004 0066 0032" // free field 2 "f2"
+        "00000004 0066 0033" // free field 3 "f3"
+        "00000004 0066 0034" // free field 4 "f4"
+        "00000004 0066 0035" // free field 5 "f5"
+        "00000004 0066 0036" // free field 6 "f6"
+        "00000004 0066 0037" // free field 7 "f7"
+        "00000004 0066 0038" // free field 8 "f8"
+        "00000004 0066 0039" // free field 9 "f9"
+        "01" // guest
+        "00000009" // pinion 9
+        "0000001B" // spur gear 27
+        "00000802"); // tyre 20.50 mm
+    QCOMPARE(streamBytes(carWithEveryFieldSet()).toHex(), expected.toHex());
 
     CCar read;
     QVERIFY(readStreamBytes(expected, read));
-    QCOMPARE(read.getFreeField3(), QString("3"));
-    QCOMPARE(read.getSpurGearTeeth(), 27);
-    QCOMPARE(read.getFuelTank().getReserveLevel(), 10.0);
+    verifyEveryFieldSet(read);
     QCOMPARE(streamBytes(read), expected);
 }
 

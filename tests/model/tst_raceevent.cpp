@@ -53,9 +53,9 @@ CRaceEvent eventWithEveryFieldSet()
     event.setSector1Time(QTime(0, 0, 1, 1));
     event.setSector2Time(QTime(0, 0, 2, 2));
     event.setSector3Time(QTime(0, 0, 3, 3));
-    event.setIntermediateTime1(QTime(0, 0, 1, 1));
-    event.setIntermediateTime2(QTime(0, 0, 3, 3));
-    event.setIntermediateTime3(QTime(0, 0, 6, 6));
+    event.setIntermediateTime1(QTime(0, 0, 1, 100));
+    event.setIntermediateTime2(QTime(0, 0, 3, 200));
+    event.setIntermediateTime3(QTime(0, 0, 6, 300));
     event.setBestLapTime(QTime(0, 0, 5, 1));
     event.setStatus(4);
     event.setAverageLapTime(QTime(0, 0, 5, 999));
@@ -79,9 +79,9 @@ void verifyEveryFieldSet(const CRaceEvent &event)
     QCOMPARE(event.getSector1Time(), QTime(0, 0, 1, 1));
     QCOMPARE(event.getSector2Time(), QTime(0, 0, 2, 2));
     QCOMPARE(event.getSector3Time(), QTime(0, 0, 3, 3));
-    QCOMPARE(event.getIntermediateTime1(), QTime(0, 0, 1, 1));
-    QCOMPARE(event.getIntermediateTime2(), QTime(0, 0, 3, 3));
-    QCOMPARE(event.getIntermediateTime3(), QTime(0, 0, 6, 6));
+    QCOMPARE(event.getIntermediateTime1(), QTime(0, 0, 1, 100));
+    QCOMPARE(event.getIntermediateTime2(), QTime(0, 0, 3, 200));
+    QCOMPARE(event.getIntermediateTime3(), QTime(0, 0, 6, 300));
     QCOMPARE(event.getBestLapTime(), QTime(0, 0, 5, 1));
     QCOMPARE(event.getStatus(), 4);
     QCOMPARE(event.getAverageLapTime(), QTime(0, 0, 5, 999));
@@ -159,29 +159,8 @@ void TestRaceEvent::namesAreUtf16()
 
 void TestRaceEvent::everyFieldHasItsPlace()
 {
-    // One distinct value per field, so that two fields trading places show.
-    CRaceEvent event(CRaceEvent::RaceMemberUpdate);
-    event.setUpdateType(7);
-    event.setTrack(3);
-    event.setLaps(-2);
-    event.setLastLapTime(QTime(0, 0, 5, 432));
-    event.setSector1Time(QTime(0, 0, 1, 1));
-    event.setSector2Time(QTime(0, 0, 2, 2));
-    event.setSector3Time(QTime(0, 0, 3, 3));
-    event.setIntermediateTime1(QTime(0, 0, 1, 100));
-    event.setIntermediateTime2(QTime(0, 0, 3, 200));
-    event.setIntermediateTime3(QTime(0, 0, 6, 300));
-    event.setBestLapTime(QTime(0, 0, 5, 1));
-    event.setStatus(4);
-    event.setAverageLapTime(QTime(0, 0, 5, 999));
-    event.setSpeed(3.25);
-    event.setCarScale(32);
-    event.setFuelLevel(47);
-    event.setPosition(2);
-    event.setRaceRunning(true);
-    event.setDriverName("D");
-    event.setCarName("C");
-
+    // No two fields hold the same value, so two fields trading places show.
+    const CRaceEvent event = eventWithEveryFieldSet();
     const QByteArray expected = QByteArray::fromHex("00000006" // type: member update
                                                     "00000007" // update type: record lap
                                                     "00000003" // lane 3
@@ -199,16 +178,17 @@ void TestRaceEvent::everyFieldHasItsPlace()
                                                     "400A000000000000" // 3.25 m/s
                                                     "00000020" // scale 1:32
                                                     "0000002F" // fuel 47 %
-                                                    "00000002" // position 2
+                                                    "FFFFFFFF" // position -1: unranked
                                                     "01" // race running
-                                                    "000000020044" // driver "D"
-                                                    "000000020043"); // car "C"
+                                                    "0000000C" // driver "Jürgen"
+                                                    "004A00FC00720067 0065006E"
+                                                    "0000000A" // car "Käfer"
+                                                    "004B00E4006600650072");
     QCOMPARE(streamBytes(event).toHex(), expected.toHex());
 
     CRaceEvent read;
     QVERIFY(readStreamBytes(expected, read));
-    QCOMPARE(read.getIntermediateTime1(), QTime(0, 0, 1, 100));
-    QCOMPARE(read.getFuelLevel(), 47);
+    verifyEveryFieldSet(read);
     QCOMPARE(streamBytes(read), expected);
 }
 

@@ -111,38 +111,30 @@ CRaceSettings settingsWithEveryFieldSet()
 }
 
 // Neighbours of one type, in every form, hold different values, so that two of them
-// trading places show. Drivers, cars, raceway and fuel settings are those of a new object.
+// trading places show: the flags of every field set, some of them cleared again. Drivers,
+// cars, raceway and fuel settings are those of a new object.
 CRaceSettings settingsWithNeighboursApart()
 {
-    CRaceSettings settings;
-    settings.setStartType(1);
-    settings.setStartDelay(QTime(0, 1, 30));
-    settings.setStartLightsMinDelay(700);
-    settings.setStartLightsMaxDelay(3100);
-    settings.setEndType(2);
-    settings.setEndTime(QTime(1, 10, 20));
-    settings.setNumberOfLaps(40);
-    settings.setAllMaxRounds(true);
-    settings.setWinningCondition(6);
-    settings.setWinningTargetTime(QTime(0, 0, 8, 250));
-    settings.setUseTargetTime(true);
-    settings.setNumOfWorstLapsToIgnore(3);
-    settings.setMonitorFastestLap(true);
-    settings.setLeavePowerOnWhenRaceStopped(true);
-    settings.setRaceEndSignalAlsoOnChaos(true);
-    settings.setTrainingType(2);
-    settings.setTrainingNumberOfLaps(8);
-    settings.setTrainingTime(QTime(0, 3, 0));
-    settings.setQualifyingType(1);
-    settings.setQualifyingNumberOfLaps(9);
-    settings.setQualifyingTime(QTime(0, 4, 15));
-    settings.setCuKeyPressesOnPauseAndResume(true);
-    settings.setAllowLapToBeFinished(false);
-    settings.setEarlyStartPenaltyType(3);
-    settings.setEarlyStartPitPenaltyTime(QTime(0, 0, 12));
-    settings.setSwitchTrackPowerOffDuringChaos(true);
-    settings.setMaxTimeExceedingBehaviour(2);
+    CRaceSettings settings = settingsWithEveryFieldSet();
+    settings.setMaxRoundsStopCounting(false);
+    settings.setLapsCountDown(false);
+    settings.setMonitorDistanceDriven(false);
+    settings.setRedLightsOnRaceStopped(false);
+    settings.setUseStartConditionToResume(false);
+    settings.setFuelSettings(CFuelSettings());
     return settings;
+}
+
+// The stream of settings whose drivers, cars, raceway and fuel settings are those of a new
+// object, from the scalars before and after those records.
+QByteArray withNewRecordsBetween(const QByteArray &head, const QByteArray &tail)
+{
+    QByteArray bytes = head;
+    for (int slot = 0; slot < CRaceSettings::NumberOfSlots; ++slot)
+        bytes += streamBytes(CDriver());
+    for (int slot = 0; slot < CRaceSettings::NumberOfSlots; ++slot)
+        bytes += streamBytes(CCar());
+    return bytes + streamBytes(CRaceway()) + streamBytes(CFuelSettings()) + tail;
 }
 
 // The fields that the settings store carries of the slots: their ids.
@@ -340,20 +332,7 @@ void TestRaceSettings::raceSettingsFileHoldsExactKeys()
     // hold its own field, which a file read back by the same program would never show.
     CRaceSettings settings = settingsWithNeighboursApart();
     setSlotIds(settings);
-    CFuelSettings fuel;
-    fuel.setFuelFunction(CFuelSettings::SameTankForAllCars);
-    fuel.setRefuelInterval(QTime(0, 0, 1, 250));
-    fuel.setRefuelAmount(7.5);
-    fuel.setMinFuelUsageAmount(0.5);
-    fuel.setMinFuelUsageTime(QTime(0, 0, 9, 1));
-    fuel.setMaxFuelUsageAmount(4.25);
-    fuel.setMaxFuelUsageTime(QTime(0, 0, 3, 999));
-    fuel.setTankSize(80.0);
-    fuel.setReserveLevel(12.0);
-    fuel.setEmptyFuelReaction(CFuelSettings::StutteringTrackPower);
-    fuel.setEmptyFuelPenaltyTime(QTime(0, 0, 2));
-    fuel.setEmptyFuelStutterFrequency(8);
-    settings.setFuelSettings(fuel);
+    settings.setFuelSettings(fuelSettingsWithEveryFieldSet());
     const QString fileName = m_scope->filePath("keys.rsf");
     QVERIFY(settings.saveToFile(fileName));
 
@@ -662,12 +641,7 @@ void TestRaceSettings::dataStreamBytesOfANewObject()
                                                 "00001388" // pit penalty 5 s
                                                 "00" // power off during chaos
                                                 "00000000"); // max time exceeding
-    QByteArray expected = head;
-    for (int slot = 0; slot < CRaceSettings::NumberOfSlots; ++slot)
-        expected += streamBytes(CDriver());
-    for (int slot = 0; slot < CRaceSettings::NumberOfSlots; ++slot)
-        expected += streamBytes(CCar());
-    expected += streamBytes(CRaceway()) + streamBytes(CFuelSettings()) + tail;
+    const QByteArray expected = withNewRecordsBetween(head, tail);
     QCOMPARE(streamBytes(CRaceSettings()).toHex(), expected.toHex());
 }
 
@@ -708,12 +682,7 @@ void TestRaceSettings::dataStreamPutsEveryScalarInItsPlace()
                                                 "00002EE0" // pit penalty 12 s
                                                 "01" // power off during chaos
                                                 "00000002"); // max time exceeding: chaos
-    QByteArray expected = head;
-    for (int slot = 0; slot < CRaceSettings::NumberOfSlots; ++slot)
-        expected += streamBytes(CDriver());
-    for (int slot = 0; slot < CRaceSettings::NumberOfSlots; ++slot)
-        expected += streamBytes(CCar());
-    expected += streamBytes(CRaceway()) + streamBytes(CFuelSettings()) + tail;
+    const QByteArray expected = withNewRecordsBetween(head, tail);
     QCOMPARE(streamBytes(settings).toHex(), expected.toHex());
 
     CRaceSettings read;
