@@ -16,6 +16,7 @@ private slots:
     void jsonWithMissingKeysReadsZero();
     void dataStreamRoundTrip();
     void dataStreamPutsScaleBeforeClass();
+    void dataStreamBytes();
     void fuelGoesThroughTheTank();
 };
 
@@ -194,6 +195,51 @@ void TestCar::dataStreamPutsScaleBeforeClass()
     QCOMPARE(scale, 32);
     QCOMPARE(carClass, 4);
     QCOMPARE(id, 9);
+}
+
+void TestCar::dataStreamBytes()
+{
+    // No two items hold the same value, so two items trading places show.
+    const QByteArray expected = QByteArray::fromHex(
+        "00000014 004B00E400660065007200200031003300300033" // name "Käfer 1303"
+        "00000004 00560057" // original maker "VW"
+        "0000000C 003100330030003300200053" // original type "1303 S"
+        "00000004 00350033" // start number "53"
+        "0000000E 0043006100720072006500720061" // model maker "Carrera"
+        "00000020" // scale 32
+        "00000003" // class 3
+        "00000011" // id 17
+        "00000008 0053004C002D0031" // chassis "SL-1"
+        "00000016 006E006500750065002000520065006900660065006E" // comment "neue Reifen"
+        "4051800000000000" // capacity 70
+        "4024000000000000" // reserve 10
+        "4041800000000000" // level 35
+        "4012000000000000" // 4.5 per fast lap
+        "3FF8000000000000" // 1.5 per slow lap
+        "000005DC" // fast up to 1500 ms
+        "00001F40" // slow from 8000 ms
+        "01" // consumption on
+        "0001E240" // distance 123456 cm
+        "00000004 0066 0030" // free field 0 "f0"
+        "00000004 0066 0031" // free field 1 "f1"
+        "00000004 0066 0032" // free field 2 "f2"
+        "00000004 0066 0033" // free field 3 "f3"
+        "00000004 0066 0034" // free field 4 "f4"
+        "00000004 0066 0035" // free field 5 "f5"
+        "00000004 0066 0036" // free field 6 "f6"
+        "00000004 0066 0037" // free field 7 "f7"
+        "00000004 0066 0038" // free field 8 "f8"
+        "00000004 0066 0039" // free field 9 "f9"
+        "01" // guest
+        "00000009" // pinion 9
+        "0000001B" // spur gear 27
+        "00000802"); // tyre 20.50 mm
+    QCOMPARE(streamBytes(carWithEveryFieldSet()).toHex(), expected.toHex());
+
+    CCar read;
+    QVERIFY(readStreamBytes(expected, read));
+    verifyEveryFieldSet(read);
+    QCOMPARE(streamBytes(read), expected);
 }
 
 void TestCar::fuelGoesThroughTheTank()

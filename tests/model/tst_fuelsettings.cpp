@@ -1,6 +1,7 @@
 #include "CFuelSettings.h"
 #include "CTestScope.h"
 #include "DataStreamBytes.h"
+#include "RecordFixtures.h"
 #include "TempovikSettings.h"
 #include "TestRegistry.h"
 #include "TextToken.h"
@@ -39,24 +40,6 @@ namespace {
 
 const QString DefaultLine
     = QStringLiteral("0 5 00:04:500 1 00:07:500 20 0:500 100 20 0 00:05:000 5");
-
-CFuelSettings settingsWithEveryFieldSet()
-{
-    CFuelSettings settings;
-    settings.setFuelFunction(CFuelSettings::SameTankForAllCars);
-    settings.setRefuelInterval(QTime(0, 0, 1, 250));
-    settings.setRefuelAmount(7.5);
-    settings.setMinFuelUsageAmount(0.5);
-    settings.setMinFuelUsageTime(QTime(0, 0, 9, 1));
-    settings.setMaxFuelUsageAmount(4.25);
-    settings.setMaxFuelUsageTime(QTime(0, 0, 3, 999));
-    settings.setTankSize(80.0);
-    settings.setReserveLevel(12.0);
-    settings.setEmptyFuelReaction(CFuelSettings::StutteringTrackPower);
-    settings.setEmptyFuelPenaltyTime(QTime(0, 0, 2));
-    settings.setEmptyFuelStutterFrequency(8);
-    return settings;
-}
 
 QString toLine(const CFuelSettings &settings)
 {
@@ -127,7 +110,7 @@ void TestFuelSettings::codesOutOfRangeBecomeZero_data()
 void TestFuelSettings::codesOutOfRangeBecomeZero()
 {
     QFETCH(int, code);
-    CFuelSettings settings = settingsWithEveryFieldSet();
+    CFuelSettings settings = fuelSettingsWithEveryFieldSet();
     settings.setFuelFunction(code);
     settings.setEmptyFuelReaction(code);
     QTEST(settings.getFuelFunction(), "fuelFunction");
@@ -138,13 +121,13 @@ void TestFuelSettings::textLineOfDefaults()
 {
     QCOMPARE(toLine(CFuelSettings()), DefaultLine);
     QCOMPARE(streamBytes(fromLine(DefaultLine)), streamBytes(CFuelSettings()));
-    QCOMPARE(toLine(fromLine(toLine(settingsWithEveryFieldSet()))),
+    QCOMPARE(toLine(fromLine(toLine(fuelSettingsWithEveryFieldSet()))),
         QStringLiteral("2 4.25 00:03:999 0.5 00:09:001 7.5 1:250 80 12 3 00:02:000 8"));
 }
 
 void TestFuelSettings::textLineKeepsItsTokensWithInvalidTimes()
 {
-    CFuelSettings settings = settingsWithEveryFieldSet();
+    CFuelSettings settings = fuelSettingsWithEveryFieldSet();
     settings.setMaxFuelUsageTime(QTime());
     settings.setRefuelInterval(QTime());
     settings.setEmptyFuelPenaltyTime(QTime());
@@ -199,7 +182,7 @@ void TestFuelSettings::textLineWithCodesOutOfRange()
 
 void TestFuelSettings::jsonRoundTrip()
 {
-    const CFuelSettings settings = settingsWithEveryFieldSet();
+    const CFuelSettings settings = fuelSettingsWithEveryFieldSet();
     const QJsonObject object = settings.toJson();
     QCOMPARE(object,
         QJsonObject({ { "fuelFunction", 2 }, { "refuelInterval", "1:250" }, { "refuelAmount", 7.5 },
@@ -252,16 +235,31 @@ void TestFuelSettings::dataStreamBytes()
     QByteArray outOfRange = defaults;
     outOfRange[1] = 5;
     outOfRange[55] = 7;
-    CFuelSettings read = settingsWithEveryFieldSet();
+    CFuelSettings read = fuelSettingsWithEveryFieldSet();
     QVERIFY(readStreamBytes(outOfRange, read));
     QCOMPARE(read.getFuelFunction(), 0);
     QCOMPARE(read.getEmptyFuelReaction(), 0);
     QCOMPARE(streamBytes(read), defaults);
+
+    // Refuel amount and reserve, equal by default, apart here like every other field.
+    const QByteArray everyFieldSet = QByteArray::fromHex("0002" // fuel function: same tank
+                                                         "000004E2" // refuel interval 1250 ms
+                                                         "401E000000000000" // refuel amount 7.5
+                                                         "3FE0000000000000" // minimum usage 0.5
+                                                         "00002329" // at 9001 ms
+                                                         "4011000000000000" // maximum usage 4.25
+                                                         "00000F9F" // at 3999 ms
+                                                         "4054000000000000" // tank size 80
+                                                         "4028000000000000" // reserve 12
+                                                         "0003" // empty-fuel reaction: stutter
+                                                         "000007D0" // penalty 2000 ms
+                                                         "00000008"); // stutter frequency
+    QCOMPARE(streamBytes(fuelSettingsWithEveryFieldSet()).toHex(), everyFieldSet.toHex());
 }
 
 void TestFuelSettings::dataStreamKeepsEveryTime()
 {
-    CFuelSettings settings = settingsWithEveryFieldSet();
+    CFuelSettings settings = fuelSettingsWithEveryFieldSet();
     settings.setRefuelInterval(QTime(0, 1, 5, 250));
     settings.setEmptyFuelPenaltyTime(QTime(1, 0, 3));
     settings.setMaxFuelUsageTime(QTime());
@@ -278,7 +276,7 @@ void TestFuelSettings::dataStreamKeepsEveryTime()
 
 void TestFuelSettings::storeRoundTrip()
 {
-    const CFuelSettings settings = settingsWithEveryFieldSet();
+    const CFuelSettings settings = fuelSettingsWithEveryFieldSet();
     {
         QScopedPointer<QSettings> store(openStore());
         settings.save(*store);
@@ -292,7 +290,7 @@ void TestFuelSettings::storeRoundTrip()
 void TestFuelSettings::storeWithoutGroupGivesReadDefaults()
 {
     QScopedPointer<QSettings> store(openStore());
-    CFuelSettings read = settingsWithEveryFieldSet();
+    CFuelSettings read = fuelSettingsWithEveryFieldSet();
     read.load(*store);
 
     CFuelSettings expected;
@@ -306,7 +304,7 @@ void TestFuelSettings::storeLiesInTheCallersGroup()
     {
         QSettings store(file, QSettings::IniFormat);
         store.beginGroup("DefaultRaceSettings");
-        settingsWithEveryFieldSet().save(store);
+        fuelSettingsWithEveryFieldSet().save(store);
         store.endGroup();
         store.setValue("DefaultRaceSettings/DefaultFuelSettings/fuelFunction", 5);
         store.setValue("DefaultRaceSettings/DefaultFuelSettings/emptyFuelReaction", 7);

@@ -181,6 +181,22 @@ void TestLap::dataStreamBytes()
     CLap read;
     QVERIFY(readStreamBytes(expected, read));
     QCOMPARE(read.toJson(), lap.toJson());
+
+    // Sectors of different lengths, so that no two fields share a value.
+    CLap uneven;
+    uneven.startLap(0x10);
+    uneven.setStartTickSector2(0x30);
+    uneven.setStartTickSector3(0x70);
+    uneven.setEndTick(0xF0);
+    QCOMPARE(streamBytes(uneven).toHex(),
+        QByteArray("00000010" // start
+                   "00000030" // sector 2 start
+                   "00000070" // sector 3 start
+                   "000000f0" // end
+                   "000000e0" // lap
+                   "00000020" // sector 1
+                   "00000040" // sector 2
+                   "00000080")); // sector 3
 }
 
 TEMPOVIK_TEST(TestLap)

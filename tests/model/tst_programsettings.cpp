@@ -218,6 +218,7 @@ private slots:
     void saveThenLoadReproducesEverySetting_data();
     void saveThenLoadReproducesEverySetting();
     void storeHoldsExactGroupsAndKeys();
+    void storeKeysHoldTheirOwnSettings();
     void storedValuesAreConverted_data();
     void storedValuesAreConverted();
     void laneColoursOutsideTheEightLanes_data();
@@ -402,6 +403,24 @@ void TestProgramSettings::storeHoldsExactGroupsAndKeys()
     QCOMPARE(file.value("display/DisplayType").toString(), QStringLiteral("1"));
     QCOMPARE(file.value("display/ColorTrack8").toString(), QStringLiteral("#102037"));
     QCOMPARE(file.value("qr/qrCodeHandlingEnabled").toString(), QStringLiteral("true"));
+}
+
+void TestProgramSettings::storeKeysHoldTheirOwnSettings()
+{
+    // Save and load share one list of keys, so a key holding its neighbour's setting would
+    // still read back; the file shows it. Compact settings keep neighbours apart.
+    const CProgramSettings saved = compactSettings();
+    saved.save();
+
+    QSettings file(m_scope->settingsFilePath(), QSettings::IniFormat);
+    const QStringList keys = file.allKeys();
+    QCOMPARE(keys.size(), fieldReaders().size());
+    for (const QString &key : keys) {
+        QString field = key.section(QLatin1Char('/'), 1);
+        field[0] = field[0].toUpper();
+        QVERIFY2(
+            file.value(key).toString() == fieldValue(saved, field).toString(), qPrintable(key));
+    }
 }
 
 void TestProgramSettings::storedValuesAreConverted_data()

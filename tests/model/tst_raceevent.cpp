@@ -24,6 +24,7 @@ private slots:
     void defaultBlock();
     void raceEndBlock();
     void namesAreUtf16();
+    void everyFieldHasItsPlace();
     void dataStreamRoundTrip();
     void travelsThroughQueuedConnections();
 };
@@ -52,9 +53,9 @@ CRaceEvent eventWithEveryFieldSet()
     event.setSector1Time(QTime(0, 0, 1, 1));
     event.setSector2Time(QTime(0, 0, 2, 2));
     event.setSector3Time(QTime(0, 0, 3, 3));
-    event.setIntermediateTime1(QTime(0, 0, 1, 1));
-    event.setIntermediateTime2(QTime(0, 0, 3, 3));
-    event.setIntermediateTime3(QTime(0, 0, 6, 6));
+    event.setIntermediateTime1(QTime(0, 0, 1, 100));
+    event.setIntermediateTime2(QTime(0, 0, 3, 200));
+    event.setIntermediateTime3(QTime(0, 0, 6, 300));
     event.setBestLapTime(QTime(0, 0, 5, 1));
     event.setStatus(4);
     event.setAverageLapTime(QTime(0, 0, 5, 999));
@@ -78,9 +79,9 @@ void verifyEveryFieldSet(const CRaceEvent &event)
     QCOMPARE(event.getSector1Time(), QTime(0, 0, 1, 1));
     QCOMPARE(event.getSector2Time(), QTime(0, 0, 2, 2));
     QCOMPARE(event.getSector3Time(), QTime(0, 0, 3, 3));
-    QCOMPARE(event.getIntermediateTime1(), QTime(0, 0, 1, 1));
-    QCOMPARE(event.getIntermediateTime2(), QTime(0, 0, 3, 3));
-    QCOMPARE(event.getIntermediateTime3(), QTime(0, 0, 6, 6));
+    QCOMPARE(event.getIntermediateTime1(), QTime(0, 0, 1, 100));
+    QCOMPARE(event.getIntermediateTime2(), QTime(0, 0, 3, 200));
+    QCOMPARE(event.getIntermediateTime3(), QTime(0, 0, 6, 300));
     QCOMPARE(event.getBestLapTime(), QTime(0, 0, 5, 1));
     QCOMPARE(event.getStatus(), 4);
     QCOMPARE(event.getAverageLapTime(), QTime(0, 0, 5, 999));
@@ -154,6 +155,41 @@ void TestRaceEvent::namesAreUtf16()
     QCOMPARE(bytes.right(18),
         QByteArray::fromHex("00000006002D002D002D"
                             "00000004004B00E4"));
+}
+
+void TestRaceEvent::everyFieldHasItsPlace()
+{
+    // No two fields hold the same value, so two fields trading places show.
+    const CRaceEvent event = eventWithEveryFieldSet();
+    const QByteArray expected = QByteArray::fromHex("00000006" // type: member update
+                                                    "00000007" // update type: record lap
+                                                    "00000003" // lane 3
+                                                    "FFFFFFFE" // laps -2
+                                                    "00001538" // last lap 5432 ms
+                                                    "000003E9" // sector 1: 1001 ms
+                                                    "000007D2" // sector 2: 2002 ms
+                                                    "00000BBB" // sector 3: 3003 ms
+                                                    "0000044C" // intermediate 1: 1100 ms
+                                                    "00000C80" // intermediate 2: 3200 ms
+                                                    "0000189C" // intermediate 3: 6300 ms
+                                                    "00001389" // best lap 5001 ms
+                                                    "00000004" // status: driving
+                                                    "0000176F" // average 5999 ms
+                                                    "400A000000000000" // 3.25 m/s
+                                                    "00000020" // scale 1:32
+                                                    "0000002F" // fuel 47 %
+                                                    "FFFFFFFF" // position -1: unranked
+                                                    "01" // race running
+                                                    "0000000C" // driver "Jürgen"
+                                                    "004A00FC00720067 0065006E"
+                                                    "0000000A" // car "Käfer"
+                                                    "004B00E4006600650072");
+    QCOMPARE(streamBytes(event).toHex(), expected.toHex());
+
+    CRaceEvent read;
+    QVERIFY(readStreamBytes(expected, read));
+    verifyEveryFieldSet(read);
+    QCOMPARE(streamBytes(read), expected);
 }
 
 void TestRaceEvent::dataStreamRoundTrip()

@@ -24,8 +24,10 @@ private slots:
     void defaultStoreKeepsScalarsAndSlotIds();
     void emptyStoreGivesReadDefaults();
     void raceSettingsFileLayout();
+    void raceSettingsFileHoldsExactKeys();
     void raceSettingsFileFailuresAreReported();
     void jsonRoundTrip();
+    void jsonNamesEveryScalar();
     void jsonWithMissingKeysReadsZero();
     void jsonSlotListsFillTheFirstEightSlots_data();
     void jsonSlotListsFillTheFirstEightSlots();
@@ -33,9 +35,11 @@ private slots:
     void minuteTimesDropHoursAndMilliseconds();
     void textLineOfANewObject();
     void textRoundTripLeavesRecordsAlone();
+    void textLinePutsEveryScalarInItsPlace();
     void textLineKeepsItsTokensWithInvalidTimes();
     void shortOrBrokenTextLine();
     void dataStreamBytesOfANewObject();
+    void dataStreamPutsEveryScalarInItsPlace();
     void dataStreamRoundTrip();
 
 private:
@@ -104,6 +108,33 @@ CRaceSettings settingsWithEveryFieldSet()
     fuel.setEmptyFuelReaction(CFuelSettings::TimePenaltyPerLap);
     settings.setFuelSettings(fuel);
     return settings;
+}
+
+// Neighbours of one type, in every form, hold different values, so that two of them
+// trading places show: the flags of every field set, some of them cleared again. Drivers,
+// cars, raceway and fuel settings are those of a new object.
+CRaceSettings settingsWithNeighboursApart()
+{
+    CRaceSettings settings = settingsWithEveryFieldSet();
+    settings.setMaxRoundsStopCounting(false);
+    settings.setLapsCountDown(false);
+    settings.setMonitorDistanceDriven(false);
+    settings.setRedLightsOnRaceStopped(false);
+    settings.setUseStartConditionToResume(false);
+    settings.setFuelSettings(CFuelSettings());
+    return settings;
+}
+
+// The stream of settings whose drivers, cars, raceway and fuel settings are those of a new
+// object, from the scalars before and after those records.
+QByteArray withNewRecordsBetween(const QByteArray &head, const QByteArray &tail)
+{
+    QByteArray bytes = head;
+    for (int slot = 0; slot < CRaceSettings::NumberOfSlots; ++slot)
+        bytes += streamBytes(CDriver());
+    for (int slot = 0; slot < CRaceSettings::NumberOfSlots; ++slot)
+        bytes += streamBytes(CCar());
+    return bytes + streamBytes(CRaceway()) + streamBytes(CFuelSettings()) + tail;
 }
 
 // The fields that the settings store carries of the slots: their ids.
@@ -295,6 +326,58 @@ void TestRaceSettings::raceSettingsFileLayout()
     QCOMPARE(streamBytes(loaded), streamBytes(saved));
 }
 
+void TestRaceSettings::raceSettingsFileHoldsExactKeys()
+{
+    // Files are swapped between clubs: every key must be spelt as every reader expects and
+    // hold its own field, which a file read back by the same program would never show.
+    CRaceSettings settings = settingsWithNeighboursApart();
+    setSlotIds(settings);
+    settings.setFuelSettings(fuelSettingsWithEveryFieldSet());
+    const QString fileName = m_scope->filePath("keys.rsf");
+    QVERIFY(settings.saveToFile(fileName));
+
+    QVariantMap expected { { "startType", 1 }, { "startDelay", QTime(0, 1, 30) },
+        { "startLightsMinDelay", 700 }, { "startLightsMaxDelay", 3100 }, { "endType", 2 },
+        { "endTime", QTime(1, 10, 20) }, { "numberOfLaps", 40 }, { "allMaxRounds", true },
+        { "maxRoundsStopCounting", false }, { "lapsCountDown", false }, { "winningCondition", 6 },
+        { "winningTargetTime", QTime(0, 0, 8, 250) }, { "numOfWorstLapsToIgnore", 3 },
+        { "useTargetTime", true }, { "redLightsOnRaceStopped", false },
+        { "leavePowerOnWhenRaceStopped", true }, { "raceEndSignalAlsoOnChaos", true },
+        { "cuKeyPressesOnPauseAndResume", true }, { "useStartConditionToResume", false },
+        { "allowLapToBeFinished", false }, { "switchTrackPowerOffDuringChaos", true },
+        { "maxTimeExceedingBehaviour", 2 }, { "DefaultFuelSettings/fuelFunction", 2 },
+        { "DefaultFuelSettings/maxFuelUsageAmount", 4.25 },
+        { "DefaultFuelSettings/maxFuelUsageTime", QTime(0, 0, 3, 999) },
+        { "DefaultFuelSettings/minFuelUsageAmount", 0.5 },
+        { "DefaultFuelSettings/minFuelUsageTime", QTime(0, 0, 9, 1) },
+        { "DefaultFuelSettings/refuelAmount", 7.5 },
+        { "DefaultFuelSettings/refuelInterval", QTime(0, 0, 1, 250) },
+        { "DefaultFuelSettings/tankSize", 80.0 }, { "DefaultFuelSettings/reserveLevel", 12.0 },
+        { "DefaultFuelSettings/emptyFuelReaction", 3 },
+        { "DefaultFuelSettings/emptyFuelPenaltyTime", QTime(0, 0, 2) },
+        { "DefaultFuelSettings/emptyFuelStutterFrequency", 8 },
+        { "DefaultDataStorage/monitorDistanceDriven", false },
+        { "DefaultDataStorage/monitorFastestLap", true }, { "Training/trainingType", 2 },
+        { "Training/trainingNumberOfLaps", 8 }, { "Training/trainingTime", QTime(0, 3, 0) },
+        { "Qualifying/qualifyingType", 1 }, { "Qualifying/qualifyingNumberOfLaps", 9 },
+        { "Qualifying/qualifyingTime", QTime(0, 4, 15) }, { "Penalties/earlyStartPenaltyType", 3 },
+        { "Penalties/earlyStartPitPenaltyTime", QTime(0, 0, 12) } };
+    for (int slot = 0; slot < CRaceSettings::NumberOfSlots; ++slot) {
+        expected.insert(QStringLiteral("DefaultDriverList/Driver%1ID").arg(slot + 1), 10 + slot);
+        expected.insert(QStringLiteral("DefaultCarList/Car%1ID").arg(slot + 1), 20 + slot);
+    }
+
+    QSettings file(fileName, QSettings::IniFormat);
+    QCOMPARE(file.childGroups(), QStringList { "DefaultRaceSettings" });
+    file.beginGroup("DefaultRaceSettings");
+    QStringList stored = file.allKeys();
+    stored.sort();
+    QCOMPARE(stored, expected.keys());
+    // The file holds text; a value compares by the text it reads back as.
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QVERIFY2(file.value(it.key()).toString() == it.value().toString(), qPrintable(it.key()));
+}
+
 void TestRaceSettings::raceSettingsFileFailuresAreReported()
 {
     const CRaceSettings settings = settingsWithEveryFieldSet();
@@ -345,6 +428,30 @@ void TestRaceSettings::jsonRoundTrip()
     QCOMPARE(object.value("CarList").toArray().at(7).toObject().value("name").toString(),
         QString("Car 7"));
     QCOMPARE(object.value("raceway").toObject(), settings.getRaceway().toJson());
+
+    // Compared as JSON: a car's null texts come back as empty ones.
+    QCOMPARE(CRaceSettings::fromJson(object).toJson(), object);
+}
+
+void TestRaceSettings::jsonNamesEveryScalar()
+{
+    const QJsonObject object = settingsWithNeighboursApart().toJson();
+    const QJsonObject expected { { "StartType", 1 }, { "StartDelay", "01:30" },
+        { "startLightsMinDelay", 700 }, { "startLightsMaxDelay", 3100 }, { "EndType", 2 },
+        { "EndTime", "01:10:20" }, { "NumberOfLaps", 40 }, { "AllMaxRounds", true },
+        { "MaxRoundsStopCounting", false }, { "Countdown", false }, { "WinningCondition", 6 },
+        { "winningTargetTime", "00:08:250" }, { "useTargetTime", true },
+        { "numOfWorstLapsToIgnore", 3 }, { "monitorDistanceDriven", false },
+        { "monitorFastestLap", true }, { "RedLightsOnRaceStopped", false },
+        { "LeavePowerOnWhenRaceStopped", true }, { "RaceEndSignalAlsoOnChaos", true },
+        { "TrainingType", 2 }, { "TrainingNumberOfLaps", 8 }, { "TrainingTime", "03:00" },
+        { "QualifyingType", 1 }, { "QualifyingNumberOfLaps", 9 }, { "QualifyingTime", "04:15" },
+        { "CuKeyPressesOnPausAndResume", true }, { "useStartConditionToResume", false },
+        { "allowLapToBeFinished", false }, { "earlyStartPenaltyType", 3 },
+        { "EarlyStartPitPenaltyTime", "00:12" }, { "switchTrackPowerOffDuringChaos", true },
+        { "maxTimeExceedingBehaviour", 2 } };
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        QVERIFY2(object.value(it.key()) == it.value(), qPrintable(it.key()));
 
     // Compared as JSON: a car's null texts come back as empty ones.
     QCOMPARE(CRaceSettings::fromJson(object).toJson(), object);
@@ -450,6 +557,20 @@ void TestRaceSettings::textRoundTripLeavesRecordsAlone()
                        "1 1 1 1 1 2 8 03:00 1 9 04:15 1 1 0 3 00:12 1 2"));
 }
 
+void TestRaceSettings::textLinePutsEveryScalarInItsPlace()
+{
+    // Stored races keep this line in the database: the order of its tokens is fixed.
+    const QString line = settingsWithNeighboursApart().toText();
+    QCOMPARE(line,
+        QStringLiteral("1 01:30 700 3100 2 01:10:20 40 1 0 0 6 00:08:250 3 1 "
+                       "0 5 00:04:500 1 00:07:500 20 0:500 100 20 0 00:05:000 5 "
+                       "0 1 0 1 1 2 8 03:00 1 9 04:15 1 0 0 3 00:12 1 2"));
+
+    CRaceSettings read;
+    read.fromText(line);
+    QCOMPARE(streamBytes(read), streamBytes(settingsWithNeighboursApart()));
+}
+
 void TestRaceSettings::textLineKeepsItsTokensWithInvalidTimes()
 {
     CRaceSettings settings = settingsWithEveryFieldSet();
@@ -520,13 +641,55 @@ void TestRaceSettings::dataStreamBytesOfANewObject()
                                                 "00001388" // pit penalty 5 s
                                                 "00" // power off during chaos
                                                 "00000000"); // max time exceeding
-    QByteArray expected = head;
-    for (int slot = 0; slot < CRaceSettings::NumberOfSlots; ++slot)
-        expected += streamBytes(CDriver());
-    for (int slot = 0; slot < CRaceSettings::NumberOfSlots; ++slot)
-        expected += streamBytes(CCar());
-    expected += streamBytes(CRaceway()) + streamBytes(CFuelSettings()) + tail;
+    const QByteArray expected = withNewRecordsBetween(head, tail);
     QCOMPARE(streamBytes(CRaceSettings()).toHex(), expected.toHex());
+}
+
+void TestRaceSettings::dataStreamPutsEveryScalarInItsPlace()
+{
+    // The records are those of a new object, whose bytes their own suites fix.
+    const CRaceSettings settings = settingsWithNeighboursApart();
+
+    const QByteArray head = QByteArray::fromHex("00000001" // start type: timed
+                                                "00015F90" // start delay 1:30
+                                                "000002BC" // start lights min 700 ms
+                                                "00000C1C" // start lights max 3100 ms
+                                                "00000002" // end type: laps
+                                                "00406460" // end time 1:10:20
+                                                "00000028" // 40 laps
+                                                "01" // all max rounds
+                                                "00" // stop counting
+                                                "00" // count down
+                                                "00000006" // winning condition
+                                                "0000203A" // target time 8.250 s
+                                                "01" // use target time
+                                                "00000003"); // worst laps to ignore
+    const QByteArray tail = QByteArray::fromHex("00" // monitor distance driven
+                                                "01" // monitor fastest lap
+                                                "00" // red lights on race stopped
+                                                "01" // leave power on
+                                                "01" // race-end signal on chaos
+                                                "00000002" // training type: laps
+                                                "00000008" // training laps
+                                                "0002BF20" // training time 3 min
+                                                "00000001" // qualifying type: time
+                                                "00000009" // qualifying laps
+                                                "0003E418" // qualifying time 4:15
+                                                "01" // CU key presses
+                                                "00" // resume through the start condition
+                                                "00" // finish a begun lap
+                                                "00000003" // early start: longer first lap
+                                                "00002EE0" // pit penalty 12 s
+                                                "01" // power off during chaos
+                                                "00000002"); // max time exceeding: chaos
+    const QByteArray expected = withNewRecordsBetween(head, tail);
+    QCOMPARE(streamBytes(settings).toHex(), expected.toHex());
+
+    CRaceSettings read;
+    QVERIFY(readStreamBytes(expected, read));
+    QCOMPARE(read.getQualifyingType(), 1);
+    QCOMPARE(read.getLeavePowerOnWhenRaceStopped(), true);
+    QCOMPARE(streamBytes(read), expected);
 }
 
 void TestRaceSettings::dataStreamRoundTrip()
