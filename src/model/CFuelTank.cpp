@@ -1,5 +1,8 @@
 #include "CFuelTank.h"
 
+#include <cmath>
+#include <limits>
+
 #include <QJsonValue>
 #include <QtGlobal>
 
@@ -71,9 +74,15 @@ void CFuelTank::setLevelPercent(int percent)
 int CFuelTank::getLevelPercent() const
 {
     // Cars read from JSON without a tank have capacity 0; the displays want 0 to 100.
-    if (maxLevel <= 0.0)
+    if (!(maxLevel > 0.0))
         return 0;
-    return static_cast<int>(100.0 * currentLevel / maxLevel);
+    // Levels read from a file or a peer can make the ratio anything; converting a value
+    // beyond int (or not a number) would be undefined.
+    const double percent = 100.0 * currentLevel / maxLevel;
+    if (std::isnan(percent))
+        return 0;
+    return static_cast<int>(qBound(
+        double(std::numeric_limits<int>::min()), percent, double(std::numeric_limits<int>::max())));
 }
 
 QJsonObject CFuelTank::toJson() const

@@ -176,6 +176,15 @@ void TestFuelTank::tankWithoutCapacityReadsZeroPercent()
     CFuelTank negativeCapacity;
     negativeCapacity.setLevels(-10.0, 0.0);
     QCOMPARE(negativeCapacity.getLevelPercent(), 0);
+
+    // Values a file or a peer may carry: the percentage stays a defined int.
+    QJsonObject tinyCapacity { { "maxLevel", 1e-300 }, { "currentLevel", 50.0 } };
+    QCOMPARE(CFuelTank::fromJson(tinyCapacity).getLevelPercent(), std::numeric_limits<int>::max());
+    QJsonObject hugeDeficit { { "maxLevel", 1e-300 }, { "currentLevel", -50.0 } };
+    QCOMPARE(CFuelTank::fromJson(hugeDeficit).getLevelPercent(), std::numeric_limits<int>::min());
+    CFuelTank notANumber;
+    notANumber.setLevels(std::numeric_limits<double>::quiet_NaN(), 0.0);
+    QCOMPARE(notANumber.getLevelPercent(), 0);
 }
 
 void TestFuelTank::jsonRoundTrip()
