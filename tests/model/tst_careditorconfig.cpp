@@ -1,5 +1,6 @@
 #include "CCarEditorConfig.h"
 #include "CTestScope.h"
+#include "DataStreamBytes.h"
 #include "TempovikSettings.h"
 #include "TestRegistry.h"
 
@@ -232,23 +233,11 @@ void TestCarEditorConfig::dataStreamBytesAndRoundTrip()
                                                     "01 00000002 0042" // free field 9, "B"
                                                     "01" // ShowGearConfig
                                                     "00"); // ShowFuelTankConfig
-    QByteArray bytes;
-    {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        out << config;
-    }
-    QCOMPARE(bytes.toHex(), expected.toHex());
+    QCOMPARE(streamBytes(config).toHex(), expected.toHex());
 
     for (const CCarEditorConfig &sent : { config, changedConfig() }) {
-        QByteArray sentBytes;
-        QDataStream out(&sentBytes, QIODevice::WriteOnly);
-        out << sent;
-
         CCarEditorConfig received;
-        QDataStream in(sentBytes);
-        in >> received;
-        QCOMPARE(in.status(), QDataStream::Ok);
-        QVERIFY(in.atEnd());
+        QVERIFY(readStreamBytes(streamBytes(sent), received));
         QCOMPARE(describe(received), describe(sent));
     }
 }

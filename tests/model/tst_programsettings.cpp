@@ -1,5 +1,6 @@
 #include "CProgramSettings.h"
 #include "CTestScope.h"
+#include "DataStreamBytes.h"
 #include "TempovikSettings.h"
 #include "TestRegistry.h"
 
@@ -193,14 +194,6 @@ CProgramSettings compactSettings()
     settings.setGuestCarsVisible(true);
     settings.setWidgetSpacing(7);
     return settings;
-}
-
-QByteArray streamed(const CProgramSettings &settings)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << settings;
-    return bytes;
 }
 
 } // namespace
@@ -491,7 +484,7 @@ void TestProgramSettings::copyAndAssignmentCarryEverySetting()
 void TestProgramSettings::dataStreamRoundTrip()
 {
     const CProgramSettings sent = changedSettings();
-    const QByteArray bytes = streamed(sent);
+    const QByteArray bytes = streamBytes(sent);
 
     CProgramSettings received;
     QDataStream in(bytes);
@@ -542,7 +535,7 @@ void TestProgramSettings::dataStreamBytes()
                                                     "00000002 0049" // NewAllTimeBestLapSound "I"
                                                     "00000007"); // WidgetSpacing
     const CProgramSettings compact = compactSettings();
-    QCOMPARE(streamed(compact).toHex(), expected.toHex());
+    QCOMPARE(streamBytes(compact).toHex(), expected.toHex());
 
     CProgramSettings received;
     QDataStream in(expected);
@@ -552,7 +545,7 @@ void TestProgramSettings::dataStreamBytes()
 
 void TestProgramSettings::defaultStreamCarriesPortAsSixteenBits()
 {
-    QDataStream in(streamed(CProgramSettings()));
+    QDataStream in(streamBytes(CProgramSettings()));
     QString text;
     bool flag = false;
     qint32 number = 0;

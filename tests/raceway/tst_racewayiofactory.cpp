@@ -1,6 +1,7 @@
 #include "CFakeParallelPort.h"
 #include "CParallelPortIo.h"
 #include "CRacewayIoFactory.h"
+#include "DataStreamBytes.h"
 #include "TestRegistry.h"
 
 #include <QtTest>
@@ -11,10 +12,7 @@ namespace {
 // Without the input marker after it, the rest of the stream reads in the old layout as zeros.
 QByteArray typeAlone(qint32 type)
 {
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << type;
-    return bytes;
+    return streamBytes(type);
 }
 
 QByteArray currentLayoutOfType(qint32 type)

@@ -1,6 +1,7 @@
 #include "CCarList.h"
 #include "CTestScope.h"
 #include "CarTestData.h"
+#include "EnglishTexts.h"
 #include "StorageTestHelpers.h"
 #include "TestRegistry.h"
 
@@ -10,7 +11,6 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSqlQuery>
-#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -315,13 +315,16 @@ void TestCarListFiles::csvHeadersFollowTheProgramLanguage()
     cars.addCar(sampleCar("Porsche"));
     QVERIFY(cars.exportCarsCsv("german.csv"));
 
-    QTranslator english;
-    QVERIFY(english.load("Tempovik_en", ":/languages/"));
-    QVERIFY(QCoreApplication::installTranslator(&english));
-    const bool exported = cars.exportCarsCsv("english.csv");
-    const int germanInEnglish = cars.importCarsCsv("german.csv");
-    const int englishInEnglish = cars.importCarsCsv("english.csv");
-    QCoreApplication::removeTranslator(&english);
+    bool exported = false;
+    int germanInEnglish = 0;
+    int englishInEnglish = 0;
+    {
+        EnglishTexts inEnglish;
+        QVERIFY(inEnglish.isLoaded());
+        exported = cars.exportCarsCsv("english.csv");
+        germanInEnglish = cars.importCarsCsv("german.csv");
+        englishInEnglish = cars.importCarsCsv("english.csv");
+    }
 
     QVERIFY(exported);
     QVERIFY(fileBytes("english.csv").startsWith("Slotcar name;Manufacturer original;"));
