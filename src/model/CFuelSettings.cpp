@@ -1,13 +1,11 @@
 #include "CFuelSettings.h"
 
 #include "TextToken.h"
+#include "TimeFormats.h"
 
 #include <QJsonValue>
 
 namespace {
-
-const QString LapTimeFormat = QStringLiteral("mm:ss:zzz");
-const QString RefuelIntervalFormat = QStringLiteral("s:zzz");
 
 int normalisedFuelFunction(int function)
 {
@@ -92,17 +90,20 @@ QJsonObject CFuelSettings::toJson() const
 {
     QJsonObject object;
     object.insert(QLatin1String("fuelFunction"), fuelFunction);
-    object.insert(QLatin1String("refuelInterval"), refuelInterval.toString(RefuelIntervalFormat));
+    object.insert(
+        QLatin1String("refuelInterval"), refuelInterval.toString(TimeFormats::RefuelInterval));
     object.insert(QLatin1String("refuelAmount"), refuelAmount);
     object.insert(QLatin1String("minFuelUsageAmount"), minFuelUsageAmount);
-    object.insert(QLatin1String("minFuelUsageTime"), minFuelUsageTime.toString(LapTimeFormat));
+    object.insert(
+        QLatin1String("minFuelUsageTime"), minFuelUsageTime.toString(TimeFormats::LapTime));
     object.insert(QLatin1String("maxFuelUsageAmount"), maxFuelUsageAmount);
-    object.insert(QLatin1String("maxFuelUsageTime"), maxFuelUsageTime.toString(LapTimeFormat));
+    object.insert(
+        QLatin1String("maxFuelUsageTime"), maxFuelUsageTime.toString(TimeFormats::LapTime));
     object.insert(QLatin1String("tankSize"), tankSize);
     object.insert(QLatin1String("reserveLevel"), reserveLevel);
     object.insert(QLatin1String("emptyFuelReaction"), emptyFuelReaction);
     object.insert(
-        QLatin1String("emptyFuelPenaltyTime"), emptyFuelPenaltyTime.toString(LapTimeFormat));
+        QLatin1String("emptyFuelPenaltyTime"), emptyFuelPenaltyTime.toString(TimeFormats::LapTime));
     object.insert(QLatin1String("emptyFuelStutterFrequency"), emptyFuelStutterFrequency);
     return object;
 }
@@ -112,17 +113,19 @@ CFuelSettings CFuelSettings::fromJson(const QJsonObject &object)
     CFuelSettings read;
     read.setFuelFunction(object.value(QLatin1String("fuelFunction")).toInt());
     read.refuelInterval
-        = timeFromJson(object, QStringLiteral("refuelInterval"), RefuelIntervalFormat);
+        = timeFromJson(object, QStringLiteral("refuelInterval"), TimeFormats::RefuelInterval);
     read.refuelAmount = object.value(QLatin1String("refuelAmount")).toDouble();
     read.minFuelUsageAmount = object.value(QLatin1String("minFuelUsageAmount")).toDouble();
-    read.minFuelUsageTime = timeFromJson(object, QStringLiteral("minFuelUsageTime"), LapTimeFormat);
+    read.minFuelUsageTime
+        = timeFromJson(object, QStringLiteral("minFuelUsageTime"), TimeFormats::LapTime);
     read.maxFuelUsageAmount = object.value(QLatin1String("maxFuelUsageAmount")).toDouble();
-    read.maxFuelUsageTime = timeFromJson(object, QStringLiteral("maxFuelUsageTime"), LapTimeFormat);
+    read.maxFuelUsageTime
+        = timeFromJson(object, QStringLiteral("maxFuelUsageTime"), TimeFormats::LapTime);
     read.tankSize = object.value(QLatin1String("tankSize")).toDouble();
     read.reserveLevel = object.value(QLatin1String("reserveLevel")).toDouble();
     read.setEmptyFuelReaction(object.value(QLatin1String("emptyFuelReaction")).toInt());
     read.emptyFuelPenaltyTime
-        = timeFromJson(object, QStringLiteral("emptyFuelPenaltyTime"), LapTimeFormat);
+        = timeFromJson(object, QStringLiteral("emptyFuelPenaltyTime"), TimeFormats::LapTime);
     read.emptyFuelStutterFrequency
         = object.value(QLatin1String("emptyFuelStutterFrequency")).toInt();
     return read;
@@ -131,14 +134,14 @@ CFuelSettings CFuelSettings::fromJson(const QJsonObject &object)
 QTextStream &operator<<(QTextStream &stream, const CFuelSettings &settings)
 {
     stream << settings.fuelFunction << ' ' << settings.maxFuelUsageAmount << ' ';
-    TextToken::writeTime(stream, settings.maxFuelUsageTime, LapTimeFormat);
+    TextToken::writeTime(stream, settings.maxFuelUsageTime, TimeFormats::LapTime);
     stream << ' ' << settings.minFuelUsageAmount << ' ';
-    TextToken::writeTime(stream, settings.minFuelUsageTime, LapTimeFormat);
+    TextToken::writeTime(stream, settings.minFuelUsageTime, TimeFormats::LapTime);
     stream << ' ' << settings.refuelAmount << ' ';
-    TextToken::writeTime(stream, settings.refuelInterval, RefuelIntervalFormat);
+    TextToken::writeTime(stream, settings.refuelInterval, TimeFormats::RefuelInterval);
     stream << ' ' << settings.tankSize << ' ' << settings.reserveLevel << ' '
            << settings.getEmptyFuelReaction() << ' ';
-    TextToken::writeTime(stream, settings.emptyFuelPenaltyTime, LapTimeFormat);
+    TextToken::writeTime(stream, settings.emptyFuelPenaltyTime, TimeFormats::LapTime);
     return stream << ' ' << settings.emptyFuelStutterFrequency;
 }
 
@@ -146,15 +149,15 @@ QTextStream &operator>>(QTextStream &stream, CFuelSettings &settings)
 {
     settings.setFuelFunction(TextToken::readInt(stream));
     settings.maxFuelUsageAmount = TextToken::readDouble(stream);
-    settings.maxFuelUsageTime = TextToken::readTime(stream, LapTimeFormat);
+    settings.maxFuelUsageTime = TextToken::readTime(stream, TimeFormats::LapTime);
     settings.minFuelUsageAmount = TextToken::readDouble(stream);
-    settings.minFuelUsageTime = TextToken::readTime(stream, LapTimeFormat);
+    settings.minFuelUsageTime = TextToken::readTime(stream, TimeFormats::LapTime);
     settings.refuelAmount = TextToken::readDouble(stream);
-    settings.refuelInterval = TextToken::readTime(stream, RefuelIntervalFormat);
+    settings.refuelInterval = TextToken::readTime(stream, TimeFormats::RefuelInterval);
     settings.tankSize = TextToken::readDouble(stream);
     settings.reserveLevel = TextToken::readDouble(stream);
     settings.setEmptyFuelReaction(TextToken::readInt(stream));
-    settings.emptyFuelPenaltyTime = TextToken::readTime(stream, LapTimeFormat);
+    settings.emptyFuelPenaltyTime = TextToken::readTime(stream, TimeFormats::LapTime);
     settings.emptyFuelStutterFrequency = TextToken::readInt(stream);
     return stream;
 }

@@ -1,15 +1,9 @@
 #include "CRace.h"
 
+#include "TimeFormats.h"
+
 #include <QJsonArray>
 #include <QJsonValue>
-
-namespace {
-
-const QString DurationFormat = QStringLiteral("hh:mm:ss.zzz");
-// What Qt's ISO date format writes for a local time without milliseconds.
-const QString StartFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
-
-} // namespace
 
 CRace::CRace(const CRaceSettings &settings) : m_raceSettings(settings) { }
 
@@ -85,7 +79,8 @@ QJsonObject CRace::toJson() const
     object.insert(QLatin1String("id"), m_id);
     object.insert(QLatin1String("name"), m_name);
     object.insert(QLatin1String("raceSettings"), m_raceSettings.toJson());
-    object.insert(QLatin1String("raceDuration"), m_raceDuration.toString(DurationFormat));
+    object.insert(
+        QLatin1String("raceDuration"), m_raceDuration.toString(TimeFormats::RaceDuration));
     object.insert(
         QLatin1String("raceStartTimeAndDate"), m_raceStartTimeAndDate.toString(Qt::ISODate));
     object.insert(QLatin1String("rmRaceMember"), members);
@@ -99,10 +94,10 @@ CRace CRace::fromJson(const QJsonObject &object)
     race.m_name = object.value(QLatin1String("name")).toString();
     race.m_raceSettings
         = CRaceSettings::fromJson(object.value(QLatin1String("raceSettings")).toObject());
-    race.m_raceDuration
-        = QTime::fromString(object.value(QLatin1String("raceDuration")).toString(), DurationFormat);
+    race.m_raceDuration = QTime::fromString(
+        object.value(QLatin1String("raceDuration")).toString(), TimeFormats::RaceDuration);
     race.m_raceStartTimeAndDate = QDateTime::fromString(
-        object.value(QLatin1String("raceStartTimeAndDate")).toString(), StartFormat);
+        object.value(QLatin1String("raceStartTimeAndDate")).toString(), TimeFormats::StartDateTime);
     for (const QJsonValue &member : object.value(QLatin1String("rmRaceMember")).toArray())
         race.addRaceMember(CRaceMember::fromJson(member.toObject()));
     return race;

@@ -2,6 +2,7 @@
 
 #include "TempovikSettings.h"
 #include "TextToken.h"
+#include "TimeFormats.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -10,11 +11,6 @@
 #include <QtDebug>
 
 namespace {
-
-// Minutes and seconds only: a delay of an hour or more loses its hours in JSON and text.
-const QString MinutesFormat = QStringLiteral("mm:ss");
-const QString HoursFormat = QStringLiteral("hh:mm:ss");
-const QString LapTimeFormat = QStringLiteral("mm:ss:zzz");
 
 // A settings-store key relative to the open group.
 QString storeKey(const char *name)
@@ -311,17 +307,17 @@ void CRaceSettings::visitJson(Settings &settings, Visitor &visitor)
     // The key spellings, capitals and "PausAndResume" included, are those of stored races
     // and tournament files.
     visitor.number("StartType", scalars.startType);
-    visitor.time("StartDelay", scalars.startDelay, MinutesFormat);
+    visitor.time("StartDelay", scalars.startDelay, TimeFormats::MinutesSeconds);
     visitor.number("startLightsMinDelay", scalars.startLightsMinDelay);
     visitor.number("startLightsMaxDelay", scalars.startLightsMaxDelay);
     visitor.number("EndType", scalars.endType);
-    visitor.time("EndTime", scalars.endTime, HoursFormat);
+    visitor.time("EndTime", scalars.endTime, TimeFormats::HoursMinutesSeconds);
     visitor.number("NumberOfLaps", scalars.numberOfLaps);
     visitor.flag("AllMaxRounds", scalars.allMaxRounds);
     visitor.flag("MaxRoundsStopCounting", scalars.maxRoundsStopCounting);
     visitor.flag("Countdown", scalars.lapsCountDown);
     visitor.number("WinningCondition", scalars.winningCondition);
-    visitor.time("winningTargetTime", scalars.winningTargetTime, LapTimeFormat);
+    visitor.time("winningTargetTime", scalars.winningTargetTime, TimeFormats::LapTime);
     visitor.flag("useTargetTime", scalars.useTargetTime);
     visitor.number("numOfWorstLapsToIgnore", scalars.numOfWorstLapsToIgnore);
     visitor.records("DriverList", settings.m_drivers);
@@ -335,15 +331,16 @@ void CRaceSettings::visitJson(Settings &settings, Visitor &visitor)
     visitor.flag("RaceEndSignalAlsoOnChaos", scalars.raceEndSignalAlsoOnChaos);
     visitor.number("TrainingType", scalars.trainingType);
     visitor.number("TrainingNumberOfLaps", scalars.trainingNumberOfLaps);
-    visitor.time("TrainingTime", scalars.trainingTime, MinutesFormat);
+    visitor.time("TrainingTime", scalars.trainingTime, TimeFormats::MinutesSeconds);
     visitor.number("QualifyingType", scalars.qualifyingType);
     visitor.number("QualifyingNumberOfLaps", scalars.qualifyingNumberOfLaps);
-    visitor.time("QualifyingTime", scalars.qualifyingTime, MinutesFormat);
+    visitor.time("QualifyingTime", scalars.qualifyingTime, TimeFormats::MinutesSeconds);
     visitor.flag("CuKeyPressesOnPausAndResume", scalars.cuKeyPressesOnPauseAndResume);
     visitor.flag("useStartConditionToResume", scalars.useStartConditionToResume);
     visitor.flag("allowLapToBeFinished", scalars.allowLapToBeFinished);
     visitor.number("earlyStartPenaltyType", scalars.earlyStartPenaltyType);
-    visitor.time("EarlyStartPitPenaltyTime", scalars.earlyStartPitPenaltyTime, MinutesFormat);
+    visitor.time(
+        "EarlyStartPitPenaltyTime", scalars.earlyStartPitPenaltyTime, TimeFormats::MinutesSeconds);
     visitor.flag("switchTrackPowerOffDuringChaos", scalars.switchTrackPowerOffDuringChaos);
     visitor.number("maxTimeExceedingBehaviour", scalars.maxTimeExceedingBehaviour);
 }
@@ -353,17 +350,17 @@ void CRaceSettings::visitText(Settings &settings, Visitor &visitor)
 {
     auto &scalars = settings.m_scalars;
     visitor.number(scalars.startType);
-    visitor.time(scalars.startDelay, MinutesFormat);
+    visitor.time(scalars.startDelay, TimeFormats::MinutesSeconds);
     visitor.number(scalars.startLightsMinDelay);
     visitor.number(scalars.startLightsMaxDelay);
     visitor.number(scalars.endType);
-    visitor.time(scalars.endTime, HoursFormat);
+    visitor.time(scalars.endTime, TimeFormats::HoursMinutesSeconds);
     visitor.number(scalars.numberOfLaps);
     visitor.flag(scalars.allMaxRounds);
     visitor.flag(scalars.maxRoundsStopCounting);
     visitor.flag(scalars.lapsCountDown);
     visitor.number(scalars.winningCondition);
-    visitor.time(scalars.winningTargetTime, LapTimeFormat);
+    visitor.time(scalars.winningTargetTime, TimeFormats::LapTime);
     visitor.number(scalars.numOfWorstLapsToIgnore);
     visitor.flag(scalars.useTargetTime);
     visitor.fuelSettings(settings.m_fuelSettings);
@@ -374,15 +371,15 @@ void CRaceSettings::visitText(Settings &settings, Visitor &visitor)
     visitor.flag(scalars.raceEndSignalAlsoOnChaos);
     visitor.number(scalars.trainingType);
     visitor.number(scalars.trainingNumberOfLaps);
-    visitor.time(scalars.trainingTime, MinutesFormat);
+    visitor.time(scalars.trainingTime, TimeFormats::MinutesSeconds);
     visitor.number(scalars.qualifyingType);
     visitor.number(scalars.qualifyingNumberOfLaps);
-    visitor.time(scalars.qualifyingTime, MinutesFormat);
+    visitor.time(scalars.qualifyingTime, TimeFormats::MinutesSeconds);
     visitor.flag(scalars.cuKeyPressesOnPauseAndResume);
     visitor.flag(scalars.useStartConditionToResume);
     visitor.flag(scalars.allowLapToBeFinished);
     visitor.number(scalars.earlyStartPenaltyType);
-    visitor.time(scalars.earlyStartPitPenaltyTime, MinutesFormat);
+    visitor.time(scalars.earlyStartPitPenaltyTime, TimeFormats::MinutesSeconds);
     visitor.flag(scalars.switchTrackPowerOffDuringChaos);
     visitor.number(scalars.maxTimeExceedingBehaviour);
 }

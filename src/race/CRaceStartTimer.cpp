@@ -1,6 +1,7 @@
 #include "CRaceStartTimer.h"
 
 #include "CRaceEvent.h"
+#include "TimeFormats.h"
 
 #include <QDebug>
 #include <QRandomGenerator>
@@ -80,5 +81,5 @@ void CRaceStartTimer::stop()
 
 QString CRaceStartTimer::description() const
 {
-    return tr("Start nach %1 Minuten").arg(m_startDelay.toString(QStringLiteral("mm:ss")));
+    return tr("Start nach %1 Minuten").arg(m_startDelay.toString(TimeFormats::MinutesSeconds));
 }

@@ -11,6 +11,7 @@
 #include "CWinningConditionMostConstantTimes.h"
 #include "CWinningConditionNone.h"
 #include "CWinningConditionNumOfLaps.h"
+#include "TimeFormats.h"
 
 #include <algorithm>
 
@@ -152,7 +153,7 @@ QString CWinningCondition::qualifyingFinishedText()
 
 QString CWinningCondition::timeText(const QTime &time)
 {
-    return time.toString(QStringLiteral("mm:ss:zzz"));
+    return time.toString(TimeFormats::LapTime);
 }
 
 QString CWinningCondition::durationText(qint64 milliseconds)

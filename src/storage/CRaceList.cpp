@@ -5,6 +5,7 @@
 #include "CDriverList.h"
 #include "CRacewayList.h"
 #include "SqlStatements.h"
+#include "TimeFormats.h"
 
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -13,8 +14,6 @@
 
 namespace {
 
-const QString dateFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
-const QString durationFormat = QStringLiteral("hh:mm:ss.zzz");
 const QString selectRaces
     = QStringLiteral("SELECT id, date, name, duration, settings, racewayId FROM races ");
 // Races of the same second keep the order they were stored in.
@@ -74,11 +73,11 @@ QSqlRecord recordOfRace(const CRace &race)
 {
     const CRaceSettings settings = race.getRaceSettings();
     QSqlRecord record;
-    appendField(
-        record, QStringLiteral("date"), race.getRaceStartTimeAndDate().toString(dateFormat));
+    appendField(record, QStringLiteral("date"),
+        race.getRaceStartTimeAndDate().toString(TimeFormats::StartDateTime));
     appendField(record, QStringLiteral("name"), race.getName());
-    appendField(
-        record, QStringLiteral("duration"), race.getRaceDuration().toString(durationFormat));
+    appendField(record, QStringLiteral("duration"),
+        race.getRaceDuration().toString(TimeFormats::RaceDuration));
     appendField(record, QStringLiteral("settings"), settings.toText());
     appendField(record, QStringLiteral("racewayId"), settings.getRaceway().getId());
     return record;
@@ -207,11 +206,11 @@ CRace CRaceList::readRace(const QSqlRecord &record)
 {
     CRace race;
     race.setId(record.value(QStringLiteral("id")).toInt());
-    race.setRaceStartTimeAndDate(
-        QDateTime::fromString(record.value(QStringLiteral("date")).toString(), dateFormat));
+    race.setRaceStartTimeAndDate(QDateTime::fromString(
+        record.value(QStringLiteral("date")).toString(), TimeFormats::StartDateTime));
     race.setName(record.value(QStringLiteral("name")).toString());
-    race.setRaceDuration(
-        QTime::fromString(record.value(QStringLiteral("duration")).toString(), durationFormat));
+    race.setRaceDuration(QTime::fromString(
+        record.value(QStringLiteral("duration")).toString(), TimeFormats::RaceDuration));
     CRaceSettings settings;
     settings.fromText(record.value(QStringLiteral("settings")).toString());
     CRaceway raceway = racewayList->getRaceway(record.value(QStringLiteral("racewayId")).toInt());

@@ -5,6 +5,7 @@
 #include "CRace.h"
 #include "CRaceStart.h"
 #include "CWinningCondition.h"
+#include "TimeFormats.h"
 
 #include <QDebug>
 
@@ -79,9 +80,9 @@ void CRaceToCsvWriter::writeRaceInfo()
     setCell(1, WinningConditionRow, winning->description());
     setCell(0, StartTimeRow, tr("Startzeit:"));
     setCell(1, StartTimeRow,
-        race->getRaceStartTimeAndDate().time().toString(QStringLiteral("hh:mm:ss")));
+        race->getRaceStartTimeAndDate().time().toString(TimeFormats::HoursMinutesSeconds));
     setCell(0, DurationRow, tr("Renndauer:"));
-    setCell(1, DurationRow, race->getRaceDuration().toString(QStringLiteral("hh:mm:ss")));
+    setCell(1, DurationRow, race->getRaceDuration().toString(TimeFormats::HoursMinutesSeconds));
 }
 
 void CRaceToCsvWriter::writeParticipants()
