@@ -1,10 +1,15 @@
+#include "CModalDriver.h"
 #include "CPtyPair.h"
+#include "CScriptedPrompts.h"
 #include "CTestScope.h"
 #include "SignalWait.h"
 #include "TestRegistry.h"
 #include "TempovikSettings.h"
 
+#include <QAbstractButton>
+#include <QDialog>
 #include <QDir>
+#include <QMessageBox>
 #include <QSerialPort>
 #include <QSettings>
 #include <QtTest>
@@ -17,6 +22,9 @@ class TestSupport : public QObject
 private slots:
     void scopeIsolatesSettingsAndWorkingDirectory();
     void ptyPairCarriesBytesBothWays();
+    void modalDriverAnswersEachShowingInOrder();
+    void modalDriverRejectsWhatItDidNotExpect();
+    void scriptedPromptsAnswerInOrderThenCancel();
 };
 
 void TestSupport::scopeIsolatesSettingsAndWorkingDirectory()
@@ -63,6 +71,58 @@ void TestSupport::ptyPairCarriesBytesBothWays()
     device.write("ok$");
     QVERIFY(waitForSignals(programReady));
     QCOMPARE(program.readAll(), QByteArray("ok$"));
+}
+
+
+void TestSupport::modalDriverAnswersEachShowingInOrder()
+{
+    CModalDriver driver;
+    driver.clickButton(QStringLiteral("Ja"));
+    driver.clickButton(QStringLiteral("&Nein"));
+    driver.reject();
+    driver.reject();
+
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Frage"), QStringLiteral("Wirklich?"),
+                    QMessageBox::Yes | QMessageBox::No);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
+    QCOMPARE(box.exec(), int(QMessageBox::Yes));
+    // The same box shown again is a new question.
+    QCOMPARE(box.exec(), int(QMessageBox::No));
+
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("Dialog"));
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+
+    QCOMPARE(driver.pendingAnswers(), 0);
+    QCOMPARE(driver.titles(), QStringList({ "Frage", "Frage", "Dialog", "Dialog" }));
+    QCOMPARE(driver.texts().first(), QStringLiteral("Wirklich?"));
+    QVERIFY(driver.unexpected().isEmpty());
+}
+
+void TestSupport::modalDriverRejectsWhatItDidNotExpect()
+{
+    CModalDriver driver;
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("Unerwartet"));
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QCOMPARE(driver.unexpected(), QStringList({ "Unerwartet" }));
+}
+
+void TestSupport::scriptedPromptsAnswerInOrderThenCancel()
+{
+    CScriptedPrompts prompts;
+    prompts.queue(QStringLiteral("/tmp/a.csv"));
+    prompts.queue(QColor(Qt::red));
+    CUiPrompts &inUse = CUiPrompts::instance();
+    QCOMPARE(inUse.saveFileName(nullptr, "Speichern", "/tmp", "*.csv"), QStringLiteral("/tmp/a.csv"));
+    QCOMPARE(inUse.color(nullptr, Qt::black, "Farbe"), QColor(Qt::red));
+    QCOMPARE(inUse.openFileName(nullptr, "Laden", "/tmp", "*.csv"), QString());
+    QVERIFY(!inUse.color(nullptr, Qt::black, "Farbe").isValid());
+    QCOMPARE(prompts.requests().size(), 4);
+    QCOMPARE(prompts.requests().at(0).kind, QStringLiteral("save"));
+    QCOMPARE(prompts.requests().at(2).filter, QStringLiteral("*.csv"));
 }
 
 TEMPOVIK_TEST(TestSupport)
