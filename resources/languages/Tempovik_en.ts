@@ -637,4 +637,39 @@
         <translation>Sector 3</translation>
     </message>
 </context>
+<context>
+    <name>CTempovikNetworkClient</name>
+    <message>
+        <source>Verbindung wurde unterbrochen.</source>
+        <translation>The connection was interrupted.</translation>
+    </message>
+    <message>
+        <source>Server nicht gefunden. Bitte überprüfen Sie die angegebene Adresse und den Port.</source>
+        <translation>Server not found. Please check the address and the port.</translation>
+    </message>
+    <message>
+        <source>Verbindungsanfrage wurde von der Gegenstelle abgelehnt. Stellen Sie sicher, dass der Server läuft und die Verbindungseinstellungen korrekt sind.</source>
+        <translation>The host refused the connection. Make sure the server is running and the connection settings are correct.</translation>
+    </message>
+    <message>
+        <source>Nicht Verbunden!</source>
+        <translation>Not connected!</translation>
+    </message>
+    <message>
+        <source>suche Host Namen ...</source>
+        <translation>searching for hostname ...</translation>
+    </message>
+    <message>
+        <source>suche Verbindung zum Server ...</source>
+        <translation>searching connection to server ...</translation>
+    </message>
+    <message>
+        <source>Verbunden</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Verbindung wird beendet ...</source>
+        <translation>Connection is going to be terminated ...</translation>
+    </message>
+</context>
 </TS>

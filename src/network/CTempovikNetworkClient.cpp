@@ -24,7 +24,9 @@ CTempovikNetworkClient::CTempovikNetworkClient(
     retryTimer->setSingleShot(true);
     retryTimer->setInterval(defaultRetryDelay);
     connect(retryTimer, &QTimer::timeout, this, &CTempovikNetworkClient::connectToServer);
-    connectToServer();
+    // The first attempt waits for the event loop, so that its texts reach whoever connects
+    // to this client after building it.
+    QMetaObject::invokeMethod(this, &CTempovikNetworkClient::connectToServer, Qt::QueuedConnection);
 }
 
 void CTempovikNetworkClient::setRetryDelay(int milliseconds)
