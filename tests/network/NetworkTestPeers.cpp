@@ -22,7 +22,6 @@ CFrameCollector::CFrameCollector(QTcpSocket *socket)
     : socket(socket)
 {
     connect(socket, &QIODevice::readyRead, this, &CFrameCollector::collect);
-    collect();
 }
 
 bool CFrameCollector::waitForRecords(int count)

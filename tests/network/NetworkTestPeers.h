@@ -12,12 +12,18 @@
 
 class CTempovikNetworkClient;
 
-// Frames a writer's record, for sending as the race PC would.
-template<class Writer, class... Values> QByteArray framed(Writer writer, const Values &...values)
+// The record a writer builds of the values.
+template<class Writer, class... Values> QByteArray recordOf(Writer writer, const Values &...values)
 {
     QByteArray record;
     writer(values..., &record);
-    return CNetworkRecord::frame(record);
+    return record;
+}
+
+// The same record in its frame, as the race PC sends it.
+template<class Writer, class... Values> QByteArray framed(Writer writer, const Values &...values)
+{
+    return CNetworkRecord::frame(recordOf(writer, values...));
 }
 
 // Stands for the race PC: listens on the loopback address at a free port and hands the

@@ -49,10 +49,7 @@ QByteArray raceStarted()
 template<class Writer, class... Values>
 QByteArray framedShort(Writer writer, const Values &...values)
 {
-    QByteArray record;
-    writer(values..., &record);
-    record.chop(1);
-    return Record::frame(record);
+    return Record::frame(recordOf(writer, values...).chopped(1));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "CNetworkRecord.h"
 #include "DataStreamBytes.h"
+#include "NetworkTestPeers.h"
 #include "RecordFixtures.h"
 #include "TestRegistry.h"
 
@@ -55,52 +56,47 @@ void TestNetworkRecord::writersFrameTheWireBytes_data()
     QTest::addColumn<QByteArray>("record");
     QTest::addColumn<QByteArray>("frameHex");
 
-    const auto record = [](auto writer, const auto &...values) {
-        QByteArray bytes;
-        writer(values..., &bytes);
-        return bytes;
-    };
     const CRaceEvent event = eventOf(QStringLiteral("Al"), QStringLiteral("X"));
     const CProgramSettings programSettings = programSettingsWithPort(4711);
     const CRaceSettings raceSettings = raceSettingsWithDriver(QStringLiteral("Uwe"));
 
-    QTest::newRow("100 text") << record(CNetworkRecord::writeInfoText, QStringLiteral("Al"))
+    QTest::newRow("100 text") << recordOf(CNetworkRecord::writeInfoText, QStringLiteral("Al"))
                               << QByteArray("000A0064" "00000004" "0041006C");
-    QTest::newRow("100 empty text") << record(CNetworkRecord::writeInfoText, QLatin1String(""))
+    QTest::newRow("100 empty text") << recordOf(CNetworkRecord::writeInfoText, QLatin1String(""))
                                     << QByteArray("00060064" "00000000");
-    QTest::newRow("100 null text") << record(CNetworkRecord::writeInfoText, QString())
+    QTest::newRow("100 null text") << recordOf(CNetworkRecord::writeInfoText, QString())
                                    << QByteArray("00060064" "FFFFFFFF");
-    QTest::newRow("101 event") << record(CNetworkRecord::writeRaceEvent, event)
+    QTest::newRow("101 event") << recordOf(CNetworkRecord::writeRaceEvent, event)
                                << QByteArray("005D0065") + streamBytes(event).toHex();
-    QTest::newRow("102 green") << record(CNetworkRecord::writeLights, 9)
+    QTest::newRow("102 green") << recordOf(CNetworkRecord::writeLights, 9)
                                << QByteArray("00060066" "00000009");
-    QTest::newRow("103 one second") << record(CNetworkRecord::writeRaceTime, QTime(0, 0, 1))
+    QTest::newRow("103 one second") << recordOf(CNetworkRecord::writeRaceTime, QTime(0, 0, 1))
                                     << QByteArray("00060067" "000003E8");
-    QTest::newRow("103 null time") << record(CNetworkRecord::writeRaceTime, QTime())
+    QTest::newRow("103 null time") << recordOf(CNetworkRecord::writeRaceTime, QTime())
                                    << QByteArray("00060067" "FFFFFFFF");
-    QTest::newRow("104 lane 2 on") << record(CNetworkRecord::writeTrackPower, 2, true)
+    QTest::newRow("104 lane 2 on") << recordOf(CNetworkRecord::writeTrackPower, 2, true)
                                    << QByteArray("00070068" "00000002" "01");
-    QTest::newRow("105 started") << record(CNetworkRecord::writeRaceStarted)
+    QTest::newRow("105 started") << recordOf(CNetworkRecord::writeRaceStarted)
                                  << QByteArray("00020069");
-    QTest::newRow("106 recorded") << record(CNetworkRecord::writeRecordedRaceStarted)
+    QTest::newRow("106 recorded") << recordOf(CNetworkRecord::writeRecordedRaceStarted)
                                   << QByteArray("0002006A");
-    QTest::newRow("107 stopped") << record(CNetworkRecord::writeRaceStopped)
+    QTest::newRow("107 stopped") << recordOf(CNetworkRecord::writeRaceStopped)
                                  << QByteArray("0002006B");
-    QTest::newRow("108 paused") << record(CNetworkRecord::writeRacePaused)
+    QTest::newRow("108 paused") << recordOf(CNetworkRecord::writeRacePaused)
                                 << QByteArray("0002006C");
-    QTest::newRow("109 resumed") << record(CNetworkRecord::writeRaceResumed)
+    QTest::newRow("109 resumed") << recordOf(CNetworkRecord::writeRaceResumed)
                                  << QByteArray("0002006D");
     const QByteArray programBytes = streamBytes(programSettings);
-    QTest::newRow("110 settings") << record(CNetworkRecord::writeSettings, programSettings)
+    QTest::newRow("110 settings") << recordOf(CNetworkRecord::writeSettings, programSettings)
                                   << head(2 + programBytes.size(), 110) + programBytes.toHex();
     const QByteArray raceBytes = streamBytes(raceSettings);
     QTest::newRow("111 race settings")
-        << record(CNetworkRecord::writeRaceSettings, raceSettings)
+        << recordOf(CNetworkRecord::writeRaceSettings, raceSettings)
         << head(2 + raceBytes.size(), 111) + raceBytes.toHex();
     QTest::newRow("112 race start settings")
-        << record(CNetworkRecord::writeRaceStartSettings, raceSettings)
+        << recordOf(CNetworkRecord::writeRaceStartSettings, raceSettings)
         << head(2 + raceBytes.size(), 112) + raceBytes.toHex();
-    QTest::newRow("113 shutdown") << record(CNetworkRecord::writeShutdown, 15)
+    QTest::newRow("113 shutdown") << recordOf(CNetworkRecord::writeShutdown, 15)
                                   << QByteArray("00060071" "0000000F");
 }
 
