@@ -672,4 +672,35 @@
         <translation>Connection is going to be terminated ...</translation>
     </message>
 </context>
+<context>
+    <name>CShutdownCountdown</name>
+    <message>
+        <source>System herunterfahren</source>
+        <translation>Shutdown</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Sofort herunterfahren</source>
+        <translation>Shutdown immediately</translation>
+    </message>
+    <message>
+        <source>Vorgang fortsetzen?</source>
+        <translation>Continue shutdown?</translation>
+    </message>
+    <message>
+        <source>Das System wird in %1 Sekunden heruntergefahren</source>
+        <translation>The system will be shut down in %1 seconds</translation>
+    </message>
+    <message>
+        <source>Der Renn-PC möchte diesen PC herunterfahren. Das ist hier nicht erlaubt (Option --allowRemoteShutdown).</source>
+        <translation>The race PC asks to shut this PC down. That is not allowed here (option --allowRemoteShutdown).</translation>
+    </message>
+    <message>
+        <source>Das System konnte nicht heruntergefahren werden: %1</source>
+        <translation>The system could not be shut down: %1</translation>
+    </message>
+</context>
 </TS>
