@@ -23,13 +23,13 @@ CShutdownCountdown::CShutdownCountdown(CSystemShutdown *system, QObject *parent)
     // Enter cancels: a key pressed by chance must not shorten the countdown.
     shutdownBox->setDefaultButton(cancel);
     shutdownBox->setModal(true);
-    connect(shutdownBox.get(), &QMessageBox::buttonClicked, this,
-        &CShutdownCountdown::cancelShutdown);
+    connect(
+        shutdownBox.get(), &QMessageBox::buttonClicked, this, &CShutdownCountdown::cancelShutdown);
 
     shutdownTimer->setInterval(1000);
     connect(shutdownTimer, &QTimer::timeout, this, &CShutdownCountdown::shutDownTimerTick);
-    connect(system, &CSystemShutdown::powerOffFinished, this,
-        &CShutdownCountdown::powerOffFinished);
+    connect(
+        system, &CSystemShutdown::powerOffFinished, this, &CShutdownCountdown::powerOffFinished);
 }
 
 CShutdownCountdown::~CShutdownCountdown() = default;

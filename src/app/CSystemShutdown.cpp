@@ -6,9 +6,7 @@
 #include <QDBusPendingReply>
 #include <QDebug>
 
-CSystemShutdown::CSystemShutdown(QObject *parent)
-    : QObject(parent)
-{ }
+CSystemShutdown::CSystemShutdown(QObject *parent) : QObject(parent) { }
 
 void CSystemShutdown::powerOff()
 {

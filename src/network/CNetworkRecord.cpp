@@ -106,8 +106,7 @@ QByteArray CNetworkRecord::frame(const QByteArray &record)
 }
 
 CNetworkRecord::CNetworkRecord(const QByteArray &record)
-    : recordBytes(record)
-    , stream(std::make_unique<QDataStream>(recordBytes))
+    : recordBytes(record), stream(std::make_unique<QDataStream>(recordBytes))
 {
     stream->setVersion(StreamVersion);
     recordId = readValue<quint16>(*stream);

@@ -25,8 +25,8 @@ public:
     static constexpr int defaultRetryDelay = 1000;
 
     // address: a host name or address, optionally followed by ":" and a port.
-    CTempovikNetworkClient(const QString &address, CProgramSettings *programSettings,
-        CRaceSettings *raceSettings);
+    CTempovikNetworkClient(
+        const QString &address, CProgramSettings *programSettings, CRaceSettings *raceSettings);
 
     QString getServerHost() const { return serverHost; }
     quint16 getServerPort() const { return serverPort; }

@@ -107,8 +107,8 @@ void TestShutdownCountdown::stepsGiveTextsAndPowerOffs_data()
     QTest::newRow("cancel at 4, a new request counts in full")
         << QStringList { "request 10", "tick", "tick", "tick", "tick", "tick", "tick", "cancel",
                "tick", "request 10", "tick" }
-        << QStringList { "10", "9", "8", "7", "6", "5", "4", "closed", "closed", "10", "9" }
-        << 0 << true;
+        << QStringList { "10", "9", "8", "7", "6", "5", "4", "closed", "closed", "10", "9" } << 0
+        << true;
     QTest::newRow("off at once") << QStringList { "request 10", "tick", "now" }
                                  << QStringList { "10", "9", "closed" } << 1 << false;
     QTest::newRow("second request counts its own seconds")
@@ -125,8 +125,8 @@ void TestShutdownCountdown::stepsGiveTextsAndPowerOffs_data()
         << QStringList { "request 0", "tick", "refused", "tick" }
         << QStringList { "0", "0", "failed", "failed" } << 1 << false;
     QTest::newRow("refusal after off at once")
-        << QStringList { "request 5", "now", "refused" }
-        << QStringList { "5", "closed", "failed" } << 1 << false;
+        << QStringList { "request 5", "now", "refused" } << QStringList { "5", "closed", "failed" }
+        << 1 << false;
 }
 
 void TestShutdownCountdown::stepsGiveTextsAndPowerOffs()
@@ -146,7 +146,8 @@ void TestShutdownCountdown::stepsGiveTextsAndPowerOffs()
         bool isNumber = false;
         const int seconds = entry.toInt(&isNumber);
         if (isNumber)
-            expected << QStringLiteral("Das System wird in %1 Sekunden heruntergefahren").arg(seconds);
+            expected
+                << QStringLiteral("Das System wird in %1 Sekunden heruntergefahren").arg(seconds);
         else if (entry == QLatin1String("failed"))
             expected << QStringLiteral(
                 "Das System konnte nicht heruntergefahren werden: Zugriff verweigert");

@@ -18,8 +18,7 @@ QTcpSocket *CRacePcStub::nextDisplay()
     return server.nextPendingConnection();
 }
 
-CFrameCollector::CFrameCollector(QTcpSocket *socket)
-    : socket(socket)
+CFrameCollector::CFrameCollector(QTcpSocket *socket) : socket(socket)
 {
     connect(socket, &QIODevice::readyRead, this, &CFrameCollector::collect);
 }
@@ -62,12 +61,15 @@ CClientRecorder::CClientRecorder(CTempovikNetworkClient *client)
     connect(client, &Client::trackPowerStateChanged, this, [this](int lane, bool on) {
         record(QStringLiteral("trackPowerStateChanged %1 %2").arg(lane).arg(on));
     });
-    connect(client, &Client::RaceStarted, this, [this]() { record(QStringLiteral("RaceStarted")); });
+    connect(
+        client, &Client::RaceStarted, this, [this]() { record(QStringLiteral("RaceStarted")); });
     connect(client, &Client::RecordedRaceStarted, this,
         [this]() { record(QStringLiteral("RecordedRaceStarted")); });
-    connect(client, &Client::RaceStopped, this, [this]() { record(QStringLiteral("RaceStopped")); });
+    connect(
+        client, &Client::RaceStopped, this, [this]() { record(QStringLiteral("RaceStopped")); });
     connect(client, &Client::RacePaused, this, [this]() { record(QStringLiteral("RacePaused")); });
-    connect(client, &Client::RaceResumed, this, [this]() { record(QStringLiteral("RaceResumed")); });
+    connect(
+        client, &Client::RaceResumed, this, [this]() { record(QStringLiteral("RaceResumed")); });
     connect(client, &Client::settingsChanged, this,
         [this]() { record(QStringLiteral("settingsChanged")); });
     connect(client, &Client::raceSettingsChanged, this,

@@ -30,8 +30,8 @@ struct Latencies
         const auto at = [&sorted](double share) {
             return sorted[std::min(sorted.size() - 1, size_t(share * double(sorted.size())))];
         };
-        QTextStream(stdout) << title << ": " << sorted.size() << " events, median "
-                            << at(0.5) << " us, 99th percentile " << at(0.99) << " us, maximum "
+        QTextStream(stdout) << title << ": " << sorted.size() << " events, median " << at(0.5)
+                            << " us, 99th percentile " << at(0.99) << " us, maximum "
                             << sorted.back() << " us\n";
     }
 };
@@ -53,14 +53,14 @@ public:
         , client(QStringLiteral("127.0.0.1:%1").arg(server.serverPort()), &displaySettings,
               &displayRace)
     {
-        QObject::connect(&client, &CTempovikNetworkClient::RaceEventHappened,
-            [this](const CRaceEvent &event) {
-                latencies.microseconds.push_back(clock.nsecsElapsed() / 1000
-                    - sentAt[size_t(event.getLaps())]);
+        QObject::connect(
+            &client, &CTempovikNetworkClient::RaceEventHappened, [this](const CRaceEvent &event) {
+                latencies.microseconds.push_back(
+                    clock.nsecsElapsed() / 1000 - sentAt[size_t(event.getLaps())]);
                 loop.quit();
             });
-        QObject::connect(&client, &CTempovikNetworkClient::raceSettingsChanged, &loop,
-            &QEventLoop::quit);
+        QObject::connect(
+            &client, &CTempovikNetworkClient::raceSettingsChanged, &loop, &QEventLoop::quit);
         loop.exec();
         clock.start();
     }

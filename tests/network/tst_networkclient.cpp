@@ -131,12 +131,18 @@ void TestNetworkClient::addressGivesHostAndPort_data()
     QTest::addColumn<QString>("host");
     QTest::addColumn<int>("port");
 
-    QTest::newRow("host alone") << "127.0.0.1" << "127.0.0.1" << 47624;
-    QTest::newRow("host and port") << "127.0.0.1:5000" << "127.0.0.1" << 5000;
-    QTest::newRow("colon without port") << "127.0.0.1:" << "127.0.0.1" << 0;
-    QTest::newRow("two colons") << "127.0.0.1:1:2" << "127.0.0.1" << 1;
-    QTest::newRow("port not a number") << "127.0.0.1:abc" << "127.0.0.1" << 0;
-    QTest::newRow("port too large") << "127.0.0.1:65536" << "127.0.0.1" << 0;
+    QTest::newRow("host alone") << "127.0.0.1"
+                                << "127.0.0.1" << 47624;
+    QTest::newRow("host and port") << "127.0.0.1:5000"
+                                   << "127.0.0.1" << 5000;
+    QTest::newRow("colon without port") << "127.0.0.1:"
+                                        << "127.0.0.1" << 0;
+    QTest::newRow("two colons") << "127.0.0.1:1:2"
+                                << "127.0.0.1" << 1;
+    QTest::newRow("port not a number") << "127.0.0.1:abc"
+                                       << "127.0.0.1" << 0;
+    QTest::newRow("port too large") << "127.0.0.1:65536"
+                                    << "127.0.0.1" << 0;
 }
 
 void TestNetworkClient::addressGivesHostAndPort()
@@ -163,23 +169,23 @@ void TestNetworkClient::recordsBecomeSignals_data()
                          << QStringList { "UpdateRaceTime 00:01:02.003" };
     QTest::newRow("104") << framed(Record::writeTrackPower, 2, true)
                          << QStringList { "trackPowerStateChanged 2 1" };
-    QTest::newRow("105 to 109")
-        << raceStarted() + framed(Record::writeRecordedRaceStarted)
+    QTest::newRow("105 to 109") << raceStarted() + framed(Record::writeRecordedRaceStarted)
             + framed(Record::writeRaceStopped) + framed(Record::writeRacePaused)
             + framed(Record::writeRaceResumed)
-        << QStringList { "RaceStarted", "RecordedRaceStarted", "RaceStopped", "RacePaused",
-               "RaceResumed" };
+                                << QStringList { "RaceStarted", "RecordedRaceStarted",
+                                       "RaceStopped", "RacePaused", "RaceResumed" };
     QTest::newRow("110, 111") << framed(Record::writeSettings, programSettingsWithPort(4711))
             + framed(Record::writeRaceSettings, raceSettingsWithDriver("Uwe"))
                               << QStringList { "settingsChanged", "raceSettingsChanged" };
-    QTest::newRow("112 then 105")
-        << framed(Record::writeRaceStartSettings, raceSettingsWithDriver("Uwe")) + raceStarted()
-        << QStringList { "updateDriversAndCars", "RaceStarted" };
+    QTest::newRow("112 then 105") << framed(Record::writeRaceStartSettings,
+                                         raceSettingsWithDriver("Uwe"))
+            + raceStarted() << QStringList { "updateDriversAndCars", "RaceStarted" };
     QTest::newRow("113") << framed(Record::writeShutdown, 15)
                          << QStringList { "triggerShutdown 15" };
-    QTest::newRow("trailing bytes ignored")
-        << Record::frame(QByteArray::fromHex("0066" "00000009" "DEADBEEF"))
-        << QStringList { "UpdateLights 9" };
+    QTest::newRow("trailing bytes ignored") << Record::frame(QByteArray::fromHex("0066"
+                                                                                 "00000009"
+                                                                                 "DEADBEEF"))
+                                            << QStringList { "UpdateLights 9" };
 }
 
 void TestNetworkClient::recordsBecomeSignals()
@@ -198,7 +204,8 @@ void TestNetworkClient::unusableRecordsAreSkipped_data()
 
     QTest::newRow("empty record") << QByteArray::fromHex("0000");
     QTest::newRow("id 99") << Record::frame(QByteArray::fromHex("0063"));
-    QTest::newRow("id 114") << Record::frame(QByteArray::fromHex("0072" "00000001"));
+    QTest::newRow("id 114") << Record::frame(QByteArray::fromHex("0072"
+                                                                 "00000001"));
     QTest::newRow("id 0xFFFF") << Record::frame(QByteArray::fromHex("FFFF"));
     QTest::newRow("100 short") << framedShort(Record::writeInfoText, QStringLiteral("Al"));
     QTest::newRow("101 short") << framedShort(Record::writeRaceEvent, eventOf(1, "Al", "X"));
@@ -207,10 +214,10 @@ void TestNetworkClient::unusableRecordsAreSkipped_data()
     QTest::newRow("103 short") << framedShort(Record::writeRaceTime, QTime(0, 0, 1));
     QTest::newRow("104 short") << framedShort(Record::writeTrackPower, 2, true);
     QTest::newRow("110 short") << framedShort(Record::writeSettings, programSettingsWithPort(1));
-    QTest::newRow("111 short")
-        << framedShort(Record::writeRaceSettings, raceSettingsWithDriver("Uwe"));
-    QTest::newRow("112 short")
-        << framedShort(Record::writeRaceStartSettings, raceSettingsWithDriver("Uwe"));
+    QTest::newRow("111 short") << framedShort(
+        Record::writeRaceSettings, raceSettingsWithDriver("Uwe"));
+    QTest::newRow("112 short") << framedShort(
+        Record::writeRaceStartSettings, raceSettingsWithDriver("Uwe"));
     QTest::newRow("111 nine lanes")
         << framed(Record::writeRaceSettings, raceSettingsWithDriver("Uwe", 9));
     QTest::newRow("112 nine lanes")
@@ -272,7 +279,8 @@ void TestNetworkClient::framesInOneWriteAreHandledInOnePass()
     send(framed(Record::writeLights, 8) + framed(Record::writeLights, 8)
         + framed(Record::writeLights, 9));
     QVERIFY(waitForSignals(arrivals, 1));
-    QCOMPARE(recorder->lines, QStringList({ "UpdateLights 8", "UpdateLights 8", "UpdateLights 9" }));
+    QCOMPARE(
+        recorder->lines, QStringList({ "UpdateLights 8", "UpdateLights 8", "UpdateLights 9" }));
 }
 
 void TestNetworkClient::largestFrameArrives()
@@ -326,8 +334,8 @@ void TestNetworkClient::connectionTextsAreShown()
     QVERIFY(waitForSignals(messages, 7));
     // The refusal is told once; afterwards "Not connected!" stays shown between attempts.
     QCOMPARE(recorder->messages.mid(0, 7),
-        QStringList({ lookup, connecting, notConnected, refused, lookup, connecting,
-            notConnected }));
+        QStringList(
+            { lookup, connecting, notConnected, refused, lookup, connecting, notConnected }));
     QCOMPARE(client->getLastErrorMessage(), refused);
 }
 

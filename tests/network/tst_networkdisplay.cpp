@@ -28,8 +28,8 @@ void TestNetworkDisplay::displayMirrorsTheRacePcAcrossRestarts()
     CRaceSettings racePcRace;
     racePcRace.setDriverOfSlot(storedDriver(1, QStringLiteral("Uwe")), 0);
     const QHostAddress loopback(QHostAddress::LocalHost);
-    auto server = std::make_unique<CTempovikNetworkServer>(
-        &racePcSettings, &racePcRace, 0, loopback);
+    auto server
+        = std::make_unique<CTempovikNetworkServer>(&racePcSettings, &racePcRace, 0, loopback);
     const quint16 port = server->serverPort();
 
     CProgramSettings displaySettings;

@@ -61,21 +61,30 @@ void TestNetworkRecord::writersFrameTheWireBytes_data()
     const CRaceSettings raceSettings = raceSettingsWithDriver(QStringLiteral("Uwe"));
 
     QTest::newRow("100 text") << recordOf(CNetworkRecord::writeInfoText, QStringLiteral("Al"))
-                              << QByteArray("000A0064" "00000004" "0041006C");
+                              << QByteArray("000A0064"
+                                            "00000004"
+                                            "0041006C");
     QTest::newRow("100 empty text") << recordOf(CNetworkRecord::writeInfoText, QLatin1String(""))
-                                    << QByteArray("00060064" "00000000");
+                                    << QByteArray("00060064"
+                                                  "00000000");
     QTest::newRow("100 null text") << recordOf(CNetworkRecord::writeInfoText, QString())
-                                   << QByteArray("00060064" "FFFFFFFF");
+                                   << QByteArray("00060064"
+                                                 "FFFFFFFF");
     QTest::newRow("101 event") << recordOf(CNetworkRecord::writeRaceEvent, event)
                                << QByteArray("005D0065") + streamBytes(event).toHex();
     QTest::newRow("102 green") << recordOf(CNetworkRecord::writeLights, 9)
-                               << QByteArray("00060066" "00000009");
+                               << QByteArray("00060066"
+                                             "00000009");
     QTest::newRow("103 one second") << recordOf(CNetworkRecord::writeRaceTime, QTime(0, 0, 1))
-                                    << QByteArray("00060067" "000003E8");
+                                    << QByteArray("00060067"
+                                                  "000003E8");
     QTest::newRow("103 null time") << recordOf(CNetworkRecord::writeRaceTime, QTime())
-                                   << QByteArray("00060067" "FFFFFFFF");
+                                   << QByteArray("00060067"
+                                                 "FFFFFFFF");
     QTest::newRow("104 lane 2 on") << recordOf(CNetworkRecord::writeTrackPower, 2, true)
-                                   << QByteArray("00070068" "00000002" "01");
+                                   << QByteArray("00070068"
+                                                 "00000002"
+                                                 "01");
     QTest::newRow("105 started") << recordOf(CNetworkRecord::writeRaceStarted)
                                  << QByteArray("00020069");
     QTest::newRow("106 recorded") << recordOf(CNetworkRecord::writeRecordedRaceStarted)
@@ -90,14 +99,13 @@ void TestNetworkRecord::writersFrameTheWireBytes_data()
     QTest::newRow("110 settings") << recordOf(CNetworkRecord::writeSettings, programSettings)
                                   << head(2 + programBytes.size(), 110) + programBytes.toHex();
     const QByteArray raceBytes = streamBytes(raceSettings);
-    QTest::newRow("111 race settings")
-        << recordOf(CNetworkRecord::writeRaceSettings, raceSettings)
-        << head(2 + raceBytes.size(), 111) + raceBytes.toHex();
-    QTest::newRow("112 race start settings")
-        << recordOf(CNetworkRecord::writeRaceStartSettings, raceSettings)
-        << head(2 + raceBytes.size(), 112) + raceBytes.toHex();
+    QTest::newRow("111 race settings") << recordOf(CNetworkRecord::writeRaceSettings, raceSettings)
+                                       << head(2 + raceBytes.size(), 111) + raceBytes.toHex();
+    QTest::newRow("112 race start settings") << recordOf(CNetworkRecord::writeRaceStartSettings,
+        raceSettings) << head(2 + raceBytes.size(), 112) + raceBytes.toHex();
     QTest::newRow("113 shutdown") << recordOf(CNetworkRecord::writeShutdown, 15)
-                                  << QByteArray("00060071" "0000000F");
+                                  << QByteArray("00060071"
+                                                "0000000F");
 }
 
 void TestNetworkRecord::writersFrameTheWireBytes()

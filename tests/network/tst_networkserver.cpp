@@ -37,10 +37,7 @@ QList<quint16> freePorts(int count)
 // A display connected to the server under test, reading its frames.
 struct CDisplay
 {
-    explicit CDisplay(quint16 port)
-    {
-        socket.connectToHost(QHostAddress::LocalHost, port);
-    }
+    explicit CDisplay(quint16 port) { socket.connectToHost(QHostAddress::LocalHost, port); }
     QTcpSocket socket;
     CFrameCollector frames { &socket };
 };
@@ -160,8 +157,8 @@ void TestNetworkServer::slotsSendTheirRecords_data()
     QTest::newRow("event") << ServerCall([event](auto &s) { s.HandleEventRace(event); })
                            << QList<QByteArray> { recordOf(Record::writeRaceEvent, event) };
     QTest::newRow("race start") << ServerCall([](auto &s) { s.vSetUiRaceStarted(); })
-                                << QList<QByteArray> {
-                                       recordOf(Record::writeRaceStartSettings, raceSettings),
+                                << QList<QByteArray> { recordOf(Record::writeRaceStartSettings,
+                                                           raceSettings),
                                        QByteArray::fromHex("0069") };
     QTest::newRow("recorded race start")
         << ServerCall([](auto &s) { s.vSetUiRecordedRaceStarted(); })
@@ -180,15 +177,15 @@ void TestNetworkServer::slotsSendTheirRecords_data()
                           << QList<QByteArray> { QByteArray::fromHex("0064000000020041") };
     QTest::newRow("track power") << ServerCall([](auto &s) { s.trackPowerNotification(2, true); })
                                  << QList<QByteArray> { QByteArray::fromHex("00680000000201") };
-    QTest::newRow("settings") << ServerCall([](auto &s) { s.onSettingsChanged(); })
-                              << QList<QByteArray> { recordOf(
-                                     Record::writeSettings, programSettings) };
-    QTest::newRow("race settings") << ServerCall([](auto &s) { s.onRaceSettingsChanged(); })
-                                   << QList<QByteArray> { recordOf(
-                                          Record::writeRaceSettings, raceSettings) };
+    QTest::newRow("settings") << ServerCall([](auto &s) {
+        s.onSettingsChanged();
+    }) << QList<QByteArray> { recordOf(Record::writeSettings, programSettings) };
+    QTest::newRow("race settings")
+        << ServerCall([](auto &s) { s.onRaceSettingsChanged(); })
+        << QList<QByteArray> { recordOf(Record::writeRaceSettings, raceSettings) };
     QTest::newRow("init data") << ServerCall([](auto &s) { s.sendInitData(); })
-                               << QList<QByteArray> { recordOf(Record::writeSettings,
-                                                          programSettings),
+                               << QList<QByteArray> { recordOf(
+                                                          Record::writeSettings, programSettings),
                                       recordOf(Record::writeRaceSettings, raceSettings) };
     QTest::newRow("shutdown") << ServerCall([](auto &s) { s.sendAppTerminationNotification(); })
                               << QList<QByteArray> { QByteArray::fromHex("00710000002A") };
