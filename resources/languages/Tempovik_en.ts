@@ -637,4 +637,70 @@
         <translation>Sector 3</translation>
     </message>
 </context>
+<context>
+    <name>CTempovikNetworkClient</name>
+    <message>
+        <source>Verbindung wurde unterbrochen.</source>
+        <translation>The connection was interrupted.</translation>
+    </message>
+    <message>
+        <source>Server nicht gefunden. Bitte überprüfen Sie die angegebene Adresse und den Port.</source>
+        <translation>Server not found. Please check the address and the port.</translation>
+    </message>
+    <message>
+        <source>Verbindungsanfrage wurde von der Gegenstelle abgelehnt. Stellen Sie sicher, dass der Server läuft und die Verbindungseinstellungen korrekt sind.</source>
+        <translation>The host refused the connection. Make sure the server is running and the connection settings are correct.</translation>
+    </message>
+    <message>
+        <source>Nicht Verbunden!</source>
+        <translation>Not connected!</translation>
+    </message>
+    <message>
+        <source>suche Host Namen ...</source>
+        <translation>searching for hostname ...</translation>
+    </message>
+    <message>
+        <source>suche Verbindung zum Server ...</source>
+        <translation>searching connection to server ...</translation>
+    </message>
+    <message>
+        <source>Verbunden</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Verbindung wird beendet ...</source>
+        <translation>Connection is going to be terminated ...</translation>
+    </message>
+</context>
+<context>
+    <name>CShutdownCountdown</name>
+    <message>
+        <source>System herunterfahren</source>
+        <translation>Shutdown</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Sofort herunterfahren</source>
+        <translation>Shutdown immediately</translation>
+    </message>
+    <message>
+        <source>Vorgang fortsetzen?</source>
+        <translation>Continue shutdown?</translation>
+    </message>
+    <message>
+        <source>Das System wird in %1 Sekunden heruntergefahren</source>
+        <translation>The system will be shut down in %1 seconds</translation>
+    </message>
+    <message>
+        <source>Der Renn-PC möchte diesen PC herunterfahren. Das ist hier nicht erlaubt (Option --allowRemoteShutdown).</source>
+        <translation>The race PC asks to shut this PC down. That is not allowed here (option --allowRemoteShutdown).</translation>
+    </message>
+    <message>
+        <source>Das System konnte nicht heruntergefahren werden: %1</source>
+        <translation>The system could not be shut down: %1</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "CNetworkRecord.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+class CTempovikNetworkClient;
+
+// The record a writer builds of the values.
+template<class Writer, class... Values> QByteArray recordOf(Writer writer, const Values &...values)
+{
+    QByteArray record;
+    writer(values..., &record);
+    return record;
+}
+
+// The same record in its frame, as the race PC sends it.
+template<class Writer, class... Values> QByteArray framed(Writer writer, const Values &...values)
+{
+    return CNetworkRecord::frame(recordOf(writer, values...));
+}
+
+// Stands for the race PC: listens on the loopback address at a free port and hands the
+// test the socket of each display that connects.
+class CRacePcStub : public QObject
+{
+    Q_OBJECT
+
+public:
+    CRacePcStub();
+
+    quint16 port() const { return server.serverPort(); }
+    // The next display's socket, waiting for it to connect; null when none came.
+    QTcpSocket *nextDisplay();
+
+private:
+    QTcpServer server;
+};
+
+// Stands for a display: collects the records of the frames a socket receives.
+class CFrameCollector : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CFrameCollector(QTcpSocket *socket);
+
+    // Waits until `count` records have come in all; returns whether they did.
+    bool waitForRecords(int count);
+    QList<QByteArray> records;
+
+signals:
+    void recordReceived();
+
+private:
+    void collect();
+
+    QTcpSocket *socket;
+    QByteArray pending;
+};
+
+// What a display client told its main window, one line per signal, in order.
+class CClientRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CClientRecorder(CTempovikNetworkClient *client);
+
+    // Waits until `count` lines have come in all; returns whether they did.
+    bool waitForLines(int count);
+    QStringList lines;
+    QStringList messages;
+
+signals:
+    void recorded();
+
+private:
+    void record(const QString &line);
+};
