@@ -3,6 +3,7 @@
 #include "CQrCodeReaderDialog.h"
 #include "CQrReaderButton.h"
 #include "CScriptedCameras.h"
+#include "EnglishTexts.h"
 #include "Screenshot.h"
 #include "TestRegistry.h"
 
@@ -111,21 +112,34 @@ void TestQrCodeReader::missingOrUnavailableCameraIsReported_data()
 {
     QTest::addColumn<QString>("present");
     QTest::addColumn<bool>("available");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("message");
 
+    const QString problem = "Kamera Problem";
     const QString notFound = "Die konfigurierte Kamera konnte nicht gefunden werden.";
-    QTest::newRow("no camera") << QString() << true << notFound;
-    QTest::newRow("another camera") << cameraB << true << notFound;
-    QTest::newRow("camera in use elsewhere") << cameraA << false
-                                             << "Auf die Kamera konnte nicht zugegriffen werden.";
+    const QString noAccess = "Auf die Kamera konnte nicht zugegriffen werden.";
+    QTest::newRow("no camera") << QString() << true << false << problem << notFound;
+    QTest::newRow("another camera") << cameraB << true << false << problem << notFound;
+    QTest::newRow("camera in use elsewhere") << cameraA << false << false << problem << noAccess;
+    QTest::newRow("no camera, English")
+        << QString() << true << true << "Camera issue"
+        << "The camera you configured could not be found.";
+    QTest::newRow("camera in use elsewhere, English")
+        << cameraA << false << true << "Camera issue" << "The camera could not be accessed.";
 }
 
 void TestQrCodeReader::missingOrUnavailableCameraIsReported()
 {
     QFETCH(QString, present);
     QFETCH(bool, available);
+    QFETCH(bool, english);
+    QFETCH(QString, title);
     QFETCH(QString, message);
 
+    std::unique_ptr<EnglishTexts> translation;
+    if (english)
+        translation = std::make_unique<EnglishTexts>();
     if (!present.isEmpty())
         cameras->addCamera(present, available);
     cameras->queueFrames(cameraA, { CScriptedCameras::codeFrame("<car>Alpha") });
@@ -134,7 +148,7 @@ void TestQrCodeReader::missingOrUnavailableCameraIsReported()
     user.clickButton("OK");
 
     QCOMPARE(dialog.readQrCode(), QString());
-    QCOMPARE(user.titles(), QStringList { "Kamera Problem" });
+    QCOMPARE(user.titles(), QStringList { title });
     QCOMPARE(user.texts(), QStringList { message });
     QVERIFY(!dialog.isWorkerRunning());
     QCOMPARE(cameras->framesLeft(cameraA), 1);
