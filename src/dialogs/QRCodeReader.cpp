@@ -42,11 +42,13 @@ void QRCodeReader::processImage(const QImage &image)
     if (stopped)
         return;
     const QString text = decode(*decoder, image);
-    if (!text.isEmpty()) {
-        stopped = true;
-        emit resultAvailable(text);
+    if (text.isEmpty()) {
+        if (!stopped)
+            emit frameWanted();
         return;
     }
-    if (!stopped)
-        emit frameWanted();
+    // A reading the user ended while this picture was decoded reports nothing, so its code
+    // cannot end the next reading.
+    if (!stopped.exchange(true))
+        emit resultAvailable(text);
 }
