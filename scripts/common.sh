@@ -9,6 +9,8 @@ PACKAGES=(
   libqt5sql5-sqlite
   libqt5serialport5-dev
   qtmultimedia5-dev
+  libqt5multimedia5-plugins
+  gstreamer1.0-plugins-good
   qttools5-dev
   qttools5-dev-tools
   libqzxing-dev

@@ -703,4 +703,326 @@
         <translation>The system could not be shut down: %1</translation>
     </message>
 </context>
+<context>
+    <name>CTempovikSettings</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Töne</source>
+        <translation>Sounds</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Storage</translation>
+    </message>
+    <message>
+        <source>Netzwerk</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <translation>QR code</translation>
+    </message>
+    <message>
+        <source>aktuelle Position anzeigen</source>
+        <translation>show current position</translation>
+    </message>
+    <message>
+        <source>Rundenanzahl anzeigen</source>
+        <translation>Show lap number</translation>
+    </message>
+    <message>
+        <source>Rundenzeit anzeigen</source>
+        <translation>Show lap time</translation>
+    </message>
+    <message>
+        <source>Beste Rundenzeit anzeigen</source>
+        <translation>Show fastest lap time</translation>
+    </message>
+    <message>
+        <source>Rennstatus</source>
+        <translation>Show status text</translation>
+    </message>
+    <message>
+        <source>Durchschnittliche Rundenzeit anzeigen</source>
+        <translation>Show average lap time</translation>
+    </message>
+    <message>
+        <source>Sektorenzeiten anzeigen</source>
+        <translation>Show sector times</translation>
+    </message>
+    <message>
+        <source>Zwischenzeiten anstelle von Sektorenzeiten anzeigen</source>
+        <translation>Show intermediate lap times instead of sector times</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit anzeigen</source>
+        <translation>Show speed</translation>
+    </message>
+    <message>
+        <source>in km/h</source>
+        <translation>in km/h</translation>
+    </message>
+    <message>
+        <source>in m/s</source>
+        <translation>in m/s</translation>
+    </message>
+    <message>
+        <source>in mph</source>
+        <translation>in mph</translation>
+    </message>
+    <message>
+        <source>Tankanzeige anzeigen</source>
+        <translation>Show fuel indicator</translation>
+    </message>
+    <message>
+        <source>Spuranzeige: </source>
+        <translation>Display type: </translation>
+    </message>
+    <message>
+        <source>Standard (Spuren nebeneinander)</source>
+        <translation>Side by side</translation>
+    </message>
+    <message>
+        <source>Tabellarisch (Spuren untereinander)</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Anzeigegröße: </source>
+        <translation>Display size: </translation>
+    </message>
+    <message>
+        <source>sehr groß</source>
+        <translation>very big</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>big</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>Abstand zwischen Anzeigeelementen: </source>
+        <translation>Spacing between display elements: </translation>
+    </message>
+    <message>
+        <source>Farbe Slot </source>
+        <translation>Colour slot </translation>
+    </message>
+    <message>
+        <source>Farbe Bestzeit, Status, Tankreserve</source>
+        <translation>Colour fastest lap, status, fuel reserve</translation>
+    </message>
+    <message>
+        <source>Neue Bestzeit:</source>
+        <translation>New fastest lap:</translation>
+    </message>
+    <message>
+        <source>Sound für neue Beste Runde wählen</source>
+        <translation>Select sound for new fastest lap</translation>
+    </message>
+    <message>
+        <source>Neue Fahrzeugbestzeit:</source>
+        <translation>New all time fastest lap for a car:</translation>
+    </message>
+    <message>
+        <source>Sound für neue Beste Runde des Fahrzeugs auf dieser Strecke wählen</source>
+        <translation>Select sound for new all time fastest lap of a car</translation>
+    </message>
+    <message>
+        <source>Drive Through:</source>
+        <translation>Drive through:</translation>
+    </message>
+    <message>
+        <source>Sound für Drive Through wählen</source>
+        <translation>Select sound for drive through event</translation>
+    </message>
+    <message>
+        <source>Tank auf reserve:</source>
+        <translation>Fuel on reserve:</translation>
+    </message>
+    <message>
+        <source>Sound für Tank auf reserve wählen</source>
+        <translation>Select sound file for fuel level on reserve</translation>
+    </message>
+    <message>
+        <source>Tank leer:</source>
+        <translation>Fuel empty:</translation>
+    </message>
+    <message>
+        <source>Sound für Tank leer wählen</source>
+        <translation>Select sound file for empty fuel tank</translation>
+    </message>
+    <message>
+        <source>Rotes Ampellicht:</source>
+        <translation>Red light:</translation>
+    </message>
+    <message>
+        <source>Sound für rotes Ampellicht wählen</source>
+        <translation>Select sound for red light</translation>
+    </message>
+    <message>
+        <source>Grünes Ampellicht:</source>
+        <translation>Green light:</translation>
+    </message>
+    <message>
+        <source>Sound für grünes Ampellicht wählen</source>
+        <translation>Select sound for green light</translation>
+    </message>
+    <message>
+        <source>Gelbes Ampellicht/Chaos:</source>
+        <translation>Yellow light/Chaos:</translation>
+    </message>
+    <message>
+        <source>Sound für gelbes Ampellicht/Chaos wählen</source>
+        <translation>Select sound for yellow light/Chaos</translation>
+    </message>
+    <message>
+        <source>Rennende:</source>
+        <translation>Race end:</translation>
+    </message>
+    <message>
+        <source>Sound für Rennende wählen</source>
+        <translation>Select sound file for end of race</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Sounds (*.wav)</source>
+        <translation>Sounds (*.wav)</translation>
+    </message>
+    <message>
+        <source>Sprachausgabe nutzen</source>
+        <translation>Use voice output</translation>
+    </message>
+    <message>
+        <source>Rundenanzahl ansagen</source>
+        <translation>announce lap number</translation>
+    </message>
+    <message>
+        <source>Rundenzeit ansagen</source>
+        <translation>announce lap time</translation>
+    </message>
+    <message>
+        <source>Nur neue Bestzeiten ansagen</source>
+        <translation>announce only new fastest laps</translation>
+    </message>
+    <message>
+        <source>Sektorenzeit ansagen</source>
+        <translation>announce sector time</translation>
+    </message>
+    <message>
+        <source>Wählen Sie die standard Aktion beim speichern eines Rennens:</source>
+        <translation>Please select the default action when saving a race:</translation>
+    </message>
+    <message>
+        <source>beim speichern immer nach Dateiname und Zielordner fragen</source>
+        <translation>always ask for filename and folder</translation>
+    </message>
+    <message>
+        <source>immer in folgenden Ordner speichern:</source>
+        <translation>always save to this folder:</translation>
+    </message>
+    <message>
+        <source>Zeitformat beim speichern</source>
+        <translation>Format of time values when saving</translation>
+    </message>
+    <message>
+        <source>Zeiten im Format mm:ss:zzz speichern (z.B. 0:08:531)</source>
+        <translation>Use mm:ss:zzz format (e.g. 00:08:531)</translation>
+    </message>
+    <message>
+        <source>Zeiten im Format s,zzz speichern (z.B. 8,531)</source>
+        <translation>Use s,zzz format (e.g. 8,531)</translation>
+    </message>
+    <message>
+        <source>Zeiten im Format mm:ss,zzz speichern (z.B. 0:08,531)</source>
+        <translation>Use mm:ss,zzz format (e.g. 0:08,531)</translation>
+    </message>
+    <message>
+        <source>Zeiten im Format ss:zzz speichern (z.B. 08:531)</source>
+        <translation>Use ss:zzz format (e.g. 08:531)</translation>
+    </message>
+    <message>
+        <source>Zeiten in Millisekunden speichern</source>
+        <translation>Store times in milliseconds</translation>
+    </message>
+    <message>
+        <source>Verzeichnis wählen</source>
+        <translation>Select directory</translation>
+    </message>
+    <message>
+        <source>Diese Einstellungen sind relevant wenn der Tempovik seine Anzeige auf einen &lt;br&gt;zweiten Rechner im Netzwerk übertragen soll.&lt;br&gt;</source>
+        <translation>These settings matter when Tempovik is to show its display on a &lt;br&gt;second computer in the network.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Netzwerkanzeigen stumm schalten</source>
+        <translation>Mute network displays</translation>
+    </message>
+    <message>
+        <source>Netzwerkanzeigerechner bei Programmende auf Host automatisch herunterfahren</source>
+        <translation>Shutdown remote display computer when exiting this program on the host</translation>
+    </message>
+    <message>
+        <source>Wartezeit vor herunterfahren des Remote Rechners:</source>
+        <translation>Waiting time before shutdown of remote computer:</translation>
+    </message>
+    <message>
+        <source>Der Tempovik unterstütz das generieren und lesen von QR Codes. Es können für alle Fahrzeuge und Fahrer&lt;br&gt;                                                      QR Codes erzeugt werden und diese dann mittels Webcam gelesen werden. Somit können alle Fahrer und Fahrzeuge&lt;br&gt;                                                      komfortable über den Code identifiziert werden und müssen nicht manuell in der Liste ausgewählt werden.&lt;br&gt;                                                      Falls diese Option aktiviert wird, erscheint neben den Auswahlboxen für Fahrer und Fahrzeug eine kleine&lt;br&gt; Schaltfläche                                                      mit einem Kamerasymbol. Hiermit kann die Codeerkennung gestartet werden.&lt;br&gt;</source>
+        <translation>Tempovik supports generating and reading QR codes. QR codes can be generated for all cars&lt;br&gt;and drivers and then read with a webcam, so that every driver and car can be identified&lt;br&gt;comfortably by its code instead of being chosen from the list by hand.&lt;br&gt;When this option is activated, a small button with a camera symbol appears next to the&lt;br&gt;selection boxes for driver and car. It starts the code detection.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>QR Code Erkennung aktivieren</source>
+        <translation>Activate QR code detection</translation>
+    </message>
+    <message>
+        <source>Kamera:</source>
+        <translation>Camera:</translation>
+    </message>
+    <message>
+        <source>%1 (nicht verbunden)</source>
+        <translation>%1 (not connected)</translation>
+    </message>
+</context>
+<context>
+    <name>CQrCodeReaderDialog</name>
+    <message>
+        <source>Kamera Problem</source>
+        <translation>Camera issue</translation>
+    </message>
+    <message>
+        <source>Die konfigurierte Kamera konnte nicht gefunden werden.</source>
+        <translation>The camera you configured could not be found.</translation>
+    </message>
+    <message>
+        <source>Auf die Kamera konnte nicht zugegriffen werden.</source>
+        <translation>The camera could not be accessed.</translation>
+    </message>
+</context>
 </TS>
