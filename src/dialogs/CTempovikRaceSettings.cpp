@@ -57,6 +57,14 @@ CTempovikRaceSettings::CTempovikRaceSettings(CRaceSettings *settings, QWidget *p
     tabs->addTab(penaltiesPage, tr("Strafen"));
     tabs->addTab(fuelPage, tr("Tankfunktion"));
     tabs->addTab(optionsPage, tr("Optionen"));
+    // The tab widget sizes itself by its pages' minimum sizes, which leave out the lines
+    // that word-wrapped explanations take at the page's width; a page given too little
+    // height squeezes its input rows until their text is cut.
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        QWidget *page = tabs->widget(tab);
+        if (page->hasHeightForWidth())
+            page->setMinimumHeight(page->heightForWidth(page->minimumSizeHint().width()));
+    }
 
     auto *tabsAndButtons = new QHBoxLayout;
     tabsAndButtons->addWidget(tabs);
