@@ -1025,4 +1025,411 @@
         <translation>The camera could not be accessed.</translation>
     </message>
 </context>
+<context>
+    <name>CTempovikRaceSettings</name>
+    <message>
+        <source>Renneinstellungen</source>
+        <translation>Race settings</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Standard laden</source>
+        <translation>&amp;Load defaults</translation>
+    </message>
+    <message>
+        <source>&amp;Exportiern</source>
+        <translation>E&amp;xport</translation>
+    </message>
+    <message>
+        <source>&amp;Importieren</source>
+        <translation>&amp;Import</translation>
+    </message>
+    <message>
+        <source>Diese Einstellungen als Standardeinstellungen speichern</source>
+        <translation>Store these settings as default</translation>
+    </message>
+    <message>
+        <source>Start/Ende</source>
+        <translation>Start/End</translation>
+    </message>
+    <message>
+        <source>Training/Qualifying</source>
+        <translation>Training/Qualifying</translation>
+    </message>
+    <message>
+        <source>Strafen</source>
+        <translation>Penalties</translation>
+    </message>
+    <message>
+        <source>Tankfunktion</source>
+        <translation>Fuel settings</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Renneinstellungen exportieren ...</source>
+        <translation>Export race settings ...</translation>
+    </message>
+    <message>
+        <source>Renneinstellungen (*.rsf)</source>
+        <translation>Race settings (*.rsf)</translation>
+    </message>
+    <message>
+        <source>Renneinstellungen exportieren</source>
+        <translation>Export race settings</translation>
+    </message>
+    <message>
+        <source>Die Renneinstellungen konnten nicht in die Datei %1 geschrieben werden.</source>
+        <translation>The race settings could not be written to the file %1.</translation>
+    </message>
+    <message>
+        <source>Renneinstellungen importieren ...</source>
+        <translation>Import race settings ...</translation>
+    </message>
+    <message>
+        <source>Renneinstellungen importieren</source>
+        <translation>Import race settings</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht gelesen werden. Die Einstellungen bleiben unverändert.</source>
+        <translation>The file %1 could not be read. The settings are left as they were.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält keine Renneinstellungen. Die Einstellungen bleiben unverändert.</source>
+        <translation>The file %1 holds no race settings. The settings are left as they were.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 gibt es schon. Soll sie ersetzt werden?</source>
+        <translation>The file %1 already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Keine Tankfunktion oder Tankfunktion durch Control Unit gesteuert</source>
+        <translation>No fuel simulation or fuel simulation managed by Control Unit</translation>
+    </message>
+    <message>
+        <source>Fahrzeugspezifische Tankeinstellungen verwenden</source>
+        <translation>use car specific fuel settings</translation>
+    </message>
+    <message>
+        <source>Tankeinstellungen für alle gleich</source>
+        <translation>use same fuel settings for all</translation>
+    </message>
+    <message>
+        <source>Tankeinstellungen</source>
+        <translation>Fuel tank settings</translation>
+    </message>
+    <message>
+        <source>Zeitintervall beim Tanken (im Format s:zzz): </source>
+        <translation>Refuel interval (format s:zzz): </translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Füllmenge pro Zeitintervall beim Tanken: </source>
+        <translation>Amount refuelled per interval: </translation>
+    </message>
+    <message>
+        <source>Rundenzeit für minimalen Verbrauch (im Format mm:ss:zzz): </source>
+        <translation>Lap time of minimum consumption (format mm:ss:zzz): </translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Rundenzeit für maximalen Verbrauch (im Format mm:ss:zzz): </source>
+        <translation>Lap time of maximum consumption (format mm:ss:zzz): </translation>
+    </message>
+    <message>
+        <source>Minimaler Verbrauch pro Runde: </source>
+        <translation>Minimum consumption per lap: </translation>
+    </message>
+    <message>
+        <source>Maximaler Verbrauch pro Runde: </source>
+        <translation>Maximum consumption per lap: </translation>
+    </message>
+    <message>
+        <source>Größe des Tanks: </source>
+        <translation>Tank size: </translation>
+    </message>
+    <message>
+        <source>Warnschwelle Tankreserve: </source>
+        <translation>Fuel reserve warning level: </translation>
+    </message>
+    <message>
+        <source>Reaktion bei leerem Tank</source>
+        <translation>Reaction on empty fueltank</translation>
+    </message>
+    <message>
+        <source>Runden nicht zählen</source>
+        <translation>don't count laps</translation>
+    </message>
+    <message>
+        <source>Spurabschaltung</source>
+        <translation>Switch off slot power</translation>
+    </message>
+    <message>
+        <source>Zeitstrafe pro Runde: </source>
+        <translation>time penalty per round: </translation>
+    </message>
+    <message>
+        <source>Stottern mit Frequenz: </source>
+        <translation>stuttering with frequency: </translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Beim Nachtanken wird jeweils im oben angegebenen Zeitinterval die ebenfalls oben angegebene Menge nachgefüllt. Z.B. bei einem Zeitinterval von 100ms und einer Füllmenge von 10 würde es 1s dauern bis ein komplett leerer Tank der Größe 100 wieder voll wäre.</source>
+        <translation>While refuelling, the amount given above is added once per interval given above. E.g. with an interval of 100ms and an amount of 10, a completely empty tank of size 100 would be full again after 1s.</translation>
+    </message>
+    <message>
+        <source>Der Verbrauch pro Runde wird zwischen dem minimalen Verbrauch bei Rundenzeiten größer oder gleich der oben angegebenen min. Verbrauchszeit und dem maximalen Verbrauch bei oben angegebener max. Verbrauchszeit anhand der tatsächlich gefahrenen Rundenzeit linear interpoliert. Z.B. würde bei den Einstellungen eines Verbrauchs von 1,0 bei 8s Rundenzeit (min. Verbrauch) und 2,0 bei 6s Rundenzeit (max. Verbrauch) bei einer tatsächlich gefahrenene Rundenzeit von 7s ein Verbrauch von 1,5 vom Tankinhalt abgezogen werden.</source>
+        <translation>The consumption per lap is interpolated linearly from the lap time actually driven, between the minimum consumption for lap times at or above the lap time of minimum consumption and the maximum consumption at the lap time of maximum consumption. E.g. with a consumption of 1.0 at a lap time of 8s (minimum consumption) and 2.0 at 6s (maximum consumption), a lap of 7s would take 1.5 from the tank.</translation>
+    </message>
+    <message>
+        <source>%1Hz</source>
+        <translation>%1Hz</translation>
+    </message>
+    <message>
+        <source>Rennende Signal auch während Chaosphase schalten</source>
+        <translation>Trigger the race finished signal also during chaos phase</translation>
+    </message>
+    <message>
+        <source>Nach Chaos mit Startbedingung starten</source>
+        <translation>Use start condition to restart after chaos</translation>
+    </message>
+    <message>
+        <source>Bahnstrom während Chaosphase ausschalten</source>
+        <translation>Switch off track power during chaos phase</translation>
+    </message>
+    <message>
+        <source>Chaos Phase</source>
+        <translation>Chaos phase</translation>
+    </message>
+    <message>
+        <source>Ampel auf rot schalten bei Rennende</source>
+        <translation>switch start lights to red when the race is ended</translation>
+    </message>
+    <message>
+        <source>Bahnstrom angeschaltet lassen bei Rennende</source>
+        <translation>Leave track power on after race has ended</translation>
+    </message>
+    <message>
+        <source>Rennende</source>
+        <translation>End of race</translation>
+    </message>
+    <message>
+        <source>Bei überschreiten der maximal erlaubten Rundenzeit für die aktuelle Rennstrecke folgendes Verhalten anwenden:</source>
+        <translation>The following shall be done if the maximum lap time configured for the current raceway is exceeded:</translation>
+    </message>
+    <message>
+        <source>Überschreiten der maximalen Rundenzeit</source>
+        <translation>Exceeding the maximum lap time</translation>
+    </message>
+    <message>
+        <source>Runde normal zählen</source>
+        <translation>Count the lap normally</translation>
+    </message>
+    <message>
+        <source>Runde nicht zählen</source>
+        <translation>Do not count the lap</translation>
+    </message>
+    <message>
+        <source>Chaos auslösen</source>
+        <translation>Trigger chaos</translation>
+    </message>
+    <message>
+        <source>gefahrene Strecke je Fahrzeug erfassen</source>
+        <translation>register the distance driven per car</translation>
+    </message>
+    <message>
+        <source>schnellste Rundenzeit erfassen</source>
+        <translation>register the fastest lap times</translation>
+    </message>
+    <message>
+        <source>Fahrzeugbezogene Datenerfassung</source>
+        <translation>Car related data collection</translation>
+    </message>
+    <message>
+        <source>Frühstart</source>
+        <translation>Early start</translation>
+    </message>
+    <message>
+        <source>Wähle die Reaktion im Falle eines Frühstarts durch einen Rennteilnehmer</source>
+        <translation>Select the reaction in case of an early start by one of the race participants</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion</source>
+        <translation>No reaction</translation>
+    </message>
+    <message>
+        <source>Startabbruch</source>
+        <translation>Stop race</translation>
+    </message>
+    <message>
+        <source>eine Runde abziehen</source>
+        <translation>Substract one lap</translation>
+    </message>
+    <message>
+        <source>Erste Runde um </source>
+        <translation>Add </translation>
+    </message>
+    <message>
+        <source>Sekunden verlängern</source>
+        <translation>seconds to the first lap</translation>
+    </message>
+    <message>
+        <source>die erste Runde nicht zählen</source>
+        <translation>don't count the first lap</translation>
+    </message>
+    <message>
+        <source>Startbedingung</source>
+        <translation>Start condition</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Start in </source>
+        <translation>Start in </translation>
+    </message>
+    <message>
+        <source>ms warten bevor die Ampel von Rot auf Grün umschaltet</source>
+        <translation>ms wait time before the start lights switch from red to green</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Endebedingung</source>
+        <translation>End condition</translation>
+    </message>
+    <message>
+        <source>Ende nach </source>
+        <translation>End after </translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>Runden</source>
+        <translation>laps</translation>
+    </message>
+    <message>
+        <source>auf allen Spuren</source>
+        <translation>on all slots</translation>
+    </message>
+    <message>
+        <source>bei erreichen der max. Runden Spurzähler anhalten</source>
+        <translation>stop counting when max. number of laps is reached</translation>
+    </message>
+    <message>
+        <source>Runden abwärts zählen</source>
+        <translation>Count down</translation>
+    </message>
+    <message>
+        <source>eine angefangene Runde darf noch beendet werden</source>
+        <translation>an already started lap can be continued</translation>
+    </message>
+    <message>
+        <source>Siegbedingung</source>
+        <translation>Winning condition</translation>
+    </message>
+    <message>
+        <source>die meisten gefahrenen Runden</source>
+        <translation>the most laps</translation>
+    </message>
+    <message>
+        <source>die schnellste Runde</source>
+        <translation>the fastest lap</translation>
+    </message>
+    <message>
+        <source>die beste Durchschnittszeit</source>
+        <translation>the best average lap time</translation>
+    </message>
+    <message>
+        <source>eine Rundenzeit möglichst nahe der Zielzeit</source>
+        <translation>a lap time closest to the target time</translation>
+    </message>
+    <message>
+        <source>die Durchschnittszeit möglichst nahe der Zielzeit</source>
+        <translation>average lap time closest to the target time</translation>
+    </message>
+    <message>
+        <source>die konsistentesten Rundenzeiten, ignoriere die schlechtesten </source>
+        <translation>most consistent lap times, ignoring the worst </translation>
+    </message>
+    <message>
+        <source>Zielzeit verwenden</source>
+        <translation>use target time</translation>
+    </message>
+    <message>
+        <source>verwendete Zielzeit (im Format mm:ss:zzz): </source>
+        <translation>target time (format mm:ss:zzz): </translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>Kein Training</source>
+        <translation>No training</translation>
+    </message>
+    <message>
+        <source>Training Dauer </source>
+        <translation>Training duration </translation>
+    </message>
+    <message>
+        <source>Training endet nach </source>
+        <translation>Training ends after </translation>
+    </message>
+    <message>
+        <source>Qualifying</source>
+        <translation>Qualifying</translation>
+    </message>
+    <message>
+        <source>Kein Qualifying</source>
+        <translation>No qualifying</translation>
+    </message>
+    <message>
+        <source>Qualifying Dauer </source>
+        <translation>Qualifying duration </translation>
+    </message>
+    <message>
+        <source>Qualifying endet nach </source>
+        <translation>Qualifying ends after</translation>
+    </message>
+    <message>
+        <source>Beim Qualifying darf jeder Fahrer die vorgegebene Anzahl Runden oder die vorgegebene Zeit nutzen um eine möglichst schnelle Rundenzeit zu erreichen. Die Startaufstellung für das Rennen wird dann gemäß der im Qualifying erreichten schnellsten Rundenzeiten festgelegt.</source>
+        <translation>During the qualifying each driver can drive the given number of rounds or the given duration trying to achieve a particularly fast lap time. The start position is then determined by how fast the lap times were.</translation>
+    </message>
+</context>
 </TS>

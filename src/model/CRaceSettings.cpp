@@ -12,6 +12,9 @@
 
 namespace {
 
+// The group that holds every stored field, in the program's store and in a file.
+const QString StoreGroup = QStringLiteral("DefaultRaceSettings");
+
 // A settings-store key relative to the open group.
 QString storeKey(const char *name)
 {
@@ -226,7 +229,7 @@ void CRaceSettings::visitStore(Settings &settings, Visitor &visitor)
     // An old store without this key predates the lap limit of 25.
     const qint32 numberOfLapsWhenMissing = 10;
 
-    visitor.beginGroup(QStringLiteral("DefaultRaceSettings"));
+    visitor.beginGroup(StoreGroup);
     visitor.field("startType", scalars.startType, fresh.startType);
     visitor.field("startDelay", scalars.startDelay, fresh.startDelay);
     visitor.field("startLightsMinDelay", scalars.startLightsMinDelay, fresh.startLightsMinDelay);
@@ -468,6 +471,12 @@ bool CRaceSettings::loadFromFile(const QString &fileName)
     QSettings file(fileName, QSettings::IniFormat);
     loadFromSettings(file);
     return isSettingsFileUsable(file, "loadFromFile");
+}
+
+bool CRaceSettings::fileHoldsRaceSettings(const QString &fileName)
+{
+    QSettings file(fileName, QSettings::IniFormat);
+    return file.status() == QSettings::NoError && file.childGroups().contains(StoreGroup);
 }
 
 QJsonObject CRaceSettings::toJson() const

@@ -172,6 +172,9 @@ public:
     // defaults.
     bool saveToFile(const QString &fileName) const;
     bool loadFromFile(const QString &fileName);
+    // Whether the file holds race settings at all; a file without them loads only read
+    // defaults, which loadFromFile does not report.
+    static bool fileHoldsRaceSettings(const QString &fileName);
 
     QJsonObject toJson() const;
     // Starts from a new object; a missing key reads as 0, false or an invalid time, not as

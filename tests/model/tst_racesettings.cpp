@@ -26,6 +26,8 @@ private slots:
     void raceSettingsFileLayout();
     void raceSettingsFileHoldsExactKeys();
     void raceSettingsFileFailuresAreReported();
+    void onlyAFileWithTheGroupHoldsRaceSettings_data();
+    void onlyAFileWithTheGroupHoldsRaceSettings();
     void jsonRoundTrip();
     void jsonNamesEveryScalar();
     void jsonWithMissingKeysReadsZero();
@@ -398,6 +400,39 @@ void TestRaceSettings::raceSettingsFileFailuresAreReported()
     QCOMPARE(loaded.getNumberOfLaps(), 10);
     QCOMPARE(loaded.getDriverOfSlot(0).getId(), -1);
     QVERIFY(!QFileInfo::exists(m_scope->filePath("absent.rsf")));
+}
+
+void TestRaceSettings::onlyAFileWithTheGroupHoldsRaceSettings_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("holds");
+
+    QTest::newRow("one key of the group") << QByteArray("[DefaultRaceSettings]\nendType=2\n")
+                                          << true;
+    QTest::newRow("a nested group only")
+        << QByteArray("[DefaultRaceSettings]\nTraining\\trainingType=1\n") << true;
+    QTest::newRow("other groups") << QByteArray("[display]\nDisplayType=1\n[cars]\nx=1\n")
+                                  << false;
+    QTest::newRow("keys outside any group") << QByteArray("endType=2\n") << false;
+    QTest::newRow("empty file") << QByteArray() << false;
+}
+
+void TestRaceSettings::onlyAFileWithTheGroupHoldsRaceSettings()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, holds);
+
+    const QString fileName = m_scope->filePath("picked.rsf");
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    QCOMPARE(CRaceSettings::fileHoldsRaceSettings(fileName), holds);
+    QVERIFY(!CRaceSettings::fileHoldsRaceSettings(m_scope->filePath("absent.rsf")));
+
+    // What saveToFile writes is recognised.
+    QVERIFY(settingsWithEveryFieldSet().saveToFile(fileName));
+    QVERIFY(CRaceSettings::fileHoldsRaceSettings(fileName));
 }
 
 void TestRaceSettings::jsonRoundTrip()

@@ -3,6 +3,7 @@
 #include "CCar.h"
 #include "CDriver.h"
 #include "CFuelSettings.h"
+#include "CRaceSettings.h"
 
 #include <QString>
 #include <QTime>
@@ -40,5 +41,49 @@ inline CFuelSettings fuelSettingsWithEveryFieldSet()
     settings.setEmptyFuelReaction(CFuelSettings::StutteringTrackPower);
     settings.setEmptyFuelPenaltyTime(QTime(0, 0, 2));
     settings.setEmptyFuelStutterFrequency(8);
+    return settings;
+}
+
+// Race settings with every field away from its default. Numbers and times differ from each
+// other as well; the codes, which have only a few values, differ where they can. Every value
+// lies within what the race settings dialog can show, to the millisecond. Slots and raceway
+// are those of a new object.
+inline CRaceSettings raceSettingsWithEveryFieldApart()
+{
+    CRaceSettings settings;
+    settings.setStartType(CRaceSettings::TimedStart);
+    settings.setStartDelay(QTime(0, 2, 35));
+    settings.setStartLightsMinDelay(1200);
+    settings.setStartLightsMaxDelay(4300);
+    settings.setEndType(CRaceSettings::EndByLaps);
+    settings.setEndTime(QTime(2, 14, 9));
+    settings.setNumberOfLaps(37);
+    settings.setAllMaxRounds(true);
+    settings.setMaxRoundsStopCounting(true);
+    settings.setLapsCountDown(true);
+    settings.setWinningCondition(6);
+    settings.setWinningTargetTime(QTime(0, 0, 11, 375));
+    settings.setUseTargetTime(true);
+    settings.setNumOfWorstLapsToIgnore(9);
+    settings.setMonitorDistanceDriven(true);
+    settings.setMonitorFastestLap(true);
+    settings.setRedLightsOnRaceStopped(true);
+    settings.setLeavePowerOnWhenRaceStopped(true);
+    settings.setRaceEndSignalAlsoOnChaos(true);
+    settings.setSwitchTrackPowerOffDuringChaos(true);
+    settings.setTrainingType(CRaceSettings::PhaseByTime);
+    settings.setTrainingTime(QTime(0, 7, 20));
+    settings.setTrainingNumberOfLaps(13);
+    settings.setQualifyingType(CRaceSettings::PhaseByLaps);
+    settings.setQualifyingTime(QTime(0, 8, 45));
+    settings.setQualifyingNumberOfLaps(17);
+    settings.setCuKeyPressesOnPauseAndResume(true);
+    settings.setUseStartConditionToResume(true);
+    // Under a lap limit with a lap on all lanes a started lap cannot be finished.
+    settings.setAllowLapToBeFinished(false);
+    settings.setEarlyStartPenaltyType(CRaceSettings::FirstLapNotCounted);
+    settings.setEarlyStartPitPenaltyTime(QTime(0, 0, 22));
+    settings.setMaxTimeExceedingBehaviour(CRaceSettings::TriggerChaosPhase);
+    settings.setFuelSettings(fuelSettingsWithEveryFieldSet());
     return settings;
 }

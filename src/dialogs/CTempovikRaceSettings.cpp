@@ -1,0 +1,232 @@
+#include "CTempovikRaceSettings.h"
+
+#include "CUiPrompts.h"
+#include "RaceSettingsWidgets.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QtDebug>
+
+using namespace RaceSettingsWidgets;
+
+namespace {
+
+const QString FileSuffix = QStringLiteral("rsf");
+
+} // namespace
+
+CTempovikRaceSettings::CTempovikRaceSettings(CRaceSettings *settings, QWidget *parent)
+    : QDialog(parent), settings(settings)
+{
+    setWindowTitle(tr("Renneinstellungen"));
+
+    okButton = new QPushButton(tr("&Ok"), this);
+    cancelButton = new QPushButton(tr("&Abbrechen"), this);
+    defaultsButton = new QPushButton(tr("&Standard laden"), this);
+    exportButton = new QPushButton(tr("&Exportiern"), this);
+    importButton = new QPushButton(tr("&Importieren"), this);
+    saveAsDefaultBox
+        = new QCheckBox(tr("Diese Einstellungen als Standardeinstellungen speichern"), this);
+    saveAsDefaultBox->setObjectName(QStringLiteral("saveAsDefault"));
+
+    auto *buttonColumn = new QVBoxLayout;
+    buttonColumn->addWidget(okButton);
+    buttonColumn->addWidget(cancelButton);
+    buttonColumn->addSpacing(10);
+    buttonColumn->addWidget(exportButton);
+    buttonColumn->addWidget(importButton);
+    buttonColumn->addSpacing(10);
+    buttonColumn->addWidget(defaultsButton);
+    buttonColumn->addStretch(1);
+
+    tabs = new QTabWidget(this);
+    QWidget *startEndPage = createStartEndTab();
+    QWidget *trainingQualifyingPage = createTrainingQualifyingTab();
+    QWidget *penaltiesPage = createPenaltiesTab();
+    QWidget *fuelPage = createFuelTab();
+    QWidget *optionsPage = createOptionsTab();
+    tabs->addTab(startEndPage, tr("Start/Ende"));
+    tabs->addTab(trainingQualifyingPage, tr("Training/Qualifying"));
+    tabs->addTab(penaltiesPage, tr("Strafen"));
+    tabs->addTab(fuelPage, tr("Tankfunktion"));
+    tabs->addTab(optionsPage, tr("Optionen"));
+    // The tab widget sizes itself by its pages' minimum sizes, which leave out the lines
+    // that word-wrapped explanations take at the page's width; a page given too little
+    // height squeezes its input rows until their text is cut.
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        QWidget *page = tabs->widget(tab);
+        if (page->hasHeightForWidth())
+            page->setMinimumHeight(page->heightForWidth(page->minimumSizeHint().width()));
+    }
+
+    auto *tabsAndButtons = new QHBoxLayout;
+    tabsAndButtons->addWidget(tabs);
+    tabsAndButtons->addSpacing(20);
+    tabsAndButtons->addLayout(buttonColumn);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(tabsAndButtons);
+    layout->addWidget(saveAsDefaultBox);
+
+    connect(okButton, &QPushButton::clicked, this, &CTempovikRaceSettings::storeSettings);
+    connect(cancelButton, &QPushButton::clicked, this, &CTempovikRaceSettings::close);
+    connect(defaultsButton, &QPushButton::clicked, this, &CTempovikRaceSettings::setDefaultSettings);
+    connect(exportButton, &QPushButton::clicked, this, &CTempovikRaceSettings::exportSettings);
+    connect(importButton, &QPushButton::clicked, this, &CTempovikRaceSettings::importSettings);
+
+    loadFromRace(settings);
+}
+
+CTempovikRaceSettings::~CTempovikRaceSettings() = default;
+
+int CTempovikRaceSettings::execForRace()
+{
+    loadFromRace(settings);
+    return exec();
+}
+
+void CTempovikRaceSettings::setRace(CRaceSettings *settings)
+{
+    this->settings = settings;
+    loadFromRace(settings);
+}
+
+CRaceSettings CTempovikRaceSettings::getRaceSettings() const
+{
+    return settings ? *settings : CRaceSettings();
+}
+
+void CTempovikRaceSettings::connectReaction(
+    QAbstractButton *button, void (CTempovikRaceSettings::*reaction)(bool))
+{
+    connect(button, &QAbstractButton::toggled, this, reaction);
+    (this->*reaction)(false);
+}
+
+CRaceway CTempovikRaceSettings::editedRaceway() const
+{
+    return settings ? settings->getRaceway() : CRaceway();
+}
+
+void CTempovikRaceSettings::storeToRace(CRaceSettings *target) const
+{
+    storeStartEndSettings(target);
+    storeOptionFlags(target);
+    storeTrainingQualifyingSettings(target);
+    CFuelSettings fuelSettings;
+    storeFuelSettings(fuelSettings);
+    target->setFuelSettings(fuelSettings);
+    storeMonitorOptions(target);
+    storePenaltySettings(target);
+}
+
+void CTempovikRaceSettings::loadFromRace(const CRaceSettings *source)
+{
+    // Without an edited object the controls show a new object's values, never no choice.
+    const CRaceSettings newSettings;
+    if (!source)
+        source = &newSettings;
+    loadStartEndSettings(source);
+    loadOptionFlags(source);
+    loadWinningCondition(source);
+    loadTrainingQualifyingSettings(source);
+    loadFuelSettings(source->getFuelSettings());
+    loadMonitorOptions(source);
+    loadPenaltySettings(source);
+    loadRacewayFeatures();
+    checkCode(maxTimeExceedingGroup, source->getMaxTimeExceedingBehaviour());
+    saveAsDefaultBox->setChecked(false);
+}
+
+void CTempovikRaceSettings::storeSettings()
+{
+    if (settings) {
+        storeToRace(settings);
+        if (saveAsDefaultBox->isChecked())
+            settings->saveAsDefault();
+    }
+    accept();
+}
+
+void CTempovikRaceSettings::setDefaultSettings()
+{
+    CRaceSettings defaults;
+    defaults.loadDefault();
+    loadFromRace(&defaults);
+}
+
+void CTempovikRaceSettings::exportSettings()
+{
+    QString fileName = CUiPrompts::instance().saveFileName(
+        this, tr("Renneinstellungen exportieren ..."), QString(), tr("Renneinstellungen (*.rsf)"));
+    if (fileName.isEmpty())
+        return;
+    // The file dialogs of Linux desktops add no suffix; the name the user confirmed for
+    // overwriting was the one without it.
+    if (QFileInfo(fileName).suffix().isEmpty()) {
+        fileName += QLatin1Char('.') + FileSuffix;
+        if (QFileInfo::exists(fileName) && !confirmOverwrite(fileName))
+            return;
+    }
+
+    CRaceSettings exported;
+    storeToRace(&exported);
+    if (!exported.saveToFile(fileName)) {
+        warnAboutFile(tr("Renneinstellungen exportieren"),
+            tr("Die Renneinstellungen konnten nicht in die Datei %1 geschrieben werden."),
+            fileName);
+    }
+}
+
+void CTempovikRaceSettings::importSettings()
+{
+    const QString fileName = CUiPrompts::instance().openFileName(
+        this, tr("Renneinstellungen importieren ..."), QString(), tr("Renneinstellungen (*.rsf)"));
+    if (fileName.isEmpty())
+        return;
+
+    const QString title = tr("Renneinstellungen importieren");
+    CRaceSettings imported;
+    if (!imported.loadFromFile(fileName)) {
+        warnAboutFile(title,
+            tr("Die Datei %1 konnte nicht gelesen werden. Die Einstellungen bleiben unverändert."),
+            fileName);
+        return;
+    }
+    if (!CRaceSettings::fileHoldsRaceSettings(fileName)) {
+        qWarning().noquote() << QStringLiteral(
+            "CTempovikRaceSettings::importSettings: %1 holds no race settings")
+                                    .arg(fileName);
+        warnAboutFile(title,
+            tr("Die Datei %1 enthält keine Renneinstellungen. Die Einstellungen bleiben "
+               "unverändert."),
+            fileName);
+        return;
+    }
+    loadFromRace(&imported);
+}
+
+bool CTempovikRaceSettings::confirmOverwrite(const QString &fileName)
+{
+    QMessageBox question(QMessageBox::Question, tr("Renneinstellungen exportieren"),
+        tr("Die Datei %1 gibt es schon. Soll sie ersetzt werden?")
+            .arg(QDir::toNativeSeparators(fileName)),
+        QMessageBox::NoButton, this);
+    QPushButton *yes = question.addButton(tr("&Ja"), QMessageBox::YesRole);
+    QPushButton *no = question.addButton(tr("&Nein"), QMessageBox::NoRole);
+    question.setDefaultButton(no);
+    question.exec();
+    return question.clickedButton() == yes;
+}
+
+void CTempovikRaceSettings::warnAboutFile(
+    const QString &title, const QString &text, const QString &fileName)
+{
+    QMessageBox::warning(this, title, text.arg(QDir::toNativeSeparators(fileName)));
+}

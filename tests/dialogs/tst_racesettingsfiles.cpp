@@ -1,0 +1,327 @@
+#include "CModalDriver.h"
+#include "CScriptedPrompts.h"
+#include "CTempovikRaceSettings.h"
+#include "CTestScope.h"
+#include "RaceSettingsControls.h"
+#include "RecordFixtures.h"
+#include "TestRegistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QtTest>
+
+#include <memory>
+
+using namespace RaceSettingsControls;
+
+namespace {
+
+const QString ExportButton = QStringLiteral("&Exportiern");
+const QString ImportButton = QStringLiteral("&Importieren");
+
+void writeFile(const QString &fileName, const QByteArray &content)
+{
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+int storedLaps(const QString &fileName)
+{
+    return QSettings(fileName, QSettings::IniFormat)
+        .value(QStringLiteral("DefaultRaceSettings/numberOfLaps"))
+        .toInt();
+}
+
+} // namespace
+
+// Race settings files (".rsf") written and read through the dialog, with file names from
+// the program's prompts.
+class TestRaceSettingsFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void exportThenImportReproducesEveryControl();
+    void exportedFileHoldsTheControlsAndANewObjectsRecords();
+    void typedNameWithoutSuffixGainsRsf_data();
+    void typedNameWithoutSuffixGainsRsf();
+    void existingFileBehindTheAddedSuffixIsReplacedOnlyWhenConfirmed_data();
+    void existingFileBehindTheAddedSuffixIsReplacedOnlyWhenConfirmed();
+    void failedExportWarnsAndWritesNothing_data();
+    void failedExportWarnsAndWritesNothing();
+    void failedImportWarnsAndKeepsTheControls_data();
+    void failedImportWarnsAndKeepsTheControls();
+    void keysMissingFromAFileTakeTheirReadDefaults();
+    void cancelledPromptsChangeNothing();
+
+private:
+    std::unique_ptr<CTestScope> scope;
+    std::unique_ptr<CScriptedPrompts> prompts;
+};
+
+void TestRaceSettingsFiles::init()
+{
+    scope = std::make_unique<CTestScope>();
+    prompts = std::make_unique<CScriptedPrompts>();
+}
+
+void TestRaceSettingsFiles::cleanup()
+{
+    prompts.reset();
+    scope.reset();
+}
+
+void TestRaceSettingsFiles::exportThenImportReproducesEveryControl()
+{
+    const int features = ControlUnit | PowerOff | RaceEndOutput;
+    CRaceSettings settings = onRaceway(features, raceSettingsWithEveryFieldApart());
+    CTempovikRaceSettings dialog(&settings);
+    const QMap<QString, QString> exported = snapshot(dialog);
+    const QString fileName = scope->filePath(QStringLiteral("meeting.rsf"));
+    prompts->queue(fileName);
+    button(dialog, ExportButton)->click();
+
+    CRaceSettings other = onRaceway(features);
+    dialog.setRace(&other);
+    QVERIFY(snapshot(dialog) != exported);
+    prompts->queue(fileName);
+    button(dialog, ImportButton)->click();
+    QCOMPARE(snapshot(dialog), exported);
+
+    QCOMPARE(prompts->requests().size(), 2);
+    const CScriptedPrompts::Request save = prompts->requests().at(0);
+    const CScriptedPrompts::Request open = prompts->requests().at(1);
+    QCOMPARE(save.kind, QStringLiteral("save"));
+    QCOMPARE(save.caption, QStringLiteral("Renneinstellungen exportieren ..."));
+    QCOMPARE(open.kind, QStringLiteral("open"));
+    QCOMPARE(open.caption, QStringLiteral("Renneinstellungen importieren ..."));
+    for (const CScriptedPrompts::Request &request : prompts->requests()) {
+        QCOMPARE(request.filter, QStringLiteral("Renneinstellungen (*.rsf)"));
+        QVERIFY(request.dir.isEmpty());
+    }
+}
+
+void TestRaceSettingsFiles::exportedFileHoldsTheControlsAndANewObjectsRecords()
+{
+    CRaceSettings settings = raceSettingsWithEveryFieldApart();
+    for (int slot = 0; slot < CRaceSettings::NumberOfSlots; ++slot)
+        settings.setDriverOfSlot(storedDriver(50 + slot, QStringLiteral("Fahrer")), slot);
+    CTempovikRaceSettings dialog(&settings);
+    perform(dialog, QStringLiteral("numberOfLaps=44"));
+    const QString fileName = scope->filePath(QStringLiteral("meeting.rsf"));
+    prompts->queue(fileName);
+    button(dialog, ExportButton)->click();
+
+    QSettings file(fileName, QSettings::IniFormat);
+    QCOMPARE(file.childGroups(), QStringList { "DefaultRaceSettings" });
+    verifyRaceSettingsGroups(file);
+    // The shown value, not the object's; fields without a control as a new object has them.
+    QCOMPARE(file.value(QStringLiteral("numberOfLaps")).toInt(), 44);
+    QCOMPARE(file.value(QStringLiteral("cuKeyPressesOnPauseAndResume")).toBool(), false);
+    QCOMPARE(file.value(QStringLiteral("DefaultDriverList/Driver1ID")).toInt(),
+        CDriver().getId());
+    QCOMPARE(settings.getNumberOfLaps(), 37);
+}
+
+void TestRaceSettingsFiles::typedNameWithoutSuffixGainsRsf_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("no suffix") << "heat"
+                               << "heat.rsf";
+    QTest::newRow("the suffix") << "heat.rsf"
+                                << "heat.rsf";
+    QTest::newRow("another suffix") << "heat.ini"
+                                    << "heat.ini";
+    QTest::newRow("a dot in the folder only") << "club.v2/heat"
+                                              << "club.v2/heat.rsf";
+}
+
+void TestRaceSettingsFiles::typedNameWithoutSuffixGainsRsf()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+
+    QVERIFY(QDir(scope->path()).mkpath(QStringLiteral("club.v2")));
+    CRaceSettings settings;
+    CTempovikRaceSettings dialog(&settings);
+    prompts->queue(scope->filePath(typed));
+    button(dialog, ExportButton)->click();
+    QVERIFY(QFile::exists(scope->filePath(written)));
+    QCOMPARE(QFile::exists(scope->filePath(typed)), typed == written);
+}
+
+void TestRaceSettingsFiles::existingFileBehindTheAddedSuffixIsReplacedOnlyWhenConfirmed_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("laps");
+
+    QTest::newRow("replace") << "heat"
+                             << "&Ja" << 25;
+    QTest::newRow("keep") << "heat"
+                          << "&Nein" << 3;
+    QTest::newRow("closed without an answer") << "heat" << QString() << 3;
+    // The file dialog has asked for the name as typed.
+    QTest::newRow("typed with the suffix") << "heat.rsf" << QString() << 25;
+}
+
+void TestRaceSettingsFiles::existingFileBehindTheAddedSuffixIsReplacedOnlyWhenConfirmed()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, answer);
+    QFETCH(int, laps);
+
+    const QString existing = scope->filePath(QStringLiteral("heat.rsf"));
+    writeFile(existing, "[DefaultRaceSettings]\nnumberOfLaps=3\n");
+    CRaceSettings settings;
+    CTempovikRaceSettings dialog(&settings);
+    CModalDriver driver;
+    const bool asked = typed != QStringLiteral("heat.rsf");
+    if (asked && answer.isEmpty())
+        driver.reject();
+    else if (asked)
+        driver.clickButton(answer);
+    prompts->queue(scope->filePath(typed));
+    button(dialog, ExportButton)->click();
+
+    QVERIFY(driver.unexpected().isEmpty());
+    QCOMPARE(driver.pendingAnswers(), 0);
+    if (asked) {
+        QCOMPARE(driver.texts(),
+            QStringList { QStringLiteral("Die Datei %1 gibt es schon. Soll sie ersetzt werden?")
+                              .arg(QDir::toNativeSeparators(existing)) });
+    }
+    QCOMPARE(storedLaps(existing), laps);
+}
+
+void TestRaceSettingsFiles::failedExportWarnsAndWritesNothing_data()
+{
+    QTest::addColumn<QString>("blocked");
+
+    QTest::newRow("read-only folder") << "folder";
+    QTest::newRow("a file where the folder should be") << "file";
+}
+
+void TestRaceSettingsFiles::failedExportWarnsAndWritesNothing()
+{
+    QFETCH(QString, blocked);
+
+    const QString folder = scope->filePath(QStringLiteral("blocked"));
+    if (blocked == QStringLiteral("folder")) {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        QFile probe(folder + QStringLiteral("/probe"));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QSKIP("this user may write into read-only folders");
+        }
+    } else {
+        writeFile(folder, "not a folder");
+    }
+    const QString fileName = folder + QStringLiteral("/heat.rsf");
+
+    CRaceSettings settings;
+    CTempovikRaceSettings dialog(&settings);
+    CModalDriver driver;
+    driver.clickButton(QStringLiteral("OK"));
+    prompts->queue(fileName);
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("^CRaceSettings::saveToFile: .*")));
+    button(dialog, ExportButton)->click();
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QCOMPARE(driver.titles(), QStringList { QStringLiteral("Renneinstellungen exportieren") });
+    QCOMPARE(driver.texts(),
+        QStringList { QStringLiteral(
+            "Die Renneinstellungen konnten nicht in die Datei %1 geschrieben werden.")
+                          .arg(QDir::toNativeSeparators(fileName)) });
+    QVERIFY(!QFile::exists(fileName));
+}
+
+void TestRaceSettingsFiles::failedImportWarnsAndKeepsTheControls_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("log");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("missing file")
+        << QByteArray() << "^CRaceSettings::loadFromFile: .*"
+        << "Die Datei %1 konnte nicht gelesen werden. Die Einstellungen bleiben unverändert.";
+    QTest::newRow("file without race settings")
+        << QByteArray("[display]\nDisplayType=1\n")
+        << "^CTempovikRaceSettings::importSettings: .* holds no race settings$"
+        << "Die Datei %1 enthält keine Renneinstellungen. Die Einstellungen bleiben unverändert.";
+}
+
+void TestRaceSettingsFiles::failedImportWarnsAndKeepsTheControls()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, log);
+    QFETCH(QString, message);
+
+    const QString fileName = scope->filePath(QStringLiteral("picked.rsf"));
+    if (!content.isEmpty())
+        writeFile(fileName, content);
+    CRaceSettings settings = onRaceway(PowerOff, raceSettingsWithEveryFieldApart());
+    CTempovikRaceSettings dialog(&settings);
+    const QMap<QString, QString> before = snapshot(dialog);
+    CModalDriver driver;
+    driver.clickButton(QStringLiteral("OK"));
+    prompts->queue(fileName);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(log));
+    button(dialog, ImportButton)->click();
+
+    QCOMPARE(driver.titles(), QStringList { QStringLiteral("Renneinstellungen importieren") });
+    QCOMPARE(driver.texts(), QStringList { message.arg(QDir::toNativeSeparators(fileName)) });
+    QCOMPARE(snapshot(dialog), before);
+}
+
+void TestRaceSettingsFiles::keysMissingFromAFileTakeTheirReadDefaults()
+{
+    const QString fileName = scope->filePath(QStringLiteral("short.rsf"));
+    writeFile(fileName, "[DefaultRaceSettings]\nendType=2\nTraining\\trainingType=1\n");
+    CRaceSettings settings = raceSettingsWithEveryFieldApart();
+    CTempovikRaceSettings dialog(&settings);
+    CModalDriver driver;
+    prompts->queue(fileName);
+    button(dialog, ImportButton)->click();
+    QVERIFY(driver.unexpected().isEmpty());
+
+    button(dialog, QStringLiteral("&Ok"))->click();
+    CRaceSettings expected;
+    expected.setEndType(2);
+    expected.setTrainingType(1);
+    expected.setNumberOfLaps(10);
+    CFuelSettings fuel;
+    fuel.setTankSize(20.0);
+    expected.setFuelSettings(fuel);
+    expected.setCuKeyPressesOnPauseAndResume(true);
+    verifySameSettings(settings, expected);
+}
+
+void TestRaceSettingsFiles::cancelledPromptsChangeNothing()
+{
+    CRaceSettings settings = raceSettingsWithEveryFieldApart();
+    CTempovikRaceSettings dialog(&settings);
+    const QMap<QString, QString> before = snapshot(dialog);
+    CModalDriver driver;
+    button(dialog, ExportButton)->click();
+    button(dialog, ImportButton)->click();
+    QCOMPARE(prompts->requests().size(), 2);
+    QCOMPARE(snapshot(dialog), before);
+    QVERIFY(QDir(scope->path()).entryList(QStringList { "*.rsf" }, QDir::Files).isEmpty());
+    QVERIFY(driver.unexpected().isEmpty());
+}
+
+TEMPOVIK_TEST(TestRaceSettingsFiles)
+#include "tst_racesettingsfiles.moc"
