@@ -64,10 +64,6 @@ bool CCarreraCuThread::startRun()
             return false;
         wait(StopTimeoutMs);
     }
-    {
-        QMutexLocker locker(&m_lock);
-        m_commands.clear();
-    }
     startPolling();
     return true;
 }

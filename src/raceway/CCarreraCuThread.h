@@ -27,7 +27,7 @@ public:
     void setPortName(const QString &portName);
     // Starts a run unless one is going on; a run that was asked to stop is waited for
     // (bounded) and a new one started, so that a start right after a stop is not lost.
-    // Commands still queued from an earlier run are dropped. True when a run was started.
+    // True when a run was started.
     bool startRun();
     void queuePause();
     void queueResume();
