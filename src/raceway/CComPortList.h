@@ -10,10 +10,12 @@ class CComPortList
 public:
     CComPortList() = default;
 
-    // Appends the ports found now, in natural order (ttyS2 before ttyS10); the list is not
-    // cleared first.
+    // Appends the ports found now in port order; the list is not cleared first.
     void enumeratePorts();
     QStringList portNames() const { return m_ports; }
+
+    // Numbers within names count by value: ttyS2 comes before ttyS10.
+    static QStringList inPortOrder(QStringList names);
 
 private:
     QStringList m_ports;
