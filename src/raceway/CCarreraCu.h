@@ -25,7 +25,6 @@ public:
     // unopened until the next disconnect.
     bool connectToPort(const QString &portName);
     void disconnectFromPort();
-    bool isConnected() const { return m_connected; }
 
     void enqueueCommand(const QString &command);
     // True when the port took every waiting byte; those bytes are then gone from the

@@ -17,12 +17,6 @@ char valueCharacter(int nibble)
 
 CCarreraCuFrame::CCarreraCuFrame(const QByteArray &bytes) : m_bytes(bytes) { }
 
-CCarreraCuFrame &CCarreraCuFrame::operator=(const QByteArray &bytes)
-{
-    m_bytes = bytes;
-    return *this;
-}
-
 bool CCarreraCuFrame::isComplete() const
 {
     return m_bytes.endsWith(EndCharacter);

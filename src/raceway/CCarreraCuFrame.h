@@ -13,8 +13,8 @@ public:
     static constexpr quint8 NibbleMask = 0x0F;
 
     CCarreraCuFrame() = default;
+    // Implicit, so that bytes can be assigned to a frame.
     CCarreraCuFrame(const QByteArray &bytes);
-    CCarreraCuFrame &operator=(const QByteArray &bytes);
 
     bool isComplete() const;
     // Character 0, the echoed command letter, is not summed; a frame too short to hold a
@@ -22,7 +22,6 @@ public:
     bool isChecksumValid() const;
     // Up to the first NUL, one character per byte.
     QString text() const;
-    const QByteArray &bytes() const { return m_bytes; }
 
     // The checksum of characters 1 to end - 1, for the character at end: the sum of their
     // nibbles in the low four bits, as a frame character.

@@ -271,6 +271,7 @@ void TestLtAt2560::writesGoOnlyToAnOpenPort()
     box.io.connectDevice();
     QVERIFY(shared.link->isConnected());
     QVERIFY(shared.link->connect());
+    QVERIFY(shared.link->reconnect());
 
     // The same name changes nothing; another one closes the port and leaves it closed.
     shared.link->setPort(m_box->portName());

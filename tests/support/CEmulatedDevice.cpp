@@ -33,12 +33,6 @@ void CEmulatedDevice::send(const QByteArray &bytes)
     m_port.flush();
 }
 
-void CEmulatedDevice::clearWritten()
-{
-    m_written.clear();
-    m_requests.clear();
-}
-
 bool CEmulatedDevice::waitForWritten(const QByteArray &bytes, int count, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);

@@ -28,9 +28,8 @@ public:
     void addReply(const QByteArray &request, const QByteArray &reply);
     void send(const QByteArray &bytes);
 
-    // Everything the program has written since the device opened (or since clearWritten).
+    // Everything the program has written since the device opened.
     QByteArray written() const { return m_written; }
-    void clearWritten();
     // Waits in the event loop until the program has written the bytes `count` times in all.
     bool waitForWritten(const QByteArray &bytes, int count = 1, int timeoutMs = 5000);
     // The requests found so far, in the order the program wrote them.
