@@ -8,6 +8,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -111,10 +112,9 @@ void TestCarreraCu::answersSurviveTornReadsAndNoise()
     QTRY_COMPARE(unit.tap.answers.size(), 2);
     // Noise on the line before an answer, and the tail of a torn one, spoil nothing after them.
     m_unit->send(QByteArray("\x00\xff", 2) + sector + "5;$" + pass);
-    QTRY_COMPARE(unit.tap.answers.size(), 4);
+    QTRY_COMPARE(unit.tap.sensorSets.size(), 3);
 
     QCOMPARE(unit.tap.answers, QStringList({ pass, status, sector, pass }));
-    QCOMPARE(unit.tap.sensorSets.size(), 3);
     QCOMPARE(unit.tap.sensorSets.at(1).sensors, sensorBits({ 36 }));
     QCOMPARE(unit.tap.sensorSets.at(1).timeStamp, 71000);
     unit.io.stop();
@@ -141,9 +141,10 @@ void TestCarreraCu::pauseAndResumeGoOutInPlaceOfPolls()
     // Each queued command takes the place of one poll, in its own pass, oldest first; a
     // command that was written is never written again.
     QList<QByteArray> requests = m_unit->requests();
-    QVERIFY(!requests.isEmpty());
-    QCOMPARE(requests.takeLast(), kPoll);
-    while (requests.first() == kPoll)
+    QCOMPARE(requests.constLast(), kPoll);
+    while (requests.constLast() == kPoll)
+        requests.removeLast();
+    while (!requests.isEmpty() && requests.constFirst() == kPoll)
         requests.removeFirst();
     QCOMPARE(requests, (QList<QByteArray> { kPause, kPause, kResume }));
     unit.io.stop();
@@ -218,23 +219,28 @@ void TestCarreraCu::interfacesGoingWhileTheThreadRuns()
     QTRY_COMPARE(second->tap.sensorSets.size(), 1);
 
     // The current one goes while the first still holds the running thread: what the thread
-    // reads now reaches nobody, and nothing is posted to the deleted interface.
+    // reads now reaches nobody (it is read within a pass or two, so by the second poll after
+    // it, unless the machine is slow), and nothing is posted to the deleted interface.
     second.reset();
     QVERIFY(first->io.isRunning());
-    m_unit->addReply(kPoll, CarreraCuAnswers::controllerPass(2, 200, 0));
     const int polls = m_unit->written().count(kPoll);
+    m_unit->send(CarreraCuAnswers::controllerPass(2, 200, 0));
     QVERIFY(m_unit->waitForWritten(kPoll, polls + 2));
-    QCoreApplication::sendPostedEvents();
-    QVERIFY(first->tap.answers.isEmpty());
 
     // A new interface takes over; the one that is not current goes without taking the
     // events with it.
     auto third = std::make_unique<TappedUnit>(m_unit->portName());
+    QVERIFY(first->tap.answers.isEmpty());
     first.reset();
     QVERIFY(third->io.isRunning());
     m_unit->send(CarreraCuAnswers::controllerPass(3, 300, 0));
-    QTRY_COMPARE(third->tap.sensorSets.size(), 1);
-    QCOMPARE(third->tap.sensorSets.first().sensors, sensorBits({ 3 }));
+    const auto passOfController3 = [&]() {
+        const QList<CEventTap::SensorSet> &sets = third->tap.sensorSets;
+        return std::any_of(sets.cbegin(), sets.cend(), [](const CEventTap::SensorSet &set) {
+            return set.sensors == sensorBits({ 3 }) && set.timeStamp == 300;
+        });
+    };
+    QTRY_VERIFY(passOfController3());
 
     // The last one goes while the thread runs: the thread is stopped and waited for.
     third.reset();

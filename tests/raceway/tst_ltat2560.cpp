@@ -303,11 +303,13 @@ void TestLtAt2560::twoUsersShareOneLink()
     QCOMPARE(second->tap.sensorSets.first().sensors, sensorBits({ 5 }));
 
     // It goes; the link and its port stay for the first, which gets nothing until it
-    // connects again.
+    // connects again. The version line the box sends after the detection shows that the
+    // link has read both.
     second.reset();
+    m_box->addReply(kVersionRequest, "LT-15\r\n");
     m_box->send(":S3,20;\r\n");
     first->io.requestVersion();
-    QVERIFY(m_box->waitForWritten(kVersionRequest));
+    QTRY_COMPARE(first->io.updateOutputMapForVersion(), 15);
     first->io.connectDevice();
     m_box->send(":S3,30;\r\n");
     QTRY_COMPARE(first->tap.sensorSets.size(), 1);
