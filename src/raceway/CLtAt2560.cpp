@@ -128,7 +128,8 @@ void CLtAt2560::processSerialData()
             if (!m_receiver)
                 continue;
             auto *event = new CRacewayIoEvent;
-            std::memcpy(event->text, line.frame.constData(), static_cast<size_t>(line.frame.size()));
+            std::memcpy(
+                event->text, line.frame.constData(), static_cast<size_t>(line.frame.size()));
             QCoreApplication::postEvent(m_receiver, event);
             continue;
         }

@@ -21,9 +21,9 @@ struct BoxOutput
 
 // Track power of lanes 1 to 6 on box outputs 8 to 13, the red lights 1 to 5 on 5 down to 1,
 // green on 0, the chaos phase on 6 and the race end on 15; lanes 7 and 8 have none.
-constexpr BoxOutput kDefaultOutputs[] = { { 1, 8 }, { 2, 9 }, { 3, 10 }, { 4, 11 }, { 5, 12 },
-    { 6, 13 }, { 9, 5 }, { 10, 4 }, { 11, 3 }, { 12, 2 }, { 13, 1 }, { 14, 0 }, { 15, 6 },
-    { kRaceEnd, 15 } };
+constexpr BoxOutput kDefaultOutputs[]
+    = { { 1, 8 }, { 2, 9 }, { 3, 10 }, { 4, 11 }, { 5, 12 }, { 6, 13 }, { 9, 5 }, { 10, 4 },
+          { 11, 3 }, { 12, 2 }, { 13, 1 }, { 14, 0 }, { 15, 6 }, { kRaceEnd, 15 } };
 
 // Firmware 15 and later: lanes 7 and 8 on 14 and 15, the race end moves to 7.
 constexpr BoxOutput kOutputsOfNewerFirmware[]
@@ -133,7 +133,7 @@ int CLtAt2560Io::updateOutputMapForVersion()
 {
     const int version = m_link->getVersion();
     const auto &outputs = version >= kFirstFirmwareWithMoreOutputs ? kOutputsOfNewerFirmware
-                                                                    : kOutputsOfOlderFirmware;
+                                                                   : kOutputsOfOlderFirmware;
     for (const BoxOutput &entry : outputs)
         setOutputPin(entry.output, entry.boxOutput, isOutputInverted(entry.output));
     return version;

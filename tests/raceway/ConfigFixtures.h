@@ -24,8 +24,9 @@ inline void fillDistinctly(CRacewayIo &io)
 // The old layout without markers: pattern 0 is 0x7F, every other pattern i 0x2000 + i, mask i
 // 0x4000 + i, the even outputs inverted. The family's own fields go right after the type
 // (the serial families) or after the output pins (the parallel port).
-inline QByteArray oldLayout(qint32 type, const FamilyFields &afterType,
-    const FamilyFields &afterPins = [](QDataStream &) { })
+inline QByteArray oldLayout(
+    qint32 type, const FamilyFields &afterType,
+    const FamilyFields &afterPins = [](QDataStream &) {})
 {
     QByteArray config;
     QDataStream stream(&config, QIODevice::WriteOnly);

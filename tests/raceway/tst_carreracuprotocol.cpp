@@ -138,11 +138,10 @@ void TestCarreraCuProtocol::decodesAnswers_data()
     const int pass = CCarreraCuAnswer::ControllerPass;
     const int ignored = CCarreraCuAnswer::Ignored;
     QTest::newRow("worked pass") << QString(kPass) << pass << 1 << 4660u << noFuel << 0;
-    QTest::newRow("worked status") << QString(kStatus) << int(CCarreraCuAnswer::Status) << 0
-                                   << 0u << QList<int> { 15, 7, 8, 0, 0, 0 } << 3;
-    QTest::newRow("status, every fuel level")
-        << "?:0?5:;<00?" << int(CCarreraCuAnswer::Status) << 0 << 0u
-        << QList<int> { 0, 15, 5, 10, 11, 12 } << 15;
+    QTest::newRow("worked status") << QString(kStatus) << int(CCarreraCuAnswer::Status) << 0 << 0u
+                                   << QList<int> { 15, 7, 8, 0, 0, 0 } << 3;
+    QTest::newRow("status, every fuel level") << "?:0?5:;<00?" << int(CCarreraCuAnswer::Status) << 0
+                                              << 0u << QList<int> { 0, 15, 5, 10, 11, 12 } << 15;
     QTest::newRow("controller 8") << "?8000000000" << pass << 8 << 0u << noFuel << 0;
     QTest::newRow("controller 8, sector 2") << "?8000000002" << pass << 33 << 0u << noFuel << 0;
     QTest::newRow("controller 8, sector 3") << "?8000000003" << pass << 41 << 0u << noFuel << 0;

@@ -43,10 +43,9 @@ void TestComPortList::listsThePortsOfThisMachine()
 
 void TestComPortList::portOrder()
 {
-    QCOMPARE(CComPortList::inPortOrder({ "/dev/ttyUSB0", "/dev/ttyS10", "/dev/ttyS2",
-                 "/dev/ttyACM1", "/dev/ttyS0" }),
-        QStringList({ "/dev/ttyACM1", "/dev/ttyS0", "/dev/ttyS2", "/dev/ttyS10",
-            "/dev/ttyUSB0" }));
+    QCOMPARE(CComPortList::inPortOrder(
+                 { "/dev/ttyUSB0", "/dev/ttyS10", "/dev/ttyS2", "/dev/ttyACM1", "/dev/ttyS0" }),
+        QStringList({ "/dev/ttyACM1", "/dev/ttyS0", "/dev/ttyS2", "/dev/ttyS10", "/dev/ttyUSB0" }));
 }
 
 TEMPOVIK_TEST(TestComPortList)

@@ -5,6 +5,7 @@
 #include "SensorBits.h"
 #include "TestRegistry.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <algorithm>
@@ -165,8 +166,7 @@ void TestLtAt2560::versionLineSetsTheOutputMap_data()
 
     QTest::newRow("firmware 14") << QByteArray("LT-14\r\n") << 14
                                  << QList<quint32> { kNone, kNone, 15 };
-    QTest::newRow("firmware 15") << QByteArray("LT-15\r\n") << 15
-                                 << QList<quint32> { 14, 15, 7 };
+    QTest::newRow("firmware 15") << QByteArray("LT-15\r\n") << 15 << QList<quint32> { 14, 15, 7 };
     QTest::newRow("banner and firmware 20")
         << QByteArray("Light & Time AT2560\r\nLT-20\r\n") << 20 << QList<quint32> { 14, 15, 7 };
     QTest::newRow("no answer") << QByteArray() << 0 << QList<quint32> { kNone, kNone, 15 };
@@ -201,6 +201,9 @@ void TestLtAt2560::detectionsBecomeSensorEvents()
     box.io.setInputPattern(1, 3);
     box.io.setInputPattern(10, 3);
     box.io.setInputPattern(2, 4);
+    // A pseudo-terminal has no DTR line: that is logged and the port is used all the same.
+    QTest::ignoreMessage(
+        QtDebugMsg, QRegularExpression("^CLtAt2560::connect: DTR cannot be set on "));
     box.io.connectDevice();
     box.io.start();
 

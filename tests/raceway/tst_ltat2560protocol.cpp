@@ -39,38 +39,37 @@ void TestLtAt2560Protocol::cutsLines_data()
     QTest::newRow("two frames in one line, the first counts")
         << QByteArray(":S1,5;:S2,6;\r\n") << QByteArrayList { ":S1,5;" } << QList<int> {} << 1
         << QByteArray();
-    QTest::newRow("LF without CR waits") << QByteArray(":S1,5;\n:S2,6;\n")
-                                         << QByteArrayList {} << QList<int> {} << 0
-                                         << QByteArray(":S1,5;\n:S2,6;\n");
+    QTest::newRow("LF without CR waits") << QByteArray(":S1,5;\n:S2,6;\n") << QByteArrayList {}
+                                         << QList<int> {} << 0 << QByteArray(":S1,5;\n:S2,6;\n");
     QTest::newRow("one CR releases every line")
         << QByteArray(":S1,5;\n:S2,6;\nLT\r") << QByteArrayList { ":S1,5;", ":S2,6;" }
         << QList<int> {} << 2 << QByteArray("LT\r");
     QTest::newRow("partial line stays") << QByteArray("\r\n:S1,5") << QByteArrayList {}
                                         << QList<int> {} << 1 << QByteArray(":S1,5");
-    QTest::newRow("version 15") << QByteArray("LT-15\r\n") << QByteArrayList {}
-                                << QList<int> { 15 } << 1 << QByteArray();
-    QTest::newRow("version with a point") << QByteArray("LT-1.2\r\n") << QByteArrayList {}
-                                          << QList<int> { 0 } << 1 << QByteArray();
-    QTest::newRow("five digits, the first four count") << QByteArray("LT-12345\r\n")
-                                                        << QByteArrayList {} << QList<int> { 1234 }
-                                                        << 1 << QByteArray();
+    QTest::newRow("version 15") << QByteArray("LT-15\r\n") << QByteArrayList {} << QList<int> { 15 }
+                                << 1 << QByteArray();
+    QTest::newRow("version with a point")
+        << QByteArray("LT-1.2\r\n") << QByteArrayList {} << QList<int> { 0 } << 1 << QByteArray();
+    QTest::newRow("five digits, the first four count")
+        << QByteArray("LT-12345\r\n") << QByteArrayList {} << QList<int> { 1234 } << 1
+        << QByteArray();
     QTest::newRow("version at the end of a banner")
         << QByteArray("Light & Time LT-7\r\n") << QByteArrayList {} << QList<int> { 7 } << 1
         << QByteArray();
-    QTest::newRow("text after a short version") << QByteArray("LT-7 ready\r\n")
-                                                << QByteArrayList {} << QList<int> { 0 } << 1
-                                                << QByteArray();
-    QTest::newRow("a frame wins over a version") << QByteArray("LT-15 :V;\r\n")
-                                                 << QByteArrayList { ":V;" } << QList<int> {} << 1
-                                                 << QByteArray();
+    QTest::newRow("text after a short version") << QByteArray("LT-7 ready\r\n") << QByteArrayList {}
+                                                << QList<int> { 0 } << 1 << QByteArray();
+    QTest::newRow("a frame wins over a version")
+        << QByteArray("LT-15 :V;\r\n") << QByteArrayList { ":V;" } << QList<int> {} << 1
+        << QByteArray();
     QTest::newRow("frame over 31 bytes is cut")
-        << long31 + "789;\r\n" << QByteArrayList { long31 } << QList<int> {} << 1 << QByteArray();
+        << long31 + "789;\r\n"
+        << QByteArrayList { long31 } << QList<int> {} << 1 << QByteArray();
     QTest::newRow("garbage lines skipped")
-        << QByteArray("Light & Time\r\n\x01\xff;:\r\n:S3,950;\r\n")
-        << QByteArrayList { ":S3,950;" } << QList<int> {} << 3 << QByteArray();
-    QTest::newRow("semicolon before the colon") << QByteArray("a;b:c;\r\n")
-                                                << QByteArrayList { ":c;" } << QList<int> {} << 1
-                                                << QByteArray();
+        << QByteArray("Light & Time\r\n\x01\xff;:\r\n:S3,950;\r\n") << QByteArrayList { ":S3,950;" }
+        << QList<int> {} << 3 << QByteArray();
+    QTest::newRow("semicolon before the colon")
+        << QByteArray("a;b:c;\r\n") << QByteArrayList { ":c;" } << QList<int> {} << 1
+        << QByteArray();
 }
 
 void TestLtAt2560Protocol::cutsLines()
@@ -142,7 +141,8 @@ void TestLtAt2560Protocol::buildsInputSetups_data()
     QTest::addColumn<QList<quint32>>("inputs");
     QTest::addColumn<QByteArray>("command");
 
-    QTest::newRow("two inputs") << QList<quint32> { NoInput, 3, 4, NoInput } << QByteArray(":IS,3.4;");
+    QTest::newRow("two inputs") << QList<quint32> { NoInput, 3, 4, NoInput }
+                                << QByteArray(":IS,3.4;");
     QTest::newRow("one input for two sensors")
         << QList<quint32> { 7, NoInput, 7 } << QByteArray(":IS,7.7;");
     QTest::newRow("input 0") << QList<quint32> { 0 } << QByteArray(":IS,0;");

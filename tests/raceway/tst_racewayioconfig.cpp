@@ -1,6 +1,6 @@
 #include "CFakeParallelPort.h"
-#include "ConfigFixtures.h"
 #include "CParallelPortIo.h"
+#include "ConfigFixtures.h"
 #include "TestRegistry.h"
 
 #include <QtTest>
@@ -108,7 +108,7 @@ void TestRacewayIoConfig::roundTripRestoresEveryField()
 void TestRacewayIoConfig::readsTheOldLayout()
 {
     const QByteArray config = ConfigFixtures::oldLayout(
-        1, [](QDataStream &) { },
+        1, [](QDataStream &) {},
         [](QDataStream &stream) { stream << qint32(0x278) << qint32(2) << qint32(3); });
     QVERIFY(!CRacewayIo::isCurrentConfigFormat(config));
 

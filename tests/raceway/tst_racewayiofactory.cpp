@@ -122,12 +122,13 @@ void TestRacewayIoFactory::createsSerialFamilies()
     QCOMPARE(stored->metaObject()->className(), className);
     QCOMPARE(stored->getType(), type);
 
-    const std::unique_ptr<CRacewayIo> fresh(type == 5 ? CRacewayIoFactory::createCarreraCuIo()
-                                                      : CRacewayIoFactory::createLtAt2560Io());
+    const std::unique_ptr<CRacewayIo> fresh(
+        type == 5 ? CRacewayIoFactory::createCarreraCuIo() : CRacewayIoFactory::createLtAt2560Io());
     QCOMPARE(fresh->metaObject()->className(), className);
     QCOMPARE(fresh->getType(), type);
     // A fresh interface stores what the factory builds it from again.
-    const std::unique_ptr<CRacewayIo> rebuilt(CRacewayIoFactory::createRacewayIo(fresh->getConfig()));
+    const std::unique_ptr<CRacewayIo> rebuilt(
+        CRacewayIoFactory::createRacewayIo(fresh->getConfig()));
     QCOMPARE(rebuilt->getConfig(), fresh->getConfig());
 }
 

@@ -1,7 +1,7 @@
 #include "CCarreraCuIo.h"
 #include "CLtAt2560Io.h"
-#include "ConfigFixtures.h"
 #include "CRacewayIoFactory.h"
+#include "ConfigFixtures.h"
 #include "DataStreamBytes.h"
 #include "TestRegistry.h"
 
@@ -66,8 +66,9 @@ void TestSerialIoConfig::portNameIsTheFamilyField()
     QCOMPARE(config.size(), 296 + 12);
     QCOMPARE(config.left(4), streamBytes(qint32(type)));
     QCOMPARE(config.mid(288, 4).toHex(), QByteArray("f202032f"));
-    QCOMPARE(config.mid(292, 12).toHex(), QByteArray("00000008"
-                                                     "0043004f004d0033"));
+    QCOMPARE(config.mid(292, 12).toHex(),
+        QByteArray("00000008"
+                   "0043004f004d0033"));
     QCOMPARE(config.right(4).toHex(), QByteArray("f902039f"));
 }
 

@@ -96,8 +96,7 @@ void TestSupport::emulatedDeviceAnswersFromItsTable()
     hear("hushask", 5);
     QCOMPARE(heard, QByteArray("one;two;two;late;two;"));
     QCOMPARE(device.written(), QByteArray("askxxaskhushaskhushask"));
-    QCOMPARE(device.requests(),
-        (QList<QByteArray> { "ask", "ask", "hush", "ask", "hush", "ask" }));
+    QCOMPARE(device.requests(), (QList<QByteArray> { "ask", "ask", "hush", "ask", "hush", "ask" }));
 
     // And it speaks unasked.
     device.send("unasked;");
