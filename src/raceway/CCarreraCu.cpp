@@ -1,5 +1,6 @@
 #include "CCarreraCu.h"
 
+#include "ReceiveBuffer.h"
 #include "SharedInstance.h"
 
 #include <QDebug>
@@ -83,6 +84,11 @@ bool CCarreraCu::receive()
     if (!m_received.contains(CCarreraCuFrame::EndCharacter))
         m_port->waitForReadyRead(WaitMs);
     m_received += m_port->readAll();
+    // A device that never sends '$' (another device on the port, a wrong baud rate) would
+    // otherwise fill the memory.
+    if (const int dropped = ReceiveBuffer::bound(m_received))
+        qDebug() << "CCarreraCu::receive: no frame end within" << ReceiveBuffer::Limit
+                 << "bytes; the oldest" << dropped << "bytes were dropped";
     const CCarreraCuFrame frame = CCarreraCuFrame::takeFrame(m_received);
     if (!frame.isChecksumValid())
         return false;

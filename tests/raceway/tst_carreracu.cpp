@@ -3,6 +3,7 @@
 #include "CEmulatedDevice.h"
 #include "CEventTap.h"
 #include "CarreraCuAnswers.h"
+#include "LogCapture.h"
 #include "SensorBits.h"
 #include "TestRegistry.h"
 
@@ -113,6 +114,10 @@ void TestCarreraCu::answersSurviveTornReadsAndNoise()
     // Noise on the line before an answer, and the tail of a torn one, spoil nothing after them.
     m_unit->send(QByteArray("\x00\xff", 2) + sector + "5;$" + pass);
     QTRY_COMPARE(unit.tap.sensorSets.size(), 3);
+    // A device that never ends a frame does not fill the memory.
+    LogCapture log;
+    m_unit->send(QByteArray(5000, '1'));
+    QTRY_VERIFY(log.contains("no frame end within 4096 bytes"));
 
     QCOMPARE(unit.tap.answers, QStringList({ pass, status, sector, pass }));
     QCOMPARE(unit.tap.sensorSets.at(1).sensors, sensorBits({ 36 }));

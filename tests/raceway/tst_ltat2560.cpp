@@ -2,13 +2,13 @@
 #include "CEventTap.h"
 #include "CLtAt2560.h"
 #include "CLtAt2560Io.h"
+#include "LogCapture.h"
 #include "SensorBits.h"
 #include "TestRegistry.h"
 
 #include <QRegularExpression>
 #include <QtTest>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -27,35 +27,6 @@ struct TappedBox
 
     CEventTap tap;
     CLtAt2560Io io;
-};
-
-// Keeps the log lines written while it lives; they still reach the test log.
-class LogCapture
-{
-public:
-    LogCapture() : m_previous(qInstallMessageHandler(&LogCapture::keep)) { s_capture = this; }
-    ~LogCapture()
-    {
-        qInstallMessageHandler(m_previous);
-        s_capture = nullptr;
-    }
-
-    bool contains(const QString &text) const
-    {
-        return std::any_of(m_lines.cbegin(), m_lines.cend(),
-            [&](const QString &line) { return line.contains(text); });
-    }
-
-private:
-    static void keep(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        s_capture->m_lines.append(message);
-        s_capture->m_previous(type, context, message);
-    }
-
-    static inline LogCapture *s_capture = nullptr;
-    QtMessageHandler m_previous;
-    QStringList m_lines;
 };
 
 // Holds the shared link for a test's length.
