@@ -13,6 +13,13 @@ void CPollingThread::setReceiver(QObject *receiver)
     m_receiver = receiver;
 }
 
+void CPollingThread::releaseReceiver(QObject *receiver)
+{
+    QMutexLocker locker(&m_receiverMutex);
+    if (m_receiver == receiver)
+        m_receiver = nullptr;
+}
+
 void CPollingThread::startPolling()
 {
     m_stopRequested = false;

@@ -19,6 +19,9 @@ public:
     explicit CPollingThread(QObject *parent = nullptr);
 
     void setReceiver(QObject *receiver);
+    // Clears the receiver when it is this one, for an owner that goes while another object
+    // may have taken the thread over.
+    void releaseReceiver(QObject *receiver);
     // The stop flag is cleared here rather than in run, so that a stop that comes before the
     // new thread gets to run is not lost.
     void startPolling();

@@ -151,7 +151,7 @@ void CRacewayIo::customEvent(QEvent *event)
 
 QBitArray CRacewayIo::decodeSensors(quint32 raw)
 {
-    m_sensors.fill(false, NumberOfSensors);
+    clearSensors();
     for (int i = 0; i < NumberOfSensors; ++i) {
         if (patternMatches(raw, m_inputPattern[i]))
             m_sensors.setBit(i);
@@ -177,6 +177,18 @@ void CRacewayIo::postRawEventAsDriveThrough(QEvent *event)
     driveThrough->sensors = decodeSensors(rawEvent->raw);
     driveThrough->timeStamp = rawEvent->time;
     postToReceiver(driveThrough);
+}
+
+QBitArray CRacewayIo::clearSensors()
+{
+    m_sensors.fill(false, NumberOfSensors);
+    return m_sensors;
+}
+
+QBitArray CRacewayIo::setSensors(const QBitArray &sensors)
+{
+    m_sensors = sensors;
+    return m_sensors;
 }
 
 void CRacewayIo::postToReceiver(QEvent *event)
@@ -261,4 +273,33 @@ void CRacewayIo::readOldOutputPins(QDataStream &stream)
 void CRacewayIo::readOldRemainingPatterns(QDataStream &stream)
 {
     readPatterns(stream, &m_inputPattern[10], NumberOfSensors - 10);
+}
+
+void CRacewayIo::readConfigWithPortName(const QByteArray &config, QString &portName)
+{
+    QDataStream stream(config);
+    readTypeFromStream(stream);
+    if (isCurrentConfigFormat(config)) {
+        readInputPatternsFromStream(stream);
+        readOutputPinsFromStream(stream);
+        stream >> portName;
+        readEndMarkerFromStream(stream);
+    } else {
+        stream >> portName;
+        readOldInputPatterns(stream);
+        readOldOutputPins(stream);
+        readOldRemainingPatterns(stream);
+    }
+}
+
+QByteArray CRacewayIo::configWithPortName(const QString &portName) const
+{
+    QByteArray config;
+    QDataStream stream(&config, QIODevice::WriteOnly);
+    writeTypeToStream(stream);
+    writeInputPatternsToStream(stream);
+    writeOutputPinsToStream(stream);
+    stream << portName;
+    writeEndMarkerToStream(stream);
+    return config;
 }

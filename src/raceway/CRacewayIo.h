@@ -105,6 +105,9 @@ protected:
     QBitArray decodeSensors(quint32 raw);
     void updateOutputWord(int output, bool on);
     void postRawEventAsDriveThrough(QEvent *event);
+    // The families that report sensors instead of raw words keep their last set here.
+    QBitArray clearSensors();
+    QBitArray setSensors(const QBitArray &sensors);
     // Posts to the receiver; without one the event is dropped.
     void postToReceiver(QEvent *event);
 
@@ -119,6 +122,10 @@ protected:
     void readOldInputPatterns(QDataStream &stream);
     void readOldOutputPins(QDataStream &stream);
     void readOldRemainingPatterns(QDataStream &stream);
+    // The serial families keep their port name as their only field of their own (in the old
+    // layout right after the type).
+    void readConfigWithPortName(const QByteArray &config, QString &portName);
+    QByteArray configWithPortName(const QString &portName) const;
 
     void setType(int type) { m_type = type; }
     quint32 getOutputWord() const { return m_outputWord; }

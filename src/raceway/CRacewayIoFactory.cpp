@@ -1,5 +1,7 @@
 #include "CRacewayIoFactory.h"
 
+#include "CCarreraCuIo.h"
+#include "CLtAt2560Io.h"
 #include "CParallelPortIo.h"
 
 #include <QDataStream>
@@ -17,9 +19,16 @@ qint32 interfaceTypeOf(const QByteArray &ioSettings)
 
 CRacewayIo *CRacewayIoFactory::createRacewayIo(const QByteArray &ioSettings)
 {
-    // Every code without a family of its own falls back to the parallel port, which keeps the
-    // stored code as its type.
-    return new CParallelPortIo(ioSettings);
+    switch (interfaceTypeOf(ioSettings)) {
+    case CRacewayIo::CarreraCuType:
+        return new CCarreraCuIo(ioSettings);
+    case CRacewayIo::LtAt2560Type:
+        return new CLtAt2560Io(ioSettings);
+    default:
+        // Every code without a family of its own falls back to the parallel port, which keeps
+        // the stored code as its type.
+        return new CParallelPortIo(ioSettings);
+    }
 }
 
 CRacewayIo *CRacewayIoFactory::createDefaultParallelPortIo()
@@ -30,6 +39,16 @@ CRacewayIo *CRacewayIoFactory::createDefaultParallelPortIo()
 CRacewayIo *CRacewayIoFactory::createParallelPortIo(int address, int inputOffset, int outputOffset)
 {
     return new CParallelPortIo(address, inputOffset, outputOffset);
+}
+
+CRacewayIo *CRacewayIoFactory::createCarreraCuIo()
+{
+    return new CCarreraCuIo;
+}
+
+CRacewayIo *CRacewayIoFactory::createLtAt2560Io()
+{
+    return new CLtAt2560Io;
 }
 
 bool isCarreraCuConfig(const QByteArray &ioSettings)

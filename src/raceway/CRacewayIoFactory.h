@@ -16,6 +16,8 @@ public:
     static CRacewayIo *createRacewayIo(const QByteArray &ioSettings);
     static CRacewayIo *createDefaultParallelPortIo();
     static CRacewayIo *createParallelPortIo(int address, int inputOffset, int outputOffset);
+    static CRacewayIo *createCarreraCuIo();
+    static CRacewayIo *createLtAt2560Io();
 };
 
 // Whether the stream selects the Carrera Control Unit.

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "CCarreraCuEvent.h"
+#include "CCarreraCuStatusEvent.h"
 #include "CDriveThroughEvent.h"
 #include "CRacewayIoEvent.h"
 
 #include <QBitArray>
+#include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QStringList>
 
-// Stands in for the race logic: keeps the sensor events a raceway interface posts to it and,
-// installed as the interface's event filter, the raw events on their way into it.
+// Stands in for the race logic: keeps the sensor and status events a raceway interface posts
+// to it and, installed as the interface's event filter, the raw events on their way into it.
 class CEventTap : public QObject
 {
 public:
@@ -16,21 +20,31 @@ public:
     {
         quint32 raw;
         int time;
+        QByteArray text;
     };
     struct SensorSet
     {
         QBitArray sensors;
         int timeStamp;
     };
+    struct Status
+    {
+        QList<int> fuel;
+        int light;
+    };
 
     QList<RawInput> rawInputs;
+    QStringList answers;
     QList<SensorSet> sensorSets;
+    QList<Status> statuses;
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == CRacewayIoEvent::EventType) {
             const auto *raw = static_cast<CRacewayIoEvent *>(event);
-            rawInputs.append({ raw->raw, raw->time });
+            rawInputs.append({ raw->raw, raw->time, QByteArray(raw->text) });
+        } else if (event->type() == CCarreraCuEvent::EventType) {
+            answers.append(static_cast<CCarreraCuEvent *>(event)->text);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -41,6 +55,12 @@ protected:
         if (event->type() == CDriveThroughEvent::EventType) {
             const auto *sensors = static_cast<CDriveThroughEvent *>(event);
             sensorSets.append({ sensors->sensors, sensors->timeStamp });
+        } else if (event->type() == CCarreraCuStatusEvent::EventType) {
+            const auto *status = static_cast<CCarreraCuStatusEvent *>(event);
+            Status kept { {}, status->light };
+            for (quint8 level : status->fuel)
+                kept.fuel.append(level);
+            statuses.append(kept);
         }
     }
 };

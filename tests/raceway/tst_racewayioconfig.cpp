@@ -1,10 +1,13 @@
 #include "CFakeParallelPort.h"
 #include "CParallelPortIo.h"
+#include "ConfigFixtures.h"
 #include "TestRegistry.h"
 
 #include <QtTest>
 
 #include <memory>
+
+using ConfigFixtures::fillDistinctly;
 
 namespace {
 QByteArray hex(const char *digits)
@@ -30,29 +33,6 @@ QByteArray defaultParallelPortConfig()
               "00000001"
               "00000000"
               "f902039f");
-}
-
-// Every pattern and pin distinct, so that a field read from the wrong place shows.
-void fillDistinctly(CRacewayIo &io)
-{
-    for (int i = 0; i < CRacewayIo::NumberOfSensors; ++i)
-        io.setInputPattern(i, 0x1000u + static_cast<quint32>(i));
-    for (int i = 0; i < CRacewayIo::NumberOfOutputs; ++i)
-        io.setOutputPin(i, 0x80000000u | static_cast<quint32>(i), i % 3 == 0);
-}
-
-void writeOldLayout(QDataStream &stream, qint32 type)
-{
-    stream << type << qint32(0x7F) << qint32(0x2009);
-    for (int i = 1; i <= 8; ++i)
-        stream << qint32(0x2000 + i);
-    for (int i = 1; i <= 16; ++i)
-        stream << qint32(0x4000 + i);
-    for (int i = 1; i <= 16; ++i)
-        stream << (i % 2 == 0);
-    stream << qint32(0x278) << qint32(2) << qint32(3);
-    for (int i = 10; i < 50; ++i)
-        stream << qint32(0x2000 + i);
 }
 } // namespace
 
@@ -127,23 +107,15 @@ void TestRacewayIoConfig::roundTripRestoresEveryField()
 
 void TestRacewayIoConfig::readsTheOldLayout()
 {
-    QByteArray config;
-    {
-        QDataStream stream(&config, QIODevice::WriteOnly);
-        writeOldLayout(stream, 1);
-    }
+    const QByteArray config = ConfigFixtures::oldLayout(
+        1, [](QDataStream &) {},
+        [](QDataStream &stream) { stream << qint32(0x278) << qint32(2) << qint32(3); });
     QVERIFY(!CRacewayIo::isCurrentConfigFormat(config));
 
     CParallelPortIo io(config);
     QCOMPARE(io.getType(), 1);
-    QCOMPARE(io.getInputPattern(0), 0x7Fu);
     QCOMPARE(io.getInputPattern(9), 0x2009u);
-    for (int i = 1; i < CRacewayIo::NumberOfSensors; ++i)
-        QCOMPARE(io.getInputPattern(i), 0x2000u + static_cast<quint32>(i));
-    for (int i = 1; i < CRacewayIo::NumberOfOutputs; ++i) {
-        QCOMPARE(io.getOutputMask(i), 0x4000u + static_cast<quint32>(i));
-        QCOMPARE(io.isOutputInverted(i), i % 2 == 0);
-    }
+    QVERIFY(ConfigFixtures::holdsTheOldLayoutValues(io));
     QCOMPARE(io.getAddress(), 0x278);
     QCOMPARE(io.getInputOffset(), 2);
     QCOMPARE(io.getOutputOffset(), 3);

@@ -33,6 +33,8 @@ private slots:
     void unknownCodesFallBackToTheParallelPort_data();
     void unknownCodesFallBackToTheParallelPort();
     void createsParallelPorts();
+    void createsSerialFamilies_data();
+    void createsSerialFamilies();
     void recognisesControlUnitConfigs_data();
     void recognisesControlUnitConfigs();
 
@@ -96,6 +98,38 @@ void TestRacewayIoFactory::createsParallelPorts()
     const std::unique_ptr<CRacewayIo> rebuilt(
         CRacewayIoFactory::createRacewayIo(byDefault->getConfig()));
     QCOMPARE(rebuilt->getConfig(), byDefault->getConfig());
+}
+
+void TestRacewayIoFactory::createsSerialFamilies_data()
+{
+    QTest::addColumn<QByteArray>("ioSettings");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<int>("type");
+
+    QTest::newRow("Control Unit") << currentLayoutOfType(5) << "CCarreraCuIo" << 5;
+    QTest::newRow("Control Unit, type alone") << typeAlone(5) << "CCarreraCuIo" << 5;
+    QTest::newRow("AT2560") << currentLayoutOfType(9) << "CLtAt2560Io" << 9;
+    QTest::newRow("AT2560, type alone") << typeAlone(9) << "CLtAt2560Io" << 9;
+}
+
+void TestRacewayIoFactory::createsSerialFamilies()
+{
+    QFETCH(QByteArray, ioSettings);
+    QFETCH(QString, className);
+    QFETCH(int, type);
+
+    const std::unique_ptr<CRacewayIo> stored(CRacewayIoFactory::createRacewayIo(ioSettings));
+    QCOMPARE(stored->metaObject()->className(), className);
+    QCOMPARE(stored->getType(), type);
+
+    const std::unique_ptr<CRacewayIo> fresh(
+        type == 5 ? CRacewayIoFactory::createCarreraCuIo() : CRacewayIoFactory::createLtAt2560Io());
+    QCOMPARE(fresh->metaObject()->className(), className);
+    QCOMPARE(fresh->getType(), type);
+    // A fresh interface stores what the factory builds it from again.
+    const std::unique_ptr<CRacewayIo> rebuilt(
+        CRacewayIoFactory::createRacewayIo(fresh->getConfig()));
+    QCOMPARE(rebuilt->getConfig(), fresh->getConfig());
 }
 
 void TestRacewayIoFactory::recognisesControlUnitConfigs_data()

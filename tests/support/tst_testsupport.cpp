@@ -1,4 +1,5 @@
 #include "CModalDriver.h"
+#include "CEmulatedDevice.h"
 #include "CPtyPair.h"
 #include "CScriptedPrompts.h"
 #include "CTestScope.h"
@@ -25,6 +26,7 @@ private slots:
     void modalDriverAnswersEachShowingInOrder();
     void modalDriverRejectsWhatItDidNotExpect();
     void scriptedPromptsAnswerInOrderThenCancel();
+    void emulatedDeviceAnswersFromItsTable();
 };
 
 void TestSupport::scopeIsolatesSettingsAndWorkingDirectory()
@@ -123,6 +125,41 @@ void TestSupport::scriptedPromptsAnswerInOrderThenCancel()
     QCOMPARE(prompts.requests().size(), 4);
     QCOMPARE(prompts.requests().at(0).kind, QStringLiteral("save"));
     QCOMPARE(prompts.requests().at(2).filter, QStringLiteral("*.csv"));
+void TestSupport::emulatedDeviceAnswersFromItsTable()
+{
+    CEmulatedDevice device;
+    QVERIFY(device.open());
+    device.addReply("ask", "one;");
+    device.addReply("ask", "two;");
+    device.addReply("hush", "");
+    device.addReply("hush", "late;");
+
+    QSerialPort program(device.portName());
+    QVERIFY(program.open(QIODevice::ReadWrite));
+    QByteArray heard;
+    const auto hear = [&](const QByteArray &bytes, int replies) {
+        program.write(bytes);
+        program.flush();
+        QSignalSpy ready(&program, &QSerialPort::readyRead);
+        while (heard.count(';') < replies && ready.wait(5000))
+            heard += program.readAll();
+        heard += program.readAll();
+    };
+
+    // A request split over two writes is still one request.
+    hear("a", 0);
+    hear("sk", 1);
+    // Replies in their order; the last one stays.
+    hear("xxaskhushask", 3);
+    hear("hushask", 5);
+    QCOMPARE(heard, QByteArray("one;two;two;late;two;"));
+    QCOMPARE(device.written(), QByteArray("askxxaskhushaskhushask"));
+    QCOMPARE(device.requests(), (QList<QByteArray> { "ask", "ask", "hush", "ask", "hush", "ask" }));
+
+    // And it speaks unasked.
+    device.send("unasked;");
+    hear("", 6);
+    QVERIFY(heard.endsWith("unasked;"));
 }
 
 TEMPOVIK_TEST(TestSupport)
