@@ -61,24 +61,15 @@ bool CSpeechChannel::say(Speaker *speaker, const QLocale &locale, const QString 
     if (speaker != m_holder)
         return false;
     CSpeechEngine *speech = engine();
-    const bool reported = m_languagesReported.contains(locale.language());
     if (!speech) {
-        if (!reported)
+        if (!m_noEngineReported)
             qWarning() << "CSpeechChannel::say(): no speech engine; texts are not spoken";
-        m_languagesReported.insert(locale.language());
-        return false;
-    }
-    if (!speech->setLanguage(locale)) {
-        if (!reported) {
-            qWarning().nospace() << "CSpeechChannel::say(): the speech engine has no voice for "
-                                 << QLocale::languageToString(locale.language())
-                                 << " or has failed; texts in it are not spoken";
-        }
-        m_languagesReported.insert(locale.language());
+        m_noEngineReported = true;
         return false;
     }
     m_speaking = true;
-    speech->say(text);
+    m_language = locale.language();
+    speech->say(locale, text);
     return true;
 }
 
@@ -90,11 +81,17 @@ void CSpeechChannel::stopSpeaking(Speaker *speaker)
     m_engine->stop();
 }
 
-void CSpeechChannel::onEngineFinished()
+void CSpeechChannel::onEngineFinished(bool spoken)
 {
     if (!m_speaking)
         return;
     m_speaking = false;
+    if (!spoken && !m_languagesReported.contains(m_language)) {
+        m_languagesReported.insert(m_language);
+        qWarning().nospace() << "CSpeechChannel::onEngineFinished(): the speech engine cannot speak "
+                             << QLocale::languageToString(m_language)
+                             << " (no voice, or it failed); texts in it are not spoken";
+    }
     m_holder->speechFinished();
 }
 

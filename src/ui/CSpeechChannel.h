@@ -44,13 +44,13 @@ public:
     void requestTurn(Speaker *speaker);
     // Ends the speaker's turn, cutting off its speech, or takes it out of the line.
     void endTurn(Speaker *speaker);
-    // During its turn only. False, with one log line per cause, when the text cannot be
-    // spoken: no engine, or no voice for the language.
+    // During its turn only; false when there is no engine. A text the engine cannot speak
+    // (no voice for the language, a failure) ends at once; each cause is logged once.
     bool say(Speaker *speaker, const QLocale &locale, const QString &text);
     void stopSpeaking(Speaker *speaker);
 
 private:
-    void onEngineFinished();
+    void onEngineFinished(bool spoken);
     CSpeechEngine *engine();
     void grantNext();
 
@@ -60,5 +60,7 @@ private:
     Speaker *m_holder = nullptr;
     QList<Speaker *> m_waiting;
     bool m_speaking = false;
+    QLocale::Language m_language = QLocale::AnyLanguage;
+    bool m_noEngineReported = false;
     QSet<QLocale::Language> m_languagesReported;
 };

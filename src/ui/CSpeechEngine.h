@@ -10,13 +10,13 @@ class CSpeechEngine : public QObject
     Q_OBJECT
 
 public:
-    // Picks a voice for the locale's language; false when there is none or the engine failed.
-    virtual bool setLanguage(const QLocale &locale) = 0;
-    // Returns at once; `finished` follows when the text has been spoken or the engine failed.
-    virtual void say(const QString &text) = 0;
-    // Cuts off what is spoken; no `finished` follows.
+    // Speaks the text in a voice of the locale's language and returns at once; `finished`
+    // follows, false when the text could not be spoken (no voice for the language, a failed
+    // engine).
+    virtual void say(const QLocale &locale, const QString &text) = 0;
+    // Cuts off what is spoken; no `finished` follows for it.
     virtual void stop() = 0;
 
 signals:
-    void finished();
+    void finished(bool spoken);
 };

@@ -2,25 +2,34 @@
 
 #include "CSpeechEngine.h"
 
-#include <QTextToSpeech>
+#include <QThread>
 
-// Speech through Qt's text-to-speech module and the system's speech service.
+class CTextToSpeechWorker;
+
+// Speech through Qt's text-to-speech module and the system's speech service. The service is
+// started and asked on a thread of its own: starting it takes seconds, which the race screen
+// must not stand still for.
 class CTextToSpeechEngine : public CSpeechEngine
 {
     Q_OBJECT
 
 public:
     CTextToSpeechEngine();
+    ~CTextToSpeechEngine() override;
 
-    bool setLanguage(const QLocale &locale) override;
-    void say(const QString &text) override;
+    void say(const QLocale &locale, const QString &text) override;
     void stop() override;
 
-private:
-    void onStateChanged(QTextToSpeech::State state);
+signals:
+    void sayRequested(int id, const QLocale &locale, const QString &text);
+    void stopRequested();
 
-    QTextToSpeech *m_speech;
-    bool m_saying = false;
-    // A stop's late return to Ready must not end the text said after it.
-    bool m_started = false;
+private:
+    void onSpoken(int id, bool spoken);
+
+    QThread m_thread;
+    CTextToSpeechWorker *m_worker;
+    // Ends that arrive for a text already cut off are not taken for the next one's.
+    int m_currentId = 0;
+    bool m_waiting = false;
 };

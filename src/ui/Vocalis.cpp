@@ -8,9 +8,10 @@
 
 namespace {
 
-// How long an item may sound beyond its own length before the queue goes on without it.
+// How long an item may sound beyond its own length before the queue goes on without it. The
+// first text waits for the speech service to start, which takes seconds.
 constexpr int ClipGraceMs = 2000;
-constexpr int TextBaseMs = 5000;
+constexpr int TextBaseMs = 15000;
 constexpr int TextPerCharacterMs = 200;
 
 } // namespace
@@ -46,7 +47,8 @@ int Vocalis::load(const char *fileName)
     const QString name = QString::fromUtf8(fileName);
     const WaveHeader header = readWaveHeader(name);
     if (!header.valid) {
-        if (!m_unloadableReported.contains(name))
+        // An empty name asks for no clip at all.
+        if (!name.isEmpty() && !m_unloadableReported.contains(name))
             qWarning().nospace() << "Vocalis::load(): " << name << " is no readable WAV clip";
         m_unloadableReported.insert(name);
         return -1;

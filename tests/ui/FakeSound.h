@@ -39,10 +39,15 @@ class CFakeSpeechEngine : public CSpeechEngine
 public:
     CFakeSpeechEngine(QStringList *log, bool hasVoice) : m_log(log), m_hasVoice(hasVoice) { }
 
-    bool setLanguage(const QLocale &) override { return m_hasVoice; }
-    void say(const QString &text) override { m_log->append(QStringLiteral("say ") + text); }
+    // Without a voice, every text ends at once, unspoken.
+    void say(const QLocale &, const QString &text) override
+    {
+        m_log->append(QStringLiteral("say ") + text);
+        if (!m_hasVoice)
+            emit finished(false);
+    }
     void stop() override { m_log->append(QStringLiteral("hush")); }
-    void end() { emit finished(); }
+    void end() { emit finished(true); }
 
 private:
     QStringList *m_log;
