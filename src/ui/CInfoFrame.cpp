@@ -5,6 +5,7 @@
 #include "CWinningCondition.h"
 #include "TimeFormats.h"
 
+#include <QDebug>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -61,6 +62,10 @@ QLabel *CInfoFrame::addRow(int row, const QString &caption, QLabel *value)
 
 void CInfoFrame::setRaceInfo(CRaceSettings *settings)
 {
+    if (!settings) {
+        qWarning() << "CInfoFrame::setRaceInfo(): no race settings; the conditions stay as shown";
+        return;
+    }
     m_raceSettings = settings;
     m_startCondition->setText(startConditionText(*settings));
     m_endCondition->setText(endConditionText(*settings));

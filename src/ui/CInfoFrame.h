@@ -17,7 +17,8 @@ class CInfoFrame : public QWidget
 public:
     explicit CInfoFrame(QWidget *parent = nullptr);
 
-    // Rewrites the three condition rows; the settings are not owned and are kept.
+    // Rewrites the three condition rows; the settings are not owned and are kept. Without
+    // settings the rows stay as they are.
     void setRaceInfo(CRaceSettings *settings);
     void setRacewayName(const QString &name);
     void setRaceTime(const QString &time);

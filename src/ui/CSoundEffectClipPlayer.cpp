@@ -18,10 +18,14 @@ CSoundEffectClipPlayer::CSoundEffectClipPlayer(const QString &fileName)
         if (!m_effect->isPlaying())
             reportEnd();
     });
-    // A clip that fails (no audio device, file gone) must not leave a queue waiting.
-    connect(m_effect, &QSoundEffect::statusChanged, this, [this] {
-        if (m_effect->status() == QSoundEffect::Error)
-            reportEnd();
+    // A clip that fails (no audio device, a format it cannot play) must not leave a queue
+    // waiting.
+    connect(m_effect, &QSoundEffect::statusChanged, this, [this, fileName] {
+        if (m_effect->status() != QSoundEffect::Error)
+            return;
+        qWarning().nospace() << "CSoundEffectClipPlayer: " << fileName
+                             << " could not be loaded and stays silent";
+        reportEnd();
     });
     m_effect->setSource(QUrl::fromLocalFile(fileName));
 }

@@ -176,6 +176,10 @@ void TestInfoFrame::rowsAndCaptions()
     frame.setRaceInfo(&settings);
     QCOMPARE(cell(frame, EndRow, 1)->text(), QStringLiteral("Ende nach 40 Runden"));
     QCOMPARE(cell(frame, RacewayRow, 1)->text(), QStringLiteral("Kellerbahn"));
+    QTest::ignoreMessage(QtWarningMsg,
+        "CInfoFrame::setRaceInfo(): no race settings; the conditions stay as shown");
+    frame.setRaceInfo(nullptr);
+    QCOMPARE(cell(frame, EndRow, 1)->text(), QStringLiteral("Ende nach 40 Runden"));
 
     EnglishTexts inEnglish;
     CInfoFrame english;
