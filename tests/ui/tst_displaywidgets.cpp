@@ -25,6 +25,7 @@ private slots:
     void autoFitAloneKeepsTheFont();
     void scaleAndRestoreKeepTheBase();
     void boxSizeTakenAtNextPaint();
+    void colourByName();
     void screenshot();
 };
 
@@ -144,6 +145,16 @@ void TestRichLabel::boxSizeTakenAtNextPaint()
     QCOMPARE(label.size(), QSize(182, 85));
     label.grab();
     QCOMPARE(label.size(), QSize(120, 40));
+}
+
+void TestRichLabel::colourByName()
+{
+    CRichLabel label;
+    QVERIFY(!label.color().isValid());
+    label.setColor(QStringLiteral("#FFC80A"));
+    QCOMPARE(label.color(), QColor(255, 200, 10));
+    label.setColor(QStringLiteral("no such colour"));
+    QVERIFY(!label.color().isValid());
 }
 
 void TestRichLabel::screenshot()

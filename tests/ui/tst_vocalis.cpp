@@ -7,6 +7,7 @@
 #include "WaveFile.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QtTest>
 
 namespace {
@@ -65,6 +66,7 @@ private slots:
     void textsWithoutVoiceAreSkipped();
     void stuckItemDoesNotSilenceTheQueue();
     void unloadingCutsTheClip();
+    void oneChannelForTheProcess();
 
 private:
     void writeClip(const QString &name, int durationMs = 300);
@@ -385,6 +387,23 @@ void TestVocalis::unloadingCutsTheClip()
     QCOMPARE(QSet<QString>({ log.value(2), log.value(3) }),
         QSet<QString>({ "delete a.wav", "delete b.wav" }));
     QCOMPARE(log.mid(4), QStringList("say Runde 12"));
+}
+
+// Every lane's voice shares it, and the last one gone ends it. The engine itself is made only
+// when a text is spoken, so nothing here starts the speech service.
+void TestVocalis::oneChannelForTheProcess()
+{
+    const QPointer<CSpeechChannel> first = CSpeechChannel::get();
+    {
+        Vocalis lane1;
+        Vocalis lane2;
+        QCOMPARE(CSpeechChannel::get(), first.data());
+        CSpeechChannel::release();
+    }
+    QVERIFY(first);
+    CSpeechChannel::release();
+    QVERIFY(!first);
+    CSpeechChannel::release();
 }
 
 TEMPOVIK_TEST(TestVocalis)
