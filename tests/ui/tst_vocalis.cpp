@@ -144,7 +144,7 @@ void TestVocalis::waveHeader_data()
     QTest::newRow("no data chunk") << waveFile(250).left(36) << false << 0;
     QTest::newRow("truncated format chunk") << waveFile(250).left(24) << false << 0;
     QByteArray silentRate = waveFile(250);
-    qToLittleEndian(quint32(0), silentRate.data() + 28);
+    silentRate.replace(28, 4, QByteArray(4, '\0'));
     QTest::newRow("byte rate of zero") << silentRate << false << 0;
     QTest::newRow("empty") << QByteArray() << false << 0;
 }
