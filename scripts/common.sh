@@ -15,6 +15,10 @@ PACKAGES=(
   qttools5-dev-tools
   libqzxing-dev
   socat
+  libqt5texttospeech5-dev
+  qtspeech5-speechd-plugin
+  speech-dispatcher
+  speech-dispatcher-espeak-ng
 )
 
 say() { printf '==> %s\n' "$*"; }

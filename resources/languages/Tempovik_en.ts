@@ -1432,4 +1432,94 @@
         <translation>During the qualifying each driver can drive the given number of rounds or the given duration trying to achieve a particularly fast lap time. The start position is then determined by how fast the lap times were.</translation>
     </message>
 </context>
+<context>
+    <name>CCountdownButton</name>
+    <message>
+        <source> in %1s</source>
+        <translation> in %1s</translation>
+    </message>
+</context>
+<context>
+    <name>CInfoFrame</name>
+    <message>
+        <source> Renninformationen </source>
+        <translation> Race information </translation>
+    </message>
+    <message>
+        <source>Rennstrecke: </source>
+        <translation>Raceway: </translation>
+    </message>
+    <message>
+        <source>Startbedingung: </source>
+        <translation>Start condition: </translation>
+    </message>
+    <message>
+        <source>Endebedingung: </source>
+        <translation>End condition: </translation>
+    </message>
+    <message>
+        <source>Siegbedingung: </source>
+        <translation>Winning condition: </translation>
+    </message>
+    <message>
+        <source>Renndauer: </source>
+        <translation>Race time: </translation>
+    </message>
+    <message>
+        <source>fliegender Start</source>
+        <translation>running start</translation>
+    </message>
+    <message>
+        <source>Start in </source>
+        <translation>Start in </translation>
+    </message>
+    <message>
+        <source> Minuten</source>
+        <translation> minutes</translation>
+    </message>
+    <message>
+        <source>Unbekannt</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>keine Endebedingung</source>
+        <translation>no end condition</translation>
+    </message>
+    <message>
+        <source>Zeitlimit </source>
+        <translation>Time limit </translation>
+    </message>
+    <message>
+        <source>Ende nach </source>
+        <translation>End after </translation>
+    </message>
+    <message>
+        <source> Runden</source>
+        <translation> laps</translation>
+    </message>
+    <message>
+        <source>die meisten Runden</source>
+        <translation>most laps driven</translation>
+    </message>
+    <message>
+        <source>die schnellste Runde</source>
+        <translation>fastest laptime</translation>
+    </message>
+    <message>
+        <source>die beste Durchschnittszeit</source>
+        <translation>fastest average laptime</translation>
+    </message>
+    <message>
+        <source>die Zielzeit möglichst genau erreicht</source>
+        <translation>closest to the target time</translation>
+    </message>
+    <message>
+        <source>die Durchschnittszeit möglichst nahe an Zielzeit</source>
+        <translation>average laptime closest to the target time</translation>
+    </message>
+    <message>
+        <source>die konsistentesten Rundenzeiten</source>
+        <translation>most consistent lap times</translation>
+    </message>
+</context>
 </TS>

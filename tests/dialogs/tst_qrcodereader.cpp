@@ -76,7 +76,7 @@ void TestQrCodeReader::returnsTheFirstCodeOnceAndQuitsTheWorker()
     const QImage alpha = CScriptedCameras::codeFrame("<car>Alpha");
     cameras->queueFrames(cameraA, { CScriptedCameras::blankFrame(), CScriptedCameras::blankFrame(), alpha, alpha });
     CQrCodeReaderDialog dialog(&settings);
-    QVERIFY(saveScreenshot(&dialog, "qr_reader"));
+    QVERIFY(saveScreenshot(dialog, "qr_reader"));
     ReadingWatchdog watchdog(&dialog);
 
     QCOMPARE(dialog.readQrCode(), QString("<car>Alpha"));
@@ -199,7 +199,7 @@ void TestQrCodeReader::buttonTakesItsColour()
     QCOMPARE(button.styleSheet(), QString("background-color: #FFC80A; padding: 0px;"));
     button.setColor("#00FF00");
     QCOMPARE(button.styleSheet(), QString("background-color: #00FF00; padding: 0px;"));
-    QVERIFY(saveScreenshot(&button, "qr_reader_button"));
+    QVERIFY(saveScreenshot(button, "qr_reader_button"));
 }
 
 TEMPOVIK_TEST(TestQrCodeReader)

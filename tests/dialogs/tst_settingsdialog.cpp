@@ -223,7 +223,7 @@ void TestSettingsDialog::emptyStoreShowsDefaultsOnEveryPage()
                      const QStringList pages = { "display", "sounds", "storage", "network", "qr_code" };
                      for (int page = 0; page < pages.size(); ++page) {
                          tabs->setCurrentIndex(page);
-                         QVERIFY(saveScreenshot(modal, "settings_" + pages[page]));
+                         QVERIFY(saveScreenshot(*modal, "settings_" + pages[page]));
                      }
                      tabs->setCurrentIndex(0);
                  },
@@ -758,7 +758,7 @@ void TestSettingsDialog::speaksEnglish()
                          tabs << tabWidget->tabText(page);
                      shown = look(modal);
                      tabWidget->setCurrentIndex(4);
-                     QVERIFY(saveScreenshot(modal, "settings_qr_code_english"));
+                     QVERIFY(saveScreenshot(*modal, "settings_qr_code_english"));
                  },
                  "&Cancel"),
         0);

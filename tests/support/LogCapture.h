@@ -5,10 +5,9 @@
 #include <QStringList>
 #include <QtGlobal>
 
-#include <algorithm>
-
-// Keeps the log lines written while it lives, from any thread; they still reach the test log.
-// One at a time; threads that log into it must have ended before it goes.
+// Keeps the log lines written while it lives, from any thread, so a test can check what was
+// logged and how often; they still reach the test log. One at a time; threads that log into
+// it must have ended before it goes.
 class LogCapture
 {
 public:
@@ -21,11 +20,18 @@ public:
     LogCapture(const LogCapture &) = delete;
     LogCapture &operator=(const LogCapture &) = delete;
 
-    bool contains(const QString &text) const
+    QStringList lines() const
     {
         QMutexLocker locker(&m_mutex);
-        return std::any_of(m_lines.cbegin(), m_lines.cend(),
-            [&](const QString &line) { return line.contains(text); });
+        return m_lines;
+    }
+    // The number of lines that contain the text.
+    int count(const QString &text) const { return lines().filter(text).size(); }
+    bool contains(const QString &text) const { return count(text) > 0; }
+    void clear()
+    {
+        QMutexLocker locker(&m_mutex);
+        m_lines.clear();
     }
 
 private:

@@ -2,14 +2,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
-// Saves what the widget shows as "screenshots/<name>.png" beside the test executable, for a
-// person to look at; true when the file was written.
-inline bool saveScreenshot(QWidget *widget, const QString &name)
+// Saves what the widget shows as "screenshots/<name>.png" beside the test executable in the
+// build folder, for a person to look at. Returns whether the picture was written.
+inline bool saveScreenshot(QWidget &widget, const QString &name)
 {
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
-    QDir().mkpath(folder);
-    return widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    QDir folder(QCoreApplication::applicationDirPath());
+    if (!folder.mkpath(QStringLiteral("screenshots")))
+        return false;
+    return widget.grab().save(folder.filePath(QStringLiteral("screenshots/%1.png").arg(name)));
 }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QPalette>
+#include <QWidget>
+
+class CClickableLabel;
+class CRaceSettings;
+class QGroupBox;
+class QLabel;
+
+// The race information panel: raceway, start, end and winning conditions in words, the race
+// time, and one red line of further information that can be clicked.
+class CInfoFrame : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CInfoFrame(QWidget *parent = nullptr);
+
+    // Rewrites the three condition rows; the settings are not owned and are kept. Without
+    // settings the rows stay as they are.
+    void setRaceInfo(CRaceSettings *settings);
+    void setRacewayName(const QString &name);
+    void setRaceTime(const QString &time);
+    // The line's caption shows only while there is a text.
+    void setAdditionalInfo(const QString &info);
+    void setFramePalette(const QPalette &palette);
+
+    static QString startConditionText(const CRaceSettings &settings);
+    static QString endConditionText(const CRaceSettings &settings);
+    static QString winningConditionText(const CRaceSettings &settings);
+
+signals:
+    void infoClicked();
+
+private slots:
+    void additionalInfoClicked();
+
+private:
+    QLabel *addRow(int row, const QString &caption, QLabel *value);
+
+    CRaceSettings *m_raceSettings = nullptr;
+    QGroupBox *m_groupBox;
+    QLabel *m_racewayName;
+    QLabel *m_startCondition;
+    QLabel *m_endCondition;
+    QLabel *m_winningCondition;
+    QLabel *m_raceTime;
+    QLabel *m_additionalCaption;
+    CClickableLabel *m_additionalInfo;
+};

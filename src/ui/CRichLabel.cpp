@@ -1,0 +1,125 @@
+#include "CRichLabel.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace {
+
+// Fitting keeps this many pixels clear of the box's edges.
+constexpr int FitMargin = 4;
+
+} // namespace
+
+CRichLabel::CRichLabel(QWidget *parent)
+    : QWidget(parent), m_font(QStringLiteral("Arial"), 10, QFont::Bold, false)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Fitting measures the widget, so it has the box size before its first paint.
+    resize(sizeHint());
+}
+
+void CRichLabel::setText(const QString &text)
+{
+    m_text = text;
+    if (m_autoFit && !m_text.isEmpty())
+        m_font.setPointSize(fittingPointSize(m_font, m_text, width() - FitMargin, m_baseSize));
+    update();
+}
+
+void CRichLabel::setAutoFit(bool autoFit)
+{
+    m_autoFit = autoFit;
+}
+
+void CRichLabel::setFontSize(int pointSize)
+{
+    m_baseSize = pointSize;
+    setPointSize(pointSize);
+}
+
+void CRichLabel::scaleFontSize(int percent)
+{
+    setPointSize(percent * m_baseSize / 100);
+}
+
+void CRichLabel::restoreFontSize()
+{
+    setPointSize(m_baseSize);
+}
+
+void CRichLabel::setColor(const QString &colorName)
+{
+    m_color.setNamedColor(colorName);
+    update();
+}
+
+void CRichLabel::setWidth(int width)
+{
+    m_boxWidth = width;
+    update();
+}
+
+void CRichLabel::setHeight(int height)
+{
+    m_boxHeight = height;
+    update();
+}
+
+QSize CRichLabel::sizeHint() const
+{
+    return QSize(m_boxWidth, m_boxHeight);
+}
+
+QSize CRichLabel::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void CRichLabel::setPointSize(int pointSize)
+{
+    // Qt refuses sizes below one point and would keep the old one.
+    m_font.setPointSize(qMax(1, pointSize));
+    update();
+}
+
+CRichLabel::Placement CRichLabel::placement(
+    const QFontMetrics &metrics, const QString &text, const QSize &area)
+{
+    const int textWidth = metrics.horizontalAdvance(text);
+    if (textWidth <= area.width()) {
+        const QPoint origin((area.width() - textWidth) / 2, (area.height() - metrics.height()) / 2);
+        return { text, QRect(origin, QSize(textWidth, metrics.height())), Qt::AlignCenter };
+    }
+    const QRect whole(QPoint(0, 0), area);
+    const int alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    for (int length = text.size(); length > 0; --length) {
+        const QString prefix = text.left(length);
+        if (metrics.horizontalAdvance(prefix) <= area.width())
+            return { prefix, whole, alignment };
+    }
+    // Not even one character fits: the edge cuts the text.
+    return { text, whole, alignment };
+}
+
+int CRichLabel::fittingPointSize(QFont font, const QString &text, int availableWidth, int baseSize)
+{
+    if (baseSize < 2)
+        return 1;
+    int size = 1;
+    for (; size < baseSize; ++size) {
+        font.setPointSize(size);
+        if (QFontMetrics(font).horizontalAdvance(text) > availableWidth)
+            break;
+    }
+    return qMax(1, size - 1);
+}
+
+void CRichLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(m_color);
+    painter.setFont(m_font);
+    resize(sizeHint());
+    const Placement where = placement(QFontMetrics(m_font), m_text, size());
+    painter.drawText(where.rect, where.alignment, where.text);
+}

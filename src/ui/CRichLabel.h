@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+class QFontMetrics;
+
+// One line of text in a fixed-size box: centred when it fits, cut to its longest fitting
+// prefix when it does not. With auto-fit the font shrinks on every new text until it fits.
+// The race screens build their value and caption fields from it.
+class CRichLabel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Where and how a text is drawn in an area of the given size.
+    struct Placement
+    {
+        QString text;
+        QRect rect;
+        int alignment;
+    };
+
+    explicit CRichLabel(QWidget *parent = nullptr);
+
+    void setText(const QString &text);
+    QString text() const { return m_text; }
+    // Takes effect with the next text; the one shown keeps its font.
+    void setAutoFit(bool autoFit);
+    void setFontSize(int pointSize);
+    // Percent of the base size, which itself stays.
+    void scaleFontSize(int percent);
+    void restoreFontSize();
+    void setColor(const QString &colorName);
+    // The box takes the new size at its next paint; the layout is not told.
+    void setWidth(int width);
+    void setHeight(int height);
+
+    QFont textFont() const { return m_font; }
+    QColor color() const { return m_color; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    static Placement placement(const QFontMetrics &metrics, const QString &text, const QSize &area);
+    // The largest point size below the base size at which the text fits the width (at least 1).
+    static int fittingPointSize(QFont font, const QString &text, int availableWidth, int baseSize);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void setPointSize(int pointSize);
+
+    int m_baseSize = 10;
+    QColor m_color;
+    QString m_text;
+    QFont m_font;
+    int m_boxWidth = 182;
+    int m_boxHeight = 85;
+    bool m_autoFit = false;
+};

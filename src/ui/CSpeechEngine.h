@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLocale>
+#include <QObject>
+#include <QString>
+
+// Speaks one text at a time.
+class CSpeechEngine : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Speaks the text in a voice of the locale's language and returns at once; `finished`
+    // follows, false when the text could not be spoken (no voice for the language, a failed
+    // engine).
+    virtual void say(const QLocale &locale, const QString &text) = 0;
+    // Cuts off what is spoken; no `finished` follows for it.
+    virtual void stop() = 0;
+
+signals:
+    void finished(bool spoken);
+};

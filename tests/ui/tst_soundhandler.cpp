@@ -1,0 +1,171 @@
+#include "CSoundEffectClipPlayer.h"
+#include "CSoundHandler.h"
+#include "CTestScope.h"
+#include "FakeSound.h"
+#include "LogCapture.h"
+#include "TestRegistry.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+using Setter = void (CSoundHandler::*)(const QString &);
+Q_DECLARE_METATYPE(Setter)
+
+namespace {
+
+struct ClipSlot
+{
+    Setter setter;
+    const char *playSlot;
+    QString fileName;
+};
+
+// In the order of the play slots.
+const QList<ClipSlot> &clipSlots()
+{
+    static const QList<ClipSlot> all {
+        { &CSoundHandler::setNewBestLapSound, "playNewBestLap", "./Sounds/newBestLap.wav" },
+        { &CSoundHandler::setDriveThroughSound, "playDriveThrough", "./Sounds/driveThrough.wav" },
+        { &CSoundHandler::setRedLightSound, "playRedLightSound", "./Sounds/redLight.wav" },
+        { &CSoundHandler::setGreenLightSound, "playGreenLightSound", "./Sounds/greenLight.wav" },
+        { &CSoundHandler::setYellowLightSound, "playYellowLightSound",
+            "./Sounds/yellowLight.wav" },
+        { &CSoundHandler::setFuelReserveSound, "playFuelOnReserve", "./Sounds/fuelReserve.wav" },
+        { &CSoundHandler::setRaceEndSound, "playRaceEnd", "./Sounds/raceEnd.wav" },
+    };
+    return all;
+}
+
+QStringList preparing(const QString &fileName)
+{
+    return { "new " + fileName, "loops 0 " + fileName, "play " + fileName, "stop " + fileName,
+        "loops 1 " + fileName };
+}
+
+} // namespace
+
+class TestSoundHandler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void playSlotsInOrder();
+    void setterPreparesItsClip_data();
+    void setterPreparesItsClip();
+    void eachSlotPlaysItsOwnClip_data();
+    void eachSlotPlaysItsOwnClip();
+    void unsetClipsAreSilent();
+    void unplayableFileIsLoggedOnceAndSilent_data();
+    void unplayableFileIsLoggedOnceAndSilent();
+};
+
+void TestSoundHandler::playSlotsInOrder()
+{
+    const QMetaObject &meta = CSoundHandler::staticMetaObject;
+    QCOMPARE(meta.methodCount() - meta.methodOffset(), clipSlots().size());
+    for (int index = 0; index < clipSlots().size(); ++index) {
+        const QMetaMethod method = meta.method(meta.methodOffset() + index);
+        QCOMPARE(method.methodType(), QMetaMethod::Slot);
+        QCOMPARE(method.name(), QByteArray(clipSlots().at(index).playSlot));
+    }
+}
+
+void TestSoundHandler::setterPreparesItsClip_data()
+{
+    QTest::addColumn<Setter>("setter");
+    QTest::addColumn<QString>("fileName");
+    for (const ClipSlot &clip : clipSlots())
+        QTest::newRow(clip.playSlot) << clip.setter << clip.fileName;
+}
+
+void TestSoundHandler::setterPreparesItsClip()
+{
+    QFETCH(Setter, setter);
+    QFETCH(QString, fileName);
+
+    FakeSound sound;
+    {
+        CSoundHandler handler(sound.clipFactory());
+        (handler.*setter)(fileName);
+        QCOMPARE(sound.takeLog(), preparing(fileName));
+
+        // Set again, the clip is replaced whole.
+        (handler.*setter)(QStringLiteral("other.wav"));
+        QCOMPARE(sound.takeLog(), QStringList("delete " + fileName) + preparing("other.wav"));
+    }
+    QCOMPARE(sound.takeLog(), QStringList("delete other.wav"));
+}
+
+void TestSoundHandler::eachSlotPlaysItsOwnClip_data()
+{
+    QTest::addColumn<QString>("playSlot");
+    QTest::addColumn<QString>("fileName");
+    for (const ClipSlot &clip : clipSlots())
+        QTest::newRow(clip.playSlot) << clip.playSlot << clip.fileName;
+}
+
+void TestSoundHandler::eachSlotPlaysItsOwnClip()
+{
+    QFETCH(QString, playSlot);
+    QFETCH(QString, fileName);
+
+    FakeSound sound;
+    CSoundHandler handler(sound.clipFactory());
+    for (const ClipSlot &clip : clipSlots())
+        (handler.*clip.setter)(clip.fileName);
+    sound.takeLog();
+
+    QVERIFY(QMetaObject::invokeMethod(&handler, playSlot.toLatin1().constData()));
+    QCOMPARE(sound.takeLog(), QStringList("play " + fileName));
+}
+
+void TestSoundHandler::unsetClipsAreSilent()
+{
+    FakeSound sound;
+    CSoundHandler handler(sound.clipFactory());
+    handler.setRaceEndSound(QStringLiteral("raceEnd.wav"));
+    sound.takeLog();
+    for (const ClipSlot &clip : clipSlots())
+        QVERIFY(QMetaObject::invokeMethod(&handler, clip.playSlot));
+    QCOMPARE(sound.takeLog(), QStringList("play raceEnd.wav"));
+}
+
+void TestSoundHandler::unplayableFileIsLoggedOnceAndSilent_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("content");
+
+    QTest::newRow("missing") << "gone.wav" << QByteArray();
+    QTest::newRow("not a WAV file") << "notes.wav" << QByteArray("ID3 not a wave file at all");
+    QTest::newRow("empty name") << "" << QByteArray();
+}
+
+// The clip layer of the program itself: such a file never reaches Qt Multimedia, so this
+// needs no audio device.
+void TestSoundHandler::unplayableFileIsLoggedOnceAndSilent()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+
+    CTestScope scope;
+    if (!content.isEmpty()) {
+        QFile file(scope.filePath(fileName));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    LogCapture log;
+    CSoundEffectClipPlayer player(fileName);
+    QSignalSpy finished(&player, &CClipPlayer::finished);
+    player.setLoops(1);
+    player.play();
+    player.play();
+    player.stop();
+    QCOMPARE(log.lines().size(), 1);
+    QVERIFY(log.lines().first().contains("\"" + fileName + "\""));
+    // Whoever waits for the clip is not left waiting.
+    QCOMPARE(finished.count(), 2);
+}
+
+TEMPOVIK_TEST(TestSoundHandler)
+#include "tst_soundhandler.moc"
