@@ -75,7 +75,6 @@ void TestSupport::ptyPairCarriesBytesBothWays()
     QCOMPARE(program.readAll(), QByteArray("ok$"));
 }
 
-
 void TestSupport::modalDriverAnswersEachShowingInOrder()
 {
     CModalDriver driver;
@@ -125,6 +124,8 @@ void TestSupport::scriptedPromptsAnswerInOrderThenCancel()
     QCOMPARE(prompts.requests().size(), 4);
     QCOMPARE(prompts.requests().at(0).kind, QStringLiteral("save"));
     QCOMPARE(prompts.requests().at(2).filter, QStringLiteral("*.csv"));
+}
+
 void TestSupport::emulatedDeviceAnswersFromItsTable()
 {
     CEmulatedDevice device;
