@@ -15,12 +15,12 @@ public:
     struct RawInput
     {
         quint32 raw;
-        int time;
+        quint32 time;
     };
     struct SensorSet
     {
         QBitArray sensors;
-        int timeStamp;
+        quint32 timeStamp;
     };
 
     QList<RawInput> rawInputs;
