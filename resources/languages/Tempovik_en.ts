@@ -637,4 +637,11 @@
         <translation>Sector 3</translation>
     </message>
 </context>
+<context>
+    <name>CRaceSettings</name>
+    <message>
+        <source>Die Datei %1 enthält Daten, die keine Renneinstellungen sind. Sie wurde nicht geladen.</source>
+        <translation>The file %1 holds data that are not race settings. It was not loaded.</translation>
+    </message>
+</context>
 </TS>

@@ -169,9 +169,10 @@ public:
     void loadDefault();
     // A race settings file (".rsf"), in INI format. False, with a log line, when the file
     // could not be written or read; a file that cannot be read still loads the read
-    // defaults.
+    // defaults. A file holding serialized data other than times is refused unread: the
+    // settings stay as they were, and refusal, when given, receives the message for the user.
     bool saveToFile(const QString &fileName) const;
-    bool loadFromFile(const QString &fileName);
+    bool loadFromFile(const QString &fileName, QString *refusal = nullptr);
 
     QJsonObject toJson() const;
     // Starts from a new object; a missing key reads as 0, false or an invalid time, not as
