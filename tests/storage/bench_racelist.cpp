@@ -216,8 +216,7 @@ int main(int argc, char **argv)
     const double listMs = medianMs(stored);
     QTextStream(stdout) << Members << " members x " << LapsPerMember << " laps, median of "
                         << Rounds << " rounds\n"
-                        << "raw SQLite store + read: " << QString::number(rawMs, 'f', 1)
-                        << " ms\n"
+                        << "raw SQLite store + read: " << QString::number(rawMs, 'f', 1) << " ms\n"
                         << "storeRace + loadRaceById: " << QString::number(listMs, 'f', 1)
                         << " ms\n"
                         << "ratio: " << QString::number(listMs / rawMs, 'f', 2) << "\n";
