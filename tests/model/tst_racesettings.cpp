@@ -412,7 +412,8 @@ void TestRaceSettings::foreignDataInAFileIsRefusedUnread_data()
     // finds the data missing.
     const QByteArray hugeList = R"(@Variant(\0\0\0\t\x7f\xff\xff\xff))";
     QTest::newRow("list of 2^31-1 entries") << "x=" + hugeList;
-    QTest::newRow("list of text of 2^28 entries") << QByteArray(R"(x=@Variant(\0\0\0\v\x10\0\0\0))");
+    QTest::newRow("list of text of 2^28 entries")
+        << QByteArray(R"(x=@Variant(\0\0\0\v\x10\0\0\0))");
     QTest::newRow("list of bytes of 2^28 entries")
         << QByteArray(R"(x=@Variant(\0\0\0\x31\x10\0\0\0))");
     QTest::newRow("list of 2^24 entries") << QByteArray(R"(x=@Variant(\0\0\0\t\x1\0\0\0))");

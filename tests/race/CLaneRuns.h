@@ -40,8 +40,7 @@ public:
     // as the race engine does after every lane event.
     void drive(CWinningCondition &condition, const AfterPass &afterPass = {});
     // Drives only up to the given race time (ms); later passes wait for the next call.
-    void driveUntil(
-        CWinningCondition &condition, int raceTime, const AfterPass &afterPass = {});
+    void driveUntil(CWinningCondition &condition, int raceTime, const AfterPass &afterPass = {});
 
     static QString driverName(int lane);
 

@@ -132,8 +132,8 @@ void TestRankings::rankAndMarkTheWinner_data()
     // wrongly given while its count was below zero.
     QTest::newRow("lowest average: an early starter's one lap gives no place ahead")
         << raceCondition(3) << LaneRuns { laps(tenLaps), laps({ 4000 }, 1) }
-        << QVector<int> { 1, 2 } << QVector<int> { 5000, 0 } << QVector<bool> { true, false }
-        << 0 << 3 << "Die beste Durchschnittszeit hatte Fahrer A mit einer Zeit von 00:05:000."
+        << QVector<int> { 1, 2 } << QVector<int> { 5000, 0 } << QVector<bool> { true, false } << 0
+        << 3 << "Die beste Durchschnittszeit hatte Fahrer A mit einer Zeit von 00:05:000."
         << "Fahrer A had the best average lap time with a time of 00:05:000.";
     // A lane without laps reads an average of 0, which lies closer to a short target.
     QTest::newRow("average closest to target: a penalty lap and no lap driven")
@@ -159,9 +159,8 @@ void TestRankings::rankAndMarkTheWinner_data()
 
     const QVector<int> fiveLaps { 10000, 10500, 10100, 12000, 11000 };
     QTest::newRow("most constant: the two worst laps left out")
-        << raceCondition(6, 0, 2) << LaneRuns { laps(fiveLaps), laps({}) }
-        << QVector<int> { 1, 2 } << QVector<int> { 500, 0 } << QVector<bool> { true, false }
-        << 0 << 6
+        << raceCondition(6, 0, 2) << LaneRuns { laps(fiveLaps), laps({}) } << QVector<int> { 1, 2 }
+        << QVector<int> { 500, 0 } << QVector<bool> { true, false } << 0 << 6
         << "Fahrer 1 hat mit einer max. Abweichung von 00:00:500 gewonnen. Die schnellste "
            "Rundenzeit war 00:10:000, die langsamste 00:10:500."
         << "Driver 1 won with a max. deviation of 00:00:500. The fastest lap time was 00:10:000, "
@@ -316,8 +315,7 @@ void TestRankings::positionsStayDistinctAfterEveryPass()
 
     // A drives; B starts early and drives one lap, so its count goes from -1 to 0; C never
     // drives but holds the first place of an earlier ranking; D starts early twice.
-    CLaneRuns lanes({ laps({ 5000, 5100, 4900, 5050 }), laps({ 4000 }, 1), laps({}),
-        laps({}, 2) });
+    CLaneRuns lanes({ laps({ 5000, 5100, 4900, 5050 }), laps({ 4000 }, 1), laps({}), laps({}, 2) });
     CRaceMemberResult earlier;
     earlier.setPosition(1);
     earlier.setResult(77);

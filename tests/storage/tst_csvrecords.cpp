@@ -46,8 +46,8 @@ void TestCsvRecords::parsesFields_data()
     // The writer never quotes these, so their quotes are part of the text.
     QTest::newRow("quoted text without separator stays as it is") << "\"Bob\";1\n"
                                                                   << Records { { "\"Bob\"", "1" } };
-    QTest::newRow("quoted text that begins with a quote")
-        << "\"\"\"Gulf\";Porsche\"\n" << Records { { "\"Gulf", "Porsche\"" } };
+    QTest::newRow("quoted text that begins with a quote") << "\"\"\"Gulf\";Porsche\"\n"
+                                                          << Records { { "\"Gulf", "Porsche\"" } };
     QTest::newRow("time cell with quotes and tab") << "\"01:02:003\t\";x\n"
                                                    << Records { { "\"01:02:003\t\"", "x" } };
     QTest::newRow("unclosed quote from an old sheet") << "\"a;b\n" << Records { { "\"a", "b" } };
