@@ -1522,4 +1522,11 @@
         <translation>most consistent lap times</translation>
     </message>
 </context>
+<context>
+    <name>CRaceSettings</name>
+    <message>
+        <source>Die Datei %1 enthält Daten, die keine Renneinstellungen sind. Sie wurde nicht geladen.</source>
+        <translation>The file %1 holds data that are not race settings. It was not loaded.</translation>
+    </message>
+</context>
 </TS>

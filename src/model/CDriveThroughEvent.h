@@ -18,5 +18,6 @@ public:
     CDriveThroughEvent();
 
     QBitArray sensors;
-    int timeStamp = 0;
+    // Milliseconds on the posting interface's clock, wrapping at 2^32 like the lap ticks.
+    quint32 timeStamp = 0;
 };

@@ -14,6 +14,16 @@ const CLap::Field CLap::fields[8] = {
     { "dwDurationSector3", &CLap::dwDurationSector3 },
 };
 
+CLap CLap::ofDurations(quint32 duration, quint32 sector1, quint32 sector2, quint32 sector3)
+{
+    CLap lap;
+    lap.dwDuration = duration;
+    lap.dwDurationSector1 = sector1;
+    lap.dwDurationSector2 = sector2;
+    lap.dwDurationSector3 = sector3;
+    return lap;
+}
+
 void CLap::clear()
 {
     *this = CLap();

@@ -12,6 +12,9 @@ class CLap
 public:
     CLap() = default;
 
+    // A lap known by its durations alone, as a stored race keeps it: its ticks stay 0.
+    static CLap ofDurations(quint32 duration, quint32 sector1, quint32 sector2, quint32 sector3);
+
     void clear();
 
     // Opens a lap. End tick and duration keep the previous lap's values until this lap

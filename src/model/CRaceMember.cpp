@@ -8,6 +8,9 @@
 namespace {
 
 constexpr quint32 MillisecondsPerDay = 24 * 60 * 60 * 1000;
+// More penalty laps than any race has laps; a file that holds more, or a negative number, is
+// read within this range so that the lap count stays a defined number.
+constexpr qint32 MaxLapPenaltyFromOutside = 1000000;
 
 // Durations are times of day counted from midnight, starting again after 24 hours.
 QTime timeOfDuration(quint32 milliseconds)
@@ -239,7 +242,7 @@ CRaceMember CRaceMember::fromJson(const QJsonObject &object)
     fields.bestLapTimeToBeat = quint32(integerOf(object, "bestLapTimeToBeat"));
     fields.slot = CSlot::fromJson(objectOf(object, "slot"));
     fields.result = CRaceMemberResult::fromJson(objectOf(object, "result"));
-    fields.lapPenalty = integerOf(object, "lapPenalty");
+    fields.lapPenalty = qBound(0, integerOf(object, "lapPenalty"), MaxLapPenaltyFromOutside);
     fields.laps.clear();
     for (const QJsonValue &lap : object.value(QLatin1String("Laps")).toArray())
         fields.laps.append(CLap::fromJson(lap.toObject()));

@@ -1,9 +1,13 @@
 #include "CRaceSettings.h"
 
+#include "SettingsFileScreening.h"
 #include "TempovikSettings.h"
 #include "TextToken.h"
 #include "TimeFormats.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonValue>
@@ -466,8 +470,21 @@ bool CRaceSettings::saveToFile(const QString &fileName) const
     return isSettingsFileUsable(file, "saveToFile");
 }
 
-bool CRaceSettings::loadFromFile(const QString &fileName)
+bool CRaceSettings::loadFromFile(const QString &fileName, QString *refusal)
 {
+    QFile raw(fileName);
+    if (raw.open(QIODevice::ReadOnly)
+        && !SettingsFileScreening::holdsOnlyTimePayloads(raw.readAll())) {
+        qWarning().noquote() << "CRaceSettings::loadFromFile: refused" << fileName
+                             << "- it holds serialized data other than times";
+        if (refusal) {
+            *refusal = QCoreApplication::translate("CRaceSettings",
+                "Die Datei %1 enthält Daten, die keine Renneinstellungen sind. Sie wurde nicht "
+                "geladen.")
+                           .arg(QDir::toNativeSeparators(fileName));
+        }
+        return false;
+    }
     QSettings file(fileName, QSettings::IniFormat);
     loadFromSettings(file);
     return isSettingsFileUsable(file, "loadFromFile");

@@ -169,9 +169,10 @@ public:
     void loadDefault();
     // A race settings file (".rsf"), in INI format. False, with a log line, when the file
     // could not be written or read; a file that cannot be read still loads the read
-    // defaults.
+    // defaults. A file holding serialized data other than times is refused unread: the
+    // settings stay as they were, and refusal, when given, receives the message for the user.
     bool saveToFile(const QString &fileName) const;
-    bool loadFromFile(const QString &fileName);
+    bool loadFromFile(const QString &fileName, QString *refusal = nullptr);
     // Whether the file holds race settings at all; a file without them loads only read
     // defaults, which loadFromFile does not report.
     static bool fileHoldsRaceSettings(const QString &fileName);

@@ -1,12 +1,9 @@
 #include "CRaceway.h"
 
-#include "CRacewayIo.h"
 #include "CRacewayIoFactory.h"
 
 #include <QDebug>
 #include <QJsonArray>
-
-#include <memory>
 
 namespace {
 const QString kIdKey = QStringLiteral("id");
@@ -29,13 +26,6 @@ const QString kNumberOfSectorsKey = QStringLiteral("numberOfSectors");
 const QString kIoSettingsKey = QStringLiteral("ioSettings");
 const QString kTracksKey = QStringLiteral("Tracks");
 
-// A new raceway runs on the parallel port until the set-up wizard says otherwise.
-QByteArray defaultIoSettings()
-{
-    const std::unique_ptr<CRacewayIo> io(CRacewayIoFactory::createDefaultParallelPortIo());
-    return io->getConfig();
-}
-
 quint16 maskFromJson(const QJsonValue &value)
 {
     return static_cast<quint16>(value.toInt());
@@ -44,7 +34,9 @@ quint16 maskFromJson(const QJsonValue &value)
 
 CRaceway::CRaceway() : CRaceway(DefaultNumberOfTracks) { }
 
-CRaceway::CRaceway(int numberOfTracks) : m_ioSettings(defaultIoSettings())
+// A new raceway runs on the parallel port until the set-up wizard says otherwise.
+CRaceway::CRaceway(int numberOfTracks)
+    : m_ioSettings(CRacewayIoFactory::defaultParallelPortConfig())
 {
     for (int i = 0; i < numberOfTracks; ++i)
         m_tracks.append(CTrack());

@@ -1,22 +1,18 @@
 #include "CStopWatch.h"
 
-namespace {
-constexpr qint64 kMillisecondsPerDay = 24LL * 60 * 60 * 1000;
-}
-
 void CStopWatch::start()
 {
     m_timer.start();
 }
 
-int CStopWatch::elapsed() const
+quint32 CStopWatch::elapsed() const
 {
     if (!m_timer.isValid())
         return 0;
-    return wrapToDay(m_timer.elapsed());
+    return tickOf(m_timer.elapsed());
 }
 
-int CStopWatch::wrapToDay(qint64 milliseconds)
+quint32 CStopWatch::tickOf(qint64 milliseconds)
 {
-    return static_cast<int>(milliseconds % kMillisecondsPerDay);
+    return static_cast<quint32>(static_cast<quint64>(milliseconds));
 }

@@ -61,6 +61,10 @@ int CRaceMemberLogic::detectLap(const QBitArray &sensors, quint32 tick, int race
 {
     if (m_fields.paused || !m_fields.raceMember)
         return 0;
+    // Laps and this logic read a tick of 0 as "none yet": a pass stamped 0, in the clock's
+    // first millisecond or as it wraps, is taken one millisecond later rather than lost.
+    if (tick == 0)
+        tick = 1;
 
     const bool startPassed = isSet(sensors, m_fields.startSensor);
     const bool endPassed = isSet(sensors, m_fields.endSensor);

@@ -43,7 +43,8 @@ public:
     // Every field is copied; the copy gets its own timers, idle.
     CRaceMemberLogic(const CRaceMemberLogic &other);
 
-    // raceTime is the race time in ms, stored with a completed lap.
+    // tick is the sensor event's time stamp, wrapping at 2^32; raceTime is the race time in ms,
+    // stored with a completed lap.
     int detectLap(const QBitArray &sensors, quint32 tick, int raceTime);
     // Every refuelling rule depends on which sensors are set, not on when.
     void handlePitLane(const QBitArray &sensors, quint32 tick);

@@ -21,7 +21,7 @@ struct RankedLane
 {
     int lane;
     std::array<qint64, 3> keys;
-    bool ranked;
+    bool takesPart;
     qint32 resultValue;
 };
 
@@ -65,23 +65,25 @@ void CWinningCondition::rankLanes(
     std::vector<RankedLane> lanes;
     for (int lane = 0; lane < laneCount(); ++lane) {
         if (const std::optional<Standing> standing = standingOf(lane, laneMember(lane)))
-            lanes.push_back({ lane, standing->keys, standing->ranked, standing->resultValue });
+            lanes.push_back({ lane, standing->keys, standing->takesPart, standing->resultValue });
     }
-    // Equal lanes keep their lane order, so a tie ranks the same way after every lap.
-    std::stable_sort(lanes.begin(), lanes.end(),
-        [](const RankedLane &a, const RankedLane &b) { return a.keys < b.keys; });
+    // Equal lanes keep their lane order, so a tie ranks the same way after every lap; the lanes
+    // that take no part all compare equal and follow in lane order.
+    std::stable_sort(lanes.begin(), lanes.end(), [](const RankedLane &a, const RankedLane &b) {
+        if (a.takesPart != b.takesPart)
+            return a.takesPart;
+        return a.takesPart && a.keys < b.keys;
+    });
 
     CRaceMemberResult result;
     result.setWinningCondition(code);
-    // Passed-over lanes still use up their place.
     int place = 0;
     for (const RankedLane &entry : lanes) {
         ++place;
-        if (!entry.ranked)
-            continue;
         CRaceMember &member = laneMember(entry.lane);
         result.setPosition(place);
-        result.setResult(entry.resultValue);
+        // A lane placed only by lane order has nothing to show for the condition.
+        result.setResult(entry.takesPart ? entry.resultValue : 0);
         if (statistics == LapStatistics::Written) {
             result.setLapsDriven(member.getLapCount());
             result.setTotalTimeDriven(qint32(member.getRaceTimeOfLastLap()));
@@ -128,7 +130,7 @@ CRaceMember &CWinningCondition::laneMember(int lane) const
 
 bool CWinningCondition::tookPart(const CRaceMember &member)
 {
-    return member.getLapCount() != 0;
+    return member.getNumberOfStoredLaps() > 0 && member.getLapCount() > 0;
 }
 
 bool CWinningCondition::hasWinner() const

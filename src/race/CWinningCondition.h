@@ -57,14 +57,18 @@ public:
     int getWinnerIndex() const { return winnerIndex; }
 
 protected:
-    // Where one lane stands: the ranking sorts ascending by the keys, compared in order.
+    // Where one lane stands: the lanes that take part sort ascending by the keys, compared in
+    // order.
     struct Standing
     {
         std::array<qint64, 3> keys;
-        // A lane whose zero key is 0 is passed over and keeps its previous result.
-        bool ranked;
+        // A lane that takes no part is placed after every lane that does, in lane order, and
+        // its result value is 0.
+        bool takesPart;
         qint32 resultValue;
     };
+    // The standing of a lane that takes no part: placed after the others by lane order alone.
+    static Standing noPart() { return { {}, false, 0 }; }
     // No standing leaves the lane out of the ranking altogether.
     using StandingOfLane = std::function<std::optional<Standing>(int lane, const CRaceMember &)>;
     // What decides the winner among the lanes that take part; the smallest key wins.
@@ -78,7 +82,8 @@ protected:
     };
 
     // Sorts the lanes by their standings and stores position, result value, code and, unless
-    // omitted, the lap statistics into each ranked lane's member.
+    // omitted, the lap statistics into every lane's member, so that no lane keeps a place it
+    // no longer holds.
     void rankLanes(int code, const StandingOfLane &standingOf,
         LapStatistics statistics = LapStatistics::Written) const;
     // The lanes that share the smallest key, in lane order; empty when no lane takes part.
@@ -89,7 +94,8 @@ protected:
     int laneCount() const;
     bool isLane(int index) const { return index >= 0 && index < laneCount(); }
     CRaceMember &laneMember(int lane) const;
-    // A lane without a completed lap takes no part in finding the winner.
+    // A lane takes part in the ranking and the winner choice only with a counted lap: penalty
+    // laps bring the count below zero before the lane has driven at all.
     static bool tookPart(const CRaceMember &member);
     // The winner index names a lane that drove; otherwise there is no winner to tell of.
     bool hasWinner() const;

@@ -14,9 +14,8 @@ void CWinningConditionAverageClosestToTargetTime::evaluate()
 {
     rankLanes(CodeAverageClosestToTarget,
         [this](int, const CRaceMember &member) -> std::optional<Standing> {
-            const int laps = member.getLapCount();
             const int distance = distanceToTarget(member);
-            return Standing { { laps == 0, distance, -laps }, laps != 0, distance };
+            return Standing { { distance, -member.getLapCount(), 0 }, tookPart(member), distance };
         });
 }
 

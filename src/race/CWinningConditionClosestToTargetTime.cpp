@@ -16,16 +16,16 @@ void CWinningConditionClosestToTargetTime::evaluate()
             if (!hasEntry(lane))
                 return std::nullopt;
             ClosestLap &closest = closestPerLane[std::size_t(lane)];
+            if (!tookPart(member))
+                return noPart();
             const int laps = member.getLapCount();
-            if (laps > 0) {
-                // Without penalty laps this is the lap just driven.
-                const int lapTime = int(member.getLap(laps - 1).getDuration());
-                const int deviation = std::abs(lapTime - target);
-                // An equal deviation later on does not displace the earlier lap.
-                if (deviation < closest.deviation)
-                    closest = { deviation, laps };
-            }
-            return Standing { { laps == 0, closest.deviation, closest.lapNumber }, laps != 0,
+            // Without penalty laps this is the lap just driven.
+            const int lapTime = int(member.getLap(laps - 1).getDuration());
+            const int deviation = std::abs(lapTime - target);
+            // An equal deviation later on does not displace the earlier lap.
+            if (deviation < closest.deviation)
+                closest = { deviation, laps };
+            return Standing { { closest.deviation, closest.lapNumber, 0 }, true,
                 closest.deviation };
         });
 }
@@ -33,8 +33,9 @@ void CWinningConditionClosestToTargetTime::evaluate()
 void CWinningConditionClosestToTargetTime::update()
 {
     const std::vector<int> closest
-        = bestLanes([this](int lane, const CRaceMember &) -> std::optional<WinnerKey> {
-              if (!hasEntry(lane) || closestPerLane[std::size_t(lane)].deviation >= NoDeviation)
+        = bestLanes([this](int lane, const CRaceMember &member) -> std::optional<WinnerKey> {
+              if (!hasEntry(lane) || !tookPart(member)
+                  || closestPerLane[std::size_t(lane)].deviation >= NoDeviation)
                   return std::nullopt;
               const ClosestLap &lap = closestPerLane[std::size_t(lane)];
               return WinnerKey { lap.deviation, lap.lapNumber };

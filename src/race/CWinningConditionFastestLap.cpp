@@ -10,12 +10,11 @@ void CWinningConditionFastestLap::evaluate()
 
 void CWinningConditionFastestLap::rankByFastestLap(LapStatistics statistics)
 {
-    // A lane without laps has a best lap of 0 and sorts after every lane with one.
     rankLanes(
         CodeFastestLap,
         [](int, const CRaceMember &member) -> std::optional<Standing> {
             const quint32 bestLap = member.getBestLapDuration();
-            return Standing { { bestLap == 0, bestLap, member.getBestLapIndex() }, bestLap != 0,
+            return Standing { { bestLap, member.getBestLapIndex(), 0 }, hasBestLap(member),
                 qint32(bestLap) };
         },
         statistics);
@@ -26,12 +25,18 @@ void CWinningConditionFastestLap::update()
     // Lanes equal in time and lap number share the win; the last of them is named.
     const std::vector<int> fastest
         = bestLanes([](int, const CRaceMember &member) -> std::optional<WinnerKey> {
-              if (!tookPart(member))
+              if (!hasBestLap(member))
                   return std::nullopt;
               return WinnerKey { member.getBestLapDuration(), member.getBestLapIndex() };
           });
     for (int lane : fastest)
         markWinner(lane);
+}
+
+bool CWinningConditionFastestLap::hasBestLap(const CRaceMember &member)
+{
+    // A best lap of 0 ms is what a lane without laps reads; it must not beat every real lap.
+    return tookPart(member) && member.getBestLapDuration() != 0;
 }
 
 QString CWinningConditionFastestLap::resultText() const

@@ -14,6 +14,9 @@ public:
 protected:
     void rankByFastestLap(LapStatistics statistics);
     QString fastestLapText(const QString &withoutWinner) const;
+
+private:
+    static bool hasBestLap(const CRaceMember &member);
 };
 
 // The qualifying ranks the same way but keeps only position and best lap in the results.

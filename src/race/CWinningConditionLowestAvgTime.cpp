@@ -6,10 +6,9 @@
 void CWinningConditionLowestAvgTime::evaluate()
 {
     rankLanes(CodeLowestAverage, [](int, const CRaceMember &member) -> std::optional<Standing> {
-        const int laps = member.getLapCount();
         const QTime average = member.getAverageLapTime();
-        return Standing { { laps == 0, average.msecsSinceStartOfDay(), -laps }, laps != 0,
-            millisecondsWithoutHours(average) };
+        return Standing { { average.msecsSinceStartOfDay(), -member.getLapCount(), 0 },
+            tookPart(member), millisecondsWithoutHours(average) };
     });
 }
 

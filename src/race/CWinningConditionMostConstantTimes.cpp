@@ -82,10 +82,10 @@ void CWinningConditionMostConstantTimes::rankByKeptLaps(int code, const Window &
                 lapTimes.append(lapTime(member, laps - 1));
                 std::sort(lapTimes.begin(), lapTimes.end());
             }
-            if (laps == 0 || lapTimes.isEmpty())
-                return std::nullopt;
+            if (!tookPart(member) || lapTimes.isEmpty())
+                return noPart();
             const KeptLaps kept = keptLapsOf(lapTimes);
-            return Standing { { 0, kept.deviation, kept.slowest }, true, kept.deviation };
+            return Standing { { kept.deviation, kept.slowest, 0 }, true, kept.deviation };
         });
 }
 
@@ -113,7 +113,7 @@ void CWinningConditionMostConstantTimes::update()
         return;
     const std::vector<int> mostConstant
         = bestLanes([this](int lane, const CRaceMember &member) -> std::optional<WinnerKey> {
-              if (member.getLapCount() <= 0)
+              if (!tookPart(member))
                   return std::nullopt;
               const KeptLaps &kept = deviations[std::size_t(lane)];
               return WinnerKey { kept.deviation, kept.slowest };

@@ -5,16 +5,16 @@
 
 void CWinningConditionNumOfLaps::evaluate()
 {
-    // A lap count of 0 sorts after every lane with laps and is passed over; a count below 0
-    // from penalties sorts after it and is ranked.
     rankLanes(CodeMostLaps, [](int, const CRaceMember &member) -> std::optional<Standing> {
         const int laps = member.getLapCount();
-        return Standing { { -laps, member.getRaceTimeOfLastLap(), 0 }, laps != 0, laps };
+        return Standing { { -laps, member.getRaceTimeOfLastLap(), 0 }, tookPart(member), laps };
     });
     if (!hasLapLimit() || firstFinisher >= 0)
         return;
+    // A limit of 0 laps is reached by no lane: a lane without a lap cannot finish first.
     for (int lane = 0; lane < laneCount(); ++lane) {
-        if (laneMember(lane).getLapCount() == lapLimit) {
+        const CRaceMember &member = laneMember(lane);
+        if (tookPart(member) && member.getLapCount() == lapLimit) {
             firstFinisher = lane;
             return;
         }
@@ -24,7 +24,7 @@ void CWinningConditionNumOfLaps::evaluate()
 void CWinningConditionNumOfLaps::update()
 {
     if (hasLapLimit()) {
-        if (isLane(firstFinisher))
+        if (isLane(firstFinisher) && tookPart(laneMember(firstFinisher)))
             markWinner(firstFinisher);
         return;
     }
@@ -43,7 +43,7 @@ void CWinningConditionNumOfLaps::update()
 QString CWinningConditionNumOfLaps::resultText() const
 {
     // With a lap limit only a lane that reached it is the winner.
-    if (!hasWinner() || (hasLapLimit() && !isLane(firstFinisher)))
+    if (!hasWinner() || (hasLapLimit() && winnerIndex != firstFinisher))
         return raceFinishedText();
     return tr("Die meisten Runden gefahren hat %1.").arg(winner().getDriver().getName());
 }

@@ -11,8 +11,9 @@ struct AccessRegistry
     QMutex mutex;
     CParallelPortAccess *instance = nullptr;
     int references = 0;
-    // Machines without a parallel port would otherwise log the same line for every raceway
-    // built, since each one builds and drops a parallel-port interface.
+    CParallelPortAccess::PortOpener opener;
+    // Machines without a parallel port would otherwise log the same line for every
+    // parallel-port interface built.
     bool missingPortReported = false;
 };
 
@@ -45,7 +46,7 @@ CParallelPortAccess *CParallelPortAccess::instance()
     AccessRegistry &shared = registry();
     QMutexLocker locker(&shared.mutex);
     if (!shared.instance) {
-        const CParallelPortDriver driver = openPpdevDriver();
+        const CParallelPortDriver driver = shared.opener ? shared.opener() : openPpdevDriver();
         if (!shared.missingPortReported) {
             reportMissingFunctions(driver, "CParallelPortAccess::instance");
             shared.missingPortReported = true;
@@ -66,6 +67,13 @@ void CParallelPortAccess::release()
         delete shared.instance;
         shared.instance = nullptr;
     }
+}
+
+void CParallelPortAccess::setPortOpener(const PortOpener &opener)
+{
+    AccessRegistry &shared = registry();
+    QMutexLocker locker(&shared.mutex);
+    shared.opener = opener;
 }
 
 int CParallelPortAccess::readInput()

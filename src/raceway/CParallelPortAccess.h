@@ -4,6 +4,8 @@
 
 #include <QMutex>
 
+#include <functional>
+
 // The process-wide access to the parallel port, shared by every parallel-port interface and
 // polling thread: whoever sets the base address or an offset last decides where all of them
 // read and write. Counted references: instance() adds one, release() gives one back, and the
@@ -21,8 +23,14 @@ public:
     static constexpr int DefaultInputOffset = 1;
     static constexpr int DefaultOutputOffset = 0;
 
+    // Opens the port when the first reference is taken.
+    using PortOpener = std::function<CParallelPortDriver()>;
+
     static CParallelPortAccess *instance();
     static void release();
+    // Puts another way of opening the port in place of the kernel device, e.g. a fake that
+    // counts how often the port is opened; an empty opener restores the kernel device.
+    static void setPortOpener(const PortOpener &opener);
 
     // The input register, sign-extended from 16 bits.
     int readInput();

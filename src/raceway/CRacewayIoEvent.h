@@ -14,7 +14,7 @@ public:
     CRacewayIoEvent();
 
     quint32 raw = 0;
-    int time = 0; // milliseconds
+    quint32 time = 0; // milliseconds, wrapping at 2^32 like the lap ticks
     // Frame text of the serial readers, NUL-terminated; polling threads leave it empty.
     char text[TextSize] = {};
 };

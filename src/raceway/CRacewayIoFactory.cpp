@@ -2,6 +2,7 @@
 
 #include "CCarreraCuIo.h"
 #include "CLtAt2560Io.h"
+#include "CParallelPortAccess.h"
 #include "CParallelPortIo.h"
 
 #include <QDataStream>
@@ -34,6 +35,31 @@ CRacewayIo *CRacewayIoFactory::createRacewayIo(const QByteArray &ioSettings)
 CRacewayIo *CRacewayIoFactory::createDefaultParallelPortIo()
 {
     return new CParallelPortIo;
+}
+
+QByteArray CRacewayIoFactory::defaultParallelPortConfig()
+{
+    // Written out rather than read from a built interface: building one takes the shared port,
+    // which can block while another program holds it, and logs, and every new raceway, race
+    // settings and race value asks for these bytes. The layout is that of CParallelPortIo.
+    static const QByteArray config = [] {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream << static_cast<qint32>(CRacewayIo::ParallelPortType)
+               << static_cast<qint32>(CRacewayIo::InputMarker)
+               << static_cast<qint32>(CParallelPortAccess::IdleInputWord);
+        for (int sensor = 1; sensor < CRacewayIo::NumberOfSensors; ++sensor)
+            stream << qint32(0);
+        for (int output = 1; output < CRacewayIo::NumberOfOutputs; ++output)
+            stream << qint32(0) << false;
+        stream << static_cast<qint32>(CRacewayIo::TypeSpecificMarker)
+               << static_cast<qint32>(CParallelPortAccess::DefaultBaseAddress)
+               << static_cast<qint32>(CParallelPortAccess::DefaultInputOffset)
+               << static_cast<qint32>(CParallelPortAccess::DefaultOutputOffset)
+               << static_cast<qint32>(CRacewayIo::EndMarker);
+        return bytes;
+    }();
+    return config;
 }
 
 CRacewayIo *CRacewayIoFactory::createParallelPortIo(int address, int inputOffset, int outputOffset)

@@ -15,6 +15,8 @@ public:
     // parallel-port interface configured from the same bytes.
     static CRacewayIo *createRacewayIo(const QByteArray &ioSettings);
     static CRacewayIo *createDefaultParallelPortIo();
+    // What createDefaultParallelPortIo()->getConfig() gives, without building an interface.
+    static QByteArray defaultParallelPortConfig();
     static CRacewayIo *createParallelPortIo(int address, int inputOffset, int outputOffset);
     static CRacewayIo *createCarreraCuIo();
     static CRacewayIo *createLtAt2560Io();

@@ -1,24 +1,10 @@
 #include "CCsvWriter.h"
 
+#include "CsvRecords.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QTextStream>
-
-namespace {
-
-// Only a cell that would otherwise split or end its line is quoted: sheets without such cells
-// stay byte for byte what readers of the unquoted form expect.
-QString csvCell(const QString &text)
-{
-    if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('\r'))
-        && !text.contains(QLatin1Char('\n')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
-} // namespace
 
 CCsvWriter::CCsvWriter() : rows { QStringList() } { }
 
@@ -97,7 +83,7 @@ bool CCsvWriter::write()
     for (const QStringList &row : qAsConst(rows)) {
         QStringList cells;
         for (const QString &cell : row)
-            cells << csvCell(cell);
+            cells << CsvRecords::encodeField(cell);
         stream << cells.join(QLatin1Char(';')) << '\n';
     }
     stream.flush();

@@ -7,8 +7,10 @@
 #include <QTime>
 
 // A sheet of text cells, filled in any order and written as ";"-separated lines in ISO 8859-1.
-// A cell that holds ";" or a line break is quoted (inner quotes doubled) so that it stays one
-// cell; every other cell is written exactly as it is, quotes and tabs included.
+// A cell is quoted (inner quotes doubled) only where it would otherwise not read back as
+// itself: when it holds ";" or a line break, or begins with a quote that would read as an
+// opening one. Every other cell is written exactly as it is, quotes and tabs included, so
+// sheets without such cells stay byte for byte what readers of the unquoted form expect.
 class CCsvWriter : public QObject
 {
     Q_OBJECT

@@ -26,14 +26,19 @@ QVariant asUnsigned(qint32 value)
     return QVariant(quint32(value));
 }
 
+quint32 low32Bits(const QVariant &value)
+{
+    return quint32(value.toLongLong());
+}
+
 qint32 signedColumn(const QSqlRecord &record, const char *column)
 {
-    return qint32(record.value(QLatin1String(column)).toLongLong());
+    return qint32(low32Bits(record.value(QLatin1String(column))));
 }
 
 quint32 unsignedColumn(const QSqlRecord &record, const char *column)
 {
-    return quint32(record.value(QLatin1String(column)).toLongLong());
+    return low32Bits(record.value(QLatin1String(column)));
 }
 
 // The race in that row of the start-date order; no fields for a row that does not exist.
@@ -44,16 +49,6 @@ QSqlRecord raceOfRow(const char *caller, int row)
         return QSqlRecord();
     return queryRecord(
         selectRaces + byStartDate + QStringLiteral(" LIMIT 1 OFFSET ?"), { row }, caller);
-}
-
-// A stored lap has its durations only. Its JSON reader is the one way to set them without
-// inventing ticks, which a loaded lap must not have.
-CLap lapOfDurations(const QSqlRecord &record)
-{
-    return CLap::fromJson({ { "dwDuration", signedColumn(record, "time") },
-        { "dwDurationSector1", signedColumn(record, "sector1Time") },
-        { "dwDurationSector2", signedColumn(record, "sector2Time") },
-        { "dwDurationSector3", signedColumn(record, "sector3Time") } });
 }
 
 CRaceMemberResult resultOf(const QSqlRecord &participant)
@@ -69,73 +64,76 @@ CRaceMemberResult resultOf(const QSqlRecord &participant)
     return result;
 }
 
-QSqlRecord recordOfRace(const CRace &race)
+// The statements of one store, each prepared once and run for every row of its table.
+struct RaceInserts
+{
+    explicit RaceInserts(const char *caller)
+        : races(QStringLiteral("INSERT INTO races (date, name, duration, settings, racewayId) "
+                               "VALUES (?, ?, ?, ?, ?)"),
+            caller)
+        , participants(QStringLiteral("INSERT INTO raceParticipants (raceId, driverId, trackId, "
+                                      "carId, bestLapIndex, averageDurationSum, "
+                                      "timeWhenLastLapFinished, resultPosition, resultValue, "
+                                      "resultWinningCondition, resultLapsDriven, "
+                                      "resultTotalTimeDriven, resultFastestLapTime, "
+                                      "resultAverageLapTime) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              caller)
+        , laps(QStringLiteral("INSERT INTO laps (participantId, lapNumber, time, sector1Time, "
+                              "sector2Time, sector3Time) VALUES (?, ?, ?, ?, ?, ?)"),
+              caller)
+    { }
+
+    bool arePrepared() const
+    {
+        return races.isPrepared() && participants.isPrepared() && laps.isPrepared();
+    }
+
+    CPreparedStatement races;
+    CPreparedStatement participants;
+    CPreparedStatement laps;
+};
+
+bool insertRace(CPreparedStatement &races, const CRace &race)
 {
     const CRaceSettings settings = race.getRaceSettings();
-    QSqlRecord record;
-    appendField(record, QStringLiteral("date"),
-        race.getRaceStartTimeAndDate().toString(TimeFormats::StartDateTime));
-    appendField(record, QStringLiteral("name"), race.getName());
-    appendField(record, QStringLiteral("duration"),
-        race.getRaceDuration().toString(TimeFormats::RaceDuration));
-    appendField(record, QStringLiteral("settings"), settings.toText());
-    appendField(record, QStringLiteral("racewayId"), settings.getRaceway().getId());
-    return record;
+    return races.run({ race.getRaceStartTimeAndDate().toString(TimeFormats::StartDateTime),
+        race.getName(), race.getRaceDuration().toString(TimeFormats::RaceDuration),
+        settings.toText(), settings.getRaceway().getId() });
 }
 
-QSqlRecord recordOfParticipant(int raceId, const CRaceMember &member)
+bool insertParticipant(CPreparedStatement &participants, int raceId, const CRaceMember &member)
 {
     const CRaceMemberResult result = member.getResult();
-    QSqlRecord record;
-    appendField(record, QStringLiteral("raceId"), raceId);
-    appendField(record, QStringLiteral("driverId"), member.getDriver().getId());
-    appendField(record, QStringLiteral("trackId"), member.getSlotId());
-    appendField(record, QStringLiteral("carId"), member.getCar().getId());
-    appendField(record, QStringLiteral("bestLapIndex"), member.getBestLapIndex());
-    appendField(record, QStringLiteral("averageDurationSum"), member.getAverageDurationSum());
-    appendField(record, QStringLiteral("timeWhenLastLapFinished"), member.getRaceTimeOfLastLap());
-    appendField(record, QStringLiteral("resultPosition"), result.getPosition());
-    appendField(record, QStringLiteral("resultValue"), asUnsigned(result.getResult()));
-    appendField(record, QStringLiteral("resultWinningCondition"), result.getWinningCondition());
-    appendField(record, QStringLiteral("resultLapsDriven"), asUnsigned(result.getLapsDriven()));
-    appendField(
-        record, QStringLiteral("resultTotalTimeDriven"), asUnsigned(result.getTotalTimeDriven()));
-    appendField(record, QStringLiteral("resultFastestLapTime"), asUnsigned(result.getFastestLap()));
-    appendField(
-        record, QStringLiteral("resultAverageLapTime"), asUnsigned(result.getAverageLapTime()));
-    return record;
+    return participants.run(
+        { raceId, member.getDriver().getId(), member.getSlotId(), member.getCar().getId(),
+            member.getBestLapIndex(), member.getAverageDurationSum(), member.getRaceTimeOfLastLap(),
+            result.getPosition(), asUnsigned(result.getResult()), result.getWinningCondition(),
+            asUnsigned(result.getLapsDriven()), asUnsigned(result.getTotalTimeDriven()),
+            asUnsigned(result.getFastestLap()), asUnsigned(result.getAverageLapTime()) });
 }
 
-QSqlRecord recordOfLap(int participantId, int lapIndex, const CLap &lap)
+bool insertLap(CPreparedStatement &laps, int participantId, int lapIndex, const CLap &lap)
 {
-    QSqlRecord record;
-    appendField(record, QStringLiteral("participantId"), participantId);
-    appendField(record, QStringLiteral("lapNumber"), lapIndex + 1);
-    appendField(record, QStringLiteral("time"), lap.getDuration());
-    appendField(record, QStringLiteral("sector1Time"), lap.getDurationSector1());
-    appendField(record, QStringLiteral("sector2Time"), lap.getDurationSector2());
-    appendField(record, QStringLiteral("sector3Time"), lap.getDurationSector3());
-    return record;
+    return laps.run({ participantId, lapIndex + 1, lap.getDuration(), lap.getDurationSector1(),
+        lap.getDurationSector2(), lap.getDurationSector3() });
 }
 
 // Writes one race with its participants and counted laps; the race id, or 0 at the first row
 // that is not stored.
 int writeRace(const CRace &race)
 {
-    const char *caller = "CRaceList::storeRace";
-    const int raceId = insertRecord(QStringLiteral("races"), recordOfRace(race), caller);
-    if (raceId == 0)
+    RaceInserts inserts("CRaceList::storeRace");
+    if (!inserts.arePrepared() || !insertRace(inserts.races, race))
         return 0;
+    const int raceId = inserts.races.lastInsertId();
     for (int index = 0; index < race.getNumberOfRaceMembers(); ++index) {
         const CRaceMember member = race.getRaceMember(index);
-        const int participantId = insertRecord(
-            QStringLiteral("raceParticipants"), recordOfParticipant(raceId, member), caller);
-        if (participantId == 0)
+        if (!insertParticipant(inserts.participants, raceId, member))
             return 0;
+        const int participantId = inserts.participants.lastInsertId();
         for (int lapIndex = 0; lapIndex < member.getLapCount(); ++lapIndex) {
-            if (insertRecord(QStringLiteral("laps"),
-                    recordOfLap(participantId, lapIndex, member.getLap(lapIndex)), caller)
-                == 0)
+            if (!insertLap(inserts.laps, participantId, lapIndex, member.getLap(lapIndex)))
                 return 0;
         }
     }
@@ -225,13 +223,18 @@ CRace CRaceList::readRace(const QSqlRecord &record)
                            "resultTotalTimeDriven, resultFastestLapTime, resultAverageLapTime "
                            "FROM raceParticipants WHERE raceId = ? ORDER BY id ASC"),
             { race.getId() }, "CRaceList::loadRace")) {
+        CPreparedStatement laps(
+            QStringLiteral("SELECT time, sector1Time, sector2Time, sector3Time FROM laps "
+                           "WHERE participantId = ? ORDER BY id ASC"),
+            "CRaceList::loadRace");
         while (participants.next())
-            race.addRaceMember(readParticipant(participants.record(), raceway));
+            race.addRaceMember(readParticipant(participants.record(), raceway, laps));
     }
     return race;
 }
 
-CRaceMember CRaceList::readParticipant(const QSqlRecord &participant, CRaceway &raceway)
+CRaceMember CRaceList::readParticipant(
+    const QSqlRecord &participant, CRaceway &raceway, CPreparedStatement &laps)
 {
     const int participantId = signedColumn(participant, "id");
     CRaceMember member;
@@ -250,13 +253,12 @@ CRaceMember CRaceList::readParticipant(const QSqlRecord &participant, CRaceway &
     member.setRaceTimeOfLastLap(raceTimeOfLastLap);
     member.setResult(resultOf(participant));
 
-    QSqlQuery laps;
-    if (executeStatement(laps,
-            QStringLiteral("SELECT time, sector1Time, sector2Time, sector3Time FROM laps "
-                           "WHERE participantId = ? ORDER BY id ASC"),
-            { participantId }, "CRaceList::loadRace")) {
-        while (laps.next())
-            member.addLap(lapOfDurations(laps.record()), raceTimeOfLastLap);
+    if (laps.run({ participantId })) {
+        while (laps.next()) {
+            member.addLap(CLap::ofDurations(low32Bits(laps.value(0)), low32Bits(laps.value(1)),
+                              low32Bits(laps.value(2)), low32Bits(laps.value(3))),
+                raceTimeOfLastLap);
+        }
     }
     // Penalty laps are not stored, so the best lap may have been one of them.
     member.repairBestLapIndex();

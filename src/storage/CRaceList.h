@@ -8,6 +8,7 @@
 
 class CCarList;
 class CDatabase;
+class CPreparedStatement;
 class CDriverList;
 class CRacewayList;
 class QSqlQueryModel;
@@ -53,7 +54,9 @@ public:
 
 private:
     CRace readRace(const QSqlRecord &race);
-    CRaceMember readParticipant(const QSqlRecord &participant, CRaceway &raceway);
+    // The laps statement is run anew for each participant.
+    CRaceMember readParticipant(
+        const QSqlRecord &participant, CRaceway &raceway, CPreparedStatement &laps);
 
     CDatabase *database;
     CDriverList *driverList;

@@ -28,12 +28,29 @@ bool needsQuoting(const QString &field)
         || field.contains(QLatin1Char('\n'));
 }
 
-// A quoted field starting at pos: its text, and where the field ends, or nothing when it is not
-// one the writer would have produced.
-std::optional<QPair<QString, int>> quotedField(const QString &text, int pos)
+// The text of a field the writer quotes; every other text is written as it stands.
+bool isQuotedByWriter(const QString &field)
 {
-    if (pos >= text.size() || text.at(pos) != Quote)
-        return std::nullopt;
+    return needsQuoting(field) || field.startsWith(Quote);
+}
+
+// Reading a quoted field from the quote at pos: its text and where it ends, or that a lone
+// quote inside it is not followed by the end of the field, or that the text ends inside it.
+struct QuotedScan
+{
+    enum Outcome
+    {
+        Field,
+        NotAField,
+        Unterminated,
+    };
+    Outcome outcome;
+    QString field;
+    int end;
+};
+
+QuotedScan scanQuoted(const QString &text, int pos)
+{
     QString field;
     for (int i = pos + 1; i < text.size(); ++i) {
         if (text.at(i) != Quote) {
@@ -41,13 +58,25 @@ std::optional<QPair<QString, int>> quotedField(const QString &text, int pos)
         } else if (i + 1 < text.size() && text.at(i + 1) == Quote) {
             field.append(Quote);
             ++i;
+        } else if (isFieldEnd(text, i + 1)) {
+            return { QuotedScan::Field, field, i + 1 };
         } else {
-            if (!isFieldEnd(text, i + 1) || !needsQuoting(field))
-                return std::nullopt;
-            return qMakePair(field, i + 1);
+            return { QuotedScan::NotAField, {}, 0 };
         }
     }
-    return std::nullopt;
+    return { QuotedScan::Unterminated, {}, 0 };
+}
+
+// A quoted field starting at pos: its text, and where the field ends, or nothing when it is not
+// one the writer would have produced.
+std::optional<QPair<QString, int>> quotedField(const QString &text, int pos)
+{
+    if (pos >= text.size() || text.at(pos) != Quote)
+        return std::nullopt;
+    const QuotedScan scan = scanQuoted(text, pos);
+    if (scan.outcome != QuotedScan::Field || !isQuotedByWriter(scan.field))
+        return std::nullopt;
+    return qMakePair(scan.field, scan.end);
 }
 
 } // namespace
@@ -79,6 +108,23 @@ QVector<QStringList> CsvRecords::parse(const QString &text)
         records << fields;
     }
     return records;
+}
+
+QString CsvRecords::encodeField(const QString &text)
+{
+    bool quoted = needsQuoting(text);
+    if (!quoted && text.startsWith(Quote)) {
+        // Written as it stands, the text must neither read as a quoted field nor open one that
+        // runs on into the cells after it.
+        const QuotedScan scan = scanQuoted(text, 0);
+        quoted = scan.outcome == QuotedScan::Unterminated
+            || (scan.outcome == QuotedScan::Field && isQuotedByWriter(scan.field));
+    }
+    if (!quoted)
+        return text;
+    QString inner = text;
+    inner.replace(Quote, QLatin1String("\"\""));
+    return Quote + inner + Quote;
 }
 
 std::optional<QVector<QStringList>> CsvRecords::readFile(const QString &fileName)

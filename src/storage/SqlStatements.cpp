@@ -95,6 +95,28 @@ qint32 insertRecord(const QString &table, const QSqlRecord &values, const char *
     return query.lastInsertId().toInt();
 }
 
+CPreparedStatement::CPreparedStatement(const QString &statement, const char *caller)
+    : statement(statement), caller(caller)
+{
+    query.setForwardOnly(true);
+    prepared = query.prepare(statement);
+    if (!prepared)
+        logFailure(caller, statement, query.lastError());
+}
+
+bool CPreparedStatement::run(std::initializer_list<QVariant> values)
+{
+    if (!prepared)
+        return false;
+    int position = 0;
+    for (const QVariant &value : values)
+        query.bindValue(position++, value);
+    if (query.exec())
+        return true;
+    logFailure(caller, statement, query.lastError());
+    return false;
+}
+
 bool updateRecord(const QString &table, const QSqlRecord &values, const QString &condition,
     const QVariantList &conditionValues, const char *caller)
 {

@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <initializer_list>
 
 // Statements whose values are always bound, never pasted into the text, and whose failure is
 // logged under the name of the operation that ran them ("CCarList::addCar").
@@ -30,6 +31,28 @@ qint32 insertRecord(const QString &table, const QSqlRecord &values, const char *
 // false when the statement failed.
 bool updateRecord(const QString &table, const QSqlRecord &values, const QString &condition,
     const QVariantList &conditionValues, const char *caller);
+// A statement prepared once and run again and again, row after row, with fresh values bound in
+// the order of its placeholders: compiling it anew for every row would cost more than the row.
+// Its rows are read once, front to back. A failure to prepare or run it is logged.
+class CPreparedStatement
+{
+public:
+    CPreparedStatement(const QString &statement, const char *caller);
+
+    bool isPrepared() const { return prepared; }
+    bool run(std::initializer_list<QVariant> values);
+    // The id of the row the last run inserted.
+    qint32 lastInsertId() const { return query.lastInsertId().toInt(); }
+    bool next() { return query.next(); }
+    QVariant value(int column) const { return query.value(column); }
+
+private:
+    QSqlQuery query;
+    QString statement;
+    const char *caller;
+    bool prepared;
+};
+
 // Keeps what the statements wrote only when all of them succeeded.
 bool runInTransaction(const std::function<bool()> &statements, const char *caller);
 // Loads a query without values into a list model, with every row fetched so that callers may

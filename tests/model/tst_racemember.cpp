@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include <limits>
+
 class TestRaceMember : public QObject
 {
     Q_OBJECT
@@ -21,6 +23,8 @@ private slots:
     void copiesCarryDataButNoParent();
     void jsonRoundTrip();
     void jsonWithMissingKeysReadsZero();
+    void lapPenaltyFromOutsideIsBounded_data();
+    void lapPenaltyFromOutsideIsBounded();
     void bestLapIndexOutsideTheLapsIsRepaired_data();
     void bestLapIndexOutsideTheLapsIsRepaired();
 };
@@ -355,6 +359,30 @@ void TestRaceMember::jsonWithMissingKeysReadsZero()
 
     object.remove("Laps");
     QCOMPARE(CRaceMember::fromJson(object).getLapCount(), -1);
+}
+
+void TestRaceMember::lapPenaltyFromOutsideIsBounded_data()
+{
+    QTest::addColumn<qint64>("stored");
+    QTest::addColumn<int>("lapCount");
+
+    QTest::newRow("ordinary") << qint64(2) << 1;
+    QTest::newRow("negative") << qint64(-5) << 3;
+    QTest::newRow("lowest integer") << qint64(std::numeric_limits<qint32>::min()) << 3;
+    QTest::newRow("highest integer") << qint64(std::numeric_limits<qint32>::max()) << 3 - 1000000;
+}
+
+void TestRaceMember::lapPenaltyFromOutsideIsBounded()
+{
+    QFETCH(qint64, stored);
+    QFETCH(int, lapCount);
+    QJsonObject object = memberWithLaps({ 1000, 1200, 1100 }).toJson();
+    object.insert("lapPenalty", stored);
+    CRaceMember read = CRaceMember::fromJson(object);
+    QCOMPARE(read.getLapCount(), lapCount);
+    // Further penalties add up from there.
+    read.addLapPenalty(1);
+    QCOMPARE(read.getLapCount(), lapCount - 1);
 }
 
 void TestRaceMember::bestLapIndexOutsideTheLapsIsRepaired_data()

@@ -4,6 +4,7 @@
 #include "RecordFixtures.h"
 #include "TestRegistry.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -28,6 +29,9 @@ private slots:
     void raceSettingsFileFailuresAreReported();
     void onlyAFileWithTheGroupHoldsRaceSettings_data();
     void onlyAFileWithTheGroupHoldsRaceSettings();
+    void foreignDataInAFileIsRefusedUnread_data();
+    void foreignDataInAFileIsRefusedUnread();
+    void timesOfEveryByteStillLoad();
     void jsonRoundTrip();
     void jsonNamesEveryScalar();
     void jsonWithMissingKeysReadsZero();
@@ -433,6 +437,76 @@ void TestRaceSettings::onlyAFileWithTheGroupHoldsRaceSettings()
     // What saveToFile writes is recognised.
     QVERIFY(settingsWithEveryFieldSet().saveToFile(fileName));
     QVERIFY(CRaceSettings::fileHoldsRaceSettings(fileName));
+}
+
+void TestRaceSettings::foreignDataInAFileIsRefusedUnread_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+
+    // The settings store reserves room for as many entries as a list announces, before it
+    // finds the data missing.
+    const QByteArray hugeList = R"(@Variant(\0\0\0\t\x7f\xff\xff\xff))";
+    QTest::newRow("list of 2^31-1 entries") << "x=" + hugeList;
+    QTest::newRow("list of text of 2^28 entries")
+        << QByteArray(R"(x=@Variant(\0\0\0\v\x10\0\0\0))");
+    QTest::newRow("list of bytes of 2^28 entries")
+        << QByteArray(R"(x=@Variant(\0\0\0\x31\x10\0\0\0))");
+    QTest::newRow("list of 2^24 entries") << QByteArray(R"(x=@Variant(\0\0\0\t\x1\0\0\0))");
+    QTest::newRow("a date where a time belongs")
+        << QByteArray(R"(startDelay=@Variant(\0\0\0\xe\0\0\0\0\0\0\0\0))");
+    QTest::newRow("date and time") << QByteArray(R"(x=@DateTime(\0\0\0\0\0%\x3d\x1a\0\0\0\0\x1))");
+    // The store unescapes, joins quoted parts and splits lists before it decodes.
+    QTest::newRow("at sign as a hex escape") << "x=\\x40" + hugeList.mid(1);
+    QTest::newRow("at sign as an octal escape") << "x=\\100" + hugeList.mid(1);
+    QTest::newRow("marker split by quotes") << R"(x="@Var"iant)" + hugeList.mid(8);
+    QTest::newRow("marker across a line continuation") << "x=@Vari\\\n" + hugeList.mid(5);
+    QTest::newRow("second value of a list") << "x=1, " + hugeList;
+    QTest::newRow("a section nobody reads") << "[Other]\ny=" + hugeList;
+}
+
+void TestRaceSettings::foreignDataInAFileIsRefusedUnread()
+{
+    QFETCH(QByteArray, lines);
+    const QString fileName = m_scope->filePath("crafted.rsf");
+    const QByteArray content = "[DefaultRaceSettings]\nnumberOfLaps=33\n" + lines + "\n";
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+
+    CRaceSettings settings = settingsWithEveryFieldSet();
+    const QByteArray before = streamBytes(settings);
+    QString refusal;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CRaceSettings::loadFromFile: refused"));
+    QVERIFY(!settings.loadFromFile(fileName, &refusal));
+    QCOMPARE(streamBytes(settings), before);
+    QCOMPARE(refusal,
+        QStringLiteral("Die Datei %1 enthält Daten, die keine Renneinstellungen sind. Sie wurde "
+                       "nicht geladen.")
+            .arg(QDir::toNativeSeparators(fileName)));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), content);
+}
+
+void TestRaceSettings::timesOfEveryByteStillLoad()
+{
+    // Times whose bytes the store writes as an at sign, a quote and a backslash.
+    CRaceSettings saved = settingsWithEveryFieldSet();
+    saved.setStartDelay(QTime::fromMSecsSinceStartOfDay(0x00FA4022));
+    saved.setEndTime(QTime::fromMSecsSinceStartOfDay(0x005C4040));
+    const QString fileName = m_scope->filePath("times.rsf");
+    QVERIFY(saved.saveToFile(fileName));
+    // Text that merely holds an at sign is no serialized value.
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("[Notes]\nclub=\"timing@club\"\n");
+    file.close();
+
+    CRaceSettings loaded;
+    QVERIFY(loaded.loadFromFile(fileName));
+    QCOMPARE(loaded.getStartDelay(), saved.getStartDelay());
+    QCOMPARE(loaded.getEndTime(), saved.getEndTime());
+    QCOMPARE(streamBytes(loaded), streamBytes(saved));
 }
 
 void TestRaceSettings::jsonRoundTrip()

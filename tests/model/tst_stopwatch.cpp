@@ -3,6 +3,7 @@
 #include "TestRegistry.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 #include <QtTest>
 
 class TestStopWatch : public QObject
@@ -11,44 +12,55 @@ class TestStopWatch : public QObject
 
 private slots:
     void neverStartedReadsZero();
-    void startedCountsFromZero();
-    void wrapsAfterADay_data();
-    void wrapsAfterADay();
+    void countsTheMillisecondsSinceItsStart();
+    void wrapsLikeTheLapTicks_data();
+    void wrapsLikeTheLapTicks();
     void sensorEventHasItsOwnType();
 };
 
 void TestStopWatch::neverStartedReadsZero()
 {
     CStopWatch watch;
-    QCOMPARE(watch.elapsed(), 0);
+    QCOMPARE(watch.elapsed(), 0u);
 }
 
-void TestStopWatch::startedCountsFromZero()
+void TestStopWatch::countsTheMillisecondsSinceItsStart()
 {
+    // Lap times are differences of these stamps: a clock that stood still would time every
+    // lap as 0 ms and let the minimum lap time swallow every pass.
+    QElapsedTimer before;
+    before.start();
     CStopWatch watch;
-    QElapsedTimer outside;
-    outside.start();
     watch.start();
-    const int first = watch.elapsed();
-    QVERIFY(first >= 0);
-    QVERIFY(first <= outside.elapsed() + 1);
+    QElapsedTimer after;
+    after.start();
+    QVERIFY(watch.elapsed() <= quint32(before.elapsed()));
+
+    constexpr qint64 Spell = 5;
+    while (after.elapsed() < Spell)
+        QThread::yieldCurrentThread();
+    const quint32 elapsed = watch.elapsed();
+    QVERIFY2(elapsed >= Spell, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed <= quint32(before.elapsed()), qPrintable(QString::number(elapsed)));
 }
 
-void TestStopWatch::wrapsAfterADay_data()
+void TestStopWatch::wrapsLikeTheLapTicks_data()
 {
     QTest::addColumn<qint64>("milliseconds");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("zero") << qint64(0) << 0;
-    QTest::newRow("last millisecond of the day") << qint64(86399999) << 86399999;
-    QTest::newRow("one full day") << qint64(86400000) << 0;
-    QTest::newRow("a day and a lap") << qint64(86400000 + 4321) << 4321;
+    QTest::addColumn<quint32>("expected");
+    QTest::newRow("zero") << qint64(0) << 0u;
+    QTest::newRow("a day goes on counting") << qint64(86400000) << 86400000u;
+    QTest::newRow("a day and a lap") << qint64(86400000 + 4321) << 86404321u;
+    QTest::newRow("last tick before the wrap") << qint64(0xFFFFFFFF) << 0xFFFFFFFFu;
+    QTest::newRow("the wrap") << qint64(0x100000000) << 0u;
+    QTest::newRow("a lap past the wrap") << qint64(0x100000000) + 4321 << 4321u;
 }
 
-void TestStopWatch::wrapsAfterADay()
+void TestStopWatch::wrapsLikeTheLapTicks()
 {
     QFETCH(qint64, milliseconds);
-    QFETCH(int, expected);
-    QCOMPARE(CStopWatch::wrapToDay(milliseconds), expected);
+    QFETCH(quint32, expected);
+    QCOMPARE(CStopWatch::tickOf(milliseconds), expected);
 }
 
 void TestStopWatch::sensorEventHasItsOwnType()
@@ -56,7 +68,7 @@ void TestStopWatch::sensorEventHasItsOwnType()
     CDriveThroughEvent event;
     QCOMPARE(int(event.type()), 1025);
     QVERIFY(event.sensors.isEmpty());
-    QCOMPARE(event.timeStamp, 0);
+    QCOMPARE(event.timeStamp, 0u);
 }
 
 TEMPOVIK_TEST(TestStopWatch)

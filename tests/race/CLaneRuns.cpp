@@ -55,12 +55,12 @@ QString CLaneRuns::driverName(int lane)
     return QStringLiteral("Fahrer %1").arg(QLatin1Char(char('A' + lane)));
 }
 
-void CLaneRuns::drive(CWinningCondition &condition)
+void CLaneRuns::drive(CWinningCondition &condition, const AfterPass &afterPass)
 {
-    driveUntil(condition, std::numeric_limits<int>::max());
+    driveUntil(condition, std::numeric_limits<int>::max(), afterPass);
 }
 
-void CLaneRuns::driveUntil(CWinningCondition &condition, int raceTime)
+void CLaneRuns::driveUntil(CWinningCondition &condition, int raceTime, const AfterPass &afterPass)
 {
     for (; nextPass < passes.size(); ++nextPass) {
         const Pass &pass = passes.at(nextPass);
@@ -70,5 +70,7 @@ void CLaneRuns::driveUntil(CWinningCondition &condition, int raceTime)
         logics.at(pass.lane)->detectLap(
             sensorBits({ lapSensorOf(pass.lane) }), pass.tick, passRaceTime);
         condition.evaluate();
+        if (afterPass)
+            afterPass();
     }
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 // The laps one lane drives in a test race.
 struct LaneRun
 {
@@ -31,11 +33,14 @@ public:
 
     CWinningCondition::RaceMemberLogics *lanes() { return &logics; }
     CRaceMember &member(int lane) { return *race.getRaceMemberObject(lane); }
+    // Called after the condition has ranked a pass.
+    using AfterPass = std::function<void()>;
+
     // Every pass of every lane in the order of their ticks; the condition ranks after each,
     // as the race engine does after every lane event.
-    void drive(CWinningCondition &condition);
+    void drive(CWinningCondition &condition, const AfterPass &afterPass = {});
     // Drives only up to the given race time (ms); later passes wait for the next call.
-    void driveUntil(CWinningCondition &condition, int raceTime);
+    void driveUntil(CWinningCondition &condition, int raceTime, const AfterPass &afterPass = {});
 
     static QString driverName(int lane);
 

@@ -23,8 +23,8 @@ struct WinningConditionChoice
     int targetMs = 0;
     int lapsToIgnore = 0;
     bool useTarget = false;
-    // 0: the race ends by time, so the lap-count condition has no lap limit.
-    int lapLimit = 0;
+    // Below 0: the race ends by time, so the lap-count condition has no lap limit.
+    int lapLimit = -1;
 
     CRaceSettings settings() const
     {
@@ -33,8 +33,8 @@ struct WinningConditionChoice
         raceSettings.setWinningTargetTime(QTime(0, 0).addMSecs(targetMs));
         raceSettings.setNumOfWorstLapsToIgnore(lapsToIgnore);
         raceSettings.setUseTargetTime(useTarget);
-        raceSettings.setEndType(lapLimit > 0 ? 2 : 1);
-        raceSettings.setNumberOfLaps(lapLimit);
+        raceSettings.setEndType(lapLimit >= 0 ? 2 : 1);
+        raceSettings.setNumberOfLaps(qMax(lapLimit, 0));
         return raceSettings;
     }
 
@@ -64,6 +64,13 @@ inline WinningConditionChoice raceCondition(
     choice.targetMs = targetMs;
     choice.lapsToIgnore = lapsToIgnore;
     choice.useTarget = useTarget;
+    return choice;
+}
+
+inline WinningConditionChoice lapLimitCondition(int lapLimit)
+{
+    WinningConditionChoice choice = raceCondition(1);
+    choice.lapLimit = lapLimit;
     return choice;
 }
 

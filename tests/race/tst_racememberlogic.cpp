@@ -218,6 +218,16 @@ void TestRaceMemberLogic::detection_data()
         << Passes { { { LapBit }, 0xFFFFFFA0u, Start }, { { LapBit }, 0x00000010u, 0 },
                { { LapBit }, 0x00000F00u, Lap } }
         << Durations { 0xF60 };
+    // The sensor events' clock wraps at 2^32 like the ticks, and laps go on being counted.
+    const QList<int> elevenLaps = QList<int> { Start } + QVector<int>(11, Lap).toList();
+    QTest::newRow("5-second laps across the wrap")
+        << 0 << countLap << false << steadyLaps(0u - 17500u, 5000, elevenLaps)
+        << Durations(11, 5000);
+    QList<int> bestAfterTheWrap = elevenLaps;
+    bestAfterTheWrap[5] |= Best;
+    QTest::newRow("a pass stamped 0 as the clock wraps counts a millisecond later")
+        << 0 << countLap << false << steadyLaps(0u - 20000u, 5000, bestAfterTheWrap)
+        << Durations { 5000, 5000, 5000, 5001, 4999, 5000, 5000, 5000, 5000, 5000, 5000 };
     QTest::newRow("mode 0 counts a lap above the maximum")
         << 30000 << countLap << false
         << Passes { { { LapBit }, 1000, Start }, { { LapBit }, 32000, Lap } }

@@ -36,7 +36,8 @@ private slots:
     void resultsCarryLapStatistics();
     void qualifyingKeepsOnlyPositionAndBestLap();
     void firstToReachTheLapLimitWins();
-    void unrankedLaneKeepsItsEarlierResult();
+    void positionsStayDistinctAfterEveryPass_data();
+    void positionsStayDistinctAfterEveryPass();
     void withoutAWinnerThePhaseJustEnds_data();
     void withoutAWinnerThePhaseJustEnds();
     void consistencyRefusesMoreThanEightLanes();
@@ -57,10 +58,10 @@ void TestRankings::rankAndMarkTheWinner_data()
     QTest::addColumn<QString>("english");
 
     const QVector<int> twelveLaps = repeated(1000, 12);
-    QTest::newRow("most laps: earlier finish first, no laps passed over, penalty last")
+    QTest::newRow("most laps: earlier finish first, no laps and penalty laps after, in lane order")
         << raceCondition(1)
         << LaneRuns { laps(twelveLaps), laps(repeated(1010, 12)), laps({}), laps({ 900, 900 }, 3) }
-        << QVector<int> { 1, 2, Unranked, 4 } << QVector<int> { 12, 12, 0, -1 }
+        << QVector<int> { 1, 2, 3, 4 } << QVector<int> { 12, 12, 0, 0 }
         << QVector<bool> { true, false, false, false } << 0 << 1
         << "Die meisten Runden gefahren hat Fahrer A."
         << "Fahrer A drove the most laps.";
@@ -74,7 +75,7 @@ void TestRankings::rankAndMarkTheWinner_data()
     QTest::newRow("fastest lap: equal times, the earlier lap of its own first")
         << raceCondition(2)
         << LaneRuns { laps({ 1200, 1000, 1100 }), laps({}), laps({ 1000, 1300 }) }
-        << QVector<int> { 2, Unranked, 1 } << QVector<int> { 1000, 0, 1000 }
+        << QVector<int> { 2, 3, 1 } << QVector<int> { 1000, 0, 1000 }
         << QVector<bool> { false, false, true } << 2 << 2
         << "Die schnellste Runde war die 1. Runde von Fahrer C mit einer Zeit von 00:01:000."
         << "The fastest lap was lap 1 by Fahrer C with a time of 00:01:000.";
@@ -89,7 +90,7 @@ void TestRankings::rankAndMarkTheWinner_data()
     QTest::newRow("lowest average: equal averages, more laps first")
         << raceCondition(3)
         << LaneRuns { laps({ 1000, 1200 }), laps({ 1100, 1100, 1100 }), laps({}) }
-        << QVector<int> { 2, 1, Unranked } << QVector<int> { 1100, 1100, 0 }
+        << QVector<int> { 2, 1, 3 } << QVector<int> { 1100, 1100, 0 }
         << QVector<bool> { false, true, false } << 1 << 3
         << "Die beste Durchschnittszeit hatte Fahrer B mit einer Zeit von 00:01:100."
         << "Fahrer B had the best average lap time with a time of 00:01:100.";
@@ -103,6 +104,46 @@ void TestRankings::rankAndMarkTheWinner_data()
            "00:01:000."
         << "Driver 2 came closest to the target time 00:01:000 with an average lap time of "
            "00:00:900.";
+
+    // An early start costs a lap before the lane has driven: its count is below zero, yet it has
+    // no lap, no best lap and no average to win with.
+    const QVector<int> tenLaps { 5000, 5100, 4900, 5050, 4950, 5000, 5100, 4900, 5050, 4950 };
+    const LaneRun penaltyOnly = laps({}, 1);
+    QTest::newRow("most laps: a penalty lap and no lap driven")
+        << raceCondition(1) << LaneRuns { laps(tenLaps), penaltyOnly } << QVector<int> { 1, 2 }
+        << QVector<int> { 10, 0 } << QVector<bool> { true, false } << 0 << 1
+        << "Die meisten Runden gefahren hat Fahrer A."
+        << "Fahrer A drove the most laps.";
+    QTest::newRow("most laps: a limit of 0 laps is reached by no lane")
+        << lapLimitCondition(0) << LaneRuns { laps({ 1000 }), penaltyOnly } << QVector<int> { 1, 2 }
+        << QVector<int> { 1, 0 } << QVector<bool> { false, false } << 0 << 1 << "Rennen beendet"
+        << "Race finished";
+    QTest::newRow("fastest lap: a penalty lap and no lap driven")
+        << raceCondition(2) << LaneRuns { laps(tenLaps), penaltyOnly } << QVector<int> { 1, 2 }
+        << QVector<int> { 4900, 0 } << QVector<bool> { true, false } << 0 << 2
+        << "Die schnellste Runde war die 3. Runde von Fahrer A mit einer Zeit von 00:04:900."
+        << "The fastest lap was lap 3 by Fahrer A with a time of 00:04:900.";
+    QTest::newRow("lowest average: a penalty lap and no lap driven")
+        << raceCondition(3) << LaneRuns { laps(tenLaps), penaltyOnly } << QVector<int> { 1, 2 }
+        << QVector<int> { 5000, 0 } << QVector<bool> { true, false } << 0 << 3
+        << "Die beste Durchschnittszeit hatte Fahrer A mit einer Zeit von 00:05:000."
+        << "Fahrer A had the best average lap time with a time of 00:05:000.";
+    // After its first lap the early starter's count is 0; it must not keep the place it was
+    // wrongly given while its count was below zero.
+    QTest::newRow("lowest average: an early starter's one lap gives no place ahead")
+        << raceCondition(3) << LaneRuns { laps(tenLaps), laps({ 4000 }, 1) }
+        << QVector<int> { 1, 2 } << QVector<int> { 5000, 0 } << QVector<bool> { true, false } << 0
+        << 3 << "Die beste Durchschnittszeit hatte Fahrer A mit einer Zeit von 00:05:000."
+        << "Fahrer A had the best average lap time with a time of 00:05:000.";
+    // A lane without laps reads an average of 0, which lies closer to a short target.
+    QTest::newRow("average closest to target: a penalty lap and no lap driven")
+        << raceCondition(5, 1000) << LaneRuns { laps(tenLaps), penaltyOnly }
+        << QVector<int> { 1, 2 } << QVector<int> { 4000, 0 } << QVector<bool> { true, false } << 0
+        << 5
+        << "Fahrer 1 lag mit einer Durchschnittszeit von 00:05:000 am nächsten an der Zielzeit "
+           "00:01:000."
+        << "Driver 1 came closest to the target time 00:01:000 with an average lap time of "
+           "00:05:000.";
 
     QTest::newRow("lap closest to target: the best lap stays once found")
         << raceCondition(4, 10000) << LaneRuns { laps({ 10200, 9900, 10100 }) }
@@ -118,9 +159,8 @@ void TestRankings::rankAndMarkTheWinner_data()
 
     const QVector<int> fiveLaps { 10000, 10500, 10100, 12000, 11000 };
     QTest::newRow("most constant: the two worst laps left out")
-        << raceCondition(6, 0, 2) << LaneRuns { laps(fiveLaps), laps({}) }
-        << QVector<int> { 1, Unranked } << QVector<int> { 500, 0 } << QVector<bool> { true, false }
-        << 0 << 6
+        << raceCondition(6, 0, 2) << LaneRuns { laps(fiveLaps), laps({}) } << QVector<int> { 1, 2 }
+        << QVector<int> { 500, 0 } << QVector<bool> { true, false } << 0 << 6
         << "Fahrer 1 hat mit einer max. Abweichung von 00:00:500 gewonnen. Die schnellste "
            "Rundenzeit war 00:10:000, die langsamste 00:10:500."
         << "Driver 1 won with a max. deviation of 00:00:500. The fastest lap time was 00:10:000, "
@@ -235,9 +275,7 @@ void TestRankings::firstToReachTheLapLimitWins()
 {
     // Lane A reaches 20 laps first; lane B goes on to 21 before the race ends.
     CLaneRuns lanes({ laps(repeated(1000, 20)), laps(repeated(1040, 21)) });
-    WinningConditionChoice choice = raceCondition(1);
-    choice.lapLimit = 20;
-    const auto condition = choice.create(lanes.lanes());
+    const auto condition = lapLimitCondition(20).create(lanes.lanes());
     lanes.drive(*condition);
     condition->update();
 
@@ -257,20 +295,57 @@ void TestRankings::firstToReachTheLapLimitWins()
     QCOMPARE(condition->getWinnerIndex(), 1);
 }
 
-void TestRankings::unrankedLaneKeepsItsEarlierResult()
+void TestRankings::positionsStayDistinctAfterEveryPass_data()
 {
-    CLaneRuns lanes({ laps({ 1000 }), laps({}) });
+    QTest::addColumn<WinningConditionChoice>("choice");
+
+    QTest::newRow("most laps") << raceCondition(1);
+    QTest::newRow("fastest lap") << raceCondition(2);
+    QTest::newRow("lowest average") << raceCondition(3);
+    QTest::newRow("lap closest to target") << raceCondition(4, 5000);
+    QTest::newRow("average closest to target") << raceCondition(5, 1000);
+    QTest::newRow("most constant") << raceCondition(6, 0, 1);
+    QTest::newRow("most constant with target") << raceCondition(6, 5000, 1, true);
+    QTest::newRow("qualifying") << phaseCondition(WinningConditionChoice::Qualifying);
+}
+
+void TestRankings::positionsStayDistinctAfterEveryPass()
+{
+    QFETCH(WinningConditionChoice, choice);
+
+    // A drives; B starts early and drives one lap, so its count goes from -1 to 0; C never
+    // drives but holds the first place of an earlier ranking; D starts early twice.
+    CLaneRuns lanes({ laps({ 5000, 5100, 4900, 5050 }), laps({ 4000 }, 1), laps({}), laps({}, 2) });
     CRaceMemberResult earlier;
-    earlier.setPosition(3);
+    earlier.setPosition(1);
     earlier.setResult(77);
-    lanes.member(1).setResult(earlier);
+    lanes.member(2).setResult(earlier);
 
-    const auto condition = raceCondition(1).create(lanes.lanes());
-    lanes.drive(*condition);
+    const auto positions = [&lanes]() {
+        QVector<int> places;
+        for (int lane = 0; lane < 4; ++lane)
+            places << lanes.member(lane).getResult().getPosition();
+        return places;
+    };
+    const auto condition = choice.create(lanes.lanes());
+    int passes = 0;
+    lanes.drive(*condition, [&positions, &passes]() {
+        if (QTest::currentTestFailed())
+            return;
+        ++passes;
+        QVector<int> places = positions();
+        std::sort(places.begin(), places.end());
+        QCOMPARE(places, (QVector<int> { 1, 2, 3, 4 }));
+    });
+    QVERIFY(passes > 0);
 
-    QCOMPARE(lanes.member(0).getResult().getPosition(), 1);
-    QCOMPARE(lanes.member(1).getResult().getPosition(), 3);
-    QCOMPARE(lanes.member(1).getResult().getResult(), 77);
+    // Only A takes part; the others follow in lane order with nothing to show.
+    QCOMPARE(positions(), (QVector<int> { 1, 2, 3, 4 }));
+    for (int lane = 1; lane < 4; ++lane)
+        QCOMPARE(lanes.member(lane).getResult().getResult(), 0);
+    condition->update();
+    for (int lane = 1; lane < 4; ++lane)
+        QVERIFY(lanes.member(lane).getStatus() != CRaceMember::Winner);
 }
 
 void TestRankings::withoutAWinnerThePhaseJustEnds_data()

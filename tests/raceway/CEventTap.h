@@ -19,13 +19,13 @@ public:
     struct RawInput
     {
         quint32 raw;
-        int time;
+        quint32 time;
         QByteArray text;
     };
     struct SensorSet
     {
         QBitArray sensors;
-        int timeStamp;
+        quint32 timeStamp;
     };
     struct Status
     {

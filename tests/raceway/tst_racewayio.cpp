@@ -265,7 +265,8 @@ void TestRacewayIo::rawEventBecomesOneSensorEvent()
 
     auto *event = new CRacewayIoEvent;
     event->raw = raw;
-    event->time = 4321;
+    // Beyond 2^31: the stamp travels as the unsigned tick it is.
+    event->time = 3000000000u;
     QCoreApplication::postEvent(&io, event);
     QCoreApplication::sendPostedEvents(&io);
     QVERIFY(sink.sensorSets.isEmpty());
@@ -273,7 +274,7 @@ void TestRacewayIo::rawEventBecomesOneSensorEvent()
 
     QCOMPARE(sink.sensorSets.size(), 1);
     QCOMPARE(sink.sensorSets.first().sensors, sensorBits(expected));
-    QCOMPARE(sink.sensorSets.first().timeStamp, 4321);
+    QCOMPARE(sink.sensorSets.first().timeStamp, 3000000000u);
 }
 
 void TestRacewayIo::ignoresOtherEventsAndMissingReceiver()

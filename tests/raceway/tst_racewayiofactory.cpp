@@ -1,5 +1,8 @@
 #include "CFakeParallelPort.h"
 #include "CParallelPortIo.h"
+#include "CRace.h"
+#include "CRaceSettings.h"
+#include "CRaceway.h"
 #include "CRacewayIoFactory.h"
 #include "DataStreamBytes.h"
 #include "TestRegistry.h"
@@ -20,6 +23,32 @@ QByteArray currentLayoutOfType(qint32 type)
     CParallelPortIo io;
     return typeAlone(type) + io.getConfig().mid(4);
 }
+
+// Counts the log lines written while it exists and passes them on.
+class LogLineCount
+{
+public:
+    LogLineCount()
+    {
+        lines = 0;
+        previous = qInstallMessageHandler(&LogLineCount::count);
+    }
+    ~LogLineCount() { qInstallMessageHandler(previous); }
+    LogLineCount(const LogLineCount &) = delete;
+    LogLineCount &operator=(const LogLineCount &) = delete;
+
+    int value() const { return lines; }
+
+private:
+    static void count(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        ++lines;
+        previous(type, context, text);
+    }
+
+    static inline int lines = 0;
+    static inline QtMessageHandler previous = nullptr;
+};
 } // namespace
 
 class TestRacewayIoFactory : public QObject
@@ -35,6 +64,8 @@ private slots:
     void createsParallelPorts();
     void createsSerialFamilies_data();
     void createsSerialFamilies();
+    void valuesTouchNoPort_data();
+    void valuesTouchNoPort();
     void recognisesControlUnitConfigs_data();
     void recognisesControlUnitConfigs();
 
@@ -94,6 +125,9 @@ void TestRacewayIoFactory::createsParallelPorts()
     QCOMPARE(chosenPort->getOutputOffset(), 3);
     QCOMPARE(chosenPort->getInputPattern(0), 0u);
 
+    // Every new raceway carries these bytes, kept apart from any interface.
+    QCOMPARE(CRacewayIoFactory::defaultParallelPortConfig(), byDefault->getConfig());
+
     // The stream of a default interface builds the same interface again.
     const std::unique_ptr<CRacewayIo> rebuilt(
         CRacewayIoFactory::createRacewayIo(byDefault->getConfig()));
@@ -130,6 +164,31 @@ void TestRacewayIoFactory::createsSerialFamilies()
     const std::unique_ptr<CRacewayIo> rebuilt(
         CRacewayIoFactory::createRacewayIo(fresh->getConfig()));
     QCOMPARE(rebuilt->getConfig(), fresh->getConfig());
+}
+
+void TestRacewayIoFactory::valuesTouchNoPort_data()
+{
+    QTest::addColumn<int>("port");
+    QTest::newRow("machine with a port") << int(CFakeParallelPort::Port::Present);
+    QTest::newRow("machine without a port") << int(CFakeParallelPort::Port::Missing);
+}
+
+void TestRacewayIoFactory::valuesTouchNoPort()
+{
+    QFETCH(int, port);
+    // Nothing holds the port open: a value that took it would have to open it.
+    m_port.reset();
+    CFakeParallelPort machine { CFakeParallelPort::Port(port) };
+
+    LogLineCount logLines;
+    const CRaceway raceway;
+    const CRaceway fourLanes(4);
+    const CRaceSettings settings;
+    const CRace race;
+    QCOMPARE(machine.opens(), 0);
+    QCOMPARE(logLines.value(), 0);
+    QCOMPARE(raceway.getIoSettings(), CRacewayIoFactory::defaultParallelPortConfig());
+    QCOMPARE(fourLanes.getIoSettings(), raceway.getIoSettings());
 }
 
 void TestRacewayIoFactory::recognisesControlUnitConfigs_data()

@@ -38,6 +38,10 @@ void TestTranslations::englishTextsTranslate_data()
         << "Die Sicherungskopie der Datenbank %1 konnte nicht angelegt werden. Die Datenbank "
            "wurde nicht aktualisiert."
         << "The backup copy of the database %1 could not be made. The database was not updated.";
+    QTest::newRow("refused race settings file")
+        << "CRaceSettings"
+        << "Die Datei %1 enthält Daten, die keine Renneinstellungen sind. Sie wurde nicht geladen."
+        << "The file %1 holds data that are not race settings. It was not loaded.";
     QTest::newRow("driver sheet header") << "CDriverList"
                                          << "Fahrer Name"
                                          << "Driver name";

@@ -176,14 +176,18 @@ void TestCarListFiles::csvExportThenImportGivesBackEveryCar()
     CCar plain = sampleCar("Alfa");
     plain.setGuest(false);
     cars.addCar(plain);
+    // Its name would open a quoted field that its maker closes, were it written as it stands.
+    CCar gulf = sampleCar("\"Gulf");
+    gulf.setOriginalManufacturer("Porsche\"");
+    cars.addCar(gulf);
     const QList<QByteArray> before = allCarsWithoutIds(cars);
 
     QVERIFY(cars.exportCarsCsv("cars.csv"));
     QVERIFY(fileBytes("cars.csv")
                 .contains("\"B\xe4"
                           "cker; S\xf6hne\""));
-    QCOMPARE(cars.importCarsCsv("cars.csv"), 3);
-    QCOMPARE(carsStoredAfter(cars, 3), before);
+    QCOMPARE(cars.importCarsCsv("cars.csv"), 4);
+    QCOMPARE(carsStoredAfter(cars, 4), before);
 }
 
 void TestCarListFiles::csvImportReadsEachLayout_data()

@@ -46,6 +46,8 @@ void TestCsvRecords::parsesFields_data()
     // The writer never quotes these, so their quotes are part of the text.
     QTest::newRow("quoted text without separator stays as it is") << "\"Bob\";1\n"
                                                                   << Records { { "\"Bob\"", "1" } };
+    QTest::newRow("quoted text that begins with a quote") << "\"\"\"Gulf\";Porsche\"\n"
+                                                          << Records { { "\"Gulf", "Porsche\"" } };
     QTest::newRow("time cell with quotes and tab") << "\"01:02:003\t\";x\n"
                                                    << Records { { "\"01:02:003\t\"", "x" } };
     QTest::newRow("unclosed quote from an old sheet") << "\"a;b\n" << Records { { "\"a", "b" } };
@@ -61,7 +63,8 @@ void TestCsvRecords::parsesFields()
 void TestCsvRecords::writerOutputReadsBackCellForCell()
 {
     const QStringList cells { "Porsche; 917", "Jägermeister", "\"Bob\"", "line\nbreak",
-        "\"quoted;\" end", "\"01:02:003\t\"", "" };
+        "\"quoted;\" end", "\"01:02:003\t\"", "", "\"Gulf", "x", "Porsche\"", "\"", "\"\"",
+        "\"\"\"", "\"\"x\"", "\"a\"b", "\"a\"\"", "end\"" };
     CCsvWriter writer;
     for (int column = 0; column < cells.size(); ++column)
         writer.setCell(column, 0, cells.at(column));

@@ -71,6 +71,12 @@ void TestCsvWriter::writesTheGrid_data()
                                  << QByteArray("\"one\ntwo\";\"a\rb\"\n");
     QTest::newRow("result sheet time cell") << QVector<CellText> { { 0, 0, "\"01:05:432\t\"" },
         { 1, 0, " " } } << QByteArray("\"01:05:432\t\"; \n");
+    // As it stands, the first cell would open a quoted field that the last one closes.
+    QTest::newRow("a cell that begins with a quote") << QVector<CellText> { { 0, 0, "\"Gulf" },
+        { 1, 0, "Porsche\"" } } << QByteArray("\"\"\"Gulf\";Porsche\"\n");
+    // As it stands, it would read as the quoted field of "x.
+    QTest::newRow("a cell that reads as a quoted one")
+        << QVector<CellText> { { 0, 0, "\"\"\"x\"" } } << QByteArray("\"\"\"\"\"\"\"x\"\"\"\n");
     QTest::newRow("umlauts one byte each") << QVector<CellText> {
         { 0, 0, QString::fromUtf8("Jörg") }, { 1, 0, QString::fromUtf8("ä") }
     } << QByteArray("J\xf6rg;\xe4\n");

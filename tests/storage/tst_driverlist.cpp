@@ -31,6 +31,8 @@ private slots:
     void importsCsv_data();
     void importsCsv();
     void csvExportWritesQuotedNamesAndReadsThemBack();
+    void csvExportThenImportGivesBackEveryName_data();
+    void csvExportThenImportGivesBackEveryName();
     void importsJson_data();
     void importsJson();
     void jsonExportListsByName();
@@ -237,6 +239,36 @@ void TestDriverList::csvExportWritesQuotedNamesAndReadsThemBack()
     QVERIFY(!QFile::exists("missing.csv"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CsvRecords::readFile: cannot open"));
     QCOMPARE(list->importDriverListCsv("missing.csv"), -1);
+}
+
+void TestDriverList::csvExportThenImportGivesBackEveryName_data()
+{
+    QTest::addColumn<QStringList>("names");
+
+    // Written as it stands, the first name would open a quoted field that the last one closes.
+    QTest::newRow("begins with a quote, ends with one") << QStringList { "\"Gulf", "Porsche\"" };
+    QTest::newRow("quotes alone") << QStringList { "\"", "\"\"", "\"\"\"" };
+    QTest::newRow("quoted names") << QStringList { "\"Speedy\"", "\"\"\"Max\"", "\"a\"b" };
+    QTest::newRow("separators and line breaks")
+        << QStringList { "\"Nord; Süd", "zwei\nZeilen\"", "\"\r\n" };
+}
+
+void TestDriverList::csvExportThenImportGivesBackEveryName()
+{
+    QFETCH(QStringList, names);
+    list->removeAll();
+    addDrivers(names);
+    const QStringList before = storedNames();
+    QVERIFY(list->exportDriverListCsv("drivers.csv"));
+
+    list->removeAll();
+    // The default driver is in the sheet as well, and comes back beside the one kept.
+    QCOMPARE(list->importDriverListCsv("drivers.csv"), names.size() + 1);
+    QStringList expected = before + QStringList { "---" };
+    expected.sort();
+    QStringList after = storedNames();
+    after.sort();
+    QCOMPARE(after, expected);
 }
 
 void TestDriverList::importsJson_data()

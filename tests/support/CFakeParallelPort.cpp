@@ -14,6 +14,7 @@ struct CFakeParallelPort::State
     QWaitCondition changed;
     QHash<quint16, qint16> registers;
     QList<QPair<quint16, qint16>> writes;
+    int opens = 0;
     bool readsBlocked = false;
     bool readerBlocked = false;
 
@@ -36,20 +37,38 @@ struct CFakeParallelPort::State
     }
 };
 
-CFakeParallelPort::CFakeParallelPort()
-    : m_state(std::make_shared<State>()), m_access(CParallelPortAccess::instance())
+CFakeParallelPort::CFakeParallelPort(Port port) : m_state(std::make_shared<State>())
 {
-    CParallelPortDriver driver;
     const std::shared_ptr<State> state = m_state;
-    driver.read = [state](quint16 address) { return state->read(address); };
-    driver.write = [state](quint16 address, qint16 value) { state->write(address, value); };
-    m_access->setDriver(driver);
+    CParallelPortDriver driver;
+    if (port != Port::Missing) {
+        driver.read = [state](quint16 address) { return state->read(address); };
+        driver.write = [state](quint16 address, qint16 value) { state->write(address, value); };
+    }
+    CParallelPortAccess::setPortOpener([state, driver]() {
+        QMutexLocker locker(&state->mutex);
+        ++state->opens;
+        return driver;
+    });
+    if (port == Port::HeldOpen) {
+        m_access = CParallelPortAccess::instance();
+        // A port some other part opened before the fake came keeps its driver otherwise.
+        m_access->setDriver(driver);
+    }
 }
 
 CFakeParallelPort::~CFakeParallelPort()
 {
     unblockReads();
-    CParallelPortAccess::release();
+    CParallelPortAccess::setPortOpener({});
+    if (m_access)
+        CParallelPortAccess::release();
+}
+
+int CFakeParallelPort::opens() const
+{
+    QMutexLocker locker(&m_state->mutex);
+    return m_state->opens;
 }
 
 void CFakeParallelPort::setRegister(quint16 address, qint16 value)

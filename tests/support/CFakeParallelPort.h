@@ -8,16 +8,29 @@
 
 class CParallelPortAccess;
 
-// An in-memory parallel port in place of the driver of the shared port access, for as long
-// as the fake exists: tests set the registers the program reads and see what it writes.
-// Registers that were never set read 0. Safe to use while a polling thread reads.
+// An in-memory parallel port in place of the machine's, for as long as the fake exists: tests
+// set the registers the program reads and see what it writes, and count how often the port is
+// opened. Registers that were never set read 0. Safe to use while a polling thread reads.
 class CFakeParallelPort
 {
 public:
-    CFakeParallelPort();
+    enum class Port
+    {
+        // There, and held open by the fake for as long as it exists, as by a running program.
+        HeldOpen,
+        // There, and opened by whoever takes the port first.
+        Present,
+        // The machine has none: opening the port gives a driver without functions.
+        Missing,
+    };
+
+    explicit CFakeParallelPort(Port port = Port::HeldOpen);
     ~CFakeParallelPort();
     CFakeParallelPort(const CFakeParallelPort &) = delete;
     CFakeParallelPort &operator=(const CFakeParallelPort &) = delete;
+
+    // How often the port was opened while the fake stood in for it.
+    int opens() const;
 
     void setRegister(quint16 address, qint16 value);
     // Every write in order, as (address, value).
@@ -36,5 +49,5 @@ public:
 private:
     struct State;
     std::shared_ptr<State> m_state;
-    CParallelPortAccess *m_access;
+    CParallelPortAccess *m_access = nullptr;
 };
