@@ -193,7 +193,12 @@ void CTempovikRaceSettings::importSettings()
 
     const QString title = tr("Renneinstellungen importieren");
     CRaceSettings imported;
-    if (!imported.loadFromFile(fileName)) {
+    QString refusal;
+    if (!imported.loadFromFile(fileName, &refusal)) {
+        if (!refusal.isEmpty()) {
+            QMessageBox::warning(this, title, refusal);
+            return;
+        }
         warnAboutFile(title,
             tr("Die Datei %1 konnte nicht gelesen werden. Die Einstellungen bleiben unverändert."),
             fileName);

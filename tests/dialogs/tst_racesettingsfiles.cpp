@@ -261,6 +261,10 @@ void TestRaceSettingsFiles::failedImportWarnsAndKeepsTheControls_data()
         << QByteArray("[display]\nDisplayType=1\n")
         << "^CTempovikRaceSettings::importSettings: .* holds no race settings$"
         << "Die Datei %1 enthält keine Renneinstellungen. Die Einstellungen bleiben unverändert.";
+    QTest::newRow("crafted file")
+        << QByteArray("[DefaultRaceSettings]\nx=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\n")
+        << "^CRaceSettings::loadFromFile: refused"
+        << "Die Datei %1 enthält Daten, die keine Renneinstellungen sind. Sie wurde nicht geladen.";
 }
 
 void TestRaceSettingsFiles::failedImportWarnsAndKeepsTheControls()
