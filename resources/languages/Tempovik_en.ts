@@ -637,4 +637,27 @@
         <translation>Sector 3</translation>
     </message>
 </context>
+<context>
+    <name>CRaceLogic</name>
+    <message>
+        <source>Training wurde beendet</source>
+        <translation>Training ended</translation>
+    </message>
+    <message>
+        <source>Qualifying wurde beendet</source>
+        <translation>Qualifying ended</translation>
+    </message>
+    <message>
+        <source>Rennen wurde abgeschlossen</source>
+        <translation>Race is completed</translation>
+    </message>
+    <message>
+        <source>Rennen wurde abgebrochen</source>
+        <translation>Race was aborted</translation>
+    </message>
+    <message>
+        <source>Rennen wurde beendet</source>
+        <translation>Race is finished</translation>
+    </message>
+</context>
 </TS>
