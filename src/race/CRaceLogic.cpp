@@ -141,9 +141,10 @@ void CRaceLogic::vRaceStateMachine(int event)
     case QualifyingPrepared:
     case RacePrepared:
         if (event == NextEvent) {
-            vStartPhase();
             // Each running state follows its prepared one.
-            state += 1;
+            const int running = state + 1;
+            vStartPhase();
+            state = running;
         }
         return;
     case TrainingRunning:
@@ -151,7 +152,7 @@ void CRaceLogic::vRaceStateMachine(int event)
         const bool training = state == TrainingRunning;
         if (event == NextEvent) {
             phaseFinished(training ? tr("Training wurde beendet") : tr("Qualifying wurde beendet"));
-            state += 1;
+            state = training ? TrainingOver : QualifyingOver;
             emitRaceManagementProgress(int(training ? Phase::Training : Phase::Qualifying));
         } else if (event == StopEvent) {
             stopMeeting();

@@ -137,8 +137,8 @@ private:
     void initTrackPower();
     void setChaosPhase(bool on);
 
-    // Stops and disconnects at once; the object goes when control is back in the event
-    // loop, since it may be the very sender whose signal led here.
+    // Disconnects at once; the object goes when control is back in the event loop, since it
+    // may be the very sender whose signal led here.
     void retire(QObject *object);
 
     CWinningCondition::RaceMemberLogics raceMemberLogics;

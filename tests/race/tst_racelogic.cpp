@@ -202,6 +202,8 @@ void TestRaceStateMachine::startEntryPoints()
     start(harness.logic(), &harness.race());
     QVERIFY(harness.logic().isRaceRunning());
     QVERIFY(harness.race().getRaceStartTimeAndDate().isValid());
+    for (int lane = 0; lane < 2; ++lane)
+        QCOMPARE(harness.race().getRaceMember(lane).getStatus(), int(CRaceMember::Waiting));
     QVERIFY(harness.invoke("endConditionIsMet"));
     QCOMPARE(recorder.take(), expected);
     QVERIFY(!harness.logic().isRaceRunning());
