@@ -80,6 +80,7 @@ private slots:
     void startEntryPoints_data();
     void startEntryPoints();
     void stopDuringTimedCountdown();
+    void programSettingsChangeOnlyBetweenRaces();
     void englishTexts();
     void nextPhaseStartsWithoutPenaltiesOrResults_data();
     void nextPhaseStartsWithoutPenaltiesOrResults();
@@ -230,6 +231,21 @@ void TestRaceStateMachine::stopDuringTimedCountdown()
     QCOMPARE(recorder.take(), RaceAborted);
     QVERIFY(!countdown->isActive());
     QVERIFY(!start->isStarted());
+}
+
+void TestRaceStateMachine::programSettingsChangeOnlyBetweenRaces()
+{
+    CRaceLogicHarness harness(CRaceLogicHarness::raceway(1, CRaceLogicHarness::NoFeatures));
+    CRaceLogic &logic = harness.logic();
+    CProgramSettings changed;
+    changed.setStorageCsvTimeFormat(3);
+    logic.vStartQuickRace(&harness.race());
+    logic.setProgramSettings(changed);
+    QCOMPARE(logic.getProgramSettings().getStorageCsvTimeFormat(),
+        CProgramSettings().getStorageCsvTimeFormat());
+    logic.vStop();
+    logic.setProgramSettings(changed);
+    QCOMPARE(logic.getProgramSettings().getStorageCsvTimeFormat(), 3);
 }
 
 void TestRaceStateMachine::englishTexts()
