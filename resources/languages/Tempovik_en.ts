@@ -1529,4 +1529,27 @@
         <translation>The file %1 holds data that are not race settings. It was not loaded.</translation>
     </message>
 </context>
+<context>
+    <name>CRaceLogic</name>
+    <message>
+        <source>Training wurde beendet</source>
+        <translation>Training ended</translation>
+    </message>
+    <message>
+        <source>Qualifying wurde beendet</source>
+        <translation>Qualifying ended</translation>
+    </message>
+    <message>
+        <source>Rennen wurde abgeschlossen</source>
+        <translation>Race is completed</translation>
+    </message>
+    <message>
+        <source>Rennen wurde abgebrochen</source>
+        <translation>Race was aborted</translation>
+    </message>
+    <message>
+        <source>Rennen wurde beendet</source>
+        <translation>Race is finished</translation>
+    </message>
+</context>
 </TS>

@@ -53,6 +53,7 @@ public:
     quint32 getBestLapTimeToBeat() const { return m_fields.bestLapTimeToBeat; }
     void setBestLapTimeToBeat(quint32 milliseconds) { m_fields.bestLapTimeToBeat = milliseconds; }
     void addLapPenalty(int laps) { m_fields.lapPenalty += laps; }
+    void clearLapPenalty() { m_fields.lapPenalty = 0; }
     int getFuelPercent() const { return m_fields.car.getFuelPercent(); }
     void setFuelPercent(int percent) { m_fields.car.setFuelPercent(percent); }
     void addDistanceDriven(int centimetres);

@@ -1,0 +1,149 @@
+#include "CRaceLogicHarness.h"
+
+#include "CParallelPortIo.h"
+#include "CRaceStart.h"
+#include "CRacewayList.h"
+
+#include <QDataStream>
+#include <QMetaObject>
+#include <QSqlQueryModel>
+
+namespace {
+
+const char *const OnOff[] = { "off", "on" };
+
+} // namespace
+
+QByteArray CRaceLogicHarness::portConfig(int interfaceType, int address)
+{
+    CParallelPortIo port(address, 1, 0);
+    for (int output = 1; output < CRacewayIo::NumberOfOutputs; ++output)
+        port.setOutputPin(output, 1u << (output - 1), false);
+    QByteArray type;
+    QDataStream(&type, QIODevice::WriteOnly) << qint32(interfaceType);
+    return port.getConfig().replace(0, type.size(), type);
+}
+
+CRaceway CRaceLogicHarness::raceway(int lanes, int features)
+{
+    CRaceway raceway(lanes);
+    raceway.setName(QStringLiteral("Testbahn"));
+    raceway.setIoSettings(portConfig());
+    raceway.setExternalLightsAvailable(features & StartLights);
+    raceway.setInvertRedLights(features & ReversedRedLights);
+    raceway.setPwrOffFeatureAvailable(features & PowerSwitching);
+    raceway.setChaosPhaseOutputAvailable(features & ChaosOutput);
+    raceway.setRaceEndOutputAvailable(features & RaceEndOutput);
+    return raceway;
+}
+
+CRaceLogicHarness::CRaceLogicHarness(const CRaceway &raceway, const CRaceSettings &settings)
+    : currentRace(settings)
+{
+    setCurrentRaceway(raceway);
+    engine = std::make_unique<CRaceLogic>(&programSettings, &currentRace);
+}
+
+CRaceLogicHarness::~CRaceLogicHarness() = default;
+
+void CRaceLogicHarness::setCurrentRaceway(const CRaceway &raceway)
+{
+    CRacewayList raceways;
+    QSqlQueryModel *model = raceways.setupShortModel();
+    raceways.updateRaceway(model->index(raceways.getCurrentRacewayRow(), 0), raceway);
+}
+
+CRaceway CRaceLogicHarness::currentRaceway()
+{
+    return CRacewayList().getCurrentRaceway();
+}
+
+quint16 CRaceLogicHarness::dataRegister() const
+{
+    quint16 value = 0;
+    for (const auto &write : port.writes()) {
+        if (write.first == DataRegister)
+            value = quint16(write.second);
+    }
+    return value;
+}
+
+int CRaceLogicHarness::dataRegisterWrites() const
+{
+    int writes = 0;
+    for (const auto &write : port.writes())
+        writes += write.first == DataRegister;
+    return writes;
+}
+
+bool CRaceLogicHarness::invoke(const char *method)
+{
+    return QMetaObject::invokeMethod(engine.get(), method);
+}
+
+bool CRaceLogicHarness::invoke(const char *method, int argument)
+{
+    return QMetaObject::invokeMethod(engine.get(), method, Q_ARG(int, argument));
+}
+
+CRaceLogicRecorder::CRaceLogicRecorder(CRaceLogicHarness &harness) : harness(harness)
+{
+    CRaceLogic *logic = &harness.logic();
+    QObject::connect(logic, &CRaceLogic::UpdateLights, [this](int light) {
+        lines << QStringLiteral("lights %1").arg(light)
+                + (light == CRaceEvent::greenLights ? startedCondition() : QString());
+    });
+    const auto named = [this, logic](void (CRaceLogic::*signal)(), const char *name) {
+        QObject::connect(logic, signal,
+            [this, name] { lines << QString::fromLatin1(name) + ' ' + statuses(); });
+    };
+    named(&CRaceLogic::RaceStarted, "RaceStarted");
+    named(&CRaceLogic::RecordedRaceStarted, "RecordedRaceStarted");
+    named(&CRaceLogic::tournamentRaceStarted, "tournamentRaceStarted");
+    named(&CRaceLogic::RaceStopped, "RaceStopped");
+    named(&CRaceLogic::RaceCancelled, "RaceCancelled");
+    named(&CRaceLogic::tournamentRaceFinished, "tournamentRaceFinished");
+    QObject::connect(logic, &CRaceLogic::UpdateRaceTime, [this](const QTime &time) {
+        lines << QStringLiteral("time ") + time.toString(QStringLiteral("hh:mm:ss.zzz"));
+    });
+    QObject::connect(logic, &CRaceLogic::RaceEventHappened, [this](const CRaceEvent &event) {
+        lines << (event.getType() == CRaceEvent::RaceEnd
+                ? QStringLiteral("raceEnd")
+                : QStringLiteral("event %1 lane %2").arg(event.getType()).arg(event.getTrack()));
+    });
+    QObject::connect(logic, &CRaceLogic::raceInfoText,
+        [this](const QString &text) { lines << QStringLiteral("info ") + text; });
+    QObject::connect(logic, &CRaceLogic::trackPowerStateChanged, [this](int lane, bool on) {
+        lines << QStringLiteral("power %1 %2").arg(lane).arg(QLatin1String(OnOff[on]));
+    });
+    QObject::connect(logic, &CRaceLogic::emitRaceManagementEvent,
+        [this](const CRaceManagementProgress &progress) {
+            lines << QStringLiteral("progress %1").arg(progress.getPhase())
+                    + (progress.getRace() == &this->harness.race() ? QString()
+                                                                   : QStringLiteral(" other race"));
+        });
+}
+
+QStringList CRaceLogicRecorder::take()
+{
+    const QStringList taken = lines;
+    lines.clear();
+    return taken;
+}
+
+QString CRaceLogicRecorder::statuses() const
+{
+    QStringList codes;
+    for (int member = 0; member < harness.race().getNumberOfRaceMembers(); ++member)
+        codes << QString::number(harness.race().getRaceMember(member).getStatus());
+    return codes.join(',');
+}
+
+QString CRaceLogicRecorder::startedCondition() const
+{
+    for (const CRaceStart *start : harness.logic().findChildren<CRaceStart *>()) {
+        if (start->isStarted())
+            return QLatin1Char(' ') + QLatin1String(start->metaObject()->className());
+    }
+    return QString();
+}
