@@ -144,13 +144,17 @@ public:
     static CTournament fromFileContent(const QByteArray &content);
 
 private:
+    // The raceway's lanes, eight at most.
     int getNumberOfLanes() const;
-    // The lanes the participants move through; empty when there is none to use.
+    QList<int> allLanes() const;
+    // The lanes the participants move through, in the order of the sequence when there is one;
+    // empty when there is none to use.
     QList<int> laneSet() const;
     void appendHeat(const QVector<int> &participantOfLane);
-    void createRotationHeats();
-    void createGroupRotationHeats();
-    void createSprintHeats();
+    void createRotationHeats(const QList<int> &lanes);
+    // The lanes of a group heat are the first ones; the lane set gives each step's offset.
+    void createGroupRotationHeats(const QList<int> &offsets);
+    void createSprintHeats(int lanes);
     void dropUnknownParticipants(CTournamentHeat &heat) const;
     void copyFrom(const CTournament &other);
 

@@ -363,7 +363,11 @@ void CTournamentList::readHeats(CTournament &tournament)
             { tournament.getId() }, "CTournamentList::loadTournament"))
         return;
     CLookup<CDriver> driverOfId([this](int id) { return driverList->getDriverById(id); });
-    CLookup<CCar> carOfId([this](int id) { return carList->getCar(id); });
+    // A car no longer stored is a default car here too, not a nameless one.
+    CLookup<CCar> carOfId([this](int id) {
+        const CCar car = carList->getCar(id);
+        return car.isValid() ? car : CCar();
+    });
     const auto readLanes = [&tournament](const QVariant &column, const char *name,
                                const std::function<void(int id, int lane)> &take) {
         const std::optional<QVector<int>> ids
@@ -381,12 +385,13 @@ void CTournamentList::readHeats(CTournament &tournament)
         auto heat = std::make_unique<CTournamentHeat>();
         readLanes(query.value(0), "heatParticipants",
             [&heat](int participant, int lane) { heat->setParticipant(participant, lane); });
+        // A lane whose driver or car was never stored keeps the default a new heat has.
         readLanes(query.value(1), "heatParticipantsDriver", [&](int id, int lane) {
-            if (id != NoDriverId)
+            if (id != NoDriverId && id != CDriver::NotStoredId)
                 heat->setDriver(driverOfId(id), lane);
         });
         readLanes(query.value(2), "heatParticipantsCar", [&](int id, int lane) {
-            if (id != NoCarId)
+            if (id != NoCarId && id != CCar::NotStoredId)
                 heat->setCar(carOfId(id), lane);
         });
         const QByteArray race = query.value(3).toByteArray();

@@ -27,18 +27,21 @@ QList<int> CTournament::parseSlotShiftSequence(const QString &text, int &count, 
     return lanes;
 }
 
-QList<int> CTournament::laneSet() const
+QList<int> CTournament::allLanes() const
 {
-    const int numberOfLanes = getNumberOfLanes();
-    const QString sequence = settings.getSlotShiftSequence();
-    if (!sequence.isEmpty()) {
-        int count = 0;
-        return parseSlotShiftSequence(sequence, count, numberOfLanes);
-    }
     QList<int> lanes;
-    for (int lane = 0; lane < numberOfLanes; ++lane)
+    for (int lane = 0; lane < getNumberOfLanes(); ++lane)
         lanes.append(lane);
     return lanes;
+}
+
+QList<int> CTournament::laneSet() const
+{
+    const QString sequence = settings.getSlotShiftSequence();
+    if (sequence.isEmpty())
+        return allLanes();
+    int count = 0;
+    return parseSlotShiftSequence(sequence, count, getNumberOfLanes());
 }
 
 void CTournament::appendHeat(const QVector<int> &participantOfLane)
@@ -52,21 +55,24 @@ void CTournament::appendHeat(const QVector<int> &participantOfLane)
 void CTournament::createHeats()
 {
     heats.clear();
-    if (laneSet().isEmpty()) {
+    const int mode = settings.getTournamentMode();
+    // Sprint reads no sequence: its lanes are the raceway's.
+    const QList<int> lanes = mode == CTournamentSettings::Sprint ? allLanes() : laneSet();
+    if (lanes.isEmpty()) {
         // Every plan divides the participants among the lanes: without a lane there is none.
         qDebug() << "CTournament::createHeats() - no lane to plan heats on, lanes of the raceway:"
                  << raceway.getNumberOfTracks();
         return;
     }
-    switch (settings.getTournamentMode()) {
+    switch (mode) {
     case CTournamentSettings::GroupRotation:
-        createGroupRotationHeats();
+        createGroupRotationHeats(lanes);
         break;
     case CTournamentSettings::Sprint:
-        createSprintHeats();
+        createSprintHeats(int(lanes.size()));
         break;
     default:
-        createRotationHeats();
+        createRotationHeats(lanes);
         break;
     }
     fillAllHeatLanes();
@@ -78,9 +84,8 @@ void CTournament::resetHeats()
     createHeats();
 }
 
-void CTournament::createRotationHeats()
+void CTournament::createRotationHeats(const QList<int> &lanes)
 {
-    const QList<int> lanes = laneSet();
     const int participants = getDriverCount();
     // Participant order along the lane set, with empty places when the lanes outnumber them.
     QList<int> rotation;
@@ -96,9 +101,8 @@ void CTournament::createRotationHeats()
     }
 }
 
-void CTournament::createGroupRotationHeats()
+void CTournament::createGroupRotationHeats(const QList<int> &offsets)
 {
-    const QList<int> offsets = laneSet();
     const int lanes = offsets.size();
     const int participants = getDriverCount();
     const int groups = (participants + lanes - 1) / lanes;
@@ -133,9 +137,8 @@ void CTournament::createGroupRotationHeats()
     }
 }
 
-void CTournament::createSprintHeats()
+void CTournament::createSprintHeats(int lanes)
 {
-    const int lanes = getNumberOfLanes();
     const int participants = getDriverCount();
     QVector<int> entries;
     if (participants < lanes) {
