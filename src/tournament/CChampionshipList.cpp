@@ -25,8 +25,7 @@ CChampionshipList::CChampionshipList(QObject *parent)
     , database(CDatabase::getInstance())
     , listModel(std::make_unique<QSqlQueryModel>())
     , tournamentList(std::make_unique<CTournamentList>())
-{
-}
+{ }
 
 CChampionshipList::~CChampionshipList()
 {
@@ -73,13 +72,13 @@ bool CChampionshipList::update(const CChampionship &championship)
     int rows = 0;
     const bool stored = runInTransaction(
         [&]() {
-            rows = queryValue(QStringLiteral("SELECT COUNT(*) FROM championships WHERE id = ?"),
-                { id }, caller)
+            rows = queryValue(
+                QStringLiteral("SELECT COUNT(*) FROM championships WHERE id = ?"), { id }, caller)
                        .toInt();
             if (rows != 1)
                 return false;
-            return updateRecord(
-                championshipsTable, recordOf(championship), QStringLiteral("id = ?"), { id }, caller);
+            return updateRecord(championshipsTable, recordOf(championship),
+                QStringLiteral("id = ?"), { id }, caller);
         },
         caller);
     if (rows != 1)
@@ -114,15 +113,15 @@ bool CChampionshipList::removeAt(int position)
 
 int CChampionshipList::count()
 {
-    return queryValue(QStringLiteral("SELECT COUNT(*) FROM championships"), {},
-        "CChampionshipList::count")
+    return queryValue(
+        QStringLiteral("SELECT COUNT(*) FROM championships"), {}, "CChampionshipList::count")
         .toInt();
 }
 
 int CChampionshipList::getPositionOfId(int id)
 {
-    return positionOfRow(championshipsTable, QStringLiteral("id"), id,
-        "CChampionshipList::getPositionOfId");
+    return positionOfRow(
+        championshipsTable, QStringLiteral("id"), id, "CChampionshipList::getPositionOfId");
 }
 
 int CChampionshipList::getPositionOfChampionship(const CChampionship &championship)
@@ -132,8 +131,8 @@ int CChampionshipList::getPositionOfChampionship(const CChampionship &championsh
 
 int CChampionshipList::getPositionOfName(const QString &name)
 {
-    return positionOfRow(championshipsTable, QStringLiteral("name"), name,
-        "CChampionshipList::getPositionOfName");
+    return positionOfRow(
+        championshipsTable, QStringLiteral("name"), name, "CChampionshipList::getPositionOfName");
 }
 
 QSqlQueryModel *CChampionshipList::setupListModel()
@@ -161,11 +160,10 @@ CChampionship CChampionshipList::getChampionship(int position)
     championship.setId(record.value(QStringLiteral("id")).toInt());
     championship.setName(record.value(QStringLiteral("name")).toString());
     // Imported tournaments first, then those run in this program, as they are stored.
-    QVector<CTournament> tournaments
-        = CChampionship::fromJson(
-            QJsonDocument::fromJson(record.value(QStringLiteral("tournamentData")).toByteArray())
-                .object())
-              .getTournaments();
+    QVector<CTournament> tournaments = CChampionship::fromJson(
+        QJsonDocument::fromJson(record.value(QStringLiteral("tournamentData")).toByteArray())
+            .object())
+                                           .getTournaments();
     QList<int> runHere;
     QSqlQuery query;
     if (executeStatement(query,
@@ -177,8 +175,8 @@ CChampionship CChampionshipList::getChampionship(int position)
     }
     for (int id : runHere)
         tournaments.append(tournamentList->loadTournamentById(id));
-    std::stable_sort(tournaments.begin(), tournaments.end(),
-        [](const CTournament &a, const CTournament &b) {
+    std::stable_sort(
+        tournaments.begin(), tournaments.end(), [](const CTournament &a, const CTournament &b) {
             return a.getStartDateAndTime() < b.getStartDateAndTime();
         });
     championship.setTournaments(tournaments);

@@ -31,16 +31,14 @@ template<typename Reader> void readLanes(const QJsonArray &array, Reader read)
 
 CTournamentHeat::CTournamentHeat()
     : participants(MaxLanes, EmptyLane), drivers(MaxLanes), cars(MaxLanes)
-{
-}
+{ }
 
 CTournamentHeat::CTournamentHeat(const CTournamentHeat &other)
     : race(other.race ? std::make_unique<CRace>(*other.race) : nullptr)
     , participants(other.participants)
     , drivers(other.drivers)
     , cars(other.cars)
-{
-}
+{ }
 
 CTournamentHeat::~CTournamentHeat() = default;
 
@@ -107,7 +105,8 @@ QJsonObject CTournamentHeat::toJson() const
 {
     QJsonObject object;
     object.insert(participantsKey, arrayOf(participants, [](int value) { return value; }));
-    object.insert(driversKey, arrayOf(drivers, [](const CDriver &driver) { return driver.toJson(); }));
+    object.insert(
+        driversKey, arrayOf(drivers, [](const CDriver &driver) { return driver.toJson(); }));
     object.insert(carsKey, arrayOf(cars, [](const CCar &car) { return car.toJson(); }));
     if (race)
         object.insert(raceKey, race->toJson());

@@ -41,8 +41,8 @@ QSqlRecord recordOfTournament(const CTournament &tournament)
     const QDateTime start = tournament.getStartDateAndTime();
     QSqlRecord record;
     appendField(record, QStringLiteral("name"), tournament.getName());
-    appendField(
-        record, QStringLiteral("tournamentSettings"), compactJson(tournament.getSettings().toJson()));
+    appendField(record, QStringLiteral("tournamentSettings"),
+        compactJson(tournament.getSettings().toJson()));
     appendField(
         record, QStringLiteral("tournamentRaceSettings"), tournament.getRaceSettings().toText());
     appendField(record, QStringLiteral("racewayId"), tournament.getRaceway().getId());
@@ -112,7 +112,8 @@ int insertTournament(const CTournament &tournament, bool asTemporary, const char
     QSqlRecord record = recordOfTournament(tournament);
     appendField(record, QStringLiteral("tempRecord"), asTemporary);
     const int id = insertRecord(tournamentsTable, record, caller);
-    if (id == 0 || !writeParticipants(tournament, id, caller) || !writeHeats(tournament, id, caller))
+    if (id == 0 || !writeParticipants(tournament, id, caller)
+        || !writeHeats(tournament, id, caller))
         return 0;
     return id;
 }
@@ -157,7 +158,8 @@ bool firstId(const QString &statement, const QVariantList &values, std::optional
 
 bool hasTournament(int id, const char *caller)
 {
-    return queryValue(QStringLiteral("SELECT COUNT(*) FROM tournaments WHERE id = ?"), { id }, caller)
+    return queryValue(
+               QStringLiteral("SELECT COUNT(*) FROM tournaments WHERE id = ?"), { id }, caller)
                .toInt()
         > 0;
 }
@@ -190,8 +192,7 @@ CTournamentList::CTournamentList(QObject *parent)
     , driverList(std::make_unique<CDriverList>())
     , listModel(std::make_unique<QSqlQueryModel>())
     , missingCarNotice(showMissingCarMessage)
-{
-}
+{ }
 
 CTournamentList::~CTournamentList()
 {
@@ -204,8 +205,8 @@ CTournamentList::~CTournamentList()
 
 int CTournamentList::count()
 {
-    return queryValue(QStringLiteral("SELECT COUNT(*) FROM tournaments"), {},
-        "CTournamentList::count")
+    return queryValue(
+        QStringLiteral("SELECT COUNT(*) FROM tournaments"), {}, "CTournamentList::count")
         .toInt();
 }
 
@@ -468,7 +469,8 @@ bool CTournamentList::deleteAllTournaments()
     return runInTransaction(
         [caller]() {
             return executeStatement(QStringLiteral("DELETE FROM tournaments"), {}, caller)
-                && executeStatement(QStringLiteral("DELETE FROM tournamentParticipants"), {}, caller)
+                && executeStatement(
+                    QStringLiteral("DELETE FROM tournamentParticipants"), {}, caller)
                 && executeStatement(QStringLiteral("DELETE FROM tournamentHeats"), {}, caller);
         },
         caller);
@@ -477,8 +479,8 @@ bool CTournamentList::deleteAllTournaments()
 QSqlQueryModel *CTournamentList::setupListModel()
 {
     loadQueryModel(*listModel,
-        QStringLiteral(
-            "SELECT id, name, date, inProgress, tournamentStatus FROM tournaments ORDER BY name ASC, id ASC"),
+        QStringLiteral("SELECT id, name, date, inProgress, tournamentStatus FROM tournaments ORDER "
+                       "BY name ASC, id ASC"),
         { tr("Id"), tr("Name"), tr("Startdatum"), tr("Laufend"), tr("Wettkampf Status") },
         "CTournamentList::setupListModel");
     return listModel.get();

@@ -39,7 +39,10 @@ public:
     qint32 getExtraPointsFastestLapTime() const { return extraPointsFastestLapTime; }
     void setExtraPointsFastestLapTime(qint32 points) { extraPointsFastestLapTime = points; }
     // Carried along for the files; no standings give them.
-    qint32 getExtraPointsMostConsistentLapTimes() const { return extraPointsMostConsistentLapTimes; }
+    qint32 getExtraPointsMostConsistentLapTimes() const
+    {
+        return extraPointsMostConsistentLapTimes;
+    }
     void setExtraPointsMostConsistentLapTimes(qint32 points)
     {
         extraPointsMostConsistentLapTimes = points;

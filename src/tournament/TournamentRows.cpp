@@ -4,12 +4,14 @@
 
 #include <QSqlQuery>
 
-bool deleteTournamentsWhere(const QString &condition, const QVariantList &values, const char *caller)
+bool deleteTournamentsWhere(
+    const QString &condition, const QVariantList &values, const char *caller)
 {
     const QString ofTheTournaments
-        = QStringLiteral(" WHERE tournamentId IN (SELECT id FROM tournaments WHERE %1)").arg(condition);
-    return executeStatement(QStringLiteral("DELETE FROM tournamentHeats") + ofTheTournaments, values,
-               caller)
+        = QStringLiteral(" WHERE tournamentId IN (SELECT id FROM tournaments WHERE %1)")
+              .arg(condition);
+    return executeStatement(
+               QStringLiteral("DELETE FROM tournamentHeats") + ofTheTournaments, values, caller)
         && executeStatement(
             QStringLiteral("DELETE FROM tournamentParticipants") + ofTheTournaments, values, caller)
         && executeStatement(

@@ -9,7 +9,8 @@
 
 // Deletes the tournaments that meet the condition ("id = ?" with its values), with their
 // participants and heats; false at the first statement that fails.
-bool deleteTournamentsWhere(const QString &condition, const QVariantList &values, const char *caller);
+bool deleteTournamentsWhere(
+    const QString &condition, const QVariantList &values, const char *caller);
 
 // The place, in ascending id order, of the first row of the table whose column holds the
 // value; -1 when none does.

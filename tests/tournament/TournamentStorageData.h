@@ -54,7 +54,8 @@ private:
 inline QStringList tournamentRows(CDatabaseFixture &file)
 {
     return file.rows("SELECT * FROM tournaments ORDER BY id")
-        + file.rows("SELECT id, tournamentId, driverId, carId FROM tournamentParticipants ORDER BY id")
+        + file.rows(
+            "SELECT id, tournamentId, driverId, carId FROM tournamentParticipants ORDER BY id")
         + file.rows("SELECT id, tournamentId, raceId, hex(raceObject), hex(heatParticipants), "
                     "hex(heatParticipantsDriver), hex(heatParticipantsCar) FROM tournamentHeats "
                     "ORDER BY id");

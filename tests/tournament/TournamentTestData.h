@@ -11,8 +11,8 @@
 
 // Participants P1, P2, ... with the drivers 1, 2, ... of the same names and the cars 101,
 // 102, ... named "Car 1", "Car 2", ...
-inline CTournament tournamentOf(int participants, int lanes, int mode = CTournamentSettings::Rotation,
-    const QString &sequence = QString())
+inline CTournament tournamentOf(int participants, int lanes,
+    int mode = CTournamentSettings::Rotation, const QString &sequence = QString())
 {
     CTournament tournament;
     CTournamentSettings settings;
@@ -30,7 +30,8 @@ inline CTournament tournamentOf(int participants, int lanes, int mode = CTournam
 // A heat as "P1 - P2": lanes of the raceway, and any lane above them that holds a participant.
 inline QString heatText(const CTournament &tournament, const CTournamentHeat &heat)
 {
-    int shown = std::min(tournament.getRaceway().getNumberOfTracks(), int(CTournamentHeat::MaxLanes));
+    int shown
+        = std::min(tournament.getRaceway().getNumberOfTracks(), int(CTournamentHeat::MaxLanes));
     for (int lane = shown; lane < CTournamentHeat::MaxLanes; ++lane) {
         if (heat.getParticipant(lane) != CTournamentHeat::EmptyLane)
             shown = lane + 1;
@@ -38,8 +39,9 @@ inline QString heatText(const CTournament &tournament, const CTournamentHeat &he
     QStringList lanes;
     for (int lane = 0; lane < shown; ++lane) {
         const int participant = heat.getParticipant(lane);
-        lanes << (participant == CTournamentHeat::EmptyLane ? QStringLiteral("-")
-                                                            : QStringLiteral("P%1").arg(participant + 1));
+        lanes << (participant == CTournamentHeat::EmptyLane
+                ? QStringLiteral("-")
+                : QStringLiteral("P%1").arg(participant + 1));
     }
     return lanes.join(' ');
 }
@@ -82,9 +84,12 @@ inline void runNextHeat(CTournament &tournament, const QVector<RaceResult> &resu
     if (!heat)
         return;
     CRace *race = heat->getRace();
-    race->setRaceStartTimeAndDate(QDateTime(QDate(2024, 6, 1), QTime(10, tournament.getCurrentHeatIndex())));
+    race->setRaceStartTimeAndDate(
+        QDateTime(QDate(2024, 6, 1), QTime(10, tournament.getCurrentHeatIndex())));
     race->setRaceDuration(QTime(0, 5));
     const int winningCondition = tournament.getRaceSettings().getWinningCondition();
-    for (int member = 0; member < std::min(race->getNumberOfRaceMembers(), int(results.size())); ++member)
-        race->getRaceMemberObject(member)->setResult(memberResult(results.at(member), winningCondition));
+    for (int member = 0; member < std::min(race->getNumberOfRaceMembers(), int(results.size()));
+         ++member)
+        race->getRaceMemberObject(member)->setResult(
+            memberResult(results.at(member), winningCondition));
 }

@@ -64,7 +64,8 @@ void TestChampionshipList::cleanup()
     scope.reset();
 }
 
-int TestChampionshipList::storeRunTournament(int championshipId, const QDateTime &start, bool temporary)
+int TestChampionshipList::storeRunTournament(
+    int championshipId, const QDateTime &start, bool temporary)
 {
     CTournament tournament = parts->tournament(start.toString(QStringLiteral("'Lauf' d.M.")));
     tournament.setChampionshipId(championshipId);
@@ -127,7 +128,9 @@ void TestChampionshipList::keepsOwnAndImportedTournaments()
     QCOMPARE(loaded.getTournamentCount(), 2);
     QCOMPARE(loaded.getTournament(0).toJson(), imported.toJson());
     QCOMPARE(loaded.getTournament(1).getId(), own);
-    QCOMPARE(loaded.getTournament(1).getHeat(0)->getRace()->getRaceMember(0).getResult().getResult(), 20);
+    QCOMPARE(
+        loaded.getTournament(1).getHeat(0)->getRace()->getRaceMember(0).getResult().getResult(),
+        20);
     loaded.calculateStandings();
     QCOMPARE(loaded.getStandingsCount(), 4);
     QCOMPARE(loaded.getStandingsRow(0).getPoints(), 25u);
@@ -148,7 +151,8 @@ void TestChampionshipList::unknownChampionshipLoadsEmpty()
         "The championship Record was not found in the database. Requested position was -1");
     const CChampionship loaded = list->getChampionshipById(7);
     QCOMPARE(loaded.toJson(), CChampionship().toJson());
-    QVERIFY(file->execute("INSERT INTO championships (name, tournamentData) VALUES ('Kaputt', 'x')"));
+    QVERIFY(
+        file->execute("INSERT INTO championships (name, tournamentData) VALUES ('Kaputt', 'x')"));
     storeRunTournament(1, QDateTime(QDate(2024, 2, 3), QTime(11, 0)), false);
     const CChampionship damaged = list->getChampionship(0);
     QCOMPARE(damaged.getName(), QStringLiteral("Kaputt"));

@@ -22,11 +22,10 @@ void TestHeatIdStream::roundTrip_data()
     QTest::addColumn<QVector<int>>("ids");
     QTest::addColumn<QByteArray>("hex");
 
-    QTest::newRow("participant 3, 0, six empty lanes")
-        << QVector<int> { 3, 0, -1, -1, -1, -1, -1, -1 }
-        << QByteArray("000000080000000300000000") + QByteArray("ffffffff").repeated(6);
-    QTest::newRow("ids beyond 16 bits") << QVector<int> { 70000, -2147483647 - 1 }
-                                        << QByteArray("000000020001117080000000");
+    QTest::newRow("participant 3, 0, six empty lanes") << QVector<int> { 3, 0, -1, -1, -1, -1, -1,
+        -1 } << QByteArray("000000080000000300000000") + QByteArray("ffffffff").repeated(6);
+    QTest::newRow("ids beyond 16 bits")
+        << QVector<int> { 70000, -2147483647 - 1 } << QByteArray("000000020001117080000000");
     QTest::newRow("none") << QVector<int>() << QByteArray("00000000");
 }
 
@@ -51,11 +50,12 @@ void TestHeatIdStream::takesAtMostTheLanesAsked_data()
     QTest::addColumn<QByteArray>("hex");
     QTest::addColumn<QVector<int>>("ids");
 
-    QTest::newRow("ten ids, eight taken")
-        << QByteArray("0000000a" "00000001000000020000000300000004000000050000000600000007"
-                      "000000080000000900000010")
-        << QVector<int> { 1, 2, 3, 4, 5, 6, 7, 8 };
-    QTest::newRow("bytes after the values") << QByteArray("0000000100000005ffff") << QVector<int> { 5 };
+    QTest::newRow("ten ids, eight taken") << QByteArray(
+        "0000000a"
+        "00000001000000020000000300000004000000050000000600000007"
+        "000000080000000900000010") << QVector<int> { 1, 2, 3, 4, 5, 6, 7, 8 };
+    QTest::newRow("bytes after the values")
+        << QByteArray("0000000100000005ffff") << QVector<int> { 5 };
 }
 
 void TestHeatIdStream::takesAtMostTheLanesAsked()
@@ -70,9 +70,11 @@ void TestHeatIdStream::refusesBytesShortOfTheirCount_data()
 {
     QTest::addColumn<QByteArray>("hex");
 
-    QTest::newRow("2^31 lanes announced") << QByteArray("80000000") + QByteArray("ffffffff").repeated(8);
+    QTest::newRow("2^31 lanes announced")
+        << QByteArray("80000000") + QByteArray("ffffffff").repeated(8);
     QTest::newRow("4294967295 lanes announced") << QByteArray("ffffffff00000001");
-    QTest::newRow("nine lanes in eight") << QByteArray("00000009") + QByteArray("00000001").repeated(8);
+    QTest::newRow("nine lanes in eight")
+        << QByteArray("00000009") + QByteArray("00000001").repeated(8);
     QTest::newRow("half a value") << QByteArray("000000010000");
     QTest::newRow("three bytes") << QByteArray("000000");
     QTest::newRow("empty") << QByteArray();

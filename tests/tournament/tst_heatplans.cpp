@@ -61,32 +61,33 @@ void TestHeatPlans::plans_data()
         << Rotation << 2 << 4 << "2, 1,,9,2" << QStringList { "9" } << "P2 P1 - - | P1 P2 - -";
     QTest::newRow("5 on a 4-lane raceway is no lane")
         << Rotation << 3 << 4 << "5" << QStringList { "5" } << "";
-    QTest::newRow("5 dropped, 1 kept") << Rotation << 2 << 4 << "5,1" << QStringList { "5" }
-                                       << "P1 - - - | P2 - - -";
+    QTest::newRow("5 dropped, 1 kept")
+        << Rotation << 2 << 4 << "5,1" << QStringList { "5" } << "P1 - - - | P2 - - -";
     QTest::newRow("rotation without participants")
         << Rotation << 0 << 3 << "" << QStringList() << "- - - | - - - | - - -";
     QTest::newRow("rotation on 10 lanes uses 8")
         << Rotation << 1 << 10 << "9,1" << QStringList { "9" } << "P1 - - - - - - -";
 
-    QTest::newRow("sprint, 9 on 8") << Sprint << 9 << 8 << "" << QStringList()
-                                    << "P1 P2 P3 P4 P5 - - - | P6 P7 P8 P9 - - - -";
+    QTest::newRow("sprint, 9 on 8")
+        << Sprint << 9 << 8 << "" << QStringList() << "P1 P2 P3 P4 P5 - - - | P6 P7 P8 P9 - - - -";
     QTest::newRow("sprint, 7 on 3")
         << Sprint << 7 << 3 << "" << QStringList() << "P1 P2 P3 | P4 P5 - | P6 P7 -";
-    QTest::newRow("sprint, 5 on 4") << Sprint << 5 << 4 << "" << QStringList()
-                                    << "P1 P2 P3 - | P4 P5 - -";
-    QTest::newRow("sprint, 6 on 4") << Sprint << 6 << 4 << "" << QStringList()
-                                    << "P1 P2 P3 P4 | P5 P6 - -";
-    QTest::newRow("sprint, 9 on 4") << Sprint << 9 << 4 << "" << QStringList()
-                                    << "P1 P2 P3 P4 | P5 P6 P7 - | P8 P9 - -";
-    QTest::newRow("sprint, 8 on 4") << Sprint << 8 << 4 << "" << QStringList()
-                                    << "P1 P2 P3 P4 | P5 P6 P7 P8";
+    QTest::newRow("sprint, 5 on 4")
+        << Sprint << 5 << 4 << "" << QStringList() << "P1 P2 P3 - | P4 P5 - -";
+    QTest::newRow("sprint, 6 on 4")
+        << Sprint << 6 << 4 << "" << QStringList() << "P1 P2 P3 P4 | P5 P6 - -";
+    QTest::newRow("sprint, 9 on 4")
+        << Sprint << 9 << 4 << "" << QStringList() << "P1 P2 P3 P4 | P5 P6 P7 - | P8 P9 - -";
+    QTest::newRow("sprint, 8 on 4")
+        << Sprint << 8 << 4 << "" << QStringList() << "P1 P2 P3 P4 | P5 P6 P7 P8";
     QTest::newRow("sprint, 3 on 4") << Sprint << 3 << 4 << "" << QStringList() << "P1 P2 P3 -";
     QTest::newRow("sprint, 3 on 2") << Sprint << 3 << 2 << "" << QStringList() << "P1 P2 | P3 -";
     QTest::newRow("sprint reads no sequence")
         << Sprint << 2 << 2 << "9" << QStringList() << "P1 P2";
-    QTest::newRow("sprint without participants") << Sprint << 0 << 2 << "" << QStringList() << "- -";
-    QTest::newRow("sprint on 10 lanes uses 8") << Sprint << 9 << 10 << "" << QStringList()
-                                               << "P1 P2 P3 P4 P5 - - - | P6 P7 P8 P9 - - - -";
+    QTest::newRow("sprint without participants")
+        << Sprint << 0 << 2 << "" << QStringList() << "- -";
+    QTest::newRow("sprint on 10 lanes uses 8")
+        << Sprint << 9 << 10 << "" << QStringList() << "P1 P2 P3 P4 P5 - - - | P6 P7 P8 P9 - - - -";
 
     QTest::newRow("group rotation, 5 on 4")
         << GroupRotation << 5 << 4 << "" << QStringList()
@@ -143,12 +144,16 @@ void TestHeatPlans::parsesSequences_data()
     QTest::addColumn<QStringList>("warnings");
     QTest::addColumn<QList<int>>("lanes");
 
-    QTest::newRow("blanks and empty parts") << " 2 ,1,, 4" << 8 << QStringList() << QList<int> { 1, 0, 3 };
-    QTest::newRow("repeats are skipped quietly") << "3,3,1,3" << 8 << QStringList() << QList<int> { 2, 0 };
-    QTest::newRow("outside 1..8") << "0,9,-1,8" << 8 << QStringList { "0", "9", "-1" } << QList<int> { 7 };
+    QTest::newRow("blanks and empty parts")
+        << " 2 ,1,, 4" << 8 << QStringList() << QList<int> { 1, 0, 3 };
+    QTest::newRow("repeats are skipped quietly")
+        << "3,3,1,3" << 8 << QStringList() << QList<int> { 2, 0 };
+    QTest::newRow("outside 1..8") << "0,9,-1,8" << 8 << QStringList { "0", "9", "-1" }
+                                  << QList<int> { 7 };
     QTest::newRow("no number") << "a,2.5,0x2,2" << 8 << QStringList { "a", "2.5", "0x2" }
                                << QList<int> { 1 };
-    QTest::newRow("beyond the raceway") << "4,5,1" << 4 << QStringList { "5" } << QList<int> { 3, 0 };
+    QTest::newRow("beyond the raceway")
+        << "4,5,1" << 4 << QStringList { "5" } << QList<int> { 3, 0 };
     QTest::newRow("empty") << "" << 8 << QStringList() << QList<int>();
 }
 
@@ -176,8 +181,9 @@ void TestHeatPlans::fixedCarsStayOnTheirLanes_data()
     QTest::newRow("car moves with its driver")
         << false << 2 << QStringList { "Car 1", "Car 2", "---", "---" }
         << QStringList { "---", "Car 1", "Car 2", "---" };
-    QTest::newRow("car stays on its lane") << true << 4 << QStringList { "Car 1", "Car 2", "---", "---" }
-                                           << QStringList { "---", "Car 2", "Car 3", "---" };
+    QTest::newRow("car stays on its lane")
+        << true << 4 << QStringList { "Car 1", "Car 2", "---", "---" }
+        << QStringList { "---", "Car 2", "Car 3", "---" };
     QTest::newRow("lane without a car gets the default car")
         << true << 2 << QStringList { "Car 1", "Car 2", "---", "---" }
         << QStringList { "---", "Car 2", "---", "---" };

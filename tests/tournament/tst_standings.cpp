@@ -224,7 +224,8 @@ void TestStandings::pointLists_data()
     QTest::newRow("blanks, empty parts, repeats")
         << " 5 ,, 5,1" << QStringList() << QList<int> { 5, 5, 1 };
     QTest::newRow("invalid second entry")
-        << "10,x,6,0,101,-3,100" << QStringList { "x", "0", "101", "-3" } << QList<int> { 10, 6, 100 };
+        << "10,x,6,0,101,-3,100" << QStringList { "x", "0", "101", "-3" }
+        << QList<int> { 10, 6, 100 };
     QTest::newRow("empty") << "" << QStringList() << QList<int>();
 }
 

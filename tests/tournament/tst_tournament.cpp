@@ -105,7 +105,8 @@ void TestTournament::fileIsIndentedJson()
     QVERIFY(content.startsWith("{\n    \""));
     QCOMPARE(CTournament::fromFileContent(content).toJson(), tournament.toJson());
     // Content without a JSON object reads like an empty object.
-    for (const QByteArray &broken : { QByteArray(), QByteArray("[1,2]"), QByteArray("{\"id\": ") }) {
+    for (const QByteArray &broken :
+        { QByteArray(), QByteArray("[1,2]"), QByteArray("{\"id\": ") }) {
         const CTournament read = CTournament::fromFileContent(broken);
         QCOMPARE(read.toJson(), CTournament::fromJson(QJsonObject()).toJson());
         QCOMPARE(read.getId(), 0);
@@ -124,16 +125,19 @@ void TestTournament::heatReadsAtMostEightLanes_data()
     QTest::newRow("three lanes") << heatObject({ 2, -1, 0 })
                                  << QList<int> { 2, -1, 0, -1, -1, -1, -1, -1 } << false;
     QTest::newRow("no number reads as participant 0")
-        << heatObject({ "x", QJsonValue::Null }) << QList<int> { 0, 0, -1, -1, -1, -1, -1, -1 } << false;
+        << heatObject({ "x", QJsonValue::Null }) << QList<int> { 0, 0, -1, -1, -1, -1, -1, -1 }
+        << false;
     QJsonObject nullRace = heatObject({ 1 });
     nullRace.insert("Race", QJsonValue::Null);
     QTest::newRow("race null") << nullRace << QList<int> { 1, -1, -1, -1, -1, -1, -1, -1 } << false;
     QJsonObject arrayRace = heatObject({});
     arrayRace.insert("Race", QJsonArray { 1 });
-    QTest::newRow("race array") << arrayRace << QList<int>({ -1, -1, -1, -1, -1, -1, -1, -1 }) << false;
+    QTest::newRow("race array") << arrayRace << QList<int>({ -1, -1, -1, -1, -1, -1, -1, -1 })
+                                << false;
     QJsonObject objectRace = heatObject({});
     objectRace.insert("Race", QJsonObject());
-    QTest::newRow("race object") << objectRace << QList<int>({ -1, -1, -1, -1, -1, -1, -1, -1 }) << true;
+    QTest::newRow("race object") << objectRace << QList<int>({ -1, -1, -1, -1, -1, -1, -1, -1 })
+                                 << true;
 }
 
 void TestTournament::heatReadsAtMostEightLanes()

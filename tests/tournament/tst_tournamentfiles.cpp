@@ -4,8 +4,8 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QVariantList>
 #include <QRandomGenerator>
+#include <QVariantList>
 #include <QtTest>
 
 #include <functional>
@@ -22,8 +22,9 @@ QByteArray makeValidFile()
     tournament.setTournamentStatus(CTournament::Running);
     tournament.setStartDateAndTime(QDateTime(QDate(2024, 10, 5), QTime(14, 0)));
     tournament.resetHeats();
-    runNextHeat(tournament, { { 20, 20, 90000, 4000, 4500 }, { 21, 21, 88000, 3900, 4200 },
-                                { 18, 18, 91000, 4300, 4800 }, { 19, 19, 90500, 4100, 4600 } });
+    runNextHeat(tournament,
+        { { 20, 20, 90000, 4000, 4500 }, { 21, 21, 88000, 3900, 4200 },
+            { 18, 18, 91000, 4300, 4800 }, { 19, 19, 90500, 4100, 4600 } });
     runNextHeat(tournament, { { 22, 22, 87000, 3800, 4000 }, { 17, 17, 93000, 4400, 4900 } });
     tournament.nextHeat();
     return tournament.toFileContent();
@@ -70,7 +71,8 @@ QJsonValue changedAt(const QJsonValue &value, const Path &path, int depth,
     const QVariant step = path.at(depth);
     if (step.type() == QVariant::String) {
         QJsonObject object = value.toObject();
-        object.insert(step.toString(), changedAt(object.value(step.toString()), path, depth + 1, change));
+        object.insert(
+            step.toString(), changedAt(object.value(step.toString()), path, depth + 1, change));
         return object;
     }
     QJsonArray array = value.toArray();
@@ -136,7 +138,8 @@ void checkBounds(const CTournament &tournament)
         const CTournamentHeat *read = tournament.getHeat(heat);
         for (int lane = 0; lane < CTournamentHeat::MaxLanes; ++lane) {
             const int participant = read->getParticipant(lane);
-            QVERIFY(participant == CTournamentHeat::EmptyLane || tournament.isParticipant(participant));
+            QVERIFY(
+                participant == CTournamentHeat::EmptyLane || tournament.isParticipant(participant));
         }
     }
 }
@@ -160,7 +163,8 @@ void useTournament(CTournament tournament)
     championship.addTournament(copy);
     championship.addTournament(tournament);
     championship.calculateStandings();
-    QVERIFY(championship.getStandingsCount() <= copy.getDriverCount() + tournament.getDriverCount());
+    QVERIFY(
+        championship.getStandingsCount() <= copy.getDriverCount() + tournament.getDriverCount());
 }
 
 // Keeps the parsers' warnings about hostile entries out of the test log.

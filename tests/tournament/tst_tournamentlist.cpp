@@ -116,13 +116,15 @@ void TestTournamentList::firstStoreWritesTheseRows()
 
     QCOMPARE(file->rows("SELECT * FROM tournaments"),
         QStringList { QStringLiteral("1|Lauf 'Nord'; Finale|%1|%2|1|1|0|-1|1|2024-03-02T10:15:30|1")
-                          .arg(QString::fromUtf8(
-                                   QJsonDocument(tournament.getSettings().toJson()).toJson(QJsonDocument::Compact)),
+                          .arg(QString::fromUtf8(QJsonDocument(tournament.getSettings().toJson())
+                                                     .toJson(QJsonDocument::Compact)),
                               tournament.getRaceSettings().toText()) });
-    QCOMPARE(file->rows("SELECT * FROM tournamentParticipants"), QStringList({ "1|1|2|2", "2|1|3|1" }));
-    QCOMPARE(file->rows("SELECT id, tournamentId, raceId, raceObject IS NULL, hex(heatParticipants), "
-                        "hex(heatParticipantsDriver), hex(heatParticipantsCar), "
-                        "length(heatParticipants) FROM tournamentHeats"),
+    QCOMPARE(
+        file->rows("SELECT * FROM tournamentParticipants"), QStringList({ "1|1|2|2", "2|1|3|1" }));
+    QCOMPARE(
+        file->rows("SELECT id, tournamentId, raceId, raceObject IS NULL, hex(heatParticipants), "
+                   "hex(heatParticipantsDriver), hex(heatParticipantsCar), "
+                   "length(heatParticipants) FROM tournamentHeats"),
         QStringList({ "1|1|-1|0|" + storedLanes("0000000000000001", emptyLanes) + '|'
                 + storedLanes("0000000200000003", laneOfNobody) + '|'
                 + storedLanes("0000000200000001", laneOfNobody) + "|36",
@@ -164,48 +166,40 @@ void TestTournamentList::roundTrip_data()
 
     QTest::newRow("one race run, one not")
         << TournamentMaker(halfRun) << QStringList({ "2|2", "3|1" });
-    QTest::newRow("finished, every race run")
-        << TournamentMaker([](CStoredParts &parts) {
-               CTournament tournament = halfRun(parts);
-               runNextHeat(tournament, { { 13, 13, 59000, 4700, 4900 }, { 10 } });
-               tournament.setInProgress(false);
-               tournament.setTournamentStatus(CTournament::Finished);
-               tournament.setChampionshipId(3);
-               return tournament;
-           })
-        << QStringList({ "2|2", "3|1" });
-    QTest::newRow("two drivers with eight fixed cars")
-        << TournamentMaker([](CStoredParts &parts) {
-               CTournament tournament = parts.tournament(QStringLiteral("Gleiche Autos"));
-               CTournamentSettings settings;
-               settings.setFixedCarPerSlot(true);
-               tournament.setSettings(settings);
-               for (int car = 3; car <= 8; ++car)
-                   tournament.addCar(parts.newCar(QStringLiteral("Slot %1").arg(car)));
-               tournament.resetHeats();
-               return tournament;
-           })
-        << QStringList({ "2|2", "3|1", "-1|3", "-1|4", "-1|5", "-1|6", "-1|7", "-1|8" });
+    QTest::newRow("finished, every race run") << TournamentMaker([](CStoredParts &parts) {
+        CTournament tournament = halfRun(parts);
+        runNextHeat(tournament, { { 13, 13, 59000, 4700, 4900 }, { 10 } });
+        tournament.setInProgress(false);
+        tournament.setTournamentStatus(CTournament::Finished);
+        tournament.setChampionshipId(3);
+        return tournament;
+    }) << QStringList({ "2|2", "3|1" });
+    QTest::newRow("two drivers with eight fixed cars") << TournamentMaker([](CStoredParts &parts) {
+        CTournament tournament = parts.tournament(QStringLiteral("Gleiche Autos"));
+        CTournamentSettings settings;
+        settings.setFixedCarPerSlot(true);
+        tournament.setSettings(settings);
+        for (int car = 3; car <= 8; ++car)
+            tournament.addCar(parts.newCar(QStringLiteral("Slot %1").arg(car)));
+        tournament.resetHeats();
+        return tournament;
+    }) << QStringList({ "2|2", "3|1", "-1|3", "-1|4", "-1|5", "-1|6", "-1|7", "-1|8" });
     // The rows older versions wrote for participants beyond the car list.
-    QTest::newRow("three drivers, one car")
-        << TournamentMaker([](CStoredParts &parts) {
-               CTournament tournament;
-               tournament.setRaceway(parts.raceway());
-               for (int driver : { 2, 3, 1 })
-                   tournament.addDriver(parts.driver(driver));
-               tournament.addCar(parts.car(2));
-               tournament.resetHeats();
-               return tournament;
-           })
-        << QStringList({ "2|2", "3|-1", "1|-1" });
-    QTest::newRow("configured, not planned")
-        << TournamentMaker([](CStoredParts &parts) {
-               CTournament tournament = parts.tournament(QStringLiteral("Neu"));
-               tournament.resetHeats();
-               tournament.setChampionshipId(5);
-               return CTournament(tournament);
-           })
-        << QStringList({ "2|2", "3|1" });
+    QTest::newRow("three drivers, one car") << TournamentMaker([](CStoredParts &parts) {
+        CTournament tournament;
+        tournament.setRaceway(parts.raceway());
+        for (int driver : { 2, 3, 1 })
+            tournament.addDriver(parts.driver(driver));
+        tournament.addCar(parts.car(2));
+        tournament.resetHeats();
+        return tournament;
+    }) << QStringList({ "2|2", "3|-1", "1|-1" });
+    QTest::newRow("configured, not planned") << TournamentMaker([](CStoredParts &parts) {
+        CTournament tournament = parts.tournament(QStringLiteral("Neu"));
+        tournament.resetHeats();
+        tournament.setChampionshipId(5);
+        return CTournament(tournament);
+    }) << QStringList({ "2|2", "3|1" });
 }
 
 void TestTournamentList::roundTrip()
@@ -216,7 +210,8 @@ void TestTournamentList::roundTrip()
     CTournament tournament = make(*parts);
     const int id = list->addTournament(tournament, false);
     QCOMPARE(id, 1);
-    QCOMPARE(file->rows("SELECT driverId, carId FROM tournamentParticipants ORDER BY id"), participants);
+    QCOMPARE(
+        file->rows("SELECT driverId, carId FROM tournamentParticipants ORDER BY id"), participants);
     tournament.setId(id);
     const CTournament loaded = list->loadTournament(0);
     QCOMPARE(loaded.toJson(), tournament.toJson());
@@ -232,7 +227,8 @@ void TestTournamentList::carsNoLongerStoredKeepTheirPlaces()
     tournament.addCar(third);
     tournament.resetHeats();
     QCOMPARE(list->addTournament(tournament, false), 1);
-    QVERIFY(file->execute(QStringLiteral("DELETE FROM cars WHERE id IN (1, %1)").arg(third.getId())));
+    QVERIFY(
+        file->execute(QStringLiteral("DELETE FROM cars WHERE id IN (1, %1)").arg(third.getId())));
 
     const CTournament loaded = list->loadTournament(0);
     QCOMPARE(notices, 1);
@@ -255,23 +251,30 @@ void TestTournamentList::damagedLaneColumnsLeaveLanesEmpty_data()
 
     const QString participants = "heatParticipants";
     QTest::newRow("2^31 lanes") << participants << "X'80000000" + QString(emptyLanes) + "FFFFFFFF'"
-                                << "- - - - - - - -" << "Anna";
+                                << "- - - - - - - -"
+                                << "Anna";
     QTest::newRow("nine lanes in eight")
         << participants << "X'00000009" + QString("00000001").repeated(8) + "'"
-        << "- - - - - - - -" << "Anna";
+        << "- - - - - - - -"
+        << "Anna";
     QTest::newRow("NULL") << participants << "NULL"
-                          << "- - - - - - - -" << "Anna";
+                          << "- - - - - - - -"
+                          << "Anna";
     QTest::newRow("ten lanes") << participants
                                << "X'0000000A" + QString("00000000").repeated(10) + "'"
-                               << "P1 P1 P1 P1 P1 P1 P1 P1" << "Anna";
+                               << "P1 P1 P1 P1 P1 P1 P1 P1"
+                               << "Anna";
     QTest::newRow("three lanes") << participants << "X'00000003000000010000000000000001'"
-                                 << "P2 P1 P2 - - - - -" << "Anna";
-    QTest::newRow("drivers announcing 2^32-1")
-        << "heatParticipantsDriver" << "X'FFFFFFFF00000002'"
-        << "P1 P2 - - - - - -" << "---";
+                                 << "P2 P1 P2 - - - - -"
+                                 << "Anna";
+    QTest::newRow("drivers announcing 2^32-1") << "heatParticipantsDriver"
+                                               << "X'FFFFFFFF00000002'"
+                                               << "P1 P2 - - - - - -"
+                                               << "---";
     QTest::newRow("drivers, one lane") << "heatParticipantsDriver"
                                        << "X'0000000100000003'"
-                                       << "P1 P2 - - - - - -" << "Bernd";
+                                       << "P1 P2 - - - - - -"
+                                       << "Bernd";
 }
 
 void TestTournamentList::damagedLaneColumnsLeaveLanesEmpty()
@@ -351,13 +354,15 @@ void TestTournamentList::failedWriteKeepsThePreviousRows()
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("two heats at most"));
     const int result = operation == 0 ? list->storeAsTemporary(longer)
-        : operation == 1             ? list->addTournament(longer, true)
-                                     : list->update(longer);
+        : operation == 1              ? list->addTournament(longer, true)
+                                      : list->update(longer);
     QCOMPARE(result, -1);
     QCOMPARE(tournamentRows(*file), before);
     QCOMPARE(list->loadTemporaryTournament().toJson(), list->loadTournamentById(1).toJson());
     QCOMPARE(list->loadTournament(0).getName(), QStringLiteral("Lauf 'Nord'; Finale"));
-    QCOMPARE(list->loadTournament(0).getHeat(0)->getRace()->getRaceMember(0).getResult().getResult(), 12);
+    QCOMPARE(
+        list->loadTournament(0).getHeat(0)->getRace()->getRaceMember(0).getResult().getResult(),
+        12);
 }
 
 void TestTournamentList::updateRewritesItsOwnRowOnly()
@@ -377,8 +382,8 @@ void TestTournamentList::updateRewritesItsOwnRowOnly()
     QCOMPARE(list->loadTournamentById(2).getDriverCount(), 3);
 
     tournament.setId(CTournament::NotStoredId);
-    QTest::ignoreMessage(QtDebugMsg,
-        "CTournamentList::update() - no record with this id found in database: -1");
+    QTest::ignoreMessage(
+        QtDebugMsg, "CTournamentList::update() - no record with this id found in database: -1");
     QCOMPARE(list->update(tournament), -1);
     QCOMPARE(list->count(), 2);
 }
@@ -422,7 +427,8 @@ void TestTournamentList::removesWithParticipantsAndHeats()
     // Indexes name rows of the table in id order.
     QStandardItemModel rows(6, 1);
     QVERIFY(list->remove(rows.index(1, 0)));
-    QCOMPARE(file->rows("SELECT name FROM tournaments ORDER BY id"), QStringList({ "A", "C", "D" }));
+    QCOMPARE(
+        file->rows("SELECT name FROM tournaments ORDER BY id"), QStringList({ "A", "C", "D" }));
     QCOMPARE(file->rows("SELECT DISTINCT tournamentId FROM tournamentParticipants ORDER BY 1"),
         QStringList({ "1", "3", "4" }));
     QCOMPARE(file->rows("SELECT DISTINCT tournamentId FROM tournamentHeats ORDER BY 1"),
@@ -457,7 +463,8 @@ void TestTournamentList::listModelShowsNamesInOrder()
     list->addTournament(parts->tournament(QStringLiteral("Abend")), false);
     const QSqlQueryModel *model = list->setupListModel();
     QCOMPARE(modelHeaders(*model), QStringList({ "Id", "Name", "Start date", "Ongoing", "State" }));
-    QCOMPARE(modelRows(*model), QStringList({ "2|Abend||0|0", "1|Zeitfahren|2024-03-02T10:15:30|1|1" }));
+    QCOMPARE(
+        modelRows(*model), QStringList({ "2|Abend||0|0", "1|Zeitfahren|2024-03-02T10:15:30|1|1" }));
 }
 
 void TestTournamentList::missingCarMessage()

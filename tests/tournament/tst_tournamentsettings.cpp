@@ -73,8 +73,8 @@ void TestTournamentSettings::missingOrMistypedKeysReadAsZero()
     QCOMPARE(empty.getExtraPointsFastestLapTime(), 0);
     QCOMPARE(empty.getExtraPointsMostConsistentLapTimes(), 0);
 
-    const CTournamentSettings mistyped = CTournamentSettings::fromJson(
-        { { "tournamentMode", "3" }, { "fixedCarPerSlot", 1 }, { "automaticHeatTransitionTime", "1:5" } });
+    const CTournamentSettings mistyped = CTournamentSettings::fromJson({ { "tournamentMode", "3" },
+        { "fixedCarPerSlot", 1 }, { "automaticHeatTransitionTime", "1:5" } });
     QCOMPARE(mistyped.getTournamentMode(), 0);
     QCOMPARE(mistyped.getFixedCarPerSlot(), false);
     QVERIFY(!mistyped.getAutomaticHeatTransitionTime().isValid());
@@ -86,7 +86,8 @@ void TestTournamentSettings::transitionTimeKeepsMinutesAndSeconds()
     settings.setAutomaticHeatTransitionTime(QTime(1, 2, 3));
     const QJsonObject object = settings.toJson();
     QCOMPARE(object.value("automaticHeatTransitionTime").toString(), QStringLiteral("02:03"));
-    QCOMPARE(CTournamentSettings::fromJson(object).getAutomaticHeatTransitionTime(), QTime(0, 2, 3));
+    QCOMPARE(
+        CTournamentSettings::fromJson(object).getAutomaticHeatTransitionTime(), QTime(0, 2, 3));
 }
 
 TEMPOVIK_TEST(TestTournamentSettings)
