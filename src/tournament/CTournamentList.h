@@ -57,7 +57,8 @@ public:
     CTournament loadTemporaryTournament();
 
     // Each removes tournaments with their participants and heats, all or nothing: false when a
-    // statement failed and nothing was removed, or when no row was named.
+    // statement failed and nothing was removed. Indexes name positions; one outside the rows
+    // is logged and passed over, and when none is left remove and removeIndexes give false.
     bool remove(const QModelIndex &index);
     bool removeIndexes(const QModelIndexList &indexes);
     bool deleteTournament(int id);
