@@ -1552,4 +1552,46 @@
         <translation>Race is finished</translation>
     </message>
 </context>
+<context>
+    <name>CTournamentList</name>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Startdatum</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Laufend</source>
+        <translation>Ongoing</translation>
+    </message>
+    <message>
+        <source>Wettkampf Status</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Fahrzeug nicht in Datenbank</source>
+        <translation>Car not in database</translation>
+    </message>
+    <message>
+        <source>Das in einer Wettkampfkonfiguration angegebene Fahrzeug konnte nicht in der Datenbank gefunden werden. Bitte überprüfe Deine Wettkampfeinstellungen.</source>
+        <translation>The car selected in the tournament configuration was not found in the database. Please check your tournament configuration.</translation>
+    </message>
+</context>
+<context>
+    <name>CChampionshipList</name>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
 </TS>

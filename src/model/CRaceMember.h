@@ -44,6 +44,10 @@ public:
     void setDriver(const CDriver &driver) { m_fields.driver = driver; }
     qint32 getSlotId() const { return m_fields.slot.getId(); }
     void setSlot(const CSlot &slot) { m_fields.slot = slot; }
+    // The lane a tournament heat planned for the member, -1 to drive on the lane of its
+    // position. Copied with the member, never stored or streamed.
+    qint32 getPlannedLane() const { return m_fields.plannedLane; }
+    void setPlannedLane(qint32 lane) { m_fields.plannedLane = lane; }
     CRaceMemberResult getResult() const { return m_fields.result; }
     void setResult(const CRaceMemberResult &result) { m_fields.result = result; }
     // -1 while unranked.
@@ -136,6 +140,7 @@ private:
         CSlot slot;
         CRaceMemberResult result;
         qint32 lapPenalty = 0;
+        qint32 plannedLane = -1;
     };
 
     CLap getLastLap() const;

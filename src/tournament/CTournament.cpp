@@ -1,0 +1,216 @@
+#include "CTournament.h"
+
+#include "TimeFormats.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <algorithm>
+
+namespace {
+
+template<typename T> QJsonArray arrayOf(const QList<T> &values)
+{
+    QJsonArray array;
+    for (const T &value : values)
+        array.append(value.toJson());
+    return array;
+}
+
+template<typename T> QList<T> listOf(const QJsonValue &array)
+{
+    QList<T> values;
+    for (const QJsonValue &value : array.toArray())
+        values.append(T::fromJson(value.toObject()));
+    return values;
+}
+
+} // namespace
+
+CTournament::CTournament()
+{
+    reset();
+}
+
+CTournament::CTournament(const CTournament &other)
+{
+    copyFrom(other);
+}
+
+CTournament &CTournament::operator=(const CTournament &other)
+{
+    if (this != &other)
+        copyFrom(other);
+    return *this;
+}
+
+CTournament::~CTournament() = default;
+
+void CTournament::copyFrom(const CTournament &other)
+{
+    id = other.id;
+    name = other.name;
+    settings = other.settings;
+    raceSettings = other.raceSettings;
+    raceway = other.raceway;
+    drivers = other.drivers;
+    cars = other.cars;
+    inProgress = other.inProgress;
+    currentHeatIndex = other.currentHeatIndex;
+    championshipId = other.championshipId;
+    tournamentStatus = other.tournamentStatus;
+    startDateAndTime = other.startDateAndTime;
+    heats.clear();
+    for (const auto &heat : other.heats)
+        heats.push_back(std::make_unique<CTournamentHeat>(*heat));
+}
+
+void CTournament::reset()
+{
+    heats.clear();
+    drivers.clear();
+    cars.clear();
+    inProgress = false;
+    currentHeatIndex = BeforeFirstHeat;
+    championshipId = NoChampionship;
+    tournamentStatus = New;
+    startDateAndTime = QDateTime();
+}
+
+void CTournament::setRaceway(const CRaceway &value)
+{
+    raceway = value;
+    raceSettings.setRaceway(value);
+}
+
+int CTournament::statusToInt(Status status)
+{
+    switch (status) {
+    case Running:
+        return 1;
+    case Finished:
+        return 2;
+    case New:
+        break;
+    }
+    return 0;
+}
+
+CTournament::Status CTournament::statusFromInt(int value)
+{
+    switch (value) {
+    case 1:
+        return Running;
+    case 2:
+        return Finished;
+    default:
+        return New;
+    }
+}
+
+CDriver CTournament::getDriver(int index) const
+{
+    return isParticipant(index) ? drivers.at(index) : CDriver();
+}
+
+CCar CTournament::getCar(int index) const
+{
+    return index >= 0 && index < cars.size() ? cars.at(index) : CCar();
+}
+
+CTournamentHeat *CTournament::getHeat(int index) const
+{
+    return index >= 0 && index < getHeatCount() ? heats[size_t(index)].get() : nullptr;
+}
+
+CTournamentHeat *CTournament::nextHeat()
+{
+    if (!hasNextHeat())
+        return nullptr;
+    ++currentHeatIndex;
+    prepareCurrentHeatRace();
+    return getCurrentHeat();
+}
+
+void CTournament::goToPreviousHeat()
+{
+    currentHeatIndex = std::max(currentHeatIndex - 1, int(BeforeFirstHeat));
+}
+
+void CTournament::setHeats(Heats readHeats)
+{
+    heats = std::move(readHeats);
+    for (const auto &heat : heats)
+        dropUnknownParticipants(*heat);
+    currentHeatIndex = std::clamp(currentHeatIndex, int(BeforeFirstHeat), getHeatCount() - 1);
+}
+
+void CTournament::dropUnknownParticipants(CTournamentHeat &heat) const
+{
+    for (int lane = 0; lane < CTournamentHeat::MaxLanes; ++lane) {
+        if (!isParticipant(heat.getParticipant(lane)))
+            heat.setParticipant(CTournamentHeat::EmptyLane, lane);
+    }
+}
+
+CParticipantSummary CTournament::getStandingsRow(int index) const
+{
+    return index >= 0 && index < getStandingsCount() ? standings[size_t(index)]
+                                                     : CParticipantSummary();
+}
+
+QJsonObject CTournament::toJson() const
+{
+    QJsonArray heatArray;
+    for (const auto &heat : heats)
+        heatArray.append(heat->toJson());
+    return {
+        { QStringLiteral("id"), id },
+        { QStringLiteral("tournamentName"), name },
+        { QStringLiteral("tournamentRaceway"), raceway.toJson() },
+        { QStringLiteral("tournamentSettings"), settings.toJson() },
+        { QStringLiteral("tournamentRaceSettings"), raceSettings.toJson() },
+        { QStringLiteral("inProgress"), inProgress },
+        { QStringLiteral("currentHeat"), currentHeatIndex },
+        { QStringLiteral("championshipId"), championshipId },
+        { QStringLiteral("tournamentStatus"), statusToInt(tournamentStatus) },
+        { QStringLiteral("startDateAndTime"), startDateAndTime.toString(Qt::ISODate) },
+        { QStringLiteral("tournamentDriverList"), arrayOf(drivers) },
+        { QStringLiteral("tournamentCarList"), arrayOf(cars) },
+        { QStringLiteral("heatVector"), heatArray },
+    };
+}
+
+CTournament CTournament::fromJson(const QJsonObject &object)
+{
+    const auto value = [&object](const char *key) { return object.value(QLatin1String(key)); };
+    CTournament tournament;
+    tournament.id = value("id").toInt(0);
+    tournament.name = value("tournamentName").toString();
+    tournament.raceway = CRaceway::fromJson(value("tournamentRaceway").toObject());
+    tournament.settings = CTournamentSettings::fromJson(value("tournamentSettings").toObject());
+    tournament.raceSettings = CRaceSettings::fromJson(value("tournamentRaceSettings").toObject());
+    tournament.inProgress = value("inProgress").toBool(false);
+    tournament.currentHeatIndex = value("currentHeat").toInt(0);
+    tournament.championshipId = value("championshipId").toInt(0);
+    tournament.tournamentStatus = statusFromInt(value("tournamentStatus").toInt(0));
+    tournament.startDateAndTime
+        = QDateTime::fromString(value("startDateAndTime").toString(), TimeFormats::StartDateTime);
+    tournament.drivers = listOf<CDriver>(value("tournamentDriverList"));
+    tournament.cars = listOf<CCar>(value("tournamentCarList"));
+    Heats readHeats;
+    for (const QJsonValue &heat : value("heatVector").toArray())
+        readHeats.push_back(CTournamentHeat::fromJson(heat.toObject()));
+    tournament.setHeats(std::move(readHeats));
+    return tournament;
+}
+
+QByteArray CTournament::toFileContent() const
+{
+    return QJsonDocument(toJson()).toJson();
+}
+
+CTournament CTournament::fromFileContent(const QByteArray &content)
+{
+    return fromJson(QJsonDocument::fromJson(content).object());
+}

@@ -1,0 +1,175 @@
+#pragma once
+
+#include "CCar.h"
+#include "CDriver.h"
+#include "CParticipantSummary.h"
+#include "CRaceMemberResult.h"
+#include "CRaceSettings.h"
+#include "CRaceway.h"
+#include "CTournamentHeat.h"
+#include "CTournamentSettings.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// One tournament: its participants (driver i with car i, or with fixed cars per lane the car
+// of the lane), the heats that put them on the lanes, how far the heats have got, and the
+// standings summed from the heats' races. A plain value: copies carry deep copies of the heats
+// and their races.
+class CTournament
+{
+public:
+    // The id of a tournament that has no row in the database.
+    static constexpr int NotStoredId = -1;
+    static constexpr int NoChampionship = -1;
+    static constexpr int BeforeFirstHeat = -1;
+
+    enum Status
+    {
+        New = 0,
+        Running = 1,
+        Finished = 2,
+    };
+
+    using Heats = std::vector<std::unique_ptr<CTournamentHeat>>;
+
+    CTournament();
+    // The standings are not copied: a copy starts without them, an assigned tournament keeps
+    // its own until it calculates them again.
+    CTournament(const CTournament &other);
+    CTournament &operator=(const CTournament &other);
+    ~CTournament();
+
+    // Back to a new tournament without participants and heats; name, id, settings, race
+    // settings, raceway and standings stay.
+    void reset();
+
+    CTournamentSettings getSettings() const { return settings; }
+    void setSettings(const CTournamentSettings &value) { settings = value; }
+    // The raceway inside is the one the heats' races get.
+    CRaceSettings getRaceSettings() const { return raceSettings; }
+    // Replaces the race settings whole; the tournament's own raceway stays.
+    void setRaceSettings(const CRaceSettings &value) { raceSettings = value; }
+    CRaceway getRaceway() const { return raceway; }
+    // Also the raceway of the race settings.
+    void setRaceway(const CRaceway &value);
+    QString getName() const { return name; }
+    void setName(const QString &value) { name = value; }
+    QDateTime getStartDateAndTime() const { return startDateAndTime; }
+    void setStartDateAndTime(const QDateTime &value) { startDateAndTime = value; }
+    int getId() const { return id; }
+    void setId(int value) { id = value; }
+    bool isInProgress() const { return inProgress; }
+    void setInProgress(bool value) { inProgress = value; }
+    Status getTournamentStatus() const { return tournamentStatus; }
+    void setTournamentStatus(Status value) { tournamentStatus = value; }
+    // Stored as it is given: readers bring it within the heats once these are read.
+    int getCurrentHeatIndex() const { return currentHeatIndex; }
+    void setCurrentHeatIndex(int value) { currentHeatIndex = value; }
+    int getChampionshipId() const { return championshipId; }
+    void setChampionshipId(int value) { championshipId = value; }
+
+    static int statusToInt(Status status);
+    // Any number other than 1 and 2 is a new tournament.
+    static Status statusFromInt(int value);
+
+    // Participants.
+    void addDriver(const CDriver &driver) { drivers.append(driver); }
+    void addCar(const CCar &car) { cars.append(car); }
+    int getDriverCount() const { return drivers.size(); }
+    int getCarCount() const { return cars.size(); }
+    // Copies; a default driver or car for an index outside the list.
+    CDriver getDriver(int index) const;
+    CCar getCar(int index) const;
+    // An index of the driver list: every other index in a heat is an empty lane.
+    bool isParticipant(int index) const { return index >= 0 && index < drivers.size(); }
+
+    // Heats, in running order. Pointers stay owned by the tournament and valid until the
+    // heats are replaced.
+    bool hasHeats() const { return !heats.empty(); }
+    int getHeatCount() const { return int(heats.size()); }
+    // Null for an index outside the heats.
+    CTournamentHeat *getHeat(int index) const;
+    CTournamentHeat *getCurrentHeat() const { return getHeat(currentHeatIndex); }
+    bool hasNextHeat() const { return currentHeatIndex + 1 < getHeatCount(); }
+    // Moves on to the next heat and prepares its race; null, changing nothing, after the last.
+    CTournamentHeat *nextHeat();
+    // Takes one advance back; stops before the first heat.
+    void goToPreviousHeat();
+    // Replaces the heats with ones read from outside, after the participants: an index
+    // outside the driver list becomes an empty lane, and the current heat index is brought
+    // within -1 and the last heat.
+    void setHeats(Heats readHeats);
+
+    // Heat plans: the plan of the mode on the raceway's lanes (eight at most), with the lanes
+    // filled; the current heat index stays. resetHeats starts again before the first heat.
+    void createHeats();
+    void resetHeats();
+    // The lane indexes of a sequence of lane numbers; entries that are no number from 1 to
+    // numberOfLanes are logged and skipped, repeated ones skipped.
+    static QList<int> parseSlotShiftSequence(
+        const QString &text, int &count, int numberOfLanes = CTournamentHeat::MaxLanes);
+    // Puts each participant's driver and car on its lanes of the raceway.
+    void fillHeatLanes(int heatIndex);
+    void fillAllHeatLanes();
+    // Fills the current heat's lanes and gives it a fresh race from the race settings.
+    void prepareCurrentHeatRace();
+
+    // Standings: one row per participant from the results of the heats' races, ordered by
+    // the winning condition, numbered and given points.
+    void calculateStandings();
+    static void addRaceResult(
+        int winningCondition, const CRaceMemberResult &result, CParticipantSummary &row);
+    void sortStandings(int winningCondition);
+    void assignPoints();
+    // The points per position; entries that are no number from 1 to 100 are logged and
+    // skipped, so the later ones move up.
+    static QList<int> parsePointDistribution(const QString &text);
+    int getStandingsCount() const { return int(standings.size()); }
+    // A default row for an index outside the rows.
+    CParticipantSummary getStandingsRow(int index) const;
+
+    QJsonObject toJson() const;
+    // Missing keys read as 0, false, empty texts or lists, or an invalid date and time.
+    static CTournament fromJson(const QJsonObject &object);
+    // A ".tournament" file: the JSON form as an indented UTF-8 document.
+    QByteArray toFileContent() const;
+    // Content that holds no JSON object reads as an empty object does.
+    static CTournament fromFileContent(const QByteArray &content);
+
+private:
+    // The raceway's lanes, eight at most.
+    int getNumberOfLanes() const;
+    QList<int> allLanes() const;
+    // The lanes the participants move through, in the order of the sequence when there is one;
+    // empty when there is none to use.
+    QList<int> laneSet() const;
+    void appendHeat(const QVector<int> &participantOfLane);
+    void createRotationHeats(const QList<int> &lanes);
+    // The lanes of a group heat are the first ones; the lane set gives each step's offset.
+    void createGroupRotationHeats(const QList<int> &offsets);
+    void createSprintHeats(int lanes);
+    void dropUnknownParticipants(CTournamentHeat &heat) const;
+    void copyFrom(const CTournament &other);
+
+    CTournamentSettings settings;
+    CRaceSettings raceSettings;
+    CRaceway raceway;
+    QString name;
+    QDateTime startDateAndTime;
+    int id = NotStoredId;
+    bool inProgress = false;
+    Status tournamentStatus = New;
+    QList<CDriver> drivers;
+    QList<CCar> cars;
+    Heats heats;
+    int currentHeatIndex = BeforeFirstHeat;
+    int championshipId = NoChampionship;
+    std::vector<CParticipantSummary> standings;
+};

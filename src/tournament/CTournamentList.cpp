@@ -1,0 +1,487 @@
+#include "CTournamentList.h"
+
+#include "CCarList.h"
+#include "CDatabase.h"
+#include "CDriverList.h"
+#include "CRacewayList.h"
+#include "HeatIdStream.h"
+#include "MissingCarMessage.h"
+#include "SqlStatements.h"
+#include "TimeFormats.h"
+#include "TournamentRows.h"
+
+#include <QDebug>
+#include <QHash>
+#include <QJsonDocument>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+const QString tournamentsTable = QStringLiteral("tournaments");
+const QString participantsTable = QStringLiteral("tournamentParticipants");
+const QString heatsTable = QStringLiteral("tournamentHeats");
+// Marks a participant row that only keeps a car: fixed cars per lane may outnumber drivers.
+constexpr int NoDriverId = -1;
+// Marks a participant without a car of its own.
+constexpr int NoCarId = -1;
+constexpr int UnusedRaceId = -1;
+
+QByteArray compactJson(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QSqlRecord recordOfTournament(const CTournament &tournament)
+{
+    const QDateTime start = tournament.getStartDateAndTime();
+    QSqlRecord record;
+    appendField(record, QStringLiteral("name"), tournament.getName());
+    appendField(record, QStringLiteral("tournamentSettings"),
+        compactJson(tournament.getSettings().toJson()));
+    appendField(
+        record, QStringLiteral("tournamentRaceSettings"), tournament.getRaceSettings().toText());
+    appendField(record, QStringLiteral("racewayId"), tournament.getRaceway().getId());
+    appendField(record, QStringLiteral("inProgress"), tournament.isInProgress());
+    appendField(record, QStringLiteral("currentHeatCounter"), tournament.getCurrentHeatIndex());
+    appendField(record, QStringLiteral("championshipId"), tournament.getChampionshipId());
+    appendField(record, QStringLiteral("tournamentStatus"),
+        CTournament::statusToInt(tournament.getTournamentStatus()));
+    appendField(record, QStringLiteral("date"),
+        start.isValid() ? QVariant(start.toString(Qt::ISODate)) : QVariant(QVariant::String));
+    return record;
+}
+
+bool writeParticipants(const CTournament &tournament, int tournamentId, const char *caller)
+{
+    const int rows = std::max(tournament.getDriverCount(), tournament.getCarCount());
+    for (int participant = 0; participant < rows; ++participant) {
+        QSqlRecord record;
+        appendField(record, QStringLiteral("tournamentId"), tournamentId);
+        appendField(record, QStringLiteral("driverId"),
+            tournament.isParticipant(participant) ? tournament.getDriver(participant).getId()
+                                                  : NoDriverId);
+        appendField(record, QStringLiteral("carId"),
+            participant < tournament.getCarCount() ? tournament.getCar(participant).getId()
+                                                   : NoCarId);
+        if (insertRecord(participantsTable, record, caller) == 0)
+            return false;
+    }
+    return true;
+}
+
+template<typename Id> QByteArray idsOfLanes(Id idOfLane)
+{
+    QVector<int> ids;
+    for (int lane = 0; lane < CTournamentHeat::MaxLanes; ++lane)
+        ids << idOfLane(lane);
+    return HeatIdStream::encode(ids);
+}
+
+bool writeHeats(const CTournament &tournament, int tournamentId, const char *caller)
+{
+    for (int index = 0; index < tournament.getHeatCount(); ++index) {
+        const CTournamentHeat *heat = tournament.getHeat(index);
+        const CRace *race = heat->getRace();
+        // A race is kept once it has been run.
+        const bool raceRun = race && !race->getRaceStartTimeAndDate().isNull();
+        QSqlRecord record;
+        appendField(record, QStringLiteral("tournamentId"), tournamentId);
+        appendField(record, QStringLiteral("raceId"), UnusedRaceId);
+        appendField(record, QStringLiteral("raceObject"),
+            raceRun ? QVariant(compactJson(race->toJson())) : QVariant(QVariant::ByteArray));
+        appendField(record, QStringLiteral("heatParticipants"),
+            idsOfLanes([heat](int lane) { return heat->getParticipant(lane); }));
+        appendField(record, QStringLiteral("heatParticipantsDriver"),
+            idsOfLanes([heat](int lane) { return heat->getDriver(lane).getId(); }));
+        appendField(record, QStringLiteral("heatParticipantsCar"),
+            idsOfLanes([heat](int lane) { return heat->getCar(lane).getId(); }));
+        if (insertRecord(heatsTable, record, caller) == 0)
+            return false;
+    }
+    return true;
+}
+
+// The new row's id, or 0 when any of its rows could not be stored.
+int insertTournament(const CTournament &tournament, bool asTemporary, const char *caller)
+{
+    QSqlRecord record = recordOfTournament(tournament);
+    appendField(record, QStringLiteral("tempRecord"), asTemporary);
+    const int id = insertRecord(tournamentsTable, record, caller);
+    if (id == 0 || !writeParticipants(tournament, id, caller)
+        || !writeHeats(tournament, id, caller))
+        return 0;
+    return id;
+}
+
+// The row of the id with new participant and heat rows; its id and temporary mark stay.
+bool rewriteTournament(const CTournament &tournament, int id, const char *caller)
+{
+    const QVariantList ofTournament { id };
+    return updateRecord(tournamentsTable, recordOfTournament(tournament), QStringLiteral("id = ?"),
+               ofTournament, caller)
+        && executeStatement(
+            QStringLiteral("DELETE FROM tournamentParticipants WHERE tournamentId = ?"),
+            ofTournament, caller)
+        && writeParticipants(tournament, id, caller)
+        && executeStatement(QStringLiteral("DELETE FROM tournamentHeats WHERE tournamentId = ?"),
+            ofTournament, caller)
+        && writeHeats(tournament, id, caller);
+}
+
+// The ids of every row in position order; false when they could not be read.
+bool tournamentIds(QList<int> &ids, const char *caller)
+{
+    QSqlQuery query;
+    if (!executeStatement(
+            query, QStringLiteral("SELECT id FROM tournaments ORDER BY id ASC"), {}, caller))
+        return false;
+    while (query.next())
+        ids << query.value(0).toInt();
+    return true;
+}
+
+// The first id of the statement's rows in *id; false when the statement failed.
+bool firstId(const QString &statement, const QVariantList &values, std::optional<int> &id,
+    const char *caller)
+{
+    QSqlQuery query;
+    if (!executeStatement(query, statement, values, caller))
+        return false;
+    id = query.next() ? std::optional<int>(query.value(0).toInt()) : std::nullopt;
+    return true;
+}
+
+bool hasTournament(int id, const char *caller)
+{
+    return queryValue(
+               QStringLiteral("SELECT COUNT(*) FROM tournaments WHERE id = ?"), { id }, caller)
+               .toInt()
+        > 0;
+}
+
+// Looks each id up once per load: the lanes of many heats name the same few drivers and cars.
+template<typename T> class CLookup
+{
+public:
+    explicit CLookup(std::function<T(int)> read) : read(std::move(read)) { }
+    T operator()(int id)
+    {
+        auto found = known.constFind(id);
+        if (found == known.constEnd())
+            found = known.insert(id, read(id));
+        return found.value();
+    }
+
+private:
+    std::function<T(int)> read;
+    QHash<int, T> known;
+};
+
+} // namespace
+
+CTournamentList::CTournamentList(QObject *parent)
+    : QObject(parent)
+    , database(CDatabase::getInstance())
+    , racewayList(std::make_unique<CRacewayList>())
+    , carList(std::make_unique<CCarList>())
+    , driverList(std::make_unique<CDriverList>())
+    , listModel(std::make_unique<QSqlQueryModel>())
+    , missingCarNotice(showMissingCarMessage)
+{ }
+
+CTournamentList::~CTournamentList()
+{
+    listModel.reset();
+    driverList.reset();
+    carList.reset();
+    racewayList.reset();
+    CDatabase::releaseInstance();
+}
+
+int CTournamentList::count()
+{
+    return queryValue(
+        QStringLiteral("SELECT COUNT(*) FROM tournaments"), {}, "CTournamentList::count")
+        .toInt();
+}
+
+int CTournamentList::getPositionOfId(int id)
+{
+    return positionOfRow(
+        tournamentsTable, QStringLiteral("id"), id, "CTournamentList::getPositionOfId");
+}
+
+int CTournamentList::getPositionOfTournament(const CTournament &tournament)
+{
+    return getPositionOfId(tournament.getId());
+}
+
+int CTournamentList::getPositionOfName(const QString &name)
+{
+    return positionOfRow(
+        tournamentsTable, QStringLiteral("name"), name, "CTournamentList::getPositionOfName");
+}
+
+bool CTournamentList::tournamentExists(int id)
+{
+    return hasTournament(id, "CTournamentList::tournamentExists");
+}
+
+int CTournamentList::addTournament(const CTournament &tournament, bool asTemporary)
+{
+    const char *caller = "CTournamentList::addTournament";
+    int id = 0;
+    const bool stored = runInTransaction(
+        [&]() { return (id = insertTournament(tournament, asTemporary, caller)) != 0; }, caller);
+    return stored ? id : -1;
+}
+
+int CTournamentList::update(const CTournament &tournament)
+{
+    const char *caller = "CTournamentList::update";
+    const int id = tournament.getId();
+    bool found = false;
+    const bool stored = runInTransaction(
+        [&]() {
+            found = hasTournament(id, caller);
+            return found && rewriteTournament(tournament, id, caller);
+        },
+        caller);
+    if (!found)
+        qDebug() << "CTournamentList::update() - no record with this id found in database:" << id;
+    return stored ? id : -1;
+}
+
+int CTournamentList::storeAsTemporary(const CTournament &tournament)
+{
+    const char *caller = "CTournamentList::storeAsTemporary";
+    std::optional<int> temporaryId;
+    int id = 0;
+    const bool stored = runInTransaction(
+        [&]() {
+            if (!firstId(QStringLiteral(
+                             "SELECT id FROM tournaments WHERE tempRecord = 1 ORDER BY id ASC"),
+                    {}, temporaryId, caller))
+                return false;
+            if (temporaryId) {
+                id = *temporaryId;
+                return rewriteTournament(tournament, id, caller);
+            }
+            return (id = insertTournament(tournament, true, caller)) != 0;
+        },
+        caller);
+    if (!stored)
+        return -1;
+    if (!temporaryId)
+        qDebug() << "CTournamentList::storeAsTemporary() - no temporary record found. Added "
+                    "temporary record with id"
+                 << id;
+    return id;
+}
+
+CTournament CTournamentList::loadTournament(int position)
+{
+    CTournament tournament;
+    // SQLite would take a negative offset for the first row.
+    const QSqlRecord record = position < 0
+        ? QSqlRecord()
+        : queryRecord(QStringLiteral("SELECT id, name, tournamentSettings, tournamentRaceSettings, "
+                                     "racewayId, inProgress, currentHeatCounter, championshipId, "
+                                     "tournamentStatus, date FROM tournaments ORDER BY id ASC "
+                                     "LIMIT 1 OFFSET ?"),
+            { position }, "CTournamentList::loadTournament");
+    if (record.isEmpty()) {
+        qDebug() << "The tournament Record was not found in the database. Requested position was"
+                 << position;
+        return tournament;
+    }
+    const auto column = [&record](const char *name) { return record.value(QLatin1String(name)); };
+    tournament.setId(column("id").toInt());
+    tournament.setName(column("name").toString());
+    const QByteArray settings = column("tournamentSettings").toByteArray();
+    if (!settings.isEmpty())
+        tournament.setSettings(
+            CTournamentSettings::fromJson(QJsonDocument::fromJson(settings).object()));
+    tournament.setInProgress(column("inProgress").toBool());
+    CRaceSettings raceSettings;
+    raceSettings.fromText(column("tournamentRaceSettings").toString());
+    tournament.setRaceSettings(raceSettings);
+    // After the race settings, which take the raceway too.
+    tournament.setRaceway(racewayList->getRaceway(column("racewayId").toInt()));
+    tournament.setCurrentHeatIndex(column("currentHeatCounter").toInt());
+    tournament.setChampionshipId(column("championshipId").toInt());
+    tournament.setTournamentStatus(CTournament::statusFromInt(column("tournamentStatus").toInt()));
+    tournament.setStartDateAndTime(
+        QDateTime::fromString(column("date").toString(), TimeFormats::StartDateTime));
+    readParticipants(tournament);
+    readHeats(tournament);
+    return tournament;
+}
+
+void CTournamentList::readParticipants(CTournament &tournament)
+{
+    QSqlQuery query;
+    if (!executeStatement(query,
+            QStringLiteral("SELECT driverId, carId, (SELECT COUNT(*) FROM cars WHERE cars.id = "
+                           "carId) AS carStored FROM tournamentParticipants "
+                           "WHERE tournamentId = ? ORDER BY id ASC"),
+            { tournament.getId() }, "CTournamentList::loadTournament"))
+        return;
+    bool carMissing = false;
+    while (query.next()) {
+        const int driverId = query.value(0).toInt();
+        const int carId = query.value(1).toInt();
+        if (driverId != NoDriverId)
+            tournament.addDriver(driverList->getDriverById(driverId));
+        if (carId == NoCarId)
+            continue;
+        // A car no longer stored keeps its place, so later participants keep their cars.
+        const bool carStored = query.value(2).toInt() == 1;
+        tournament.addCar(carStored ? carList->getCar(carId) : CCar());
+        carMissing = carMissing || !carStored;
+    }
+    if (carMissing) {
+        qDebug() << "CTournamentList::loadTournament() - a car of the tournament is no longer "
+                    "stored, tournament id:"
+                 << tournament.getId();
+        if (missingCarNotice)
+            missingCarNotice();
+    }
+}
+
+void CTournamentList::readHeats(CTournament &tournament)
+{
+    QSqlQuery query;
+    if (!executeStatement(query,
+            QStringLiteral("SELECT heatParticipants, heatParticipantsDriver, heatParticipantsCar, "
+                           "raceObject FROM tournamentHeats WHERE tournamentId = ? "
+                           "ORDER BY id ASC"),
+            { tournament.getId() }, "CTournamentList::loadTournament"))
+        return;
+    CLookup<CDriver> driverOfId([this](int id) { return driverList->getDriverById(id); });
+    // A car no longer stored is a default car here too, not a nameless one.
+    CLookup<CCar> carOfId([this](int id) {
+        const CCar car = carList->getCar(id);
+        return car.isValid() ? car : CCar();
+    });
+    const auto readLanes = [&tournament](const QVariant &column, const char *name,
+                               const std::function<void(int id, int lane)> &take) {
+        const std::optional<QVector<int>> ids
+            = HeatIdStream::decode(column.toByteArray(), CTournamentHeat::MaxLanes);
+        if (!ids) {
+            qDebug() << "CTournamentList::loadTournament() - damaged heat column" << name
+                     << "left empty, tournament id:" << tournament.getId();
+            return;
+        }
+        for (int lane = 0; lane < ids->size(); ++lane)
+            take(ids->at(lane), lane);
+    };
+    CTournament::Heats heats;
+    while (query.next()) {
+        auto heat = std::make_unique<CTournamentHeat>();
+        readLanes(query.value(0), "heatParticipants",
+            [&heat](int participant, int lane) { heat->setParticipant(participant, lane); });
+        // A lane whose driver or car was never stored keeps the default a new heat has.
+        readLanes(query.value(1), "heatParticipantsDriver", [&](int id, int lane) {
+            if (id != NoDriverId && id != CDriver::NotStoredId)
+                heat->setDriver(driverOfId(id), lane);
+        });
+        readLanes(query.value(2), "heatParticipantsCar", [&](int id, int lane) {
+            if (id != NoCarId && id != CCar::NotStoredId)
+                heat->setCar(carOfId(id), lane);
+        });
+        const QByteArray race = query.value(3).toByteArray();
+        const QJsonDocument raceDocument = QJsonDocument::fromJson(race);
+        if (raceDocument.isObject())
+            heat->setRace(std::make_unique<CRace>(CRace::fromJson(raceDocument.object())));
+        else if (!race.isEmpty())
+            qDebug() << "CTournamentList::loadTournament() - damaged race of a heat left out, "
+                        "tournament id:"
+                     << tournament.getId();
+        heats.push_back(std::move(heat));
+    }
+    tournament.setHeats(std::move(heats));
+}
+
+CTournament CTournamentList::loadTournamentById(int id)
+{
+    return loadTournament(getPositionOfId(id));
+}
+
+CTournament CTournamentList::loadTemporaryTournament()
+{
+    std::optional<int> id;
+    firstId(QStringLiteral("SELECT id FROM tournaments WHERE tempRecord = 1 ORDER BY id DESC"), {},
+        id, "CTournamentList::loadTemporaryTournament");
+    return loadTournamentById(id.value_or(CTournament::NotStoredId));
+}
+
+bool CTournamentList::remove(const QModelIndex &index)
+{
+    return removeRows({ index.row() }, "CTournamentList::remove");
+}
+
+bool CTournamentList::removeIndexes(const QModelIndexList &indexes)
+{
+    QList<int> rows;
+    for (const QModelIndex &index : indexes)
+        rows << index.row();
+    return removeRows(rows, "CTournamentList::removeIndexes");
+}
+
+bool CTournamentList::removeRows(const QList<int> &rows, const char *caller)
+{
+    return runInTransaction(
+        [&]() {
+            QList<int> ids;
+            if (!tournamentIds(ids, caller))
+                return false;
+            bool removed = false;
+            for (int row : rows) {
+                if (row < 0 || row >= ids.size()) {
+                    qDebug() << "CTournamentList::remove, failed to delete row index" << row;
+                    continue;
+                }
+                if (!deleteTournamentsWhere(QStringLiteral("id = ?"), { ids.at(row) }, caller))
+                    return false;
+                removed = true;
+            }
+            return removed;
+        },
+        caller);
+}
+
+bool CTournamentList::deleteTournament(int id)
+{
+    const char *caller = "CTournamentList::deleteTournament";
+    return runInTransaction(
+        [&]() { return deleteTournamentsWhere(QStringLiteral("id = ?"), { id }, caller); }, caller);
+}
+
+bool CTournamentList::deleteAllTournaments()
+{
+    const char *caller = "CTournamentList::deleteAllTournaments";
+    return runInTransaction(
+        [caller]() {
+            return executeStatement(QStringLiteral("DELETE FROM tournaments"), {}, caller)
+                && executeStatement(
+                    QStringLiteral("DELETE FROM tournamentParticipants"), {}, caller)
+                && executeStatement(QStringLiteral("DELETE FROM tournamentHeats"), {}, caller);
+        },
+        caller);
+}
+
+QSqlQueryModel *CTournamentList::setupListModel()
+{
+    loadQueryModel(*listModel,
+        QStringLiteral("SELECT id, name, date, inProgress, tournamentStatus FROM tournaments ORDER "
+                       "BY name ASC, id ASC"),
+        { tr("Id"), tr("Name"), tr("Startdatum"), tr("Laufend"), tr("Wettkampf Status") },
+        "CTournamentList::setupListModel");
+    return listModel.get();
+}

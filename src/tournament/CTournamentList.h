@@ -1,0 +1,81 @@
+#pragma once
+
+#include "CTournament.h"
+
+#include <QModelIndex>
+#include <QModelIndexList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class CCarList;
+class CDatabase;
+class CDriverList;
+class CRacewayList;
+class QSqlQueryModel;
+
+// Tournaments in the database: one row of "tournaments" each, one row of
+// "tournamentParticipants" per participant and one row of "tournamentHeats" per heat. The row
+// marked temporary holds the tournament being run and is rewritten in place; the others are
+// finished tournaments kept for their championships. A position is the row's place in
+// ascending id order. Every write is whole or not at all.
+class CTournamentList : public QObject
+{
+    Q_OBJECT
+
+public:
+    using MissingCarNotice = std::function<void()>;
+
+    explicit CTournamentList(QObject *parent = nullptr);
+    ~CTournamentList() override;
+
+    // Given once per load that meets cars no longer stored; a message box unless replaced.
+    void setMissingCarNotice(const MissingCarNotice &notice) { missingCarNotice = notice; }
+
+    int count();
+    // -1 when no row has the id or the name; of several rows with the name, the first.
+    int getPositionOfId(int id);
+    int getPositionOfTournament(const CTournament &tournament);
+    int getPositionOfName(const QString &name);
+    bool tournamentExists(int id);
+
+    // The new row's id, whatever the tournament's own; -1 when nothing was stored.
+    int addTournament(const CTournament &tournament, bool asTemporary);
+    // Rewrites the row of the tournament's id; that id, or -1 when there is no such row or the
+    // row could not be rewritten, and it is then left as it was.
+    int update(const CTournament &tournament);
+    // Rewrites the temporary row, or adds it when there is none; its id, or -1 when the
+    // previous temporary row had to be kept.
+    int storeAsTemporary(const CTournament &tournament);
+
+    // A default tournament for a position or id without a row. A car no longer stored loads
+    // as a default car in its place.
+    CTournament loadTournament(int position);
+    CTournament loadTournamentById(int id);
+    CTournament loadTemporaryTournament();
+
+    // Each removes tournaments with their participants and heats, all or nothing: false when a
+    // statement failed and nothing was removed. Indexes name positions; one outside the rows
+    // is logged and passed over, and when none is left remove and removeIndexes give false.
+    bool remove(const QModelIndex &index);
+    bool removeIndexes(const QModelIndexList &indexes);
+    bool deleteTournament(int id);
+    bool deleteAllTournaments();
+
+    // Owned by the list; each call runs its query anew.
+    QSqlQueryModel *setupListModel();
+
+private:
+    void readParticipants(CTournament &tournament);
+    void readHeats(CTournament &tournament);
+    bool removeRows(const QList<int> &rows, const char *caller);
+
+    CDatabase *database;
+    std::unique_ptr<CRacewayList> racewayList;
+    std::unique_ptr<CCarList> carList;
+    std::unique_ptr<CDriverList> driverList;
+    std::unique_ptr<QSqlQueryModel> listModel;
+    MissingCarNotice missingCarNotice;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "CCarList.h"
+#include "CDriverList.h"
+#include "CRacewayList.h"
+#include "CTournament.h"
+#include "TournamentTestData.h"
+
+#include <QStringList>
+
+// Tournaments made of what the database holds, so that what a list loads can be compared
+// with what it was given: the stored raceway 1, the drivers 2 "Anna" and 3 "Bernd" and the
+// cars 1 "Default" and 2 "Ferrari" (storeSampleDriversAndCar), and further cars as asked.
+class CStoredParts
+{
+public:
+    CRaceway raceway() { return raceways.getRaceway(1); }
+    CDriver driver(int id) { return drivers.getDriverById(id); }
+    CCar car(int id) { return cars.getCar(id); }
+    // A new stored car of that name.
+    CCar newCar(const QString &name)
+    {
+        CCar car;
+        car.setName(name);
+        return cars.getCar(cars.addCar(car));
+    }
+
+    // Anna with the Ferrari and Bernd with the default car on the stored raceway, planned by
+    // rotation; the winning condition is most laps.
+    CTournament tournament(const QString &name)
+    {
+        CTournament tournament;
+        tournament.setName(name);
+        CRaceSettings raceSettings;
+        raceSettings.setWinningCondition(1);
+        raceSettings.setNumberOfLaps(12);
+        tournament.setRaceSettings(raceSettings);
+        tournament.setRaceway(raceway());
+        tournament.addDriver(driver(2));
+        tournament.addDriver(driver(3));
+        tournament.addCar(car(2));
+        tournament.addCar(car(1));
+        tournament.resetHeats();
+        return tournament;
+    }
+
+private:
+    CRacewayList raceways;
+    CDriverList drivers;
+    CCarList cars;
+};
+
+// The rows of the three tournament tables, for comparing what a failed write left.
+inline QStringList tournamentRows(CDatabaseFixture &file)
+{
+    return file.rows("SELECT * FROM tournaments ORDER BY id")
+        + file.rows(
+            "SELECT id, tournamentId, driverId, carId FROM tournamentParticipants ORDER BY id")
+        + file.rows("SELECT id, tournamentId, raceId, hex(raceObject), hex(heatParticipants), "
+                    "hex(heatParticipantsDriver), hex(heatParticipantsCar) FROM tournamentHeats "
+                    "ORDER BY id");
+}

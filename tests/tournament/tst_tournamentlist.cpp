@@ -1,0 +1,491 @@
+#include "CDatabaseFixture.h"
+#include "CTestScope.h"
+#include "CTournamentList.h"
+#include "EnglishTexts.h"
+#include "MissingCarMessage.h"
+#include "StorageTestHelpers.h"
+#include "TestRegistry.h"
+#include "TournamentStorageData.h"
+
+#include <QApplication>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSqlQueryModel>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+Q_DECLARE_METATYPE(std::function<CTournament(CStoredParts &)>)
+
+namespace {
+
+using TournamentMaker = std::function<CTournament(CStoredParts &)>;
+
+const QByteArray emptyLanes = QByteArray("FFFFFFFF").repeated(6);
+const QByteArray laneOfNobody = QByteArray("00000000").repeated(6);
+
+QDateTime march(int day, int hour)
+{
+    return QDateTime(QDate(2024, 3, day), QTime(hour, 15, 30));
+}
+
+// The first heat run, the second not.
+CTournament halfRun(CStoredParts &parts)
+{
+    CTournament tournament = parts.tournament(QStringLiteral("Lauf 'Nord'; Finale"));
+    tournament.setInProgress(true);
+    tournament.setTournamentStatus(CTournament::Running);
+    tournament.setStartDateAndTime(march(2, 10));
+    runNextHeat(tournament, { { 12, 12, 60000, 4800, 5000 }, { 11, 11, 61000, 4900, 5200 } });
+    return tournament;
+}
+
+QByteArray storedLanes(const QByteArray &firstLanes, const QByteArray &otherLanes)
+{
+    return "00000008" + firstLanes + otherLanes;
+}
+
+} // namespace
+
+// Tournaments in the database: the rows a tournament takes, the one temporary record, round
+// trips of every kind of tournament, damaged rows, writes that fail half-way, look-ups and
+// removals.
+class TestTournamentList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstStoreWritesTheseRows();
+    void manyStoresKeepOneTemporaryRecord();
+    void roundTrip_data();
+    void roundTrip();
+    void carsNoLongerStoredKeepTheirPlaces();
+    void damagedLaneColumnsLeaveLanesEmpty_data();
+    void damagedLaneColumnsLeaveLanesEmpty();
+    void readsStoredOddities();
+    void failedWriteKeepsThePreviousRows_data();
+    void failedWriteKeepsThePreviousRows();
+    void updateRewritesItsOwnRowOnly();
+    void findsAndCounts();
+    void removesWithParticipantsAndHeats();
+    void listModelShowsNamesInOrder();
+    void missingCarMessage();
+
+private:
+    std::unique_ptr<CTestScope> scope;
+    std::unique_ptr<CTournamentList> list;
+    std::unique_ptr<CStoredParts> parts;
+    std::unique_ptr<CDatabaseFixture> file;
+    int notices = 0;
+};
+
+void TestTournamentList::init()
+{
+    scope = std::make_unique<CTestScope>();
+    list = std::make_unique<CTournamentList>();
+    notices = 0;
+    list->setMissingCarNotice([this]() { ++notices; });
+    QVERIFY(storeSampleDriversAndCar());
+    parts = std::make_unique<CStoredParts>();
+    file = std::make_unique<CDatabaseFixture>(QStringLiteral("tempovik.db"));
+}
+
+void TestTournamentList::cleanup()
+{
+    file.reset();
+    parts.reset();
+    list.reset();
+    scope.reset();
+}
+
+void TestTournamentList::firstStoreWritesTheseRows()
+{
+    const CTournament tournament = halfRun(*parts);
+    QTest::ignoreMessage(QtDebugMsg,
+        "CTournamentList::storeAsTemporary() - no temporary record found. Added temporary record "
+        "with id 1");
+    QCOMPARE(list->storeAsTemporary(tournament), 1);
+
+    QCOMPARE(file->rows("SELECT * FROM tournaments"),
+        QStringList { QStringLiteral("1|Lauf 'Nord'; Finale|%1|%2|1|1|0|-1|1|2024-03-02T10:15:30|1")
+                          .arg(QString::fromUtf8(QJsonDocument(tournament.getSettings().toJson())
+                                                     .toJson(QJsonDocument::Compact)),
+                              tournament.getRaceSettings().toText()) });
+    QCOMPARE(
+        file->rows("SELECT * FROM tournamentParticipants"), QStringList({ "1|1|2|2", "2|1|3|1" }));
+    QCOMPARE(
+        file->rows("SELECT id, tournamentId, raceId, raceObject IS NULL, hex(heatParticipants), "
+                   "hex(heatParticipantsDriver), hex(heatParticipantsCar), "
+                   "length(heatParticipants) FROM tournamentHeats"),
+        QStringList({ "1|1|-1|0|" + storedLanes("0000000000000001", emptyLanes) + '|'
+                + storedLanes("0000000200000003", laneOfNobody) + '|'
+                + storedLanes("0000000200000001", laneOfNobody) + "|36",
+            "2|1|-1|1|" + storedLanes("0000000100000000", emptyLanes) + '|'
+                + storedLanes("0000000300000002", laneOfNobody) + '|'
+                + storedLanes("0000000100000002", laneOfNobody) + "|36" }));
+    QCOMPARE(file->rows("SELECT raceObject FROM tournamentHeats WHERE id = 1"),
+        QStringList { QString::fromUtf8(QJsonDocument(tournament.getHeat(0)->getRace()->toJson())
+                                            .toJson(QJsonDocument::Compact)) });
+}
+
+void TestTournamentList::manyStoresKeepOneTemporaryRecord()
+{
+    CTournament tournament = halfRun(*parts);
+    QCOMPARE(list->storeAsTemporary(tournament), 1);
+    QCOMPARE(list->addTournament(tournament, false), 2);
+    for (int heat = 1; heat <= 3; ++heat) {
+        tournament.setName(QStringLiteral("Stand nach Lauf %1").arg(heat));
+        tournament.addDriver(parts->driver(2));
+        tournament.resetHeats();
+        QCOMPARE(list->storeAsTemporary(tournament), 1);
+    }
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(file->rows("SELECT id, name, tempRecord FROM tournaments"),
+        QStringList({ "1|Stand nach Lauf 3|1", "2|Lauf 'Nord'; Finale|0" }));
+    QCOMPARE(file->rows("SELECT COUNT(*) FROM tournamentParticipants WHERE tournamentId = 1"),
+        QStringList { "5" });
+    QCOMPARE(file->rows("SELECT COUNT(*) FROM tournamentHeats WHERE tournamentId = 1"),
+        QStringList { "5" });
+    QCOMPARE(file->rows("SELECT COUNT(*) FROM tournamentHeats WHERE tournamentId = 2"),
+        QStringList { "2" });
+    QCOMPARE(list->loadTemporaryTournament().getName(), QStringLiteral("Stand nach Lauf 3"));
+}
+
+void TestTournamentList::roundTrip_data()
+{
+    QTest::addColumn<TournamentMaker>("make");
+    QTest::addColumn<QStringList>("participants");
+
+    QTest::newRow("one race run, one not")
+        << TournamentMaker(halfRun) << QStringList({ "2|2", "3|1" });
+    QTest::newRow("finished, every race run") << TournamentMaker([](CStoredParts &parts) {
+        CTournament tournament = halfRun(parts);
+        runNextHeat(tournament, { { 13, 13, 59000, 4700, 4900 }, { 10 } });
+        tournament.setInProgress(false);
+        tournament.setTournamentStatus(CTournament::Finished);
+        tournament.setChampionshipId(3);
+        return tournament;
+    }) << QStringList({ "2|2", "3|1" });
+    QTest::newRow("two drivers with eight fixed cars") << TournamentMaker([](CStoredParts &parts) {
+        CTournament tournament = parts.tournament(QStringLiteral("Gleiche Autos"));
+        CTournamentSettings settings;
+        settings.setFixedCarPerSlot(true);
+        tournament.setSettings(settings);
+        for (int car = 3; car <= 8; ++car)
+            tournament.addCar(parts.newCar(QStringLiteral("Slot %1").arg(car)));
+        tournament.resetHeats();
+        return tournament;
+    }) << QStringList({ "2|2", "3|1", "-1|3", "-1|4", "-1|5", "-1|6", "-1|7", "-1|8" });
+    // The rows older versions wrote for participants beyond the car list.
+    QTest::newRow("three drivers, one car") << TournamentMaker([](CStoredParts &parts) {
+        CTournament tournament;
+        tournament.setRaceway(parts.raceway());
+        for (int driver : { 2, 3, 1 })
+            tournament.addDriver(parts.driver(driver));
+        tournament.addCar(parts.car(2));
+        tournament.resetHeats();
+        return tournament;
+    }) << QStringList({ "2|2", "3|-1", "1|-1" });
+    QTest::newRow("configured, not planned") << TournamentMaker([](CStoredParts &parts) {
+        CTournament tournament = parts.tournament(QStringLiteral("Neu"));
+        tournament.resetHeats();
+        tournament.setChampionshipId(5);
+        return CTournament(tournament);
+    }) << QStringList({ "2|2", "3|1" });
+}
+
+void TestTournamentList::roundTrip()
+{
+    QFETCH(TournamentMaker, make);
+    QFETCH(QStringList, participants);
+
+    CTournament tournament = make(*parts);
+    const int id = list->addTournament(tournament, false);
+    QCOMPARE(id, 1);
+    QCOMPARE(
+        file->rows("SELECT driverId, carId FROM tournamentParticipants ORDER BY id"), participants);
+    tournament.setId(id);
+    const CTournament loaded = list->loadTournament(0);
+    QCOMPARE(loaded.toJson(), tournament.toJson());
+    QCOMPARE(list->loadTournamentById(id).toJson(), tournament.toJson());
+    QCOMPARE(notices, 0);
+}
+
+void TestTournamentList::carsNoLongerStoredKeepTheirPlaces()
+{
+    CTournament tournament = parts->tournament(QStringLiteral("Schwund"));
+    tournament.addDriver(parts->driver(1));
+    const CCar third = parts->newCar(QStringLiteral("Lola"));
+    tournament.addCar(third);
+    tournament.resetHeats();
+    QCOMPARE(list->addTournament(tournament, false), 1);
+    QVERIFY(
+        file->execute(QStringLiteral("DELETE FROM cars WHERE id IN (1, %1)").arg(third.getId())));
+
+    const CTournament loaded = list->loadTournament(0);
+    QCOMPARE(notices, 1);
+    QCOMPARE(loaded.getCarCount(), 3);
+    QCOMPARE(loaded.getCar(0).getName(), QStringLiteral("Ferrari"));
+    QCOMPARE(loaded.getCar(1).toJson(), CCar().toJson());
+    QCOMPARE(loaded.getCar(2).toJson(), CCar().toJson());
+    QCOMPARE(loaded.getHeat(0)->getCar(1).toJson(), CCar().toJson());
+    QCOMPARE(loaded.getHeat(0)->getCar(0).getName(), QStringLiteral("Ferrari"));
+    list->loadTournament(0);
+    QCOMPARE(notices, 2);
+}
+
+void TestTournamentList::damagedLaneColumnsLeaveLanesEmpty_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("lanes");
+    QTest::addColumn<QString>("firstDriver");
+
+    const QString participants = "heatParticipants";
+    QTest::newRow("2^31 lanes") << participants << "X'80000000" + QString(emptyLanes) + "FFFFFFFF'"
+                                << "- - - - - - - -"
+                                << "Anna";
+    QTest::newRow("nine lanes in eight")
+        << participants << "X'00000009" + QString("00000001").repeated(8) + "'"
+        << "- - - - - - - -"
+        << "Anna";
+    QTest::newRow("NULL") << participants << "NULL"
+                          << "- - - - - - - -"
+                          << "Anna";
+    QTest::newRow("ten lanes") << participants
+                               << "X'0000000A" + QString("00000000").repeated(10) + "'"
+                               << "P1 P1 P1 P1 P1 P1 P1 P1"
+                               << "Anna";
+    QTest::newRow("three lanes") << participants << "X'00000003000000010000000000000001'"
+                                 << "P2 P1 P2 - - - - -"
+                                 << "Anna";
+    QTest::newRow("drivers announcing 2^32-1") << "heatParticipantsDriver"
+                                               << "X'FFFFFFFF00000002'"
+                                               << "P1 P2 - - - - - -"
+                                               << "---";
+    QTest::newRow("drivers, one lane") << "heatParticipantsDriver"
+                                       << "X'0000000100000003'"
+                                       << "P1 P2 - - - - - -"
+                                       << "Bernd";
+}
+
+void TestTournamentList::damagedLaneColumnsLeaveLanesEmpty()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, value);
+    QFETCH(QString, lanes);
+    QFETCH(QString, firstDriver);
+
+    CTournament tournament = parts->tournament(QStringLiteral("Defekt"));
+    CRaceway eightLanes = tournament.getRaceway();
+    for (int lane = 2; lane < 8; ++lane)
+        eightLanes.addTrack(CTrack());
+    QCOMPARE(list->addTournament(tournament, false), 1);
+    QVERIFY(file->execute(
+        QStringLiteral("UPDATE tournamentHeats SET %1 = %2 WHERE id = 1").arg(column, value)));
+
+    CTournament loaded = list->loadTournament(0);
+    const CTournamentHeat *heat = loaded.getHeat(0);
+    loaded.setRaceway(eightLanes);
+    QCOMPARE(heatText(loaded, *heat), lanes);
+    QCOMPARE(heat->getParticipant(8), -1);
+    QCOMPARE(heat->toJson().value("heatParticipantsDriver").toArray().size(), 8);
+    QCOMPARE(heat->getDriver(0).getName(), firstDriver);
+    QCOMPARE(heatText(loaded, *loaded.getHeat(1)), QStringLiteral("P2 P1 - - - - - -"));
+}
+
+void TestTournamentList::readsStoredOddities()
+{
+    CTournament tournament = halfRun(*parts);
+    QCOMPARE(list->addTournament(tournament, false), 1);
+    QVERIFY(file->execute("UPDATE tournaments SET tournamentStatus = 7, date = '', "
+                          "tournamentSettings = X'', currentHeatCounter = 99, racewayId = 42"));
+    const CTournament loaded = list->loadTournament(0);
+    QCOMPARE(loaded.getTournamentStatus(), CTournament::New);
+    QVERIFY(!loaded.getStartDateAndTime().isValid());
+    QCOMPARE(loaded.getSettings().toJson(), CTournamentSettings().toJson());
+    QCOMPARE(loaded.getCurrentHeatIndex(), 1);
+    QCOMPARE(loaded.getRaceway().getNumberOfTracks(), 0);
+    QCOMPARE(loaded.getRaceSettings().getRaceway().getId(), 0);
+    QCOMPARE(loaded.getRaceSettings().getNumberOfLaps(), 12);
+
+    QVERIFY(file->execute("UPDATE tournaments SET date = '2024-03-02T10:15:30.250', "
+                          "currentHeatCounter = -4, tournamentSettings = 'kein JSON'"));
+    const CTournament second = list->loadTournament(0);
+    QVERIFY(!second.getStartDateAndTime().isValid());
+    QCOMPARE(second.getCurrentHeatIndex(), -1);
+    QCOMPARE(second.getSettings().getPointDistribution(), QString());
+}
+
+void TestTournamentList::failedWriteKeepsThePreviousRows_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::newRow("store as temporary") << 0;
+    QTest::newRow("add") << 1;
+    QTest::newRow("update") << 2;
+}
+
+void TestTournamentList::failedWriteKeepsThePreviousRows()
+{
+    QFETCH(int, operation);
+
+    const CTournament first = halfRun(*parts);
+    QCOMPARE(list->storeAsTemporary(first), 1);
+    const QStringList before = tournamentRows(*file);
+    // The heat rows of one tournament stop at two.
+    QVERIFY(file->execute(
+        "CREATE TRIGGER twoHeats BEFORE INSERT ON tournamentHeats WHEN (SELECT COUNT(*) FROM "
+        "tournamentHeats WHERE tournamentId = NEW.tournamentId) >= 2 BEGIN "
+        "SELECT RAISE(ABORT, 'two heats at most'); END"));
+    CTournament longer = parts->tournament(QStringLiteral("Drei Läufe"));
+    longer.addDriver(parts->driver(1));
+    longer.addCar(parts->car(1));
+    longer.resetHeats();
+    longer.setId(1);
+    QCOMPARE(longer.getHeatCount(), 3);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("two heats at most"));
+    const int result = operation == 0 ? list->storeAsTemporary(longer)
+        : operation == 1              ? list->addTournament(longer, true)
+                                      : list->update(longer);
+    QCOMPARE(result, -1);
+    QCOMPARE(tournamentRows(*file), before);
+    QCOMPARE(list->loadTemporaryTournament().toJson(), list->loadTournamentById(1).toJson());
+    QCOMPARE(list->loadTournament(0).getName(), QStringLiteral("Lauf 'Nord'; Finale"));
+    QCOMPARE(
+        list->loadTournament(0).getHeat(0)->getRace()->getRaceMember(0).getResult().getResult(),
+        12);
+}
+
+void TestTournamentList::updateRewritesItsOwnRowOnly()
+{
+    CTournament tournament = halfRun(*parts);
+    QCOMPARE(list->storeAsTemporary(tournament), 1);
+    QCOMPARE(list->addTournament(tournament, false), 2);
+    tournament.setId(2);
+    tournament.setName(QStringLiteral("Geändert"));
+    tournament.addDriver(parts->driver(1));
+    tournament.resetHeats();
+    QCOMPARE(list->update(tournament), 2);
+    QCOMPARE(file->rows("SELECT id, name, tempRecord FROM tournaments"),
+        QStringList({ "1|Lauf 'Nord'; Finale|1", "2|Geändert|0" }));
+    QCOMPARE(file->rows("SELECT tournamentId, COUNT(*) FROM tournamentHeats GROUP BY tournamentId"),
+        QStringList({ "1|2", "2|3" }));
+    QCOMPARE(list->loadTournamentById(2).getDriverCount(), 3);
+
+    tournament.setId(CTournament::NotStoredId);
+    QTest::ignoreMessage(
+        QtDebugMsg, "CTournamentList::update() - no record with this id found in database: -1");
+    QCOMPARE(list->update(tournament), -1);
+    QCOMPARE(list->count(), 2);
+}
+
+void TestTournamentList::findsAndCounts()
+{
+    QCOMPARE(list->count(), 0);
+    QTest::ignoreMessage(QtDebugMsg,
+        "The tournament Record was not found in the database. Requested position was -1");
+    QCOMPARE(list->loadTemporaryTournament().getId(), CTournament::NotStoredId);
+    for (const char *name : { "B", "A", "B" })
+        list->addTournament(parts->tournament(QString::fromLatin1(name)), false);
+    QVERIFY(file->execute("DELETE FROM tournaments WHERE id = 2"));
+    list->addTournament(parts->tournament(QStringLiteral("C")), false);
+
+    QCOMPARE(list->count(), 3);
+    QCOMPARE(list->getPositionOfId(1), 0);
+    QCOMPARE(list->getPositionOfId(4), 2);
+    QCOMPARE(list->getPositionOfId(2), -1);
+    CTournament third;
+    third.setId(3);
+    QCOMPARE(list->getPositionOfTournament(third), 1);
+    QCOMPARE(list->getPositionOfName(QStringLiteral("B")), 0);
+    QCOMPARE(list->getPositionOfName(QStringLiteral("C")), 2);
+    QCOMPARE(list->getPositionOfName(QStringLiteral("b")), -1);
+    QVERIFY(list->tournamentExists(3));
+    QVERIFY(!list->tournamentExists(2));
+    QCOMPARE(list->loadTournament(2).getName(), QStringLiteral("C"));
+    QTest::ignoreMessage(QtDebugMsg,
+        "The tournament Record was not found in the database. Requested position was 3");
+    QCOMPARE(list->loadTournament(3).toJson(), CTournament().toJson());
+    QTest::ignoreMessage(QtDebugMsg,
+        "The tournament Record was not found in the database. Requested position was -1");
+    QCOMPARE(list->loadTournamentById(2).getId(), CTournament::NotStoredId);
+}
+
+void TestTournamentList::removesWithParticipantsAndHeats()
+{
+    for (const char *name : { "A", "B", "C", "D" })
+        list->addTournament(parts->tournament(QString::fromLatin1(name)), false);
+    // Indexes name rows of the table in id order.
+    QStandardItemModel rows(6, 1);
+    QVERIFY(list->remove(rows.index(1, 0)));
+    QCOMPARE(
+        file->rows("SELECT name FROM tournaments ORDER BY id"), QStringList({ "A", "C", "D" }));
+    QCOMPARE(file->rows("SELECT DISTINCT tournamentId FROM tournamentParticipants ORDER BY 1"),
+        QStringList({ "1", "3", "4" }));
+    QCOMPARE(file->rows("SELECT DISTINCT tournamentId FROM tournamentHeats ORDER BY 1"),
+        QStringList({ "1", "3", "4" }));
+
+    QTest::ignoreMessage(QtDebugMsg, "CTournamentList::remove, failed to delete row index 5");
+    QVERIFY(list->removeIndexes({ rows.index(0, 0), rows.index(5, 0), rows.index(2, 0) }));
+    QCOMPARE(file->rows("SELECT name FROM tournaments ORDER BY id"), QStringList({ "C" }));
+    QTest::ignoreMessage(QtDebugMsg, "CTournamentList::remove, failed to delete row index 1");
+    QVERIFY(!list->remove(rows.index(1, 0)));
+
+    QVERIFY(list->deleteTournament(3));
+    QCOMPARE(list->count(), 0);
+    QCOMPARE(file->rows("SELECT COUNT(*) FROM tournamentParticipants"), QStringList { "0" });
+    QCOMPARE(file->rows("SELECT COUNT(*) FROM tournamentHeats"), QStringList { "0" });
+
+    list->storeAsTemporary(halfRun(*parts));
+    list->addTournament(halfRun(*parts), false);
+    QVERIFY(list->deleteAllTournaments());
+    QCOMPARE(tournamentRows(*file), QStringList());
+    QCOMPARE(list->storeAsTemporary(halfRun(*parts)), 7);
+    QCOMPARE(file->rows("SELECT tempRecord FROM tournaments"), QStringList { "1" });
+}
+
+void TestTournamentList::listModelShowsNamesInOrder()
+{
+    EnglishTexts english;
+    QVERIFY(english.isLoaded());
+    CTournament running = halfRun(*parts);
+    running.setName(QStringLiteral("Zeitfahren"));
+    list->addTournament(running, true);
+    list->addTournament(parts->tournament(QStringLiteral("Abend")), false);
+    const QSqlQueryModel *model = list->setupListModel();
+    QCOMPARE(modelHeaders(*model), QStringList({ "Id", "Name", "Start date", "Ongoing", "State" }));
+    QCOMPARE(
+        modelRows(*model), QStringList({ "2|Abend||0|0", "1|Zeitfahren|2024-03-02T10:15:30|1|1" }));
+}
+
+void TestTournamentList::missingCarMessage()
+{
+    EnglishTexts english;
+    QString title;
+    QString text;
+    QTimer::singleShot(0, this, [&]() {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        box->grab().save(QStringLiteral(TEMPOVIK_BUILD_DIR "/missing_car_message.png"));
+        box->accept();
+    });
+    showMissingCarMessage();
+    QCOMPARE(title, QStringLiteral("Car not in database"));
+    QCOMPARE(text,
+        QStringLiteral("The car selected in the tournament configuration was not found in the "
+                       "database. Please check your tournament configuration."));
+}
+
+TEMPOVIK_TEST(TestTournamentList)
+#include "tst_tournamentlist.moc"
