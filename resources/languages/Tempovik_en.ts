@@ -1594,4 +1594,74 @@
         <translation>Name</translation>
     </message>
 </context>
+<context>
+    <name>CParticipantWidget</name>
+    <message>
+        <source>Teilnehmer entfernen</source>
+        <translation>Remove participant</translation>
+    </message>
+    <message>
+        <source>QR Code scannen</source>
+        <translation>Scan QR code</translation>
+    </message>
+    <message>
+        <source>Teilnehmer nicht auswählbar</source>
+        <translation>Participants not selectable</translation>
+    </message>
+    <message>
+        <source>Diese Fahrer und Fahrzeuge sind nicht mehr unter ihrem Namen gespeichert und können nicht ausgewählt werden. Ihre Zeilen zeigen eine andere Auswahl; bitte vor dem Bestätigen prüfen.</source>
+        <translation>These drivers and cars are no longer stored under their names and cannot be selected. Their rows show another choice; please check them before confirming.</translation>
+    </message>
+    <message>
+        <source>%1: Fahrer "%2"</source>
+        <translation>%1: driver "%2"</translation>
+    </message>
+    <message>
+        <source>%1: Fahrzeug "%2"</source>
+        <translation>%1: car "%2"</translation>
+    </message>
+</context>
+<context>
+    <name>CTempovikRaceMembersDialog</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>neuen Fahrer anlegen</source>
+        <translation>create new driver</translation>
+    </message>
+    <message>
+        <source>neues Fahrzeug anlegen</source>
+        <translation>create new car</translation>
+    </message>
+    <message>
+        <source>Gastautos anzeigen</source>
+        <translation>Show guest cars</translation>
+    </message>
+    <message>
+        <source>Rennteilnehmer konfigurieren</source>
+        <translation>Configure race participants</translation>
+    </message>
+    <message>
+        <source>Teilnehmer um eine Spur nach oben verschieben</source>
+        <translation>Move participant up by one lane</translation>
+    </message>
+    <message>
+        <source>Teilnehmer um eine Spur nach unten verschieben</source>
+        <translation>Move participant down by one lane</translation>
+    </message>
+    <message>
+        <source>Konfiguriere hier für jeden Slot die Fahrer und Fahrzeuge.</source>
+        <translation>Configure the drivers and cars for each slot.</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Slot %1</translation>
+    </message>
+</context>
 </TS>
