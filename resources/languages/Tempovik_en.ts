@@ -1664,4 +1664,47 @@
         <translation>Slot %1</translation>
     </message>
 </context>
+<context>
+    <name>CTournamentHeatChangeDialog</name>
+    <message>
+        <source>Lauf starten</source>
+        <translation>Start heat</translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>mit nächstem Rennen des Wettkampfes fortfahren</source>
+        <translation>continue with the next heat</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>das Rennen wiederholen</source>
+        <translation>repeat the race</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>den Wettkampf unterbrechen (kann später fortgesetzt werden)</source>
+        <translation>pause the tournament (can be continued later)</translation>
+    </message>
+    <message>
+        <source>Ergebnisse des Rennen</source>
+        <translation>results of the heat</translation>
+    </message>
+    <message>
+        <source>Startaufstellung für das nächste Rennen</source>
+        <translation>Starting grid for the next heat</translation>
+    </message>
+    <message>
+        <source>Spur %1</source>
+        <translation>Slot %1</translation>
+    </message>
+</context>
 </TS>
