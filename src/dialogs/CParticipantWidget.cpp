@@ -81,10 +81,9 @@ void CParticipantWidget::setDriverModel(QAbstractItemModel *model, bool withDefa
 {
     fetchAllRows(model);
     if (!withDefaultEntry) {
-        // Binding the model moves the selection; the row keeps the one it had.
-        const int selected = lastDriverIndex;
+        // A new row thus starts on the first driver, which binding the model selects.
         driverBox->setModel(model);
-        driverBox->setCurrentIndex(selected);
+        driverBox->setCurrentIndex(lastDriverIndex);
         return;
     }
     driverBox->clear();
