@@ -210,20 +210,16 @@ CParticipantWidget *CTempovikRaceMembersDialog::row(int slot) const
 
 void CTempovikRaceMembersDialog::addNewCar()
 {
-    CCar car;
-    if (CRecordEditors::instance().newCar(this, &car) != QDialog::Accepted)
+    if (!CRecordEditors::addNewCar(this, *carList))
         return;
-    carList->addCar(car);
     updateCarModelForAll();
     newDataCreated = true;
 }
 
 void CTempovikRaceMembersDialog::addNewDriver()
 {
-    CDriver driver;
-    if (CRecordEditors::instance().newDriver(this, &driver) != QDialog::Accepted)
+    if (!CRecordEditors::addNewDriver(this, *driverList))
         return;
-    driverList->addDriver(driver);
     updateDriverModelForAll();
     newDataCreated = true;
 }

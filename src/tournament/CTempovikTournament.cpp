@@ -585,20 +585,16 @@ void CTempovikTournament::removeAllParticipants()
 
 void CTempovikTournament::addNewCar()
 {
-    CCar car;
-    if (CRecordEditors::instance().newCar(this, &car) != QDialog::Accepted)
+    if (!CRecordEditors::addNewCar(this, *carList))
         return;
-    carList->addCar(car);
     updateCarModelForAll();
     newDataCreated = true;
 }
 
 void CTempovikTournament::addNewDriver()
 {
-    CDriver driver;
-    if (CRecordEditors::instance().newDriver(this, &driver) != QDialog::Accepted)
+    if (!CRecordEditors::addNewDriver(this, *driverList))
         return;
-    driverList->addDriver(driver);
     updateDriverModelForAll();
     newDataCreated = true;
 }
