@@ -9,7 +9,9 @@
 #include "CRaceSettings.h"
 #include "CWinningCondition.h"
 
+#include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTime>
 
@@ -112,6 +114,10 @@ private:
     };
 
     void startRace(CRace *newRace);
+    // Runs `newRace` from now on. A race deleted by its owner (a tournament heat) is let go:
+    // the engine and its lanes keep nothing of it.
+    void setRace(CRace *newRace);
+    void releaseRaceMembers();
     void vRaceStateMachine(int event);
     // Prepares the phase and moves the machine into its prepared state and on.
     void enterPhase(Phase phase);
@@ -130,6 +136,10 @@ private:
 
     void vDisconnectRaceMembers();
     void vCreateRaceMemberLogics(CRaceway &raceway);
+    // The member planned for the lane, or in a race without planned lanes member k for lane
+    // k; null when there is none.
+    CRaceMember *memberOfLane(int lane, bool planned) const;
+    CRaceMember *appendDefaultMember(int lane, bool planned);
     void addRaceMemberLogic(CRaceMemberLogic *logic);
     void prepareCarFuel(CCar &car) const;
     void vApplyRacewaySettings(const CRaceway &raceway);
@@ -162,6 +172,7 @@ private:
     CRaceOutputControl outputControl;
     // The first lane that started early in the current phase; -1 = none.
     int earlyStarter = -1;
-    CRace *race;
+    QPointer<CRace> race;
+    QMetaObject::Connection raceDestroyed;
     int state = Idle;
 };
