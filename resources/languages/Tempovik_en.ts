@@ -1906,4 +1906,55 @@
         <translation>No</translation>
     </message>
 </context>
+<context>
+    <name>CTournamentManager</name>
+    <message>
+        <source>%1. Lauf</source>
+        <translation>Heat %1</translation>
+    </message>
+    <message>
+        <source>Wettkampf auf aktuelle Rennstrecke anpassen?</source>
+        <translation>Adapt tournament to the current raceway?</translation>
+    </message>
+    <message>
+        <source>Der Wettkampf wurde für eine andere als die aktuell ausgewählte Rennstrecke gestartet. Soll der Wettkampf auf der aktuell gewählten Strecke fortgesetzt werden?</source>
+        <translation>The tournament was started for a different raceway than the currently active one. Do you want to continue the tournament on the currently selected raceway?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Wettkampf starten</source>
+        <translation>Start tournament</translation>
+    </message>
+    <message>
+        <source>Für diesen Wettkampf lassen sich keine Läufe planen: Es sind keine Teilnehmer eingetragen, oder Rennstrecke und Wechselreihenfolge lassen keine Spur frei. Bitte die Wettkampfkonfiguration prüfen.</source>
+        <translation>No heats can be planned for this tournament: there are no participants, or the raceway and the shift order leave no lane. Please check the tournament configuration.</translation>
+    </message>
+    <message>
+        <source>Wettkampf speichern</source>
+        <translation>Save tournament</translation>
+    </message>
+    <message>
+        <source>Der Wettkampf konnte nicht in die Datei %1 geschrieben werden.</source>
+        <translation>The tournament could not be written to the file %1.</translation>
+    </message>
+    <message>
+        <source>Wettkampf laden</source>
+        <translation>Load tournament</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geöffnet werden.</source>
+        <translation>The file %1 could not be opened.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält keinen Wettkampf. Der bisherige Wettkampf bleibt erhalten.</source>
+        <translation>The file %1 holds no tournament. The current tournament is kept.</translation>
+    </message>
+</context>
 </TS>

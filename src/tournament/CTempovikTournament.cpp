@@ -128,7 +128,9 @@ CTempovikTournament::CTempovikTournament(CTournament *tournament)
     for (int tab = 0; tab < tabs->count(); ++tab) {
         QWidget *page = tabs->widget(tab);
         const int width = page->sizeHint().width();
-        page->setMinimumSize(width, page->layout()->totalHeightForWidth(width));
+        page->setMinimumWidth(width);
+        if (page->layout()->hasHeightForWidth())
+            page->setMinimumHeight(page->layout()->totalHeightForWidth(width));
     }
 
     auto *okButton = new QPushButton(tr("&Ok"), this);
