@@ -3,6 +3,7 @@
 #include "CCarreraCuIo.h"
 #include "CLtAt2560Io.h"
 #include "CParallelPortIo.h"
+#include "CRaceCoordinatorIo.h"
 
 #include <QDataStream>
 
@@ -24,6 +25,8 @@ CRacewayIo *CRacewayIoFactory::createRacewayIo(const QByteArray &ioSettings)
         return new CCarreraCuIo(ioSettings);
     case CRacewayIo::LtAt2560Type:
         return new CLtAt2560Io(ioSettings);
+    case CRacewayIo::RaceCoordinatorType:
+        return new CRaceCoordinatorIo(ioSettings);
     default:
         // Every code without a family of its own falls back to the parallel port, which keeps
         // the stored code as its type.
@@ -49,6 +52,11 @@ CRacewayIo *CRacewayIoFactory::createCarreraCuIo()
 CRacewayIo *CRacewayIoFactory::createLtAt2560Io()
 {
     return new CLtAt2560Io;
+}
+
+CRacewayIo *CRacewayIoFactory::createRaceCoordinatorIo()
+{
+    return new CRaceCoordinatorIo;
 }
 
 bool isCarreraCuConfig(const QByteArray &ioSettings)

@@ -20,6 +20,21 @@ QByteArray currentLayoutOfType(qint32 type)
     CParallelPortIo io;
     return typeAlone(type) + io.getConfig().mid(4);
 }
+
+// The factory's creator of a family's fresh interface, by the family's type.
+CRacewayIo *createFresh(int type)
+{
+    switch (type) {
+    case CRacewayIo::CarreraCuType:
+        return CRacewayIoFactory::createCarreraCuIo();
+    case CRacewayIo::LtAt2560Type:
+        return CRacewayIoFactory::createLtAt2560Io();
+    case CRacewayIo::RaceCoordinatorType:
+        return CRacewayIoFactory::createRaceCoordinatorIo();
+    default:
+        return nullptr;
+    }
+}
 } // namespace
 
 class TestRacewayIoFactory : public QObject
@@ -110,6 +125,8 @@ void TestRacewayIoFactory::createsSerialFamilies_data()
     QTest::newRow("Control Unit, type alone") << typeAlone(5) << "CCarreraCuIo" << 5;
     QTest::newRow("AT2560") << currentLayoutOfType(9) << "CLtAt2560Io" << 9;
     QTest::newRow("AT2560, type alone") << typeAlone(9) << "CLtAt2560Io" << 9;
+    QTest::newRow("RaceCoordinator") << currentLayoutOfType(10) << "CRaceCoordinatorIo" << 10;
+    QTest::newRow("RaceCoordinator, type alone") << typeAlone(10) << "CRaceCoordinatorIo" << 10;
 }
 
 void TestRacewayIoFactory::createsSerialFamilies()
@@ -122,8 +139,8 @@ void TestRacewayIoFactory::createsSerialFamilies()
     QCOMPARE(stored->metaObject()->className(), className);
     QCOMPARE(stored->getType(), type);
 
-    const std::unique_ptr<CRacewayIo> fresh(
-        type == 5 ? CRacewayIoFactory::createCarreraCuIo() : CRacewayIoFactory::createLtAt2560Io());
+    const std::unique_ptr<CRacewayIo> fresh(createFresh(type));
+    QVERIFY(fresh);
     QCOMPARE(fresh->metaObject()->className(), className);
     QCOMPARE(fresh->getType(), type);
     // A fresh interface stores what the factory builds it from again.
