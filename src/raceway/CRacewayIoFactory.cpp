@@ -3,6 +3,7 @@
 #include "CCarreraCuIo.h"
 #include "CLtAt2560Io.h"
 #include "CParallelPortIo.h"
+#include "CRaceControlIo.h"
 #include "CRaceCoordinatorIo.h"
 
 #include <QDataStream>
@@ -25,6 +26,8 @@ CRacewayIo *CRacewayIoFactory::createRacewayIo(const QByteArray &ioSettings)
         return new CCarreraCuIo(ioSettings);
     case CRacewayIo::LtAt2560Type:
         return new CLtAt2560Io(ioSettings);
+    case CRacewayIo::RaceControlType:
+        return new CRaceControlIo(ioSettings);
     case CRacewayIo::RaceCoordinatorType:
         return new CRaceCoordinatorIo(ioSettings);
     default:
@@ -52,6 +55,11 @@ CRacewayIo *CRacewayIoFactory::createCarreraCuIo()
 CRacewayIo *CRacewayIoFactory::createLtAt2560Io()
 {
     return new CLtAt2560Io;
+}
+
+CRacewayIo *CRacewayIoFactory::createRaceControlIo()
+{
+    return new CRaceControlIo;
 }
 
 CRacewayIo *CRacewayIoFactory::createRaceCoordinatorIo()

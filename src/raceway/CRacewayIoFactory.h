@@ -18,6 +18,7 @@ public:
     static CRacewayIo *createParallelPortIo(int address, int inputOffset, int outputOffset);
     static CRacewayIo *createCarreraCuIo();
     static CRacewayIo *createLtAt2560Io();
+    static CRacewayIo *createRaceControlIo();
     static CRacewayIo *createRaceCoordinatorIo();
 };
 

@@ -29,6 +29,8 @@ CRacewayIo *createFresh(int type)
         return CRacewayIoFactory::createCarreraCuIo();
     case CRacewayIo::LtAt2560Type:
         return CRacewayIoFactory::createLtAt2560Io();
+    case CRacewayIo::RaceControlType:
+        return CRacewayIoFactory::createRaceControlIo();
     case CRacewayIo::RaceCoordinatorType:
         return CRacewayIoFactory::createRaceCoordinatorIo();
     default:
@@ -125,6 +127,8 @@ void TestRacewayIoFactory::createsSerialFamilies_data()
     QTest::newRow("Control Unit, type alone") << typeAlone(5) << "CCarreraCuIo" << 5;
     QTest::newRow("AT2560") << currentLayoutOfType(9) << "CLtAt2560Io" << 9;
     QTest::newRow("AT2560, type alone") << typeAlone(9) << "CLtAt2560Io" << 9;
+    QTest::newRow("RaceControl") << currentLayoutOfType(4) << "CRaceControlIo" << 4;
+    QTest::newRow("RaceControl, type alone") << typeAlone(4) << "CRaceControlIo" << 4;
     QTest::newRow("RaceCoordinator") << currentLayoutOfType(10) << "CRaceCoordinatorIo" << 10;
     QTest::newRow("RaceCoordinator, type alone") << typeAlone(10) << "CRaceCoordinatorIo" << 10;
 }
