@@ -1,6 +1,7 @@
 #include "CRacewayIoFactory.h"
 
 #include "CCarreraCuIo.h"
+#include "CIoWarriorIo.h"
 #include "CLtAt2560Io.h"
 #include "CParallelPortIo.h"
 #include "CRaceControlIo.h"
@@ -22,6 +23,12 @@ qint32 interfaceTypeOf(const QByteArray &ioSettings)
 CRacewayIo *CRacewayIoFactory::createRacewayIo(const QByteArray &ioSettings)
 {
     switch (interfaceTypeOf(ioSettings)) {
+    case CRacewayIo::IoWarrior24Type:
+    case CRacewayIo::IoWarrior40Type:
+    case CRacewayIo::IoWarrior28Type:
+    case CRacewayIo::IoWarrior56Type:
+    case CRacewayIo::IoWarrior100Type:
+        return new CIoWarriorIo(ioSettings);
     case CRacewayIo::CarreraCuType:
         return new CCarreraCuIo(ioSettings);
     case CRacewayIo::LtAt2560Type:
@@ -45,6 +52,31 @@ CRacewayIo *CRacewayIoFactory::createDefaultParallelPortIo()
 CRacewayIo *CRacewayIoFactory::createParallelPortIo(int address, int inputOffset, int outputOffset)
 {
     return new CParallelPortIo(address, inputOffset, outputOffset);
+}
+
+CRacewayIo *CRacewayIoFactory::createIoWarrior24Io()
+{
+    return new CIoWarriorIo(CRacewayIo::IoWarrior24Type);
+}
+
+CRacewayIo *CRacewayIoFactory::createIoWarrior40Io()
+{
+    return new CIoWarriorIo(CRacewayIo::IoWarrior40Type);
+}
+
+CRacewayIo *CRacewayIoFactory::createIoWarrior28Io()
+{
+    return new CIoWarriorIo(CRacewayIo::IoWarrior28Type);
+}
+
+CRacewayIo *CRacewayIoFactory::createIoWarrior56Io()
+{
+    return new CIoWarriorIo(CRacewayIo::IoWarrior56Type);
+}
+
+CRacewayIo *CRacewayIoFactory::createIoWarrior100Io()
+{
+    return new CIoWarriorIo(CRacewayIo::IoWarrior100Type);
 }
 
 CRacewayIo *CRacewayIoFactory::createCarreraCuIo()

@@ -25,6 +25,16 @@ QByteArray currentLayoutOfType(qint32 type)
 CRacewayIo *createFresh(int type)
 {
     switch (type) {
+    case CRacewayIo::IoWarrior24Type:
+        return CRacewayIoFactory::createIoWarrior24Io();
+    case CRacewayIo::IoWarrior40Type:
+        return CRacewayIoFactory::createIoWarrior40Io();
+    case CRacewayIo::IoWarrior28Type:
+        return CRacewayIoFactory::createIoWarrior28Io();
+    case CRacewayIo::IoWarrior56Type:
+        return CRacewayIoFactory::createIoWarrior56Io();
+    case CRacewayIo::IoWarrior100Type:
+        return CRacewayIoFactory::createIoWarrior100Io();
     case CRacewayIo::CarreraCuType:
         return CRacewayIoFactory::createCarreraCuIo();
     case CRacewayIo::LtAt2560Type:
@@ -50,8 +60,8 @@ private slots:
     void unknownCodesFallBackToTheParallelPort_data();
     void unknownCodesFallBackToTheParallelPort();
     void createsParallelPorts();
-    void createsSerialFamilies_data();
-    void createsSerialFamilies();
+    void createsEveryFamily_data();
+    void createsEveryFamily();
     void recognisesControlUnitConfigs_data();
     void recognisesControlUnitConfigs();
 
@@ -117,7 +127,7 @@ void TestRacewayIoFactory::createsParallelPorts()
     QCOMPARE(rebuilt->getConfig(), byDefault->getConfig());
 }
 
-void TestRacewayIoFactory::createsSerialFamilies_data()
+void TestRacewayIoFactory::createsEveryFamily_data()
 {
     QTest::addColumn<QByteArray>("ioSettings");
     QTest::addColumn<QString>("className");
@@ -127,13 +137,18 @@ void TestRacewayIoFactory::createsSerialFamilies_data()
     QTest::newRow("Control Unit, type alone") << typeAlone(5) << "CCarreraCuIo" << 5;
     QTest::newRow("AT2560") << currentLayoutOfType(9) << "CLtAt2560Io" << 9;
     QTest::newRow("AT2560, type alone") << typeAlone(9) << "CLtAt2560Io" << 9;
+    QTest::newRow("IO-Warrior24") << currentLayoutOfType(2) << "CIoWarriorIo" << 2;
+    QTest::newRow("IO-Warrior40") << currentLayoutOfType(3) << "CIoWarriorIo" << 3;
+    QTest::newRow("IO-Warrior28") << currentLayoutOfType(6) << "CIoWarriorIo" << 6;
+    QTest::newRow("IO-Warrior56, type alone") << typeAlone(7) << "CIoWarriorIo" << 7;
+    QTest::newRow("IO-Warrior100") << currentLayoutOfType(8) << "CIoWarriorIo" << 8;
     QTest::newRow("RaceControl") << currentLayoutOfType(4) << "CRaceControlIo" << 4;
     QTest::newRow("RaceControl, type alone") << typeAlone(4) << "CRaceControlIo" << 4;
     QTest::newRow("RaceCoordinator") << currentLayoutOfType(10) << "CRaceCoordinatorIo" << 10;
     QTest::newRow("RaceCoordinator, type alone") << typeAlone(10) << "CRaceCoordinatorIo" << 10;
 }
 
-void TestRacewayIoFactory::createsSerialFamilies()
+void TestRacewayIoFactory::createsEveryFamily()
 {
     QFETCH(QByteArray, ioSettings);
     QFETCH(QString, className);
