@@ -44,12 +44,11 @@ QBitArray CIoWarriorIo::getInputs()
 void CIoWarriorIo::setOutput(int output, bool on)
 {
     updateOutputWord(output, on);
-    if (!m_thread->isRunning()) {
-        m_device->write(getOutputWord());
-        return;
-    }
     const quint32 mask = getOutputMask(output);
-    m_thread->queueOutput(getOutputWord(), mask == kNone ? 0 : mask);
+    if (m_thread->isRunning()
+        && m_thread->queueOutput(getOutputWord(), mask == kNone ? 0 : mask))
+        return;
+    m_device->write(getOutputWord());
 }
 
 quint32 CIoWarriorIo::scanInput(int sensor)

@@ -14,17 +14,20 @@ CIoWarriorThread::~CIoWarriorThread()
     CIoWarriorDevice::release();
 }
 
-void CIoWarriorThread::queueOutput(quint32 word, quint32 mask)
+bool CIoWarriorThread::queueOutput(quint32 word, quint32 mask)
 {
     QMutexLocker locker(&m_lock);
+    if (!m_takesOutputs)
+        return false;
     if (!m_outputPending) {
         m_pendingWord = word;
         m_pendingMask = mask;
         m_outputPending = true;
-        return;
+        return true;
     }
     m_pendingWord = (m_pendingWord & ~mask) | (word & mask);
     m_pendingMask |= mask;
+    return true;
 }
 
 void CIoWarriorThread::pollOnce()
@@ -46,14 +49,21 @@ void CIoWarriorThread::pollOnce()
 void CIoWarriorThread::run()
 {
     m_stopWatch.start();
+    {
+        // Every output since the last run was written directly and carried the whole word.
+        QMutexLocker locker(&m_lock);
+        m_outputPending = false;
+        m_takesOutputs = true;
+    }
     while (!isStopRequested()) {
         pollOnce();
         QThread::usleep(1);
     }
     // An output queued during the last pass still reaches the board; dropped, it would leave
-    // a track powered or a light on.
+    // a track powered or a light on. Later ones the interface writes itself.
     QMutexLocker locker(&m_lock);
     writePendingOutput();
+    m_takesOutputs = false;
 }
 
 void CIoWarriorThread::writePendingOutput()

@@ -18,8 +18,9 @@ public:
 
     // Called in the GUI thread while the thread runs: the word waits for the next pass,
     // merged under the mask with a word that waits already. Every word, 0 included, is
-    // written.
-    void queueOutput(quint32 word, quint32 mask);
+    // written. False once a run has written its last output: the caller writes the word
+    // itself.
+    bool queueOutput(quint32 word, quint32 mask);
     // One pass of the loop, for callers that poll in a thread of their own while this
     // thread does not run.
     void pollOnce();
@@ -37,6 +38,7 @@ private:
     quint32 m_lastValue;
     // Guards the waiting output, which the GUI thread fills; the pass never waits for it.
     QMutex m_lock;
+    bool m_takesOutputs = true;
     bool m_outputPending = false;
     quint32 m_pendingWord = 0;
     quint32 m_pendingMask = 0;

@@ -63,6 +63,7 @@ private slots:
     void outputsGoStraightToABoardThatIsNotPolled();
     void outputsQueuedBetweenPassesMakeOneReport();
     void writtenPinsPostNoEvent();
+    void outputsBetweenRunsAreWrittenDirectly();
     void pollingThreadRunsAndStops();
     void lastReleaseClosesTheBoard();
 };
@@ -253,6 +254,27 @@ void TestIoWarrior::writtenPinsPostNoEvent()
     QCOMPARE(boards.tap.rawInputs.first().raw, kLane1 & ~kPowerPin);
     QTRY_COMPARE(boards.tap.sensorSets.size(), 1);
     QCOMPARE(boards.tap.sensorSets.first().sensors, sensorBits({ 2 }));
+}
+
+void TestIoWarrior::outputsBetweenRunsAreWrittenDirectly()
+{
+    CFakeIoWarriorBoard board(kIoWarrior40);
+    TappedBoard boards;
+    CIoWarriorThread thread;
+    thread.setReceiver(&boards.io);
+
+    // A word left waiting before a run is dropped when it starts: between runs outputs go
+    // straight to the board, each with the whole word.
+    QVERIFY(thread.queueOutput(0, kAllHigh));
+    thread.startPolling();
+    board.setInputs(kLane0);
+    QTRY_COMPARE(boards.tap.sensorSets.size(), 1);
+    QCOMPARE(board.writtenReports().size(), 1);
+
+    // Once a run has written its last output, the thread takes none: the caller writes it.
+    thread.stop();
+    QVERIFY(thread.wait(5000));
+    QVERIFY(!thread.queueOutput(0, kAllHigh));
 }
 
 void TestIoWarrior::pollingThreadRunsAndStops()
