@@ -7,8 +7,8 @@
 class CRaceControl;
 
 // Up to four RaceControl boxes as a raceway interface, read through the shared box link. It
-// keeps each box's settings (port, sensitivity, delay, post delay, two sensor swaps) as its
-// part of the stored configuration and hands them to the link; the patterns hold, per logical
+// keeps each box's settings (port, sensitivity, delay, post delay, two sensor swaps) in the
+// stored configuration and hands them to the link; the patterns hold, per logical
 // sensor, the event word of the box sensor that feeds it (0xFFFFFFFF: none). The boxes have
 // no outputs.
 class CRaceControlIo : public CRacewayIo

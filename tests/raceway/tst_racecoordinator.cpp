@@ -203,7 +203,7 @@ void TestRaceCoordinator::timeHoldingTheEndByteKeepsTheClockExact()
     board.io.setInputPattern(CRacewayIo::lapSensorOfTrack(0), kD2);
     board.io.connectDevice();
 
-    // 0x0001D93B us: its lowest byte is the end byte. Sent in two pieces, torn right after it.
+    // 0x0001D93B us: its lowest byte is the end byte. Sent in two writes, torn right after it.
     const QByteArray time = Board::time(0x0001D93B);
     m_board->send(time.left(5));
     m_board->send(time.mid(5) + Board::input('D', 2));
