@@ -1,15 +1,27 @@
 #include "CStopWatch.h"
 
+#include <chrono>
+
+CStopWatch::CStopWatch()
+    : CStopWatch([] {
+        using namespace std::chrono;
+        return qint64(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    })
+{ }
+
+CStopWatch::CStopWatch(Clock clock) : m_clock(std::move(clock)) { }
+
 void CStopWatch::start()
 {
-    m_timer.start();
+    m_startedAt = m_clock();
+    m_started = true;
 }
 
 quint32 CStopWatch::elapsed() const
 {
-    if (!m_timer.isValid())
+    if (!m_started)
         return 0;
-    return tickOf(m_timer.elapsed());
+    return tickOf(m_clock() - m_startedAt);
 }
 
 quint32 CStopWatch::tickOf(qint64 milliseconds)

@@ -1,14 +1,21 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QtGlobal>
+
+#include <functional>
 
 // Time stamps of sensor events come from here. A monotonic clock is used so that a
 // change of the wall clock during a race cannot shorten or stretch a lap.
 class CStopWatch
 {
 public:
-    CStopWatch() = default;
+    // Milliseconds of a monotonic clock from any fixed origin.
+    using Clock = std::function<qint64()>;
+
+    // On the system's monotonic clock.
+    CStopWatch();
+    // On the given clock, so that a test chooses every reading.
+    explicit CStopWatch(Clock clock);
 
     void start();
     // Milliseconds since the last start; 0 before the first start. Wraps at 2^32 like the
@@ -20,5 +27,7 @@ public:
     static quint32 tickOf(qint64 milliseconds);
 
 private:
-    QElapsedTimer m_timer;
+    Clock m_clock;
+    bool m_started = false;
+    qint64 m_startedAt = 0;
 };
