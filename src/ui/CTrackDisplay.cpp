@@ -9,6 +9,7 @@
 #include "TimeFormats.h"
 
 #include <QDebug>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
@@ -56,8 +57,21 @@ void sizeLabel(CRichLabel *label, int width, int height, int pointSize)
     label->setWidth(width);
     label->setHeight(height);
     label->setFontSize(pointSize);
-    // The layout caches what a field asked for; it takes the new box at its next pass.
+    // Fitting a text measures the field, and the layout caches what a field asked for: both
+    // take the new box now rather than at the next paint.
+    label->resize(width, height);
     label->updateGeometry();
+}
+
+// Shows a text in its field's point size, or smaller where it would not fit, so that it is never
+// cut. The sizes are made for one font; a system that draws it, or stands in for it, a little
+// wider would otherwise lose a lap time's last digits.
+void showFitted(CRichLabel *label, const QString &text)
+{
+    label->restoreFontSize();
+    const int width = QFontMetrics(label->textFont()).horizontalAdvance(text);
+    label->setAutoFit(width > label->sizeHint().width());
+    label->setText(text);
 }
 
 } // namespace
@@ -209,8 +223,7 @@ void CTrackDisplay::applyValueSizes(const std::array<ValueSizes, NumberOfSizes> 
     else
         m_fuelBar->setMaximumWidth(scaledPixels(base.fuelWidth, m_zoom));
 
-    // A long lap count fitted to the old size is fitted again to the new one.
-    m_lapsLabel->setText(m_lapsLabel->text());
+    refitTexts();
 }
 
 void CTrackDisplay::applyCaptionSizes(const std::array<CaptionSizes, NumberOfSizes> &table)
@@ -231,6 +244,17 @@ void CTrackDisplay::applyCaptionSizes(const std::array<CaptionSizes, NumberOfSiz
     const int nameHeight = scaledPixels(base.nameHeight, m_zoom);
     sizeLabel(m_driverLabel, width, nameHeight, base.namePoints);
     sizeLabel(m_carLabel, width, nameHeight, base.namePoints);
+    refitTexts();
+}
+
+void CTrackDisplay::refitTexts()
+{
+    QList<CRichLabel *> fitted = switchableLabels();
+    // A lane's driver and car names are the user's own, of any length: they are cut, not shrunk.
+    if (!isLaneDisplay())
+        fitted << m_driverLabel << m_carLabel;
+    for (CRichLabel *label : fitted)
+        showFitted(label, label->text());
 }
 
 QString CTrackDisplay::caption(const QString &word)
@@ -245,7 +269,7 @@ QString CTrackDisplay::timeText(int milliseconds)
 
 void CTrackDisplay::setPosition(int position)
 {
-    m_positionLabel->setText(position < 1 ? QStringLiteral("-") : QString::number(position));
+    showFitted(m_positionLabel, position < 1 ? QStringLiteral("-") : QString::number(position));
 }
 
 void CTrackDisplay::setLaps(int laps)
@@ -256,41 +280,37 @@ void CTrackDisplay::setLaps(int laps)
     else if (text.size() == 2)
         text.prepend(laps < 0 ? QLatin1Char(' ') : QLatin1Char('0'));
     // Long races pass 9,999 laps: the count keeps every digit and the font shrinks to fit.
-    const bool longCount = text.size() > 3;
-    m_lapsLabel->setAutoFit(longCount);
-    if (!longCount)
-        m_lapsLabel->restoreFontSize();
-    m_lapsLabel->setText(text);
+    showFitted(m_lapsLabel, text);
 }
 
 void CTrackDisplay::setLastLapTime(int milliseconds)
 {
-    m_lastLapLabel->setText(timeText(milliseconds));
+    showFitted(m_lastLapLabel, timeText(milliseconds));
 }
 
 void CTrackDisplay::setBestLapTime(int milliseconds)
 {
-    m_bestLapLabel->setText(timeText(milliseconds));
+    showFitted(m_bestLapLabel, timeText(milliseconds));
 }
 
 void CTrackDisplay::setAverageLapTime(int milliseconds)
 {
-    m_averageLapLabel->setText(timeText(milliseconds));
+    showFitted(m_averageLapLabel, timeText(milliseconds));
 }
 
 void CTrackDisplay::setSectorTime1(int milliseconds)
 {
-    m_sectorLabel1->setText(timeText(milliseconds));
+    showFitted(m_sectorLabel1, timeText(milliseconds));
 }
 
 void CTrackDisplay::setSectorTime2(int milliseconds)
 {
-    m_sectorLabel2->setText(timeText(milliseconds));
+    showFitted(m_sectorLabel2, timeText(milliseconds));
 }
 
 void CTrackDisplay::setSectorTime3(int milliseconds)
 {
-    m_sectorLabel3->setText(timeText(milliseconds));
+    showFitted(m_sectorLabel3, timeText(milliseconds));
 }
 
 void CTrackDisplay::setStatus(int status)
@@ -325,7 +345,7 @@ void CTrackDisplay::setStatus(int status)
         word = tr("---");
         break;
     }
-    m_statusLabel->setText(word);
+    showFitted(m_statusLabel, word);
 }
 
 void CTrackDisplay::setSpeed(double metresPerSecond)
@@ -350,7 +370,7 @@ void CTrackDisplay::setSpeed(double metresPerSecond)
     default:
         break;
     }
-    m_speedLabel->setText(QString::number(shown, 'f', decimals) + unit);
+    showFitted(m_speedLabel, QString::number(shown, 'f', decimals) + unit);
 }
 
 void CTrackDisplay::setFuelLevel(int percent)
@@ -445,13 +465,13 @@ void CTrackDisplay::resetValues()
 {
     if (!isLaneDisplay())
         return;
-    m_slotLabel->setText(QString::number(m_slotNumber));
-    m_positionLabel->setText(QStringLiteral("-"));
+    showFitted(m_slotLabel, QString::number(m_slotNumber));
+    setPosition(0);
     setLaps(0);
     for (CRichLabel *label : { m_lastLapLabel, m_bestLapLabel, m_averageLapLabel, m_sectorLabel1,
              m_sectorLabel2, m_sectorLabel3 })
-        label->setText(NoTime);
-    m_statusLabel->setText(tr("---"));
+        showFitted(label, NoTime);
+    setStatus(0);
     setSpeed(0);
     setFuelLevel(100);
 }
@@ -472,9 +492,9 @@ void CTrackDisplay::updateSectorCaptions()
     if (isLaneDisplay())
         return;
     const bool intermediate = settings().getDisplayShowIntermediateTimes();
-    m_sectorLabel1->setText(caption(intermediate ? tr("INT1") : tr("SEC1")));
-    m_sectorLabel2->setText(caption(intermediate ? tr("INT2") : tr("SEC2")));
-    m_sectorLabel3->setText(caption(intermediate ? tr("INT3") : tr("SEC3")));
+    showFitted(m_sectorLabel1, caption(intermediate ? tr("INT1") : tr("SEC1")));
+    showFitted(m_sectorLabel2, caption(intermediate ? tr("INT2") : tr("SEC2")));
+    showFitted(m_sectorLabel3, caption(intermediate ? tr("INT3") : tr("SEC3")));
 }
 
 void CTrackDisplay::announceUpdate(int updateType)

@@ -41,7 +41,8 @@ public:
 
     // Lane displays show the values; each setter changes one field.
     void setPosition(int position);
-    // Every digit is shown: counts of four characters or more shrink to the field's width.
+    // Values and captions are never cut: one wider than its field is shown in a smaller font.
+    // Every digit of a lap count is shown.
     void setLaps(int laps);
     void setLastLapTime(int milliseconds);
     void setBestLapTime(int milliseconds);
@@ -193,6 +194,8 @@ private:
     CRichLabel *makeLabel(const char *name, const QString &color, const QString &text);
     void makeFuelBar();
     QList<CRichLabel *> switchableLabels() const;
+    // Fits the texts to the fields' new sizes.
+    void refitTexts();
     int sizeIndex() const;
 
     int m_displayKind;

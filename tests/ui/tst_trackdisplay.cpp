@@ -1,11 +1,7 @@
-#include "CProgramSettings.h"
-#include "CRichLabel.h"
 #include "CRichProgressBar.h"
-#include "CTrackDisplayClassic.h"
-#include "CTrackDisplayTableRow.h"
 #include "EnglishTexts.h"
-#include "FakeSound.h"
 #include "TestRegistry.h"
+#include "TrackDisplayFixture.h"
 
 #include <QFontMetrics>
 #include <QtTest>
@@ -21,11 +17,6 @@ namespace {
 
 // Point size of a classic lane's lap count at the default display size.
 constexpr int LapsBasePoints = 80;
-
-CRichLabel *label(const CTrackDisplay &display, const char *name)
-{
-    return display.findChild<CRichLabel *>(QLatin1String(name));
-}
 
 CRichProgressBar *fuelBar(const CTrackDisplay &display)
 {
@@ -47,29 +38,6 @@ CProgramSettings allOff()
 }
 
 } // namespace
-
-// One lane display (or caption column) with a voice that writes down what it is asked to say.
-class DisplayFixture
-{
-public:
-    explicit DisplayFixture(int kind = CTrackDisplay::LaneDisplay, int sectors = 3)
-    {
-        settings.setDriveThroughSound(QStringLiteral("drive.wav"));
-        settings.setNewBestLapSound(QStringLiteral("best.wav"));
-        settings.setNewAllTimeBestLapSound(QStringLiteral("allTime.wav"));
-        settings.setFuelReserveSound(QStringLiteral("reserve.wav"));
-        settings.setFuelEmptySound(QStringLiteral("empty.wav"));
-        display = std::make_unique<CTrackDisplayClassic>(
-            kind, &settings, nullptr, sectors, std::make_unique<CRecordingVocalis>(&voice));
-    }
-
-    QString text(const char *name) const { return label(*display, name)->text(); }
-    bool shown(const char *name) const { return !display->findChild<QWidget *>(name)->isHidden(); }
-
-    QStringList voice;
-    CProgramSettings settings;
-    std::unique_ptr<CTrackDisplay> display;
-};
 
 class TestTrackDisplay : public QObject
 {
@@ -119,19 +87,20 @@ void TestTrackDisplay::lapCountKeepsEveryDigit()
     QFETCH(int, laps);
     QFETCH(QString, shown);
 
-    DisplayFixture lane;
-    CRichLabel *lapsLabel = label(*lane.display, "lapsLabel");
-    // A long count shrinks the font; every shorter one must bring the base size back.
+    TrackDisplayFixture fresh;
+    fresh.display->setLaps(laps);
+    TrackDisplayFixture lane;
+    // A long count shrinks the font; a shorter one must not keep that size.
     lane.display->setLaps(123456);
     lane.display->setLaps(laps);
+
+    const CRichLabel *lapsLabel = lane.label("lapsLabel");
     QCOMPARE(lapsLabel->text(), shown);
     const QFont font = lapsLabel->textFont();
-    if (shown.size() > 3) {
+    QVERIFY(QFontMetrics(font).horizontalAdvance(shown) <= lapsLabel->sizeHint().width());
+    QCOMPARE(font.pointSize(), fresh.label("lapsLabel")->textFont().pointSize());
+    if (shown.size() > 3)
         QVERIFY(font.pointSize() < LapsBasePoints);
-        QVERIFY(QFontMetrics(font).horizontalAdvance(shown) <= lapsLabel->sizeHint().width());
-    } else {
-        QCOMPARE(font.pointSize(), LapsBasePoints);
-    }
 }
 
 void TestTrackDisplay::positionAndTimes_data()
@@ -168,9 +137,19 @@ void TestTrackDisplay::positionAndTimes()
     QFETCH(int, value);
     QFETCH(QString, shown);
 
-    DisplayFixture lane;
-    (lane.display.get()->*setter)(value);
-    QCOMPARE(lane.text(qPrintable(field)), shown);
+    // Every size, so that a font whose digits are wider than the sizes were made for shows
+    // the value smaller instead of cutting its last digits.
+    for (int displaySize = 1; displaySize <= 4; ++displaySize) {
+        CProgramSettings settings;
+        settings.setDisplaySize(displaySize);
+        const TrackDisplayFixture lane(
+            CTrackDisplay::LaneDisplay, 3, TrackDisplayFixture::Classic, settings);
+        (lane.display.get()->*setter)(value);
+        const CRichLabel *label = lane.label(qPrintable(field));
+        QCOMPARE(label->text(), shown);
+        QVERIFY(
+            QFontMetrics(label->textFont()).horizontalAdvance(shown) <= label->sizeHint().width());
+    }
 }
 
 void TestTrackDisplay::statusWords_data()
@@ -209,7 +188,7 @@ void TestTrackDisplay::statusWords()
     QFETCH(QString, german);
     QFETCH(QString, english);
 
-    DisplayFixture lane;
+    TrackDisplayFixture lane;
     lane.display->setStatus(status);
     QCOMPARE(lane.text("statusLabel"), german);
 
@@ -244,7 +223,7 @@ void TestTrackDisplay::speedInTheChosenUnit()
     QFETCH(double, metresPerSecond);
     QFETCH(QString, shown);
 
-    DisplayFixture lane;
+    TrackDisplayFixture lane;
     lane.settings.setSpeedDisplayType(unit);
     lane.display->setCarScale(scale);
     lane.display->setSpeed(metresPerSecond);
@@ -253,7 +232,7 @@ void TestTrackDisplay::speedInTheChosenUnit()
 
 void TestTrackDisplay::captionDisplayIgnoresLaneCalls()
 {
-    DisplayFixture captions(CTrackDisplay::CaptionDisplay);
+    TrackDisplayFixture captions(CTrackDisplay::CaptionDisplay);
     QCOMPARE(captions.display->getDisplayKind(), int(CTrackDisplay::CaptionDisplay));
     captions.display->applySettings();
     captions.voice.clear();
@@ -268,19 +247,17 @@ void TestTrackDisplay::captionDisplayIgnoresLaneCalls()
     QCOMPARE(captions.text("speedLabel"), QStringLiteral("<SPEED>"));
     QCOMPARE(captions.text("positionLabel"), QStringLiteral("<POS>"));
     QCOMPARE(captions.text("lastLapLabel"), QStringLiteral("<LAST>"));
-    QCOMPARE(label(*captions.display, "lastLapLabel")->color(), QColor(QStringLiteral("#999999")));
+    QCOMPARE(captions.label("lastLapLabel")->color(), QColor(QStringLiteral("#999999")));
     QVERIFY(captions.voice.isEmpty());
 
     // Any kind but a lane display is a caption display.
-    CProgramSettings settings;
-    CTrackDisplayTableRow other(
-        7, &settings, nullptr, 1, 0, std::make_unique<CRecordingVocalis>(&captions.voice));
-    QCOMPARE(other.getDisplayKind(), int(CTrackDisplay::CaptionDisplay));
+    const TrackDisplayFixture other(7, 1, TrackDisplayFixture::TableRow);
+    QCOMPARE(other.display->getDisplayKind(), int(CTrackDisplay::CaptionDisplay));
 }
 
 void TestTrackDisplay::resetShowsTheStartingValues()
 {
-    DisplayFixture lane;
+    TrackDisplayFixture lane;
     lane.display->setPosition(3);
     lane.display->setLaps(1234);
     lane.display->setLastLapTime(5000);
@@ -293,7 +270,9 @@ void TestTrackDisplay::resetShowsTheStartingValues()
     lane.display->resetValues();
     QCOMPARE(lane.text("positionLabel"), QStringLiteral("-"));
     QCOMPARE(lane.text("lapsLabel"), QStringLiteral("000"));
-    QCOMPARE(label(*lane.display, "lapsLabel")->textFont().pointSize(), LapsBasePoints);
+    const TrackDisplayFixture fresh;
+    fresh.display->resetValues();
+    QCOMPARE(lane.label("lapsLabel")->textFont(), fresh.label("lapsLabel")->textFont());
     for (const char *time : { "lastLapLabel", "bestLapLabel", "averageLapLabel", "sectorLabel1",
              "sectorLabel2", "sectorLabel3" })
         QCOMPARE(lane.text(time), QStringLiteral("00:00:000"));
@@ -338,7 +317,7 @@ void TestTrackDisplay::fieldsShownBySettings()
     QFETCH(Switch, setting);
     QFETCH(QString, field);
 
-    DisplayFixture display(kind);
+    TrackDisplayFixture display(kind);
     display.settings = allOff();
     (display.settings.*setting)(true);
     display.display->applySettings();
@@ -378,7 +357,7 @@ void TestTrackDisplay::sectorFieldsBySectorCount()
     QFETCH(QList<bool>, shown);
 
     for (int kind : { CTrackDisplay::LaneDisplay, CTrackDisplay::CaptionDisplay }) {
-        DisplayFixture display(kind, sectors);
+        TrackDisplayFixture display(kind, sectors);
         display.settings.setDisplayShowSectorTimes(showSectors);
         display.display->applySettings();
         QCOMPARE(QList<bool>({ display.shown("sectorLabel1"), display.shown("sectorLabel2"),
@@ -409,7 +388,7 @@ void TestTrackDisplay::sectorCaptions()
     std::unique_ptr<EnglishTexts> inEnglish;
     if (english)
         inEnglish = std::make_unique<EnglishTexts>();
-    DisplayFixture column(CTrackDisplay::CaptionDisplay);
+    TrackDisplayFixture column(CTrackDisplay::CaptionDisplay);
     column.settings.setDisplayShowIntermediateTimes(intermediate);
     column.display->setSettings(&column.settings);
     QCOMPARE(QStringList({ column.text("sectorLabel1"), column.text("sectorLabel2"),
@@ -417,14 +396,14 @@ void TestTrackDisplay::sectorCaptions()
         captions);
 
     // A lane shows times in these fields, never captions.
-    DisplayFixture lane;
+    TrackDisplayFixture lane;
     lane.display->updateSectorCaptions();
     QCOMPARE(lane.text("sectorLabel1"), QStringLiteral("00:05:734"));
 }
 
 void TestTrackDisplay::laneAndWarningColours()
 {
-    DisplayFixture lane;
+    TrackDisplayFixture lane;
     lane.settings.setColorBestLapAndStatus(QStringLiteral("#FF00FF"));
     lane.display->applySettings();
     lane.display->setTrackColor(QStringLiteral("#00FF00"));
@@ -432,9 +411,9 @@ void TestTrackDisplay::laneAndWarningColours()
     for (const char *field : { "slotLabel", "positionLabel", "lapsLabel", "lastLapLabel",
              "averageLapLabel", "sectorLabel1", "sectorLabel2", "sectorLabel3", "speedLabel",
              "driverLabel", "carLabel" })
-        QCOMPARE(label(*lane.display, field)->color(), QColor(QStringLiteral("#00FF00")));
+        QCOMPARE(lane.label(field)->color(), QColor(QStringLiteral("#00FF00")));
     for (const char *field : { "bestLapLabel", "statusLabel" })
-        QCOMPARE(label(*lane.display, field)->color(), QColor(QStringLiteral("#FF00FF")));
+        QCOMPARE(lane.label(field)->color(), QColor(QStringLiteral("#FF00FF")));
 
     // The reserve begins below 20 percent.
     CRichProgressBar *bar = fuelBar(*lane.display);
@@ -510,7 +489,7 @@ void TestTrackDisplay::announcements()
     QFETCH(int, update);
     QFETCH(QStringList, queued);
 
-    DisplayFixture lane;
+    TrackDisplayFixture lane;
     lane.settings.setSoundEnhanced(voice);
     lane.settings.setSoundVoiceOutputLaps(laps);
     lane.settings.setSoundVoiceOutputLapTime(lapTime);
