@@ -1,19 +1,13 @@
 #include "CStopWatch.h"
 
-#include <chrono>
-
-CStopWatch::CStopWatch()
-    : CStopWatch([] {
-        using namespace std::chrono;
-        return qint64(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-    })
-{ }
-
 CStopWatch::CStopWatch(Clock clock) : m_clock(std::move(clock)) { }
 
 void CStopWatch::start()
 {
-    m_startedAt = m_clock();
+    if (m_clock)
+        m_startedAt = m_clock();
+    else
+        m_timer.start();
     m_started = true;
 }
 
@@ -21,7 +15,7 @@ quint32 CStopWatch::elapsed() const
 {
     if (!m_started)
         return 0;
-    return tickOf(m_clock() - m_startedAt);
+    return tickOf(m_clock ? m_clock() - m_startedAt : m_timer.elapsed());
 }
 
 quint32 CStopWatch::tickOf(qint64 milliseconds)

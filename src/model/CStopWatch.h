@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QtGlobal>
 
 #include <functional>
@@ -13,7 +14,7 @@ public:
     using Clock = std::function<qint64()>;
 
     // On the system's monotonic clock.
-    CStopWatch();
+    CStopWatch() = default;
     // On the given clock, so that a test chooses every reading.
     explicit CStopWatch(Clock clock);
 
@@ -27,6 +28,7 @@ public:
     static quint32 tickOf(qint64 milliseconds);
 
 private:
+    QElapsedTimer m_timer;
     Clock m_clock;
     bool m_started = false;
     qint64 m_startedAt = 0;
