@@ -4,6 +4,8 @@
 #include "TrackDisplayFixture.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QtTest>
 
 #include <memory>
@@ -63,6 +65,7 @@ private slots:
     void laneAndWarningColours();
     void announcements_data();
     void announcements();
+    void withoutSettingsTheDefaultsServe();
 };
 
 void TestTrackDisplay::lapCountKeepsEveryDigit_data()
@@ -506,6 +509,26 @@ void TestTrackDisplay::announcements()
     const QStringList expected
         = update == 0 ? QStringList() : QStringList("stop") + queued + QStringList("play");
     QCOMPARE(lane.voice, expected);
+}
+
+void TestTrackDisplay::withoutSettingsTheDefaultsServe()
+{
+    QStringList voice;
+    QTest::ignoreMessage(
+        QtWarningMsg, "CTrackDisplay::CTrackDisplay(): no program settings; the defaults are used");
+    CTrackDisplayClassic display(CTrackDisplay::LaneDisplay, nullptr, nullptr, 3,
+        std::make_unique<CRecordingVocalis>(&voice));
+    display.applySettings();
+    // The default display size and units.
+    QCOMPARE(display.findChild<CRichLabel *>("lapsLabel")->sizeHint().height(),
+        CTrackDisplay::scaledPixels(
+            85, QGuiApplication::primaryScreen()->logicalDotsPerInch() / 96.0));
+    QCOMPARE(display.findChild<CRichLabel *>("speedLabel")->text(), QStringLiteral("0.0 km/h"));
+
+    QTest::ignoreMessage(QtWarningMsg,
+        "CTrackDisplay::setSettings(): no program settings; the display keeps its own");
+    display.setSettings(nullptr);
+    QVERIFY(!display.findChild<CRichLabel *>("lapsLabel")->isHidden());
 }
 
 TEMPOVIK_TEST(TestTrackDisplay)
