@@ -74,6 +74,13 @@ void showFitted(CRichLabel *label, const QString &text)
     label->setText(text);
 }
 
+// Race events repeat most values of a lane: one that stands as shown is not fitted again.
+void showValue(CRichLabel *label, const QString &text)
+{
+    if (label->text() != text)
+        showFitted(label, text);
+}
+
 } // namespace
 
 CTrackDisplay::CTrackDisplay(int displayKind, CProgramSettings *settings, QWidget *parent,
@@ -269,7 +276,7 @@ QString CTrackDisplay::timeText(int milliseconds)
 
 void CTrackDisplay::setPosition(int position)
 {
-    showFitted(m_positionLabel, position < 1 ? QStringLiteral("-") : QString::number(position));
+    showValue(m_positionLabel, position < 1 ? QStringLiteral("-") : QString::number(position));
 }
 
 void CTrackDisplay::setLaps(int laps)
@@ -280,37 +287,37 @@ void CTrackDisplay::setLaps(int laps)
     else if (text.size() == 2)
         text.prepend(laps < 0 ? QLatin1Char(' ') : QLatin1Char('0'));
     // Long races pass 9,999 laps: the count keeps every digit and the font shrinks to fit.
-    showFitted(m_lapsLabel, text);
+    showValue(m_lapsLabel, text);
 }
 
 void CTrackDisplay::setLastLapTime(int milliseconds)
 {
-    showFitted(m_lastLapLabel, timeText(milliseconds));
+    showValue(m_lastLapLabel, timeText(milliseconds));
 }
 
 void CTrackDisplay::setBestLapTime(int milliseconds)
 {
-    showFitted(m_bestLapLabel, timeText(milliseconds));
+    showValue(m_bestLapLabel, timeText(milliseconds));
 }
 
 void CTrackDisplay::setAverageLapTime(int milliseconds)
 {
-    showFitted(m_averageLapLabel, timeText(milliseconds));
+    showValue(m_averageLapLabel, timeText(milliseconds));
 }
 
 void CTrackDisplay::setSectorTime1(int milliseconds)
 {
-    showFitted(m_sectorLabel1, timeText(milliseconds));
+    showValue(m_sectorLabel1, timeText(milliseconds));
 }
 
 void CTrackDisplay::setSectorTime2(int milliseconds)
 {
-    showFitted(m_sectorLabel2, timeText(milliseconds));
+    showValue(m_sectorLabel2, timeText(milliseconds));
 }
 
 void CTrackDisplay::setSectorTime3(int milliseconds)
 {
-    showFitted(m_sectorLabel3, timeText(milliseconds));
+    showValue(m_sectorLabel3, timeText(milliseconds));
 }
 
 void CTrackDisplay::setStatus(int status)
@@ -345,7 +352,7 @@ void CTrackDisplay::setStatus(int status)
         word = tr("---");
         break;
     }
-    showFitted(m_statusLabel, word);
+    showValue(m_statusLabel, word);
 }
 
 void CTrackDisplay::setSpeed(double metresPerSecond)
@@ -370,7 +377,7 @@ void CTrackDisplay::setSpeed(double metresPerSecond)
     default:
         break;
     }
-    showFitted(m_speedLabel, QString::number(shown, 'f', decimals) + unit);
+    showValue(m_speedLabel, QString::number(shown, 'f', decimals) + unit);
 }
 
 void CTrackDisplay::setFuelLevel(int percent)
