@@ -1,9 +1,12 @@
 #include "CRaceLogicHarness.h"
 
+#include "CDriveThroughEvent.h"
 #include "CParallelPortIo.h"
 #include "CRaceStart.h"
+#include "CRacewayIoEvent.h"
 #include "CRacewayList.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QMetaObject>
 #include <QSqlQueryModel>
@@ -12,6 +15,11 @@ namespace {
 
 const char *const OnOff[] = { "off", "on" };
 
+QString seconds(const QTime &time)
+{
+    return QString::number(time.msecsSinceStartOfDay() / 1000.0, 'f', 3);
+}
+
 } // namespace
 
 QByteArray CRaceLogicHarness::portConfig(int interfaceType, int address)
@@ -19,6 +27,10 @@ QByteArray CRaceLogicHarness::portConfig(int interfaceType, int address)
     CParallelPortIo port(address, 1, 0);
     for (int output = 1; output < CRacewayIo::NumberOfOutputs; ++output)
         port.setOutputPin(output, 1u << (output - 1), false);
+    port.setInputPattern(0, 0);
+    for (int lane = 0; lane < CRacewayIo::NumberOfTracks; ++lane)
+        port.setInputPattern(CRacewayIo::lapSensorOfTrack(lane), 1u << lane);
+    port.setInputPattern(ChaosKey, RawChaosKey);
     QByteArray type;
     QDataStream(&type, QIODevice::WriteOnly) << qint32(interfaceType);
     return port.getConfig().replace(0, type.size(), type);
@@ -41,7 +53,8 @@ CRaceLogicHarness::CRaceLogicHarness(const CRaceway &raceway, const CRaceSetting
     : currentRace(settings)
 {
     setCurrentRaceway(raceway);
-    engine = std::make_unique<CRaceLogic>(&programSettings, &currentRace);
+    engine = std::make_unique<CRaceLogic>(
+        &programSettings, &currentRace, nullptr, [this] { return clockReading; });
 }
 
 CRaceLogicHarness::~CRaceLogicHarness() = default;
@@ -86,7 +99,29 @@ bool CRaceLogicHarness::invoke(const char *method, int argument)
     return QMetaObject::invokeMethod(engine.get(), method, Q_ARG(int, argument));
 }
 
-CRaceLogicRecorder::CRaceLogicRecorder(CRaceLogicHarness &harness) : harness(harness)
+void CRaceLogicHarness::sensorSet(const QList<int> &sensors, quint32 tick)
+{
+    auto *event = new CDriveThroughEvent;
+    event->sensors = QBitArray(CDriveThroughEvent::NumberOfSensors);
+    for (int sensor : sensors)
+        event->sensors.setBit(sensor);
+    event->timeStamp = tick;
+    QCoreApplication::postEvent(engine.get(), event);
+    QCoreApplication::sendPostedEvents(engine.get(), CDriveThroughEvent::EventType);
+}
+
+void CRaceLogicHarness::rawInput(quint32 raw, quint32 tick)
+{
+    auto *event = new CRacewayIoEvent;
+    event->raw = raw;
+    event->time = tick;
+    QCoreApplication::postEvent(racewayIo(), event);
+    QCoreApplication::sendPostedEvents(racewayIo(), CRacewayIoEvent::EventType);
+    QCoreApplication::sendPostedEvents(engine.get(), CDriveThroughEvent::EventType);
+}
+
+CRaceLogicRecorder::CRaceLogicRecorder(CRaceLogicHarness &harness, LaneEvents laneEvents)
+    : harness(harness)
 {
     CRaceLogic *logic = &harness.logic();
     QObject::connect(logic, &CRaceLogic::UpdateLights, [this](int light) {
@@ -103,14 +138,29 @@ CRaceLogicRecorder::CRaceLogicRecorder(CRaceLogicHarness &harness) : harness(har
     named(&CRaceLogic::RaceStopped, "RaceStopped");
     named(&CRaceLogic::RaceCancelled, "RaceCancelled");
     named(&CRaceLogic::tournamentRaceFinished, "tournamentRaceFinished");
+    named(&CRaceLogic::RacePaused, "RacePaused");
+    named(&CRaceLogic::RaceResumed, "RaceResumed");
     QObject::connect(logic, &CRaceLogic::UpdateRaceTime, [this](const QTime &time) {
         lines << QStringLiteral("time ") + time.toString(QStringLiteral("hh:mm:ss.zzz"));
     });
-    QObject::connect(logic, &CRaceLogic::RaceEventHappened, [this](const CRaceEvent &event) {
-        lines << (event.getType() == CRaceEvent::RaceEnd
-                ? QStringLiteral("raceEnd")
-                : QStringLiteral("event %1 lane %2").arg(event.getType()).arg(event.getTrack()));
-    });
+    QObject::connect(
+        logic, &CRaceLogic::RaceEventHappened, [this, laneEvents](const CRaceEvent &event) {
+            if (event.getType() == CRaceEvent::RaceEnd)
+                lines << QStringLiteral("raceEnd");
+            else if (event.getType() != CRaceEvent::RaceMemberUpdate)
+                lines << QStringLiteral("event %1").arg(event.getType());
+            else if (laneEvents == LaneEvents::Recorded)
+                lines << QStringLiteral("lane %1 type %2 laps %3 last %4 best %5 avg %6 pos %7 "
+                                        "status %8%9")
+                             .arg(event.getTrack())
+                             .arg(event.getUpdateType())
+                             .arg(event.getLaps())
+                             .arg(seconds(event.getLastLapTime()), seconds(event.getBestLapTime()),
+                                 seconds(event.getAverageLapTime()))
+                             .arg(event.getPosition())
+                             .arg(event.getStatus())
+                             .arg(event.isRaceRunning() ? QString() : QStringLiteral(" stopped"));
+        });
     QObject::connect(logic, &CRaceLogic::raceInfoText,
         [this](const QString &text) { lines << QStringLiteral("info ") + text; });
     QObject::connect(logic, &CRaceLogic::trackPowerStateChanged, [this](int lane, bool on) {

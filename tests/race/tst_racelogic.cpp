@@ -203,8 +203,9 @@ void TestRaceStateMachine::startEntryPoints()
     start(harness.logic(), &harness.race());
     QVERIFY(harness.logic().isRaceRunning());
     QVERIFY(harness.race().getRaceStartTimeAndDate().isValid());
+    // The flying start's go finds every lane waiting and sets it starting.
     for (int lane = 0; lane < 2; ++lane)
-        QCOMPARE(harness.race().getRaceMember(lane).getStatus(), int(CRaceMember::Waiting));
+        QCOMPARE(harness.race().getRaceMember(lane).getStatus(), int(CRaceMember::Starting));
     QVERIFY(harness.invoke("endConditionIsMet"));
     QCOMPARE(recorder.take(), expected);
     QVERIFY(!harness.logic().isRaceRunning());
