@@ -150,6 +150,8 @@ private slots:
     void vUpdateRaceMember(int lane, int updateType);
     // The start condition gave go.
     void vHandleRaceStartTrigger();
+    // Every meeting ends here, once its state is idle again.
+    void vFinishRace();
     void stutterFrequencyTimerTimeout();
     void raceMemberRefuelHappened(int lane);
     void raceMemberTriggeredChaos(int lane);
@@ -176,7 +178,6 @@ private:
     void vRaceAborted();
     void vRaceEnded();
     void stopMeeting();
-    void vFinishRace();
     void waitForAcquisitionToEnd();
     void storeDistanceDriven();
     void storeFastestLaps();

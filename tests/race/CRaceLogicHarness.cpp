@@ -99,6 +99,19 @@ bool CRaceLogicHarness::invoke(const char *method, int argument)
     return QMetaObject::invokeMethod(engine.get(), method, Q_ARG(int, argument));
 }
 
+QString CRaceLogicHarness::statuses() const
+{
+    QStringList codes;
+    for (int member = 0; member < currentRace.getNumberOfRaceMembers(); ++member)
+        codes << QString::number(currentRace.getRaceMember(member).getStatus());
+    return codes.join(',');
+}
+
+void CRaceLogicHarness::releaseRetired()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void CRaceLogicHarness::sensorSet(const QList<int> &sensors, quint32 tick)
 {
     auto *event = new CDriveThroughEvent;
@@ -130,7 +143,7 @@ CRaceLogicRecorder::CRaceLogicRecorder(CRaceLogicHarness &harness, LaneEvents la
     });
     const auto named = [this, logic](void (CRaceLogic::*signal)(), const char *name) {
         QObject::connect(logic, signal,
-            [this, name] { lines << QString::fromLatin1(name) + ' ' + statuses(); });
+            [this, name] { lines << QString::fromLatin1(name) + ' ' + this->harness.statuses(); });
     };
     named(&CRaceLogic::RaceStarted, "RaceStarted");
     named(&CRaceLogic::RecordedRaceStarted, "RecordedRaceStarted");
@@ -181,13 +194,6 @@ QStringList CRaceLogicRecorder::take()
     return taken;
 }
 
-QString CRaceLogicRecorder::statuses() const
-{
-    QStringList codes;
-    for (int member = 0; member < harness.race().getNumberOfRaceMembers(); ++member)
-        codes << QString::number(harness.race().getRaceMember(member).getStatus());
-    return codes.join(',');
-}
 
 QString CRaceLogicRecorder::startedCondition() const
 {

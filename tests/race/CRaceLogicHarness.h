@@ -65,6 +65,10 @@ public:
 
     bool invoke(const char *method);
     bool invoke(const char *method, int argument);
+    // Every member's status code in lane order, as "4,4".
+    QString statuses() const;
+    // Replaced conditions and lanes go once control is back in the event loop.
+    static void releaseRetired();
 
     // What the engine's clock reads, in ms; it starts far from 0.
     qint64 now() const { return clockReading; }
@@ -108,7 +112,6 @@ public:
     QStringList take();
 
 private:
-    QString statuses() const;
     QString startedCondition() const;
 
     CRaceLogicHarness &harness;

@@ -59,12 +59,6 @@ void run(CRaceLogicHarness &harness, const QString &name)
     steps.value(name)();
 }
 
-// Replaced conditions go once control is back in the event loop.
-void releaseRetired()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 } // namespace
 
 using StartEntryPoint = std::function<void(CRaceLogic &, CRace *)>;
@@ -355,7 +349,7 @@ void TestRaceStateMachine::nextRaceStartedFromTheEndSignal()
         [&] { logic.handleRaceManagementCommand(CRaceManagementCommand(3)); });
 
     logic.vStartQuickRace(&harness.race());
-    releaseRetired();
+    CRaceLogicHarness::releaseRetired();
     const QList<CEndCondition *> conditions = logic.findChildren<CEndCondition *>();
     QCOMPARE(conditions.size(), 1);
     recorder.take();
@@ -365,7 +359,7 @@ void TestRaceStateMachine::nextRaceStartedFromTheEndSignal()
     QVERIFY(logic.isRaceRunning());
 
     // The replaced conditions are gone once the event loop had its turn; the new ones stay.
-    releaseRetired();
+    CRaceLogicHarness::releaseRetired();
     QCOMPARE(logic.findChildren<CEndCondition *>().size(), 1);
     QCOMPARE(logic.findChildren<CRaceStart *>().size(), 1);
     QCOMPARE(logic.findChildren<CWinningCondition *>().size(), 1);
