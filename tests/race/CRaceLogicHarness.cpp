@@ -3,6 +3,7 @@
 #include "CDriveThroughEvent.h"
 #include "CParallelPortIo.h"
 #include "CRaceStart.h"
+#include "CRaceStartTimer.h"
 #include "CRacewayIoEvent.h"
 #include "CRacewayList.h"
 
@@ -10,6 +11,7 @@
 #include <QDataStream>
 #include <QMetaObject>
 #include <QSqlQueryModel>
+#include <QTimer>
 
 namespace {
 
@@ -97,6 +99,20 @@ bool CRaceLogicHarness::invoke(const char *method)
 bool CRaceLogicHarness::invoke(const char *method, int argument)
 {
     return QMetaObject::invokeMethod(engine.get(), method, Q_ARG(int, argument));
+}
+
+bool CRaceLogicHarness::countDownToGo()
+{
+    auto *start = engine->findChild<CRaceStartTimer *>();
+    if (!start)
+        return false;
+    // The timer keeps its last interval: the random wait before green.
+    QTimer *timer = start->findChild<QTimer *>();
+    while (timer->isActive()) {
+        if (!QMetaObject::invokeMethod(start, "vStartTimerEventOccured"))
+            return false;
+    }
+    return start->isStarted();
 }
 
 QString CRaceLogicHarness::statuses() const

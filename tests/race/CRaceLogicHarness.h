@@ -65,6 +65,9 @@ public:
 
     bool invoke(const char *method);
     bool invoke(const char *method, int argument);
+    // A timed start counts down its seconds to go, its timer invoked by name; false when the
+    // phase has no timed start.
+    bool countDownToGo();
     // Every member's status code in lane order, as "4,4".
     QString statuses() const;
     // Replaced conditions and lanes go once control is back in the event loop.

@@ -2,7 +2,6 @@
 #include "CEndCondition.h"
 #include "CRaceLogicHarness.h"
 #include "CRaceMemberLogic.h"
-#include "CRaceStartTimer.h"
 #include "TestRegistry.h"
 
 #include <QtTest>
@@ -56,16 +55,6 @@ QString lane(int index, int type, int laps, const char *last, const char *best, 
 QString idle(int index, int position, int status)
 {
     return lane(index, 0, 0, "0.000", "0.000", "0.000", position, status);
-}
-
-// The timed start counts down its five seconds to go.
-void countDownToGo(H &harness)
-{
-    auto *start = harness.logic().findChild<CRaceStartTimer *>();
-    QVERIFY(start);
-    for (int second = 0; second < CRaceStartTimer::MinimumSecondsToStart; ++second)
-        QVERIFY(QMetaObject::invokeMethod(start, "vStartTimerEventOccured"));
-    QVERIFY(start->isStarted());
 }
 
 CRaceSettings timedStart(int earlyStartPenalty)
@@ -320,7 +309,7 @@ void TestSensorEvents::earlyStartPenalties()
     QCOMPARE(harness.logic().isRaceRunning(), !stopped);
     if (!stopped) {
         QCOMPARE(harness.statuses(), QStringLiteral("5,2"));
-        countDownToGo(harness);
+        QVERIFY(harness.countDownToGo());
         QCOMPARE(harness.statuses(), QStringLiteral("3,3"));
     }
     harness.sensorSet(lapSensors({ 0 }), 5000);
