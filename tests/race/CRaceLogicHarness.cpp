@@ -51,10 +51,31 @@ CRaceway CRaceLogicHarness::raceway(int lanes, int features)
     return raceway;
 }
 
+CRaceway CRaceLogicHarness::lapRaceway(int lanes, int features)
+{
+    CRaceway lapRaceway = raceway(lanes, features);
+    lapRaceway.setMinLapTime(MinimumLapTime);
+    for (int lane = 0; lane < lanes; ++lane)
+        lapRaceway.getTrack(lane).setLength(LaneLength);
+    return lapRaceway;
+}
+
+CRaceSettings CRaceLogicHarness::lapLimit(int laps)
+{
+    CRaceSettings settings;
+    settings.setEndType(CRaceSettings::EndByLaps);
+    settings.setNumberOfLaps(laps);
+    settings.setAllowLapToBeFinished(false);
+    return settings;
+}
+
 CRaceLogicHarness::CRaceLogicHarness(const CRaceway &raceway, const CRaceSettings &settings)
-    : currentRace(settings)
 {
     setCurrentRaceway(raceway);
+    // As the program hands it over: the race runs on the current raceway.
+    CRaceSettings onCurrentRaceway = settings;
+    onCurrentRaceway.setRaceway(currentRaceway());
+    currentRace.setRaceSettings(onCurrentRaceway);
     engine = std::make_unique<CRaceLogic>(
         &programSettings, &currentRace, nullptr, [this] { return clockReading; });
 }

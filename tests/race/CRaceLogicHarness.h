@@ -42,10 +42,19 @@ public:
     // field (a code without a family of its own still builds a parallel port that keeps it).
     static QByteArray portConfig(
         int interfaceType = CRacewayIo::ParallelPortType, int address = DataRegister);
+    static constexpr int MinimumLapTime = 2000;
+    static constexpr int LaneLength = 1500;
+
     // Lanes with ids from the database once stored; features as Feature flags.
     static CRaceway raceway(int lanes, int features);
+    // A raceway to drive laps on: lanes of LaneLength cm, passes closer than MinimumLapTime
+    // filtered out.
+    static CRaceway lapRaceway(int lanes, int features = NoFeatures);
+    // A race over the laps, ending as the first lane completes them.
+    static CRaceSettings lapLimit(int laps);
     static bool isOn(quint16 dataRegister, int output) { return dataRegister & (1u << (output - 1)); }
 
+    // The race's settings name the raceway as the database holds it.
     explicit CRaceLogicHarness(const CRaceway &raceway, const CRaceSettings &settings = {});
     ~CRaceLogicHarness();
     CRaceLogicHarness(const CRaceLogicHarness &) = delete;
@@ -59,6 +68,7 @@ public:
     CRaceLogic &logic() { return *engine; }
     CRace &race() { return currentRace; }
     CRacewayIo *racewayIo() { return engine->findChild<CRacewayIo *>(); }
+    CFakeParallelPort &fakePort() { return port; }
     // The value last written to the data register, 0 before the first write.
     quint16 dataRegister() const;
     int dataRegisterWrites() const;

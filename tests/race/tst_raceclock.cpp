@@ -15,13 +15,6 @@ using Recorder = CRaceLogicRecorder;
 constexpr int ChaosSignal = 15;
 constexpr int RaceEndSignal = 16;
 
-CRaceway racewayWithMinimumLapTime(int lanes, int features = H::NoFeatures)
-{
-    CRaceway raceway = H::raceway(lanes, features);
-    raceway.setMinLapTime(2000);
-    return raceway;
-}
-
 QTimer *oneSecondTimer(H &harness)
 {
     return harness.logic().findChild<QTimer *>(QStringLiteral("oneSecondTimer"));
@@ -74,7 +67,7 @@ private slots:
 
 void TestRaceClock::pauseKeepsWholeSeconds()
 {
-    H harness(racewayWithMinimumLapTime(2));
+    H harness(H::lapRaceway(2));
     Recorder recorder(harness);
     harness.logic().vStartQuickRace(&harness.race());
     harness.sensorSet(lap(0), 1000);
@@ -121,7 +114,7 @@ void TestRaceClock::timeLimitRunsOnAfterThePause()
     settings.setEndType(CRaceSettings::EndByTime);
     settings.setEndTime(QTime(0, 2));
     settings.setAllowLapToBeFinished(false);
-    H harness(racewayWithMinimumLapTime(2), settings);
+    H harness(H::lapRaceway(2), settings);
     Recorder recorder(harness);
     harness.logic().vStartQuickRace(&harness.race());
     QCOMPARE(timeLimitTimer(harness)->interval(), 120000);
@@ -148,7 +141,7 @@ void TestRaceClock::nextPhaseStartsTheClockAnew()
     CRaceSettings settings;
     settings.setTrainingType(CRaceSettings::PhaseByTime);
     settings.setStartType(CRaceSettings::TimedStart);
-    H harness(racewayWithMinimumLapTime(2), settings);
+    H harness(H::lapRaceway(2), settings);
     Recorder recorder(harness);
     harness.logic().vStartQuickRace(&harness.race());
     harness.advance(3000);
@@ -191,7 +184,7 @@ void TestRaceClock::chaosKey()
     QFETCH(int, pauses);
     QFETCH(int, resumes);
 
-    CRaceway raceway = racewayWithMinimumLapTime(2);
+    CRaceway raceway = H::lapRaceway(2);
     raceway.setChaosButtonAvailable(available);
     H harness(raceway);
     QSignalSpy paused(&harness.logic(), &CRaceLogic::RacePaused);
@@ -208,7 +201,7 @@ void TestRaceClock::resumeThroughTheStartCondition()
     CRaceSettings settings;
     settings.setStartType(CRaceSettings::TimedStart);
     settings.setUseStartConditionToResume(true);
-    H harness(racewayWithMinimumLapTime(2), settings);
+    H harness(H::lapRaceway(2), settings);
     Recorder recorder(harness);
     harness.logic().vStartQuickRace(&harness.race());
     QVERIFY(harness.countDownToGo());
@@ -250,7 +243,7 @@ void TestRaceClock::outputsDuringChaos()
     CRaceSettings settings;
     settings.setSwitchTrackPowerOffDuringChaos(powerOff);
     settings.setRaceEndSignalAlsoOnChaos(raceEndToo);
-    H harness(racewayWithMinimumLapTime(2, H::AllOutputs), settings);
+    H harness(H::lapRaceway(2, H::AllOutputs), settings);
     Recorder recorder(harness);
     harness.logic().vStartQuickRace(&harness.race());
     recorder.take();
@@ -289,7 +282,7 @@ void TestRaceClock::controlUnitKeyPresses()
     for (const QByteArray &request : { poll, pause, resume })
         unit.addReply(request, QByteArray());
 
-    CRaceway raceway = racewayWithMinimumLapTime(2);
+    CRaceway raceway = H::lapRaceway(2);
     raceway.setIoSettings(controlUnitConfig(unit.portName()));
     CRaceSettings settings;
     settings.setCuKeyPressesOnPauseAndResume(keyPresses);

@@ -12,24 +12,6 @@ using H = CRaceLogicHarness;
 using Flag = CRaceMemberLogic::DetectionFlag;
 using Recorder = CRaceLogicRecorder;
 
-constexpr int MinimumLapTime = 2000;
-
-CRaceway racewayWithMinimumLapTime(int lanes, int features = H::NoFeatures)
-{
-    CRaceway raceway = H::raceway(lanes, features);
-    raceway.setMinLapTime(MinimumLapTime);
-    return raceway;
-}
-
-CRaceSettings lapLimit(int laps)
-{
-    CRaceSettings settings;
-    settings.setEndType(CRaceSettings::EndByLaps);
-    settings.setNumberOfLaps(laps);
-    settings.setAllowLapToBeFinished(false);
-    return settings;
-}
-
 // A sensor set with the lap sensors of the given lanes.
 QList<int> lapSensors(const QList<int> &lanes)
 {
@@ -97,7 +79,7 @@ private slots:
 
 void TestSensorEvents::lapLimitRace()
 {
-    H harness(racewayWithMinimumLapTime(2), lapLimit(3));
+    H harness(H::lapRaceway(2), H::lapLimit(3));
     Recorder recorder(harness, Recorder::LaneEvents::Recorded);
     harness.logic().vStartQuickRace(&harness.race());
     recorder.take();
@@ -205,7 +187,7 @@ void TestSensorEvents::maximumLapTimeModes()
     QFETCH(int, laps);
     QFETCH(bool, chaos);
 
-    CRaceway raceway = racewayWithMinimumLapTime(1);
+    CRaceway raceway = H::lapRaceway(1);
     raceway.setMaxLapTime(30000);
     CRaceSettings settings;
     settings.setMaxTimeExceedingBehaviour(mode);
@@ -262,7 +244,7 @@ void TestSensorEvents::lapsCountingDown()
     settings.setNumberOfLaps(endType == 3 ? 1 : 25);
     settings.setAllMaxRounds(endType == 3);
     settings.setLapsCountDown(countDown);
-    H harness(racewayWithMinimumLapTime(2), settings);
+    H harness(H::lapRaceway(2), settings);
     QSignalSpy events(&harness.logic(), &CRaceLogic::RaceEventHappened);
     harness.logic().vStartQuickRace(&harness.race());
     for (quint32 tick : { 1000u, 5000u, 9000u })
@@ -297,7 +279,7 @@ void TestSensorEvents::earlyStartPenalties()
     QFETCH(int, laps);
     QFETCH(int, firstLap);
 
-    H harness(racewayWithMinimumLapTime(2), timedStart(penalty));
+    H harness(H::lapRaceway(2), timedStart(penalty));
     Recorder recorder(harness);
     harness.logic().vStartQuickRace(&harness.race());
     recorder.take();
@@ -321,7 +303,7 @@ void TestSensorEvents::earlyStartPenalties()
 
 void TestSensorEvents::earlyStartersKeepTheirStatus()
 {
-    H harness(racewayWithMinimumLapTime(3), timedStart(CRaceSettings::DeductOneLap));
+    H harness(H::lapRaceway(3), timedStart(CRaceSettings::DeductOneLap));
     harness.logic().vStartQuickRace(&harness.race());
     harness.sensorSet(lapSensors({ 2 }), 1000);
     harness.sensorSet(lapSensors({ 0 }), 1100);
@@ -339,7 +321,7 @@ void TestSensorEvents::earlyStartersKeepTheirStatus()
 
 void TestSensorEvents::earlyStartStopsTheRaceAndTheNextStartsAtOnce()
 {
-    H harness(racewayWithMinimumLapTime(2), timedStart(CRaceSettings::AbortStart));
+    H harness(H::lapRaceway(2), timedStart(CRaceSettings::AbortStart));
     CRaceLogic &logic = harness.logic();
     int cancelled = 0;
     connect(&logic, &CRaceLogic::RaceCancelled, [&] {
@@ -396,13 +378,13 @@ void TestSensorEvents::finalLap()
     QFETCH(QStringList, steps);
     QFETCH(QStringList, expected);
 
-    CRaceSettings settings = lapLimit(2);
+    CRaceSettings settings = H::lapLimit(2);
     settings.setEndType(endType);
     settings.setEndTime(QTime(0, 1));
     settings.setAllowLapToBeFinished(true);
     settings.setAllMaxRounds(allMaxRounds);
     settings.setRedLightsOnRaceStopped(redLights);
-    H harness(racewayWithMinimumLapTime(2), settings);
+    H harness(H::lapRaceway(2), settings);
     Recorder recorder(harness);
     harness.logic().vStartQuickRace(&harness.race());
     harness.sensorSet(lapSensors({ 0, 1 }), 1000);
@@ -430,10 +412,10 @@ void TestSensorEvents::finalLap()
 
 void TestSensorEvents::finishedLaneStaysOffTheTrack()
 {
-    CRaceSettings settings = lapLimit(2);
+    CRaceSettings settings = H::lapLimit(2);
     settings.setAllMaxRounds(true);
     settings.setMaxRoundsStopCounting(true);
-    H harness(racewayWithMinimumLapTime(2, H::PowerSwitching), settings);
+    H harness(H::lapRaceway(2, H::PowerSwitching), settings);
     Recorder recorder(harness);
     harness.logic().vStartQuickRace(&harness.race());
     harness.sensorSet(lapSensors({ 0, 1 }), 1000);
@@ -478,7 +460,7 @@ void TestSensorEvents::controlUnitStatus()
     QFETCH(QList<int>, fuel);
     QFETCH(QStringList, lights);
 
-    H harness(racewayWithMinimumLapTime(8));
+    H harness(H::lapRaceway(8));
     harness.logic().adaptToRaceway();
     if (running)
         harness.logic().vStartQuickRace(&harness.race());
