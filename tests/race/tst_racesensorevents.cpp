@@ -213,17 +213,20 @@ void TestSensorEvents::lapsCountingDown_data()
     QTest::addColumn<int>("trainingType");
     QTest::addColumn<int>("qualifyingType");
     QTest::addColumn<int>("endType");
+    QTest::addColumn<int>("raceLaps");
     QTest::addColumn<bool>("countDown");
     QTest::addColumn<int>("shown");
 
-    // Two laps driven; training 10 laps, qualifying 5, race 25 laps or, on all lanes, 1.
-    QTest::newRow("race of 25 laps") << 0 << 0 << 2 << true << 23;
-    QTest::newRow("race of 1 lap on all lanes: below zero") << 0 << 0 << 3 << true << -1;
-    QTest::newRow("race by time counts up") << 0 << 0 << 1 << true << 2;
-    QTest::newRow("no count-down") << 0 << 0 << 2 << false << 2;
-    QTest::newRow("training of 10 laps") << 2 << 0 << 2 << true << 8;
-    QTest::newRow("training by time counts up, whatever the race") << 1 << 0 << 2 << true << 2;
-    QTest::newRow("qualifying of 5 laps") << 0 << 2 << 2 << true << 3;
+    // Lane 0 drives two laps; training of 10 laps, qualifying of 5. A race of one lap runs
+    // until every lane has driven it.
+    QTest::newRow("race of 25 laps") << 0 << 0 << 2 << 25 << true << 23;
+    QTest::newRow("race of 1 lap: below zero") << 0 << 0 << 2 << 1 << true << -1;
+    QTest::newRow("race by time counts up") << 0 << 0 << 1 << 25 << true << 2;
+    QTest::newRow("no count-down") << 0 << 0 << 2 << 25 << false << 2;
+    QTest::newRow("training of 10 laps") << 2 << 0 << 2 << 25 << true << 8;
+    QTest::newRow("training by time counts up, whatever the race")
+        << 1 << 0 << 2 << 25 << true << 2;
+    QTest::newRow("qualifying of 5 laps") << 0 << 2 << 2 << 25 << true << 3;
 }
 
 void TestSensorEvents::lapsCountingDown()
@@ -231,6 +234,7 @@ void TestSensorEvents::lapsCountingDown()
     QFETCH(int, trainingType);
     QFETCH(int, qualifyingType);
     QFETCH(int, endType);
+    QFETCH(int, raceLaps);
     QFETCH(bool, countDown);
     QFETCH(int, shown);
 
@@ -239,21 +243,21 @@ void TestSensorEvents::lapsCountingDown()
     settings.setTrainingNumberOfLaps(10);
     settings.setQualifyingType(qualifyingType);
     settings.setQualifyingNumberOfLaps(5);
-    // End type 3 stands for a lap limit that every lane must reach.
-    settings.setEndType(qMin(endType, int(CRaceSettings::EndByLaps)));
-    settings.setNumberOfLaps(endType == 3 ? 1 : 25);
-    settings.setAllMaxRounds(endType == 3);
+    settings.setEndType(endType);
+    settings.setNumberOfLaps(raceLaps);
+    settings.setAllMaxRounds(true);
     settings.setLapsCountDown(countDown);
     H harness(H::lapRaceway(2), settings);
     QSignalSpy events(&harness.logic(), &CRaceLogic::RaceEventHappened);
     harness.logic().vStartQuickRace(&harness.race());
     for (quint32 tick : { 1000u, 5000u, 9000u })
         harness.sensorSet(lapSensors({ 0 }), tick);
-
-    const CRaceEvent last = events.constLast().at(0).value<CRaceEvent>();
-    QCOMPARE(last.getTrack(), 1);
-    QCOMPARE(events.at(events.size() - 2).at(0).value<CRaceEvent>().getLaps(), shown);
     QVERIFY(harness.logic().isRaceRunning());
+
+    // Each set ends with the events of lane 0 and lane 1.
+    const CRaceEvent laneZero = events.at(events.size() - 2).at(0).value<CRaceEvent>();
+    QCOMPARE(laneZero.getTrack(), 0);
+    QCOMPARE(laneZero.getLaps(), shown);
 }
 
 void TestSensorEvents::earlyStartPenalties_data()
