@@ -144,7 +144,8 @@ void CRaceLogic::setRace(CRace *newRace)
     disconnect(raceDestroyed);
     race = newRace;
     if (race)
-        raceDestroyed = connect(race, &QObject::destroyed, this, &CRaceLogic::vDisconnectRaceMembers);
+        raceDestroyed
+            = connect(race, &QObject::destroyed, this, &CRaceLogic::vDisconnectRaceMembers);
 }
 
 void CRaceLogic::vStart()

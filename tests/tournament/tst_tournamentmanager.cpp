@@ -24,14 +24,32 @@ constexpr int Lanes = 3;
 using Setup = std::function<void(CTournament &)>;
 
 // Three participants on three lanes: three heats by rotation.
-void threeParticipants(CTournament &tournament)
+void addParticipants(CTournament &tournament, int count)
 {
     CDriverList drivers;
     CCarList cars;
-    for (const char *name : { "Anna", "Bernd", "Carla" })
-        tournament.addDriver(drivers.getDriver(drivers.getDriverNameIndex(QLatin1String(name))));
-    for (const char *name : { "Audi R8", "BMW M1", "Capri" })
-        tournament.addCar(cars.getCarByRow(cars.getCarNameIndex(QLatin1String(name))));
+    const char *driverNames[] = { "Anna", "Bernd", "Carla" };
+    const char *carNames[] = { "Audi R8", "BMW M1", "Capri" };
+    for (int participant = 0; participant < count; ++participant) {
+        tournament.addDriver(
+            drivers.getDriver(drivers.getDriverNameIndex(QLatin1String(driverNames[participant]))));
+        tournament.addCar(
+            cars.getCarByRow(cars.getCarNameIndex(QLatin1String(carNames[participant]))));
+    }
+}
+
+void threeParticipants(CTournament &tournament)
+{
+    addParticipants(tournament, 3);
+}
+
+// The laps of each member of a race.
+QList<int> lapsOf(const CRace &race)
+{
+    QList<int> laps;
+    for (int member = 0; member < race.getNumberOfRaceMembers(); ++member)
+        laps << race.getRaceMember(member).getLapCount();
+    return laps;
 }
 
 // A race engine on a raceway of its own, a database with drivers and cars, and the manager
@@ -40,8 +58,9 @@ void threeParticipants(CTournament &tournament)
 class CManagerRig
 {
 public:
-    explicit CManagerRig(const Setup &setup)
-        : harness(CRaceLogicHarness::raceway(Lanes, CRaceLogicHarness::NoFeatures))
+    explicit CManagerRig(const Setup &setup,
+        const CRaceway &raceway = CRaceLogicHarness::raceway(Lanes, CRaceLogicHarness::NoFeatures))
+        : harness(raceway)
     {
         QVERIFY(DatabaseSeed::addDriversAndCars(
             { "Anna", "Bernd", "Carla" }, { "Audi R8", "BMW M1", "Capri" }));
@@ -190,6 +209,7 @@ public:
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
+Q_DECLARE_METATYPE(CRaceSettings)
 
 class TestTournamentManager : public QObject
 {
@@ -205,6 +225,8 @@ private slots:
     void badFilesLeaveTheTournament();
     void configurationIsStored();
     void englishTexts();
+    void nextHeatStartsInsideTheEngineReport_data();
+    void nextHeatStartsInsideTheEngineReport();
 };
 
 void TestTournamentManager::scripts_data()
@@ -468,6 +490,88 @@ void TestTournamentManager::englishTexts()
     rig.run({ "start", "OK" });
     QCOMPARE(rig.user.titles().last(), QString("Start tournament"));
     QVERIFY(rig.user.texts().last().startsWith("No heats can be planned"));
+}
+
+void TestTournamentManager::nextHeatStartsInsideTheEngineReport_data()
+{
+    QTest::addColumn<CRaceSettings>("settings");
+    // Lap sensor passes as "lanes@tick" that end the first heat, the last one within the set.
+    QTest::addColumn<QStringList>("passes");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("logTail");
+    // The first heat's race afterwards, when the heat still holds it; its empty lane 3 got a
+    // default member.
+    QTest::addColumn<QList<int>>("firstHeatLaps");
+    // The driver on lane 1 of the race started from the report.
+    QTest::addColumn<QString>("laneOneDriver");
+
+    // Two participants on three lanes: Anna on lane 1 and Bernd on lane 2 in the first heat,
+    // Anna on lane 2 and Bernd on lane 3 in the second. A lap limit ends the heat once the
+    // whole set was counted; an early start ends it within the set.
+    CRaceSettings stopped = CRaceLogicHarness::lapLimit(2);
+    QTest::newRow("race stopped, next heat continued")
+        << stopped << QStringList { "0,1@1000", "0@5000", "0,1@9000" } << "continue"
+        << QStringList { "ask CRA @1 stored 0", "race 2. Lauf" } << QList<int> { 2, 1, 0 }
+        << "Anna";
+    CRaceSettings earlyStart = stopped;
+    earlyStart.setStartType(CRaceSettings::TimedStart);
+    earlyStart.setStartDelay(QTime(0, 0, 5));
+    earlyStart.setEarlyStartPenaltyType(CRaceSettings::AbortStart);
+    QTest::newRow("early start aborts, next heat continued")
+        << earlyStart << QStringList { "0,1@1000" } << "continue"
+        << QStringList { "ask CRA @1 stored 0", "race 2. Lauf" } << QList<int> { 0, 0, 0 }
+        << "Anna";
+    QTest::newRow("early start aborts, heat repeated")
+        << earlyStart << QStringList { "0,1@1000" } << "repeat"
+        << QStringList { "ask CRA @1 stored 0", "race 1. Lauf" } << QList<int> {} << "Bernd";
+}
+
+// The manager answers the engine's end signals with the next heat's start, inside the
+// engine's handling of the very sensor set that ended the heat.
+void TestTournamentManager::nextHeatStartsInsideTheEngineReport()
+{
+    QFETCH(CRaceSettings, settings);
+    QFETCH(QStringList, passes);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, logTail);
+    QFETCH(QList<int>, firstHeatLaps);
+    QFETCH(QString, laneOneDriver);
+
+    CManagerRig rig(
+        [&](CTournament &tournament) {
+            addParticipants(tournament, 2);
+            tournament.setRaceSettings(settings);
+        },
+        CRaceLogicHarness::lapRaceway(Lanes));
+    rig.run({ "start", "continue" });
+    const QPointer<CRace> firstHeat = rig.races.last();
+    rig.answer(answer);
+    for (const QString &pass : qAsConst(passes)) {
+        QList<int> sensors;
+        for (const QString &lane : pass.section('@', 0, 0).split(','))
+            sensors << CRacewayIo::lapSensorOfTrack(lane.toInt());
+        rig.harness.sensorSet(sensors, pass.section('@', 1).toUInt());
+    }
+    QCOMPARE(rig.user.pendingAnswers(), 0);
+    QCOMPARE(rig.log.mid(2), logTail);
+    QCOMPARE(firstHeat ? lapsOf(*firstHeat) : QList<int>(), firstHeatLaps);
+
+    // The rest of the set that ended the heat reached none of the new race's lanes.
+    CRace *next = rig.races.last();
+    QVERIFY(rig.harness.logic().isRaceRunning());
+    for (int member = 0; member < next->getNumberOfRaceMembers(); ++member)
+        QCOMPARE(next->getRaceMember(member).currentLap().getStartTick(), 0u);
+    CRaceLogicHarness::releaseRetired();
+
+    // Later passes count in the new race only, on the lanes its heat planned.
+    rig.harness.countDownToGo();
+    for (quint32 tick : { 20000u, 24000u })
+        rig.harness.sensorSet({ CRacewayIo::lapSensorOfTrack(1) }, tick);
+    const CRaceMember *laneOne = rig.harness.logic().getRaceMemberLogic(1).raceMember();
+    QCOMPARE(laneOne->getDriver().getName(), laneOneDriver);
+    QCOMPARE(laneOne->getLapCount(), 1);
+    QCOMPARE(lapsOf(*next).count(1), 1);
+    QCOMPARE(firstHeat ? lapsOf(*firstHeat) : QList<int>(), firstHeatLaps);
 }
 
 TEMPOVIK_TEST(TestTournamentManager)
