@@ -38,9 +38,11 @@ void addParticipants(CTournament &tournament, int count)
     }
 }
 
+// Heats of one lap each.
 void threeParticipants(CTournament &tournament)
 {
     addParticipants(tournament, 3);
+    tournament.setRaceSettings(CRaceLogicHarness::lapLimit(1));
 }
 
 // The laps of each member of a race.
@@ -58,9 +60,7 @@ QList<int> lapsOf(const CRace &race)
 class CManagerRig
 {
 public:
-    explicit CManagerRig(const Setup &setup,
-        const CRaceway &raceway = CRaceLogicHarness::raceway(Lanes, CRaceLogicHarness::NoFeatures))
-        : harness(raceway)
+    explicit CManagerRig(const Setup &setup) : harness(CRaceLogicHarness::lapRaceway(Lanes))
     {
         QVERIFY(DatabaseSeed::addDriversAndCars(
             { "Anna", "Bernd", "Carla" }, { "Audi R8", "BMW M1", "Capri" }));
@@ -136,7 +136,11 @@ public:
         if (action == "start" || action == "stop") {
             manager->tournamentTrigger();
         } else if (action == "finish") {
-            QVERIFY(harness.invoke("endConditionIsMet"));
+            // Lane 1 drives the heat's one lap.
+            for (int pass = 0; pass < 2; ++pass) {
+                tick += 3000;
+                harness.sensorSet({ CRacewayIo::lapSensorOfTrack(0) }, tick);
+            }
         } else if (action == "cancel") {
             harness.logic().vStop();
         } else if (action == "restart") {
@@ -190,7 +194,7 @@ public:
     void switchRaceway()
     {
         CRacewayList raceways;
-        CRaceway other = CRaceLogicHarness::raceway(Lanes, CRaceLogicHarness::NoFeatures);
+        CRaceway other = CRaceLogicHarness::lapRaceway(Lanes);
         other.setName("Zweitbahn");
         QVERIFY(raceways.storeRaceway(other));
         for (int row = 0; row < CRacewayList::getRacewayCount(); ++row) {
@@ -204,6 +208,8 @@ public:
     std::unique_ptr<CTournamentManager> manager;
     QStringList log;
     QList<QPointer<CRace>> races;
+    // The sensors' clock.
+    quint32 tick = 1000;
 };
 
 } // namespace
@@ -537,12 +543,10 @@ void TestTournamentManager::nextHeatStartsInsideTheEngineReport()
     QFETCH(QList<int>, firstHeatLaps);
     QFETCH(QString, laneOneDriver);
 
-    CManagerRig rig(
-        [&](CTournament &tournament) {
-            addParticipants(tournament, 2);
-            tournament.setRaceSettings(settings);
-        },
-        CRaceLogicHarness::lapRaceway(Lanes));
+    CManagerRig rig([&](CTournament &tournament) {
+        addParticipants(tournament, 2);
+        tournament.setRaceSettings(settings);
+    });
     rig.run({ "start", "continue" });
     const QPointer<CRace> firstHeat = rig.races.last();
     rig.answer(answer);
