@@ -61,8 +61,6 @@ public:
     int execForTournament(QDialog *qrReader);
     // Whether a driver or car was created since the last opening.
     bool isNewDataCreated() const { return newDataCreated; }
-    // The rows take it at their next refresh.
-    void setQrCodeReaderDialog(CQrCodeReaderDialog *reader) { qrReaderDialog = reader; }
 
 private slots:
     void openRaceSettings();
