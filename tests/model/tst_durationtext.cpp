@@ -55,8 +55,7 @@ void TestDurationText::sheetFormats()
     QFETCH(qint64, milliseconds);
     QFETCH(QString, text);
 
-    QCOMPARE(
-        DurationText::format(milliseconds, CProgramSettings::csvTimeFormatString(code)), text);
+    QCOMPARE(DurationText::format(milliseconds, CProgramSettings::csvTimeFormatString(code)), text);
 }
 
 void TestDurationText::standingsTime_data()
