@@ -214,7 +214,7 @@ void CChampionshipOverviewDialog::updateTournamentsTable(const CChampionship &ch
                     QString::number(CTournament::statusToInt(tournament.getTournamentStatus()))),
                 positionItem });
     }
-    tournamentsTable->resizeRowsToContents();
+    fitResultTable(tournamentsTable);
 }
 
 void CChampionshipOverviewDialog::equalizeButtonWidths()

@@ -112,7 +112,7 @@ void CTournamentSummaryDialog::fillRacesTable(CTournament *shown)
                     race->getRaceDuration().toString(TimeFormats::HoursMinutesSeconds)),
                 heatItem });
     }
-    racesTable->resizeRowsToContents();
+    fitResultTable(racesTable);
 }
 
 CRace *CTournamentSummaryDialog::getRaceOfRow(const QModelIndex &index) const

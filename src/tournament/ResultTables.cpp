@@ -21,6 +21,12 @@ void setUpResultTable(QTableView *table)
                        " QTableView QLineEdit { background-color: #333; }"));
 }
 
+void fitResultTable(QTableView *table)
+{
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+}
+
 void appendReadOnlyRow(QStandardItemModel *model, QList<QStandardItem *> items)
 {
     for (QStandardItem *item : items)

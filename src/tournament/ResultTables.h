@@ -20,5 +20,8 @@ inline const QString ResultStartFormat = QStringLiteral("dd.MM.yyyy hh:mm:ss");
 // tall as their lines, the last column taking the width left over.
 void setUpResultTable(QTableView *table);
 
+// Columns as wide as their widest cell and rows as tall as their lines, after a refill.
+void fitResultTable(QTableView *table);
+
 // Appends the items as one row that cannot be edited.
 void appendReadOnlyRow(QStandardItemModel *model, QList<QStandardItem *> items);
