@@ -3,8 +3,6 @@
 #include "CParticipantSummaryWidget.h"
 #include "ResultTables.h"
 
-#include <QScreen>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -28,25 +26,16 @@ const std::array<std::pair<WidthGetter, WidthSetter>, 8> AlignedColumns { {
 
 } // namespace
 
-CStandingsView::CStandingsView(QWidget *parent)
-    : QScrollArea(parent), container(new QWidget(this)), rowsLayout(new QVBoxLayout(container))
-{
-    rowsLayout->setContentsMargins(0, 0, 0, 0);
-    rowsLayout->setSpacing(0);
-    rowsLayout->setAlignment(Qt::AlignTop);
-    setWidget(container);
-    setWidgetResizable(true);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setAlignment(Qt::AlignTop);
-}
+CStandingsView::CStandingsView(QWidget *parent) : CRowsScrollArea(parent) { }
 
 void CStandingsView::showStandings(
     const std::vector<CParticipantSummary> &standings, bool resultIsTime)
 {
     clearRows();
-    appendRow(new CParticipantSummaryTitleWidget(resultIsTime, container), ResultTitleRowStyle);
+    appendRow(
+        new CParticipantSummaryTitleWidget(resultIsTime, rowContainer()), ResultTitleRowStyle);
     for (const CParticipantSummary &row : standings)
-        appendRow(new CParticipantSummaryWidget(row, resultIsTime, container), ResultRowStyle);
+        appendRow(new CParticipantSummaryWidget(row, resultIsTime, rowContainer()), ResultRowStyle);
     alignColumns();
 }
 
@@ -60,7 +49,7 @@ void CStandingsView::appendRow(CParticipantSummaryWidget *row, const QString &st
 {
     row->setStyleSheet(styleSheet);
     rows.append(row);
-    rowsLayout->addWidget(row);
+    rowsLayout()->addWidget(row);
 }
 
 void CStandingsView::alignColumns()
@@ -74,8 +63,5 @@ void CStandingsView::alignColumns()
     }
     CParticipantSummaryWidget *title = rows.first();
     title->adjustSize();
-    container->setMinimumWidth(title->frameGeometry().width() + 20);
-    const int wanted
-        = container->minimumWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 10;
-    setMinimumWidth(std::min(wanted, screen()->availableGeometry().width()));
+    fitToTitleWidth(title->frameGeometry().width());
 }

@@ -2,8 +2,9 @@
 
 #include "CParticipantSummary.h"
 
+#include "CRowsScrollArea.h"
+
 #include <QList>
-#include <QScrollArea>
 
 #include <vector>
 
@@ -18,11 +19,9 @@ template<class Ranked> std::vector<CParticipantSummary> standingsOf(const Ranked
     return rows;
 }
 
-class QVBoxLayout;
-
 // Standings as a table of rows: a title row, then one row per standings row, their columns
-// lined up. The area is as wide as the rows, but never wider than its screen.
-class CStandingsView : public QScrollArea
+// lined up.
+class CStandingsView : public CRowsScrollArea
 {
 public:
     explicit CStandingsView(QWidget *parent = nullptr);
@@ -37,7 +36,5 @@ private:
     void appendRow(CParticipantSummaryWidget *row, const QString &styleSheet);
     void alignColumns();
 
-    QWidget *container;
-    QVBoxLayout *rowsLayout;
     QList<CParticipantSummaryWidget *> rows;
 };

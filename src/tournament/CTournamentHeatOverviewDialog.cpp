@@ -3,15 +3,13 @@
 #include "CCsvWriter.h"
 #include "CHeatOverviewWidget.h"
 #include "CResultFiles.h"
+#include "CRowsScrollArea.h"
 #include "CTournament.h"
 #include "CUiPrompts.h"
 #include "ResultTables.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollArea>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -37,18 +35,10 @@ void CTournamentHeatOverviewDialog::createWidgets()
     setWindowTitle(tr("Übersicht der Läufe"));
     mainLayout = new QVBoxLayout;
     buttonRow = new QHBoxLayout;
-    rowContainer = new QWidget(this);
-    scrollArea = new QScrollArea(this);
-    rowsLayout = new QVBoxLayout(rowContainer);
-    rowsLayout->setContentsMargins(0, 0, 0, 0);
-    rowsLayout->setSpacing(0);
-    rowsLayout->setAlignment(Qt::AlignTop);
-    scrollArea->setWidget(rowContainer);
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    rowsArea = new CRowsScrollArea(this);
     csvButton = new QPushButton(tr("Als &CSV-Datei speichern"), this);
     closeButton = new QPushButton(tr("&Schliessen"), this);
-    mainLayout->addWidget(scrollArea);
+    mainLayout->addWidget(rowsArea);
     mainLayout->addLayout(buttonRow);
     buttonRow->addWidget(csvButton);
     buttonRow->addStretch(2);
@@ -79,7 +69,7 @@ void CTournamentHeatOverviewDialog::appendRow(
     row->setStyleSheet(styleSheet);
     row->setVisibleColumns(laneCount);
     rows.append(row);
-    rowsLayout->addWidget(row);
+    rowsArea->rowsLayout()->addWidget(row);
 }
 
 int CTournamentHeatOverviewDialog::laneCount() const
@@ -93,11 +83,12 @@ void CTournamentHeatOverviewDialog::buildRows()
     if (tournament && !tournament->hasHeats())
         tournament->resetHeats();
     const int lanes = laneCount();
-    appendRow(new CHeatOverviewTitelWidget(this), ResultTitleRowStyle, lanes);
+    appendRow(new CHeatOverviewTitelWidget(rowsArea->rowContainer()), ResultTitleRowStyle, lanes);
     const int heats = tournament ? tournament->getHeatCount() : 0;
     for (int heat = 0; heat < heats; ++heat)
         appendRow(
-            new CHeatOverviewWidget(tournament->getHeat(heat), heat, this), ResultRowStyle, lanes);
+            new CHeatOverviewWidget(tournament->getHeat(heat), heat, rowsArea->rowContainer()),
+            ResultRowStyle, lanes);
     adaptColumnWidths();
 }
 
@@ -118,10 +109,7 @@ void CTournamentHeatOverviewDialog::adaptColumnWidths()
     }
     CHeatOverviewWidget *title = rows.first();
     title->adjustSize();
-    const int width = title->frameGeometry().width();
-    rowContainer->setMinimumWidth(width + 20);
-    const int wanted = width + 30 + scrollArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    scrollArea->setMinimumWidth(std::min(wanted, screen()->availableGeometry().width()));
+    rowsArea->fitToTitleWidth(title->frameGeometry().width());
 }
 
 void CTournamentHeatOverviewDialog::triggerCSVStorage()

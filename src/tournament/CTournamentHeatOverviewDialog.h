@@ -4,10 +4,10 @@
 #include <QList>
 
 class CHeatOverviewWidget;
+class CRowsScrollArea;
 class CTournament;
 class QHBoxLayout;
 class QPushButton;
-class QScrollArea;
 class QVBoxLayout;
 
 // The heat plan of the tournament: one row per heat with the driver on each lane of the
@@ -40,13 +40,11 @@ private:
     void writeCsv(const QString &fileName);
 
     QVBoxLayout *mainLayout = nullptr;
-    QVBoxLayout *rowsLayout = nullptr;
     QHBoxLayout *buttonRow = nullptr;
     QPushButton *closeButton = nullptr;
     QPushButton *csvButton = nullptr;
     CTournament *tournament = nullptr;
     // The title row first.
     QList<CHeatOverviewWidget *> rows;
-    QWidget *rowContainer = nullptr;
-    QScrollArea *scrollArea = nullptr;
+    CRowsScrollArea *rowsArea = nullptr;
 };

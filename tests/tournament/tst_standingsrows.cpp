@@ -5,6 +5,7 @@
 #include "TestRegistry.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QtTest>
 
 #include <limits>
@@ -52,6 +53,7 @@ private slots:
     void titleTexts();
     void columnsLineUpUnderTheTitle_data();
     void columnsLineUpUnderTheTitle();
+    void neverWiderThanTheScreen();
 };
 
 void TestStandingsRows::rowTexts_data()
@@ -157,6 +159,15 @@ void TestStandingsRows::columnsLineUpUnderTheTitle()
         QCOMPARE(row->getBestLapWidth(), title->getBestLapWidth());
         QCOMPARE(row->getAverageWidth(), title->getAverageWidth());
     }
+}
+
+void TestStandingsRows::neverWiderThanTheScreen()
+{
+    CStandingsView view;
+    const int screenWidth = view.screen()->availableGeometry().width();
+    view.showStandings({ standing(1, QString(200, 'W'), 63, 3) }, true);
+    QCOMPARE(view.minimumWidth(), screenWidth);
+    QCOMPARE(view.sizeHint().width(), screenWidth);
 }
 
 TEMPOVIK_TEST(TestStandingsRows)
