@@ -14,6 +14,9 @@
 #include "TestRegistry.h"
 #include "TournamentStorageData.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -401,6 +404,14 @@ void TestChampionshipOverview::importsAFinishedTournamentIntoTheChampionshipsRec
     QCOMPARE(imported.getChampionshipId(), first);
     CDatabaseFixture file(QStringLiteral("tempovik.db"));
     QCOMPARE(file.rows("SELECT COUNT(*) FROM tournaments"), QStringList { "0" });
+    const QStringList record = file.rows(
+        QStringLiteral("SELECT tournamentData FROM championships WHERE id = %1").arg(first));
+    QCOMPARE(QJsonDocument::fromJson(record.value(0).toUtf8())
+                 .object()
+                 .value("tournamentList")
+                 .toArray()
+                 .size(),
+        2);
     QCOMPARE(columnTexts(standingsRows(), "driver").size(), 5);
 
     // The same file goes into another championship.
