@@ -18,7 +18,6 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QJsonDocument>
 #include <QMessageBox>
@@ -69,8 +68,6 @@ CChampionshipOverviewDialog::CChampionshipOverviewDialog(
         csvButton, &QPushButton::clicked, this, &CChampionshipOverviewDialog::triggerCSVStorage);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
 }
-
-CChampionshipOverviewDialog::~CChampionshipOverviewDialog() = default;
 
 QWidget *CChampionshipOverviewDialog::createTableGroup(const QString &title, QTableView *table,
     const QList<TableCommand> &commands, QList<QPushButton *> &buttons)

@@ -26,7 +26,6 @@ class CChampionshipOverviewDialog : public QDialog
 public:
     // The settings (not owned) give the sheet's time format.
     explicit CChampionshipOverviewDialog(CProgramSettings *settings, QWidget *parent = nullptr);
-    ~CChampionshipOverviewDialog() override;
 
     QSize sizeHint() const override;
 

@@ -15,19 +15,12 @@
 #include <algorithm>
 #include <array>
 
-namespace { } // namespace
-
 CTournamentHeatOverviewDialog::CTournamentHeatOverviewDialog(QWidget *parent) : QDialog(parent)
 {
     createWidgets();
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
     connect(
         csvButton, &QPushButton::clicked, this, &CTournamentHeatOverviewDialog::triggerCSVStorage);
-}
-
-CTournamentHeatOverviewDialog::~CTournamentHeatOverviewDialog()
-{
-    clearRows();
 }
 
 void CTournamentHeatOverviewDialog::createWidgets()

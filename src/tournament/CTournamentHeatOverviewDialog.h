@@ -18,7 +18,6 @@ class CTournamentHeatOverviewDialog : public QDialog
 
 public:
     explicit CTournamentHeatOverviewDialog(QWidget *parent = nullptr);
-    ~CTournamentHeatOverviewDialog() override;
 
     // The tournament shown (not owned); the dialog reads it at every showing.
     void setTournament(CTournament *tournament) { this->tournament = tournament; }

@@ -31,8 +31,6 @@ CTournamentSummaryDialog::CTournamentSummaryDialog(CProgramSettings *settings, Q
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
 }
 
-CTournamentSummaryDialog::~CTournamentSummaryDialog() = default;
-
 void CTournamentSummaryDialog::createWidgets()
 {
     setWindowTitle(tr("Wettkampfergebnisse"));

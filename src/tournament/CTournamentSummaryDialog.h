@@ -22,7 +22,6 @@ class CTournamentSummaryDialog : public QDialog
 public:
     // The settings (not owned) give the sheet's time format.
     explicit CTournamentSummaryDialog(CProgramSettings *settings, QWidget *parent = nullptr);
-    ~CTournamentSummaryDialog() override;
 
     QSize sizeHint() const override;
 
