@@ -1782,4 +1782,372 @@
         <translation>Chaosbutton</translation>
     </message>
 </context>
+<context>
+    <name>CParticipantSummaryWidget</name>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Fahrer</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Fahrzeug</source>
+        <translation>Car</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Rundenzahl</source>
+        <translation>Number of Laps</translation>
+    </message>
+    <message>
+        <source>Fahrzeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Beste Rundenzeit</source>
+        <translation>Fastest lap time</translation>
+    </message>
+    <message>
+        <source>Durchschnittszeit</source>
+        <translation>Average lap time</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Points</translation>
+    </message>
+</context>
+<context>
+    <name>CHeatOverviewWidget</name>
+    <message>
+        <source>Teilnehmer %1</source>
+        <translation>Participant %1</translation>
+    </message>
+</context>
+<context>
+    <name>CTournamentHeatOverviewDialog</name>
+    <message>
+        <source>Übersicht der Läufe</source>
+        <translation>Heat overview</translation>
+    </message>
+    <message>
+        <source>Als &amp;CSV-Datei speichern</source>
+        <translation>Save as &amp;CSV-file</translation>
+    </message>
+    <message>
+        <source>&amp;Schliessen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Übersicht über die Läufe speichern ...</source>
+        <translation>Save heat overview ...</translation>
+    </message>
+    <message>
+        <source>CSV-Datei (*.csv)</source>
+        <translation>CSV-File (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>CTournamentSummaryDialog</name>
+    <message>
+        <source>Wettkampfergebnisse</source>
+        <translation>Tournament results</translation>
+    </message>
+    <message>
+        <source>Ergebnisse</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>durchgeführte Rennen</source>
+        <translation>races carried out</translation>
+    </message>
+    <message>
+        <source>Ergebnisse als &amp;CSV-Datei speichern</source>
+        <translation>Save results as &amp;CSV-file</translation>
+    </message>
+    <message>
+        <source>&amp;Schliessen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Lauf</source>
+        <translation>Heat</translation>
+    </message>
+    <message>
+        <source>Teilnehmer</source>
+        <translation>Participant</translation>
+    </message>
+    <message>
+        <source>Startzeit</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>Dauer</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Wettkampfergebnisse speichern ...</source>
+        <translation>Save tournament results ...</translation>
+    </message>
+    <message>
+        <source>CSV-Datei (*.csv)</source>
+        <translation>CSV-File (*.csv)</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Fahrer</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Fahrzeug</source>
+        <translation>Car</translation>
+    </message>
+    <message>
+        <source>Rundenzahl</source>
+        <translation>number of laps</translation>
+    </message>
+    <message>
+        <source>Fahrzeit</source>
+        <translation>driving time</translation>
+    </message>
+    <message>
+        <source>Beste Rundenzeit</source>
+        <translation>Fastest lap</translation>
+    </message>
+    <message>
+        <source>Durchschnittszeit</source>
+        <translation>Average lap time</translation>
+    </message>
+</context>
+<context>
+    <name>CChampionshipOverviewDialog</name>
+    <message>
+        <source>Meisterschaften verwalten</source>
+        <translation>Manage championships</translation>
+    </message>
+    <message>
+        <source>vorhandene Meisterschaften</source>
+        <translation>existing championships</translation>
+    </message>
+    <message>
+        <source>hinzufügen</source>
+        <translation>add</translation>
+    </message>
+    <message>
+        <source>bearbeiten</source>
+        <translation>edit</translation>
+    </message>
+    <message>
+        <source>löschen</source>
+        <translation>delete</translation>
+    </message>
+    <message>
+        <source>Neue Meisterschaft anlegen</source>
+        <translation>Create new championship</translation>
+    </message>
+    <message>
+        <source>Meisterschaft bearbeiten</source>
+        <translation>Edit championship</translation>
+    </message>
+    <message>
+        <source>Meisterschaft löschen</source>
+        <translation>Delete championship</translation>
+    </message>
+    <message>
+        <source>durchgeführte Wettkämpfe</source>
+        <translation>tournaments carried out</translation>
+    </message>
+    <message>
+        <source>importieren</source>
+        <translation>import</translation>
+    </message>
+    <message>
+        <source>exportieren</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <source>Wettkampf importieren</source>
+        <translation>Import tournament</translation>
+    </message>
+    <message>
+        <source>Wettkampf exportieren</source>
+        <translation>Export tournament</translation>
+    </message>
+    <message>
+        <source>Wettkampf löschen</source>
+        <translation>Delete tournament</translation>
+    </message>
+    <message>
+        <source>Ergebnisse</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Ergebniss als &amp;CSV-Datei speichern</source>
+        <translation>Save results as &amp;CSV-file</translation>
+    </message>
+    <message>
+        <source>&amp;Schliessen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Wettkampf</source>
+        <translation>Tournament</translation>
+    </message>
+    <message>
+        <source>Teilnehmer</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>Startzeit</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Sind Sie sicher, dass Sie die Meisterschaft %1 und alle dazugehörigen Wettkämpfe löschen möchten?</source>
+        <translation>Are you sure you want to delete the championship %1 and all its tournaments?</translation>
+    </message>
+    <message>
+        <source>Sind Sie sicher, dass Sie den Wettkampf %1 aus der Meisterschaft entfernen möchten?</source>
+        <translation>Are you sure you want to remove the tournament %1 from the championship?</translation>
+    </message>
+    <message>
+        <source>Wettkampf importieren ...</source>
+        <translation>Import tournament ...</translation>
+    </message>
+    <message>
+        <source>Wettkampf-Datei (*.tournament)</source>
+        <translation>Tournament file (*.tournament)</translation>
+    </message>
+    <message>
+        <source>Wettkampf kann nicht geladen werden</source>
+        <translation>Tournament cannot be loaded</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht gelesen werden.</source>
+        <translation>The file %1 could not be read.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist keine Wettkampf-Datei.</source>
+        <translation>The file %1 is not a tournament file.</translation>
+    </message>
+    <message>
+        <source>Der ausgewählte Wettkampf ist nicht abgeschlossen. Es können nur abgeschlossene Wettkämpfe in eine Meisterschaft importiert werden.</source>
+        <translation>The selected tournament is not finished. Only finished tournaments can be imported into a championship.</translation>
+    </message>
+    <message>
+        <source>Wettkampf existiert bereits</source>
+        <translation>Tournament already exists</translation>
+    </message>
+    <message>
+        <source>Ein Wettkampf mit demselben Namen und Startzeitpunkt existiert bereits in dieser Meisterschaft. Der ausgewählte Wettkampf kann nicht importiert werden.</source>
+        <translation>A tournament with the same name and start time already exists in this championship. The selected tournament cannot be imported.</translation>
+    </message>
+    <message>
+        <source>Wettkampf speichern als ...</source>
+        <translation>Save tournament as ...</translation>
+    </message>
+    <message>
+        <source>Meisterschaftsergebnisse speichern ...</source>
+        <translation>Save championship results ...</translation>
+    </message>
+    <message>
+        <source>CSV-Datei (*.csv)</source>
+        <translation>CSV-File (*.csv)</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Fahrer</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Fahrzeug</source>
+        <translation>Car</translation>
+    </message>
+    <message>
+        <source>Rundenzahl</source>
+        <translation>Number of laps</translation>
+    </message>
+    <message>
+        <source>Fahrzeit</source>
+        <translation>Driving time</translation>
+    </message>
+    <message>
+        <source>Beste Rundenzeit</source>
+        <translation>Fastest lap</translation>
+    </message>
+    <message>
+        <source>Durchschnittszeit</source>
+        <translation>Average lap time</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Points</translation>
+    </message>
+</context>
+<context>
+    <name>CChampionshipEditorDialog</name>
+    <message>
+        <source>Meisterschaft</source>
+        <translation>Championship</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>tournamentStatusDisplayDelegate</name>
+    <message>
+        <source>Nicht gestartet</source>
+        <translation>Not started</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Abgeschlossen</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Unbekannt</source>
+        <translation>Unknown</translation>
+    </message>
+</context>
+<context>
+    <name>CResultFiles</name>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+</context>
 </TS>
