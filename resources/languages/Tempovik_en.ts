@@ -1594,4 +1594,205 @@
         <translation>Name</translation>
     </message>
 </context>
+<context>
+    <name>CCarEditorConfigDlg</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Tankeinstellungen anzeigen</source>
+        <translation>Show fuel tank settings</translation>
+    </message>
+    <message>
+        <source>Getriebeeinstellung anzeigen</source>
+        <translation>Show gear settings</translation>
+    </message>
+    <message>
+        <source>Konfiguration des Fahrzeug Editor</source>
+        <translation>Car editor configuration</translation>
+    </message>
+    <message>
+        <source>Freifeld %1</source>
+        <translation>Free field %1</translation>
+    </message>
+</context>
+<context>
+    <name>CCarEditorDlg</name>
+    <message>
+        <source>sehr schnell</source>
+        <translation>very fast</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>fast</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>langsam</source>
+        <translation>slow</translation>
+    </message>
+    <message>
+        <source>sehr langsam</source>
+        <translation>very slow</translation>
+    </message>
+    <message>
+        <source>Fahrzeug Editor</source>
+        <translation>Car editor</translation>
+    </message>
+    <message>
+        <source>Fahrzeug Name</source>
+        <translation>Slotcar name</translation>
+    </message>
+    <message>
+        <source>Hersteller Original</source>
+        <translation>Manufacturer original</translation>
+    </message>
+    <message>
+        <source>z.B. Porsche</source>
+        <translation>e.g. Porsche</translation>
+    </message>
+    <message>
+        <source>Typenbezeichnung Original</source>
+        <translation>Type original</translation>
+    </message>
+    <message>
+        <source>z.B. 917k</source>
+        <translation>e.g. 917k</translation>
+    </message>
+    <message>
+        <source>Startnummer</source>
+        <translation>Start number</translation>
+    </message>
+    <message>
+        <source>Fahrzeug Maßstab 1/</source>
+        <translation>Slotcar scale 1/</translation>
+    </message>
+    <message>
+        <source>Fahrzeug Klasse</source>
+        <translation>Slotcar class</translation>
+    </message>
+    <message>
+        <source>Hersteller des Modell</source>
+        <translation>Manufacturer slotcar</translation>
+    </message>
+    <message>
+        <source>z.B. Carrera</source>
+        <translation>e.g. Carrera</translation>
+    </message>
+    <message>
+        <source>Fahrzeug Chassis</source>
+        <translation>Slotcar chassis</translation>
+    </message>
+    <message>
+        <source>z.B. Carrera D124</source>
+        <translation>e.g. Carrera D124</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>gefahrene Strecke (m)</source>
+        <translation>Distance driven (m)</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Tank</source>
+        <translation>Fuel tank</translation>
+    </message>
+    <message>
+        <source>Getriebe</source>
+        <translation>Gear</translation>
+    </message>
+    <message>
+        <source>Gastauto</source>
+        <translation>Guest car</translation>
+    </message>
+    <message>
+        <source>Editor &amp;konfigurieren</source>
+        <translation>&amp;Configure editor</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Tankgröße</source>
+        <translation>Fuel tank size</translation>
+    </message>
+    <message>
+        <source>Reservelevel</source>
+        <translation>Reserve level</translation>
+    </message>
+    <message>
+        <source>Min. Verbrauch</source>
+        <translation>Min. fuel consumption</translation>
+    </message>
+    <message>
+        <source>Max. Verbrauch</source>
+        <translation>Max. fuel consumption</translation>
+    </message>
+    <message>
+        <source>Ritzel</source>
+        <translation>Pinion gear</translation>
+    </message>
+    <message>
+        <source>Achszahnrad</source>
+        <translation>Spur gear</translation>
+    </message>
+    <message>
+        <source>Zähne</source>
+        <translation>teeth</translation>
+    </message>
+    <message>
+        <source>Raddurchmesser (in mm)</source>
+        <translation>Wheel diameter (in mm)</translation>
+    </message>
+    <message>
+        <source>xx.yy</source>
+        <translation>xx.yy</translation>
+    </message>
+    <message>
+        <source>Weg pro Umdrehung =</source>
+        <translation>Distance per revolution =</translation>
+    </message>
+    <message>
+        <source>Übersetzung =</source>
+        <translation>Gear Ratio =</translation>
+    </message>
+</context>
+<context>
+    <name>CDriverEditorDlg</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Fahrer Editor</source>
+        <translation>Driver editor</translation>
+    </message>
+    <message>
+        <source>Fahrer Name: </source>
+        <translation>Driver name: </translation>
+    </message>
+</context>
 </TS>
