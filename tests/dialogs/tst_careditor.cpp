@@ -305,6 +305,9 @@ void TestCarEditor::distanceAndTyreDiameter_data()
     QTest::newRow("distance 12.5") << "distanceEdit" << 250 << "2.50" << true << "12.5" << 1250;
     QTest::newRow("distance 12,5") << "distanceEdit" << 250 << "2.50" << true << "12,5" << 1250;
     QTest::newRow("distance emptied keeps") << "distanceEdit" << 250 << "2.50" << true << "" << 250;
+    // Only text set around the validator, as a stored car's own value is, gets this far.
+    QTest::newRow("distance beyond an int keeps")
+        << "distanceEdit" << 250 << "2.50" << true << "=21474836.48" << 250;
     QTest::newRow("distance at the top")
         << "distanceEdit" << 250 << "2.50" << true << "21474836.47" << 2147483647;
     QTest::newRow("longest distance shown whole")
@@ -339,6 +342,10 @@ void TestCarEditor::distanceAndTyreDiameter()
                      if (distance) {
                          QVERIFY(CModalDriver::click(modal, "Ändern"));
                          QVERIFY(lineEdit(modal, field)->isEnabled());
+                     }
+                     if (typed.startsWith('=')) {
+                         lineEdit(modal, field)->setText(typed.mid(1));
+                         return;
                      }
                      typeInto(modal, field, typed);
                      QCOMPARE(text(modal, field), typed);
