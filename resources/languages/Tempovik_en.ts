@@ -2150,4 +2150,436 @@
         <translation>The file %1 could not be written.</translation>
     </message>
 </context>
+<context>
+    <name>CCarEditorConfigDlg</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Tankeinstellungen anzeigen</source>
+        <translation>Show fuel tank settings</translation>
+    </message>
+    <message>
+        <source>Getriebeeinstellung anzeigen</source>
+        <translation>Show gear settings</translation>
+    </message>
+    <message>
+        <source>Konfiguration des Fahrzeug Editor</source>
+        <translation>Car editor configuration</translation>
+    </message>
+    <message>
+        <source>Freifeld %1</source>
+        <translation>Free field %1</translation>
+    </message>
+</context>
+<context>
+    <name>CCarEditorDlg</name>
+    <message>
+        <source>sehr schnell</source>
+        <translation>very fast</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>fast</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>langsam</source>
+        <translation>slow</translation>
+    </message>
+    <message>
+        <source>sehr langsam</source>
+        <translation>very slow</translation>
+    </message>
+    <message>
+        <source>Fahrzeug Editor</source>
+        <translation>Car editor</translation>
+    </message>
+    <message>
+        <source>Fahrzeug Name</source>
+        <translation>Slotcar name</translation>
+    </message>
+    <message>
+        <source>Hersteller Original</source>
+        <translation>Manufacturer original</translation>
+    </message>
+    <message>
+        <source>z.B. Porsche</source>
+        <translation>e.g. Porsche</translation>
+    </message>
+    <message>
+        <source>Typenbezeichnung Original</source>
+        <translation>Type original</translation>
+    </message>
+    <message>
+        <source>z.B. 917k</source>
+        <translation>e.g. 917k</translation>
+    </message>
+    <message>
+        <source>Startnummer</source>
+        <translation>Start number</translation>
+    </message>
+    <message>
+        <source>Fahrzeug Maßstab 1/</source>
+        <translation>Slotcar scale 1/</translation>
+    </message>
+    <message>
+        <source>Fahrzeug Klasse</source>
+        <translation>Slotcar class</translation>
+    </message>
+    <message>
+        <source>Hersteller des Modell</source>
+        <translation>Manufacturer slotcar</translation>
+    </message>
+    <message>
+        <source>z.B. Carrera</source>
+        <translation>e.g. Carrera</translation>
+    </message>
+    <message>
+        <source>Fahrzeug Chassis</source>
+        <translation>Slotcar chassis</translation>
+    </message>
+    <message>
+        <source>z.B. Carrera D124</source>
+        <translation>e.g. Carrera D124</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>gefahrene Strecke (m)</source>
+        <translation>Distance driven (m)</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Tank</source>
+        <translation>Fuel tank</translation>
+    </message>
+    <message>
+        <source>Getriebe</source>
+        <translation>Gear</translation>
+    </message>
+    <message>
+        <source>Gastauto</source>
+        <translation>Guest car</translation>
+    </message>
+    <message>
+        <source>Editor &amp;konfigurieren</source>
+        <translation>&amp;Configure editor</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Tankgröße</source>
+        <translation>Fuel tank size</translation>
+    </message>
+    <message>
+        <source>Reservelevel</source>
+        <translation>Reserve level</translation>
+    </message>
+    <message>
+        <source>Min. Verbrauch</source>
+        <translation>Min. fuel consumption</translation>
+    </message>
+    <message>
+        <source>Max. Verbrauch</source>
+        <translation>Max. fuel consumption</translation>
+    </message>
+    <message>
+        <source>Ritzel</source>
+        <translation>Pinion gear</translation>
+    </message>
+    <message>
+        <source>Achszahnrad</source>
+        <translation>Spur gear</translation>
+    </message>
+    <message>
+        <source>Zähne</source>
+        <translation>teeth</translation>
+    </message>
+    <message>
+        <source>Raddurchmesser (in mm)</source>
+        <translation>Wheel diameter (in mm)</translation>
+    </message>
+    <message>
+        <source>xx.yy</source>
+        <translation>xx.yy</translation>
+    </message>
+    <message>
+        <source>Weg pro Umdrehung =</source>
+        <translation>Distance per revolution =</translation>
+    </message>
+    <message>
+        <source>Übersetzung =</source>
+        <translation>Gear Ratio =</translation>
+    </message>
+</context>
+<context>
+    <name>CDriverEditorDlg</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Fahrer Editor</source>
+        <translation>Driver editor</translation>
+    </message>
+    <message>
+        <source>Fahrer Name: </source>
+        <translation>Driver name: </translation>
+    </message>
+</context>
+<context>
+    <name>CTempovikDataDialog</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Daten verwalten</source>
+        <translation>Manage data</translation>
+    </message>
+    <message>
+        <source>Rennstrecken</source>
+        <translation>Raceways</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge</source>
+        <translation>Cars</translation>
+    </message>
+    <message>
+        <source>Fahrer</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Die Einrichtung von Rennstrecken ist noch nicht verfügbar.</source>
+        <translation>Setting up raceways is not available yet.</translation>
+    </message>
+    <message>
+        <source>vorhandene Strecken:</source>
+        <translation>available raceways:</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Ben&amp;utzen</source>
+        <translation>&amp;Use</translation>
+    </message>
+    <message>
+        <source>&amp;Importieren</source>
+        <translation>&amp;Import</translation>
+    </message>
+    <message>
+        <source>&amp;Exportieren</source>
+        <translation>E&amp;xport</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Benutzen</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>%1 vorhandene Strecken:</source>
+        <translation>%1 available Raceways:</translation>
+    </message>
+    <message>
+        <source>Rennstrecke löschen</source>
+        <translation>Delete raceway</translation>
+    </message>
+    <message>
+        <source>Sind Sie sicher, dass Sie die Rennstrecke %1 löschen möchten?</source>
+        <translation>Are you sure that you want to delete the raceway %1?</translation>
+    </message>
+    <message>
+        <source>Datei mit Rennstreckenliste für Import wählen</source>
+        <translation>Select the file containing the raceways for import</translation>
+    </message>
+    <message>
+        <source>Json-Datei (*.json)</source>
+        <translation>Json file (*.json)</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Rennstrecken importiert.</source>
+        <translation>%1 raceways imported.</translation>
+    </message>
+    <message>
+        <source>Rennstreckenliste exportieren nach ...</source>
+        <translation>Export raceways to ...</translation>
+    </message>
+    <message>
+        <source>racewaysList.json</source>
+        <translation>racewaysList.json</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>import erfolgreich</source>
+        <translation>import successful</translation>
+    </message>
+    <message>
+        <source>inkompatibles Dateiformat</source>
+        <translation>incompatible file format</translation>
+    </message>
+    <message>
+        <source>Die ausgewählte Datei entspricht keinem bekannten Format. </source>
+        <translation>The format of the file you have selected is not known.</translation>
+    </message>
+    <message>
+        <source>Datei nicht geschrieben</source>
+        <translation>File not written</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>QR &amp;Code</source>
+        <translation>QR &amp;code</translation>
+    </message>
+    <message>
+        <source>&amp;QR Code Liste</source>
+        <translation>&amp;QR code list</translation>
+    </message>
+    <message>
+        <source>Vorhandene Fahrzeuge:</source>
+        <translation>Available cars:</translation>
+    </message>
+    <message>
+        <source>Gastautos anzeigen</source>
+        <translation>Show guest cars</translation>
+    </message>
+    <message>
+        <source>vorhandene Fahrer:</source>
+        <translation>available drivers:</translation>
+    </message>
+    <message>
+        <source>%1 vorhandene Fahrzeuge:</source>
+        <translation>%1 available Cars:</translation>
+    </message>
+    <message>
+        <source>%1 vorhandene Fahrer:</source>
+        <translation>%1 available Driver:</translation>
+    </message>
+    <message>
+        <source>Sind Sie sicher, dass Sie das Fahrzeug %1 löschen möchten?</source>
+        <translation>Are you sure that you want to delete the car %1?</translation>
+    </message>
+    <message>
+        <source>Sind Sie sicher, dass Sie die Fahrzeuge %1 löschen möchten?</source>
+        <translation>Are you sure that you want to delete the cars %1?</translation>
+    </message>
+    <message>
+        <source>Fahrzeug löschen</source>
+        <translation>Delete car</translation>
+    </message>
+    <message>
+        <source>Datei mit Fahrzeugliste für Import wählen</source>
+        <translation>Select file containing the car list for import</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Fahrzeuge importiert.</source>
+        <translation>%1 vehicles imported.</translation>
+    </message>
+    <message>
+        <source>Fahrzeugliste exportieren nach ...</source>
+        <translation>export car list to ...</translation>
+    </message>
+    <message>
+        <source>QR Code Liste für Fahrzeuge erstellen ...</source>
+        <translation>Generate QR code list for cars ...</translation>
+    </message>
+    <message>
+        <source>QR Code für Fahrzeug erstellen ...</source>
+        <translation>Generate QR code for a car ...</translation>
+    </message>
+    <message>
+        <source>Sind Sie sicher, dass Sie den Fahrer %1 löschen möchten?</source>
+        <translation>Are you sure that you want to delete the driver %1?</translation>
+    </message>
+    <message>
+        <source>Sind Sie sicher, dass Sie die Fahrer %1 löschen möchten?</source>
+        <translation>Are you sure that you want to delete the drivers %1?</translation>
+    </message>
+    <message>
+        <source>Fahrer löschen</source>
+        <translation>Delete driver</translation>
+    </message>
+    <message>
+        <source>Datei mit Fahrerliste für Import wählen</source>
+        <translation>Select file containing the driver list for import</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Fahrer importiert.</source>
+        <translation>%1 drivers imported.</translation>
+    </message>
+    <message>
+        <source>Fahrerliste exportieren nach ...</source>
+        <translation>Export driver list to ...</translation>
+    </message>
+    <message>
+        <source>QR Code Liste für alle Fahrer erstellen ...</source>
+        <translation>Generate QR code list for all drivers ...</translation>
+    </message>
+    <message>
+        <source>QR Code für Fahrer erstellen ...</source>
+        <translation>Generate QR code for a driver ...</translation>
+    </message>
+    <message>
+        <source>CSV-Datei (*.csv);;Json-Datei (*.json)</source>
+        <translation>CSV file (*.csv);;Json file (*.json)</translation>
+    </message>
+    <message>
+        <source>PDF-Datei (*.pdf)</source>
+        <translation>PDF-File (*.pdf)</translation>
+    </message>
+</context>
 </TS>
