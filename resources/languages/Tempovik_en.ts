@@ -1783,6 +1783,806 @@
     </message>
 </context>
 <context>
+    <name>CParticipantSummaryWidget</name>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Fahrer</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Fahrzeug</source>
+        <translation>Car</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Rundenzahl</source>
+        <translation>Number of Laps</translation>
+    </message>
+    <message>
+        <source>Fahrzeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Beste Rundenzeit</source>
+        <translation>Fastest lap time</translation>
+    </message>
+    <message>
+        <source>Durchschnittszeit</source>
+        <translation>Average lap time</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Points</translation>
+    </message>
+</context>
+<context>
+    <name>CHeatOverviewWidget</name>
+    <message>
+        <source>Teilnehmer %1</source>
+        <translation>Participant %1</translation>
+    </message>
+</context>
+<context>
+    <name>CTournamentHeatOverviewDialog</name>
+    <message>
+        <source>Übersicht der Läufe</source>
+        <translation>Heat overview</translation>
+    </message>
+    <message>
+        <source>Als &amp;CSV-Datei speichern</source>
+        <translation>Save as &amp;CSV-file</translation>
+    </message>
+    <message>
+        <source>&amp;Schliessen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Übersicht über die Läufe speichern ...</source>
+        <translation>Save heat overview ...</translation>
+    </message>
+    <message>
+        <source>CSV-Datei (*.csv)</source>
+        <translation>CSV-File (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>CTournamentSummaryDialog</name>
+    <message>
+        <source>Wettkampfergebnisse</source>
+        <translation>Tournament results</translation>
+    </message>
+    <message>
+        <source>Ergebnisse</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>durchgeführte Rennen</source>
+        <translation>races carried out</translation>
+    </message>
+    <message>
+        <source>Ergebnisse als &amp;CSV-Datei speichern</source>
+        <translation>Save results as &amp;CSV-file</translation>
+    </message>
+    <message>
+        <source>&amp;Schliessen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Lauf</source>
+        <translation>Heat</translation>
+    </message>
+    <message>
+        <source>Teilnehmer</source>
+        <translation>Participant</translation>
+    </message>
+    <message>
+        <source>Startzeit</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>Dauer</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Wettkampfergebnisse speichern ...</source>
+        <translation>Save tournament results ...</translation>
+    </message>
+    <message>
+        <source>CSV-Datei (*.csv)</source>
+        <translation>CSV-File (*.csv)</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Fahrer</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Fahrzeug</source>
+        <translation>Car</translation>
+    </message>
+    <message>
+        <source>Rundenzahl</source>
+        <translation>number of laps</translation>
+    </message>
+    <message>
+        <source>Fahrzeit</source>
+        <translation>driving time</translation>
+    </message>
+    <message>
+        <source>Beste Rundenzeit</source>
+        <translation>Fastest lap</translation>
+    </message>
+    <message>
+        <source>Durchschnittszeit</source>
+        <translation>Average lap time</translation>
+    </message>
+</context>
+<context>
+    <name>CChampionshipOverviewDialog</name>
+    <message>
+        <source>Meisterschaften verwalten</source>
+        <translation>Manage championships</translation>
+    </message>
+    <message>
+        <source>vorhandene Meisterschaften</source>
+        <translation>existing championships</translation>
+    </message>
+    <message>
+        <source>hinzufügen</source>
+        <translation>add</translation>
+    </message>
+    <message>
+        <source>bearbeiten</source>
+        <translation>edit</translation>
+    </message>
+    <message>
+        <source>löschen</source>
+        <translation>delete</translation>
+    </message>
+    <message>
+        <source>Neue Meisterschaft anlegen</source>
+        <translation>Create new championship</translation>
+    </message>
+    <message>
+        <source>Meisterschaft bearbeiten</source>
+        <translation>Edit championship</translation>
+    </message>
+    <message>
+        <source>Meisterschaft löschen</source>
+        <translation>Delete championship</translation>
+    </message>
+    <message>
+        <source>durchgeführte Wettkämpfe</source>
+        <translation>tournaments carried out</translation>
+    </message>
+    <message>
+        <source>importieren</source>
+        <translation>import</translation>
+    </message>
+    <message>
+        <source>exportieren</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <source>Wettkampf importieren</source>
+        <translation>Import tournament</translation>
+    </message>
+    <message>
+        <source>Wettkampf exportieren</source>
+        <translation>Export tournament</translation>
+    </message>
+    <message>
+        <source>Wettkampf löschen</source>
+        <translation>Delete tournament</translation>
+    </message>
+    <message>
+        <source>Ergebnisse</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Ergebniss als &amp;CSV-Datei speichern</source>
+        <translation>Save results as &amp;CSV-file</translation>
+    </message>
+    <message>
+        <source>&amp;Schliessen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Wettkampf</source>
+        <translation>Tournament</translation>
+    </message>
+    <message>
+        <source>Teilnehmer</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>Startzeit</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Sind Sie sicher, dass Sie die Meisterschaft %1 und alle dazugehörigen Wettkämpfe löschen möchten?</source>
+        <translation>Are you sure you want to delete the championship %1 and all its tournaments?</translation>
+    </message>
+    <message>
+        <source>Sind Sie sicher, dass Sie den Wettkampf %1 aus der Meisterschaft entfernen möchten?</source>
+        <translation>Are you sure you want to remove the tournament %1 from the championship?</translation>
+    </message>
+    <message>
+        <source>Wettkampf importieren ...</source>
+        <translation>Import tournament ...</translation>
+    </message>
+    <message>
+        <source>Wettkampf-Datei (*.tournament)</source>
+        <translation>Tournament file (*.tournament)</translation>
+    </message>
+    <message>
+        <source>Wettkampf kann nicht geladen werden</source>
+        <translation>Tournament cannot be loaded</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht gelesen werden.</source>
+        <translation>The file %1 could not be read.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist keine Wettkampf-Datei.</source>
+        <translation>The file %1 is not a tournament file.</translation>
+    </message>
+    <message>
+        <source>Der ausgewählte Wettkampf ist nicht abgeschlossen. Es können nur abgeschlossene Wettkämpfe in eine Meisterschaft importiert werden.</source>
+        <translation>The selected tournament is not finished. Only finished tournaments can be imported into a championship.</translation>
+    </message>
+    <message>
+        <source>Wettkampf existiert bereits</source>
+        <translation>Tournament already exists</translation>
+    </message>
+    <message>
+        <source>Ein Wettkampf mit demselben Namen und Startzeitpunkt existiert bereits in dieser Meisterschaft. Der ausgewählte Wettkampf kann nicht importiert werden.</source>
+        <translation>A tournament with the same name and start time already exists in this championship. The selected tournament cannot be imported.</translation>
+    </message>
+    <message>
+        <source>Wettkampf speichern als ...</source>
+        <translation>Save tournament as ...</translation>
+    </message>
+    <message>
+        <source>Meisterschaftsergebnisse speichern ...</source>
+        <translation>Save championship results ...</translation>
+    </message>
+    <message>
+        <source>CSV-Datei (*.csv)</source>
+        <translation>CSV-File (*.csv)</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Fahrer</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Fahrzeug</source>
+        <translation>Car</translation>
+    </message>
+    <message>
+        <source>Rundenzahl</source>
+        <translation>Number of laps</translation>
+    </message>
+    <message>
+        <source>Fahrzeit</source>
+        <translation>Driving time</translation>
+    </message>
+    <message>
+        <source>Beste Rundenzeit</source>
+        <translation>Fastest lap</translation>
+    </message>
+    <message>
+        <source>Durchschnittszeit</source>
+        <translation>Average lap time</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Points</translation>
+    </message>
+</context>
+<context>
+    <name>CChampionshipEditorDialog</name>
+    <message>
+        <source>Meisterschaft</source>
+        <translation>Championship</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>tournamentStatusDisplayDelegate</name>
+    <message>
+        <source>Nicht gestartet</source>
+        <translation>Not started</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Abgeschlossen</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Unbekannt</source>
+        <translation>Unknown</translation>
+    </message>
+</context>
+<context>
+    <name>CResultFiles</name>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+</context>
+<context>
+    <name>CCarEditorConfigDlg</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Tankeinstellungen anzeigen</source>
+        <translation>Show fuel tank settings</translation>
+    </message>
+    <message>
+        <source>Getriebeeinstellung anzeigen</source>
+        <translation>Show gear settings</translation>
+    </message>
+    <message>
+        <source>Konfiguration des Fahrzeug Editor</source>
+        <translation>Car editor configuration</translation>
+    </message>
+    <message>
+        <source>Freifeld %1</source>
+        <translation>Free field %1</translation>
+    </message>
+</context>
+<context>
+    <name>CCarEditorDlg</name>
+    <message>
+        <source>sehr schnell</source>
+        <translation>very fast</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>fast</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>langsam</source>
+        <translation>slow</translation>
+    </message>
+    <message>
+        <source>sehr langsam</source>
+        <translation>very slow</translation>
+    </message>
+    <message>
+        <source>Fahrzeug Editor</source>
+        <translation>Car editor</translation>
+    </message>
+    <message>
+        <source>Fahrzeug Name</source>
+        <translation>Slotcar name</translation>
+    </message>
+    <message>
+        <source>Hersteller Original</source>
+        <translation>Manufacturer original</translation>
+    </message>
+    <message>
+        <source>z.B. Porsche</source>
+        <translation>e.g. Porsche</translation>
+    </message>
+    <message>
+        <source>Typenbezeichnung Original</source>
+        <translation>Type original</translation>
+    </message>
+    <message>
+        <source>z.B. 917k</source>
+        <translation>e.g. 917k</translation>
+    </message>
+    <message>
+        <source>Startnummer</source>
+        <translation>Start number</translation>
+    </message>
+    <message>
+        <source>Fahrzeug Maßstab 1/</source>
+        <translation>Slotcar scale 1/</translation>
+    </message>
+    <message>
+        <source>Fahrzeug Klasse</source>
+        <translation>Slotcar class</translation>
+    </message>
+    <message>
+        <source>Hersteller des Modell</source>
+        <translation>Manufacturer slotcar</translation>
+    </message>
+    <message>
+        <source>z.B. Carrera</source>
+        <translation>e.g. Carrera</translation>
+    </message>
+    <message>
+        <source>Fahrzeug Chassis</source>
+        <translation>Slotcar chassis</translation>
+    </message>
+    <message>
+        <source>z.B. Carrera D124</source>
+        <translation>e.g. Carrera D124</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>gefahrene Strecke (m)</source>
+        <translation>Distance driven (m)</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Tank</source>
+        <translation>Fuel tank</translation>
+    </message>
+    <message>
+        <source>Getriebe</source>
+        <translation>Gear</translation>
+    </message>
+    <message>
+        <source>Gastauto</source>
+        <translation>Guest car</translation>
+    </message>
+    <message>
+        <source>Editor &amp;konfigurieren</source>
+        <translation>&amp;Configure editor</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Tankgröße</source>
+        <translation>Fuel tank size</translation>
+    </message>
+    <message>
+        <source>Reservelevel</source>
+        <translation>Reserve level</translation>
+    </message>
+    <message>
+        <source>Min. Verbrauch</source>
+        <translation>Min. fuel consumption</translation>
+    </message>
+    <message>
+        <source>Max. Verbrauch</source>
+        <translation>Max. fuel consumption</translation>
+    </message>
+    <message>
+        <source>Ritzel</source>
+        <translation>Pinion gear</translation>
+    </message>
+    <message>
+        <source>Achszahnrad</source>
+        <translation>Spur gear</translation>
+    </message>
+    <message>
+        <source>Zähne</source>
+        <translation>teeth</translation>
+    </message>
+    <message>
+        <source>Raddurchmesser (in mm)</source>
+        <translation>Wheel diameter (in mm)</translation>
+    </message>
+    <message>
+        <source>xx.yy</source>
+        <translation>xx.yy</translation>
+    </message>
+    <message>
+        <source>Weg pro Umdrehung =</source>
+        <translation>Distance per revolution =</translation>
+    </message>
+    <message>
+        <source>Übersetzung =</source>
+        <translation>Gear Ratio =</translation>
+    </message>
+</context>
+<context>
+    <name>CDriverEditorDlg</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Fahrer Editor</source>
+        <translation>Driver editor</translation>
+    </message>
+    <message>
+        <source>Fahrer Name: </source>
+        <translation>Driver name: </translation>
+    </message>
+</context>
+<context>
+    <name>CTempovikDataDialog</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Daten verwalten</source>
+        <translation>Manage data</translation>
+    </message>
+    <message>
+        <source>Rennstrecken</source>
+        <translation>Raceways</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge</source>
+        <translation>Cars</translation>
+    </message>
+    <message>
+        <source>Fahrer</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Die Einrichtung von Rennstrecken ist noch nicht verfügbar.</source>
+        <translation>Setting up raceways is not available yet.</translation>
+    </message>
+    <message>
+        <source>vorhandene Strecken:</source>
+        <translation>available raceways:</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Ben&amp;utzen</source>
+        <translation>&amp;Use</translation>
+    </message>
+    <message>
+        <source>&amp;Importieren</source>
+        <translation>&amp;Import</translation>
+    </message>
+    <message>
+        <source>&amp;Exportieren</source>
+        <translation>E&amp;xport</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Benutzen</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>%1 vorhandene Strecken:</source>
+        <translation>%1 available Raceways:</translation>
+    </message>
+    <message>
+        <source>Rennstrecke löschen</source>
+        <translation>Delete raceway</translation>
+    </message>
+    <message>
+        <source>Sind Sie sicher, dass Sie die Rennstrecke %1 löschen möchten?</source>
+        <translation>Are you sure that you want to delete the raceway %1?</translation>
+    </message>
+    <message>
+        <source>Datei mit Rennstreckenliste für Import wählen</source>
+        <translation>Select the file containing the raceways for import</translation>
+    </message>
+    <message>
+        <source>Json-Datei (*.json)</source>
+        <translation>Json file (*.json)</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Rennstrecken importiert.</source>
+        <translation>%1 raceways imported.</translation>
+    </message>
+    <message>
+        <source>Rennstreckenliste exportieren nach ...</source>
+        <translation>Export raceways to ...</translation>
+    </message>
+    <message>
+        <source>racewaysList.json</source>
+        <translation>racewaysList.json</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>import erfolgreich</source>
+        <translation>import successful</translation>
+    </message>
+    <message>
+        <source>inkompatibles Dateiformat</source>
+        <translation>incompatible file format</translation>
+    </message>
+    <message>
+        <source>Die ausgewählte Datei entspricht keinem bekannten Format. </source>
+        <translation>The format of the file you have selected is not known.</translation>
+    </message>
+    <message>
+        <source>Datei nicht geschrieben</source>
+        <translation>File not written</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>QR &amp;Code</source>
+        <translation>QR &amp;code</translation>
+    </message>
+    <message>
+        <source>&amp;QR Code Liste</source>
+        <translation>&amp;QR code list</translation>
+    </message>
+    <message>
+        <source>Vorhandene Fahrzeuge:</source>
+        <translation>Available cars:</translation>
+    </message>
+    <message>
+        <source>Gastautos anzeigen</source>
+        <translation>Show guest cars</translation>
+    </message>
+    <message>
+        <source>vorhandene Fahrer:</source>
+        <translation>available drivers:</translation>
+    </message>
+    <message>
+        <source>%1 vorhandene Fahrzeuge:</source>
+        <translation>%1 available Cars:</translation>
+    </message>
+    <message>
+        <source>%1 vorhandene Fahrer:</source>
+        <translation>%1 available Driver:</translation>
+    </message>
+    <message>
+        <source>Sind Sie sicher, dass Sie das Fahrzeug %1 löschen möchten?</source>
+        <translation>Are you sure that you want to delete the car %1?</translation>
+    </message>
+    <message>
+        <source>Sind Sie sicher, dass Sie die Fahrzeuge %1 löschen möchten?</source>
+        <translation>Are you sure that you want to delete the cars %1?</translation>
+    </message>
+    <message>
+        <source>Fahrzeug löschen</source>
+        <translation>Delete car</translation>
+    </message>
+    <message>
+        <source>Datei mit Fahrzeugliste für Import wählen</source>
+        <translation>Select file containing the car list for import</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Fahrzeuge importiert.</source>
+        <translation>%1 vehicles imported.</translation>
+    </message>
+    <message>
+        <source>Fahrzeugliste exportieren nach ...</source>
+        <translation>export car list to ...</translation>
+    </message>
+    <message>
+        <source>QR Code Liste für Fahrzeuge erstellen ...</source>
+        <translation>Generate QR code list for cars ...</translation>
+    </message>
+    <message>
+        <source>QR Code für Fahrzeug erstellen ...</source>
+        <translation>Generate QR code for a car ...</translation>
+    </message>
+    <message>
+        <source>Sind Sie sicher, dass Sie den Fahrer %1 löschen möchten?</source>
+        <translation>Are you sure that you want to delete the driver %1?</translation>
+    </message>
+    <message>
+        <source>Sind Sie sicher, dass Sie die Fahrer %1 löschen möchten?</source>
+        <translation>Are you sure that you want to delete the drivers %1?</translation>
+    </message>
+    <message>
+        <source>Fahrer löschen</source>
+        <translation>Delete driver</translation>
+    </message>
+    <message>
+        <source>Datei mit Fahrerliste für Import wählen</source>
+        <translation>Select file containing the driver list for import</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Fahrer importiert.</source>
+        <translation>%1 drivers imported.</translation>
+    </message>
+    <message>
+        <source>Fahrerliste exportieren nach ...</source>
+        <translation>Export driver list to ...</translation>
+    </message>
+    <message>
+        <source>QR Code Liste für alle Fahrer erstellen ...</source>
+        <translation>Generate QR code list for all drivers ...</translation>
+    </message>
+    <message>
+        <source>QR Code für Fahrer erstellen ...</source>
+        <translation>Generate QR code for a driver ...</translation>
+    </message>
+    <message>
+        <source>CSV-Datei (*.csv);;Json-Datei (*.json)</source>
+        <translation>CSV file (*.csv);;Json file (*.json)</translation>
+    </message>
+    <message>
+        <source>PDF-Datei (*.pdf)</source>
+        <translation>PDF-File (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>CParticipantWidget</name>
     <message>
         <source>Teilnehmer entfernen</source>

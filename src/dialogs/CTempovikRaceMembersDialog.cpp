@@ -5,7 +5,7 @@
 #include "CParticipantWidget.h"
 #include "CProgramSettings.h"
 #include "CRaceSettings.h"
-#include "CRecordEditors.h"
+#include "RecordCreation.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -210,7 +210,7 @@ CParticipantWidget *CTempovikRaceMembersDialog::row(int slot) const
 
 void CTempovikRaceMembersDialog::addNewCar()
 {
-    if (!CRecordEditors::addNewCar(this, *carList))
+    if (!createCarInEditor(this, *carList))
         return;
     updateCarModelForAll();
     newDataCreated = true;
@@ -218,7 +218,7 @@ void CTempovikRaceMembersDialog::addNewCar()
 
 void CTempovikRaceMembersDialog::addNewDriver()
 {
-    if (!CRecordEditors::addNewDriver(this, *driverList))
+    if (!createDriverInEditor(this, *driverList))
         return;
     updateDriverModelForAll();
     newDataCreated = true;

@@ -64,6 +64,16 @@ public:
     void setFreeField8(const QString &text) { freeFields[8] = text; }
     QString getFreeField9() const { return freeFields[9]; }
     void setFreeField9(const QString &text) { freeFields[9] = text; }
+    // Free fields by number; a number outside 0 to 9 reads as empty and changes nothing.
+    QString getFreeField(int field) const
+    {
+        return isFreeField(field) ? freeFields[field] : QString();
+    }
+    void setFreeField(int field, const QString &text)
+    {
+        if (isFreeField(field))
+            freeFields[field] = text;
+    }
     bool isGuest() const { return guest; }
     void setGuest(bool value) { guest = value; }
     qint32 getPinionTeeth() const { return pinionTeeth; }
@@ -87,6 +97,8 @@ public:
     friend QDataStream &operator>>(QDataStream &stream, CCar &car);
 
 private:
+    static bool isFreeField(int field) { return field >= 0 && field < NumberOfFreeFields; }
+
     QString name = QCoreApplication::translate("QObject", "---");
     QString originalManufacturer = QStringLiteral("unknown");
     QString originalType = QStringLiteral("unknown");

@@ -60,12 +60,32 @@ public:
     void setTitleFreeField8(const QString &title) { m_titleFreeField[8] = title; }
     void setTitleFreeField9(const QString &title) { m_titleFreeField[9] = title; }
 
+    // Free fields by number; a number outside 0 to 9 reads as hidden without caption and
+    // changes nothing.
+    bool getShowFreeField(int field) const { return isFreeField(field) && m_showFreeField[field]; }
+    void setShowFreeField(int field, bool show)
+    {
+        if (isFreeField(field))
+            m_showFreeField[field] = show;
+    }
+    QString getTitleFreeField(int field) const
+    {
+        return isFreeField(field) ? m_titleFreeField[field] : QString();
+    }
+    void setTitleFreeField(int field, const QString &title)
+    {
+        if (isFreeField(field))
+            m_titleFreeField[field] = title;
+    }
+
     bool getShowGearConfig() const { return m_showGearConfig; }
     void setShowGearConfig(bool show) { m_showGearConfig = show; }
     bool getShowFuelTankConfig() const { return m_showFuelTankConfig; }
     void setShowFuelTankConfig(bool show) { m_showFuelTankConfig = show; }
 
 private:
+    static bool isFreeField(int field) { return field >= 0 && field < kNumberOfFreeFields; }
+
     // The store and the data stream hold the same values in the same order, so one walk
     // over the groups and members, with each member's key and read default, serves load,
     // save and both stream directions.

@@ -453,6 +453,14 @@ int CCarList::getCarNameIndex(const QString &name)
     return CNameOrderedTableModel::positionInNameOrder(carTable, QStringLiteral("name"), name);
 }
 
+QModelIndex CCarList::getIndexOfCarId(int id)
+{
+    const int row
+        = CNameOrderedTableModel::positionInNameOrder(carTable, QStringLiteral("id"), id);
+    tableModel->selectAll();
+    return tableModel->index(row, 0);
+}
+
 bool CCarList::exportCarListJson(const QString &fileName)
 {
     QJsonArray list;

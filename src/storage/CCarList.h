@@ -57,6 +57,9 @@ public:
     // Positions in name order; -1 when there is none.
     int getCarIndex(const CCar &car);
     int getCarNameIndex(const QString &name);
+    // The index, among the rows handed in, of the stored car with that id; invalid when no car
+    // has it. A view that leaves guest cars out addresses its cars through their ids this way.
+    QModelIndex getIndexOfCarId(int id);
 
     // The exports return false, and log, when the file cannot be written.
     bool exportCarListJson(const QString &fileName);

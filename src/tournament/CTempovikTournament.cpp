@@ -5,8 +5,8 @@
 #include "CDriverList.h"
 #include "CParticipantWidget.h"
 #include "CQrCodeReaderDialog.h"
-#include "CRecordEditors.h"
 #include "CTempovikRaceSettings.h"
+#include "RecordCreation.h"
 #include "CTournament.h"
 
 #include <QApplication>
@@ -587,7 +587,7 @@ void CTempovikTournament::removeAllParticipants()
 
 void CTempovikTournament::addNewCar()
 {
-    if (!CRecordEditors::addNewCar(this, *carList))
+    if (!createCarInEditor(this, *carList))
         return;
     updateCarModelForAll();
     newDataCreated = true;
@@ -595,7 +595,7 @@ void CTempovikTournament::addNewCar()
 
 void CTempovikTournament::addNewDriver()
 {
-    if (!CRecordEditors::addNewDriver(this, *driverList))
+    if (!createDriverInEditor(this, *driverList))
         return;
     updateDriverModelForAll();
     newDataCreated = true;

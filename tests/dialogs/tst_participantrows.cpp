@@ -6,10 +6,10 @@
 #include "CQrCodeReaderDialog.h"
 #include "CRaceSettings.h"
 #include "CScriptedCameras.h"
-#include "CScriptedEditors.h"
 #include "CTempovikRaceMembersDialog.h"
 #include "CTestScope.h"
 #include "DatabaseSeed.h"
+#include "EditorAnswers.h"
 #include "EnglishTexts.h"
 #include "RecordFixtures.h"
 #include "Screenshot.h"
@@ -563,21 +563,20 @@ void TestRaceMembersDialog::newDriverAndCar()
     QFETCH(bool, guest);
     QFETCH(bool, created);
 
-    CScriptedEditors editors;
-    editors.queue(name, guest);
     CTempovikRaceMembersDialog dialog(nullptr);
     const CRaceSettings settings = slotSettings({ "Anna", "Bernd" }, { "Audi R8", "BMW M1" });
     dialog.setRace(&settings);
     CModalDriver user;
     QStringList listed;
     user.answer([&](QWidget *modal) {
+        answerNewRecordEditor(user, name, guest);
         CModalDriver::click(modal, button);
         CParticipantWidget *second = modal->findChildren<CParticipantWidget *>().at(1);
         listed = entriesOf(driverBoxOf(second)) + entriesOf(carBoxOf(second));
         CModalDriver::click(modal, "&Abbrechen");
     });
     QCOMPARE(dialog.execForLanes(2), int(QDialog::Rejected));
-    QCOMPARE(editors.requests(), 1);
+    QCOMPARE(user.titles().size(), 2);
     QCOMPARE(dialog.isNewDataCreated(), created);
     // Stored at once; listed unless a guest car while guests are hidden; no row takes it.
     QCOMPARE(listed.contains(name), created && !guest);

@@ -4,6 +4,7 @@
 #include "CTestScope.h"
 #include "QrDecoding.h"
 #include "QrPayload.h"
+#include "QrSheets.h"
 #include "TestRegistry.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -23,21 +24,7 @@ namespace {
 
 QTextTable *sheetTable(const CQrCodeGenerator &generator)
 {
-    const QTextDocument *document = generator.sheet();
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        if (auto *table = qobject_cast<QTextTable *>(QTextCursor(block).currentTable()))
-            return table;
-    }
-    return nullptr;
-}
-
-QString cellText(QTextTable *table, int row, int column)
-{
-    const QTextTableCell cell = table->cellAt(row, column);
-    QTextCursor cursor = cell.firstCursorPosition();
-    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-    // Unlike a plain-text export, the selection keeps line breaks and non-breaking spaces.
-    return cursor.selectedText();
+    return sheetTable(generator.sheet());
 }
 
 // The image of a cell; a format without a name when the cell holds none.

@@ -18,6 +18,7 @@ private slots:
     void dataStreamPutsScaleBeforeClass();
     void dataStreamBytes();
     void fuelGoesThroughTheTank();
+    void freeFieldsByNumber();
 };
 
 namespace {
@@ -258,6 +259,28 @@ void TestCar::fuelGoesThroughTheTank()
     car.setFuelPercent(101);
     QCOMPARE(car.getFuelTank().getCurrentLevel(), 40.0);
     QCOMPARE(car.getFuelPercent(), 50);
+}
+
+void TestCar::freeFieldsByNumber()
+{
+    const CCar named = carWithEveryFieldSet();
+    const QStringList expected { named.getFreeField0(), named.getFreeField1(),
+        named.getFreeField2(), named.getFreeField3(), named.getFreeField4(), named.getFreeField5(),
+        named.getFreeField6(), named.getFreeField7(), named.getFreeField8(), named.getFreeField9() };
+    CCar numbered;
+    for (int field = 0; field < CCar::NumberOfFreeFields; ++field) {
+        QCOMPARE(named.getFreeField(field), expected[field]);
+        numbered.setFreeField(field, expected[field]);
+    }
+    QCOMPARE(numbered.getFreeField9(), expected[9]);
+    QCOMPARE(numbered.getFreeField0(), expected[0]);
+
+    const QByteArray before = streamBytes(numbered);
+    for (int outside : { -1, CCar::NumberOfFreeFields }) {
+        numbered.setFreeField(outside, QStringLiteral("outside"));
+        QCOMPARE(numbered.getFreeField(outside), QString());
+    }
+    QCOMPARE(streamBytes(numbered), before);
 }
 
 TEMPOVIK_TEST(TestCar)

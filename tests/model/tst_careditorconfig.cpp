@@ -122,6 +122,7 @@ private slots:
     void saveThenLoadReproducesEveryMember();
     void storeHoldsExactKeys();
     void dataStreamBytesAndRoundTrip();
+    void numberedAccessorsReachTheNamedFields();
 
 private:
     CTestScope *m_scope = nullptr;
@@ -240,6 +241,27 @@ void TestCarEditorConfig::dataStreamBytesAndRoundTrip()
         QVERIFY(readStreamBytes(streamBytes(sent), received));
         QCOMPARE(describe(received), describe(sent));
     }
+}
+
+void TestCarEditorConfig::numberedAccessorsReachTheNamedFields()
+{
+    CCarEditorConfig config;
+    for (int field = 0; field < CCarEditorConfig::kNumberOfFreeFields; ++field) {
+        config.setShowFreeField(field, field % 2 == 0);
+        config.setTitleFreeField(field, QStringLiteral("Feld %1").arg(field));
+        QCOMPARE((config.*showGetters[field])(), field % 2 == 0);
+        QCOMPARE((config.*titleGetters[field])(), QStringLiteral("Feld %1").arg(field));
+        QCOMPARE(config.getShowFreeField(field), (config.*showGetters[field])());
+        QCOMPARE(config.getTitleFreeField(field), (config.*titleGetters[field])());
+    }
+    const QStringList before = describe(config);
+    for (int outside : { -1, CCarEditorConfig::kNumberOfFreeFields }) {
+        config.setShowFreeField(outside, true);
+        config.setTitleFreeField(outside, QStringLiteral("outside"));
+        QVERIFY(!config.getShowFreeField(outside));
+        QCOMPARE(config.getTitleFreeField(outside), QString());
+    }
+    QCOMPARE(describe(config), before);
 }
 
 TEMPOVIK_TEST(TestCarEditorConfig)

@@ -3,11 +3,11 @@
 #include "CDriverList.h"
 #include "CModalDriver.h"
 #include "CParticipantWidget.h"
-#include "CScriptedEditors.h"
 #include "CTempovikTournament.h"
 #include "CTestScope.h"
 #include "CTournament.h"
 #include "DatabaseSeed.h"
+#include "EditorAnswers.h"
 #include "EnglishTexts.h"
 #include "Screenshot.h"
 #include "SqlStatements.h"
@@ -555,16 +555,15 @@ void TestTournamentConfiguration::participantRows()
 
 void TestTournamentConfiguration::newDriversAndCars()
 {
-    CScriptedEditors editors;
-    editors.queue("Emil");
-    editors.queue("Ford GT");
-    editors.queue(QString());
     CTournament tournament = tournamentOf({ "Anna", "Bernd" }, { "Audi R8", "BMW M1" });
     QStringList choices;
     QStringList listed;
     bool createdWhileOpen = false;
     configure(tournament, [&](QWidget *modal) {
         child<QTabWidget>(modal, "tabs")->setCurrentIndex(1);
+        answerNewRecordEditor(*user, "Emil");
+        answerNewRecordEditor(*user, "Ford GT");
+        answerNewRecordEditor(*user, QString());
         for (const char *button :
             { "neuen Fahrer anlegen", "neues Fahrzeug anlegen", "neuen Fahrer anlegen" })
             CModalDriver::click(modal, QLatin1String(button));
@@ -578,7 +577,8 @@ void TestTournamentConfiguration::newDriversAndCars()
         listed << rowsOf(modal, true).at(0)->findChild<QComboBox *>("carBox")->itemText(3);
     });
     QVERIFY(createdWhileOpen);
-    QCOMPARE(editors.requests(), 3);
+    QCOMPARE(user->titles().mid(1),
+        (QStringList { "Fahrer Editor", "Fahrzeug Editor", "Fahrer Editor" }));
     QVERIFY(dialog->isNewDataCreated());
     QCOMPARE(choices, (QStringList { "Anna/Audi R8", "Bernd/BMW M1" }));
     QCOMPARE(listed,

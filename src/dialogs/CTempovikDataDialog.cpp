@@ -1,0 +1,304 @@
+#include "CTempovikDataDialog.h"
+
+#include "CCarEditorDlg.h"
+#include "CCarList.h"
+#include "CDriverEditorDlg.h"
+#include "CDriverList.h"
+#include "CProgramSettings.h"
+#include "CQrCodeGenerator.h"
+#include "CRaceway.h"
+#include "CRacewayList.h"
+#include "CUiPrompts.h"
+#include "DataDialogDelegates.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSqlQueryModel>
+#include <QTabWidget>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString jsonEnding = QStringLiteral(".json");
+
+} // namespace
+
+CTempovikDataDialog::CTempovikDataDialog(CProgramSettings *settings, QWidget *parent)
+    : QDialog(parent)
+    , settings(settings)
+    , raceways(new CRacewayList(this))
+    , cars(new CCarList(this))
+    , drivers(new CDriverList(this))
+    , carEditor(new CCarEditorDlg(this))
+    , driverEditor(new CDriverEditorDlg(this))
+    , qrCodes(new CQrCodeGenerator(this))
+    , meterDelegate(new CMeterDelegate(this))
+    , okButton(new QPushButton(tr("&Ok"), this))
+    , cancelButton(new QPushButton(tr("&Abbrechen"), this))
+    , tabs(new QTabWidget(this))
+{
+    setWindowTitle(tr("Daten verwalten"));
+
+    QWidget *racewaysPage = createRacewaysTab();
+    QWidget *carsPage = createCarsTab();
+    QWidget *driversPage = createDriversTab();
+    tabs->addTab(racewaysPage, tr("Rennstrecken"));
+    tabs->addTab(carsPage, tr("Fahrzeuge"));
+    tabs->addTab(driversPage, tr("Fahrer"));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(11, 11, 11, 11);
+    layout->setSpacing(6);
+    layout->addWidget(tabs);
+    layout->addSpacing(20);
+    layout->addLayout(buttons);
+
+    connect(okButton, &QPushButton::clicked, this, &CTempovikDataDialog::storeSettings);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+CTempovikDataDialog::~CTempovikDataDialog()
+{
+    delete cars;
+    delete drivers;
+    delete raceways;
+}
+
+int CTempovikDataDialog::showDialog()
+{
+    settings->load();
+    guestCarsBox->setChecked(settings->getGuestCarsVisible());
+    vUpdateCarsList();
+    updateDriversList();
+    return exec();
+}
+
+void CTempovikDataDialog::setRacewaySetup(RacewaySetup setup)
+{
+    racewaySetup = std::move(setup);
+    const bool available = bool(racewaySetup);
+    const QString unavailable
+        = available ? QString() : tr("Die Einrichtung von Rennstrecken ist noch nicht verfügbar.");
+    for (QPushButton *button : { newRacewayButton, editRacewayButton }) {
+        button->setEnabled(available);
+        button->setStatusTip(unavailable);
+        button->setToolTip(unavailable);
+    }
+    editRacewayAction->setEnabled(available);
+    editRacewayAction->setStatusTip(unavailable);
+}
+
+void CTempovikDataDialog::storeSettings()
+{
+    settings->setGuestCarsVisible(guestCarsBox->checkState() != Qt::Unchecked);
+    settings->save();
+    accept();
+}
+
+QWidget *CTempovikDataDialog::createRacewaysTab()
+{
+    auto *page = new QWidget(this);
+    auto *grid = new QGridLayout(page);
+    racewaysView = new QTreeView(page);
+    racewaysView->setObjectName(QStringLiteral("racewaysView"));
+    racewaysView->setSelectionMode(QAbstractItemView::SingleSelection);
+    racewaysView->setIndentation(0);
+    racewaysView->setItemDelegateForColumn(0, new racewayUsedDisplayDelegate(this));
+    racewaysCountLabel = new QLabel(tr("vorhandene Strecken:"), page);
+
+    newRacewayButton = new QPushButton(tr("&Neu"), page);
+    editRacewayButton = new QPushButton(tr("&Bearbeiten"), page);
+    auto *deleteButton = new QPushButton(tr("&Löschen"), page);
+    auto *useButton = new QPushButton(tr("Ben&utzen"), page);
+    auto *importButton = new QPushButton(tr("&Importieren"), page);
+    auto *exportButton = new QPushButton(tr("&Exportieren"), page);
+
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(5, 1);
+    grid->addWidget(racewaysCountLabel, 0, 0);
+    grid->addWidget(racewaysView, 1, 0, 7, 1);
+    grid->addWidget(newRacewayButton, 1, 1);
+    grid->addWidget(editRacewayButton, 2, 1);
+    grid->addWidget(deleteButton, 3, 1);
+    grid->addWidget(useButton, 4, 1);
+    grid->addWidget(importButton, 6, 1);
+    grid->addWidget(exportButton, 7, 1);
+
+    racewaysView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    editRacewayAction = new QAction(tr("Bearbeiten"), racewaysView);
+    auto *deleteAction = new QAction(tr("Löschen"), racewaysView);
+    auto *useAction = new QAction(tr("Benutzen"), racewaysView);
+    racewaysView->addActions({ editRacewayAction, deleteAction, useAction });
+
+    connect(deleteAction, &QAction::triggered, this, &CTempovikDataDialog::vDelRaceway);
+    connect(editRacewayAction, &QAction::triggered, this, &CTempovikDataDialog::vEditRaceway);
+    connect(useAction, &QAction::triggered, this, &CTempovikDataDialog::vSetCurrent);
+    connect(newRacewayButton, &QPushButton::clicked, this, &CTempovikDataDialog::vNewRaceway);
+    connect(editRacewayButton, &QPushButton::clicked, this, &CTempovikDataDialog::vEditRaceway);
+    connect(deleteButton, &QPushButton::clicked, this, &CTempovikDataDialog::vDelRaceway);
+    connect(useButton, &QPushButton::clicked, this, &CTempovikDataDialog::vSetCurrent);
+    connect(importButton, &QPushButton::clicked, this, &CTempovikDataDialog::vImportRaceways);
+    connect(exportButton, &QPushButton::clicked, this, &CTempovikDataDialog::vExportRaceways);
+    connect(racewaysView, &QTreeView::activated, this, &CTempovikDataDialog::vSetCurrent);
+
+    setRacewaySetup(nullptr);
+    updateRacewaysList();
+    return page;
+}
+
+void CTempovikDataDialog::updateRacewaysList()
+{
+    QSqlQueryModel *model = raceways->setupShortModel();
+    racewaysView->setModel(model);
+    for (int column = 0; column < model->columnCount(); ++column)
+        racewaysView->resizeColumnToContents(column);
+    racewaysCountLabel->setText(tr("%1 vorhandene Strecken:").arg(model->rowCount()));
+}
+
+void CTempovikDataDialog::vNewRaceway()
+{
+    if (!racewaySetup)
+        return;
+    CRaceway raceway;
+    if (racewaySetup(&raceway, false) != QDialog::Accepted)
+        return;
+    raceways->storeRaceway(raceway);
+    updateRacewaysList();
+}
+
+void CTempovikDataDialog::vEditRaceway()
+{
+    const QModelIndex current = racewaysView->currentIndex();
+    if (!racewaySetup || current.row() == -1)
+        return;
+    CRaceway raceway = raceways->getRacewayOfIndex(current);
+    if (racewaySetup(&raceway, true) != QDialog::Accepted)
+        return;
+    raceways->updateRaceway(current, raceway);
+    updateRacewaysList();
+    emit raceTrackChanged();
+}
+
+void CTempovikDataDialog::vDelRaceway()
+{
+    const QModelIndex current = racewaysView->currentIndex();
+    if (current.row() == -1)
+        return;
+    const QString name = raceways->getRacewayOfIndex(current).getName();
+    if (!confirmDeletion(tr("Rennstrecke löschen"),
+            tr("Sind Sie sicher, dass Sie die Rennstrecke %1 löschen möchten?").arg(name)))
+        return;
+    raceways->deleteRaceway(current);
+    updateRacewaysList();
+    emit raceTrackChanged();
+}
+
+void CTempovikDataDialog::vSetCurrent()
+{
+    const int row = racewaysView->currentIndex().row();
+    if (row == -1)
+        return;
+    raceways->setCurrentRaceway(row);
+    updateRacewaysList();
+    emit raceTrackChanged();
+}
+
+void CTempovikDataDialog::vImportRaceways()
+{
+    const QString fileName = CUiPrompts::instance().openFileName(this,
+        tr("Datei mit Rennstreckenliste für Import wählen"), QString(), tr("Json-Datei (*.json)"));
+    if (fileName.isEmpty())
+        return;
+    const int count
+        = fileName.endsWith(jsonEnding) ? raceways->importRacewayListJson(fileName) : -1;
+    reportImport(count, tr("Es wurden %1 Rennstrecken importiert."));
+    updateRacewaysList();
+}
+
+void CTempovikDataDialog::vExportRaceways()
+{
+    QString fileName = askSaveFileName(tr("Rennstreckenliste exportieren nach ..."),
+        tr("racewaysList.json"), tr("Json-Datei (*.json)"));
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += jsonEnding;
+    if (!fileName.endsWith(jsonEnding)) {
+        warnUnknownFormat();
+        return;
+    }
+    if (!raceways->exportRacewayListJson(fileName))
+        warnNotWritten(fileName);
+}
+
+QList<int> CTempovikDataDialog::selectedIds(const QTreeView *view)
+{
+    QList<int> ids;
+    for (const QModelIndex &row : view->selectionModel()->selectedRows())
+        ids << row.data().toInt();
+    return ids;
+}
+
+bool CTempovikDataDialog::confirmDeletion(const QString &title, const QString &question)
+{
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, this);
+    QPushButton *yes = box.addButton(tr("&Ja"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(tr("&Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+QString CTempovikDataDialog::askSaveFileName(
+    const QString &caption, const QString &proposedName, const QString &filter)
+{
+    return CUiPrompts::instance().saveFileName(this, caption, proposedName, filter);
+}
+
+void CTempovikDataDialog::reportImport(int count, const QString &successText)
+{
+    if (count == -1) {
+        warnUnknownFormat();
+        return;
+    }
+    QMessageBox::information(nullptr, tr("import erfolgreich"), successText.arg(count),
+        QMessageBox::Ok);
+}
+
+void CTempovikDataDialog::warnUnknownFormat()
+{
+    QMessageBox::warning(nullptr, tr("inkompatibles Dateiformat"),
+        tr("Die ausgewählte Datei entspricht keinem bekannten Format. "), QMessageBox::Ok);
+}
+
+void CTempovikDataDialog::warnNotWritten(const QString &fileName)
+{
+    QMessageBox::warning(this, tr("Datei nicht geschrieben"),
+        tr("Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(fileName)),
+        QMessageBox::Ok);
+}
+
+QString CTempovikDataDialog::proposedPdfName(const QString &name)
+{
+    static const QRegularExpression refused(QStringLiteral("[\\\\/:*?\"<>|]"));
+    static const QRegularExpression leadingDots(QStringLiteral("^\\.+"));
+    QString fileName = QString(name).replace(refused, QStringLiteral("_"));
+    const QRegularExpressionMatch dots = leadingDots.match(fileName);
+    if (dots.hasMatch())
+        fileName.replace(0, dots.capturedLength(), QString(dots.capturedLength(), QLatin1Char('_')));
+    return fileName + QStringLiteral(".pdf");
+}

@@ -1,0 +1,160 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QModelIndexList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class CCarEditorDlg;
+class CCarList;
+class CDriverEditorDlg;
+class CDriverList;
+class CMeterDelegate;
+class CProgramSettings;
+class CQrCodeGenerator;
+class CRaceway;
+class CRacewayList;
+class QAction;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTreeView;
+
+// "Daten verwalten": the stored raceways, cars and drivers, each in a tab with its list, new,
+// edit, delete, import and export; the raceway in use; QR code sheets of cars and drivers. Every
+// change is stored at once and no button undoes it. OK stores the one program setting the dialog
+// edits, whether guest cars are listed.
+class CTempovikDataDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Runs the raceway set-up on a new raceway (edit false) or on a stored one; 1 when the user
+    // finished it, the raceway then holding what was entered.
+    using RacewaySetup = std::function<int(CRaceway *raceway, bool edit)>;
+
+    explicit CTempovikDataDialog(CProgramSettings *settings, QWidget *parent = nullptr);
+    ~CTempovikDataDialog() override;
+
+    // Reloads the program settings, brings the car and driver lists up to date and runs the
+    // dialog: 1 after OK, else 0.
+    int showDialog();
+
+    // New and edited raceways go through the set-up; until one is given, new and edit are off.
+    void setRacewaySetup(RacewaySetup setup);
+
+signals:
+    // Declared for the main window; the dialog itself reports changed settings by its result.
+    void settingsChanged();
+    // The raceway in use may have changed: after editing, deleting or choosing a raceway.
+    void raceTrackChanged();
+
+public slots:
+    void storeSettings();
+
+private slots:
+    void vNewRaceway();
+    void vEditRaceway();
+    void vDelRaceway();
+    void vSetCurrent();
+    void vImportRaceways();
+    void vExportRaceways();
+    void vNewCar();
+    void vEditCar();
+    void vDelCar();
+    void vImportCars();
+    void vExportCars();
+    void vGenerateQrCodesCars();
+    void vGenerateQrCodesCar();
+    void vUpdateCarsList();
+    void vNewDriver();
+    void vEditDriver();
+    void vDelDriver();
+    void vImportDrivers();
+    void vExportDrivers();
+    void vGenerateQrCodesDrivers();
+    void vGenerateQrCodesDriver();
+
+private:
+    using Slot = void (CTempovikDataDialog::*)();
+    // The slots behind the buttons and context actions of the cars or the drivers tab.
+    struct ListTabSlots
+    {
+        Slot create;
+        Slot edit;
+        Slot remove;
+        Slot qrCode;
+        Slot import;
+        Slot exportList;
+        Slot qrCodeList;
+    };
+
+    QWidget *createRacewaysTab();
+    QWidget *createCarsTab();
+    QWidget *createDriversTab();
+    // A cars or drivers page: the count label, the list and the buttons beside it.
+    QWidget *createListTab(QTreeView *view, QLabel *countLabel, const ListTabSlots &handlers);
+    void updateRacewaysList();
+    void updateDriversList();
+
+    using ListImport = std::function<int(const QString &fileName)>;
+    using FileWriter = std::function<bool(const QString &fileName)>;
+    // Asks for a CSV or JSON list and imports it by its ending (case-sensitive), then tells
+    // the user how many entries came in, or that the file was not read. False when the user
+    // chose no file.
+    bool importList(const QString &caption, const ListImport &csvImport,
+        const ListImport &jsonImport, const QString &successText);
+    // Asks for a file name and writes the list as CSV when it ends with ".csv", else as JSON.
+    void exportList(const QString &caption, const QString &proposedName,
+        const FileWriter &csvExport, const FileWriter &jsonExport);
+    // The file for the QR sheet of the named entries: one entry is proposed under its own name,
+    // several under the name of the list sheet. Empty when none is named or the user cancels.
+    QString askQrSheetName(const QStringList &names, const QString &oneCaption,
+        const QString &listCaption, const QString &listName);
+    // Writes the sheet unless no file was chosen; the user hears of a sheet not written.
+    void writeQrSheet(const QString &fileName, const FileWriter &write);
+    static QString listFilter();
+    static QString pdfFilter();
+    // The ids in column 0 of the selected rows, in the order the selection gives them.
+    static QList<int> selectedIds(const QTreeView *view);
+    bool confirmDeletion(const QString &title, const QString &question);
+    QString askSaveFileName(
+        const QString &caption, const QString &proposedName, const QString &filter);
+    // After an import from a chosen file: the count, or -1 for a file that was not read.
+    void reportImport(int count, const QString &successText);
+    void warnUnknownFormat();
+    void warnNotWritten(const QString &fileName);
+    // A car or driver name as a file name in the chosen folder.
+    static QString proposedPdfName(const QString &name);
+
+    CProgramSettings *settings;
+    CRacewayList *raceways;
+    CCarList *cars;
+    CDriverList *drivers;
+    RacewaySetup racewaySetup;
+    CCarEditorDlg *carEditor;
+    CDriverEditorDlg *driverEditor;
+    CQrCodeGenerator *qrCodes;
+    CMeterDelegate *meterDelegate;
+
+    QPushButton *okButton;
+    QPushButton *cancelButton;
+    QTabWidget *tabs;
+
+    QTreeView *racewaysView;
+    QLabel *racewaysCountLabel;
+    QPushButton *newRacewayButton;
+    QAction *editRacewayAction;
+    QPushButton *editRacewayButton;
+
+    QTreeView *carsView;
+    QLabel *carsCountLabel;
+    QCheckBox *guestCarsBox;
+
+    QTreeView *driversView;
+    QLabel *driversCountLabel;
+};

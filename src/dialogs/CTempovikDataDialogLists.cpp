@@ -1,0 +1,350 @@
+#include "CTempovikDataDialog.h"
+
+#include "CCarEditorDlg.h"
+#include "CCarList.h"
+#include "CDriverEditorDlg.h"
+#include "CDriverList.h"
+#include "CQrCodeGenerator.h"
+#include "CUiPrompts.h"
+#include "DataDialogDelegates.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QTreeView>
+
+namespace {
+
+const QString csvEnding = QStringLiteral(".csv");
+const QString jsonEnding = QStringLiteral(".json");
+constexpr int distanceDrivenColumn = 14;
+
+const QString carListSheetName = QStringLiteral("QrCodeCarList.pdf");
+const QString driverListSheetName = QStringLiteral("QrCodeDriverList.pdf");
+
+void fitColumns(QTreeView *view)
+{
+    for (int column = 0; column < view->model()->columnCount(); ++column)
+        view->resizeColumnToContents(column);
+}
+
+} // namespace
+
+QWidget *CTempovikDataDialog::createListTab(
+    QTreeView *view, QLabel *countLabel, const ListTabSlots &handlers)
+{
+    auto *page = new QWidget(this);
+    view->setParent(page);
+    countLabel->setParent(page);
+    view->setSelectionMode(QAbstractItemView::MultiSelection);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setIndentation(0);
+
+    auto *grid = new QGridLayout(page);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(5, 1);
+    grid->addWidget(countLabel, 0, 0);
+    grid->addWidget(view, 1, 0, 8, 1);
+    const auto addButton = [&](const QString &text, int row, Slot slot) {
+        auto *button = new QPushButton(text, page);
+        grid->addWidget(button, row, 1);
+        connect(button, &QPushButton::clicked, this, slot);
+    };
+    addButton(tr("&Neu"), 1, handlers.create);
+    addButton(tr("&Bearbeiten"), 2, handlers.edit);
+    addButton(tr("&Löschen"), 3, handlers.remove);
+    addButton(tr("QR &Code"), 4, handlers.qrCode);
+    addButton(tr("&Importieren"), 6, handlers.import);
+    addButton(tr("&Exportieren"), 7, handlers.exportList);
+    addButton(tr("&QR Code Liste"), 8, handlers.qrCodeList);
+
+    view->setContextMenuPolicy(Qt::ActionsContextMenu);
+    const auto addAction = [&](const QString &text, Slot slot) {
+        auto *action = new QAction(text, view);
+        view->addAction(action);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    addAction(tr("Bearbeiten"), handlers.edit);
+    addAction(tr("Löschen"), handlers.remove);
+    addAction(tr("QR &Code"), handlers.qrCode);
+    return page;
+}
+
+QWidget *CTempovikDataDialog::createCarsTab()
+{
+    carsView = new QTreeView;
+    carsView->setObjectName(QStringLiteral("carsView"));
+    carsCountLabel = new QLabel(tr("Vorhandene Fahrzeuge:"));
+    QWidget *page = createListTab(carsView, carsCountLabel,
+        { &CTempovikDataDialog::vNewCar, &CTempovikDataDialog::vEditCar,
+            &CTempovikDataDialog::vDelCar, &CTempovikDataDialog::vGenerateQrCodesCar,
+            &CTempovikDataDialog::vImportCars, &CTempovikDataDialog::vExportCars,
+            &CTempovikDataDialog::vGenerateQrCodesCars });
+    guestCarsBox = new QCheckBox(tr("Gastautos anzeigen"), page);
+    static_cast<QGridLayout *>(page->layout())->addWidget(guestCarsBox, 9, 0);
+    connect(guestCarsBox, &QCheckBox::clicked, this, &CTempovikDataDialog::vUpdateCarsList);
+    vUpdateCarsList();
+    return page;
+}
+
+QWidget *CTempovikDataDialog::createDriversTab()
+{
+    driversView = new QTreeView;
+    driversView->setObjectName(QStringLiteral("driversView"));
+    driversCountLabel = new QLabel(tr("vorhandene Fahrer:"));
+    QWidget *page = createListTab(driversView, driversCountLabel,
+        { &CTempovikDataDialog::vNewDriver, &CTempovikDataDialog::vEditDriver,
+            &CTempovikDataDialog::vDelDriver, &CTempovikDataDialog::vGenerateQrCodesDriver,
+            &CTempovikDataDialog::vImportDrivers, &CTempovikDataDialog::vExportDrivers,
+            &CTempovikDataDialog::vGenerateQrCodesDrivers });
+    updateDriversList();
+    return page;
+}
+
+void CTempovikDataDialog::vUpdateCarsList()
+{
+    QSqlQueryModel *model = cars->setupTableModel(guestCarsBox->isChecked());
+    carsView->setItemDelegateForColumn(distanceDrivenColumn, meterDelegate);
+    carsView->setModel(model);
+    carsView->hideColumn(0);
+    fitColumns(carsView);
+    carsCountLabel->setText(tr("%1 vorhandene Fahrzeuge:").arg(model->rowCount()));
+}
+
+void CTempovikDataDialog::updateDriversList()
+{
+    QSqlQueryModel *model = drivers->getIdNameModel();
+    driversView->setModel(model);
+    driversView->hideColumn(0);
+    fitColumns(driversView);
+    driversCountLabel->setText(tr("%1 vorhandene Fahrer:").arg(model->rowCount()));
+}
+
+void CTempovikDataDialog::vNewCar()
+{
+    CCar car;
+    if (carEditor->newCar(&car) != QDialog::Accepted)
+        return;
+    cars->addCar(car);
+    vUpdateCarsList();
+}
+
+void CTempovikDataDialog::vEditCar()
+{
+    const QModelIndex current = carsView->currentIndex();
+    if (current.row() == -1)
+        return;
+    // The view may leave guest cars out, so its rows are not the list's: the id decides.
+    const int id = current.siblingAtColumn(0).data().toInt();
+    CCar car = cars->getCar(id);
+    if (carEditor->editCar(&car) != QDialog::Accepted)
+        return;
+    cars->updateCar(cars->getIndexOfCarId(id), car);
+    vUpdateCarsList();
+}
+
+void CTempovikDataDialog::vDelCar()
+{
+    const QList<int> ids = selectedIds(carsView);
+    if (ids.isEmpty())
+        return;
+    QStringList names;
+    for (int id : ids)
+        names << cars->getCar(id).getName();
+    const QString question = ids.size() == 1
+        ? tr("Sind Sie sicher, dass Sie das Fahrzeug %1 löschen möchten?")
+        : tr("Sind Sie sicher, dass Sie die Fahrzeuge %1 löschen möchten?");
+    if (!confirmDeletion(tr("Fahrzeug löschen"), question.arg(names.join(QStringLiteral(", ")))))
+        return;
+    QModelIndexList named;
+    for (int id : ids)
+        named << cars->getIndexOfCarId(id);
+    cars->deleteCars(named);
+    vUpdateCarsList();
+}
+
+void CTempovikDataDialog::vImportCars()
+{
+    if (importList(tr("Datei mit Fahrzeugliste für Import wählen"),
+            [this](const QString &file) { return cars->importCarsCsv(file); },
+            [this](const QString &file) { return cars->importCarListJson(file); },
+            tr("Es wurden %1 Fahrzeuge importiert.")))
+        vUpdateCarsList();
+}
+
+void CTempovikDataDialog::vExportCars()
+{
+    exportList(tr("Fahrzeugliste exportieren nach ..."), QStringLiteral("carList.csv"),
+        [this](const QString &file) { return cars->exportCarsCsv(file); },
+        [this](const QString &file) { return cars->exportCarListJson(file); });
+}
+
+void CTempovikDataDialog::vGenerateQrCodesCars()
+{
+    const QString fileName = askSaveFileName(
+        tr("QR Code Liste für Fahrzeuge erstellen ..."), carListSheetName, pdfFilter());
+    if (fileName.isEmpty())
+        return;
+    QList<CCar> all;
+    const int count = cars->count();
+    for (int row = 0; row < count; ++row)
+        all << cars->getCarByRow(row);
+    writeQrSheet(fileName, [&](const QString &file) { return qrCodes->generateCarCodes(file, all); });
+}
+
+void CTempovikDataDialog::vGenerateQrCodesCar()
+{
+    QList<CCar> chosen;
+    QStringList names;
+    for (int id : selectedIds(carsView)) {
+        chosen << cars->getCar(id);
+        names << chosen.last().getName();
+    }
+    const QString fileName = askQrSheetName(names, tr("QR Code für Fahrzeug erstellen ..."),
+        tr("QR Code Liste für Fahrzeuge erstellen ..."), carListSheetName);
+    writeQrSheet(
+        fileName, [&](const QString &file) { return qrCodes->generateCarCodes(file, chosen); });
+}
+
+void CTempovikDataDialog::vNewDriver()
+{
+    CDriver driver;
+    if (driverEditor->newDriver(&driver) != QDialog::Accepted)
+        return;
+    drivers->addDriver(driver);
+    updateDriversList();
+}
+
+void CTempovikDataDialog::vEditDriver()
+{
+    // The view and the list order drivers alike, by name and among namesakes by id, so the
+    // view's row is the list's row.
+    const QModelIndex current = driversView->currentIndex();
+    if (current.row() == -1)
+        return;
+    CDriver driver = drivers->getDriverOfIndex(current);
+    if (driverEditor->editDriver(&driver) != QDialog::Accepted)
+        return;
+    drivers->updateDriver(current, driver);
+    updateDriversList();
+}
+
+void CTempovikDataDialog::vDelDriver()
+{
+    const QModelIndexList selected = driversView->selectionModel()->selectedRows();
+    if (selected.isEmpty())
+        return;
+    QStringList names;
+    for (const QModelIndex &row : selected)
+        names << drivers->getDriverOfIndex(row).getName();
+    const QString question = selected.size() == 1
+        ? tr("Sind Sie sicher, dass Sie den Fahrer %1 löschen möchten?")
+        : tr("Sind Sie sicher, dass Sie die Fahrer %1 löschen möchten?");
+    if (!confirmDeletion(tr("Fahrer löschen"), question.arg(names.join(QStringLiteral(", ")))))
+        return;
+    drivers->deleteDrivers(selected);
+    updateDriversList();
+}
+
+void CTempovikDataDialog::vImportDrivers()
+{
+    if (importList(tr("Datei mit Fahrerliste für Import wählen"),
+            [this](const QString &file) { return drivers->importDriverListCsv(file); },
+            [this](const QString &file) { return drivers->importDriverListJson(file); },
+            tr("Es wurden %1 Fahrer importiert.")))
+        updateDriversList();
+}
+
+void CTempovikDataDialog::vExportDrivers()
+{
+    exportList(tr("Fahrerliste exportieren nach ..."), QStringLiteral("driverList.csv"),
+        [this](const QString &file) { return drivers->exportDriverListCsv(file); },
+        [this](const QString &file) { return drivers->exportDriverListJson(file); });
+}
+
+void CTempovikDataDialog::vGenerateQrCodesDrivers()
+{
+    const QString fileName = askSaveFileName(
+        tr("QR Code Liste für alle Fahrer erstellen ..."), driverListSheetName, pdfFilter());
+    if (fileName.isEmpty())
+        return;
+    QList<CDriver> all;
+    const int count = drivers->count();
+    for (int row = 0; row < count; ++row)
+        all << drivers->getDriver(row);
+    writeQrSheet(
+        fileName, [&](const QString &file) { return qrCodes->generateDriverCodes(file, all); });
+}
+
+void CTempovikDataDialog::vGenerateQrCodesDriver()
+{
+    QList<CDriver> chosen;
+    QStringList names;
+    for (int id : selectedIds(driversView)) {
+        chosen << drivers->getDriverById(id);
+        names << chosen.last().getName();
+    }
+    // The sheet of several drivers keeps the caption and name of the sheet of all drivers.
+    const QString fileName = askQrSheetName(names, tr("QR Code für Fahrer erstellen ..."),
+        tr("QR Code Liste für alle Fahrer erstellen ..."), driverListSheetName);
+    writeQrSheet(
+        fileName, [&](const QString &file) { return qrCodes->generateDriverCodes(file, chosen); });
+}
+
+bool CTempovikDataDialog::importList(const QString &caption, const ListImport &csvImport,
+    const ListImport &jsonImport, const QString &successText)
+{
+    const QString fileName
+        = CUiPrompts::instance().openFileName(this, caption, QString(), listFilter());
+    if (fileName.isEmpty())
+        return false;
+    int count = -1;
+    if (fileName.endsWith(csvEnding))
+        count = csvImport(fileName);
+    else if (fileName.endsWith(jsonEnding))
+        count = jsonImport(fileName);
+    reportImport(count, successText);
+    return true;
+}
+
+void CTempovikDataDialog::exportList(const QString &caption, const QString &proposedName,
+    const FileWriter &csvExport, const FileWriter &jsonExport)
+{
+    const QString fileName = askSaveFileName(caption, proposedName, listFilter());
+    if (fileName.isEmpty())
+        return;
+    const bool written
+        = fileName.endsWith(csvEnding) ? csvExport(fileName) : jsonExport(fileName);
+    if (!written)
+        warnNotWritten(fileName);
+}
+
+QString CTempovikDataDialog::askQrSheetName(const QStringList &names, const QString &oneCaption,
+    const QString &listCaption, const QString &listName)
+{
+    if (names.isEmpty())
+        return QString();
+    if (names.size() == 1)
+        return askSaveFileName(oneCaption, proposedPdfName(names.first()), pdfFilter());
+    return askSaveFileName(listCaption, listName, pdfFilter());
+}
+
+void CTempovikDataDialog::writeQrSheet(const QString &fileName, const FileWriter &write)
+{
+    if (!fileName.isEmpty() && !write(fileName))
+        warnNotWritten(fileName);
+}
+
+QString CTempovikDataDialog::listFilter()
+{
+    return tr("CSV-Datei (*.csv);;Json-Datei (*.json)");
+}
+
+QString CTempovikDataDialog::pdfFilter()
+{
+    return tr("PDF-Datei (*.pdf)");
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class CTournamentHeat;
+class QLabel;
+
+// One row of the heat plan: the heat's number and the driver on each of the eight lanes.
+// Columns are lanes 0 to 7; every other column is ignored, and reads as empty or 0.
+class CHeatOverviewWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CHeatOverviewWidget(QWidget *parent = nullptr);
+    CHeatOverviewWidget(const CTournamentHeat *heat, int heatIndex, QWidget *parent = nullptr);
+
+    // Shows the lanes below n and hides the others.
+    void setVisibleColumns(int n);
+    int getColumnCount() const { return laneLabels.size(); }
+    int getHeatIndex() const { return heatIndex; }
+
+    QString getTitleText() const;
+    QString getColumnText(int column) const;
+    void setTitleText(const QString &text);
+    void setColumnText(const QString &text, int column);
+
+    // Each getter first lets its label take its preferred size, then returns its width.
+    int getTitleWidth();
+    int getColumnWidth(int column);
+    // Each setter sets its label's minimum width.
+    void setTitleWidth(int width);
+    void setColumnWidth(int width, int column);
+
+    void setLabelStyleSheet(const QString &styleSheet);
+
+private:
+    void createLabels();
+    void showHeat(const CTournamentHeat &heat);
+    bool isColumn(int column) const { return column >= 0 && column < laneLabels.size(); }
+
+    QLabel *titleLabel = nullptr;
+    QList<QLabel *> laneLabels;
+    int heatIndex = 0;
+};
+
+// The title row: "Rennen" and "Slot 1" to "Slot 8".
+class CHeatOverviewTitelWidget : public CHeatOverviewWidget
+{
+public:
+    explicit CHeatOverviewTitelWidget(QWidget *parent = nullptr);
+};

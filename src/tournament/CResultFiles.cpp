@@ -1,0 +1,69 @@
+#include "CResultFiles.h"
+
+#include "CCsvWriter.h"
+#include "CProgramSettings.h"
+#include "DurationText.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QWidget>
+
+namespace {
+
+constexpr int PointsColumn = 7;
+
+} // namespace
+
+void CResultFiles::fillStandingsSheet(CCsvWriter &sheet, const QStringList &headers,
+    const std::vector<CParticipantSummary> &rows, int csvTimeFormat)
+{
+    for (int column = 0; column < headers.size(); ++column)
+        sheet.setCell(column, 0, headers.at(column));
+    const QString timeFormat = CProgramSettings::csvTimeFormatString(csvTimeFormat);
+    const auto time = [&timeFormat](quint32 milliseconds) {
+        return DurationText::format(milliseconds, timeFormat);
+    };
+    const bool withPoints = headers.size() > PointsColumn;
+    int line = 1;
+    for (const CParticipantSummary &row : rows) {
+        sheet.setCell(0, line, row.getPosition());
+        sheet.setCell(1, line, row.getDriver().getName());
+        sheet.setCell(2, line, row.getCar().getName());
+        sheet.setCell(3, line, QString::number(row.getLaps()));
+        sheet.setCell(4, line, time(row.getDrivingTime()));
+        sheet.setCell(5, line, time(row.getBestLapTime()));
+        sheet.setCell(6, line, time(row.getAverageTime()));
+        if (withPoints)
+            sheet.setCell(PointsColumn, line, QString::number(row.getPoints()));
+        ++line;
+    }
+}
+
+bool CResultFiles::writeSheet(CCsvWriter &sheet, const QString &fileName, QWidget *dialog)
+{
+    if (sheet.write(fileName))
+        return true;
+    warnNotWritten(fileName, dialog);
+    return false;
+}
+
+bool CResultFiles::writeFile(const QByteArray &content, const QString &fileName, QWidget *dialog)
+{
+    QSaveFile file(fileName);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(content) == content.size()
+        && file.commit())
+        return true;
+    qWarning().noquote() << "CResultFiles::writeFile: cannot write" << fileName << ":"
+                         << file.errorString();
+    warnNotWritten(fileName, dialog);
+    return false;
+}
+
+void CResultFiles::warnNotWritten(const QString &fileName, QWidget *dialog)
+{
+    QMessageBox::warning(dialog, dialog ? dialog->windowTitle() : QString(),
+        tr("Die Datei %1 konnte nicht geschrieben werden.")
+            .arg(QDir::toNativeSeparators(fileName)));
+}

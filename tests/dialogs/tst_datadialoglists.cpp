@@ -1,0 +1,639 @@
+#include "CCarList.h"
+#include "CDriverList.h"
+#include "CQrCodeGenerator.h"
+#include "CTestScope.h"
+#include "DataDialogDelegates.h"
+#include "DataDialogHarness.h"
+#include "ModalRun.h"
+#include "QrSheets.h"
+#include "TestRegistry.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using Tab = CDataDialogHarness;
+
+const QString yes = QStringLiteral("&Ja");
+const QString no = QStringLiteral("&Nein");
+const QString notWritten = QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.");
+const QString unknownFormat
+    = QStringLiteral("Die ausgewählte Datei entspricht keinem bekannten Format. ");
+
+// Stored in this order; the lists show them by name.
+const QStringList seededCars { "Zakspeed Capri", "Porsche 917k #24", "Alfa Romeo 33", "Audi R8",
+    "../Boxenstopp" };
+const QString guestCar = QStringLiteral("Alfa Romeo 33");
+// In name order, the guest car left out, as the cars tab shows them at first.
+const QStringList shownCars { "../Boxenstopp", "Audi R8", "Default", "Porsche 917k #24",
+    "Zakspeed Capri" };
+const QStringList allCars { "../Boxenstopp", "Alfa Romeo 33", "Audi R8", "Default",
+    "Porsche 917k #24", "Zakspeed Capri" };
+
+// Two drivers share a name; the first stored comes first.
+const QStringList seededDrivers { "Max", "Anna", "Max" };
+const QStringList shownDrivers { "---", "Anna", "Max", "Max" };
+
+QByteArray fileStart(const QString &fileName, int length)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.read(length) : QByteArray();
+}
+
+// The messages that name a file hold its path as the user sees it.
+QStringList messages(const QString &text, const QString &fileName)
+{
+    if (text.isEmpty())
+        return {};
+    return { text.contains("%1") ? text.arg(QDir::toNativeSeparators(fileName)) : text };
+}
+
+// Writes the files an import or export test picks from: lists of every stored entry as JSON
+// and CSV, the JSON list under a name in capitals, and a file where a folder is expected.
+void writeListFiles(const CTestScope &scope, const std::function<void(const QString &)> &exportJson,
+    const std::function<void(const QString &)> &exportCsv)
+{
+    exportJson(scope.filePath("list.json"));
+    exportCsv(scope.filePath("list.csv"));
+    QFile::copy(scope.filePath("list.csv"), scope.filePath("list.CSV"));
+    QFile blocker(scope.filePath("blocker"));
+    blocker.open(QIODevice::WriteOnly);
+}
+
+void addFileRunColumns()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QByteArray>("written");
+}
+
+// Presses the row's control with its file (in the scope) as the answer to the file prompt, then
+// compares the message shown, the length of the list and how the written file begins. A file
+// that cannot be written makes the list object log `refusal`.
+CScriptedPrompts::Request runWithFile(
+    CDataDialogHarness &harness, const CTestScope &scope, Tab::Tab tab, const QString &refusal)
+{
+    QFETCH(QString, control);
+    QFETCH(QString, fileName);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(int, shown);
+    QFETCH(QByteArray, written);
+
+    const QString path = fileName.isEmpty() ? QString() : scope.filePath(fileName);
+    if (fileName.startsWith("blocker/"))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(refusal));
+    const CDataDialogHarness::Outcome outcome = harness.pressWithFile(tab, control, path);
+    [&] {
+        QCOMPARE(outcome.titles, title.isEmpty() ? QStringList() : QStringList(title));
+        QCOMPARE(outcome.texts, messages(text, path));
+        QCOMPARE(harness.column(tab).size(), shown);
+        if (!written.isEmpty())
+            QCOMPARE(fileStart(path, written.size()), written);
+    }();
+    return outcome.requests.value(0);
+}
+
+} // namespace
+
+class TestDataDialogCars : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void newCar_data();
+    void newCar();
+    void editHitsTheCarOfTheRow_data();
+    void editHitsTheCarOfTheRow();
+    void deleteAsksFirst_data();
+    void deleteAsksFirst();
+    void importAndExport_data();
+    void importAndExport();
+    void qrCodeSheets_data();
+    void qrCodeSheets();
+    void distanceColumnShowsMetres();
+
+private:
+    std::unique_ptr<CSeededDatabase> database;
+    std::unique_ptr<CTestScope> scope;
+    std::unique_ptr<CDataDialogHarness> harness;
+};
+
+void TestDataDialogCars::initTestCase()
+{
+    database = std::make_unique<CSeededDatabase>([] {
+        CCarList cars;
+        for (const QString &name : seededCars) {
+            CCar car;
+            car.setName(name);
+            car.setGuest(name == guestCar);
+            cars.addCar(car);
+        }
+    });
+}
+
+void TestDataDialogCars::init()
+{
+    scope = std::make_unique<CTestScope>();
+    QVERIFY(database->copyInto(*scope));
+    harness = std::make_unique<CDataDialogHarness>();
+    harness->build();
+}
+
+void TestDataDialogCars::cleanup()
+{
+    harness.reset();
+    scope.reset();
+}
+
+void TestDataDialogCars::newCar_data()
+{
+    QTest::addColumn<QString>("closeWith");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("OK stores it") << "&Ok"
+                                  << QStringList({ "../Boxenstopp", "Audi R8", "Default",
+                                         "Ferrari 512S #5", "Porsche 917k #24", "Zakspeed Capri" });
+    QTest::newRow("Cancel drops it") << "&Abbrechen" << shownCars;
+}
+
+void TestDataDialogCars::newCar()
+{
+    QFETCH(QString, closeWith);
+    QFETCH(QStringList, names);
+
+    CModalDriver user;
+    user.answer([&](QWidget *editor) {
+        typeInto(editor, "originalManufacturerEdit", "Ferrari");
+        typeInto(editor, "originalTypeEdit", "512S");
+        typeInto(editor, "startNumberEdit", "5");
+        CModalDriver::click(editor, closeWith);
+    });
+    harness->press(Tab::Cars, "&Neu");
+    QCOMPARE(user.titles(), QStringList("Fahrzeug Editor"));
+    QCOMPARE(harness->column(Tab::Cars), names);
+    QCOMPARE(harness->countText(Tab::Cars), QString("%1 vorhandene Fahrzeuge:").arg(names.size()));
+}
+
+void TestDataDialogCars::editHitsTheCarOfTheRow_data()
+{
+    QTest::addColumn<bool>("guestsShown");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("edited");
+
+    // Without the guest car the rows of the tab are not the rows of all cars.
+    QTest::newRow("guests hidden") << false << 1 << "&Bearbeiten" << "Audi R8";
+    QTest::newRow("guests hidden, from the menu") << false << 3 << "menu:Bearbeiten"
+                                                  << "Porsche 917k #24";
+    QTest::newRow("guests shown") << true << 1 << "&Bearbeiten" << guestCar;
+    QTest::newRow("no row") << false << -1 << "&Bearbeiten" << "";
+}
+
+void TestDataDialogCars::editHitsTheCarOfTheRow()
+{
+    QFETCH(bool, guestsShown);
+    QFETCH(int, row);
+    QFETCH(QString, control);
+    QFETCH(QString, edited);
+
+    if (guestsShown)
+        harness->page(Tab::Cars)->findChild<QCheckBox *>()->click();
+    if (row >= 0)
+        harness->clickRows(Tab::Cars, { row });
+    CModalDriver user;
+    QString shownName;
+    user.answer([&](QWidget *editor) {
+        shownName = lineEdit(editor, "nameEdit")->text();
+        typeInto(editor, "commentEdit", "edited");
+        CModalDriver::click(editor, "&Ok");
+    });
+    harness->press(Tab::Cars, control);
+
+    QCOMPARE(shownName, edited.isEmpty() ? QString() : edited);
+    QCOMPARE(user.pendingAnswers(), edited.isEmpty() ? 1 : 0);
+    CCarList cars;
+    QStringList commented;
+    for (int stored = 0; stored < cars.count(); ++stored) {
+        if (cars.getCarByRow(stored).getComment() == "edited")
+            commented << cars.getCarByRow(stored).getName();
+    }
+    QCOMPARE(commented, edited.isEmpty() ? QStringList() : QStringList(edited));
+}
+
+void TestDataDialogCars::deleteAsksFirst_data()
+{
+    QTest::addColumn<bool>("guestsShown");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("one car") << false << QList<int> { 3 } << "&Löschen" << yes
+                             << "Sind Sie sicher, dass Sie das Fahrzeug Porsche 917k #24 löschen "
+                                "möchten?"
+                             << QStringList({ "../Boxenstopp", "Audi R8", "Default",
+                                    "Zakspeed Capri" });
+    QTest::newRow("two cars from the menu, guests hidden")
+        << false << QList<int> { 1, 4 } << "menu:Löschen" << yes
+        << "Sind Sie sicher, dass Sie die Fahrzeuge Audi R8, Zakspeed Capri löschen möchten?"
+        << QStringList({ "../Boxenstopp", "Default", "Porsche 917k #24" });
+    QTest::newRow("no") << false << QList<int> { 1 } << "&Löschen" << no
+                        << "Sind Sie sicher, dass Sie das Fahrzeug Audi R8 löschen möchten?"
+                        << shownCars;
+    QTest::newRow("every car leaves the default car")
+        << true << QList<int> { 0, 1, 2, 3, 4, 5 } << "&Löschen" << yes
+        << "Sind Sie sicher, dass Sie die Fahrzeuge " + allCars.join(", ") + " löschen möchten?"
+        << QStringList("---");
+    QTest::newRow("nothing selected") << false << QList<int>() << "&Löschen" << "" << ""
+                                      << shownCars;
+}
+
+void TestDataDialogCars::deleteAsksFirst()
+{
+    QFETCH(bool, guestsShown);
+    QFETCH(QList<int>, rows);
+    QFETCH(QString, control);
+    QFETCH(QString, answer);
+    QFETCH(QString, question);
+    QFETCH(QStringList, names);
+
+    if (guestsShown)
+        harness->page(Tab::Cars)->findChild<QCheckBox *>()->click();
+    harness->clickRows(Tab::Cars, rows);
+    CModalDriver user;
+    bool buttonsAsAsked = false;
+    if (!answer.isEmpty())
+        user.answer(answerQuestion(answer, &buttonsAsAsked));
+    harness->press(Tab::Cars, control);
+
+    QCOMPARE(user.texts(), question.isEmpty() ? QStringList() : QStringList(question));
+    QVERIFY(user.unexpected().isEmpty());
+    if (!answer.isEmpty()) {
+        QCOMPARE(user.titles(), QStringList("Fahrzeug löschen"));
+        QVERIFY(buttonsAsAsked);
+    }
+    QCOMPARE(harness->column(Tab::Cars), names);
+    QCOMPARE(harness->countText(Tab::Cars), QString("%1 vorhandene Fahrzeuge:").arg(names.size()));
+}
+
+void TestDataDialogCars::importAndExport_data()
+{
+    addFileRunColumns();
+
+    QTest::newRow("import .json") << "&Importieren" << "list.json" << "import erfolgreich"
+                                  << "Es wurden 6 Fahrzeuge importiert." << 10 << QByteArray();
+    QTest::newRow("import .csv") << "&Importieren" << "list.csv" << "import erfolgreich"
+                                 << "Es wurden 6 Fahrzeuge importiert." << 10 << QByteArray();
+    QTest::newRow("import .CSV") << "&Importieren" << "list.CSV" << "inkompatibles Dateiformat"
+                                 << unknownFormat << 5 << QByteArray();
+    QTest::newRow("import cancelled") << "&Importieren" << "" << "" << "" << 5 << QByteArray();
+    QTest::newRow("export .csv") << "&Exportieren" << "out.csv" << "" << "" << 5
+                                 << QByteArray("Fahrzeug Name;");
+    QTest::newRow("export .txt writes JSON") << "&Exportieren" << "out.txt" << "" << "" << 5
+                                             << QByteArray("{");
+    QTest::newRow("export .CSV writes JSON") << "&Exportieren" << "out.CSV" << "" << "" << 5
+                                             << QByteArray("{");
+    QTest::newRow("export into a file as folder") << "&Exportieren" << "blocker/out.csv"
+                                                  << "Datei nicht geschrieben" << notWritten << 5
+                                                  << QByteArray();
+}
+
+void TestDataDialogCars::importAndExport()
+{
+    QFETCH(QString, control);
+    QFETCH(QByteArray, written);
+
+    {
+        CCarList cars;
+        writeListFiles(*scope, [&](const QString &file) { cars.exportCarListJson(file); },
+            [&](const QString &file) { cars.exportCarsCsv(file); });
+    }
+    const CScriptedPrompts::Request asked
+        = runWithFile(*harness, *scope, Tab::Cars, "CCsvWriter::write: cannot open");
+    if (written == "{") {
+        QFETCH(QString, fileName);
+        QFile file(scope->filePath(fileName));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QJsonDocument::fromJson(file.readAll()).object().value("carList").toArray().size(),
+            allCars.size());
+    }
+    QCOMPARE(asked.filter, QString("CSV-Datei (*.csv);;Json-Datei (*.json)"));
+    if (control == "&Exportieren") {
+        QCOMPARE(asked.caption, QString("Fahrzeugliste exportieren nach ..."));
+        QCOMPARE(asked.dir, QString("carList.csv"));
+    } else {
+        QCOMPARE(asked.caption, QString("Datei mit Fahrzeugliste für Import wählen"));
+    }
+}
+
+void TestDataDialogCars::qrCodeSheets_data()
+{
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("proposed");
+    QTest::addColumn<QStringList>("printed");
+    QTest::addColumn<QString>("warning");
+
+    const QString one = "QR Code für Fahrzeug erstellen ...";
+    const QString list = "QR Code Liste für Fahrzeuge erstellen ...";
+    QTest::newRow("one car") << QList<int> { 3 } << "QR &Code" << "car.pdf" << one
+                             << "Porsche 917k #24.pdf" << QStringList("Porsche 917k #24") << "";
+    QTest::newRow("name that leaves the folder") << QList<int> { 0 } << "menu:QR &Code"
+                                                 << "car.pdf" << one << "___Boxenstopp.pdf"
+                                                 << QStringList("../Boxenstopp") << "";
+    QTest::newRow("two cars") << QList<int> { 1, 4 } << "QR &Code" << "cars.pdf" << list
+                              << "QrCodeCarList.pdf"
+                              << QStringList({ "Audi R8", "Zakspeed Capri" }) << "";
+    QTest::newRow("all cars, guests too") << QList<int>() << "&QR Code Liste" << "cars.pdf"
+                                          << list << "QrCodeCarList.pdf" << allCars << "";
+    QTest::newRow("cancelled") << QList<int> { 3 } << "QR &Code" << "" << one
+                               << "Porsche 917k #24.pdf" << QStringList() << "";
+    QTest::newRow("not written") << QList<int> { 3 } << "QR &Code" << "blocker/car.pdf" << one
+                                 << "Porsche 917k #24.pdf" << QStringList("Porsche 917k #24")
+                                 << notWritten;
+}
+
+void TestDataDialogCars::qrCodeSheets()
+{
+    QFETCH(QList<int>, rows);
+    QFETCH(QString, control);
+    QFETCH(QString, fileName);
+    QFETCH(QString, caption);
+    QFETCH(QString, proposed);
+    QFETCH(QStringList, printed);
+    QFETCH(QString, warning);
+
+    QFile blocker(scope->filePath("blocker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    const QString path = fileName.isEmpty() ? QString() : scope->filePath(fileName);
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("CQrCodeGenerator::writePdf"));
+    harness->clickRows(Tab::Cars, rows);
+    const CDataDialogHarness::Outcome outcome = harness->pressWithFile(Tab::Cars, control, path);
+
+    QCOMPARE(outcome.requests.size(), 1);
+    QCOMPARE(outcome.requests.first().caption, caption);
+    QCOMPARE(outcome.requests.first().dir, proposed);
+    QCOMPARE(outcome.requests.first().filter, QString("PDF-Datei (*.pdf)"));
+    QCOMPARE(sheetNames(harness->dialog->findChild<CQrCodeGenerator *>()->sheet()), printed);
+    QCOMPARE(outcome.texts, messages(warning, path));
+    if (!path.isEmpty())
+        QCOMPARE(fileStart(path, 4), QByteArray(warning.isEmpty() ? "%PDF" : ""));
+}
+
+void TestDataDialogCars::distanceColumnShowsMetres()
+{
+    QTreeView *cars = harness->view(Tab::Cars);
+    QCOMPARE(cars->model()->headerData(14, Qt::Horizontal).toString(),
+        QString("gefahrene Strecke (m)"));
+    QVERIFY(dynamic_cast<CMeterDelegate *>(cars->itemDelegateForColumn(14)));
+}
+
+TEMPOVIK_TEST(TestDataDialogCars)
+
+class TestDataDialogDrivers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void newDriver();
+    void namesakes_data();
+    void namesakes();
+    void deleteAsksFirst_data();
+    void deleteAsksFirst();
+    void importAndExport_data();
+    void importAndExport();
+    void qrCodeSheets_data();
+    void qrCodeSheets();
+
+private:
+    std::unique_ptr<CSeededDatabase> database;
+    std::unique_ptr<CTestScope> scope;
+    std::unique_ptr<CDataDialogHarness> harness;
+    QList<int> ids;
+};
+
+void TestDataDialogDrivers::initTestCase()
+{
+    database = std::make_unique<CSeededDatabase>([this] {
+        CDriverList drivers;
+        for (const QString &name : seededDrivers) {
+            CDriver driver;
+            driver.setName(name);
+            ids << drivers.addDriver(driver);
+        }
+    });
+}
+
+void TestDataDialogDrivers::init()
+{
+    scope = std::make_unique<CTestScope>();
+    QVERIFY(database->copyInto(*scope));
+    harness = std::make_unique<CDataDialogHarness>();
+    harness->build();
+}
+
+void TestDataDialogDrivers::cleanup()
+{
+    harness.reset();
+    scope.reset();
+}
+
+void TestDataDialogDrivers::newDriver()
+{
+    CModalDriver user;
+    user.answer([](QWidget *editor) {
+        typeInto(editor, "nameEdit", "Berta");
+        CModalDriver::click(editor, "&Ok");
+    });
+    harness->press(Tab::Drivers, "&Neu");
+    QCOMPARE(user.titles(), QStringList("Fahrer Editor"));
+    QCOMPARE(harness->column(Tab::Drivers), QStringList({ "---", "Anna", "Berta", "Max", "Max" }));
+    QCOMPARE(harness->countText(Tab::Drivers), QString("5 vorhandene Fahrer:"));
+}
+
+void TestDataDialogDrivers::namesakes_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("firstMax");
+    QTest::addColumn<QString>("secondMax");
+
+    QTest::newRow("edit the first") << "&Bearbeiten" << 2 << "Max Eins" << "Max";
+    QTest::newRow("edit the second") << "menu:Bearbeiten" << 3 << "Max" << "Max Eins";
+    QTest::newRow("delete the first") << "&Löschen" << 2 << "" << "Max";
+    QTest::newRow("delete the second") << "menu:Löschen" << 3 << "Max" << "";
+}
+
+void TestDataDialogDrivers::namesakes()
+{
+    QFETCH(QString, control);
+    QFETCH(int, row);
+    QFETCH(QString, firstMax);
+    QFETCH(QString, secondMax);
+
+    harness->clickRows(Tab::Drivers, { row });
+    CModalDriver user;
+    user.answer([](QWidget *modal) {
+        // The driver editor for a rename, the question for a deletion.
+        const bool editor = modal->findChild<QLineEdit *>("nameEdit");
+        if (editor)
+            typeInto(modal, "nameEdit", "Max Eins");
+        CModalDriver::click(modal, editor ? QStringLiteral("&Ok") : yes);
+    });
+    harness->press(Tab::Drivers, control);
+
+    QCOMPARE(user.pendingAnswers(), 0);
+    if (control.contains("Löschen"))
+        QCOMPARE(user.texts(),
+            QStringList("Sind Sie sicher, dass Sie den Fahrer Max löschen möchten?"));
+    CDriverList drivers;
+    QCOMPARE(drivers.getDriverById(ids[0]).getName(), firstMax);
+    QCOMPARE(drivers.getDriverById(ids[2]).getName(), secondMax);
+    QCOMPARE(drivers.getDriverById(ids[1]).getName(), QString("Anna"));
+}
+
+void TestDataDialogDrivers::deleteAsksFirst_data()
+{
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("two drivers") << QList<int> { 1, 3 } << yes
+                                 << "Sind Sie sicher, dass Sie die Fahrer Anna, Max löschen möchten?"
+                                 << QStringList({ "---", "Max" });
+    QTest::newRow("no") << QList<int> { 1 } << no
+                        << "Sind Sie sicher, dass Sie den Fahrer Anna löschen möchten?"
+                        << shownDrivers;
+    QTest::newRow("every driver leaves none")
+        << QList<int> { 0, 1, 2, 3 } << yes
+        << "Sind Sie sicher, dass Sie die Fahrer ---, Anna, Max, Max löschen möchten?"
+        << QStringList();
+}
+
+void TestDataDialogDrivers::deleteAsksFirst()
+{
+    QFETCH(QList<int>, rows);
+    QFETCH(QString, answer);
+    QFETCH(QString, question);
+    QFETCH(QStringList, names);
+
+    harness->clickRows(Tab::Drivers, rows);
+    CModalDriver user;
+    bool buttonsAsAsked = false;
+    user.answer(answerQuestion(answer, &buttonsAsAsked));
+    harness->press(Tab::Drivers, "&Löschen");
+
+    QCOMPARE(user.titles(), QStringList("Fahrer löschen"));
+    QCOMPARE(user.texts(), QStringList(question));
+    QVERIFY(buttonsAsAsked);
+    QCOMPARE(harness->column(Tab::Drivers), names);
+    QCOMPARE(harness->countText(Tab::Drivers), QString("%1 vorhandene Fahrer:").arg(names.size()));
+}
+
+void TestDataDialogDrivers::importAndExport_data()
+{
+    addFileRunColumns();
+
+    QTest::newRow("import a CSV of three") << "&Importieren" << "three.csv" << "import erfolgreich"
+                                           << "Es wurden 3 Fahrer importiert." << 7 << QByteArray();
+    QTest::newRow("import .json") << "&Importieren" << "list.json" << "import erfolgreich"
+                                  << "Es wurden 4 Fahrer importiert." << 8 << QByteArray();
+    QTest::newRow("import .CSV") << "&Importieren" << "list.CSV" << "inkompatibles Dateiformat"
+                                 << unknownFormat << 4 << QByteArray();
+    QTest::newRow("export .csv") << "&Exportieren" << "out.csv" << "" << "" << 4
+                                 << QByteArray("Fahrer Name");
+    QTest::newRow("export without suffix writes JSON") << "&Exportieren" << "out" << "" << "" << 4
+                                                       << QByteArray("{");
+    QTest::newRow("export into a file as folder") << "&Exportieren" << "blocker/out.json"
+                                                  << "Datei nicht geschrieben" << notWritten << 4
+                                                  << QByteArray();
+}
+
+void TestDataDialogDrivers::importAndExport()
+{
+    QFETCH(QString, control);
+
+    {
+        CDriverList drivers;
+        writeListFiles(*scope, [&](const QString &file) { drivers.exportDriverListJson(file); },
+            [&](const QString &file) { drivers.exportDriverListCsv(file); });
+    }
+    QFile three(scope->filePath("three.csv"));
+    QVERIFY(three.open(QIODevice::WriteOnly));
+    three.write("Fahrer Name\nCarla\nDieter\nEmil\n");
+    three.close();
+    const CScriptedPrompts::Request asked
+        = runWithFile(*harness, *scope, Tab::Drivers, "exportDriverListJson: cannot open");
+    if (control == "&Exportieren") {
+        QCOMPARE(asked.caption, QString("Fahrerliste exportieren nach ..."));
+        QCOMPARE(asked.dir, QString("driverList.csv"));
+    } else {
+        QCOMPARE(asked.caption, QString("Datei mit Fahrerliste für Import wählen"));
+    }
+}
+
+void TestDataDialogDrivers::qrCodeSheets_data()
+{
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("proposed");
+    QTest::addColumn<QStringList>("printed");
+
+    const QString list = "QR Code Liste für alle Fahrer erstellen ...";
+    QTest::newRow("one driver") << QList<int> { 3 } << "QR &Code" << "QR Code für Fahrer erstellen ..."
+                                << "Max.pdf" << QStringList("Max");
+    QTest::newRow("two drivers") << QList<int> { 1, 2 } << "menu:QR &Code" << list
+                                 << "QrCodeDriverList.pdf" << QStringList({ "Anna", "Max" });
+    QTest::newRow("all drivers") << QList<int>() << "&QR Code Liste" << list
+                                 << "QrCodeDriverList.pdf" << shownDrivers;
+}
+
+void TestDataDialogDrivers::qrCodeSheets()
+{
+    QFETCH(QList<int>, rows);
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+    QFETCH(QString, proposed);
+    QFETCH(QStringList, printed);
+
+    harness->clickRows(Tab::Drivers, rows);
+    const QString path = scope->filePath("drivers.pdf");
+    const CDataDialogHarness::Outcome outcome = harness->pressWithFile(Tab::Drivers, control, path);
+
+    QCOMPARE(outcome.requests.size(), 1);
+    QCOMPARE(outcome.requests.first().caption, caption);
+    QCOMPARE(outcome.requests.first().dir, proposed);
+    QCOMPARE(sheetNames(harness->dialog->findChild<CQrCodeGenerator *>()->sheet()), printed);
+    QVERIFY(outcome.titles.isEmpty());
+    QCOMPARE(fileStart(path, 4), QByteArray("%PDF"));
+}
+
+TEMPOVIK_TEST(TestDataDialogDrivers)
+#include "tst_datadialoglists.moc"

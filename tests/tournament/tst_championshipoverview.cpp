@@ -1,0 +1,540 @@
+#include "CChampionshipList.h"
+#include "CChampionshipOverviewDialog.h"
+#include "CDatabaseFixture.h"
+#include "CModalDriver.h"
+#include "CParticipantSummaryWidget.h"
+#include "CProgramSettings.h"
+#include "CScriptedPrompts.h"
+#include "CTestScope.h"
+#include "CTournamentList.h"
+#include "EnglishTexts.h"
+#include "ResultDialogData.h"
+#include "Screenshot.h"
+#include "StorageTestHelpers.h"
+#include "TestRegistry.h"
+#include "TournamentStorageData.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QDateTime Spring(QDate(2024, 4, 6), QTime(9, 0));
+const QDateTime Summer(QDate(2024, 7, 13), QTime(14, 30));
+
+// A finished tournament of two drivers, the first of them winning its one heat, as a file
+// from another club would bring it.
+CTournament finishedTournament(const QString &name, const QDateTime &start, const QString &winner,
+    const QString &second, int status = CTournament::Finished)
+{
+    CTournament tournament = tournamentOfDrivers({ winner, second }, 2, 1);
+    tournament.setName(name);
+    tournament.setStartDateAndTime(start);
+    tournament.setTournamentStatus(CTournament::statusFromInt(status));
+    tournament.setId(17);
+    tournament.resetHeats();
+    runNextHeat(tournament, { { 20, 20, 60000, 2900, 3000 }, { 18, 18, 60000, 3100, 3300 } });
+    return tournament;
+}
+
+QStringList columnTexts(const QList<CParticipantSummaryWidget *> &rows, const char *column)
+{
+    QStringList texts;
+    for (CParticipantSummaryWidget *row : rows)
+        texts << row->findChild<QLabel *>(column)->text();
+    return texts;
+}
+
+} // namespace
+
+// Championships managed in their dialog: listed, shown with tournaments and standings, added,
+// renamed and deleted, and tournaments imported, exported and removed, each stored at once.
+class TestChampionshipOverview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensOnTheFirstChampionshipByName_data();
+    void opensOnTheFirstChampionshipByName();
+    void standingsSumThePointsOfTheTournaments_data();
+    void standingsSumThePointsOfTheTournaments();
+    void clicksShowAChampionshipAndOpenATournamentsResults();
+    void addsRenamesAndDeletesChampionships();
+    void renamingTheShownChampionshipKeepsTheNewName();
+    void importsAFinishedTournamentIntoTheChampionshipsRecord();
+    void refusesFilesThatCannotBeImported_data();
+    void refusesFilesThatCannotBeImported();
+    void exportsTheSelectedTournament();
+    void removalDeletesOnlyATournamentsOwnRecord();
+
+private:
+    int addChampionship(const QString &name, const QVector<CTournament> &tournaments = {});
+    // Opens the dialog, looks at it and closes it; the dialog keeps what it showed.
+    void open(const std::function<void(QWidget *)> &inspect = {});
+    QString writeTournamentFile(const QString &name, const QByteArray &content);
+    QList<CParticipantSummaryWidget *> standingsRows() const;
+    QTableView *table(int index) const;
+    void click(const QString &button) const;
+
+    std::unique_ptr<CTestScope> scope;
+    std::unique_ptr<CScriptedPrompts> prompts;
+    std::unique_ptr<CModalDriver> driver;
+    std::unique_ptr<CChampionshipList> championships;
+    CProgramSettings settings;
+    std::unique_ptr<CChampionshipOverviewDialog> dialog;
+};
+
+void TestChampionshipOverview::init()
+{
+    scope = std::make_unique<CTestScope>();
+    prompts = std::make_unique<CScriptedPrompts>();
+    driver = std::make_unique<CModalDriver>();
+    championships = std::make_unique<CChampionshipList>();
+    dialog = std::make_unique<CChampionshipOverviewDialog>(&settings);
+}
+
+void TestChampionshipOverview::cleanup()
+{
+    QVERIFY2(driver->unexpected().isEmpty(), qPrintable(driver->unexpected().join(", ")));
+    dialog.reset();
+    championships.reset();
+    driver.reset();
+    prompts.reset();
+    scope.reset();
+}
+
+int TestChampionshipOverview::addChampionship(
+    const QString &name, const QVector<CTournament> &tournaments)
+{
+    CChampionship championship;
+    championship.setName(name);
+    championship.setId(championships->addChampionship(championship));
+    for (CTournament tournament : tournaments) {
+        tournament.setId(CTournament::NotStoredId);
+        tournament.setChampionshipId(championship.getId());
+        championship.addTournament(tournament);
+    }
+    championships->update(championship);
+    return championship.getId();
+}
+
+void TestChampionshipOverview::open(const std::function<void(QWidget *)> &inspect)
+{
+    bool closed = false;
+    driver->answer([&](QWidget *modal) {
+        if (inspect)
+            inspect(modal);
+        closed = closeWith(modal, QStringLiteral("&Schliessen"));
+    });
+    dialog->showDialog();
+    QVERIFY(closed);
+}
+
+QString TestChampionshipOverview::writeTournamentFile(
+    const QString &name, const QByteArray &content)
+{
+    const QString fileName = scope->filePath(name);
+    writeFile(fileName, content);
+    return fileName;
+}
+
+QList<CParticipantSummaryWidget *> TestChampionshipOverview::standingsRows() const
+{
+    return dialog->findChildren<CParticipantSummaryWidget *>();
+}
+
+// 0 the championships, 1 the shown championship's tournaments.
+QTableView *TestChampionshipOverview::table(int index) const
+{
+    return dialog->findChildren<QTableView *>().value(index);
+}
+
+void TestChampionshipOverview::click(const QString &button) const
+{
+    buttonOf(*dialog, button)->click();
+}
+
+void TestChampionshipOverview::opensOnTheFirstChampionshipByName_data()
+{
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("listed");
+
+    QTest::newRow("none") << QStringList() << QStringList();
+    QTest::newRow("one") << QStringList { "Sommer" } << QStringList { "Sommer" };
+    QTest::newRow("two") << QStringList { "Sommer", "Herbst" }
+                         << QStringList { "Herbst", "Sommer" };
+}
+
+void TestChampionshipOverview::opensOnTheFirstChampionshipByName()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, listed);
+
+    for (const QString &name : stored)
+        addChampionship(name, { finishedTournament(name + " Cup", Spring, name + " 1", "Ben") });
+    open([&](QWidget *modal) {
+        QCOMPARE(modal->windowTitle(), QStringLiteral("Meisterschaften verwalten"));
+        QCOMPARE(modelRows(*table(0)->model()).size(), listed.size());
+        for (int row = 0; row < listed.size(); ++row)
+            QCOMPARE(table(0)->model()->index(row, 1).data().toString(), listed.at(row));
+        QVERIFY(table(0)->isColumnHidden(0));
+    });
+    if (listed.isEmpty()) {
+        QCOMPARE(dialog->getShownChampionship().getId(), CChampionship::NotStoredId);
+        QCOMPARE(table(0)->selectionModel()->selectedRows().size(), 0);
+        QCOMPARE(table(1)->model()->rowCount(), 0);
+        QCOMPARE(standingsRows().size(), 0);
+        return;
+    }
+    QCOMPARE(dialog->getShownChampionship().getName(), listed.first());
+    QCOMPARE(table(0)->selectionModel()->selectedRows().value(0).row(), 0);
+    QCOMPARE(table(1)->model()->index(0, 0).data().toString(), listed.first() + " Cup");
+    QCOMPARE(columnTexts(standingsRows(), "driver"),
+        QStringList({ "Fahrer", listed.first() + " 1", "Ben" }));
+}
+
+void TestChampionshipOverview::standingsSumThePointsOfTheTournaments_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("header");
+
+    QTest::newRow("German") << false
+                            << "Position;Fahrer;Fahrzeug;Rundenzahl;Fahrzeit;Beste Rundenzeit;"
+                               "Durchschnittszeit;Punkte";
+    QTest::newRow("English") << true
+                             << "Position;Driver;Car;Number of laps;Driving time;Fastest lap;"
+                                "Average lap time;Points";
+}
+
+void TestChampionshipOverview::standingsSumThePointsOfTheTournaments()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, header);
+
+    std::unique_ptr<EnglishTexts> translation;
+    if (english) {
+        translation = std::make_unique<EnglishTexts>();
+        dialog = std::make_unique<CChampionshipOverviewDialog>(&settings);
+    }
+    addChampionship("Saison",
+        { finishedTournament("Frühjahr", Spring, "Anna", "Ben"),
+            finishedTournament("Sommer", Summer, "Ben", "Cem") });
+    bool closed = false;
+    driver->answer([&](QWidget *modal) {
+        if (!english)
+            QVERIFY(saveScreenshot(*modal, "championship_overview"));
+        closed = closeWith(modal, english ? "&Close" : "&Schliessen");
+    });
+    dialog->showDialog();
+    QVERIFY(closed);
+
+    const QList<CParticipantSummaryWidget *> rows = standingsRows();
+    QCOMPARE(columnTexts(rows, "driver").mid(1), QStringList({ "Ben", "Anna", "Cem" }));
+    QCOMPARE(columnTexts(rows, "points").mid(1), QStringList({ "43", "25", "18" }));
+    QCOMPARE(columnTexts(rows, "position").mid(1), QStringList({ "1", "2", "3" }));
+    for (CParticipantSummaryWidget *row : rows)
+        QVERIFY(!row->findChild<QLabel *>("result")->isVisibleTo(row));
+
+    const QAbstractItemModel *tournaments = table(1)->model();
+    QCOMPARE(modelRows(*tournaments),
+        QStringList({ "Frühjahr|Anna\nBen|06.04.2024 09:00:00|2|",
+            "Sommer|Ben\nCem|13.07.2024 14:30:00|2|" }));
+    QCOMPARE(tournaments->index(1, 4).data(Qt::UserRole).toInt(), 1);
+    auto *status = qobject_cast<QStyledItemDelegate *>(table(1)->itemDelegateForColumn(3));
+    QCOMPARE(status->displayText(tournaments->index(0, 3).data(), QLocale()),
+        english ? "Finished" : "Abgeschlossen");
+
+    const QString fileName = scope->filePath("saison.csv");
+    prompts->queue(fileName);
+    click(english ? "Save results as &CSV-file" : "Ergebniss als &CSV-Datei speichern");
+    QCOMPARE(prompts->requests().first().caption,
+        english ? "Save championship results ..." : "Meisterschaftsergebnisse speichern ...");
+    QCOMPARE(sheetLines(fileName),
+        QStringList({ header, "1;Ben;Wagen 2;38;\"02:00:000\t\";\"00:02:900\t\";\"00:03:150\t\";43",
+            "2;Anna;Wagen 1;20;\"01:00:000\t\";\"00:02:900\t\";\"00:03:000\t\";25",
+            "3;Cem;Wagen 2;18;\"01:00:000\t\";\"00:03:100\t\";\"00:03:300\t\";18", "" }));
+}
+
+void TestChampionshipOverview::clicksShowAChampionshipAndOpenATournamentsResults()
+{
+    addChampionship("Herbst", { finishedTournament("Herbstpreis", Spring, "Anna", "Ben") });
+    addChampionship("Sommer",
+        { finishedTournament("Frühjahr", Spring, "Dora", "Emil"),
+            finishedTournament("Sommerpreis", Summer, "Cem", "Ben") });
+    open();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+
+    QTableView *list = table(0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+        list->visualRect(list->model()->index(1, 1)).center());
+    QCOMPARE(dialog->getShownChampionship().getName(), QStringLiteral("Sommer"));
+    QCOMPARE(table(1)->model()->rowCount(), 2);
+
+    QStringList shown;
+    driver->answer([&shown](QWidget *modal) {
+        QVERIFY(saveScreenshot(*modal, "championship_tournament_results"));
+        for (CParticipantSummaryWidget *row : modal->findChildren<CParticipantSummaryWidget *>())
+            shown << row->findChild<QLabel *>("driver")->text();
+        closeWith(modal, "&Schliessen");
+    });
+    QTableView *tournaments = table(1);
+    const QPoint cell = tournaments->visualRect(tournaments->model()->index(1, 2)).center();
+    // A double click as the window system sends it: a click, then the double click.
+    QTest::mouseClick(tournaments->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(tournaments->viewport(), Qt::LeftButton, {}, cell);
+    QCOMPARE(shown, QStringList({ "Fahrer", "Cem", "Ben" }));
+}
+
+void TestChampionshipOverview::addsRenamesAndDeletesChampionships()
+{
+    addChampionship("Sommer");
+    open();
+
+    // Rename and delete need a selected row.
+    table(0)->clearSelection();
+    click("Meisterschaft bearbeiten");
+    click("Meisterschaft löschen");
+    QCOMPARE(driver->titles().size(), 1);
+
+    driver->answer([](QWidget *modal) {
+        QVERIFY(saveScreenshot(*modal, "championship_editor"));
+        QCOMPARE(modal->findChild<QLineEdit *>("name")->maxLength(), 120);
+        QVERIFY(CModalDriver::fill(modal, "name", "Winter"));
+        QVERIFY(CModalDriver::click(modal, "&Ok"));
+    });
+    click("Neue Meisterschaft anlegen");
+    QCOMPARE(modelRows(*table(0)->model()), QStringList({ "1|Sommer", "2|Winter" }));
+    QCOMPARE(table(0)->selectionModel()->selectedRows().size(), 0);
+    QCOMPARE(dialog->getShownChampionship().getName(), QStringLiteral("Sommer"));
+
+    // A cancelled editor changes nothing.
+    driver->reject();
+    click("Neue Meisterschaft anlegen");
+    QCOMPARE(championships->count(), 2);
+
+    table(0)->selectRow(1);
+    driver->answer([](QWidget *modal) {
+        QCOMPARE(modal->findChild<QLineEdit *>("name")->text(), QStringLiteral("Winter"));
+        QVERIFY(CModalDriver::fill(modal, "name", "Winterpokal"));
+        QVERIFY(CModalDriver::click(modal, "&Ok"));
+    });
+    click("Meisterschaft bearbeiten");
+    QCOMPARE(championships->getChampionshipById(2).getName(), QStringLiteral("Winterpokal"));
+
+    table(0)->selectRow(0);
+    driver->answer([](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QCOMPARE(box->defaultButton()->text(), QStringLiteral("&Ja"));
+        QCOMPARE(box->escapeButton()->text(), QStringLiteral("&Nein"));
+        QVERIFY(CModalDriver::click(modal, "&Nein"));
+    });
+    click("Meisterschaft löschen");
+    QCOMPARE(driver->titles().last(), QStringLiteral("Meisterschaft löschen"));
+    QCOMPARE(driver->texts().last(),
+        QStringLiteral("Sind Sie sicher, dass Sie die Meisterschaft Sommer und alle "
+                       "dazugehörigen Wettkämpfe löschen möchten?"));
+    QCOMPARE(championships->count(), 2);
+
+    driver->clickButton("&Ja");
+    click("Meisterschaft löschen");
+    QCOMPARE(modelRows(*table(0)->model()), QStringList({ "2|Winterpokal" }));
+    QCOMPARE(dialog->getShownChampionship().getId(), 2);
+    QCOMPARE(table(0)->selectionModel()->selectedRows().value(0).row(), 0);
+
+    driver->clickButton("&Ja");
+    click("Meisterschaft löschen");
+    QCOMPARE(championships->count(), 0);
+    QCOMPARE(dialog->getShownChampionship().getId(), CChampionship::NotStoredId);
+    QCOMPARE(standingsRows().size(), 1);
+    QCOMPARE(table(1)->model()->rowCount(), 0);
+}
+
+void TestChampionshipOverview::renamingTheShownChampionshipKeepsTheNewName()
+{
+    addChampionship("Sommer");
+    open();
+    driver->answer([](QWidget *modal) {
+        QVERIFY(CModalDriver::fill(modal, "name", "Sommerpokal"));
+        QVERIFY(CModalDriver::click(modal, "&Ok"));
+    });
+    click("Meisterschaft bearbeiten");
+    QCOMPARE(dialog->getShownChampionship().getName(), QStringLiteral("Sommerpokal"));
+
+    prompts->queue(writeTournamentFile(
+        "cup.tournament", finishedTournament("Cup", Spring, "Anna", "Ben").toFileContent()));
+    click("Wettkampf importieren");
+    QCOMPARE(championships->getChampionshipById(1).getName(), QStringLiteral("Sommerpokal"));
+    QCOMPARE(championships->getChampionshipById(1).getTournamentCount(), 1);
+}
+
+void TestChampionshipOverview::importsAFinishedTournamentIntoTheChampionshipsRecord()
+{
+    const int first
+        = addChampionship("Herbst", { finishedTournament("Cup", Summer, "Anna", "Ben") });
+    const int second = addChampionship("Sommer");
+    open();
+    const QString cup = writeTournamentFile(
+        "cup.tournament", finishedTournament("Cup", Spring, "Cem", "Dora").toFileContent());
+    prompts->queue(cup);
+    click("Wettkampf importieren");
+    QCOMPARE(prompts->requests().last().caption, QStringLiteral("Wettkampf importieren ..."));
+    QCOMPARE(prompts->requests().last().filter, QStringLiteral("Wettkampf-Datei (*.tournament)"));
+
+    // Appended to the shown championship and kept in its record.
+    QCOMPARE(table(1)->model()->index(1, 1).data().toString(), QStringLiteral("Cem\nDora"));
+    const CChampionship stored = championships->getChampionshipById(first);
+    QCOMPARE(stored.getTournamentCount(), 2);
+    const CTournament imported = stored.getTournament(0);
+    QCOMPARE(imported.getStartDateAndTime(), Spring);
+    QCOMPARE(imported.getId(), CTournament::NotStoredId);
+    QCOMPARE(imported.getChampionshipId(), first);
+    CDatabaseFixture file(QStringLiteral("tempovik.db"));
+    QCOMPARE(file.rows("SELECT COUNT(*) FROM tournaments"), QStringList { "0" });
+    const QStringList record = file.rows(
+        QStringLiteral("SELECT tournamentData FROM championships WHERE id = %1").arg(first));
+    QCOMPARE(QJsonDocument::fromJson(record.value(0).toUtf8())
+                 .object()
+                 .value("tournamentList")
+                 .toArray()
+                 .size(),
+        2);
+    QCOMPARE(columnTexts(standingsRows(), "driver").size(), 5);
+
+    // The same file goes into another championship.
+    table(0)->selectRow(1);
+    dialog->onChampionshipRowDoubleClicked(table(0)->model()->index(1, 1));
+    QCOMPARE(dialog->getShownChampionship().getId(), second);
+    prompts->queue(cup);
+    click("Wettkampf importieren");
+    QCOMPARE(championships->getChampionshipById(second).getTournamentCount(), 1);
+    QCOMPARE(driver->titles().size(), 1);
+}
+
+void TestChampionshipOverview::refusesFilesThatCannotBeImported_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+
+    const QString refused = QStringLiteral("Wettkampf kann nicht geladen werden");
+    const QString notAFile = QStringLiteral("ist keine Wettkampf-Datei");
+    const QByteArray finished = finishedTournament("Cup", Spring, "Anna", "Ben").toFileContent();
+    QTest::newRow("running") << finishedTournament("Cup", Summer, "Anna", "Ben", 1).toFileContent()
+                             << refused << "nicht abgeschlossen";
+    QTest::newRow("new") << finishedTournament("Cup", Summer, "Anna", "Ben", 0).toFileContent()
+                         << refused << "nicht abgeschlossen";
+    QTest::newRow("same name and start") << finished << "Wettkampf existiert bereits"
+                                         << "existiert bereits in dieser Meisterschaft";
+    QTest::newRow("not JSON") << QByteArray("Rennen;Slot 1\n1;Anna\n") << refused << notAFile;
+    QTest::newRow("cut off") << finished.left(finished.size() / 2) << refused << notAFile;
+    QTest::newRow("an array") << QByteArray("[{\"tournamentStatus\": 2}]") << refused << notAFile;
+    QTest::newRow("other keys") << QByteArray("{\"name\": \"Cup\", \"status\": 2}") << refused
+                                << notAFile;
+    QTest::newRow("larger than 64 MiB")
+        << finished + QByteArray(64 * 1024 * 1024, ' ') << refused << notAFile;
+    QTest::newRow("unreadable") << QByteArray() << refused << "konnte nicht gelesen werden";
+}
+
+void TestChampionshipOverview::refusesFilesThatCannotBeImported()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+
+    addChampionship("Saison", { finishedTournament("Cup", Spring, "Anna", "Ben") });
+    open();
+    CDatabaseFixture file(QStringLiteral("tempovik.db"));
+    const QStringList before = file.rows("SELECT * FROM championships");
+    const QString fileName = content.isEmpty() ? scope->filePath("missing.tournament")
+                                               : writeTournamentFile("import.tournament", content);
+    prompts->queue(fileName);
+    driver->clickButton("OK");
+    click("Wettkampf importieren");
+    QCOMPARE(driver->titles().last(), title);
+    QVERIFY2(driver->texts().last().contains(text), qPrintable(driver->texts().last()));
+    QCOMPARE(file.rows("SELECT * FROM championships"), before);
+    QCOMPARE(dialog->getShownChampionship().getTournamentCount(), 1);
+}
+
+void TestChampionshipOverview::exportsTheSelectedTournament()
+{
+    const CTournament cup
+        = finishedTournament("Cup", QDateTime(QDate(2021, 3, 5), QTime(14, 7, 9)), "Anna", "Ben");
+    addChampionship("Saison", { cup });
+    open();
+
+    // Nothing selected, nothing asked.
+    click("Wettkampf exportieren");
+    QCOMPARE(prompts->requests().size(), 0);
+
+    table(1)->selectRow(0);
+    const QString fileName = scope->filePath("export.tournament");
+    prompts->queue(fileName);
+    click("Wettkampf exportieren");
+    const CScriptedPrompts::Request request = prompts->requests().last();
+    QCOMPARE(request.dir, QStringLiteral("Tournament_Cup_20210305_140709.tournament"));
+    QCOMPARE(request.caption, QStringLiteral("Wettkampf speichern als ..."));
+    QCOMPARE(request.filter, QStringLiteral("Wettkampf-Datei (*.tournament)"));
+    CTournament exported = dialog->getShownChampionship().getTournament(0);
+    QCOMPARE(fileBytes(fileName), exported.toFileContent());
+    QCOMPARE(CTournament::fromFileContent(fileBytes(fileName)).getName(), QStringLiteral("Cup"));
+
+    prompts->queue(scope->filePath("missing/export.tournament"));
+    driver->clickButton("OK");
+    click("Wettkampf exportieren");
+    QCOMPARE(driver->titles().last(), QStringLiteral("Meisterschaften verwalten"));
+    QVERIFY(driver->texts().last().contains(scope->filePath("missing/export.tournament")));
+}
+
+void TestChampionshipOverview::removalDeletesOnlyATournamentsOwnRecord()
+{
+    QVERIFY(storeSampleDriversAndCar());
+    CStoredParts parts;
+    const int id
+        = addChampionship("Saison", { finishedTournament("Importiert", Summer, "Cem", "Dora") });
+    CTournament own = parts.tournament("Eigener");
+    own.setStartDateAndTime(Spring);
+    own.setChampionshipId(id);
+    own.setTournamentStatus(CTournament::Finished);
+    CTournamentList tournaments;
+    const int ownId = tournaments.addTournament(own, false);
+    QVERIFY(ownId > 0);
+    open();
+    QCOMPARE(modelRows(*table(1)->model()).size(), 2);
+
+    // In order of their start: the own tournament first, then the imported one.
+    table(1)->selectRow(1);
+    driver->clickButton("&Ja");
+    click("Wettkampf löschen");
+    QCOMPARE(driver->titles().last(), QStringLiteral("Wettkampf löschen"));
+    QCOMPARE(driver->texts().last(),
+        QStringLiteral("Sind Sie sicher, dass Sie den Wettkampf Importiert aus der "
+                       "Meisterschaft entfernen möchten?"));
+    QVERIFY(tournaments.tournamentExists(ownId));
+    QCOMPARE(championships->getChampionshipById(id).getTournamentCount(), 1);
+
+    table(1)->selectRow(0);
+    driver->clickButton("&Ja");
+    click("Wettkampf löschen");
+    QVERIFY(!tournaments.tournamentExists(ownId));
+    QCOMPARE(championships->getChampionshipById(id).getTournamentCount(), 0);
+    QCOMPARE(table(1)->model()->rowCount(), 0);
+    QCOMPARE(standingsRows().size(), 1);
+}
+
+TEMPOVIK_TEST(TestChampionshipOverview)
+#include "tst_championshipoverview.moc"

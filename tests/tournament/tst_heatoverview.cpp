@@ -1,0 +1,187 @@
+#include "CHeatOverviewWidget.h"
+#include "CModalDriver.h"
+#include "CScriptedPrompts.h"
+#include "CTestScope.h"
+#include "CTournamentHeatOverviewDialog.h"
+#include "EnglishTexts.h"
+#include "ResultDialogData.h"
+#include "Screenshot.h"
+#include "TestRegistry.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QPushButton *csvButton(QWidget &dialog, bool english = false)
+{
+    return buttonOf(dialog, english ? "Save as &CSV-file" : "Als &CSV-Datei speichern");
+}
+
+} // namespace
+
+// The heat plan on screen and as a sheet.
+class TestHeatOverview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void plansAndSavesTheHeats_data();
+    void plansAndSavesTheHeats();
+    void rowsLineUpAndFitTheScreen();
+    void unwritableSheetWarnsNamingTheFile();
+    void columnsOutsideTheLanesAreIgnored();
+
+private:
+    // Shows the overview and closes it again; the rows stay for the sheet.
+    void showAndClose(CTournamentHeatOverviewDialog &dialog, const QString &screenshot = {},
+        const QString &closeText = QStringLiteral("&Schliessen"));
+
+    std::unique_ptr<CTestScope> scope;
+    std::unique_ptr<CScriptedPrompts> prompts;
+    std::unique_ptr<CModalDriver> driver;
+};
+
+void TestHeatOverview::init()
+{
+    scope = std::make_unique<CTestScope>();
+    prompts = std::make_unique<CScriptedPrompts>();
+    driver = std::make_unique<CModalDriver>();
+}
+
+void TestHeatOverview::cleanup()
+{
+    QVERIFY2(driver->unexpected().isEmpty(), qPrintable(driver->unexpected().join(", ")));
+    driver.reset();
+    prompts.reset();
+    scope.reset();
+}
+
+void TestHeatOverview::showAndClose(
+    CTournamentHeatOverviewDialog &dialog, const QString &screenshot, const QString &closeText)
+{
+    bool closed = false;
+    driver->answer([&](QWidget *modal) {
+        if (!screenshot.isEmpty())
+            saveScreenshot(*modal, screenshot);
+        closed = closeWith(modal, closeText);
+    });
+    dialog.showOverview();
+    QVERIFY(closed);
+}
+
+void TestHeatOverview::plansAndSavesTheHeats_data()
+{
+    QTest::addColumn<bool>("english");
+
+    QTest::newRow("German") << false;
+    QTest::newRow("English") << true;
+}
+
+void TestHeatOverview::plansAndSavesTheHeats()
+{
+    QFETCH(bool, english);
+
+    std::unique_ptr<EnglishTexts> translation;
+    if (english)
+        translation = std::make_unique<EnglishTexts>();
+    CTournament tournament = tournamentOfDrivers({ "Anna", "Ben" }, 4, 1);
+    QVERIFY(!tournament.hasHeats());
+    CTournamentHeatOverviewDialog dialog;
+    dialog.setTournament(&tournament);
+    showAndClose(dialog,
+        english ? QStringLiteral("heat_overview_en") : QStringLiteral("heat_overview"),
+        english ? QStringLiteral("&Close") : QStringLiteral("&Schliessen"));
+    QCOMPARE(tournament.getHeatCount(), 4);
+    QCOMPARE(tournament.getCurrentHeatIndex(), CTournament::BeforeFirstHeat);
+
+    const QString fileName = scope->filePath("plan.csv");
+    prompts->queue(fileName);
+    csvButton(dialog, english)->click();
+    QCOMPARE(sheetLines(fileName),
+        QStringList({ "Rennen;Slot 1;Slot 2;Slot 3;Slot 4", "1;Anna;Ben;---;---",
+            "2;---;Anna;Ben;---", "3;---;---;Anna;Ben", "4;Ben;---;---;Anna", "" }));
+    QCOMPARE(prompts->requests().size(), 1);
+    QCOMPARE(prompts->requests().first().caption,
+        english ? "Save heat overview ..." : "Übersicht über die Läufe speichern ...");
+    QCOMPARE(
+        prompts->requests().first().filter, english ? "CSV-File (*.csv)" : "CSV-Datei (*.csv)");
+    QVERIFY(prompts->requests().first().dir.isEmpty());
+}
+
+void TestHeatOverview::rowsLineUpAndFitTheScreen()
+{
+    QStringList drivers;
+    for (int index = 1; index <= 8; ++index)
+        drivers << QStringLiteral("Fahrer mit einem sehr langen Namen %1").arg(index);
+    CTournament tournament = tournamentOfDrivers(drivers, 3, 1);
+    CTournamentHeatOverviewDialog dialog;
+    dialog.setTournament(&tournament);
+    driver->answer([](QWidget *modal) {
+        const QList<CHeatOverviewWidget *> rows = modal->findChildren<CHeatOverviewWidget *>();
+        QCOMPARE(rows.size(), 9);
+        CHeatOverviewWidget *title = rows.first();
+        QCOMPARE(title->getTitleText(), QStringLiteral("Rennen"));
+        const QList<QLabel *> titleLabels = title->findChildren<QLabel *>();
+        for (CHeatOverviewWidget *row : rows) {
+            const QList<QLabel *> labels = row->findChildren<QLabel *>();
+            for (int column = 0; column < labels.size(); ++column) {
+                // Lanes the raceway lacks are hidden; the others start where the title's do.
+                QCOMPARE(labels.at(column)->isVisible(), column <= 3);
+                if (column <= 3)
+                    QCOMPARE(labels.at(column)->x(), titleLabels.at(column)->x());
+            }
+        }
+        auto *area = modal->findChild<QScrollArea *>();
+        QCOMPARE(area->minimumWidth(), modal->screen()->availableGeometry().width());
+        closeWith(modal, QStringLiteral("&Schliessen"));
+    });
+    dialog.showOverview();
+    QCOMPARE(driver->pendingAnswers(), 0);
+}
+
+void TestHeatOverview::unwritableSheetWarnsNamingTheFile()
+{
+    CTournament tournament = tournamentOfDrivers({ "Anna", "Ben" }, 2, 1);
+    CTournamentHeatOverviewDialog dialog;
+    dialog.setTournament(&tournament);
+    showAndClose(dialog);
+
+    const QString fileName = scope->filePath("missing/plan.csv");
+    prompts->queue(fileName);
+    driver->clickButton("OK");
+    csvButton(dialog)->click();
+    QCOMPARE(driver->titles().last(), QStringLiteral("Übersicht der Läufe"));
+    QVERIFY2(driver->texts().last().contains(fileName), qPrintable(driver->texts().last()));
+    QVERIFY(!QFile::exists(fileName));
+
+    // Cancelled, nothing is written and nothing is said.
+    csvButton(dialog)->click();
+    QCOMPARE(driver->titles().size(), 2);
+}
+
+void TestHeatOverview::columnsOutsideTheLanesAreIgnored()
+{
+    CHeatOverviewWidget row;
+    row.setColumnText("Anna", 7);
+    for (const int column : { -1, 8, 255, 256 }) {
+        row.setColumnText("Ben", column);
+        row.setColumnWidth(500, column);
+        QCOMPARE(row.getColumnText(column), QString());
+        QCOMPARE(row.getColumnWidth(column), 0);
+    }
+    QCOMPARE(row.getColumnText(7), QStringLiteral("Anna"));
+    QCOMPARE(row.getColumnText(0), QStringLiteral("Teilnehmer 1"));
+    QCOMPARE(row.getTitleText(), QStringLiteral("0"));
+}
+
+TEMPOVIK_TEST(TestHeatOverview)
+#include "tst_heatoverview.moc"

@@ -1,0 +1,174 @@
+#include "CParticipantSummaryWidget.h"
+#include "CStandingsView.h"
+#include "EnglishTexts.h"
+#include "RecordFixtures.h"
+#include "TestRegistry.h"
+
+#include <QLabel>
+#include <QScreen>
+#include <QtTest>
+
+#include <limits>
+
+namespace {
+
+const QStringList AlignedColumns { "position", "driver", "car", "result", "laps", "drivingTime",
+    "bestLap", "average" };
+
+QLabel *column(QWidget *row, const QString &name)
+{
+    return row->findChild<QLabel *>(name);
+}
+
+CParticipantSummary standing(int position, const QString &driver, quint32 result, quint32 races)
+{
+    CParticipantSummary row;
+    row.setPosition(position);
+    row.setDriver(storedDriver(position, driver));
+    row.setCar(storedCar(position, QStringLiteral("Wagen %1").arg(position)));
+    row.setResult(result);
+    row.setRaceCount(races);
+    row.setLaps(races * 20);
+    row.setDrivingTime(races * 3723000);
+    row.setBestLapTime(83456);
+    row.setAverageTimeSum(races * 90000);
+    row.setPoints(quint32(100 / position));
+    return row;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(CParticipantSummary)
+
+// Standings rows: what each column says, and rows that line up as one table under their
+// title row.
+class TestStandingsRows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rowTexts_data();
+    void rowTexts();
+    void titleTexts_data();
+    void titleTexts();
+    void columnsLineUpUnderTheTitle_data();
+    void columnsLineUpUnderTheTitle();
+    void neverWiderThanTheScreen();
+};
+
+void TestStandingsRows::rowTexts_data()
+{
+    QTest::addColumn<CParticipantSummary>("row");
+    QTest::addColumn<bool>("resultIsTime");
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::newRow("time result") << standing(2, "Anna", 83456, 2) << true
+                                 << QStringList { "2", "Anna", "Wagen 2", "01:23:456", "40",
+                                        "124:06:000", "01:23:456", "01:30:000", "50" };
+    QTest::newRow("laps") << standing(1, "Ben", 63, 3) << false
+                          << QStringList { "1", "Ben", "Wagen 1", "63", "60", "186:09:000",
+                                 "01:23:456", "01:30:000", "100" };
+    QTest::newRow("no race, closest to target")
+        << standing(3, "Cem", std::numeric_limits<quint32>::max(), 0) << true
+        << QStringList { "3", "Cem", "Wagen 3", "", "0", "00:00:000", "01:23:456", "00:00:000",
+               "33" };
+    QTest::newRow("no race, laps") << standing(4, "Dora", 0, 0) << false
+                                   << QStringList { "4", "Dora", "Wagen 4", "", "0", "00:00:000",
+                                          "01:23:456", "00:00:000", "25" };
+}
+
+void TestStandingsRows::rowTexts()
+{
+    QFETCH(CParticipantSummary, row);
+    QFETCH(bool, resultIsTime);
+    QFETCH(QStringList, texts);
+
+    CParticipantSummaryWidget widget(row, resultIsTime);
+    QStringList shown;
+    for (QLabel *label : widget.findChildren<QLabel *>())
+        shown << label->text();
+    QCOMPARE(shown, texts);
+}
+
+void TestStandingsRows::titleTexts_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::newRow("German") << false
+                            << QStringList { "Position", "Fahrer", "Fahrzeug", "Ergebnis",
+                                   "Rundenzahl", "Fahrzeit", "Beste Rundenzeit",
+                                   "Durchschnittszeit", "Punkte" };
+    QTest::newRow("English") << true
+                             << QStringList { "Position", "Driver", "Car", "Result",
+                                    "Number of Laps", "Time", "Fastest lap time",
+                                    "Average lap time", "Points" };
+}
+
+void TestStandingsRows::titleTexts()
+{
+    QFETCH(bool, english);
+    QFETCH(QStringList, texts);
+
+    std::unique_ptr<EnglishTexts> translation;
+    if (english)
+        translation = std::make_unique<EnglishTexts>();
+    CParticipantSummaryTitleWidget title(true);
+    QStringList shown;
+    for (QLabel *label : title.findChildren<QLabel *>())
+        shown << label->text();
+    QCOMPARE(shown, texts);
+}
+
+void TestStandingsRows::columnsLineUpUnderTheTitle_data()
+{
+    QTest::addColumn<bool>("resultIsTime");
+
+    QTest::newRow("result as time") << true;
+    QTest::newRow("most laps") << false;
+}
+
+void TestStandingsRows::columnsLineUpUnderTheTitle()
+{
+    QFETCH(bool, resultIsTime);
+
+    CStandingsView view;
+    view.showStandings({ standing(1, "Alexandra-Josephine", 63, 3), standing(2, "Bo", 5, 1),
+                           standing(3, "Cem", std::numeric_limits<quint32>::max(), 0) },
+        resultIsTime);
+    view.resize(1600, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    const QList<CParticipantSummaryWidget *> rows = view.getRows();
+    QCOMPARE(rows.size(), 4);
+    CParticipantSummaryWidget *title = rows.first();
+    for (CParticipantSummaryWidget *row : rows) {
+        // Laid out, every column starts where the title's does.
+        for (const QString &name : AlignedColumns)
+            QCOMPARE(column(row, name)->x(), column(title, name)->x());
+        QCOMPARE(column(row, "result")->isVisible(), resultIsTime);
+    }
+    for (CParticipantSummaryWidget *row : rows) {
+        QCOMPARE(row->getPositionWidth(), title->getPositionWidth());
+        QCOMPARE(row->getDriverWidth(), title->getDriverWidth());
+        QCOMPARE(row->getCarWidth(), title->getCarWidth());
+        QCOMPARE(row->getResultWidth(), title->getResultWidth());
+        QCOMPARE(row->getLapsWidth(), title->getLapsWidth());
+        QCOMPARE(row->getTimeWidth(), title->getTimeWidth());
+        QCOMPARE(row->getBestLapWidth(), title->getBestLapWidth());
+        QCOMPARE(row->getAverageWidth(), title->getAverageWidth());
+    }
+}
+
+void TestStandingsRows::neverWiderThanTheScreen()
+{
+    CStandingsView view;
+    const int screenWidth = view.screen()->availableGeometry().width();
+    view.showStandings({ standing(1, QString(200, 'W'), 63, 3) }, true);
+    QCOMPARE(view.minimumWidth(), screenWidth);
+    QCOMPARE(view.sizeHint().width(), screenWidth);
+}
+
+TEMPOVIK_TEST(TestStandingsRows)
+#include "tst_standingsrows.moc"

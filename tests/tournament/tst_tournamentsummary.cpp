@@ -1,0 +1,279 @@
+#include "CModalDriver.h"
+#include "CParticipantSummaryWidget.h"
+#include "CProgramSettings.h"
+#include "CScriptedPrompts.h"
+#include "CTestScope.h"
+#include "CTournamentSummaryDialog.h"
+#include "EnglishTexts.h"
+#include "ResultDialogData.h"
+#include "Screenshot.h"
+#include "TestRegistry.h"
+#include "TournamentTestData.h"
+
+#include <QAbstractItemModel>
+#include <QLabel>
+#include <QTableView>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Anna and Jürgen, two heats on two lanes, most laps: Jürgen wins with 40 laps in 20 minutes,
+// Anna drives 38 laps in more than an hour.
+CTournament racedTournament(int winningCondition = 1)
+{
+    CTournament tournament = tournamentOfDrivers({ "Anna", "Jürgen" }, 2, winningCondition);
+    tournament.resetHeats();
+    runNextHeat(
+        tournament, { { 20, 20, 3723456, 83456, 90000 }, { 19, 19, 600000, 30000, 31000 } });
+    runNextHeat(tournament, { { 21, 21, 600000, 29000, 30000 }, { 18, 18, 100000, 85000, 88000 } });
+    for (int heat = 0; heat < tournament.getHeatCount(); ++heat)
+        tournament.getHeat(heat)->getRace()->setName(QStringLiteral("%1. Lauf").arg(heat + 1));
+    return tournament;
+}
+
+QStringList driversShown(QWidget *dialog)
+{
+    QStringList drivers;
+    for (CParticipantSummaryWidget *row : dialog->findChildren<CParticipantSummaryWidget *>())
+        drivers << row->findChild<QLabel *>("driver")->text();
+    return drivers;
+}
+
+QStringList tableRow(const QAbstractItemModel *model, int row)
+{
+    QStringList cells;
+    for (int column = 0; column < model->columnCount(); ++column)
+        cells << model->index(row, column).data().toString();
+    cells << model->index(row, 4).data(Qt::UserRole).toString();
+    return cells;
+}
+
+} // namespace
+
+// The results of one tournament: its standings, the heats raced, and its sheet.
+class TestTournamentSummary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void showsStandingsAndRacedHeats();
+    void racesKeepTheirHeatWhenEarlierHeatsHaveNone();
+    void resultColumnFollowsTheWinningCondition_data();
+    void resultColumnFollowsTheWinningCondition();
+    void givenTournamentIsShownOnceThenTheSetOneAgain();
+    void sheetInEachFormatAndLanguage_data();
+    void sheetInEachFormatAndLanguage();
+    void unwritableSheetWarnsNamingTheFile();
+
+private:
+    // Runs showResults, looks at the dialog while it is open and closes it.
+    int showAndInspect(CTournamentSummaryDialog &dialog, CTournament *shown,
+        const std::function<void(QWidget *)> &inspect, const QString &closeText = "&Schliessen");
+
+    std::unique_ptr<CTestScope> scope;
+    std::unique_ptr<CScriptedPrompts> prompts;
+    std::unique_ptr<CModalDriver> driver;
+    CProgramSettings settings;
+};
+
+void TestTournamentSummary::init()
+{
+    scope = std::make_unique<CTestScope>();
+    prompts = std::make_unique<CScriptedPrompts>();
+    driver = std::make_unique<CModalDriver>();
+    settings = CProgramSettings();
+}
+
+void TestTournamentSummary::cleanup()
+{
+    QVERIFY2(driver->unexpected().isEmpty(), qPrintable(driver->unexpected().join(", ")));
+    driver.reset();
+    prompts.reset();
+    scope.reset();
+}
+
+int TestTournamentSummary::showAndInspect(CTournamentSummaryDialog &dialog, CTournament *shown,
+    const std::function<void(QWidget *)> &inspect, const QString &closeText)
+{
+    bool closed = false;
+    driver->answer([&](QWidget *modal) {
+        inspect(modal);
+        closed = closeWith(modal, closeText);
+    });
+    const int result = dialog.showResults(shown);
+    [&] { QVERIFY(closed); }();
+    return result;
+}
+
+void TestTournamentSummary::showsStandingsAndRacedHeats()
+{
+    CTournament tournament = racedTournament();
+    CTournamentSummaryDialog dialog(&settings);
+    dialog.setTournament(&tournament);
+    showAndInspect(dialog, nullptr, [](QWidget *modal) {
+        QVERIFY(saveScreenshot(*modal, "tournament_summary"));
+        QCOMPARE(modal->windowTitle(), QStringLiteral("Wettkampfergebnisse"));
+        QCOMPARE(driversShown(modal), QStringList({ "Fahrer", "Jürgen", "Anna" }));
+        const QAbstractItemModel *races = modal->findChild<QTableView *>()->model();
+        QCOMPARE(races->rowCount(), 2);
+        QCOMPARE(races->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Teilnehmer"));
+        QCOMPARE(tableRow(races, 0),
+            QStringList({ "1. Lauf", "Anna\nJürgen", "01.06.2024 10:00:00", "00:05:00", "", "0" }));
+        QCOMPARE(tableRow(races, 1),
+            QStringList({ "2. Lauf", "Jürgen\nAnna", "01.06.2024 10:01:00", "00:05:00", "", "1" }));
+    });
+}
+
+void TestTournamentSummary::racesKeepTheirHeatWhenEarlierHeatsHaveNone()
+{
+    CTournament tournament = tournamentOfDrivers({ "Anna", "Ben", "Cem" }, 2, 2);
+    tournament.resetHeats();
+    runNextHeat(tournament, {});
+    runNextHeat(tournament, {});
+    tournament.getHeat(0)->setRace(nullptr);
+    CRace *second = tournament.getHeat(1)->getRace();
+    second->setRaceStartTimeAndDate(QDateTime());
+    CTournamentSummaryDialog dialog(&settings);
+    dialog.setTournament(&tournament);
+    QAbstractItemModel *races = nullptr;
+    showAndInspect(dialog, nullptr, [&races](QWidget *modal) {
+        QCOMPARE(driversShown(modal).size(), 4);
+        races = modal->findChild<QTableView *>()->model();
+        QCOMPARE(races->rowCount(), 1);
+        // A race without a start has no start time.
+        QCOMPARE(tableRow(races, 0).mid(1), QStringList({ "Cem\nAnna", "", "00:05:00", "", "1" }));
+    });
+    QCOMPARE(dialog.getRaceOfRow(races->index(0, 2)), second);
+    QCOMPARE(dialog.getRaceOfRow(races->index(1, 0)), nullptr);
+    QCOMPARE(dialog.getRaceOfRow(QModelIndex()), nullptr);
+}
+
+void TestTournamentSummary::resultColumnFollowsTheWinningCondition_data()
+{
+    QTest::addColumn<int>("winningCondition");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("most laps") << 1 << false;
+    QTest::newRow("fastest lap") << 2 << true;
+    QTest::newRow("closest to target") << 4 << true;
+}
+
+void TestTournamentSummary::resultColumnFollowsTheWinningCondition()
+{
+    QFETCH(int, winningCondition);
+    QFETCH(bool, shown);
+
+    CTournament tournament = racedTournament(winningCondition);
+    CTournamentSummaryDialog dialog(&settings);
+    showAndInspect(dialog, &tournament, [shown](QWidget *modal) {
+        const QList<CParticipantSummaryWidget *> rows
+            = modal->findChildren<CParticipantSummaryWidget *>();
+        QCOMPARE(rows.size(), 3);
+        for (CParticipantSummaryWidget *row : rows)
+            QCOMPARE(row->findChild<QLabel *>("result")->isVisible(), shown);
+    });
+}
+
+void TestTournamentSummary::givenTournamentIsShownOnceThenTheSetOneAgain()
+{
+    CTournamentSummaryDialog dialog(&settings);
+    // With no tournament there is nothing to show.
+    QCOMPARE(dialog.showResults(), 0);
+
+    CTournament set = racedTournament();
+    CTournament other = tournamentOfDrivers({ "Dora" }, 2, 1);
+    dialog.setTournament(&set);
+    showAndInspect(dialog, &other, [](QWidget *modal) {
+        QCOMPARE(driversShown(modal), QStringList({ "Fahrer", "Dora" }));
+        QCOMPARE(modal->findChild<QTableView *>()->model()->rowCount(), 0);
+    });
+    showAndInspect(dialog, nullptr, [](QWidget *modal) {
+        QCOMPARE(driversShown(modal), QStringList({ "Fahrer", "Jürgen", "Anna" }));
+    });
+}
+
+void TestTournamentSummary::sheetInEachFormatAndLanguage_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("winner");
+    QTest::addColumn<QStringList>("second");
+
+    const QStringList winner { "1", "Jürgen", "Wagen 2", "40" };
+    const QStringList second { "2", "Anna", "Wagen 1", "38" };
+    const struct
+    {
+        int format;
+        QStringList winnerTimes;
+        QStringList secondTimes;
+    } formats[] = {
+        { 0, { "\"20:00:000\t\"", "\"00:29:000\t\"", "\"00:30:500\t\"" },
+            { "\"63:43:456\t\"", "\"01:23:456\t\"", "\"01:29:000\t\"" } },
+        { 1, { "1200,000", "29,000", "30,500" }, { "3823,456", "83,456", "89,000" } },
+        { 2, { "20:00,000", "00:29,000", "00:30,500" }, { "63:43,456", "01:23,456", "01:29,000" } },
+        { 3, { "1200:000", "29:000", "30:500" }, { "3823:456", "83:456", "89:000" } },
+        { 4, { "1200000", "29000", "30500" }, { "3823456", "83456", "89000" } },
+    };
+    for (const bool english : { false, true }) {
+        for (const auto &format : formats) {
+            QTest::addRow("format %d, %s", format.format, english ? "English" : "German")
+                << format.format << english << winner + format.winnerTimes
+                << second + format.secondTimes;
+        }
+    }
+}
+
+void TestTournamentSummary::sheetInEachFormatAndLanguage()
+{
+    QFETCH(int, format);
+    QFETCH(bool, english);
+    QFETCH(QStringList, winner);
+    QFETCH(QStringList, second);
+
+    std::unique_ptr<EnglishTexts> translation;
+    if (english)
+        translation = std::make_unique<EnglishTexts>();
+    settings.setStorageCsvTimeFormat(format);
+    CTournament tournament = racedTournament();
+    CTournamentSummaryDialog dialog(&settings);
+    dialog.setTournament(&tournament);
+    showAndInspect(
+        dialog, nullptr, [](QWidget *) {}, english ? "&Close" : "&Schliessen");
+
+    const QString fileName = scope->filePath("results.csv");
+    prompts->queue(fileName);
+    buttonOf(dialog, english ? "Save results as &CSV-file" : "Ergebnisse als &CSV-Datei speichern")
+        ->click();
+    const QString header = english
+        ? "Position;Driver;Car;number of laps;driving time;Fastest lap;Average lap time"
+        : "Position;Fahrer;Fahrzeug;Rundenzahl;Fahrzeit;Beste Rundenzeit;Durchschnittszeit";
+    QCOMPARE(sheetLines(fileName), QStringList({ header, winner.join(';'), second.join(';'), "" }));
+    QCOMPARE(prompts->requests().first().caption,
+        english ? "Save tournament results ..." : "Wettkampfergebnisse speichern ...");
+    QCOMPARE(
+        prompts->requests().first().filter, english ? "CSV-File (*.csv)" : "CSV-Datei (*.csv)");
+}
+
+void TestTournamentSummary::unwritableSheetWarnsNamingTheFile()
+{
+    CTournament tournament = racedTournament();
+    CTournamentSummaryDialog dialog(&settings);
+    dialog.setTournament(&tournament);
+    showAndInspect(dialog, nullptr, [](QWidget *) {});
+
+    const QString fileName = scope->filePath("missing/results.csv");
+    prompts->queue(fileName);
+    driver->clickButton("OK");
+    buttonOf(dialog, "Ergebnisse als &CSV-Datei speichern")->click();
+    QCOMPARE(driver->titles().last(), QStringLiteral("Wettkampfergebnisse"));
+    QVERIFY2(driver->texts().last().contains(fileName), qPrintable(driver->texts().last()));
+}
+
+TEMPOVIK_TEST(TestTournamentSummary)
+#include "tst_tournamentsummary.moc"
