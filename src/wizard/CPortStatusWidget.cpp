@@ -1,32 +1,16 @@
 #include "CPortStatusWidget.h"
 
+#include "FieldWidth.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 namespace {
 constexpr int kFieldWidth = 70;
 constexpr int kFieldCharacters = 10; // "0x" and eight digits
-constexpr int kTextMargin = 2; // a line edit's own margin on either side of its text
-
-// 70 pixels, or what ten hexadecimal characters need in the field's font and style.
-int widthForTenCharacters(const QLineEdit *edit)
-{
-    const QFontMetrics metrics = edit->fontMetrics();
-    int textWidth = 0;
-    for (const char *widest : { "0x00000000", "0xffffffff" })
-        textWidth = qMax(textWidth, metrics.horizontalAdvance(QLatin1String(widest)));
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
-    const QSize content(textWidth + 2 * kTextMargin, metrics.height());
-    return qMax(kFieldWidth,
-        edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, content, edit).width());
-}
 } // namespace
 
 CPortStatusWidget::CPortStatusWidget(QWidget *parent)
@@ -49,7 +33,9 @@ void CPortStatusWidget::initWidgets()
     valueEdit->setObjectName(QStringLiteral("portValue"));
     valueEdit->setReadOnly(true);
     valueEdit->setMaxLength(kFieldCharacters);
-    valueEdit->setFixedWidth(widthForTenCharacters(valueEdit));
+    // 70 pixels, or wider where ten characters need more in this font.
+    valueEdit->setFixedWidth(fieldWidthFor(valueEdit,
+        { QStringLiteral("0x00000000"), QStringLiteral("0xffffffff") }, kFieldWidth));
     valueEdit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("0x[0-f]{2,8}")), valueEdit));
     valueEdit->setText(QStringLiteral("0xFF"));

@@ -1,6 +1,7 @@
 #include "CRwWizardDebounceTimePage.h"
 
 #include "CRacewayWizard.h"
+#include "FieldWidth.h"
 
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -13,7 +14,6 @@ constexpr int kDefaultMinTime = 200;
 constexpr int kDefaultMaxTime = 0;
 constexpr int kFieldWidth = 50;
 
-// The number in the field when it holds one within the range.
 bool holdsTimeWithin(const QLineEdit *edit, int lowest, int highest)
 {
     bool ok = false;
@@ -28,13 +28,17 @@ CRwWizardDebounceTimePage::CRwWizardDebounceTimePage(CRacewayWizard *wizard)
     , minTimeEdit(new QLineEdit)
     , maxTimeEdit(new QLineEdit)
 {
+    // Every digit the range allows can be typed and is seen: the maximum takes six.
+    const std::pair<QLineEdit *, int> fields[]
+        = { { minTimeEdit, HighestMinTime }, { maxTimeEdit, HighestMaxTime } };
+    for (const auto &field : fields) {
+        const QString widest = QString(QString::number(field.second).size(), QLatin1Char('0'));
+        field.first->setMaxLength(widest.size());
+        field.first->setMaximumWidth(fieldWidthFor(field.first, { widest }, kFieldWidth));
+    }
     minTimeEdit->setObjectName(QStringLiteral("minTime"));
-    minTimeEdit->setMaxLength(QString::number(HighestMinTime).size());
-    minTimeEdit->setMaximumWidth(kFieldWidth);
     minTimeEdit->setValidator(new QIntValidator(LowestMinTime, HighestMinTime, minTimeEdit));
     maxTimeEdit->setObjectName(QStringLiteral("maxTime"));
-    maxTimeEdit->setMaxLength(QString::number(HighestMaxTime).size());
-    maxTimeEdit->setMaximumWidth(kFieldWidth);
     maxTimeEdit->setValidator(new QIntValidator(0, HighestMaxTime, maxTimeEdit));
 
     auto *layout = new QVBoxLayout(this);

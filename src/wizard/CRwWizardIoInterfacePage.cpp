@@ -37,6 +37,8 @@ const char *const kRegisters[] = { "Data Register", "Status Register", "Control 
 
 constexpr int kDefaultAddress = CParallelPortAccess::DefaultBaseAddress;
 constexpr int kHelpRow = 5;
+// Help texts fill the whole row, so that they wrap at the width of the page.
+constexpr int kHelpColumns = 3;
 
 QStringList presentPorts()
 {
@@ -97,10 +99,11 @@ CRwWizardIoInterfacePage::CRwWizardIoInterfacePage(CRacewayWizard *wizard)
     grid->addWidget(interfaceBox, 0, 1, Qt::AlignLeft);
 
     addParallelPortGroup(grid);
-    cuPortBox = addSerialGroup(grid, CRacewayIo::CarreraCuType,
+    const QStringList ports = presentPorts();
+    cuPortBox = addSerialGroup(grid, CRacewayIo::CarreraCuType, ports,
         tr("Zur Verbindung mit einer Carrera Control Unit wird ein<br>Datenkabel benötigt, "
            "welches die Verbindung mittels<br>serieller Schnittstelle herstellt."));
-    at2560PortBox = addSerialGroup(grid, CRacewayIo::LtAt2560Type,
+    at2560PortBox = addSerialGroup(grid, CRacewayIo::LtAt2560Type, ports,
         tr("Die Light & Time AT2560 Hardware wird<br>über eine virtuelle serielle "
            "Schnittstelle<br>verbunden."));
     grid->setColumnStretch(2, 2);
@@ -162,12 +165,12 @@ void CRwWizardIoInterfacePage::addParallelPortGroup(QGridLayout *grid)
         "                                                    "
         "Die Ausgabe von Signalen (z.B. Ampel Ansteuerung) erfolgt grundsätzlich über das Data "
         "Register."));
-    grid->addWidget(help, kHelpRow, 0, 1, 2, Qt::AlignLeft);
+    grid->addWidget(help, kHelpRow, 0, 1, kHelpColumns);
     group.widgets << help;
 }
 
 QComboBox *CRwWizardIoInterfacePage::addSerialGroup(
-    QGridLayout *grid, int type, const QString &help)
+    QGridLayout *grid, int type, const QStringList &ports, const QString &help)
 {
     auto *label = new QLabel(tr("Serielle Schnittstelle"));
     auto *portBox = new QComboBox;
@@ -175,11 +178,11 @@ QComboBox *CRwWizardIoInterfacePage::addSerialGroup(
     portBox->setEditable(true);
     portBox->setInsertPolicy(QComboBox::NoInsert);
     portBox->setMinimumContentsLength(16);
-    portBox->addItems(presentPorts());
+    portBox->addItems(ports);
     QLabel *helpText = helpLabel(help);
     grid->addWidget(label, 1, 0, Qt::AlignLeft);
     grid->addWidget(portBox, 1, 1, Qt::AlignLeft);
-    grid->addWidget(helpText, kHelpRow, 0, 1, 2, Qt::AlignLeft);
+    grid->addWidget(helpText, kHelpRow, 0, 1, kHelpColumns);
     groupOf(type).widgets << label << portBox << helpText;
     return portBox;
 }

@@ -59,7 +59,8 @@ private:
     void addParallelPortGroup(QGridLayout *grid);
     // A serial port choice and its help text; the choice is editable, so that a device path
     // the system does not list (a pseudo-terminal, a stable link) can be typed in.
-    QComboBox *addSerialGroup(QGridLayout *grid, int type, const QString &help);
+    QComboBox *addSerialGroup(
+        QGridLayout *grid, int type, const QStringList &ports, const QString &help);
     Group &groupOf(int type);
     int typeAt(int index) const;
     // Builds or keeps the object for the chosen interface and gives it the page's settings;

@@ -79,6 +79,10 @@ void ComplexWizard::switchPage(WizardPage *oldPage)
     page->show();
     page->setFocus();
     connect(page, &WizardPage::completeStateChanged, this, &ComplexWizard::completeStateChanged);
+    // Pages differ in size: the dialog grows to show the whole page and never shrinks, so the
+    // buttons stay where they were.
+    mainLayout->activate();
+    resize(size().expandedTo(sizeHint()));
 
     backButton->setEnabled(history.size() > 1);
     if (page->isLastPage()) {

@@ -1,0 +1,517 @@
+#include "CEmulatedDevice.h"
+#include "CFakeParallelPort.h"
+#include "CRwWizardAvailableFeaturesPage.h"
+#include "CRwWizardIoInterfacePage.h"
+#include "CRwWizardOpenPage.h"
+#include "EnglishTexts.h"
+#include "RacewayWizardSteps.h"
+#include "Screenshot.h"
+#include "TestRegistry.h"
+#include "WizardFixtures.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace RacewayWizardSteps;
+using namespace WizardFixtures;
+
+namespace {
+
+const QString kAbsentPort = QStringLiteral("/dev/ttyTempovikAbsent7");
+
+// Where a test wants a serial interface to be: an emulated AT2560 box (it answers nothing),
+// or for the Control Unit, which the wizard never opens, a path that is not there.
+struct SerialPlace
+{
+    bool open(int type)
+    {
+        if (type != CRacewayIo::LtAt2560Type) {
+            port = kAbsentPort;
+            return true;
+        }
+        box = std::make_unique<CEmulatedDevice>();
+        port = box->portName();
+        return box->open() && !(port = box->portName()).isEmpty();
+    }
+
+    std::unique_ptr<CEmulatedDevice> box;
+    QString port;
+};
+
+QString interfaceText(int type)
+{
+    switch (type) {
+    case CRacewayIo::CarreraCuType:
+        return QStringLiteral("Carrera CU");
+    case CRacewayIo::LtAt2560Type:
+        return QStringLiteral("L&T AT2560");
+    default:
+        return QStringLiteral("Parallel Port");
+    }
+}
+
+QString portBoxOf(int type)
+{
+    return QStringLiteral("port%1").arg(type);
+}
+
+CRacewayIo *wizardIo(CRacewayWizard &wizard)
+{
+    return *wizard.ioInterfacePage->racewayIoPointer();
+}
+
+} // namespace
+
+class TestRacewayWizard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startPageTakesNameSlotsAndScale();
+    void pathThroughThePages_data();
+    void pathThroughThePages();
+    void finishWritesEveryField();
+    void serialPortAsTyped_data();
+    void serialPortAsTyped();
+    void editingUntouchedKeepsTheRaceway_data();
+    void editingUntouchedKeepsTheRaceway();
+    void cancelOrNoRacewayChangesNothing_data();
+    void cancelOrNoRacewayChangesNothing();
+    void interfaceObjectKeptWhileItsTypeStays_data();
+    void interfaceObjectKeptWhileItsTypeStays();
+    void openStateComesOnlyFromThePort();
+    void screenshotsOfEveryPage();
+    void englishTexts();
+
+private:
+    std::unique_ptr<CFakeParallelPort> m_port;
+};
+
+void TestRacewayWizard::init()
+{
+    m_port = std::make_unique<CFakeParallelPort>();
+}
+
+void TestRacewayWizard::cleanup()
+{
+    m_port.reset();
+}
+
+void TestRacewayWizard::startPageTakesNameSlotsAndScale()
+{
+    CRacewayWizard wizard;
+    CRaceway raceway;
+    runWizard(wizard, [&] { return wizard.createRaceway(&raceway); }, [&] {
+        QCOMPARE(currentPageName(wizard), QStringLiteral("Start"));
+        QVERIFY(!next(wizard));
+        QCOMPARE(wizard.findChild<QComboBox *>("numberOfSlots")->currentText(), "2");
+        auto *name = wizard.findChild<QLineEdit *>("racewayName");
+        auto *scale = wizard.findChild<QLineEdit *>("scale");
+        QCOMPARE(scale->text(), "24");
+
+        QTest::keyClicks(name, "B");
+        QTest::keyClick(name, Qt::Key_Backspace);
+        QVERIFY(!next(wizard));
+        QTest::keyClicks(name, QString(33, 'x'));
+        QCOMPARE(name->text().size(), 32);
+        scale->clear();
+        QTest::keyClicks(scale, "1000");
+        QCOMPARE(scale->text(), "100");
+
+        // Back from the interface page keeps what the start page holds.
+        QVERIFY(next(wizard));
+        QVERIFY(back(wizard));
+        QCOMPARE(name->text(), QString(32, 'x'));
+        QCOMPARE(scale->text(), "100");
+    });
+}
+
+void TestRacewayWizard::pathThroughThePages_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("lanes");
+    QTest::addColumn<QStringList>("ticked");
+    QTest::addColumn<QStringList>("pages");
+
+    const QStringList none;
+    const QStringList all { "chaosButton", "chaosPhaseOutput", "raceEndOutput", "powerOff",
+        "externalLights", "separateSensors" };
+    const QStringList rawWordPath { "Start", "IoInterface", "AvailableFeatures", "Open",
+        "DebounceTime", "Finish" };
+    QTest::newRow("parallel port, two slots") << int(CRacewayIo::ParallelPortType) << 2 << none
+                                              << rawWordPath;
+    QTest::newRow("parallel port, every feature")
+        << int(CRacewayIo::ParallelPortType) << 8 << all << rawWordPath;
+    QTest::newRow("Control Unit: no features, no sensors")
+        << int(CRacewayIo::CarreraCuType) << 4 << all
+        << QStringList { "Start", "IoInterface", "DebounceTime", "Finish" };
+    QTest::newRow("AT2560 skips the open state")
+        << int(CRacewayIo::LtAt2560Type) << 4 << QStringList { "separateSensors" }
+        << QStringList { "Start", "IoInterface", "AvailableFeatures", "DebounceTime", "Finish" };
+}
+
+void TestRacewayWizard::pathThroughThePages()
+{
+    QFETCH(int, type);
+    QFETCH(int, lanes);
+    QFETCH(QStringList, ticked);
+    QFETCH(QStringList, pages);
+
+    SerialPlace place;
+    QVERIFY(place.open(type));
+    CRacewayWizard wizard;
+    CRaceway raceway;
+    QStringList visited;
+    const int result = runWizard(wizard, [&] { return wizard.createRaceway(&raceway); }, [&] {
+        typeInto(wizard, "racewayName", "Testbahn");
+        QVERIFY(choose(wizard, "numberOfSlots", QString::number(lanes)));
+        QVERIFY(next(wizard));
+        QVERIFY(choose(wizard, "interface", interfaceText(type)));
+        if (type != CRacewayIo::ParallelPortType)
+            typePort(wizard, portBoxOf(type), place.port);
+        // Features ticked before the Control Unit is chosen do not survive it.
+        wizard.featuresPage->setChaosButtonAvailable(true);
+        visited << currentPageName(wizard);
+        QVERIFY(next(wizard));
+        if (currentPageName(wizard) == QLatin1String("AvailableFeatures"))
+            tick(wizard, ticked);
+        visited << walkToFinish(wizard);
+        QVERIFY(finish(wizard));
+    });
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(QStringList { "Start" } + visited, pages);
+
+    const bool features = type != CRacewayIo::CarreraCuType;
+    QCOMPARE(raceway.getNumberOfTracks(), lanes);
+    QCOMPARE(raceway.isChaosButtonAvailable(), features && ticked.contains("chaosButton"));
+    QCOMPARE(raceway.isStartAndEndSensorSeparate(),
+        features && ticked.contains("separateSensors"));
+    QCOMPARE(raceway.isPwrOffFeatureAvailable(), features && ticked.contains("powerOff"));
+    QCOMPARE(raceway.getNumberOfSectors(), 1);
+    QCOMPARE(raceway.getRacewayFuelMode(), 0);
+    QCOMPARE(raceway.getMinLapTime(), 200);
+    QCOMPARE(raceway.getMaxLapTime(), 0);
+    const std::unique_ptr<CRacewayIo> stored(raceway.createRacewayIo());
+    QCOMPARE(stored->getType(), type);
+}
+
+void TestRacewayWizard::finishWritesEveryField()
+{
+    m_port->setRegister(0x3BC + 2, 0x5A);
+    CRacewayWizard wizard;
+    // Whatever the raceway held before is replaced.
+    CRaceway raceway = storedRaceway(ioSettings(CRacewayIo::CarreraCuType, kAbsentPort));
+    raceway.setId(12);
+    raceway.setInvertRedLights(true);
+    const int result = runWizard(wizard, [&] { return wizard.createRaceway(&raceway); }, [&] {
+        typeInto(wizard, "racewayName", "Hausbahn");
+        QVERIFY(choose(wizard, "numberOfSlots", "6"));
+        typeInto(wizard, "scale", "43");
+        QVERIFY(next(wizard));
+        QVERIFY(choose(wizard, "interface", "Parallel Port"));
+        typeInto(wizard, "address", "0x3BC");
+        QVERIFY(choose(wizard, "sensorRegister", "Control Register"));
+        QVERIFY(choose(wizard, "outputRegister", "Status Register"));
+        QVERIFY(next(wizard));
+        tick(wizard, { "chaosPhaseOutput", "powerOff", "externalLights" });
+        QVERIFY(choose(wizard, "sectors", "Zwei Sektorsensoren (drei Sektoren)"));
+        QVERIFY(choose(wizard, "fuelMode", "Zone mit Begin- und Endesensor"));
+        QVERIFY(next(wizard));
+        QCOMPARE(currentPageName(wizard), QStringLiteral("Open"));
+        QVERIFY(CModalDriver::click(&wizard, "Ermitteln"));
+        QVERIFY(next(wizard));
+        typeInto(wizard, "minTime", "1850");
+        typeInto(wizard, "maxTime", "120000");
+        QVERIFY(next(wizard));
+        QVERIFY(finish(wizard));
+    });
+    QCOMPARE(result, int(QDialog::Accepted));
+
+    QCOMPARE(raceway.getName(), QStringLiteral("Hausbahn"));
+    QCOMPARE(raceway.getScale(), 43);
+    QVERIFY(!raceway.isChaosButtonAvailable());
+    QVERIFY(raceway.isChaosPhaseOutputAvailable());
+    QVERIFY(!raceway.isRaceEndOutputAvailable());
+    QVERIFY(raceway.isPwrOffFeatureAvailable());
+    QVERIFY(raceway.isExternalLightsAvailable());
+    QVERIFY(!raceway.isStartAndEndSensorSeparate());
+    QCOMPARE(raceway.getNumberOfSectors(), 3);
+    QCOMPARE(raceway.getRacewayFuelMode(), 4);
+    QCOMPARE(raceway.getMinLapTime(), 1850);
+    QCOMPARE(raceway.getMaxLapTime(), 120000);
+    QCOMPARE(raceway.getNumberOfTracks(), 6);
+    for (int lane = 0; lane < raceway.getNumberOfTracks(); ++lane)
+        QVERIFY(raceway.getTrack(lane) == CTrack());
+    // What the wizard does not ask for stays.
+    QCOMPARE(raceway.getId(), 12);
+    QVERIFY(raceway.getInvertRedLights());
+
+    const std::unique_ptr<CRacewayIo> stored(raceway.createRacewayIo());
+    auto *port = qobject_cast<CParallelPortIo *>(stored.get());
+    QVERIFY(port);
+    QCOMPARE(port->getType(), int(CRacewayIo::ParallelPortType));
+    QCOMPARE(port->getAddress(), 0x3BC);
+    QCOMPARE(port->getInputOffset(), 2);
+    QCOMPARE(port->getOutputOffset(), 1);
+    QCOMPARE(port->getInputPattern(0), 0x5Au);
+}
+
+void TestRacewayWizard::serialPortAsTyped_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("Control Unit") << int(CRacewayIo::CarreraCuType);
+    QTest::newRow("AT2560") << int(CRacewayIo::LtAt2560Type);
+}
+
+void TestRacewayWizard::serialPortAsTyped()
+{
+    QFETCH(int, type);
+
+    // A pseudo-terminal is never listed: its path is typed in.
+    SerialPlace place;
+    QVERIFY(place.open(CRacewayIo::LtAt2560Type));
+    CRacewayWizard wizard;
+    CRaceway raceway;
+    runWizard(wizard, [&] { return wizard.createRaceway(&raceway); }, [&] {
+        typeInto(wizard, "racewayName", "Pty");
+        QVERIFY(next(wizard));
+        QVERIFY(choose(wizard, "interface", interfaceText(type)));
+        typePort(wizard, portBoxOf(type), place.port);
+        walkToFinish(wizard);
+        // Back to the interface page and on again: the typed path is still the choice.
+        while (currentPageName(wizard) != QLatin1String("IoInterface"))
+            QVERIFY(back(wizard));
+        QCOMPARE(wizard.findChild<QComboBox *>(portBoxOf(type))->currentText(), place.port);
+        walkToFinish(wizard);
+        QVERIFY(finish(wizard));
+    });
+    QCOMPARE(raceway.getName(), QStringLiteral("Pty"));
+    const std::unique_ptr<CRacewayIo> stored(raceway.createRacewayIo());
+    if (auto *unit = qobject_cast<CCarreraCuIo *>(stored.get()))
+        QCOMPARE(unit->getPortName(), place.port);
+    else
+        QCOMPARE(qobject_cast<CLtAt2560Io *>(stored.get())->getPort(), place.port);
+}
+
+void TestRacewayWizard::editingUntouchedKeepsTheRaceway_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("shown"); // the interface page's settings as shown
+
+    QTest::newRow("parallel port") << int(CRacewayIo::ParallelPortType)
+                                   << QStringList { "0x278", "Control Register", "Status Register" };
+    // The port is not present: it stays the raceway's port all the same.
+    QTest::newRow("Control Unit on an absent port")
+        << int(CRacewayIo::CarreraCuType) << QStringList { kAbsentPort };
+    QTest::newRow("AT2560") << int(CRacewayIo::LtAt2560Type) << QStringList { "pty" };
+}
+
+void TestRacewayWizard::editingUntouchedKeepsTheRaceway()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, shown);
+
+    SerialPlace place;
+    QVERIFY(place.open(type));
+    if (shown == QStringList { "pty" })
+        shown = QStringList { place.port };
+    const CRaceway original = storedRaceway(ioSettings(type, place.port));
+    CRaceway raceway = original;
+    CRacewayWizard wizard;
+    QStringList shownSettings;
+    const int result = runWizard(wizard, [&] { return wizard.editRaceway(&raceway); }, [&] {
+        QVERIFY(next(wizard));
+        for (QWidget *field : wizard.ioInterfacePage->findChildren<QWidget *>()) {
+            if (!field->isVisible())
+                continue;
+            if (auto *edit = qobject_cast<QLineEdit *>(field); edit && !edit->parent()->inherits("QComboBox"))
+                shownSettings << edit->text();
+            else if (auto *box = qobject_cast<QComboBox *>(field); box && box->objectName() != "interface")
+                shownSettings << box->currentText();
+        }
+        walkToFinish(wizard);
+        QVERIFY(finish(wizard));
+    });
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(shownSettings, shown);
+    QCOMPARE(raceway.getIoSettings(), original.getIoSettings());
+    QVERIFY(raceway == original);
+}
+
+void TestRacewayWizard::cancelOrNoRacewayChangesNothing_data()
+{
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<bool>("withRaceway");
+
+    QTest::newRow("cancel a new raceway") << false << true;
+    QTest::newRow("cancel editing") << true << true;
+    QTest::newRow("no raceway to create") << false << false;
+    QTest::newRow("no raceway to edit") << true << false;
+}
+
+void TestRacewayWizard::cancelOrNoRacewayChangesNothing()
+{
+    QFETCH(bool, edit);
+    QFETCH(bool, withRaceway);
+
+    const CRaceway original = storedRaceway(ioSettings(CRacewayIo::ParallelPortType));
+    CRaceway raceway = original;
+    CRaceway *given = withRaceway ? &raceway : nullptr;
+    CRacewayWizard wizard;
+    bool shown = false;
+    const int result = runWizard(wizard,
+        [&] { return edit ? wizard.editRaceway(given) : wizard.createRaceway(given); }, [&] {
+            shown = true;
+            typeInto(wizard, "racewayName", "Geändert");
+            QVERIFY(next(wizard));
+            QVERIFY(CModalDriver::click(&wizard, "Abbrechen"));
+        });
+    QCOMPARE(result, int(QDialog::Rejected));
+    QCOMPARE(shown, withRaceway);
+    QVERIFY(raceway == original);
+    QVERIFY(!wizard.isEditing());
+}
+
+void TestRacewayWizard::interfaceObjectKeptWhileItsTypeStays_data()
+{
+    QTest::addColumn<QList<int>>("types"); // chosen on each pass over the interface page
+    QTest::addColumn<QList<bool>>("kept"); // the object of the pass before is still there
+
+    const int port = CRacewayIo::ParallelPortType;
+    const int unit = CRacewayIo::CarreraCuType;
+    const int box = CRacewayIo::LtAt2560Type;
+    QTest::newRow("parallel port") << QList<int> { port, port } << QList<bool> { true };
+    QTest::newRow("AT2560") << QList<int> { box, box } << QList<bool> { true };
+    QTest::newRow("Control Unit is always built anew")
+        << QList<int> { unit, unit } << QList<bool> { false };
+    QTest::newRow("another type, and back")
+        << QList<int> { port, box, port } << QList<bool> { false, false };
+}
+
+void TestRacewayWizard::interfaceObjectKeptWhileItsTypeStays()
+{
+    QFETCH(QList<int>, types);
+    QFETCH(QList<bool>, kept);
+
+    SerialPlace place;
+    QVERIFY(place.open(CRacewayIo::LtAt2560Type));
+    CRacewayWizard wizard;
+    CRaceway raceway;
+    runWizard(wizard, [&] { return wizard.createRaceway(&raceway); }, [&] {
+        typeInto(wizard, "racewayName", "Hin und her");
+        QVERIFY(next(wizard));
+        QPointer<CRacewayIo> before;
+        for (int pass = 0; pass < types.size(); ++pass) {
+            const int chosen = types.at(pass);
+            QVERIFY(choose(wizard, "interface", interfaceText(chosen)));
+            if (chosen != CRacewayIo::ParallelPortType)
+                typePort(wizard, portBoxOf(chosen), place.port);
+            QVERIFY(next(wizard));
+            CRacewayIo *io = wizardIo(wizard);
+            QCOMPARE(io->getType(), chosen);
+            if (pass > 0) {
+                QCOMPARE(!before.isNull(), kept.at(pass - 1));
+                if (kept.at(pass - 1)) {
+                    QCOMPARE(io, before.data());
+                    // What a later page captured survives.
+                    QCOMPARE(io->getInputPattern(7), 0x1234u + pass - 1);
+                }
+            }
+            io->setInputPattern(7, 0x1234u + pass);
+            before = io;
+            QVERIFY(back(wizard));
+        }
+    });
+}
+
+void TestRacewayWizard::openStateComesOnlyFromThePort()
+{
+    m_port->setRegister(0x379, 0x3E);
+    CRacewayWizard wizard;
+    CRaceway raceway;
+    runWizard(wizard, [&] { return wizard.createRaceway(&raceway); }, [&] {
+        typeInto(wizard, "racewayName", "Offen");
+        QVERIFY(next(wizard));
+        QVERIFY(next(wizard));
+        QVERIFY(next(wizard));
+        QCOMPARE(currentPageName(wizard), QStringLiteral("Open"));
+        auto *word = wizard.openPage->findChild<QLineEdit *>("portValue");
+        // The shown default is not the interface's idle pattern, which stays until a scan.
+        const quint32 idle = wizardIo(wizard)->getInputPattern(0);
+        QCOMPARE(word->text(), "0xff");
+        QVERIFY(idle != 0xFF && idle != 0x3E);
+        QVERIFY(next(wizard));
+        QVERIFY(back(wizard));
+        QCOMPARE(wizardIo(wizard)->getInputPattern(0), idle);
+        QVERIFY(CModalDriver::click(&wizard, "Ermitteln"));
+        QCOMPARE(word->text(), "0x3e");
+        QCOMPARE(wizardIo(wizard)->getInputPattern(0), 0x3Eu);
+        // Leaving backwards and entering again shows the default, the interface keeps the word.
+        QVERIFY(back(wizard));
+        QVERIFY(next(wizard));
+        QCOMPARE(word->text(), "0xff");
+        QCOMPARE(wizardIo(wizard)->getInputPattern(0), 0x3Eu);
+        walkToFinish(wizard);
+        QVERIFY(finish(wizard));
+    });
+    const std::unique_ptr<CRacewayIo> stored(raceway.createRacewayIo());
+    QCOMPARE(stored->getInputPattern(0), 0x3Eu);
+}
+
+void TestRacewayWizard::screenshotsOfEveryPage()
+{
+    CRacewayWizard wizard;
+    CRaceway raceway = storedRaceway(ioSettings(CRacewayIo::ParallelPortType));
+    QStringList saved;
+    const auto save = [&](const QString &name) {
+        if (saveScreenshot(wizard, QStringLiteral("racewaywizard-%1").arg(name)))
+            saved << name;
+    };
+    runWizard(wizard, [&] { return wizard.editRaceway(&raceway); }, [&] {
+        save("1-start");
+        QVERIFY(next(wizard));
+        save("2-interface-parallelport");
+        QVERIFY(choose(wizard, "interface", "Carrera CU"));
+        typePort(wizard, portBoxOf(CRacewayIo::CarreraCuType), "/dev/ttyUSB0");
+        save("2-interface-controlunit");
+        QVERIFY(choose(wizard, "interface", "L&T AT2560"));
+        save("2-interface-at2560");
+        QVERIFY(choose(wizard, "interface", "Parallel Port"));
+        QVERIFY(next(wizard));
+        save("3-features");
+        QVERIFY(next(wizard));
+        save("4-openstate");
+        QVERIFY(next(wizard));
+        save("5-laptimes");
+        QVERIFY(next(wizard));
+        save("6-finish");
+    });
+    QCOMPARE(saved.size(), 8);
+}
+
+void TestRacewayWizard::englishTexts()
+{
+    EnglishTexts english;
+    QVERIFY(english.isLoaded());
+    CRacewayWizard wizard;
+    QCOMPARE(wizard.windowTitle(), QStringLiteral("Raceway wizard"));
+    QStringList texts;
+    for (QLabel *label : wizard.findChildren<QLabel *>())
+        texts << label->text();
+    for (QCheckBox *box : wizard.findChildren<QCheckBox *>())
+        texts << box->text();
+    for (const char *text : { "<b>Name and number of slots</b>", "<b>Configure hardware interface</b>",
+             "Serial port", "<b>Additional features</b>", "Slot power control available",
+             "<b>Configure \"open\" state</b>", "Minimal valid lap time:", "<b>Finish</b>" })
+        QVERIFY2(texts.contains(QLatin1String(text)), text);
+    QCOMPARE(wizard.findChild<QComboBox *>("fuelMode")->itemText(1), QStringLiteral("one refuel sensor"));
+}
+
+TEMPOVIK_TEST(TestRacewayWizard)
+#include "tst_racewaywizard.moc"
