@@ -33,7 +33,10 @@ const InterfaceEntry kInterfaces[] = {
     { QT_TRANSLATE_NOOP("CRwWizardIoInterfacePage", "L&T AT2560"), CRacewayIo::LtAt2560Type },
 };
 
-const char *const kRegisters[] = { "Data Register", "Status Register", "Control Register" };
+// By their offset from the port's base address.
+const char *const kRegisters[] = { QT_TRANSLATE_NOOP("CRwWizardIoInterfacePage", "Data Register"),
+    QT_TRANSLATE_NOOP("CRwWizardIoInterfacePage", "Status Register"),
+    QT_TRANSLATE_NOOP("CRwWizardIoInterfacePage", "Control Register") };
 
 constexpr int kDefaultAddress = CParallelPortAccess::DefaultBaseAddress;
 constexpr int kHelpRow = 5;

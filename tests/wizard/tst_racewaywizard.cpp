@@ -86,6 +86,11 @@ private slots:
     void interfaceObjectKeptWhileItsTypeStays_data();
     void interfaceObjectKeptWhileItsTypeStays();
     void openStateComesOnlyFromThePort();
+    void featuresAfterGoingBack_data();
+    void featuresAfterGoingBack();
+    void racewayWithoutLanesGetsTwoSlots();
+    void parallelPortAddress_data();
+    void parallelPortAddress();
     void screenshotsOfEveryPage();
     void englishTexts();
 
@@ -462,6 +467,74 @@ void TestRacewayWizard::openStateComesOnlyFromThePort()
     });
     const std::unique_ptr<CRacewayIo> stored(raceway.createRacewayIo());
     QCOMPARE(stored->getInputPattern(0), 0x3Eu);
+}
+
+void TestRacewayWizard::featuresAfterGoingBack_data()
+{
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("new raceway: unticked again") << false << false;
+    QTest::newRow("editing: as ticked") << true << true;
+}
+
+void TestRacewayWizard::featuresAfterGoingBack()
+{
+    QFETCH(bool, edit);
+    QFETCH(bool, kept);
+
+    CRaceway raceway = storedRaceway(ioSettings(CRacewayIo::ParallelPortType));
+    CRacewayWizard wizard;
+    runWizard(wizard,
+        [&] { return edit ? wizard.editRaceway(&raceway) : wizard.createRaceway(&raceway); },
+        [&] {
+            typeInto(wizard, "racewayName", "Zurück");
+            QVERIFY(next(wizard));
+            QVERIFY(next(wizard));
+            tick(wizard, { "powerOff" });
+            QVERIFY(choose(wizard, "fuelMode", "ein Tanksensor"));
+            QVERIFY(back(wizard));
+            QVERIFY(next(wizard));
+            QCOMPARE(wizard.featuresPage->isPwrOffFeatureAvailable(), kept);
+            QCOMPARE(wizard.featuresPage->getRacewayFuelMode(), kept ? 1 : 0);
+        });
+}
+
+void TestRacewayWizard::racewayWithoutLanesGetsTwoSlots()
+{
+    CRaceway raceway = storedRaceway(ioSettings(CRacewayIo::ParallelPortType));
+    raceway.removeAllTracks();
+    CRacewayWizard wizard;
+    runWizard(wizard, [&] { return wizard.editRaceway(&raceway); }, [&] {
+        QCOMPARE(wizard.findChild<QComboBox *>("numberOfSlots")->currentText(), "2");
+        walkToFinish(wizard);
+        QVERIFY(finish(wizard));
+    });
+    QCOMPARE(raceway.getNumberOfTracks(), 2);
+}
+
+void TestRacewayWizard::parallelPortAddress_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("address");
+
+    QTest::newRow("lower case") << "0x3bc" << 0x3BC;
+    QTest::newRow("upper case") << "0x3BC" << 0x3BC;
+    QTest::newRow("no digits yet") << "0x" << 0x378;
+    QTest::newRow("empty") << "" << 0x378;
+}
+
+void TestRacewayWizard::parallelPortAddress()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, address);
+
+    CRacewayWizard wizard;
+    typeInto(wizard, "address", typed);
+    const std::unique_ptr<CRacewayIo> io(
+        CRacewayIoFactory::createRacewayIo(wizard.ioInterfacePage->getIoSettings()));
+    QCOMPARE(qobject_cast<CParallelPortIo *>(io.get())->getAddress(), address);
+    QVERIFY(!wizardIo(wizard));
 }
 
 void TestRacewayWizard::screenshotsOfEveryPage()
