@@ -141,11 +141,11 @@ WizardPage *CRacewayWizard::afterFeaturesPage()
     CRacewayIo *io = *ioInterfacePage->racewayIoPointer();
     switch (io->getType()) {
     case CRacewayIo::LtAt2560Type:
-        // The box has reported its firmware since the interface page started it.
-        static_cast<CLtAt2560Io *>(io)->updateOutputMapForVersion();
-        return featureChain();
     case CRacewayIo::RaceControlType:
     case CRacewayIo::RaceCoordinatorType:
+        // The AT2560 has reported its firmware since the interface page started it.
+        if (auto *box = qobject_cast<CLtAt2560Io *>(io))
+            box->updateOutputMapForVersion();
         return featureChain();
     default:
         return handOver(openPage);

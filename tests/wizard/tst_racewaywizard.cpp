@@ -1,5 +1,6 @@
 #include "CEmulatedDevice.h"
 #include "CFakeParallelPort.h"
+#include "CLtAt2560.h"
 #include "CRwWizardAvailableFeaturesPage.h"
 #include "CRwWizardIoInterfacePage.h"
 #include "CRwWizardOpenPage.h"
@@ -86,6 +87,8 @@ private slots:
     void interfaceObjectKeptWhileItsTypeStays_data();
     void interfaceObjectKeptWhileItsTypeStays();
     void openStateComesOnlyFromThePort();
+    void at2560OutputsFollowItsFirmware_data();
+    void at2560OutputsFollowItsFirmware();
     void featuresAfterGoingBack_data();
     void featuresAfterGoingBack();
     void racewayWithoutLanesGetsTwoSlots();
@@ -467,6 +470,45 @@ void TestRacewayWizard::openStateComesOnlyFromThePort()
     });
     const std::unique_ptr<CRacewayIo> stored(raceway.createRacewayIo());
     QCOMPARE(stored->getInputPattern(0), 0x3Eu);
+}
+
+void TestRacewayWizard::at2560OutputsFollowItsFirmware_data()
+{
+    QTest::addColumn<QByteArray>("versionLine");
+    QTest::addColumn<QList<quint32>>("outputs"); // box outputs of logical outputs 7, 8 and 16
+
+    QTest::newRow("firmware 14") << QByteArray("LT-14\r\n")
+                                 << QList<quint32> { 0xFFFFFFFF, 0xFFFFFFFF, 15 };
+    QTest::newRow("firmware 15") << QByteArray("LT-15\r\n") << QList<quint32> { 14, 15, 7 };
+}
+
+void TestRacewayWizard::at2560OutputsFollowItsFirmware()
+{
+    QFETCH(QByteArray, versionLine);
+    QFETCH(QList<quint32>, outputs);
+
+    CEmulatedDevice box;
+    QVERIFY(box.open());
+    box.addReply(":V;", versionLine);
+    CRacewayWizard wizard;
+    CRaceway raceway;
+    runWizard(wizard, [&] { return wizard.createRaceway(&raceway); }, [&] {
+        typeInto(wizard, "racewayName", "Lichtschranke");
+        QVERIFY(next(wizard));
+        QVERIFY(choose(wizard, "interface", "L&T AT2560"));
+        typePort(wizard, portBoxOf(CRacewayIo::LtAt2560Type), box.portName());
+        QVERIFY(next(wizard));
+        QVERIFY(box.waitForWritten(":V;"));
+        CLtAt2560 *link = CLtAt2560::getInstance();
+        QTRY_VERIFY(link->getVersion() != 0);
+        CLtAt2560::releaseInstance();
+        walkToFinish(wizard);
+        QVERIFY(finish(wizard));
+    });
+    const std::unique_ptr<CRacewayIo> stored(raceway.createRacewayIo());
+    QCOMPARE(QList<quint32>({ stored->getOutputMask(7), stored->getOutputMask(8),
+                 stored->getOutputMask(16) }),
+        outputs);
 }
 
 void TestRacewayWizard::featuresAfterGoingBack_data()
