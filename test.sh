@@ -13,15 +13,18 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTEMPOVIK_SANITIZE=O
 say "Building with $(cpu_count) jobs"
 cmake --build build/test --parallel "$(cpu_count)"
 
-# Tests never see the user's real settings, database or home folder.
-sandbox=$(mktemp -d)
+# Tests never see the user's real settings, database or home folder. The sandbox lives in
+# memory where the system offers it: the suites create hundreds of SQLite files, whose
+# syncs to disk would otherwise set the pace of the run.
+sandbox=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
 trap 'rm -rf "$sandbox"' EXIT
-mkdir -p "$sandbox/home" "$sandbox/config" "$sandbox/runtime"
+mkdir -p "$sandbox/home" "$sandbox/config" "$sandbox/runtime" "$sandbox/tmp"
 chmod 700 "$sandbox/runtime"
 export HOME="$sandbox/home"
 export XDG_CONFIG_HOME="$sandbox/config"
 export XDG_DATA_HOME="$sandbox/home/.local/share"
 export XDG_RUNTIME_DIR="$sandbox/runtime"
+export TMPDIR="$sandbox/tmp"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0}"

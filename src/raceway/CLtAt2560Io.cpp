@@ -63,7 +63,7 @@ void CLtAt2560Io::setOutput(int output, bool on)
     const QByteArray command
         = LtAt2560Protocol::outputCommand(output, on != isOutputInverted(output));
     if (!command.isEmpty())
-        m_link->write(QString::fromLatin1(command));
+        m_link->write(command);
 }
 
 quint32 CLtAt2560Io::scanInput(int)
@@ -146,12 +146,12 @@ void CLtAt2560Io::sendInputSetup()
         inputs.append(getInputPattern(i));
     const QByteArray command = LtAt2560Protocol::inputSetupCommand(inputs);
     if (!command.isEmpty())
-        m_link->write(QString::fromLatin1(command));
+        m_link->write(command);
 }
 
 void CLtAt2560Io::requestVersion()
 {
-    m_link->write(QString::fromLatin1(LtAt2560Protocol::versionRequest()));
+    m_link->write(LtAt2560Protocol::versionRequest());
 }
 
 QBitArray CLtAt2560Io::inputsForSensor(int input) const

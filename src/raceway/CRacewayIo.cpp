@@ -191,6 +191,26 @@ QBitArray CRacewayIo::setSensors(const QBitArray &sensors)
     return m_sensors;
 }
 
+QBitArray CRacewayIo::sensorsWithPattern(quint32 code) const
+{
+    QBitArray sensors(NumberOfSensors);
+    if (code == kNoPin)
+        return sensors;
+    for (int i = 0; i < NumberOfSensors; ++i) {
+        if (m_inputPattern[i] == code)
+            sensors.setBit(i);
+    }
+    return sensors;
+}
+
+void CRacewayIo::fillTables(quint32 value)
+{
+    for (int i = 0; i < NumberOfSensors; ++i)
+        setInputPattern(i, value);
+    for (int i = 0; i < NumberOfOutputs; ++i)
+        setOutputPin(i, value, false);
+}
+
 void CRacewayIo::postToReceiver(QEvent *event)
 {
     if (m_receiver)
@@ -275,31 +295,43 @@ void CRacewayIo::readOldRemainingPatterns(QDataStream &stream)
     readPatterns(stream, &m_inputPattern[10], NumberOfSensors - 10);
 }
 
-void CRacewayIo::readConfigWithPortName(const QByteArray &config, QString &portName)
+void CRacewayIo::readConfigWithFields(
+    const QByteArray &config, const FamilyFields &current, const FamilyFields &old)
 {
     QDataStream stream(config);
     readTypeFromStream(stream);
     if (isCurrentConfigFormat(config)) {
         readInputPatternsFromStream(stream);
         readOutputPinsFromStream(stream);
-        stream >> portName;
+        current(stream);
         readEndMarkerFromStream(stream);
     } else {
-        stream >> portName;
+        old(stream);
         readOldInputPatterns(stream);
         readOldOutputPins(stream);
         readOldRemainingPatterns(stream);
     }
 }
 
-QByteArray CRacewayIo::configWithPortName(const QString &portName) const
+QByteArray CRacewayIo::configWithFields(const FamilyFields &fields) const
 {
     QByteArray config;
     QDataStream stream(&config, QIODevice::WriteOnly);
     writeTypeToStream(stream);
     writeInputPatternsToStream(stream);
     writeOutputPinsToStream(stream);
-    stream << portName;
+    fields(stream);
     writeEndMarkerToStream(stream);
     return config;
+}
+
+void CRacewayIo::readConfigWithPortName(const QByteArray &config, QString &portName)
+{
+    const FamilyFields readPortName = [&portName](QDataStream &stream) { stream >> portName; };
+    readConfigWithFields(config, readPortName, readPortName);
+}
+
+QByteArray CRacewayIo::configWithPortName(const QString &portName) const
+{
+    return configWithFields([&portName](QDataStream &stream) { stream << portName; });
 }

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 
 // The one abstraction through which the program talks to track hardware; every device family
 // derives from it. It maps raw device input to the 50 logical sensors and the 16 logical
@@ -108,6 +109,12 @@ protected:
     // The families that report sensors instead of raw words keep their last set here.
     QBitArray clearSensors();
     QBitArray setSensors(const QBitArray &sensors);
+    // Every logical sensor whose pattern is the device's sensor code; the code for "none"
+    // matches nothing.
+    QBitArray sensorsWithPattern(quint32 code) const;
+    // Every pattern (the idle word with it) and every output pin set to that value, no pin
+    // inverted.
+    void fillTables(quint32 value);
     // Posts to the receiver; without one the event is dropped.
     void postToReceiver(QEvent *event);
 
@@ -122,8 +129,13 @@ protected:
     void readOldInputPatterns(QDataStream &stream);
     void readOldOutputPins(QDataStream &stream);
     void readOldRemainingPatterns(QDataStream &stream);
-    // The serial families keep their port name as their only field of their own (in the old
-    // layout right after the type).
+    using FamilyFields = std::function<void(QDataStream &)>;
+    // Reads either layout for the families whose own fields stand in the old layout right
+    // after the type: `current` reads them in the current layout, `old` in the old one.
+    void readConfigWithFields(
+        const QByteArray &config, const FamilyFields &current, const FamilyFields &old);
+    QByteArray configWithFields(const FamilyFields &fields) const;
+    // The serial families keep their port name as their only field of their own.
     void readConfigWithPortName(const QByteArray &config, QString &portName);
     QByteArray configWithPortName(const QString &portName) const;
 

@@ -1,9 +1,12 @@
 #include "CRacewayIoFactory.h"
 
 #include "CCarreraCuIo.h"
+#include "CIoWarriorIo.h"
 #include "CLtAt2560Io.h"
 #include "CParallelPortAccess.h"
 #include "CParallelPortIo.h"
+#include "CRaceControlIo.h"
+#include "CRaceCoordinatorIo.h"
 
 #include <QDataStream>
 
@@ -21,10 +24,20 @@ qint32 interfaceTypeOf(const QByteArray &ioSettings)
 CRacewayIo *CRacewayIoFactory::createRacewayIo(const QByteArray &ioSettings)
 {
     switch (interfaceTypeOf(ioSettings)) {
+    case CRacewayIo::IoWarrior24Type:
+    case CRacewayIo::IoWarrior40Type:
+    case CRacewayIo::IoWarrior28Type:
+    case CRacewayIo::IoWarrior56Type:
+    case CRacewayIo::IoWarrior100Type:
+        return new CIoWarriorIo(ioSettings);
     case CRacewayIo::CarreraCuType:
         return new CCarreraCuIo(ioSettings);
     case CRacewayIo::LtAt2560Type:
         return new CLtAt2560Io(ioSettings);
+    case CRacewayIo::RaceControlType:
+        return new CRaceControlIo(ioSettings);
+    case CRacewayIo::RaceCoordinatorType:
+        return new CRaceCoordinatorIo(ioSettings);
     default:
         // Every code without a family of its own falls back to the parallel port, which keeps
         // the stored code as its type.
@@ -67,6 +80,31 @@ CRacewayIo *CRacewayIoFactory::createParallelPortIo(int address, int inputOffset
     return new CParallelPortIo(address, inputOffset, outputOffset);
 }
 
+CRacewayIo *CRacewayIoFactory::createIoWarrior24Io()
+{
+    return new CIoWarriorIo(CRacewayIo::IoWarrior24Type);
+}
+
+CRacewayIo *CRacewayIoFactory::createIoWarrior40Io()
+{
+    return new CIoWarriorIo(CRacewayIo::IoWarrior40Type);
+}
+
+CRacewayIo *CRacewayIoFactory::createIoWarrior28Io()
+{
+    return new CIoWarriorIo(CRacewayIo::IoWarrior28Type);
+}
+
+CRacewayIo *CRacewayIoFactory::createIoWarrior56Io()
+{
+    return new CIoWarriorIo(CRacewayIo::IoWarrior56Type);
+}
+
+CRacewayIo *CRacewayIoFactory::createIoWarrior100Io()
+{
+    return new CIoWarriorIo(CRacewayIo::IoWarrior100Type);
+}
+
 CRacewayIo *CRacewayIoFactory::createCarreraCuIo()
 {
     return new CCarreraCuIo;
@@ -75,6 +113,16 @@ CRacewayIo *CRacewayIoFactory::createCarreraCuIo()
 CRacewayIo *CRacewayIoFactory::createLtAt2560Io()
 {
     return new CLtAt2560Io;
+}
+
+CRacewayIo *CRacewayIoFactory::createRaceControlIo()
+{
+    return new CRaceControlIo;
+}
+
+CRacewayIo *CRacewayIoFactory::createRaceCoordinatorIo()
+{
+    return new CRaceCoordinatorIo;
 }
 
 bool isCarreraCuConfig(const QByteArray &ioSettings)

@@ -18,8 +18,16 @@ public:
     // What createDefaultParallelPortIo()->getConfig() gives, without building an interface.
     static QByteArray defaultParallelPortConfig();
     static CRacewayIo *createParallelPortIo(int address, int inputOffset, int outputOffset);
+    // Each IO-Warrior creator keeps its type, whatever board is attached.
+    static CRacewayIo *createIoWarrior24Io();
+    static CRacewayIo *createIoWarrior40Io();
+    static CRacewayIo *createIoWarrior28Io();
+    static CRacewayIo *createIoWarrior56Io();
+    static CRacewayIo *createIoWarrior100Io();
     static CRacewayIo *createCarreraCuIo();
     static CRacewayIo *createLtAt2560Io();
+    static CRacewayIo *createRaceControlIo();
+    static CRacewayIo *createRaceCoordinatorIo();
 };
 
 // Whether the stream selects the Carrera Control Unit.

@@ -1,5 +1,6 @@
 #include "CFastestLapList.h"
 #include "CLtAt2560Io.h"
+#include "CRaceCoordinatorIo.h"
 #include "CRaceLogicHarness.h"
 #include "CRacewayIoFactory.h"
 #include "TestRegistry.h"
@@ -282,25 +283,32 @@ static QByteArray at2560Config(const QString &portName)
     return box->getConfig();
 }
 
+// The bytes a RaceCoordinator interface on the named serial port stores.
+static QByteArray raceCoordinatorConfig(const QString &portName)
+{
+    const std::unique_ptr<CRaceCoordinatorIo> board(
+        static_cast<CRaceCoordinatorIo *>(CRacewayIoFactory::createRaceCoordinatorIo()));
+    board->setPortName(portName);
+    return board->getConfig();
+}
+
 void TestRacewayAdoption::interfaceKeptOrRebuilt_data()
 {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("after");
     QTest::addColumn<bool>("kept");
 
-    using H = CRaceLogicHarness;
     QTest::newRow("parallel port, same configuration")
-        << H::portConfig() << H::portConfig() << false;
+        << CRaceLogicHarness::portConfig() << CRaceLogicHarness::portConfig() << false;
     QTest::newRow("type 9, same configuration")
         << at2560Config("/dev/ttyNone0") << at2560Config("/dev/ttyNone0") << true;
     QTest::newRow("type 10, same configuration")
-        << H::portConfig(CRacewayIo::RaceCoordinatorType)
-        << H::portConfig(CRacewayIo::RaceCoordinatorType) << true;
+        << raceCoordinatorConfig("/dev/ttyNone0") << raceCoordinatorConfig("/dev/ttyNone0")
+        << true;
     QTest::newRow("type 9, other configuration")
         << at2560Config("/dev/ttyNone0") << at2560Config("/dev/ttyNone1") << false;
     QTest::newRow("type 9 to type 10")
-        << at2560Config("/dev/ttyNone0") << H::portConfig(CRacewayIo::RaceCoordinatorType)
-        << false;
+        << at2560Config("/dev/ttyNone0") << raceCoordinatorConfig("/dev/ttyNone0") << false;
 }
 
 void TestRacewayAdoption::interfaceKeptOrRebuilt()

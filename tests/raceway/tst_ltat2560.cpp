@@ -2,6 +2,7 @@
 #include "CEventTap.h"
 #include "CLtAt2560.h"
 #include "CLtAt2560Io.h"
+#include "LinkReference.h"
 #include "LogCapture.h"
 #include "SensorBits.h"
 #include "TestRegistry.h"
@@ -29,13 +30,7 @@ struct TappedBox
     CLtAt2560Io io;
 };
 
-// Holds the shared link for a test's length.
-struct LinkReference
-{
-    LinkReference() : link(CLtAt2560::getInstance()) { }
-    ~LinkReference() { CLtAt2560::releaseInstance(); }
-    CLtAt2560 *link;
-};
+using SharedLink = LinkReference<CLtAt2560>;
 } // namespace
 
 // The AT2560 link and interface against an emulated box on a pseudo-terminal.
@@ -239,7 +234,7 @@ void TestLtAt2560::outputCommands()
 
 void TestLtAt2560::writesGoOnlyToAnOpenPort()
 {
-    LinkReference shared;
+    SharedLink shared;
     TappedBox box(m_box->portName());
     box.io.setOutput(1, true);
     box.io.connectDevice();
@@ -248,9 +243,9 @@ void TestLtAt2560::writesGoOnlyToAnOpenPort()
     QVERIFY(shared.link->reconnect());
 
     // The same name changes nothing; another one closes the port and leaves it closed.
-    shared.link->setPort(m_box->portName());
+    shared.link->setPortName(m_box->portName());
     QVERIFY(shared.link->isConnected());
-    shared.link->setPort(m_box->portName() + "-other");
+    shared.link->setPortName(m_box->portName() + "-other");
     QVERIFY(!shared.link->isConnected());
     box.io.setOutput(15, true);
     QVERIFY(!shared.link->connect());
@@ -292,7 +287,7 @@ void TestLtAt2560::twoUsersShareOneLink()
 
     // The last user closes the port: a new link starts unconnected.
     first.reset();
-    LinkReference fresh;
+    SharedLink fresh;
     QVERIFY(!fresh.link->isConnected());
     QCOMPARE(fresh.link->getVersion(), 0);
 }

@@ -5,6 +5,7 @@
 #include "CRaceway.h"
 #include "CRacewayIoFactory.h"
 #include "DataStreamBytes.h"
+#include "LogCapture.h"
 #include "TestRegistry.h"
 
 #include <QtTest>
@@ -24,31 +25,32 @@ QByteArray currentLayoutOfType(qint32 type)
     return typeAlone(type) + io.getConfig().mid(4);
 }
 
-// Counts the log lines written while it exists and passes them on.
-class LogLineCount
+// The factory's creator of a family's fresh interface, by the family's type.
+CRacewayIo *createFresh(int type)
 {
-public:
-    LogLineCount()
-    {
-        lines = 0;
-        previous = qInstallMessageHandler(&LogLineCount::count);
+    switch (type) {
+    case CRacewayIo::IoWarrior24Type:
+        return CRacewayIoFactory::createIoWarrior24Io();
+    case CRacewayIo::IoWarrior40Type:
+        return CRacewayIoFactory::createIoWarrior40Io();
+    case CRacewayIo::IoWarrior28Type:
+        return CRacewayIoFactory::createIoWarrior28Io();
+    case CRacewayIo::IoWarrior56Type:
+        return CRacewayIoFactory::createIoWarrior56Io();
+    case CRacewayIo::IoWarrior100Type:
+        return CRacewayIoFactory::createIoWarrior100Io();
+    case CRacewayIo::CarreraCuType:
+        return CRacewayIoFactory::createCarreraCuIo();
+    case CRacewayIo::LtAt2560Type:
+        return CRacewayIoFactory::createLtAt2560Io();
+    case CRacewayIo::RaceControlType:
+        return CRacewayIoFactory::createRaceControlIo();
+    case CRacewayIo::RaceCoordinatorType:
+        return CRacewayIoFactory::createRaceCoordinatorIo();
+    default:
+        return nullptr;
     }
-    ~LogLineCount() { qInstallMessageHandler(previous); }
-    LogLineCount(const LogLineCount &) = delete;
-    LogLineCount &operator=(const LogLineCount &) = delete;
-
-    int value() const { return lines; }
-
-private:
-    static void count(QtMsgType type, const QMessageLogContext &context, const QString &text)
-    {
-        ++lines;
-        previous(type, context, text);
-    }
-
-    static inline int lines = 0;
-    static inline QtMessageHandler previous = nullptr;
-};
+}
 } // namespace
 
 class TestRacewayIoFactory : public QObject
@@ -62,10 +64,10 @@ private slots:
     void unknownCodesFallBackToTheParallelPort_data();
     void unknownCodesFallBackToTheParallelPort();
     void createsParallelPorts();
-    void createsSerialFamilies_data();
-    void createsSerialFamilies();
     void valuesTouchNoPort_data();
     void valuesTouchNoPort();
+    void createsEveryFamily_data();
+    void createsEveryFamily();
     void recognisesControlUnitConfigs_data();
     void recognisesControlUnitConfigs();
 
@@ -134,7 +136,7 @@ void TestRacewayIoFactory::createsParallelPorts()
     QCOMPARE(rebuilt->getConfig(), byDefault->getConfig());
 }
 
-void TestRacewayIoFactory::createsSerialFamilies_data()
+void TestRacewayIoFactory::createsEveryFamily_data()
 {
     QTest::addColumn<QByteArray>("ioSettings");
     QTest::addColumn<QString>("className");
@@ -144,9 +146,18 @@ void TestRacewayIoFactory::createsSerialFamilies_data()
     QTest::newRow("Control Unit, type alone") << typeAlone(5) << "CCarreraCuIo" << 5;
     QTest::newRow("AT2560") << currentLayoutOfType(9) << "CLtAt2560Io" << 9;
     QTest::newRow("AT2560, type alone") << typeAlone(9) << "CLtAt2560Io" << 9;
+    QTest::newRow("IO-Warrior24") << currentLayoutOfType(2) << "CIoWarriorIo" << 2;
+    QTest::newRow("IO-Warrior40") << currentLayoutOfType(3) << "CIoWarriorIo" << 3;
+    QTest::newRow("IO-Warrior28") << currentLayoutOfType(6) << "CIoWarriorIo" << 6;
+    QTest::newRow("IO-Warrior56, type alone") << typeAlone(7) << "CIoWarriorIo" << 7;
+    QTest::newRow("IO-Warrior100") << currentLayoutOfType(8) << "CIoWarriorIo" << 8;
+    QTest::newRow("RaceControl") << currentLayoutOfType(4) << "CRaceControlIo" << 4;
+    QTest::newRow("RaceControl, type alone") << typeAlone(4) << "CRaceControlIo" << 4;
+    QTest::newRow("RaceCoordinator") << currentLayoutOfType(10) << "CRaceCoordinatorIo" << 10;
+    QTest::newRow("RaceCoordinator, type alone") << typeAlone(10) << "CRaceCoordinatorIo" << 10;
 }
 
-void TestRacewayIoFactory::createsSerialFamilies()
+void TestRacewayIoFactory::createsEveryFamily()
 {
     QFETCH(QByteArray, ioSettings);
     QFETCH(QString, className);
@@ -156,8 +167,8 @@ void TestRacewayIoFactory::createsSerialFamilies()
     QCOMPARE(stored->metaObject()->className(), className);
     QCOMPARE(stored->getType(), type);
 
-    const std::unique_ptr<CRacewayIo> fresh(
-        type == 5 ? CRacewayIoFactory::createCarreraCuIo() : CRacewayIoFactory::createLtAt2560Io());
+    const std::unique_ptr<CRacewayIo> fresh(createFresh(type));
+    QVERIFY(fresh);
     QCOMPARE(fresh->metaObject()->className(), className);
     QCOMPARE(fresh->getType(), type);
     // A fresh interface stores what the factory builds it from again.
@@ -180,13 +191,13 @@ void TestRacewayIoFactory::valuesTouchNoPort()
     m_port.reset();
     CFakeParallelPort machine { CFakeParallelPort::Port(port) };
 
-    LogLineCount logLines;
+    LogCapture log;
     const CRaceway raceway;
     const CRaceway fourLanes(4);
     const CRaceSettings settings;
     const CRace race;
     QCOMPARE(machine.opens(), 0);
-    QCOMPARE(logLines.value(), 0);
+    QCOMPARE(log.lines(), QStringList());
     QCOMPARE(raceway.getIoSettings(), CRacewayIoFactory::defaultParallelPortConfig());
     QCOMPARE(fourLanes.getIoSettings(), raceway.getIoSettings());
 }

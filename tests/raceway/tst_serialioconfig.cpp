@@ -1,5 +1,6 @@
 #include "CCarreraCuIo.h"
 #include "CLtAt2560Io.h"
+#include "CRaceCoordinatorIo.h"
 #include "CRacewayIoFactory.h"
 #include "ConfigFixtures.h"
 #include "DataStreamBytes.h"
@@ -18,6 +19,11 @@ CRacewayIo *createWithPort(int type, const QString &portName)
         io->setPortName(portName);
         return io;
     }
+    if (type == CRacewayIo::RaceCoordinatorType) {
+        auto *io = new CRaceCoordinatorIo;
+        io->setPortName(portName);
+        return io;
+    }
     auto *io = new CLtAt2560Io;
     io->setPort(portName);
     return io;
@@ -29,11 +35,14 @@ QString portNameOf(CRacewayIo *io)
         return unit->getPortName();
     if (auto *box = qobject_cast<CLtAt2560Io *>(io))
         return box->getPort();
+    if (auto *board = qobject_cast<CRaceCoordinatorIo *>(io))
+        return board->getPortName();
     return QStringLiteral("not a serial family");
 }
 } // namespace
 
-// The configuration streams of the Control Unit and the AT2560, as raceways store them.
+// The configuration streams of the Control Unit, the AT2560 and the RaceCoordinator, as
+// raceways store them.
 class TestSerialIoConfig : public QObject
 {
     Q_OBJECT
@@ -55,6 +64,7 @@ void TestSerialIoConfig::families()
     QTest::addColumn<int>("type");
     QTest::newRow("Control Unit") << int(CRacewayIo::CarreraCuType);
     QTest::newRow("AT2560") << int(CRacewayIo::LtAt2560Type);
+    QTest::newRow("RaceCoordinator") << int(CRacewayIo::RaceCoordinatorType);
 }
 
 void TestSerialIoConfig::portNameIsTheFamilyField()

@@ -1,0 +1,96 @@
+#include "CIoWarriorIo.h"
+
+#include "CIoWarriorDevice.h"
+#include "CIoWarriorThread.h"
+#include "IoWarriorReports.h"
+
+#include <QDebug>
+
+namespace {
+constexpr quint32 kNone = 0xFFFFFFFF;
+} // namespace
+
+CIoWarriorIo::CIoWarriorIo()
+    : m_device(CIoWarriorDevice::acquire()), m_thread(new CIoWarriorThread)
+{
+    setType(IoWarriorReports::interfaceTypeForPins(m_device->pinCount()));
+    m_thread->setReceiver(this);
+    // Every pin high: no sensor captured, no pin driven, the board's pins left as inputs.
+    fillTables(kNone);
+    logBanner();
+}
+
+CIoWarriorIo::CIoWarriorIo(int type) : CIoWarriorIo()
+{
+    setType(type);
+}
+
+CIoWarriorIo::CIoWarriorIo(const QByteArray &settings) : CIoWarriorIo()
+{
+    setConfig(settings);
+}
+
+CIoWarriorIo::~CIoWarriorIo()
+{
+    CPollingThread::stopAndDelete(m_thread, "CIoWarriorIo::~CIoWarriorIo");
+    CIoWarriorDevice::release();
+}
+
+QBitArray CIoWarriorIo::getInputs()
+{
+    return decodeSensors(m_device->read());
+}
+
+void CIoWarriorIo::setOutput(int output, bool on)
+{
+    updateOutputWord(output, on);
+    const quint32 mask = getOutputMask(output);
+    if (m_thread->isRunning()
+        && m_thread->queueOutput(getOutputWord(), mask == kNone ? 0 : mask))
+        return;
+    m_device->write(getOutputWord());
+}
+
+quint32 CIoWarriorIo::scanInput(int sensor)
+{
+    return setInputPattern(sensor, m_device->read());
+}
+
+void CIoWarriorIo::start()
+{
+    if (m_device->isOpen())
+        m_thread->startPolling();
+}
+
+void CIoWarriorIo::stop()
+{
+    m_thread->stop();
+}
+
+bool CIoWarriorIo::isRunning()
+{
+    return m_thread->isRunning();
+}
+
+void CIoWarriorIo::setConfig(const QByteArray &config)
+{
+    const FamilyFields none = [](QDataStream &) {};
+    readConfigWithFields(config, none, none);
+}
+
+QByteArray CIoWarriorIo::getConfig()
+{
+    return configWithFields([](QDataStream &) {});
+}
+
+void CIoWarriorIo::processIoEvent(QEvent *event)
+{
+    postRawEventAsDriveThrough(event);
+}
+
+void CIoWarriorIo::logBanner() const
+{
+    qDebug() << "*************** ioWarrior ******************";
+    qDebug() << "Type:" << getType();
+    qDebug() << "********************************************";
+}

@@ -1,0 +1,76 @@
+#include "CIoWarriorThread.h"
+
+#include "CIoWarriorDevice.h"
+#include "CRacewayIoEvent.h"
+
+#include <QMutexLocker>
+
+CIoWarriorThread::CIoWarriorThread()
+    : m_device(CIoWarriorDevice::acquire()), m_lastValue(m_device->read())
+{ }
+
+CIoWarriorThread::~CIoWarriorThread()
+{
+    CIoWarriorDevice::release();
+}
+
+bool CIoWarriorThread::queueOutput(quint32 word, quint32 mask)
+{
+    QMutexLocker locker(&m_lock);
+    if (!m_takesOutputs)
+        return false;
+    if (!m_outputPending) {
+        m_pendingWord = word;
+        m_pendingMask = mask;
+        m_outputPending = true;
+        return true;
+    }
+    m_pendingWord = (m_pendingWord & ~mask) | (word & mask);
+    m_pendingMask |= mask;
+    return true;
+}
+
+void CIoWarriorThread::pollOnce()
+{
+    const quint32 value = m_device->read();
+    if (value != m_lastValue) {
+        auto *event = new CRacewayIoEvent;
+        event->raw = value;
+        event->time = m_stopWatch.elapsed();
+        postToReceiver(event);
+    }
+    m_lastValue = value;
+    if (m_lock.tryLock()) {
+        writePendingOutput();
+        m_lock.unlock();
+    }
+}
+
+void CIoWarriorThread::run()
+{
+    m_stopWatch.start();
+    {
+        // Every output since the last run was written directly and carried the whole word.
+        QMutexLocker locker(&m_lock);
+        m_outputPending = false;
+        m_takesOutputs = true;
+    }
+    while (!isStopRequested()) {
+        pollOnce();
+        QThread::usleep(1);
+    }
+    // An output queued during the last pass still reaches the board; dropped, it would leave
+    // a track powered or a light on. Later ones the interface writes itself.
+    QMutexLocker locker(&m_lock);
+    writePendingOutput();
+    m_takesOutputs = false;
+}
+
+void CIoWarriorThread::writePendingOutput()
+{
+    if (!m_outputPending)
+        return;
+    m_device->write(m_pendingWord);
+    m_lastValue = (m_lastValue & ~m_pendingMask) | (m_pendingWord & m_pendingMask);
+    m_outputPending = false;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "CPollingThread.h"
+#include "CStopWatch.h"
+
+#include <QMutex>
+
+class CIoWarriorDevice;
+
+// Polls the IO-Warrior board: posts every change of its pins as a raw event, time stamped
+// from the start of the run, and writes the output word the GUI thread queued. Written pins
+// read back as written, so the bits it wrote itself post no event.
+class CIoWarriorThread : public CPollingThread
+{
+public:
+    CIoWarriorThread();
+    ~CIoWarriorThread() override;
+
+    // Called in the GUI thread while the thread runs: the word waits for the next pass,
+    // merged under the mask with a word that waits already. Every word, 0 included, is
+    // written. False once a run has written its last output: the caller writes the word
+    // itself.
+    bool queueOutput(quint32 word, quint32 mask);
+    // One pass of the loop, for callers that poll in a thread of their own while this
+    // thread does not run.
+    void pollOnce();
+
+protected:
+    void run() override;
+
+private:
+    // With the lock held.
+    void writePendingOutput();
+
+    CIoWarriorDevice *m_device;
+    CStopWatch m_stopWatch;
+    // Read once at construction: the first pass reports only what moved since then.
+    quint32 m_lastValue;
+    // Guards the waiting output, which the GUI thread fills; the pass never waits for it.
+    QMutex m_lock;
+    bool m_takesOutputs = true;
+    bool m_outputPending = false;
+    quint32 m_pendingWord = 0;
+    quint32 m_pendingMask = 0;
+};

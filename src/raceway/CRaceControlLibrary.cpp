@@ -1,0 +1,11 @@
+#include "CRaceControlLibrary.h"
+
+#include <QDebug>
+
+// The library is made for Windows only; there is nothing to load on this system.
+std::optional<CRaceControlLibrary> loadRaceControlLibrary()
+{
+    qWarning("loadRaceControlLibrary: RaceControl boxes are not supported on this system; "
+             "their raceways keep their settings but report no sensor");
+    return std::nullopt;
+}

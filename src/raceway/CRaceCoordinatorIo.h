@@ -1,0 +1,60 @@
+#pragma once
+
+#include "CRacewayIo.h"
+
+class CRaceCoordinator;
+
+// A RaceCoordinator board as a raceway interface. Its sensors and outputs are board pins,
+// kept as pin codes in the pattern and pin tables (0xFFFFFFFF: none). At start the board is
+// told which pins are in use; its time messages drive a sensor clock, and each input message
+// of a pin becomes a sensor event stamped with that clock. All traffic goes through the shared
+// link.
+class CRaceCoordinatorIo : public CRacewayIo
+{
+    Q_OBJECT
+
+public:
+    CRaceCoordinatorIo();
+    explicit CRaceCoordinatorIo(const QByteArray &settings);
+    ~CRaceCoordinatorIo() override;
+
+    QBitArray getInputs() override;
+    // Sends nothing for an output without a pin.
+    void setOutput(int output, bool on) override;
+    // Sensors are chosen from the board's pins, not captured: stores nothing.
+    quint32 scanInput(int sensor) override;
+    // Sends the start sequence.
+    void start() override;
+    void stop() override;
+    bool isRunning() override;
+    void setConfig(const QByteArray &config) override;
+    QByteArray getConfig() override;
+    // Opens the link on this interface's port and takes its messages; a board that has not
+    // reported its version yet is reset.
+    void connectDevice() override;
+    void processIoEvent(QEvent *event) override;
+
+    // Stored only; the link opens it on connectDevice.
+    void setPortName(const QString &port);
+    QString getPortName() const { return m_portName; }
+    // The pins in use, the "d" command and the clock request.
+    void sendSetup();
+    void sendReset();
+    // Whole milliseconds of a time message; 0 for anything else.
+    static quint32 decodeTimeMessage(const QByteArray &message);
+    // The pin code of an input message; 0xFFFFFFFF for anything else.
+    static quint32 decodeInputMessage(const QByteArray &message);
+    // Every logical sensor fed by that pin, kept as the last sensor set.
+    QBitArray lanesForSensorCode(quint32 code);
+
+private:
+    void dumpSettings() const;
+    void applyTimeMessage(const QByteArray &message);
+    void postInputMessage(const QByteArray &message);
+
+    CRaceCoordinator *m_link;
+    QString m_portName;
+    // The sum of the board's time messages since its last reset, ms.
+    quint32 m_sensorClock = 0;
+    bool m_running = false;
+};

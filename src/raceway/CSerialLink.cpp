@@ -1,0 +1,105 @@
+#include "CSerialLink.h"
+
+#include "CRacewayIoEvent.h"
+#include "DataTerminalReady.h"
+#include "ReceiveBuffer.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+#include <cstring>
+
+CSerialLink::CSerialLink(qint32 baudRate, bool dataTerminalReady, const char *owner)
+    : m_baudRate(baudRate), m_dataTerminalReady(dataTerminalReady),
+      m_owner(QString::fromLatin1(owner))
+{
+    QObject::connect(&m_port, &QSerialPort::readyRead, this, &CSerialLink::processSerialData);
+}
+
+CSerialLink::~CSerialLink()
+{
+    m_port.close();
+}
+
+void CSerialLink::setPortName(const QString &name)
+{
+    if (name == m_portName)
+        return;
+    qDebug() << "COM Port changed from" << m_portName << "to" << name;
+    m_portName = name;
+    if (m_connected) {
+        qDebug() << "calling disconnect()";
+        disconnect();
+    }
+}
+
+void CSerialLink::disconnect()
+{
+    qDebug() << "disconnect() called";
+    qDebug() << "close open connection";
+    m_port.close();
+    m_connected = false;
+}
+
+void CSerialLink::setReceiver(QObject *receiver)
+{
+    m_receiver = receiver;
+}
+
+void CSerialLink::releaseReceiver(QObject *receiver)
+{
+    if (m_receiver == receiver)
+        m_receiver = nullptr;
+}
+
+bool CSerialLink::openPort(const char *openedLine)
+{
+    if (m_connected)
+        return true;
+    qDebug() << "connect() called";
+    m_port.setBaudRate(m_baudRate);
+    m_port.setPortName(m_portName);
+    if (m_port.open(QIODevice::ReadWrite)) {
+        switchDataTerminalReady(
+            m_port, m_dataTerminalReady, qPrintable(m_owner + QStringLiteral("::connect")));
+        m_connected = true;
+        qDebug() << openedLine;
+    }
+    return m_connected;
+}
+
+void CSerialLink::writeBytes(const QByteArray &bytes)
+{
+    if (!m_connected)
+        return;
+    qDebug() << bytes;
+    if (m_port.write(bytes) != bytes.size())
+        qDebug() << "serial->write(s) was not successful";
+    if (!m_port.flush())
+        qDebug() << "serial->flush() was not successful";
+}
+
+QByteArray &CSerialLink::readReceived()
+{
+    m_received += m_port.readAll();
+    return m_received;
+}
+
+void CSerialLink::boundReceived(const char *unit)
+{
+    if (const int dropped = ReceiveBuffer::bound(m_received))
+        qDebug() << qPrintable(m_owner + QStringLiteral("::processSerialData: no %1 end within")
+                                             .arg(QLatin1String(unit)))
+                 << ReceiveBuffer::Limit << "bytes; the oldest" << dropped << "bytes were dropped";
+}
+
+bool CSerialLink::postFrame(const QByteArray &frame)
+{
+    if (!m_receiver)
+        return false;
+    auto *event = new CRacewayIoEvent;
+    std::memcpy(event->text, frame.constData(),
+        static_cast<size_t>(qMin(frame.size(), CRacewayIoEvent::TextSize - 1)));
+    QCoreApplication::postEvent(m_receiver, event);
+    return true;
+}

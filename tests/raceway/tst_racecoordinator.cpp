@@ -1,0 +1,326 @@
+#include "CEmulatedDevice.h"
+#include "CEventTap.h"
+#include "CRaceCoordinator.h"
+#include "CRaceCoordinatorIo.h"
+#include "LinkReference.h"
+#include "LogCapture.h"
+#include "RaceCoordinatorMessages.h"
+#include "SensorBits.h"
+#include "TestRegistry.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace Board = RaceCoordinatorMessages;
+
+namespace {
+constexpr quint32 kNoPin = 0xFFFFFFFF;
+constexpr quint32 kD2 = 0x4402FFFF;
+constexpr quint32 kD3 = 0x4403FFFF;
+constexpr quint32 kD8 = 0x4408FFFF;
+const QByteArray kReset("RESET;");
+// The last command of the start sequence.
+const QByteArray kStartEnd = QByteArray::fromHex("3B 54 3B");
+
+// A RaceCoordinator interface on a port, watched by a tap that stands in for the race logic.
+struct TappedBoard
+{
+    explicit TappedBoard(const QString &portName)
+    {
+        io.setPortName(portName);
+        io.installEventFilter(&tap);
+        io.setReceiver(&tap);
+    }
+
+    CEventTap tap;
+    CRaceCoordinatorIo io;
+};
+
+using SharedLink = LinkReference<CRaceCoordinator>;
+} // namespace
+
+// The RaceCoordinator link and interface against an emulated board on a pseudo-terminal.
+class TestRaceCoordinator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void defaults();
+    void connectResetsUntilTheBoardReportsItsVersion();
+    void startSendsThePinsInUse_data();
+    void startSendsThePinsInUse();
+    void timeAndInputMessagesBecomeSensorEvents();
+    void timeHoldingTheEndByteKeepsTheClockExact();
+    void outputCommands_data();
+    void outputCommands();
+    void portChangesAndUnopenablePorts();
+    void receiverThatGoesGetsNothingMore();
+    void bytesWithoutEndAreBounded();
+
+private:
+    std::unique_ptr<CEmulatedDevice> m_board;
+};
+
+void TestRaceCoordinator::init()
+{
+    m_board = std::make_unique<CEmulatedDevice>();
+    QVERIFY(m_board->open());
+}
+
+void TestRaceCoordinator::cleanup()
+{
+    m_board.reset();
+}
+
+void TestRaceCoordinator::defaults()
+{
+    CRaceCoordinatorIo io;
+    QCOMPARE(io.getType(), 10);
+    for (int i = 0; i < CRacewayIo::NumberOfSensors; ++i)
+        QCOMPARE(io.getInputPattern(i), kNoPin);
+    for (int i = 0; i < CRacewayIo::NumberOfOutputs; ++i) {
+        QCOMPARE(io.getOutputMask(i), kNoPin);
+        QVERIFY(!io.isOutputInverted(i));
+    }
+    QVERIFY(io.getPortName().isNull());
+    QVERIFY(!io.isRunning());
+    QCOMPARE(io.scanInput(1), 0u);
+    QCOMPARE(io.getInputPattern(1), kNoPin);
+    QCOMPARE(io.getInputs(), sensorBits({}));
+    // The null port name is written as the length word 0xFFFFFFFF.
+    const QByteArray config = io.getConfig();
+    QCOMPARE(config.size(), 300);
+    QCOMPARE(config.mid(292, 4).toHex(), QByteArray("ffffffff"));
+}
+
+void TestRaceCoordinator::connectResetsUntilTheBoardReportsItsVersion()
+{
+    SharedLink shared;
+    TappedBoard board(m_board->portName());
+    LogCapture log;
+    board.io.connectDevice();
+    QVERIFY(shared.link->isConnected());
+    QVERIFY(m_board->waitForWritten(kReset));
+    // A pseudo-terminal has no DTR line: that is logged and the port used all the same.
+    QVERIFY(log.contains("CRaceCoordinator::connect: DTR cannot be set on"));
+
+    m_board->send(Board::version());
+    QTRY_VERIFY(shared.link->isVersionReceived());
+    board.io.connectDevice();
+    board.io.start();
+    QVERIFY(m_board->waitForWritten(kStartEnd));
+    QCOMPARE(m_board->written().count(kReset), 1);
+    // The version is not forwarded.
+    QVERIFY(board.tap.rawInputs.isEmpty());
+
+    // A reconnect forgets the version: the board is reset again.
+    shared.link->reconnect();
+    QVERIFY(!shared.link->isVersionReceived());
+    board.io.connectDevice();
+    QVERIFY(m_board->waitForWritten(kReset, 2));
+}
+
+void TestRaceCoordinator::startSendsThePinsInUse_data()
+{
+    QTest::addColumn<QList<quint32>>("sensorPins"); // lap sensors of lanes 0, 1, …
+    QTest::addColumn<quint32>("powerPin"); // track power of lane 0
+    QTest::addColumn<QByteArray>("written");
+
+    const QByteArray dAndTime = QByteArray::fromHex("64 01 01 01 01 3B") + "T;";
+    QTest::newRow("two sensors and one output")
+        << QList<quint32> { kD2, kD3 } << kD8
+        << QByteArray::fromHex("50 49 02 44 02 44 03 3B 50 4F 01 44 08 3B") + dAndTime;
+    QTest::newRow("one pin for two lanes") << QList<quint32> { kD2, kD2 } << kNoPin
+                                           << QByteArray::fromHex("50 49 02 44 02 44 02 3B")
+            + dAndTime;
+    QTest::newRow("no pin") << QList<quint32> {} << kNoPin << dAndTime;
+}
+
+void TestRaceCoordinator::startSendsThePinsInUse()
+{
+    QFETCH(QList<quint32>, sensorPins);
+    QFETCH(quint32, powerPin);
+    QFETCH(QByteArray, written);
+
+    TappedBoard board(m_board->portName());
+    for (int lane = 0; lane < sensorPins.size(); ++lane)
+        board.io.setInputPattern(CRacewayIo::lapSensorOfTrack(lane), sensorPins.at(lane));
+    board.io.setOutputPin(CRacewayIo::powerOutputOfTrack(0), powerPin, false);
+    board.io.connectDevice();
+    QVERIFY(m_board->waitForWritten(kReset));
+    board.io.start();
+    QVERIFY(board.io.isRunning());
+    QVERIFY(m_board->waitForWritten(kReset + written));
+
+    // Every start sends the whole sequence again.
+    board.io.stop();
+    QVERIFY(!board.io.isRunning());
+    board.io.start();
+    QVERIFY(m_board->waitForWritten(kReset + written + written));
+}
+
+void TestRaceCoordinator::timeAndInputMessagesBecomeSensorEvents()
+{
+    TappedBoard board(m_board->portName());
+    board.io.setInputPattern(CRacewayIo::lapSensorOfTrack(0), kD2);
+    board.io.setInputPattern(CRacewayIo::sector2SensorOfTrack(1), kD3);
+    board.io.setInputPattern(CRacewayIo::lapSensorOfTrack(1), kD3);
+    board.io.connectDevice();
+
+    // 1234 ms in two time messages, then a pass over D2.
+    m_board->send(Board::time(1000000) + Board::time(234999) + Board::input('D', 2));
+    QTRY_COMPARE(board.tap.sensorSets.size(), 1);
+    QCOMPARE(board.tap.sensorSets.at(0).sensors, sensorBits({ 1 }));
+    QCOMPARE(board.tap.sensorSets.at(0).timeStamp, 1234);
+
+    // State 1 posts nothing; a pin two sensors use sets both; a pin no sensor uses posts an
+    // empty set. Remainders below a millisecond are lost on every message: 2 x 1500 us is
+    // 2 ms.
+    m_board->send(Board::input('D', 2, 1) + Board::time(1500) + Board::time(1500)
+        + Board::input('D', 3) + Board::input('A', 7) + "G1;");
+    QTRY_COMPARE(board.tap.sensorSets.size(), 3);
+    QCOMPARE(board.tap.sensorSets.at(1).sensors, sensorBits({ 2, 27 }));
+    QCOMPARE(board.tap.sensorSets.at(1).timeStamp, 1236);
+    QCOMPARE(board.tap.sensorSets.at(2).sensors, sensorBits({}));
+
+    // The reset flag sets the clock to 0 whatever the time; a torn time message (a stray 'T'
+    // before an input) neither adds nor resets.
+    m_board->send(Board::time(5000000, 1) + Board::time(7000) + "T" + Board::input('D', 2)
+        + Board::input('D', 2));
+    QTRY_COMPARE(board.tap.sensorSets.size(), 4);
+    QCOMPARE(board.tap.sensorSets.at(3).sensors, sensorBits({ 1 }));
+    QCOMPARE(board.tap.sensorSets.at(3).timeStamp, 7);
+    QCOMPARE(board.io.getInputs(), sensorBits({}));
+}
+
+void TestRaceCoordinator::timeHoldingTheEndByteKeepsTheClockExact()
+{
+    TappedBoard board(m_board->portName());
+    board.io.setInputPattern(CRacewayIo::lapSensorOfTrack(0), kD2);
+    board.io.connectDevice();
+
+    // 0x0001D93B us: its lowest byte is the end byte. Sent in two writes, torn right after it.
+    const QByteArray time = Board::time(0x0001D93B);
+    m_board->send(time.left(5));
+    m_board->send(time.mid(5) + Board::input('D', 2));
+    QTRY_COMPARE(board.tap.sensorSets.size(), 1);
+    QCOMPARE(board.tap.sensorSets.first().timeStamp, 0x0001D93B / 1000);
+}
+
+void TestRaceCoordinator::outputCommands_data()
+{
+    QTest::addColumn<quint32>("pin");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<bool>("inverted");
+    QTest::addColumn<QByteArray>("command");
+
+    QTest::newRow("on") << kD8 << true << false << QByteArray::fromHex("4F 44 08 01 3B");
+    QTest::newRow("on, inverted") << kD8 << true << true << QByteArray::fromHex("4F 44 08 00 3B");
+    QTest::newRow("off, inverted") << 0x4100FFFFu << false << true
+                                   << QByteArray::fromHex("4F 41 00 01 3B");
+    QTest::newRow("no pin") << kNoPin << true << false << QByteArray();
+    QTest::newRow("mask 0") << 0u << true << false << QByteArray();
+}
+
+void TestRaceCoordinator::outputCommands()
+{
+    QFETCH(quint32, pin);
+    QFETCH(bool, on);
+    QFETCH(bool, inverted);
+    QFETCH(QByteArray, command);
+
+    TappedBoard board(m_board->portName());
+    board.io.setOutputPin(1, pin, inverted);
+    board.io.connectDevice();
+    board.io.setOutput(1, on);
+    board.io.sendReset();
+    QVERIFY(m_board->waitForWritten(kReset, 2));
+    QCOMPARE(m_board->written(), kReset + command + kReset);
+}
+
+void TestRaceCoordinator::portChangesAndUnopenablePorts()
+{
+    SharedLink shared;
+    TappedBoard board(m_board->portName() + "-missing");
+    LogCapture log;
+    board.io.connectDevice();
+    QVERIFY(!shared.link->isConnected());
+    // Commands to a closed port are dropped without a line; start still runs.
+    board.io.setOutputPin(1, kD8, false);
+    board.io.setOutput(1, true);
+    board.io.start();
+    QVERIFY(board.io.isRunning());
+    QVERIFY(!log.contains("serial->write"));
+
+    board.io.setPortName(m_board->portName());
+    board.io.connectDevice();
+    QVERIFY(shared.link->isConnected());
+    QVERIFY(shared.link->connect());
+    // The same name changes nothing; another one closes the port and leaves it closed.
+    shared.link->setPortName(m_board->portName());
+    QVERIFY(shared.link->isConnected());
+    shared.link->setPortName(m_board->portName() + "-other");
+    QVERIFY(!shared.link->isConnected());
+    board.io.setOutput(1, false);
+    // Opened anew, the board is reset again; nothing written while closed reached it.
+    board.io.connectDevice();
+    board.io.setOutput(1, true);
+    QVERIFY(m_board->waitForWritten(kReset + kReset + QByteArray::fromHex("4F 44 08 01 3B")));
+}
+
+void TestRaceCoordinator::receiverThatGoesGetsNothingMore()
+{
+    auto first = std::make_unique<TappedBoard>(m_board->portName());
+    auto second = std::make_unique<TappedBoard>(m_board->portName());
+    first->io.setInputPattern(1, kD2);
+    second->io.setInputPattern(5, kD2);
+    first->io.connectDevice();
+    second->io.connectDevice();
+
+    // The interface that connected last gets the messages.
+    m_board->send(Board::input('D', 2));
+    QTRY_COMPARE(second->tap.sensorSets.size(), 1);
+    QCOMPARE(second->tap.sensorSets.first().sensors, sensorBits({ 5 }));
+
+    // It goes; the link and its port stay for the first, which gets nothing until it
+    // connects again. The version after the input shows that the link has read both.
+    auto shared = std::make_unique<SharedLink>();
+    second.reset();
+    m_board->send(Board::input('D', 2) + Board::version());
+    QTRY_VERIFY(shared->link->isVersionReceived());
+    first->io.connectDevice();
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(first->tap.rawInputs.isEmpty());
+    m_board->send(Board::time(3000) + Board::input('D', 2));
+    QTRY_COMPARE(first->tap.sensorSets.size(), 1);
+    QCOMPARE(first->tap.sensorSets.first().sensors, sensorBits({ 1 }));
+    QCOMPARE(first->tap.sensorSets.first().timeStamp, 3);
+
+    // The last user closes the port: a new link starts unconnected.
+    first.reset();
+    shared.reset();
+    SharedLink fresh;
+    QVERIFY(!fresh.link->isConnected());
+    QVERIFY(!fresh.link->isVersionReceived());
+}
+
+void TestRaceCoordinator::bytesWithoutEndAreBounded()
+{
+    TappedBoard board(m_board->portName());
+    board.io.setInputPattern(1, kD2);
+    board.io.connectDevice();
+
+    LogCapture log;
+    m_board->send(QByteArray(5000, 'x'));
+    QTRY_VERIFY(log.contains("no message end within 4096 bytes"));
+    m_board->send(";" + Board::input('D', 2));
+    QTRY_COMPARE(board.tap.sensorSets.size(), 1);
+    QVERIFY(log.contains("Unknown Data Received"));
+}
+
+TEMPOVIK_TEST(TestRaceCoordinator)
+#include "tst_racecoordinator.moc"

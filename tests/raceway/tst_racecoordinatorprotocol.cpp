@@ -1,0 +1,261 @@
+#include "CRaceCoordinatorIo.h"
+#include "RaceCoordinatorMessages.h"
+#include "RaceCoordinatorProtocol.h"
+#include "TestRegistry.h"
+
+#include <QtTest>
+
+using namespace RaceCoordinatorProtocol;
+namespace Board = RaceCoordinatorMessages;
+
+namespace {
+// What one pass over the buffer gave, in a form QCOMPARE shows: forwarded frames as they
+// are, a version as "version:" and its frame, a message without a frame as "unknown:" and
+// its bytes.
+QByteArrayList outcome(const QList<Message> &messages)
+{
+    QByteArrayList taken;
+    for (const Message &message : messages) {
+        switch (message.kind) {
+        case Message::Frame:
+            taken.append(message.frame);
+            break;
+        case Message::Version:
+            taken.append("version:" + message.frame);
+            break;
+        case Message::Unknown:
+            taken.append("unknown:" + message.text);
+            break;
+        }
+    }
+    return taken;
+}
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray result;
+    for (int value : values)
+        result.append(static_cast<char>(value));
+    return result;
+}
+} // namespace
+
+// The RaceCoordinator's byte protocol: how the received bytes are cut into messages, how
+// time and input messages are read, and the commands the board is sent.
+class TestRaceCoordinatorProtocol : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void timeMessagesHoldingTheEndByteRoundTrip_data();
+    void timeMessagesHoldingTheEndByteRoundTrip();
+    void cutsMessages_data();
+    void cutsMessages();
+    void messagesSplitAtEveryByteComeOutTheSame();
+    void readsTimeMessages_data();
+    void readsTimeMessages();
+    void readsInputMessages_data();
+    void readsInputMessages();
+    void buildsPinLists_data();
+    void buildsPinLists();
+    void buildsOutputCommands_data();
+    void buildsOutputCommands();
+};
+
+void TestRaceCoordinatorProtocol::timeMessagesHoldingTheEndByteRoundTrip_data()
+{
+    QTest::addColumn<quint32>("microseconds");
+    QTest::addColumn<quint8>("reset");
+
+    QTest::newRow("0x3B in the highest time byte") << 0x3B000000u << quint8(0);
+    QTest::newRow("0x3B in the second time byte") << 0x003B0000u << quint8(0);
+    QTest::newRow("0x3B in the third time byte") << 0x00003B00u << quint8(0);
+    QTest::newRow("0x3B in the lowest time byte") << 0x0012D63Bu << quint8(0);
+    QTest::newRow("0x3B in every time byte") << 0x3B3B3B3Bu << quint8(0);
+    QTest::newRow("0x3B as the reset flag") << 1500u << quint8(0x3B);
+    QTest::newRow("no 0x3B") << 1234000u << quint8(0);
+}
+
+void TestRaceCoordinatorProtocol::timeMessagesHoldingTheEndByteRoundTrip()
+{
+    QFETCH(quint32, microseconds);
+    QFETCH(quint8, reset);
+
+    const QByteArray message = Board::time(microseconds, reset);
+    // Followed by an input message, which must come out whole behind it.
+    QByteArray received = message + Board::input('D', 2);
+    const QList<Message> messages = takeMessages(received);
+    QCOMPARE(outcome(messages), QByteArrayList({ message, Board::input('D', 2) }));
+    QVERIFY(received.isEmpty());
+
+    const QByteArray frame = messages.first().frame;
+    QCOMPARE(quint8(frame.at(5)), reset);
+    QCOMPARE(CRaceCoordinatorIo::decodeTimeMessage(frame), microseconds / 1000);
+}
+
+void TestRaceCoordinatorProtocol::cutsMessages_data()
+{
+    QTest::addColumn<QByteArray>("received");
+    QTest::addColumn<QByteArrayList>("taken");
+    QTest::addColumn<QByteArray>("rest");
+
+    const QByteArray pass = Board::input('D', 2);
+    const QByteArray time = Board::time(1500);
+    const QByteArray longG = "G" + QByteArray(40, 'g') + ";";
+
+    QTest::newRow("one input") << pass << QByteArrayList { pass } << QByteArray();
+    QTest::newRow("two in one read, a third waits")
+        << time + pass + "ID" << QByteArrayList { time, pass } << QByteArray("ID");
+    QTest::newRow("stray bytes before an input go with it")
+        << "xy" + pass << QByteArrayList { pass } << QByteArray();
+    QTest::newRow("a stray T waits while it may be a time message")
+        << "T" + pass << QByteArrayList {} << QByteArray("T" + pass);
+    QTest::newRow("a stray T before an input starts the frame")
+        << "T" + pass + time << QByteArrayList { "T" + pass, time } << QByteArray();
+    QTest::newRow("version") << Board::version("1.07") << QByteArrayList { "version:V1.07;" }
+                             << QByteArray();
+    QTest::newRow("version holding 0x3B")
+        << Board::version(bytes({ 1, 0x3B, 0, 7 })) + pass
+        << QByteArrayList { "version:" + Board::version(bytes({ 1, 0x3B, 0, 7 })), pass }
+        << QByteArray();
+    QTest::newRow("a short version is forwarded")
+        << "V1.0;" + pass << QByteArrayList { "V1.0;", pass } << QByteArray();
+    QTest::newRow("G of any length") << QByteArray("G12;") << QByteArrayList { "G12;" }
+                                     << QByteArray();
+    QTest::newRow("a frame over 31 bytes is cut")
+        << longG << QByteArrayList { longG.left(MaxFrameLength) } << QByteArray();
+    QTest::newRow("no frame letter") << QByteArray("xyz;") + pass
+                                     << QByteArrayList { "unknown:xyz;", pass } << QByteArray();
+    QTest::newRow("a torn time message falls back to the first end byte")
+        << bytes({ 'T', 0, 0x3B, 0, 0, 0, 'x', ';' })
+        << QByteArrayList { bytes({ 'T', 0, 0x3B }), "unknown:" + bytes({ 0, 0, 0, 'x', ';' }) }
+        << QByteArray();
+    QTest::newRow("no end yet") << QByteArray("T\x01\x02") << QByteArrayList {}
+                                << QByteArray("T\x01\x02");
+}
+
+void TestRaceCoordinatorProtocol::cutsMessages()
+{
+    QFETCH(QByteArray, received);
+    QFETCH(QByteArrayList, taken);
+    QFETCH(QByteArray, rest);
+
+    QCOMPARE(outcome(takeMessages(received)), taken);
+    QCOMPARE(received, rest);
+}
+
+void TestRaceCoordinatorProtocol::messagesSplitAtEveryByteComeOutTheSame()
+{
+    const QByteArray stream = Board::time(0x003B1234) + Board::input('D', 2) + "V1.0;"
+        + Board::version() + "G7;" + Board::time(0x3B, 0x3B) + "xy" + Board::input('A', 15, 1);
+    QByteArray whole = stream;
+    const QByteArrayList expected = outcome(takeMessages(whole));
+    QCOMPARE(expected.size(), 7);
+    QVERIFY(whole.isEmpty());
+
+    for (int at = 1; at < stream.size(); ++at) {
+        QByteArray received = stream.left(at);
+        QByteArrayList taken = outcome(takeMessages(received));
+        received += stream.mid(at);
+        taken += outcome(takeMessages(received));
+        QVERIFY2(taken == expected, qPrintable(QStringLiteral("split at %1").arg(at)));
+        QVERIFY(received.isEmpty());
+    }
+}
+
+void TestRaceCoordinatorProtocol::readsTimeMessages_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<quint32>("milliseconds");
+
+    QTest::newRow("1500 us is 1 ms") << Board::time(1500) << 1u;
+    QTest::newRow("999 us is 0 ms") << Board::time(999) << 0u;
+    QTest::newRow("largest time") << Board::time(0xFFFFFFFF) << 4294967u;
+    QTest::newRow("reset flag does not change the time") << Board::time(2000, 1) << 2u;
+    QTest::newRow("input message") << Board::input('D', 2) << 0u;
+    QTest::newRow("no end") << Board::time(5000).replace(6, 1, "x") << 0u;
+    QTest::newRow("short") << QByteArray("T\x01\x02;") << 0u;
+}
+
+void TestRaceCoordinatorProtocol::readsTimeMessages()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(quint32, milliseconds);
+    QCOMPARE(CRaceCoordinatorIo::decodeTimeMessage(message), milliseconds);
+}
+
+void TestRaceCoordinatorProtocol::readsInputMessages_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<quint32>("code");
+
+    QTest::newRow("D2") << Board::input('D', 2) << 0x4402FFFFu;
+    QTest::newRow("A15, state 1") << Board::input('A', 15, 1) << 0x410FFFFFu;
+    QTest::newRow("D53") << Board::input('D', 53) << 0x4435FFFFu;
+    QTest::newRow("time message") << Board::time(5) << NoPin;
+    QTest::newRow("no end") << QByteArray("ID\x02\x00x", 5) << NoPin;
+    QTest::newRow("short") << QByteArray("ID;") << NoPin;
+}
+
+void TestRaceCoordinatorProtocol::readsInputMessages()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(quint32, code);
+    QCOMPARE(CRaceCoordinatorIo::decodeInputMessage(message), code);
+}
+
+void TestRaceCoordinatorProtocol::buildsPinLists_data()
+{
+    QTest::addColumn<QList<quint32>>("codes");
+    QTest::addColumn<QByteArray>("inputs");
+    QTest::addColumn<QByteArray>("outputs");
+
+    QTest::newRow("two digital pins")
+        << QList<quint32> { NoPin, 0x4402FFFF, 0x4403FFFF }
+        << QByteArray::fromHex("50 49 02 44 02 44 03 3B") << QByteArray("PO\x02" "D\x02" "D\x03;");
+    QTest::newRow("a pin listed for each use")
+        << QList<quint32> { 0x410FFFFF, 0x410FFFFF } << QByteArray("PI\x02" "A\x0f" "A\x0f;")
+        << QByteArray("PO\x02" "A\x0f" "A\x0f;");
+    QTest::newRow("no pin") << QList<quint32> { NoPin, NoPin } << QByteArray() << QByteArray();
+    QTest::newRow("empty") << QList<quint32> {} << QByteArray() << QByteArray();
+}
+
+void TestRaceCoordinatorProtocol::buildsPinLists()
+{
+    QFETCH(QList<quint32>, codes);
+    QFETCH(QByteArray, inputs);
+    QFETCH(QByteArray, outputs);
+
+    QCOMPARE(inputPinsCommand(codes), inputs);
+    QCOMPARE(outputPinsCommand(codes), outputs);
+    QCOMPARE(dCommand(), QByteArray::fromHex("64010101013b"));
+    QCOMPARE(timeCommand(), QByteArray("T;"));
+    QCOMPARE(resetCommand(), QByteArray("RESET;"));
+}
+
+void TestRaceCoordinatorProtocol::buildsOutputCommands_data()
+{
+    QTest::addColumn<quint32>("code");
+    QTest::addColumn<bool>("level");
+    QTest::addColumn<QByteArray>("command");
+
+    QTest::newRow("D8 on") << 0x4408FFFFu << true << QByteArray::fromHex("4f4408013b");
+    QTest::newRow("D8 off") << 0x4408FFFFu << false << QByteArray::fromHex("4f4408003b");
+    QTest::newRow("A0 on") << 0x4100FFFFu << true << QByteArray::fromHex("4f4100013b");
+    QTest::newRow("D59, the end byte as pin number")
+        << 0x443BFFFFu << true << QByteArray::fromHex("4f443b013b");
+    QTest::newRow("no pin") << NoPin << true << QByteArray();
+    QTest::newRow("mask 0") << 0u << true << QByteArray();
+    QTest::newRow("another kind") << 0x4208FFFFu << false << QByteArray();
+}
+
+void TestRaceCoordinatorProtocol::buildsOutputCommands()
+{
+    QFETCH(quint32, code);
+    QFETCH(bool, level);
+    QFETCH(QByteArray, command);
+    QCOMPARE(outputCommand(code, level), command);
+}
+
+TEMPOVIK_TEST(TestRaceCoordinatorProtocol)
+#include "tst_racecoordinatorprotocol.moc"
