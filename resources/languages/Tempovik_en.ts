@@ -1668,6 +1668,70 @@
 <context>
     <name>CRwWizardIoInterfacePage</name>
     <message>
+        <source>IO-Warrior24</source>
+        <translation>IO-Warrior24</translation>
+    </message>
+    <message>
+        <source>IO-Warrior40</source>
+        <translation>IO-Warrior40</translation>
+    </message>
+    <message>
+        <source>IO-Warrior56</source>
+        <translation>IO-Warrior56</translation>
+    </message>
+    <message>
+        <source>IO-Warrior28</source>
+        <translation>IO-Warrior28</translation>
+    </message>
+    <message>
+        <source>IO-Warrior100</source>
+        <translation>IO-Warrior100</translation>
+    </message>
+    <message>
+        <source>RaceControl</source>
+        <translation>RaceControl</translation>
+    </message>
+    <message>
+        <source>RaceCoordinator</source>
+        <translation>RaceCoordinator</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Die RaceCoordinator Arduino Hardware wird&lt;br&gt;über eine virtuelle serielle Schnittstelle&lt;br&gt;verbunden.</source>
+        <translation>The RaceCoordinator Arduino hardware is&lt;br&gt;connected through a virtual serial port.</translation>
+    </message>
+    <message>
+        <source>Es werden bis zu vier RaceControl Geräte unterstützt. &lt;br&gt;Bitte wählen Sie die seriellen Schnittstellen für Ihre RaceControl &lt;br&gt;Hardware.                                                 Starten Sie mit dem ersten Gerät. Für die nicht &lt;br&gt;vorhandenen Geräte wählen Sie bitte &quot;nicht vorhanden&quot; aus.</source>
+        <translation>Up to four RaceControl devices are supported. &lt;br&gt;Please choose the serial ports of your RaceControl &lt;br&gt;hardware. Start with the first device. For devices that are not &lt;br&gt;present please choose &quot;not present&quot;.</translation>
+    </message>
+    <message>
+        <source>Anschluss: </source>
+        <translation>Port: </translation>
+    </message>
+    <message>
+        <source>Sensoren 1 und 2 vertauschen</source>
+        <translation>Swap sensors 1 and 2</translation>
+    </message>
+    <message>
+        <source>Sensoren 3 und 4 vertauschen</source>
+        <translation>Swap sensors 3 and 4</translation>
+    </message>
+    <message>
+        <source>Empfindlichkeit: </source>
+        <translation>Sensitivity: </translation>
+    </message>
+    <message>
+        <source>Verzögerung: </source>
+        <translation>Delay: </translation>
+    </message>
+    <message>
+        <source>Nachlauf: </source>
+        <translation>Post delay: </translation>
+    </message>
+    <message>
         <source>&lt;b&gt;Hardware Interface konfigurieren&lt;/b&gt;</source>
         <translation>&lt;b&gt;Configure hardware interface&lt;/b&gt;</translation>
     </message>

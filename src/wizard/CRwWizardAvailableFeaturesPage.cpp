@@ -89,7 +89,7 @@ CRwWizardAvailableFeaturesPage::CRwWizardAvailableFeaturesPage(CRacewayWizard *w
     grid->setColumnStretch(2, 1);
     layout->addLayout(grid);
     layout->addSpacing(40);
-    layout->addStretch();
+    layout->addStretch(1);
 }
 
 QCheckBox *CRwWizardAvailableFeaturesPage::addBox(const QString &text, const char *name)

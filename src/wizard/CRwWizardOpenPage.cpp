@@ -23,7 +23,7 @@ CRwWizardOpenPage::CRwWizardOpenPage(CRacewayWizard *wizard)
     layout->addWidget(instruction);
     statusWidget->setText(tr("Zustand \"offen\":"));
     layout->addWidget(statusWidget);
-    layout->addStretch();
+    layout->addStretch(1);
     connect(statusWidget, &CPortStatusWidget::clicked, this, &CRwWizardOpenPage::vScanPort);
 }
 

@@ -55,7 +55,7 @@ CRwWizardStartPage::CRwWizardStartPage(CRacewayWizard *wizard)
     grid->setRowStretch(8, 1);
     layout->addLayout(grid);
     layout->addSpacing(40);
-    layout->addStretch();
+    layout->addStretch(1);
 
     connect(nameEdit, &QLineEdit::textChanged, this, &WizardPage::completeStateChanged);
 }

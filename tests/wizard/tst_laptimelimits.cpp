@@ -1,4 +1,3 @@
-#include "CFakeParallelPort.h"
 #include "RacewayWizardSteps.h"
 #include "TestRegistry.h"
 #include "WizardFixtures.h"
@@ -54,17 +53,17 @@ private slots:
     void typedLimitsAfterBackAndNext();
 
 private:
-    std::unique_ptr<CFakeParallelPort> m_port;
+    std::unique_ptr<PlatformFakes> m_fakes;
 };
 
 void TestLapTimeLimits::init()
 {
-    m_port = std::make_unique<CFakeParallelPort>();
+    m_fakes = std::make_unique<PlatformFakes>();
 }
 
 void TestLapTimeLimits::cleanup()
 {
-    m_port.reset();
+    m_fakes.reset();
 }
 
 void TestLapTimeLimits::nextFollowsValidLimits_data()

@@ -1,5 +1,4 @@
 #include "CEmulatedDevice.h"
-#include "CFakeParallelPort.h"
 #include "CLtAt2560.h"
 #include "CRwWizardAvailableFeaturesPage.h"
 #include "CRwWizardIoInterfacePage.h"
@@ -11,7 +10,9 @@
 #include "WizardFixtures.h"
 
 #include <QLabel>
+#include <QHash>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -21,43 +22,7 @@ using namespace WizardFixtures;
 
 namespace {
 
-const QString kAbsentPort = QStringLiteral("/dev/ttyTempovikAbsent7");
-
-// Where a test wants a serial interface to be: an emulated AT2560 box (it answers nothing),
-// or for the Control Unit, which the wizard never opens, a path that is not there.
-struct SerialPlace
-{
-    bool open(int type)
-    {
-        if (type != CRacewayIo::LtAt2560Type) {
-            port = kAbsentPort;
-            return true;
-        }
-        box = std::make_unique<CEmulatedDevice>();
-        port = box->portName();
-        return box->open() && !(port = box->portName()).isEmpty();
-    }
-
-    std::unique_ptr<CEmulatedDevice> box;
-    QString port;
-};
-
-QString interfaceText(int type)
-{
-    switch (type) {
-    case CRacewayIo::CarreraCuType:
-        return QStringLiteral("Carrera CU");
-    case CRacewayIo::LtAt2560Type:
-        return QStringLiteral("L&T AT2560");
-    default:
-        return QStringLiteral("Parallel Port");
-    }
-}
-
-QString portBoxOf(int type)
-{
-    return QStringLiteral("port%1").arg(type);
-}
+const QString kAbsentPort = absentPort();
 
 CRacewayIo *wizardIo(CRacewayWizard &wizard)
 {
@@ -98,17 +63,17 @@ private slots:
     void englishTexts();
 
 private:
-    std::unique_ptr<CFakeParallelPort> m_port;
+    std::unique_ptr<PlatformFakes> m_fakes;
 };
 
 void TestRacewayWizard::init()
 {
-    m_port = std::make_unique<CFakeParallelPort>();
+    m_fakes = std::make_unique<PlatformFakes>();
 }
 
 void TestRacewayWizard::cleanup()
 {
-    m_port.reset();
+    m_fakes.reset();
 }
 
 void TestRacewayWizard::startPageTakesNameSlotsAndScale()
@@ -159,9 +124,18 @@ void TestRacewayWizard::pathThroughThePages_data()
     QTest::newRow("Control Unit: no features, no sensors")
         << int(CRacewayIo::CarreraCuType) << 4 << all
         << QStringList { "Start", "IoInterface", "DebounceTime", "Finish" };
+    QTest::newRow("IO-Warrior24, one slot") << int(CRacewayIo::IoWarrior24Type) << 1 << none
+                                            << rawWordPath;
+    QTest::newRow("IO-Warrior100, every feature")
+        << int(CRacewayIo::IoWarrior100Type) << 3 << all << rawWordPath;
+    const QStringList pinPath { "Start", "IoInterface", "AvailableFeatures", "DebounceTime",
+        "Finish" };
     QTest::newRow("AT2560 skips the open state")
-        << int(CRacewayIo::LtAt2560Type) << 4 << QStringList { "separateSensors" }
-        << QStringList { "Start", "IoInterface", "AvailableFeatures", "DebounceTime", "Finish" };
+        << int(CRacewayIo::LtAt2560Type) << 4 << QStringList { "separateSensors" } << pinPath;
+    QTest::newRow("RaceControl skips the open state")
+        << int(CRacewayIo::RaceControlType) << 2 << QStringList { "chaosButton" } << pinPath;
+    QTest::newRow("RaceCoordinator skips the open state")
+        << int(CRacewayIo::RaceCoordinatorType) << 8 << all << pinPath;
 }
 
 void TestRacewayWizard::pathThroughThePages()
@@ -180,9 +154,7 @@ void TestRacewayWizard::pathThroughThePages()
         typeInto(wizard, "racewayName", "Testbahn");
         QVERIFY(choose(wizard, "numberOfSlots", QString::number(lanes)));
         QVERIFY(next(wizard));
-        QVERIFY(choose(wizard, "interface", interfaceText(type)));
-        if (type != CRacewayIo::ParallelPortType)
-            typePort(wizard, portBoxOf(type), place.port);
+        chooseInterface(wizard, type, place.port);
         // Features ticked before the Control Unit is chosen do not survive it.
         wizard.featuresPage->setChaosButtonAvailable(true);
         visited << currentPageName(wizard);
@@ -211,7 +183,7 @@ void TestRacewayWizard::pathThroughThePages()
 
 void TestRacewayWizard::finishWritesEveryField()
 {
-    m_port->setRegister(0x3BC + 2, 0x5A);
+    m_fakes->port.setRegister(0x3BC + 2, 0x5A);
     CRacewayWizard wizard;
     // Whatever the raceway held before is replaced.
     CRaceway raceway = storedRaceway(ioSettings(CRacewayIo::CarreraCuType, kAbsentPort));
@@ -275,6 +247,7 @@ void TestRacewayWizard::serialPortAsTyped_data()
     QTest::addColumn<int>("type");
     QTest::newRow("Control Unit") << int(CRacewayIo::CarreraCuType);
     QTest::newRow("AT2560") << int(CRacewayIo::LtAt2560Type);
+    QTest::newRow("RaceCoordinator") << int(CRacewayIo::RaceCoordinatorType);
 }
 
 void TestRacewayWizard::serialPortAsTyped()
@@ -289,8 +262,7 @@ void TestRacewayWizard::serialPortAsTyped()
     runWizard(wizard, [&] { return wizard.createRaceway(&raceway); }, [&] {
         typeInto(wizard, "racewayName", "Pty");
         QVERIFY(next(wizard));
-        QVERIFY(choose(wizard, "interface", interfaceText(type)));
-        typePort(wizard, portBoxOf(type), place.port);
+        chooseInterface(wizard, type, place.port);
         walkToFinish(wizard);
         // Back to the interface page and on again: the typed path is still the choice.
         while (currentPageName(wizard) != QLatin1String("IoInterface"))
@@ -303,8 +275,10 @@ void TestRacewayWizard::serialPortAsTyped()
     const std::unique_ptr<CRacewayIo> stored(raceway.createRacewayIo());
     if (auto *unit = qobject_cast<CCarreraCuIo *>(stored.get()))
         QCOMPARE(unit->getPortName(), place.port);
+    else if (auto *box = qobject_cast<CLtAt2560Io *>(stored.get()))
+        QCOMPARE(box->getPort(), place.port);
     else
-        QCOMPARE(qobject_cast<CLtAt2560Io *>(stored.get())->getPort(), place.port);
+        QCOMPARE(qobject_cast<CRaceCoordinatorIo *>(stored.get())->getPortName(), place.port);
 }
 
 void TestRacewayWizard::editingUntouchedKeepsTheRaceway_data()
@@ -312,12 +286,25 @@ void TestRacewayWizard::editingUntouchedKeepsTheRaceway_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QStringList>("shown"); // the interface page's settings as shown
 
-    QTest::newRow("parallel port") << int(CRacewayIo::ParallelPortType)
-                                   << QStringList { "0x278", "Control Register", "Status Register" };
-    // The port is not present: it stays the raceway's port all the same.
+    QTest::newRow("parallel port")
+        << int(CRacewayIo::ParallelPortType)
+        << QStringList { "address=0x278", "sensorRegister=Control Register",
+               "outputRegister=Status Register" };
+    QTest::newRow("IO-Warrior24") << int(CRacewayIo::IoWarrior24Type) << QStringList {};
+    QTest::newRow("IO-Warrior40") << int(CRacewayIo::IoWarrior40Type) << QStringList {};
+    QTest::newRow("IO-Warrior28") << int(CRacewayIo::IoWarrior28Type) << QStringList {};
+    QTest::newRow("IO-Warrior56") << int(CRacewayIo::IoWarrior56Type) << QStringList {};
+    QTest::newRow("IO-Warrior100") << int(CRacewayIo::IoWarrior100Type) << QStringList {};
+    // A port that is not present stays the raceway's port all the same.
     QTest::newRow("Control Unit on an absent port")
-        << int(CRacewayIo::CarreraCuType) << QStringList { kAbsentPort };
-    QTest::newRow("AT2560") << int(CRacewayIo::LtAt2560Type) << QStringList { "pty" };
+        << int(CRacewayIo::CarreraCuType) << QStringList { "port5=" + kAbsentPort };
+    QTest::newRow("AT2560") << int(CRacewayIo::LtAt2560Type) << QStringList { "port9=pty" };
+    QTest::newRow("RaceControl, one box absent")
+        << int(CRacewayIo::RaceControlType)
+        << QStringList { "raceControlPort1=pty", "raceControlPort2=---",
+               "raceControlPort3=" + kAbsentPort, "raceControlPort4=---" };
+    QTest::newRow("RaceCoordinator") << int(CRacewayIo::RaceCoordinatorType)
+                                     << QStringList { "port10=pty" };
 }
 
 void TestRacewayWizard::editingUntouchedKeepsTheRaceway()
@@ -327,27 +314,20 @@ void TestRacewayWizard::editingUntouchedKeepsTheRaceway()
 
     SerialPlace place;
     QVERIFY(place.open(type));
-    if (shown == QStringList { "pty" })
-        shown = QStringList { place.port };
+    shown.replaceInStrings(QRegularExpression("=pty$"), '=' + place.port);
     const CRaceway original = storedRaceway(ioSettings(type, place.port));
     CRaceway raceway = original;
     CRacewayWizard wizard;
-    QStringList shownSettings;
+    QStringList shownOnEntry;
     const int result = runWizard(wizard, [&] { return wizard.editRaceway(&raceway); }, [&] {
         QVERIFY(next(wizard));
-        for (QWidget *field : wizard.ioInterfacePage->findChildren<QWidget *>()) {
-            if (!field->isVisible())
-                continue;
-            if (auto *edit = qobject_cast<QLineEdit *>(field); edit && !edit->parent()->inherits("QComboBox"))
-                shownSettings << edit->text();
-            else if (auto *box = qobject_cast<QComboBox *>(field); box && box->objectName() != "interface")
-                shownSettings << box->currentText();
-        }
+        QCOMPARE(wizard.findChild<QComboBox *>("interface")->currentText(), interfaceText(type));
+        shownOnEntry = shownSettings(wizard);
         walkToFinish(wizard);
         QVERIFY(finish(wizard));
     });
     QCOMPARE(result, int(QDialog::Accepted));
-    QCOMPARE(shownSettings, shown);
+    QCOMPARE(shownOnEntry, shown);
     QCOMPARE(raceway.getIoSettings(), original.getIoSettings());
     QVERIFY(raceway == original);
 }
@@ -400,6 +380,12 @@ void TestRacewayWizard::interfaceObjectKeptWhileItsTypeStays_data()
         << QList<int> { unit, unit } << QList<bool> { false };
     QTest::newRow("another type, and back")
         << QList<int> { port, box, port } << QList<bool> { false, false };
+    QTest::newRow("RaceControl") << QList<int> { CRacewayIo::RaceControlType,
+        CRacewayIo::RaceControlType } << QList<bool> { true };
+    QTest::newRow("IO-Warrior28 to 56 and back: new each time")
+        << QList<int> { CRacewayIo::IoWarrior28Type, CRacewayIo::IoWarrior56Type,
+               CRacewayIo::IoWarrior28Type }
+        << QList<bool> { false, false };
 }
 
 void TestRacewayWizard::interfaceObjectKeptWhileItsTypeStays()
@@ -417,9 +403,7 @@ void TestRacewayWizard::interfaceObjectKeptWhileItsTypeStays()
         QPointer<CRacewayIo> before;
         for (int pass = 0; pass < types.size(); ++pass) {
             const int chosen = types.at(pass);
-            QVERIFY(choose(wizard, "interface", interfaceText(chosen)));
-            if (chosen != CRacewayIo::ParallelPortType)
-                typePort(wizard, portBoxOf(chosen), place.port);
+            chooseInterface(wizard, chosen, place.port);
             QVERIFY(next(wizard));
             CRacewayIo *io = wizardIo(wizard);
             QCOMPARE(io->getType(), chosen);
@@ -440,7 +424,7 @@ void TestRacewayWizard::interfaceObjectKeptWhileItsTypeStays()
 
 void TestRacewayWizard::openStateComesOnlyFromThePort()
 {
-    m_port->setRegister(0x379, 0x3E);
+    m_fakes->port.setRegister(0x379, 0x3E);
     CRacewayWizard wizard;
     CRaceway raceway;
     runWizard(wizard, [&] { return wizard.createRaceway(&raceway); }, [&] {
@@ -585,6 +569,8 @@ void TestRacewayWizard::screenshotsOfEveryPage()
     CRaceway raceway = storedRaceway(ioSettings(CRacewayIo::ParallelPortType));
     QStringList saved;
     const auto save = [&](const QString &name) {
+        // The page is laid out anew once the event loop runs, as it does for a user.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         if (saveScreenshot(wizard, QStringLiteral("racewaywizard-%1").arg(name)))
             saved << name;
     };
