@@ -609,7 +609,8 @@ void TestRacewayWizard::englishTexts()
         texts << box->text();
     for (const char *text : { "<b>Name and number of slots</b>", "<b>Configure hardware interface</b>",
              "Serial port", "<b>Additional features</b>", "Slot power control available",
-             "<b>Configure \"open\" state</b>", "Minimal valid lap time:", "<b>Finish</b>" })
+             "<b>Configure \"open\" state</b>", "Minimal valid lap time:", "<b>Finish</b>",
+             "Port: ", "Swap sensors 3 and 4", "Post delay: " })
         QVERIFY2(texts.contains(QLatin1String(text)), text);
     QCOMPARE(wizard.findChild<QComboBox *>("fuelMode")->itemText(1), QStringLiteral("one refuel sensor"));
 }
