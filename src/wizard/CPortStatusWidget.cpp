@@ -34,8 +34,8 @@ void CPortStatusWidget::initWidgets()
     valueEdit->setReadOnly(true);
     valueEdit->setMaxLength(kFieldCharacters);
     // 70 pixels, or wider where ten characters need more in this font.
-    valueEdit->setFixedWidth(fieldWidthFor(valueEdit,
-        { QStringLiteral("0x00000000"), QStringLiteral("0xffffffff") }, kFieldWidth));
+    valueEdit->setFixedWidth(fieldWidthFor(
+        valueEdit, { QStringLiteral("0x00000000"), QStringLiteral("0xffffffff") }, kFieldWidth));
     valueEdit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("0x[0-f]{2,8}")), valueEdit));
     valueEdit->setText(QStringLiteral("0xFF"));

@@ -2,10 +2,8 @@
 
 #include "CRacewayWizard.h"
 
-CRacewayWizardPage::CRacewayWizardPage(CRacewayWizard *wizard)
-    : WizardPage(wizard), wizard(wizard)
-{
-}
+CRacewayWizardPage::CRacewayWizardPage(CRacewayWizard *wizard) : WizardPage(wizard), wizard(wizard)
+{ }
 
 void CRacewayWizardPage::setRacewayIo(CRacewayIo **io)
 {

@@ -215,20 +215,21 @@ void CRwWizardIoInterfacePage::addParallelPortGroup(QGridLayout *grid)
         group.widgets << label << field.second;
         ++row;
     }
-    QLabel *help = helpLabel(tr("Die Port Adresse finden Sie über den Gerätemanager im Reiter Ressourcen in den "
-        "Eigenschaften des Parallel Ports. <br>"
-        "                                                  "
-        "Der Parallel Port wird über drei Register angesteuert. Alle relevanten Port Pins sind "
-        "in diesen drei Registern repräsentiert. Die Zuordnung ist folgende:"
-        "                                                    "
-        "<ul><li>Data Register - Pin 2 bis Pin 9</li>"
-        "                                                         "
-        "<li>Status Register - Pin 10 bis Pin 13 und Pin 15</li>"
-        "                                                         "
-        "<li>Control Register - Pins 1, 14, 16 und 17</li></ul>"
-        "                                                    "
-        "Die Ausgabe von Signalen (z.B. Ampel Ansteuerung) erfolgt grundsätzlich über das Data "
-        "Register."));
+    QLabel *help = helpLabel(
+        tr("Die Port Adresse finden Sie über den Gerätemanager im Reiter Ressourcen in den "
+           "Eigenschaften des Parallel Ports. <br>"
+           "                                                  "
+           "Der Parallel Port wird über drei Register angesteuert. Alle relevanten Port Pins sind "
+           "in diesen drei Registern repräsentiert. Die Zuordnung ist folgende:"
+           "                                                    "
+           "<ul><li>Data Register - Pin 2 bis Pin 9</li>"
+           "                                                         "
+           "<li>Status Register - Pin 10 bis Pin 13 und Pin 15</li>"
+           "                                                         "
+           "<li>Control Register - Pins 1, 14, 16 und 17</li></ul>"
+           "                                                    "
+           "Die Ausgabe von Signalen (z.B. Ampel Ansteuerung) erfolgt grundsätzlich über das Data "
+           "Register."));
     grid->addWidget(help, kHelpRow, 0, 1, kHelpColumns);
     group.widgets << help;
 }
@@ -254,12 +255,12 @@ void CRwWizardIoInterfacePage::addRaceControlGroup(QGridLayout *grid, const QStr
         grid->addWidget(boxWidget, 1 + box, 0, 1, kHelpColumns);
         group.widgets << boxWidget;
     }
-    QLabel *help = helpLabel(tr(
-        "Es werden bis zu vier RaceControl Geräte unterstützt. <br>Bitte wählen Sie die "
-        "seriellen Schnittstellen für Ihre RaceControl <br>Hardware."
-        "                                                 "
-        "Starten Sie mit dem ersten Gerät. Für die nicht <br>vorhandenen Geräte wählen Sie "
-        "bitte \"nicht vorhanden\" aus."));
+    QLabel *help = helpLabel(
+        tr("Es werden bis zu vier RaceControl Geräte unterstützt. <br>Bitte wählen Sie die "
+           "seriellen Schnittstellen für Ihre RaceControl <br>Hardware."
+           "                                                 "
+           "Starten Sie mit dem ersten Gerät. Für die nicht <br>vorhandenen Geräte wählen Sie "
+           "bitte \"nicht vorhanden\" aus."));
     grid->addWidget(help, kHelpRow, 0, 1, kHelpColumns);
     group.widgets << help;
 }
@@ -268,8 +269,8 @@ QWidget *CRwWizardIoInterfacePage::createRaceControlBox(int box, const QStringLi
 {
     const QString number = QString::number(box + 1);
     RaceControlBox &controls = raceControlBoxes[box];
-    controls.port = editablePortChoice(QStringLiteral("raceControlPort") + number,
-        QStringList { noneText } + ports);
+    controls.port = editablePortChoice(
+        QStringLiteral("raceControlPort") + number, QStringList { noneText } + ports);
     controls.swapSensors12 = new QCheckBox(tr("Sensoren 1 und 2 vertauschen"));
     controls.swapSensors34 = new QCheckBox(tr("Sensoren 3 und 4 vertauschen"));
 

@@ -137,8 +137,8 @@ inline QStringList shownSettings(CRacewayWizard &wizard)
     QStringList shown;
     for (QWidget *field : wizard.ioInterfacePage->findChildren<QWidget *>()) {
         const QString name = field->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || name == QLatin1String("interface")
-            || !field->isVisibleTo(wizard.ioInterfacePage))
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))
+            || name == QLatin1String("interface") || !field->isVisibleTo(wizard.ioInterfacePage))
             continue;
         if (auto *edit = qobject_cast<QLineEdit *>(field))
             shown << name + '=' + edit->text();

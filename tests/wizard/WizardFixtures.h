@@ -1,19 +1,19 @@
 #pragma once
 
 #include "CCarreraCuIo.h"
+#include "CEmulatedDevice.h"
+#include "CFakeIoWarriorBoard.h"
+#include "CFakeParallelPort.h"
+#include "CFakeRaceControlLibrary.h"
 #include "CIoWarriorIo.h"
 #include "CLtAt2560Io.h"
+#include "CModalDriver.h"
 #include "CParallelPortIo.h"
 #include "CRaceControlIo.h"
 #include "CRaceCoordinatorIo.h"
 #include "CRaceway.h"
 #include "CRacewayIoFactory.h"
 #include "CRacewayWizard.h"
-#include "CEmulatedDevice.h"
-#include "CFakeIoWarriorBoard.h"
-#include "CFakeParallelPort.h"
-#include "CFakeRaceControlLibrary.h"
-#include "CModalDriver.h"
 
 #include <QByteArray>
 #include <QString>
@@ -155,8 +155,8 @@ inline CRaceway storedRaceway(const QByteArray &ioSettings)
 
 // Runs `start` (createRaceway or editRaceway) while `steps` play the user inside the modal
 // wizard. A wizard the steps leave open is cancelled, so a failed step never hangs the test.
-inline int runWizard(CRacewayWizard &wizard, const std::function<int()> &start,
-    const std::function<void()> &steps)
+inline int runWizard(
+    CRacewayWizard &wizard, const std::function<int()> &start, const std::function<void()> &steps)
 {
     CModalDriver driver;
     driver.answer([&wizard, &steps](QWidget *) {

@@ -1,7 +1,7 @@
 #include "CRaceControl.h"
-#include "LinkReference.h"
 #include "CRwWizardAvailableFeaturesPage.h"
 #include "CRwWizardIoInterfacePage.h"
+#include "LinkReference.h"
 #include "RacewayWizardSteps.h"
 #include "Screenshot.h"
 #include "TestRegistry.h"
@@ -98,18 +98,17 @@ void TestInterfacePage::settingsShownPerInterface_data()
         << int(CRacewayIo::ParallelPortType)
         << QStringList { "address=0x378", "sensorRegister=Status Register",
                "outputRegister=Data Register" };
-    for (int type : { CRacewayIo::IoWarrior24Type, CRacewayIo::IoWarrior40Type,
-             CRacewayIo::IoWarrior28Type, CRacewayIo::IoWarrior56Type,
-             CRacewayIo::IoWarrior100Type })
+    for (int type :
+        { CRacewayIo::IoWarrior24Type, CRacewayIo::IoWarrior40Type, CRacewayIo::IoWarrior28Type,
+            CRacewayIo::IoWarrior56Type, CRacewayIo::IoWarrior100Type })
         QTest::newRow(qPrintable(interfaceText(type))) << type << QStringList {};
     QTest::newRow("Control Unit") << int(CRacewayIo::CarreraCuType) << QStringList { "port5=" };
     QTest::newRow("AT2560") << int(CRacewayIo::LtAt2560Type) << QStringList { "port9=" };
-    QTest::newRow("RaceControl")
-        << int(CRacewayIo::RaceControlType)
-        << QStringList { "raceControlPort1=---", "raceControlPort2=---", "raceControlPort3=---",
-               "raceControlPort4=---" };
-    QTest::newRow("RaceCoordinator") << int(CRacewayIo::RaceCoordinatorType)
-                                     << QStringList { "port10=" };
+    QTest::newRow("RaceControl") << int(CRacewayIo::RaceControlType)
+                                 << QStringList { "raceControlPort1=---", "raceControlPort2=---",
+                                        "raceControlPort3=---", "raceControlPort4=---" };
+    QTest::newRow("RaceCoordinator")
+        << int(CRacewayIo::RaceCoordinatorType) << QStringList { "port10=" };
 }
 
 void TestInterfacePage::settingsShownPerInterface()
@@ -150,32 +149,34 @@ void TestInterfacePage::raceControlBoxesStoredOnEveryPass()
     QVERIFY(place.open(CRacewayIo::RaceControlType));
     CRacewayWizard wizard;
     CRaceway raceway;
-    runWizard(wizard, [&] { return wizard.createRaceway(&raceway); }, [&] {
-        typeInto(wizard, "racewayName", "Boxen");
-        QVERIFY(next(wizard));
-        chooseInterface(wizard, CRacewayIo::RaceControlType, place.port);
-        setBoxValues(wizard, 1, { 100, 30, 10 });
-        boxSettings(wizard, 1).at(4)->setProperty("checked", true);
-        QVERIFY(next(wizard));
-        // A box has no outputs.
-        QCOMPARE(visibleFeatures(wizard), QStringList({ "chaosButton", "separateSensors" }));
-        auto *io = qobject_cast<CRaceControlIo *>(*wizard.ioInterfacePage->racewayIoPointer());
-        QVERIFY(io->isRunning());
+    runWizard(
+        wizard, [&] { return wizard.createRaceway(&raceway); },
+        [&] {
+            typeInto(wizard, "racewayName", "Boxen");
+            QVERIFY(next(wizard));
+            chooseInterface(wizard, CRacewayIo::RaceControlType, place.port);
+            setBoxValues(wizard, 1, { 100, 30, 10 });
+            boxSettings(wizard, 1).at(4)->setProperty("checked", true);
+            QVERIFY(next(wizard));
+            // A box has no outputs.
+            QCOMPARE(visibleFeatures(wizard), QStringList({ "chaosButton", "separateSensors" }));
+            auto *io = qobject_cast<CRaceControlIo *>(*wizard.ioInterfacePage->racewayIoPointer());
+            QVERIFY(io->isRunning());
 
-        // Passing the page again stores the boxes again, and connects and starts them again.
-        QVERIFY(back(wizard));
-        setBoxValues(wizard, 1, { 110 });
-        io->stop();
-        LinkReference<CRaceControl> shared;
-        shared.link->closeAllPorts();
-        QVERIFY(next(wizard));
-        QCOMPARE(*wizard.ioInterfacePage->racewayIoPointer(), io);
-        QCOMPARE(io->getBoxSensitivity(0), quint16(110));
-        QVERIFY(shared.link->hasBoxPorts());
-        QVERIFY(io->isRunning());
-        walkToFinish(wizard);
-        QVERIFY(finish(wizard));
-    });
+            // Passing the page again stores the boxes again, and connects and starts them again.
+            QVERIFY(back(wizard));
+            setBoxValues(wizard, 1, { 110 });
+            io->stop();
+            LinkReference<CRaceControl> shared;
+            shared.link->closeAllPorts();
+            QVERIFY(next(wizard));
+            QCOMPARE(*wizard.ioInterfacePage->racewayIoPointer(), io);
+            QCOMPARE(io->getBoxSensitivity(0), quint16(110));
+            QVERIFY(shared.link->hasBoxPorts());
+            QVERIFY(io->isRunning());
+            walkToFinish(wizard);
+            QVERIFY(finish(wizard));
+        });
     const std::unique_ptr<CRacewayIo> stored(raceway.createRacewayIo());
     const auto *boxes = qobject_cast<CRaceControlIo *>(stored.get());
     QVERIFY(boxes);
@@ -195,12 +196,14 @@ void TestInterfacePage::boxTakenAwayOpensNoPort()
     QVERIFY(place.open(CRacewayIo::RaceControlType));
     CRaceway raceway = storedRaceway(ioSettings(CRacewayIo::RaceControlType, place.port));
     CRacewayWizard wizard;
-    runWizard(wizard, [&] { return wizard.editRaceway(&raceway); }, [&] {
-        QVERIFY(next(wizard));
-        QVERIFY(choose(wizard, "raceControlPort3", "---"));
-        walkToFinish(wizard);
-        QVERIFY(finish(wizard));
-    });
+    runWizard(
+        wizard, [&] { return wizard.editRaceway(&raceway); },
+        [&] {
+            QVERIFY(next(wizard));
+            QVERIFY(choose(wizard, "raceControlPort3", "---"));
+            walkToFinish(wizard);
+            QVERIFY(finish(wizard));
+        });
     const std::unique_ptr<CRacewayIo> stored(raceway.createRacewayIo());
     const auto *boxes = qobject_cast<CRaceControlIo *>(stored.get());
     QCOMPARE(boxes->getBoxPort(0), place.port);
@@ -217,17 +220,19 @@ void TestInterfacePage::screenshots()
     CRacewayWizard wizard;
     CRaceway raceway = storedRaceway(ioSettings(CRacewayIo::RaceControlType, place.port));
     int saved = 0;
-    runWizard(wizard, [&] { return wizard.editRaceway(&raceway); }, [&] {
-        QVERIFY(next(wizard));
-        saved += saveScreenshot(wizard, "racewaywizard-2-interface-racecontrol");
-        QVERIFY(next(wizard));
-        saved += saveScreenshot(wizard, "racewaywizard-3-features-racecontrol");
-        QVERIFY(back(wizard));
-        chooseInterface(wizard, CRacewayIo::RaceCoordinatorType, place.port);
-        // The page is laid out anew once the event loop runs, as it does for a user.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        saved += saveScreenshot(wizard, "racewaywizard-2-interface-racecoordinator");
-    });
+    runWizard(
+        wizard, [&] { return wizard.editRaceway(&raceway); },
+        [&] {
+            QVERIFY(next(wizard));
+            saved += saveScreenshot(wizard, "racewaywizard-2-interface-racecontrol");
+            QVERIFY(next(wizard));
+            saved += saveScreenshot(wizard, "racewaywizard-3-features-racecontrol");
+            QVERIFY(back(wizard));
+            chooseInterface(wizard, CRacewayIo::RaceCoordinatorType, place.port);
+            // The page is laid out anew once the event loop runs, as it does for a user.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            saved += saveScreenshot(wizard, "racewaywizard-2-interface-racecoordinator");
+        });
     QCOMPARE(saved, 3);
 }
 

@@ -74,18 +74,44 @@ void TestLapTimeLimits::nextFollowsValidLimits_data()
     QTest::addColumn<QString>("shownMax");
     QTest::addColumn<bool>("valid");
 
-    QTest::newRow("untouched") << QString() << QString() << "200" << "0" << true;
-    QTest::newRow("lowest minimum") << "200" << "0" << "200" << "0" << true;
-    QTest::newRow("highest limits") << "60000" << "600000" << "60000" << "600000" << true;
-    QTest::newRow("maximum stops at six digits") << "5800" << "6000001" << "5800" << "600000"
-                                                 << true;
-    QTest::newRow("minimum 15") << "15" << "0" << "15" << "0" << false;
-    QTest::newRow("minimum 199") << "199" << "0" << "199" << "0" << false;
-    QTest::newRow("empty minimum") << "" << "0" << "" << "0" << false;
-    QTest::newRow("empty maximum") << "1000" << "" << "1000" << "" << false;
-    QTest::newRow("minimum above its range") << "70000" << "0" << "70000" << "0" << false;
-    QTest::newRow("maximum above its range") << "1000" << "700000" << "1000" << "700000"
-                                             << false;
+    QTest::newRow("untouched") << QString() << QString() << "200"
+                               << "0" << true;
+    QTest::newRow("lowest minimum") << "200"
+                                    << "0"
+                                    << "200"
+                                    << "0" << true;
+    QTest::newRow("highest limits") << "60000"
+                                    << "600000"
+                                    << "60000"
+                                    << "600000" << true;
+    QTest::newRow("maximum stops at six digits") << "5800"
+                                                 << "6000001"
+                                                 << "5800"
+                                                 << "600000" << true;
+    QTest::newRow("minimum 15") << "15"
+                                << "0"
+                                << "15"
+                                << "0" << false;
+    QTest::newRow("minimum 199") << "199"
+                                 << "0"
+                                 << "199"
+                                 << "0" << false;
+    QTest::newRow("empty minimum") << ""
+                                   << "0"
+                                   << ""
+                                   << "0" << false;
+    QTest::newRow("empty maximum") << "1000"
+                                   << ""
+                                   << "1000"
+                                   << "" << false;
+    QTest::newRow("minimum above its range") << "70000"
+                                             << "0"
+                                             << "70000"
+                                             << "0" << false;
+    QTest::newRow("maximum above its range") << "1000"
+                                             << "700000"
+                                             << "1000"
+                                             << "700000" << false;
 }
 
 void TestLapTimeLimits::nextFollowsValidLimits()
@@ -98,25 +124,27 @@ void TestLapTimeLimits::nextFollowsValidLimits()
 
     CRacewayWizard wizard;
     CRaceway raceway;
-    const int result = runWizard(wizard, [&] { return wizard.createRaceway(&raceway); }, [&] {
-        typeInto(wizard, "racewayName", "Grenzen");
-        goToLapTimes(wizard);
-        if (!typedMin.isNull()) {
-            retype(wizard, "minTime", typedMin);
-            retype(wizard, "maxTime", typedMax);
-        }
-        QCOMPARE(shown(wizard, "minTime"), shownMin);
-        QCOMPARE(shown(wizard, "maxTime"), shownMax);
-        QCOMPARE(nextEnabled(wizard), valid);
-        // Put right, the page lets the user on.
-        if (!valid) {
-            retype(wizard, "minTime", "2000");
-            retype(wizard, "maxTime", "9000");
-            QVERIFY(nextEnabled(wizard));
-        }
-        QVERIFY(next(wizard));
-        QVERIFY(finish(wizard));
-    });
+    const int result = runWizard(
+        wizard, [&] { return wizard.createRaceway(&raceway); },
+        [&] {
+            typeInto(wizard, "racewayName", "Grenzen");
+            goToLapTimes(wizard);
+            if (!typedMin.isNull()) {
+                retype(wizard, "minTime", typedMin);
+                retype(wizard, "maxTime", typedMax);
+            }
+            QCOMPARE(shown(wizard, "minTime"), shownMin);
+            QCOMPARE(shown(wizard, "maxTime"), shownMax);
+            QCOMPARE(nextEnabled(wizard), valid);
+            // Put right, the page lets the user on.
+            if (!valid) {
+                retype(wizard, "minTime", "2000");
+                retype(wizard, "maxTime", "9000");
+                QVERIFY(nextEnabled(wizard));
+            }
+            QVERIFY(next(wizard));
+            QVERIFY(finish(wizard));
+        });
     QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(raceway.getMinLapTime(), valid ? shownMin.toInt() : 2000);
     QCOMPARE(raceway.getMaxLapTime(), valid ? shownMax.toInt() : 9000);
@@ -129,22 +157,26 @@ void TestLapTimeLimits::storedMinimumBelowTheLimit()
     CRaceway raceway = original;
     CRacewayWizard wizard;
     // Shown as stored; Cancel is the only way on, and the raceway stays as it was.
-    int result = runWizard(wizard, [&] { return wizard.editRaceway(&raceway); }, [&] {
-        goToLapTimes(wizard);
-        QCOMPARE(currentPageName(wizard), QStringLiteral("DebounceTime"));
-        QCOMPARE(shown(wizard, "minTime"), "15");
-        QVERIFY(!nextEnabled(wizard));
-        QVERIFY(CModalDriver::click(&wizard, "Abbrechen"));
-    });
+    int result = runWizard(
+        wizard, [&] { return wizard.editRaceway(&raceway); },
+        [&] {
+            goToLapTimes(wizard);
+            QCOMPARE(currentPageName(wizard), QStringLiteral("DebounceTime"));
+            QCOMPARE(shown(wizard, "minTime"), "15");
+            QVERIFY(!nextEnabled(wizard));
+            QVERIFY(CModalDriver::click(&wizard, "Abbrechen"));
+        });
     QCOMPARE(result, int(QDialog::Rejected));
     QVERIFY(raceway == original);
 
-    result = runWizard(wizard, [&] { return wizard.editRaceway(&raceway); }, [&] {
-        goToLapTimes(wizard);
-        retype(wizard, "minTime", "1500");
-        walkToFinish(wizard);
-        QVERIFY(finish(wizard));
-    });
+    result = runWizard(
+        wizard, [&] { return wizard.editRaceway(&raceway); },
+        [&] {
+            goToLapTimes(wizard);
+            retype(wizard, "minTime", "1500");
+            walkToFinish(wizard);
+            QVERIFY(finish(wizard));
+        });
     QCOMPARE(result, int(QDialog::Accepted));
     original.setMinLapTime(1500);
     QVERIFY(raceway == original);
@@ -166,7 +198,8 @@ void TestLapTimeLimits::typedLimitsAfterBackAndNext()
 
     CRaceway raceway = storedRaceway(ioSettings(CRacewayIo::ParallelPortType));
     CRacewayWizard wizard;
-    runWizard(wizard,
+    runWizard(
+        wizard,
         [&] { return edit ? wizard.editRaceway(&raceway) : wizard.createRaceway(&raceway); },
         [&] {
             typeInto(wizard, "racewayName", "Zurück");

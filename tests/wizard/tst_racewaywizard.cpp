@@ -9,8 +9,8 @@
 #include "TestRegistry.h"
 #include "WizardFixtures.h"
 
-#include <QLabel>
 #include <QHash>
+#include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QtTest>
@@ -80,29 +80,31 @@ void TestRacewayWizard::startPageTakesNameSlotsAndScale()
 {
     CRacewayWizard wizard;
     CRaceway raceway;
-    runWizard(wizard, [&] { return wizard.createRaceway(&raceway); }, [&] {
-        QCOMPARE(currentPageName(wizard), QStringLiteral("Start"));
-        QVERIFY(!next(wizard));
-        QCOMPARE(wizard.findChild<QComboBox *>("numberOfSlots")->currentText(), "2");
-        auto *name = wizard.findChild<QLineEdit *>("racewayName");
-        auto *scale = wizard.findChild<QLineEdit *>("scale");
-        QCOMPARE(scale->text(), "24");
+    runWizard(
+        wizard, [&] { return wizard.createRaceway(&raceway); },
+        [&] {
+            QCOMPARE(currentPageName(wizard), QStringLiteral("Start"));
+            QVERIFY(!next(wizard));
+            QCOMPARE(wizard.findChild<QComboBox *>("numberOfSlots")->currentText(), "2");
+            auto *name = wizard.findChild<QLineEdit *>("racewayName");
+            auto *scale = wizard.findChild<QLineEdit *>("scale");
+            QCOMPARE(scale->text(), "24");
 
-        QTest::keyClicks(name, "B");
-        QTest::keyClick(name, Qt::Key_Backspace);
-        QVERIFY(!next(wizard));
-        QTest::keyClicks(name, QString(33, 'x'));
-        QCOMPARE(name->text().size(), 32);
-        scale->clear();
-        QTest::keyClicks(scale, "1000");
-        QCOMPARE(scale->text(), "100");
+            QTest::keyClicks(name, "B");
+            QTest::keyClick(name, Qt::Key_Backspace);
+            QVERIFY(!next(wizard));
+            QTest::keyClicks(name, QString(33, 'x'));
+            QCOMPARE(name->text().size(), 32);
+            scale->clear();
+            QTest::keyClicks(scale, "1000");
+            QCOMPARE(scale->text(), "100");
 
-        // Back from the interface page keeps what the start page holds.
-        QVERIFY(next(wizard));
-        QVERIFY(back(wizard));
-        QCOMPARE(name->text(), QString(32, 'x'));
-        QCOMPARE(scale->text(), "100");
-    });
+            // Back from the interface page keeps what the start page holds.
+            QVERIFY(next(wizard));
+            QVERIFY(back(wizard));
+            QCOMPARE(name->text(), QString(32, 'x'));
+            QCOMPARE(scale->text(), "100");
+        });
 }
 
 void TestRacewayWizard::pathThroughThePages_data()
@@ -117,15 +119,15 @@ void TestRacewayWizard::pathThroughThePages_data()
         "externalLights", "separateSensors" };
     const QStringList rawWordPath { "Start", "IoInterface", "AvailableFeatures", "Open",
         "DebounceTime", "Finish" };
-    QTest::newRow("parallel port, two slots") << int(CRacewayIo::ParallelPortType) << 2 << none
-                                              << rawWordPath;
+    QTest::newRow("parallel port, two slots")
+        << int(CRacewayIo::ParallelPortType) << 2 << none << rawWordPath;
     QTest::newRow("parallel port, every feature")
         << int(CRacewayIo::ParallelPortType) << 8 << all << rawWordPath;
     QTest::newRow("Control Unit: no features, no sensors")
         << int(CRacewayIo::CarreraCuType) << 4 << all
         << QStringList { "Start", "IoInterface", "DebounceTime", "Finish" };
-    QTest::newRow("IO-Warrior24, one slot") << int(CRacewayIo::IoWarrior24Type) << 1 << none
-                                            << rawWordPath;
+    QTest::newRow("IO-Warrior24, one slot")
+        << int(CRacewayIo::IoWarrior24Type) << 1 << none << rawWordPath;
     QTest::newRow("IO-Warrior100, every feature")
         << int(CRacewayIo::IoWarrior100Type) << 3 << all << rawWordPath;
     const QStringList pinPath { "Start", "IoInterface", "AvailableFeatures", "DebounceTime",
@@ -150,28 +152,29 @@ void TestRacewayWizard::pathThroughThePages()
     CRacewayWizard wizard;
     CRaceway raceway;
     QStringList visited;
-    const int result = runWizard(wizard, [&] { return wizard.createRaceway(&raceway); }, [&] {
-        typeInto(wizard, "racewayName", "Testbahn");
-        QVERIFY(choose(wizard, "numberOfSlots", QString::number(lanes)));
-        QVERIFY(next(wizard));
-        chooseInterface(wizard, type, place.port);
-        // Features ticked before the Control Unit is chosen do not survive it.
-        wizard.featuresPage->setChaosButtonAvailable(true);
-        visited << currentPageName(wizard);
-        QVERIFY(next(wizard));
-        if (currentPageName(wizard) == QLatin1String("AvailableFeatures"))
-            tick(wizard, ticked);
-        visited << walkToFinish(wizard);
-        QVERIFY(finish(wizard));
-    });
+    const int result = runWizard(
+        wizard, [&] { return wizard.createRaceway(&raceway); },
+        [&] {
+            typeInto(wizard, "racewayName", "Testbahn");
+            QVERIFY(choose(wizard, "numberOfSlots", QString::number(lanes)));
+            QVERIFY(next(wizard));
+            chooseInterface(wizard, type, place.port);
+            // Features ticked before the Control Unit is chosen do not survive it.
+            wizard.featuresPage->setChaosButtonAvailable(true);
+            visited << currentPageName(wizard);
+            QVERIFY(next(wizard));
+            if (currentPageName(wizard) == QLatin1String("AvailableFeatures"))
+                tick(wizard, ticked);
+            visited << walkToFinish(wizard);
+            QVERIFY(finish(wizard));
+        });
     QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(QStringList { "Start" } + visited, pages);
 
     const bool features = type != CRacewayIo::CarreraCuType;
     QCOMPARE(raceway.getNumberOfTracks(), lanes);
     QCOMPARE(raceway.isChaosButtonAvailable(), features && ticked.contains("chaosButton"));
-    QCOMPARE(raceway.isStartAndEndSensorSeparate(),
-        features && ticked.contains("separateSensors"));
+    QCOMPARE(raceway.isStartAndEndSensorSeparate(), features && ticked.contains("separateSensors"));
     QCOMPARE(raceway.isPwrOffFeatureAvailable(), features && ticked.contains("powerOff"));
     QCOMPARE(raceway.getNumberOfSectors(), 1);
     QCOMPARE(raceway.getRacewayFuelMode(), 0);
@@ -189,28 +192,30 @@ void TestRacewayWizard::finishWritesEveryField()
     CRaceway raceway = storedRaceway(ioSettings(CRacewayIo::CarreraCuType, kAbsentPort));
     raceway.setId(12);
     raceway.setInvertRedLights(true);
-    const int result = runWizard(wizard, [&] { return wizard.createRaceway(&raceway); }, [&] {
-        typeInto(wizard, "racewayName", "Hausbahn");
-        QVERIFY(choose(wizard, "numberOfSlots", "6"));
-        typeInto(wizard, "scale", "43");
-        QVERIFY(next(wizard));
-        QVERIFY(choose(wizard, "interface", "Parallel Port"));
-        typeInto(wizard, "address", "0x3BC");
-        QVERIFY(choose(wizard, "sensorRegister", "Control Register"));
-        QVERIFY(choose(wizard, "outputRegister", "Status Register"));
-        QVERIFY(next(wizard));
-        tick(wizard, { "chaosPhaseOutput", "powerOff", "externalLights" });
-        QVERIFY(choose(wizard, "sectors", "Zwei Sektorsensoren (drei Sektoren)"));
-        QVERIFY(choose(wizard, "fuelMode", "Zone mit Begin- und Endesensor"));
-        QVERIFY(next(wizard));
-        QCOMPARE(currentPageName(wizard), QStringLiteral("Open"));
-        QVERIFY(CModalDriver::click(&wizard, "Ermitteln"));
-        QVERIFY(next(wizard));
-        typeInto(wizard, "minTime", "1850");
-        typeInto(wizard, "maxTime", "120000");
-        QVERIFY(next(wizard));
-        QVERIFY(finish(wizard));
-    });
+    const int result = runWizard(
+        wizard, [&] { return wizard.createRaceway(&raceway); },
+        [&] {
+            typeInto(wizard, "racewayName", "Hausbahn");
+            QVERIFY(choose(wizard, "numberOfSlots", "6"));
+            typeInto(wizard, "scale", "43");
+            QVERIFY(next(wizard));
+            QVERIFY(choose(wizard, "interface", "Parallel Port"));
+            typeInto(wizard, "address", "0x3BC");
+            QVERIFY(choose(wizard, "sensorRegister", "Control Register"));
+            QVERIFY(choose(wizard, "outputRegister", "Status Register"));
+            QVERIFY(next(wizard));
+            tick(wizard, { "chaosPhaseOutput", "powerOff", "externalLights" });
+            QVERIFY(choose(wizard, "sectors", "Zwei Sektorsensoren (drei Sektoren)"));
+            QVERIFY(choose(wizard, "fuelMode", "Zone mit Begin- und Endesensor"));
+            QVERIFY(next(wizard));
+            QCOMPARE(currentPageName(wizard), QStringLiteral("Open"));
+            QVERIFY(CModalDriver::click(&wizard, "Ermitteln"));
+            QVERIFY(next(wizard));
+            typeInto(wizard, "minTime", "1850");
+            typeInto(wizard, "maxTime", "120000");
+            QVERIFY(next(wizard));
+            QVERIFY(finish(wizard));
+        });
     QCOMPARE(result, int(QDialog::Accepted));
 
     QCOMPARE(raceway.getName(), QStringLiteral("Hausbahn"));
@@ -259,18 +264,20 @@ void TestRacewayWizard::serialPortAsTyped()
     QVERIFY(place.open(CRacewayIo::LtAt2560Type));
     CRacewayWizard wizard;
     CRaceway raceway;
-    runWizard(wizard, [&] { return wizard.createRaceway(&raceway); }, [&] {
-        typeInto(wizard, "racewayName", "Pty");
-        QVERIFY(next(wizard));
-        chooseInterface(wizard, type, place.port);
-        walkToFinish(wizard);
-        // Back to the interface page and on again: the typed path is still the choice.
-        while (currentPageName(wizard) != QLatin1String("IoInterface"))
-            QVERIFY(back(wizard));
-        QCOMPARE(wizard.findChild<QComboBox *>(portBoxOf(type))->currentText(), place.port);
-        walkToFinish(wizard);
-        QVERIFY(finish(wizard));
-    });
+    runWizard(
+        wizard, [&] { return wizard.createRaceway(&raceway); },
+        [&] {
+            typeInto(wizard, "racewayName", "Pty");
+            QVERIFY(next(wizard));
+            chooseInterface(wizard, type, place.port);
+            walkToFinish(wizard);
+            // Back to the interface page and on again: the typed path is still the choice.
+            while (currentPageName(wizard) != QLatin1String("IoInterface"))
+                QVERIFY(back(wizard));
+            QCOMPARE(wizard.findChild<QComboBox *>(portBoxOf(type))->currentText(), place.port);
+            walkToFinish(wizard);
+            QVERIFY(finish(wizard));
+        });
     QCOMPARE(raceway.getName(), QStringLiteral("Pty"));
     const std::unique_ptr<CRacewayIo> stored(raceway.createRacewayIo());
     if (auto *unit = qobject_cast<CCarreraCuIo *>(stored.get()))
@@ -303,8 +310,8 @@ void TestRacewayWizard::editingUntouchedKeepsTheRaceway_data()
         << int(CRacewayIo::RaceControlType)
         << QStringList { "raceControlPort1=pty", "raceControlPort2=---",
                "raceControlPort3=" + kAbsentPort, "raceControlPort4=---" };
-    QTest::newRow("RaceCoordinator") << int(CRacewayIo::RaceCoordinatorType)
-                                     << QStringList { "port10=pty" };
+    QTest::newRow("RaceCoordinator")
+        << int(CRacewayIo::RaceCoordinatorType) << QStringList { "port10=pty" };
 }
 
 void TestRacewayWizard::editingUntouchedKeepsTheRaceway()
@@ -319,13 +326,16 @@ void TestRacewayWizard::editingUntouchedKeepsTheRaceway()
     CRaceway raceway = original;
     CRacewayWizard wizard;
     QStringList shownOnEntry;
-    const int result = runWizard(wizard, [&] { return wizard.editRaceway(&raceway); }, [&] {
-        QVERIFY(next(wizard));
-        QCOMPARE(wizard.findChild<QComboBox *>("interface")->currentText(), interfaceText(type));
-        shownOnEntry = shownSettings(wizard);
-        walkToFinish(wizard);
-        QVERIFY(finish(wizard));
-    });
+    const int result = runWizard(
+        wizard, [&] { return wizard.editRaceway(&raceway); },
+        [&] {
+            QVERIFY(next(wizard));
+            QCOMPARE(
+                wizard.findChild<QComboBox *>("interface")->currentText(), interfaceText(type));
+            shownOnEntry = shownSettings(wizard);
+            walkToFinish(wizard);
+            QVERIFY(finish(wizard));
+        });
     QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(shownOnEntry, shown);
     QCOMPARE(raceway.getIoSettings(), original.getIoSettings());
@@ -353,8 +363,9 @@ void TestRacewayWizard::cancelOrNoRacewayChangesNothing()
     CRaceway *given = withRaceway ? &raceway : nullptr;
     CRacewayWizard wizard;
     bool shown = false;
-    const int result = runWizard(wizard,
-        [&] { return edit ? wizard.editRaceway(given) : wizard.createRaceway(given); }, [&] {
+    const int result = runWizard(
+        wizard, [&] { return edit ? wizard.editRaceway(given) : wizard.createRaceway(given); },
+        [&] {
             shown = true;
             typeInto(wizard, "racewayName", "Geändert");
             QVERIFY(next(wizard));
@@ -381,11 +392,11 @@ void TestRacewayWizard::interfaceObjectKeptWhileItsTypeStays_data()
     QTest::newRow("another type, and back")
         << QList<int> { port, box, port } << QList<bool> { false, false };
     QTest::newRow("RaceControl") << QList<int> { CRacewayIo::RaceControlType,
-        CRacewayIo::RaceControlType } << QList<bool> { true };
-    QTest::newRow("IO-Warrior28 to 56 and back: new each time")
-        << QList<int> { CRacewayIo::IoWarrior28Type, CRacewayIo::IoWarrior56Type,
-               CRacewayIo::IoWarrior28Type }
-        << QList<bool> { false, false };
+        CRacewayIo::RaceControlType }
+                                 << QList<bool> { true };
+    QTest::newRow("IO-Warrior28 to 56 and back: new each time") << QList<int> {
+        CRacewayIo::IoWarrior28Type, CRacewayIo::IoWarrior56Type, CRacewayIo::IoWarrior28Type
+    } << QList<bool> { false, false };
 }
 
 void TestRacewayWizard::interfaceObjectKeptWhileItsTypeStays()
@@ -397,29 +408,31 @@ void TestRacewayWizard::interfaceObjectKeptWhileItsTypeStays()
     QVERIFY(place.open(CRacewayIo::LtAt2560Type));
     CRacewayWizard wizard;
     CRaceway raceway;
-    runWizard(wizard, [&] { return wizard.createRaceway(&raceway); }, [&] {
-        typeInto(wizard, "racewayName", "Hin und her");
-        QVERIFY(next(wizard));
-        QPointer<CRacewayIo> before;
-        for (int pass = 0; pass < types.size(); ++pass) {
-            const int chosen = types.at(pass);
-            chooseInterface(wizard, chosen, place.port);
+    runWizard(
+        wizard, [&] { return wizard.createRaceway(&raceway); },
+        [&] {
+            typeInto(wizard, "racewayName", "Hin und her");
             QVERIFY(next(wizard));
-            CRacewayIo *io = wizardIo(wizard);
-            QCOMPARE(io->getType(), chosen);
-            if (pass > 0) {
-                QCOMPARE(!before.isNull(), kept.at(pass - 1));
-                if (kept.at(pass - 1)) {
-                    QCOMPARE(io, before.data());
-                    // What a later page captured survives.
-                    QCOMPARE(io->getInputPattern(7), 0x1234u + pass - 1);
+            QPointer<CRacewayIo> before;
+            for (int pass = 0; pass < types.size(); ++pass) {
+                const int chosen = types.at(pass);
+                chooseInterface(wizard, chosen, place.port);
+                QVERIFY(next(wizard));
+                CRacewayIo *io = wizardIo(wizard);
+                QCOMPARE(io->getType(), chosen);
+                if (pass > 0) {
+                    QCOMPARE(!before.isNull(), kept.at(pass - 1));
+                    if (kept.at(pass - 1)) {
+                        QCOMPARE(io, before.data());
+                        // What a later page captured survives.
+                        QCOMPARE(io->getInputPattern(7), 0x1234u + pass - 1);
+                    }
                 }
+                io->setInputPattern(7, 0x1234u + pass);
+                before = io;
+                QVERIFY(back(wizard));
             }
-            io->setInputPattern(7, 0x1234u + pass);
-            before = io;
-            QVERIFY(back(wizard));
-        }
-    });
+        });
 }
 
 void TestRacewayWizard::openStateComesOnlyFromThePort()
@@ -427,31 +440,33 @@ void TestRacewayWizard::openStateComesOnlyFromThePort()
     m_fakes->port.setRegister(0x379, 0x3E);
     CRacewayWizard wizard;
     CRaceway raceway;
-    runWizard(wizard, [&] { return wizard.createRaceway(&raceway); }, [&] {
-        typeInto(wizard, "racewayName", "Offen");
-        QVERIFY(next(wizard));
-        QVERIFY(next(wizard));
-        QVERIFY(next(wizard));
-        QCOMPARE(currentPageName(wizard), QStringLiteral("Open"));
-        auto *word = wizard.openPage->findChild<QLineEdit *>("portValue");
-        // The shown default is not the interface's idle pattern, which stays until a scan.
-        const quint32 idle = wizardIo(wizard)->getInputPattern(0);
-        QCOMPARE(word->text(), "0xff");
-        QVERIFY(idle != 0xFF && idle != 0x3E);
-        QVERIFY(next(wizard));
-        QVERIFY(back(wizard));
-        QCOMPARE(wizardIo(wizard)->getInputPattern(0), idle);
-        QVERIFY(CModalDriver::click(&wizard, "Ermitteln"));
-        QCOMPARE(word->text(), "0x3e");
-        QCOMPARE(wizardIo(wizard)->getInputPattern(0), 0x3Eu);
-        // Leaving backwards and entering again shows the default, the interface keeps the word.
-        QVERIFY(back(wizard));
-        QVERIFY(next(wizard));
-        QCOMPARE(word->text(), "0xff");
-        QCOMPARE(wizardIo(wizard)->getInputPattern(0), 0x3Eu);
-        walkToFinish(wizard);
-        QVERIFY(finish(wizard));
-    });
+    runWizard(
+        wizard, [&] { return wizard.createRaceway(&raceway); },
+        [&] {
+            typeInto(wizard, "racewayName", "Offen");
+            QVERIFY(next(wizard));
+            QVERIFY(next(wizard));
+            QVERIFY(next(wizard));
+            QCOMPARE(currentPageName(wizard), QStringLiteral("Open"));
+            auto *word = wizard.openPage->findChild<QLineEdit *>("portValue");
+            // The shown default is not the interface's idle pattern, which stays until a scan.
+            const quint32 idle = wizardIo(wizard)->getInputPattern(0);
+            QCOMPARE(word->text(), "0xff");
+            QVERIFY(idle != 0xFF && idle != 0x3E);
+            QVERIFY(next(wizard));
+            QVERIFY(back(wizard));
+            QCOMPARE(wizardIo(wizard)->getInputPattern(0), idle);
+            QVERIFY(CModalDriver::click(&wizard, "Ermitteln"));
+            QCOMPARE(word->text(), "0x3e");
+            QCOMPARE(wizardIo(wizard)->getInputPattern(0), 0x3Eu);
+            // Leaving backwards and entering again shows the default, the interface keeps the word.
+            QVERIFY(back(wizard));
+            QVERIFY(next(wizard));
+            QCOMPARE(word->text(), "0xff");
+            QCOMPARE(wizardIo(wizard)->getInputPattern(0), 0x3Eu);
+            walkToFinish(wizard);
+            QVERIFY(finish(wizard));
+        });
     const std::unique_ptr<CRacewayIo> stored(raceway.createRacewayIo());
     QCOMPARE(stored->getInputPattern(0), 0x3Eu);
 }
@@ -476,22 +491,24 @@ void TestRacewayWizard::at2560OutputsFollowItsFirmware()
     box.addReply(":V;", versionLine);
     CRacewayWizard wizard;
     CRaceway raceway;
-    runWizard(wizard, [&] { return wizard.createRaceway(&raceway); }, [&] {
-        typeInto(wizard, "racewayName", "Lichtschranke");
-        QVERIFY(next(wizard));
-        QVERIFY(choose(wizard, "interface", "L&T AT2560"));
-        typePort(wizard, portBoxOf(CRacewayIo::LtAt2560Type), box.portName());
-        QVERIFY(next(wizard));
-        QVERIFY(box.waitForWritten(":V;"));
-        CLtAt2560 *link = CLtAt2560::getInstance();
-        QTRY_VERIFY(link->getVersion() != 0);
-        CLtAt2560::releaseInstance();
-        walkToFinish(wizard);
-        QVERIFY(finish(wizard));
-    });
+    runWizard(
+        wizard, [&] { return wizard.createRaceway(&raceway); },
+        [&] {
+            typeInto(wizard, "racewayName", "Lichtschranke");
+            QVERIFY(next(wizard));
+            QVERIFY(choose(wizard, "interface", "L&T AT2560"));
+            typePort(wizard, portBoxOf(CRacewayIo::LtAt2560Type), box.portName());
+            QVERIFY(next(wizard));
+            QVERIFY(box.waitForWritten(":V;"));
+            CLtAt2560 *link = CLtAt2560::getInstance();
+            QTRY_VERIFY(link->getVersion() != 0);
+            CLtAt2560::releaseInstance();
+            walkToFinish(wizard);
+            QVERIFY(finish(wizard));
+        });
     const std::unique_ptr<CRacewayIo> stored(raceway.createRacewayIo());
-    QCOMPARE(QList<quint32>({ stored->getOutputMask(7), stored->getOutputMask(8),
-                 stored->getOutputMask(16) }),
+    QCOMPARE(QList<quint32>(
+                 { stored->getOutputMask(7), stored->getOutputMask(8), stored->getOutputMask(16) }),
         outputs);
 }
 
@@ -511,7 +528,8 @@ void TestRacewayWizard::featuresAfterGoingBack()
 
     CRaceway raceway = storedRaceway(ioSettings(CRacewayIo::ParallelPortType));
     CRacewayWizard wizard;
-    runWizard(wizard,
+    runWizard(
+        wizard,
         [&] { return edit ? wizard.editRaceway(&raceway) : wizard.createRaceway(&raceway); },
         [&] {
             typeInto(wizard, "racewayName", "Zurück");
@@ -531,11 +549,13 @@ void TestRacewayWizard::racewayWithoutLanesGetsTwoSlots()
     CRaceway raceway = storedRaceway(ioSettings(CRacewayIo::ParallelPortType));
     raceway.removeAllTracks();
     CRacewayWizard wizard;
-    runWizard(wizard, [&] { return wizard.editRaceway(&raceway); }, [&] {
-        QCOMPARE(wizard.findChild<QComboBox *>("numberOfSlots")->currentText(), "2");
-        walkToFinish(wizard);
-        QVERIFY(finish(wizard));
-    });
+    runWizard(
+        wizard, [&] { return wizard.editRaceway(&raceway); },
+        [&] {
+            QCOMPARE(wizard.findChild<QComboBox *>("numberOfSlots")->currentText(), "2");
+            walkToFinish(wizard);
+            QVERIFY(finish(wizard));
+        });
     QCOMPARE(raceway.getNumberOfTracks(), 2);
 }
 
@@ -574,25 +594,27 @@ void TestRacewayWizard::screenshotsOfEveryPage()
         if (saveScreenshot(wizard, QStringLiteral("racewaywizard-%1").arg(name)))
             saved << name;
     };
-    runWizard(wizard, [&] { return wizard.editRaceway(&raceway); }, [&] {
-        save("1-start");
-        QVERIFY(next(wizard));
-        save("2-interface-parallelport");
-        QVERIFY(choose(wizard, "interface", "Carrera CU"));
-        typePort(wizard, portBoxOf(CRacewayIo::CarreraCuType), "/dev/ttyUSB0");
-        save("2-interface-controlunit");
-        QVERIFY(choose(wizard, "interface", "L&T AT2560"));
-        save("2-interface-at2560");
-        QVERIFY(choose(wizard, "interface", "Parallel Port"));
-        QVERIFY(next(wizard));
-        save("3-features");
-        QVERIFY(next(wizard));
-        save("4-openstate");
-        QVERIFY(next(wizard));
-        save("5-laptimes");
-        QVERIFY(next(wizard));
-        save("6-finish");
-    });
+    runWizard(
+        wizard, [&] { return wizard.editRaceway(&raceway); },
+        [&] {
+            save("1-start");
+            QVERIFY(next(wizard));
+            save("2-interface-parallelport");
+            QVERIFY(choose(wizard, "interface", "Carrera CU"));
+            typePort(wizard, portBoxOf(CRacewayIo::CarreraCuType), "/dev/ttyUSB0");
+            save("2-interface-controlunit");
+            QVERIFY(choose(wizard, "interface", "L&T AT2560"));
+            save("2-interface-at2560");
+            QVERIFY(choose(wizard, "interface", "Parallel Port"));
+            QVERIFY(next(wizard));
+            save("3-features");
+            QVERIFY(next(wizard));
+            save("4-openstate");
+            QVERIFY(next(wizard));
+            save("5-laptimes");
+            QVERIFY(next(wizard));
+            save("6-finish");
+        });
     QCOMPARE(saved.size(), 8);
 }
 
@@ -607,12 +629,14 @@ void TestRacewayWizard::englishTexts()
         texts << label->text();
     for (QCheckBox *box : wizard.findChildren<QCheckBox *>())
         texts << box->text();
-    for (const char *text : { "<b>Name and number of slots</b>", "<b>Configure hardware interface</b>",
-             "Serial port", "<b>Additional features</b>", "Slot power control available",
-             "<b>Configure \"open\" state</b>", "Minimal valid lap time:", "<b>Finish</b>",
-             "Port: ", "Swap sensors 3 and 4", "Post delay: " })
+    for (const char *text :
+        { "<b>Name and number of slots</b>", "<b>Configure hardware interface</b>", "Serial port",
+            "<b>Additional features</b>", "Slot power control available",
+            "<b>Configure \"open\" state</b>", "Minimal valid lap time:", "<b>Finish</b>",
+            "Port: ", "Swap sensors 3 and 4", "Post delay: " })
         QVERIFY2(texts.contains(QLatin1String(text)), text);
-    QCOMPARE(wizard.findChild<QComboBox *>("fuelMode")->itemText(1), QStringLiteral("one refuel sensor"));
+    QCOMPARE(wizard.findChild<QComboBox *>("fuelMode")->itemText(1),
+        QStringLiteral("one refuel sensor"));
 }
 
 TEMPOVIK_TEST(TestRacewayWizard)

@@ -36,10 +36,12 @@ void TestWizardAndRace::raceStartTakesTheBoxLinkBack()
     // link, which then reports to it, also after the wizard has closed.
     CRacewayWizard wizard;
     CRaceway edited = harness.currentRaceway();
-    runWizard(wizard, [&] { return wizard.editRaceway(&edited); }, [&] {
-        walkToFinish(wizard);
-        QVERIFY(finish(wizard));
-    });
+    runWizard(
+        wizard, [&] { return wizard.editRaceway(&edited); },
+        [&] {
+            walkToFinish(wizard);
+            QVERIFY(finish(wizard));
+        });
     CEventTap wizardSide;
     CRacewayIo *wizardIo = *wizard.ioInterfacePage->racewayIoPointer();
     QCOMPARE(wizardIo->getType(), int(CRacewayIo::LtAt2560Type));

@@ -102,18 +102,18 @@ void TestWizardFrame::buttonsFollowTheCurrentPage_data()
     QTest::addColumn<QString>("defaultButton");
 
     QTest::newRow("first page") << 0 << 0 << true << false << true << false << "Weiter >";
-    QTest::newRow("first page incomplete") << 0 << 0 << false << false << false << false
-                                           << "Weiter >";
+    QTest::newRow("first page incomplete")
+        << 0 << 0 << false << false << false << false << "Weiter >";
     QTest::newRow("middle page") << 1 << 0 << true << true << true << false << "Weiter >";
     QTest::newRow("middle page incomplete")
         << 1 << 0 << false << true << false << false << "Weiter >";
     QTest::newRow("last page") << 2 << 0 << true << true << false << true << "Fertigstellen";
     QTest::newRow("last page incomplete")
         << 2 << 0 << false << true << false << false << "Fertigstellen";
-    QTest::newRow("back from the last page") << 2 << 1 << true << true << true << false
-                                             << "Weiter >";
-    QTest::newRow("back to the first page") << 1 << 1 << true << false << true << false
-                                            << "Weiter >";
+    QTest::newRow("back from the last page")
+        << 2 << 1 << true << true << true << false << "Weiter >";
+    QTest::newRow("back to the first page")
+        << 1 << 1 << true << false << true << false << "Weiter >";
 }
 
 void TestWizardFrame::buttonsFollowTheCurrentPage()
