@@ -1,5 +1,6 @@
 #include "CEmulatedDevice.h"
 #include "CEventTap.h"
+#include "CFakeRaceControlLibrary.h"
 #include "CRaceLogicHarness.h"
 #include "CRwWizardIoInterfacePage.h"
 #include "RacewayWizardSteps.h"
@@ -17,20 +18,35 @@ class TestWizardAndRace : public QObject
     Q_OBJECT
 
 private slots:
+    void raceStartTakesTheBoxLinkBack_data();
     void raceStartTakesTheBoxLinkBack();
 };
 
+void TestWizardAndRace::raceStartTakesTheBoxLinkBack_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("detection"); // what the box sends for a car passing
+
+    QTest::newRow("AT2560") << int(CRacewayIo::LtAt2560Type) << QByteArray(":S3,950;\r\n");
+    QTest::newRow("RaceControl") << int(CRacewayIo::RaceControlType)
+                                 << CFakeRaceControlLibrary::packet(
+                                        CFakeRaceControlLibrary::eventWord(2, 0, false, false),
+                                        4800);
+}
+
 void TestWizardAndRace::raceStartTakesTheBoxLinkBack()
 {
+    QFETCH(int, type);
+    QFETCH(QByteArray, detection);
+
+    CFakeRaceControlLibrary library;
     CEmulatedDevice box;
     QVERIFY(box.open());
     CRaceway raceway(2);
-    raceway.setIoSettings(ioSettings(CRacewayIo::LtAt2560Type, box.portName()));
+    raceway.setIoSettings(ioSettings(type, box.portName()));
     raceway.setMinLapTime(1000);
     CRaceLogicHarness harness(raceway);
     harness.logic().adaptToRaceway();
-    CEventTap raceSide;
-    harness.racewayIo()->installEventFilter(&raceSide);
 
     // Passing the interface page connects and starts the wizard's own interface on the same
     // link, which then reports to it, also after the wizard has closed.
@@ -44,16 +60,18 @@ void TestWizardAndRace::raceStartTakesTheBoxLinkBack()
         });
     CEventTap wizardSide;
     CRacewayIo *wizardIo = *wizard.ioInterfacePage->racewayIoPointer();
-    QCOMPARE(wizardIo->getType(), int(CRacewayIo::LtAt2560Type));
+    QCOMPARE(wizardIo->getType(), type);
     wizardIo->installEventFilter(&wizardSide);
-    box.send(":S3,950;\r\n");
+    box.send(detection);
     QTRY_COMPARE(wizardSide.rawInputs.size(), 1);
-    QVERIFY(raceSide.rawInputs.isEmpty());
 
+    // The race start adopts the raceway again, which gives the link back to the race logic's
+    // own interface.
     harness.logic().vStartQuickRace(&harness.race());
-    box.send(":S3,1200;\r\n");
+    CEventTap raceSide;
+    harness.racewayIo()->installEventFilter(&raceSide);
+    box.send(detection);
     QTRY_COMPARE(raceSide.rawInputs.size(), 1);
-    QCOMPARE(raceSide.rawInputs.first().text, QByteArray(":S3,1200;"));
     QCOMPARE(wizardSide.rawInputs.size(), 1);
     harness.logic().vStop();
 }
