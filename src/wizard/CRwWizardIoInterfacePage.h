@@ -12,7 +12,6 @@ class CParallelPortIo;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
-class QLabel;
 class QLineEdit;
 class QSpinBox;
 
