@@ -1595,6 +1595,194 @@
     </message>
 </context>
 <context>
+    <name>CTrackDisplay</name>
+    <message>
+        <source>warten</source>
+        <translation>wait</translation>
+    </message>
+    <message>
+        <source>starten</source>
+        <translation>go</translation>
+    </message>
+    <message>
+        <source>läuft</source>
+        <translation>running</translation>
+    </message>
+    <message>
+        <source>frühstart</source>
+        <translation>early start</translation>
+    </message>
+    <message>
+        <source>beendet</source>
+        <translation>ended</translation>
+    </message>
+    <message>
+        <source>sieger</source>
+        <translation>winner</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pause</translation>
+    </message>
+    <message>
+        <source>Endspurt</source>
+        <translation>final lap</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>SEC1</source>
+        <translation>SEC1</translation>
+    </message>
+    <message>
+        <source>SEC2</source>
+        <translation>SEC2</translation>
+    </message>
+    <message>
+        <source>SEC3</source>
+        <translation>SEC3</translation>
+    </message>
+    <message>
+        <source>INT1</source>
+        <translation>INT1</translation>
+    </message>
+    <message>
+        <source>INT2</source>
+        <translation>INT2</translation>
+    </message>
+    <message>
+        <source>INT3</source>
+        <translation>INT3</translation>
+    </message>
+</context>
+<context>
+    <name>CTrackDisplayClassic</name>
+    <message>
+        <source>FUEL</source>
+        <translation>FUEL</translation>
+    </message>
+    <message>
+        <source>SLOT</source>
+        <translation>SLOT</translation>
+    </message>
+    <message>
+        <source>POS</source>
+        <translation>POS</translation>
+    </message>
+    <message>
+        <source>LAST</source>
+        <translation>LAST</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>FAST</translation>
+    </message>
+    <message>
+        <source>AVER</source>
+        <translation>AVER</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>SPEED</translation>
+    </message>
+</context>
+<context>
+    <name>CTrackDisplayTableRow</name>
+    <message>
+        <source>SLOT</source>
+        <translation>SLOT</translation>
+    </message>
+    <message>
+        <source>POS</source>
+        <translation>POS</translation>
+    </message>
+    <message>
+        <source>LAP</source>
+        <translation>LAP</translation>
+    </message>
+    <message>
+        <source>LAST</source>
+        <translation>LAST</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>FAST</translation>
+    </message>
+    <message>
+        <source>AVER</source>
+        <translation>AVER</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>SPEED</translation>
+    </message>
+    <message>
+        <source>FUEL</source>
+        <translation>FUEL</translation>
+    </message>
+    <message>
+        <source>DRIVER</source>
+        <translation>DRIVER</translation>
+    </message>
+    <message>
+        <source>CAR</source>
+        <translation>CAR</translation>
+    </message>
+</context>
+<context>
+    <name>CTempovikPortSimulator</name>
+    <message>
+        <source>Tanken &amp;</source>
+        <translation>Refuel &amp;</translation>
+    </message>
+    <message>
+        <source>Tanken Ende &amp;</source>
+        <translation>Refuel end &amp;</translation>
+    </message>
+    <message>
+        <source>Sektor2 Slot &amp;</source>
+        <translation>Sector 2 slot &amp;</translation>
+    </message>
+    <message>
+        <source>Sektor3 Slot &amp;</source>
+        <translation>Sector 3 slot &amp;</translation>
+    </message>
+    <message>
+        <source>Ende Slot &amp;</source>
+        <translation>End slot &amp;</translation>
+    </message>
+    <message>
+        <source>Alle Slots</source>
+        <translation>All slots</translation>
+    </message>
+    <message>
+        <source>Alle auftanken</source>
+        <translation>Refuel all</translation>
+    </message>
+    <message>
+        <source>Alle auftanken beenden</source>
+        <translation>End refuel all</translation>
+    </message>
+    <message>
+        <source>Alle Sektor 2</source>
+        <translation>All sector 2</translation>
+    </message>
+    <message>
+        <source>Alle Sektor 3</source>
+        <translation>All sector 3</translation>
+    </message>
+    <message>
+        <source>Alle Slots Ende</source>
+        <translation>All slot end sensors</translation>
+    </message>
+    <message>
+        <source>Chaostaste</source>
+        <translation>Chaosbutton</translation>
+    </message>
+</context>
+<context>
     <name>ComplexWizard</name>
     <message>
         <source>Abbrechen</source>

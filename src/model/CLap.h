@@ -62,3 +62,6 @@ private:
     quint32 dwStartTickSector2 = 0;
     quint32 dwStartTickSector3 = 0;
 };
+
+// Plain numbers only: lap lists grow and copy by moving memory.
+Q_DECLARE_TYPEINFO(CLap, Q_PRIMITIVE_TYPE);

@@ -25,7 +25,7 @@ public:
     CRace(const CRace &other);
     CRace &operator=(const CRace &other);
 
-    CRaceSettings getRaceSettings() const { return m_raceSettings; }
+    const CRaceSettings &getRaceSettings() const { return m_raceSettings; }
     void setRaceSettings(const CRaceSettings &settings) { m_raceSettings = settings; }
 
     int getNumberOfRaceMembers() const { return int(m_raceMembers.size()); }

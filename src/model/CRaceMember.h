@@ -38,9 +38,9 @@ public:
     CRaceMember(const CRaceMember &other);
     CRaceMember &operator=(const CRaceMember &other);
 
-    CCar getCar() const { return m_fields.car; }
+    const CCar &getCar() const { return m_fields.car; }
     void setCar(const CCar &car) { m_fields.car = car; }
-    CDriver getDriver() const { return m_fields.driver; }
+    const CDriver &getDriver() const { return m_fields.driver; }
     void setDriver(const CDriver &driver) { m_fields.driver = driver; }
     qint32 getSlotId() const { return m_fields.slot.getId(); }
     void setSlot(const CSlot &slot) { m_fields.slot = slot; }

@@ -3,12 +3,20 @@
 #include <QElapsedTimer>
 #include <QtGlobal>
 
+#include <functional>
+
 // Time stamps of sensor events come from here. A monotonic clock is used so that a
 // change of the wall clock during a race cannot shorten or stretch a lap.
 class CStopWatch
 {
 public:
+    // Milliseconds of a monotonic clock from any fixed origin.
+    using Clock = std::function<qint64()>;
+
+    // On the system's monotonic clock.
     CStopWatch() = default;
+    // On the given clock, so that a test chooses every reading.
+    explicit CStopWatch(Clock clock);
 
     void start();
     // Milliseconds since the last start; 0 before the first start. Wraps at 2^32 like the
@@ -21,4 +29,7 @@ public:
 
 private:
     QElapsedTimer m_timer;
+    Clock m_clock;
+    bool m_started = false;
+    qint64 m_startedAt = 0;
 };

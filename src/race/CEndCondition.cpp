@@ -52,12 +52,13 @@ CEndCondition *withLanes(CEndCondition *condition, QList<CRaceMemberLogic *> *la
 
 } // namespace
 
-CEndCondition *createEndCondition(const CRaceSettings &settings, QList<CRaceMemberLogic *> *lanes)
+CEndCondition *createEndCondition(
+    const CRaceSettings &settings, QList<CRaceMemberLogic *> *lanes, const MonotonicClock &clock)
 {
     switch (settings.getEndType()) {
     case CRaceSettings::EndByTime:
-        return withLanes(
-            new CEndConditionTimeLimit(settings.getEndTime(), settings.getAllowLapToBeFinished()),
+        return withLanes(new CEndConditionTimeLimit(
+                             settings.getEndTime(), settings.getAllowLapToBeFinished(), clock),
             lanes);
     case CRaceSettings::EndByLaps:
         return withLanes(new CEndConditionLapLimit(settings.getNumberOfLaps(),
@@ -69,11 +70,12 @@ CEndCondition *createEndCondition(const CRaceSettings &settings, QList<CRaceMemb
 }
 
 CEndCondition *createTrainingEndCondition(
-    const CRaceSettings &settings, QList<CRaceMemberLogic *> *lanes)
+    const CRaceSettings &settings, QList<CRaceMemberLogic *> *lanes, const MonotonicClock &clock)
 {
     switch (settings.getTrainingType()) {
     case CRaceSettings::PhaseByTime:
-        return withLanes(new CTrainingEndConditionTimeLimit(settings.getTrainingTime()), lanes);
+        return withLanes(
+            new CTrainingEndConditionTimeLimit(settings.getTrainingTime(), clock), lanes);
     case CRaceSettings::PhaseByLaps:
         return withLanes(
             new CTrainingEndConditionLapLimit(settings.getTrainingNumberOfLaps()), lanes);
@@ -83,11 +85,12 @@ CEndCondition *createTrainingEndCondition(
 }
 
 CEndCondition *createQualifyingEndCondition(
-    const CRaceSettings &settings, QList<CRaceMemberLogic *> *lanes)
+    const CRaceSettings &settings, QList<CRaceMemberLogic *> *lanes, const MonotonicClock &clock)
 {
     switch (settings.getQualifyingType()) {
     case CRaceSettings::PhaseByTime:
-        return withLanes(new CQualifyingEndConditionTimeLimit(settings.getQualifyingTime()), lanes);
+        return withLanes(
+            new CQualifyingEndConditionTimeLimit(settings.getQualifyingTime(), clock), lanes);
     case CRaceSettings::PhaseByLaps:
         return withLanes(
             new CQualifyingEndConditionLapLimit(settings.getQualifyingNumberOfLaps()), lanes);

@@ -50,10 +50,12 @@ private:
     QList<CRaceMemberLogic *> *m_lanes = nullptr;
 };
 
-// End type 1 is a time limit, 2 a lap limit; every other type never ends the race.
-CEndCondition *createEndCondition(const CRaceSettings &settings, QList<CRaceMemberLogic *> *lanes);
+// End type 1 is a time limit, 2 a lap limit; every other type never ends the race. A time
+// limit measures with the given clock.
+CEndCondition *createEndCondition(const CRaceSettings &settings, QList<CRaceMemberLogic *> *lanes,
+    const MonotonicClock &clock = systemMonotonicClock());
 // Phase type 1 is a time limit, 2 a lap limit on all lanes; any other type has none.
-CEndCondition *createTrainingEndCondition(
-    const CRaceSettings &settings, QList<CRaceMemberLogic *> *lanes);
-CEndCondition *createQualifyingEndCondition(
-    const CRaceSettings &settings, QList<CRaceMemberLogic *> *lanes);
+CEndCondition *createTrainingEndCondition(const CRaceSettings &settings,
+    QList<CRaceMemberLogic *> *lanes, const MonotonicClock &clock = systemMonotonicClock());
+CEndCondition *createQualifyingEndCondition(const CRaceSettings &settings,
+    QList<CRaceMemberLogic *> *lanes, const MonotonicClock &clock = systemMonotonicClock());

@@ -1,17 +1,26 @@
 #include "CRaceLogic.h"
 
-#include "CEndCondition.h"
+#include "CCarList.h"
+#include "CCarreraCuIo.h"
+#include "CCarreraCuStatusEvent.h"
+#include "CDriveThroughEvent.h"
 #include "CFastestLapList.h"
 #include "CFuelSettings.h"
 #include "CRace.h"
+#include "CRaceList.h"
 #include "CRaceStart.h"
+#include "CRaceToCsvWriter.h"
 #include "CRaceway.h"
 #include "CRacewayIo.h"
 #include "CRacewayList.h"
 
 #include <QDateTime>
 #include <QDebug>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QTimer>
+
+#include <array>
 
 namespace {
 
@@ -19,21 +28,40 @@ namespace {
 constexpr int MinimumStutterFrequency = 1;
 constexpr int MaximumStutterFrequency = 10;
 
+// The Control Unit reports each controller's fuel in steps of 0 to 15.
+constexpr int ControlUnitFuelSteps = 15;
+// Presses of the chaos key closer together than this are one press: the key is read as a
+// level, so every sensor set while it is held carries it.
+constexpr int ChaosKeyRepeatMs = 200;
+
 int milliseconds(const QTime &duration)
 {
     return duration.msecsSinceStartOfDay();
 }
 
+QTime timeOfDuration(qint64 milliseconds)
+{
+    return QTime(0, 0).addMSecs(int(milliseconds));
+}
+
 } // namespace
 
-CRaceLogic::CRaceLogic(CProgramSettings *programSettings, CRace *race, QObject *parent)
+CRaceLogic::CRaceLogic(
+    CProgramSettings *programSettings, CRace *race, QObject *parent, MonotonicClock clock)
     : QObject(parent)
     , programSettings(programSettings)
+    , clock(std::move(clock))
+    , oneSecondTimer(new QTimer(this))
     , stutterTimer(new QTimer(this))
+    , raceList(std::make_unique<CRaceList>())
     , racewayList(new CRacewayList(this))
     , fastestLapList(new CFastestLapList(this))
+    , carList(new CCarList(this))
     , race(race)
 {
+    oneSecondTimer->setObjectName(QStringLiteral("oneSecondTimer"));
+    oneSecondTimer->setTimerType(Qt::PreciseTimer);
+    connect(oneSecondTimer, &QTimer::timeout, this, &CRaceLogic::vOneSecondEvent);
     stutterTimer->setObjectName(QStringLiteral("stutterTimer"));
     stutterTimer->setTimerType(Qt::CoarseTimer);
     connect(stutterTimer, &QTimer::timeout, this, &CRaceLogic::stutterFrequencyTimerTimeout);
@@ -48,7 +76,13 @@ CRaceLogic::~CRaceLogic()
 
 CRaceSettings CRaceLogic::getRaceSettings() const
 {
-    return race ? race->getRaceSettings() : CRaceSettings();
+    return raceSettings();
+}
+
+const CRaceSettings &CRaceLogic::raceSettings() const
+{
+    static const CRaceSettings none;
+    return race ? race->getRaceSettings() : none;
 }
 
 CRaceMemberLogic CRaceLogic::getRaceMemberLogic(int lane) const
@@ -105,8 +139,14 @@ void CRaceLogic::startRace(CRace *newRace)
 
 void CRaceLogic::vStart()
 {
+    ++raceGeneration;
+    preFinishReached = false;
+    lapsAtPreFinish.clear();
     earlyStarter = -1;
     adaptToRaceway();
+    distanceAtStart.clear();
+    for (const CRaceMemberLogic *logic : qAsConst(raceMemberLogics))
+        distanceAtStart << logic->raceMember()->getCar().getDistanceDriven();
     initTrackPower();
     raceRunning = true;
     setChaosPhase(false);
@@ -246,23 +286,23 @@ void CRaceLogic::preparePhase(Phase phase)
 {
     vReset();
     setAllRaceMembersStatus(CRaceMember::Waiting);
-    const CRaceSettings settings = getRaceSettings();
+    const CRaceSettings &settings = raceSettings();
     CEndCondition *nextEndCondition = nullptr;
     CRaceStart *nextRaceStart = nullptr;
     CWinningCondition *nextWinningCondition = nullptr;
     switch (phase) {
     case Phase::Training:
-        nextEndCondition = createTrainingEndCondition(settings, &raceMemberLogics);
+        nextEndCondition = createTrainingEndCondition(settings, &raceMemberLogics, clock);
         nextRaceStart = createTrainingStart();
         nextWinningCondition = createTrainingWinningCondition(settings, &raceMemberLogics);
         break;
     case Phase::Qualifying:
-        nextEndCondition = createQualifyingEndCondition(settings, &raceMemberLogics);
+        nextEndCondition = createQualifyingEndCondition(settings, &raceMemberLogics, clock);
         nextRaceStart = createQualifyingStart();
         nextWinningCondition = createQualifyingWinningCondition(settings, &raceMemberLogics);
         break;
     case Phase::Race:
-        nextEndCondition = createEndCondition(settings, &raceMemberLogics);
+        nextEndCondition = createEndCondition(settings, &raceMemberLogics, clock);
         nextRaceStart = createRaceStart(settings);
         nextWinningCondition = createWinningCondition(settings, &raceMemberLogics);
         break;
@@ -274,6 +314,9 @@ void CRaceLogic::preparePhase(Phase phase)
     }
     endCondition = nextEndCondition;
     endCondition->setParent(this);
+    if (phase == Phase::Race)
+        connect(endCondition, &CEndCondition::endConditionPreFinish, this,
+            &CRaceLogic::endConditionPreFinishIsMet);
     connect(endCondition, &CEndCondition::endConditionReached, this, &CRaceLogic::endConditionIsMet);
 
     if (raceStart) {
@@ -282,6 +325,7 @@ void CRaceLogic::preparePhase(Phase phase)
     }
     raceStart = nextRaceStart;
     raceStart->setParent(this);
+    connect(raceStart, &CRaceStart::go, this, &CRaceLogic::vHandleRaceStartTrigger);
     connect(raceStart, &CRaceStart::UpdateLights, this, &CRaceLogic::vStartLightsUpdate);
 
     if (winningCondition)
@@ -312,6 +356,12 @@ void CRaceLogic::vReset()
     }
     for (CRaceMemberLogic *logic : qAsConst(raceMemberLogics))
         logic->reset();
+    // The clock of the phase before must not count on during the next phase's start
+    // sequence: the race time starts over at go.
+    oneSecondTimer->stop();
+    raceClockStartedAt.reset();
+    elapsedBeforePause = 0;
+    lastChaosButtonTick = 0;
     earlyStarter = -1;
     state = Idle;
     emit UpdateRaceTime(race ? race->getRaceDuration() : QTime(0, 0));
@@ -359,11 +409,12 @@ void CRaceLogic::vRaceEnded()
 }
 
 // Brings the track to rest: acquisition stopped, lane timers and conditions stopped, power
-// and lights as the race settings ask, race-end signal on.
+// and lights as the race settings ask, race-end signal on. Once per race it then shows every
+// lane as stopped and stores what the race settings ask for.
 void CRaceLogic::vFinishRace()
 {
-    if (racewayIo)
-        racewayIo->stop();
+    ++raceGeneration;
+    waitForAcquisitionToEnd();
     for (CRaceMemberLogic *logic : qAsConst(raceMemberLogics))
         logic->stopTimers();
     setChaosPhase(false);
@@ -371,8 +422,9 @@ void CRaceLogic::vFinishRace()
         raceStart->stop();
     if (endCondition)
         endCondition->stop();
+    oneSecondTimer->stop();
     stutterTimer->stop();
-    const CRaceSettings settings = getRaceSettings();
+    const CRaceSettings &settings = raceSettings();
     allTracksPower(settings.getLeavePowerOnWhenRaceStopped());
     vStartLightsUpdate(
         settings.getRedLightsOnRaceStopped() ? CRaceEvent::redLights : CRaceEvent::AllLightsOff);
@@ -380,10 +432,101 @@ void CRaceLogic::vFinishRace()
     if (!raceRunning)
         return;
     raceRunning = false;
+    for (int lane = 0; lane < raceMemberLogics.size(); ++lane)
+        vUpdateRaceMember(lane, Refresh);
+    if (recordedRace && race) {
+        race->setName(recordedRaceName);
+        race->setId(raceList->storeRace(race));
+        if (race->getId() == 0)
+            qWarning().noquote() << "CRaceLogic::vFinishRace: the recorded race" << recordedRaceName
+                                 << "could not be stored";
+    }
     recordedRace = false;
+    if (settings.getMonitorDistanceDriven())
+        storeDistanceDriven();
+    if (settings.getMonitorFastestLap())
+        storeFastestLaps();
     if (tournamentRace)
         emit tournamentRaceFinished();
     tournamentRace = false;
+}
+
+// A polling thread ends after its current pass; one that hangs in a device call must not hang
+// the program with it.
+void CRaceLogic::waitForAcquisitionToEnd()
+{
+    if (!racewayIo)
+        return;
+    racewayIo->stop();
+    const QDeadlineTimer deadline(AcquisitionStopTimeoutMs);
+    while (racewayIo->isRunning() && !deadline.hasExpired())
+        QThread::msleep(1);
+    if (racewayIo->isRunning())
+        qWarning("CRaceLogic::vFinishRace: the raceway interface did not end its acquisition "
+                 "within %d ms",
+            AcquisitionStopTimeoutMs);
+}
+
+// Books this race's distance onto the stored one: the car a lane drove may be a copy taken
+// before earlier races were booked, and two lanes may drive the same car.
+void CRaceLogic::storeDistanceDriven()
+{
+    for (int lane = 0; lane < raceMemberLogics.size() && lane < distanceAtStart.size(); ++lane) {
+        const CCar driven = raceMemberLogics.at(lane)->raceMember()->getCar();
+        const qint32 distance = driven.getDistanceDriven() - distanceAtStart.at(lane);
+        if (!driven.isValid() || distance == 0)
+            continue;
+        CCar stored = carList->getCar(driven.getId());
+        stored.setDistanceDriven(stored.getDistanceDriven() + distance);
+        if (!carList->updateDistanceDriven(stored))
+            qWarning() << "CRaceLogic::storeDistanceDriven: no stored car with id"
+                       << driven.getId();
+    }
+}
+
+// Only stored cars and drivers hold records, and only a lane that counted a lap has one.
+void CRaceLogic::storeFastestLaps()
+{
+    const int racewayId = racewayList->getCurrentRaceway().getId();
+    for (const CRaceMemberLogic *logic : qAsConst(raceMemberLogics)) {
+        const CRaceMember &member = *logic->raceMember();
+        if (member.getLapCount() < 1 || !member.isValid())
+            continue;
+        const int laneId = member.getSlotId();
+        const int carId = member.getCar().getId();
+        const int driverId = member.getDriver().getId();
+        const quint32 best = member.getLap(member.getBestLapIndex()).getDuration();
+        CFastestLap stored = fastestLapList->getFastestLap(racewayId, laneId, carId, driverId);
+        if (stored.getId() == -1) {
+            CFastestLap entry;
+            entry.setRacewayId(racewayId);
+            entry.setTrackId(laneId);
+            entry.setCarId(carId);
+            entry.setDriverId(driverId);
+            entry.setTime(best);
+            fastestLapList->addFastestLap(entry);
+        } else if (best < stored.getTime()) {
+            stored.setTime(best);
+            fastestLapList->updateFastestLap(stored);
+        }
+    }
+}
+
+void CRaceLogic::saveToDatabase(const QString &name)
+{
+    if (!race)
+        return;
+    race->setName(name);
+    race->setId(raceList->storeRace(race));
+    if (race->getId() == 0)
+        qWarning().noquote() << "CRaceLogic::saveToDatabase: the race" << name
+                             << "could not be stored";
+}
+
+void CRaceLogic::saveToCsv(const QString &fileName)
+{
+    if (race && !CRaceToCsvWriter::writeResultSheet(race, *programSettings, fileName))
+        qWarning().noquote() << "CRaceLogic::saveToCsv: no result sheet written to" << fileName;
 }
 
 void CRaceLogic::emitRaceManagementProgress(int phase)
@@ -516,8 +659,10 @@ void CRaceLogic::vCreateRaceMemberLogics(CRaceway &raceway)
 void CRaceLogic::addRaceMemberLogic(CRaceMemberLogic *logic)
 {
     raceMemberLogics.append(logic);
+    connect(logic, &CRaceMemberLogic::update, this, &CRaceLogic::vUpdateRaceMember);
     connect(logic, &CRaceMemberLogic::refuelEnoughForAtLeastOneLap, this,
         &CRaceLogic::raceMemberRefuelHappened);
+    connect(logic, &CRaceMemberLogic::triggerChaos, this, &CRaceLogic::raceMemberTriggeredChaos);
 }
 
 void CRaceLogic::prepareCarFuel(CCar &car) const
@@ -573,6 +718,7 @@ void CRaceLogic::vApplyRacewaySettings(const CRaceway &raceway)
     outputControl.setChaosSignalEnabled(raceway.isChaosPhaseOutputAvailable());
     outputControl.setRaceEndSignalEnabled(raceway.isRaceEndOutputAvailable());
     trackPowerSwitchable = raceway.isPwrOffFeatureAvailable();
+    chaosButtonAvailable = raceway.isChaosButtonAvailable();
 
     racewayIo->connectDevice();
 }
@@ -667,7 +813,7 @@ void CRaceLogic::stutterFrequencyTimerTimeout()
 
 void CRaceLogic::setChaosPhase(bool on)
 {
-    const CRaceSettings settings = getRaceSettings();
+    const CRaceSettings &settings = raceSettings();
     const bool changed = on != chaosPhaseActive;
     chaosPhaseActive = on;
     outputControl.setChaosSignal(on);
@@ -675,4 +821,332 @@ void CRaceLogic::setChaosPhase(bool on)
         outputControl.setRaceEndSignal(on);
     if (changed && settings.getSwitchTrackPowerOffDuringChaos())
         allTracksPower(!on);
+}
+
+// Sensor and status events.
+
+void CRaceLogic::customEvent(QEvent *event)
+{
+    if (event->type() == CDriveThroughEvent::EventType) {
+        if (!raceRunning)
+            return;
+        const auto *driveThrough = static_cast<CDriveThroughEvent *>(event);
+        vHandleChaosButton(driveThrough->sensors, driveThrough->timeStamp);
+        vHandleLaneEvent(driveThrough->sensors, driveThrough->timeStamp);
+    } else if (event->type() == CCarreraCuStatusEvent::EventType) {
+        const auto *status = static_cast<CCarreraCuStatusEvent *>(event);
+        if (raceRunning)
+            setFuelLevels(
+                status->fuel, ControlUnitFuelSteps, CCarreraCuStatusEvent::NumberOfControllers);
+        vHandleControlUnitLights(status->light);
+    } else {
+        QObject::customEvent(event);
+    }
+}
+
+// Every lane sees every set, an empty one too, and answers with one race event. Anything
+// a lane sets off may end the race (an early start) and a receiver of that end may start the
+// next one: the set then goes no further, since the lanes it was meant for are gone.
+void CRaceLogic::vHandleLaneEvent(const QBitArray &sensors, quint32 tick)
+{
+    const quint64 generation = raceGeneration;
+    const int lanes = raceMemberLogics.size();
+    std::array<int, CRacewayIo::NumberOfTracks> results {};
+    const int time = int(raceTime());
+    for (int lane = 0; lane < lanes && lane < int(results.size()); ++lane) {
+        CRaceMemberLogic *logic = raceMemberLogics.at(lane);
+        if (raceMemberFinished(lane)) {
+            finishLane(lane);
+        } else {
+            const int result = logic->detectLap(sensors, tick, time);
+            results[lane] = result;
+            if (result & CRaceMemberLogic::LapStarted) {
+                if (raceStart && raceStart->isStarted())
+                    setRaceMemberStatus(CRaceMember::Running, lane);
+                else
+                    handleEarlyStart(lane);
+            }
+            if (generation != raceGeneration)
+                return;
+            if (result & CRaceMemberLogic::LapCompleted) {
+                if (raceMemberFinished(lane))
+                    finishLane(lane);
+                else
+                    handleEmptyTankPower(lane);
+            }
+            logic->handlePitLane(sensors, tick);
+        }
+        if (generation != raceGeneration)
+            return;
+    }
+    for (int lane = 0; lane < lanes && lane < int(results.size()); ++lane) {
+        vUpdateRaceMember(lane, updateTypeOf(results[lane]));
+        if (generation != raceGeneration)
+            return;
+    }
+    if (winningCondition)
+        winningCondition->evaluate();
+    if (endCondition)
+        endCondition->checkAfterLap();
+}
+
+void CRaceLogic::finishLane(int lane)
+{
+    setRaceMemberStatus(CRaceMember::Finished, lane);
+    if (!raceSettings().getLeavePowerOnWhenRaceStopped())
+        trackPower(lane, false);
+    raceMemberLogics.at(lane)->stopTimers();
+}
+
+bool CRaceLogic::raceMemberFinished(int lane) const
+{
+    const CRaceSettings &settings = raceSettings();
+    std::optional<int> lapLimit;
+    if (state == RaceRunning && settings.getEndType() == CRaceSettings::EndByLaps
+        && settings.getMaxRoundsStopCounting())
+        lapLimit = settings.getNumberOfLaps();
+    else if (state == TrainingRunning && settings.getTrainingType() == CRaceSettings::PhaseByLaps)
+        lapLimit = settings.getTrainingNumberOfLaps();
+    else if (state == QualifyingRunning
+        && settings.getQualifyingType() == CRaceSettings::PhaseByLaps)
+        lapLimit = settings.getQualifyingNumberOfLaps();
+
+    const int lapCount = raceMemberLogics.at(lane)->raceMember()->getLapCount();
+    if (lapLimit && lapCount >= *lapLimit)
+        return true;
+    if (preFinishReached && lane < lapsAtPreFinish.size() && lapCount > lapsAtPreFinish.at(lane))
+        return !settings.getAllMaxRounds();
+    return false;
+}
+
+void CRaceLogic::handleEarlyStart(int lane)
+{
+    if (!isLane(lane))
+        return;
+    if (earlyStarter == -1)
+        earlyStarter = lane;
+    setRaceMemberStatus(CRaceMember::EarlyStart, lane);
+    CRaceMemberLogic *logic = raceMemberLogics.at(lane);
+    const CRaceSettings &settings = raceSettings();
+    switch (settings.getEarlyStartPenaltyType()) {
+    case CRaceSettings::NoEarlyStartPenalty:
+        break;
+    case CRaceSettings::DeductOneLap:
+        logic->addLapPenalty(1);
+        break;
+    case CRaceSettings::LengthenFirstLap:
+        logic->setPitPenaltyTime(milliseconds(settings.getEarlyStartPitPenaltyTime()));
+        break;
+    case CRaceSettings::FirstLapNotCounted:
+        logic->setDontCountNextLap();
+        break;
+    default:
+        // Aborting the start, and whatever a settings file may hold besides.
+        vRaceStateMachine(StopEvent);
+        break;
+    }
+}
+
+void CRaceLogic::setFuelLevels(const quint8 *levels, int divisor, int count)
+{
+    if (divisor <= 0)
+        return;
+    for (int lane = 0; lane < count && lane < raceMemberLogics.size(); ++lane)
+        raceMemberLogics.at(lane)->raceMember()->setFuelPercent(
+            int(unsigned(levels[lane]) * 100u / unsigned(divisor)));
+}
+
+void CRaceLogic::vHandleControlUnitLights(quint8 light)
+{
+    // The unit lights its red lights one by one with the values 2 to 6 and puts them out
+    // with 7.
+    if (light >= 2 && light <= 6)
+        vStartLightsUpdate(CRaceEvent::NextLightOn);
+    else if (light == 7)
+        vStartLightsUpdate(CRaceEvent::AllLightsOff);
+}
+
+int CRaceLogic::updateTypeOf(int flags)
+{
+    if (flags & CRaceMemberLogic::LapCompleted) {
+        if (flags & CRaceMemberLogic::LapTimeToBeatBeaten)
+            return NewAllTimeBestLap;
+        if (flags & CRaceMemberLogic::NewPersonalBest)
+            return NewBestLap;
+        if (flags & CRaceMemberLogic::FuelReserve)
+            return FuelReserve;
+        if (flags & CRaceMemberLogic::FuelEmpty)
+            return FuelEmpty;
+        return LapCompleted;
+    }
+    if (flags & CRaceMemberLogic::Sector1Completed)
+        return Sector1Completed;
+    if (flags & CRaceMemberLogic::Sector2Completed)
+        return Sector2Completed;
+    return Refresh;
+}
+
+void CRaceLogic::vUpdateRaceMember(int lane, int updateType)
+{
+    if (!isLane(lane))
+        return;
+    const CRaceMember &member = *raceMemberLogics.at(lane)->raceMember();
+    CRaceEvent event(CRaceEvent::RaceMemberUpdate);
+    event.setTrack(lane);
+    event.setLaps(lapsShown(member));
+    event.setLastLapTime(member.getLastLapTime());
+    event.setBestLapTime(member.getBestLapTime());
+    event.setStatus(member.getStatus());
+    event.setAverageLapTime(member.getAverageLapTime());
+    event.setFuelLevel(member.getFuelPercent());
+    event.setSpeed(member.getSpeed());
+    event.setCarScale(member.getCar().getScale());
+    event.setSector1Time(member.getSector1Time());
+    event.setSector2Time(member.getSector2Time());
+    event.setSector3Time(member.getSector3Time());
+    event.setIntermediateTime1(member.getIntermediateTime1());
+    event.setIntermediateTime2(member.getIntermediateTime2());
+    event.setIntermediateTime3(member.getIntermediateTime3());
+    event.setUpdateType(updateType >= LapCompleted && updateType <= NewAllTimeBestLap ? updateType
+                                                                                       : Refresh);
+    event.setPosition(member.getPosition());
+    event.setRaceRunning(raceRunning);
+    event.setDriverName(member.getDriver().getName());
+    event.setCarName(member.getCar().getName());
+    emit RaceEventHappened(event);
+}
+
+int CRaceLogic::lapsShown(const CRaceMember &member) const
+{
+    const int count = member.getLapCount();
+    const CRaceSettings &settings = raceSettings();
+    if (!settings.getLapsCountDown())
+        return count;
+    switch (state) {
+    case TrainingPrepared:
+    case TrainingRunning:
+    case TrainingOver:
+        return settings.getTrainingType() == CRaceSettings::PhaseByLaps
+            ? settings.getTrainingNumberOfLaps() - count
+            : count;
+    case QualifyingPrepared:
+    case QualifyingRunning:
+    case QualifyingOver:
+        return settings.getQualifyingType() == CRaceSettings::PhaseByLaps
+            ? settings.getQualifyingNumberOfLaps() - count
+            : count;
+    default:
+        return settings.getEndType() == CRaceSettings::EndByLaps
+            ? settings.getNumberOfLaps() - count
+            : count;
+    }
+}
+
+// The race clock, pauses and chaos phases.
+
+qint64 CRaceLogic::raceClockElapsed() const
+{
+    return raceClockStartedAt ? clock() - *raceClockStartedAt : 0;
+}
+
+qint64 CRaceLogic::raceTime() const
+{
+    return elapsedBeforePause + raceClockElapsed();
+}
+
+void CRaceLogic::vHandleRaceStartTrigger()
+{
+    if (chaosPhaseActive) {
+        vResume();
+        return;
+    }
+    setAllRaceMembersStatus(CRaceMember::Starting);
+    raceClockStartedAt = clock();
+    elapsedBeforePause = 0;
+    oneSecondTimer->start(1000);
+    if (endCondition)
+        endCondition->start();
+}
+
+void CRaceLogic::vOneSecondEvent()
+{
+    if (!race)
+        return;
+    race->setRaceDuration(timeOfDuration(raceTime()));
+    emit UpdateRaceTime(race->getRaceDuration());
+}
+
+void CRaceLogic::vPause()
+{
+    for (CRaceMemberLogic *logic : qAsConst(raceMemberLogics))
+        logic->pause();
+    // Only whole seconds count; the clock stands still until the resume, so a second pause
+    // adds nothing.
+    elapsedBeforePause += raceClockElapsed() / 1000 * 1000;
+    raceClockStartedAt.reset();
+    oneSecondTimer->stop();
+    if (endCondition)
+        endCondition->pause();
+    setChaosPhase(true);
+    setAllRaceMembersStatus(CRaceMember::Paused);
+    vStartLightsUpdate(CRaceEvent::yellowLights);
+    if (auto *controlUnit = qobject_cast<CCarreraCuIo *>(racewayIo);
+        controlUnit && raceSettings().getCuKeyPressesOnPauseAndResume())
+        controlUnit->sendPause();
+    emit RacePaused();
+}
+
+void CRaceLogic::resumeTriggered()
+{
+    if (raceSettings().getUseStartConditionToResume() && raceStart)
+        raceStart->setup();
+    else
+        vResume();
+}
+
+void CRaceLogic::vResume()
+{
+    if (endCondition)
+        endCondition->resume();
+    raceClockStartedAt = clock();
+    oneSecondTimer->start(1000);
+    for (CRaceMemberLogic *logic : qAsConst(raceMemberLogics))
+        logic->resume();
+    // Each lane shows running again at its next pass of the start sensor.
+    setAllRaceMembersStatus(CRaceMember::Waiting);
+    setChaosPhase(false);
+    vStartLightsUpdate(CRaceEvent::greenLights);
+    if (auto *controlUnit = qobject_cast<CCarreraCuIo *>(racewayIo);
+        controlUnit && raceSettings().getCuKeyPressesOnPauseAndResume())
+        controlUnit->sendResume();
+    emit RaceResumed();
+}
+
+void CRaceLogic::vHandleChaosButton(const QBitArray &sensors, quint32 tick)
+{
+    constexpr int ChaosKey = 9;
+    if (!chaosButtonAvailable || sensors.size() <= ChaosKey || !sensors.testBit(ChaosKey)
+        || qint32(tick - lastChaosButtonTick) < ChaosKeyRepeatMs)
+        return;
+    if (chaosPhaseActive)
+        resumeTriggered();
+    else
+        vPause();
+    lastChaosButtonTick = tick;
+}
+
+void CRaceLogic::raceMemberTriggeredChaos(int /*lane*/)
+{
+    vPause();
+}
+
+void CRaceLogic::endConditionPreFinishIsMet()
+{
+    lapsAtPreFinish.clear();
+    for (const CRaceMemberLogic *logic : qAsConst(raceMemberLogics))
+        lapsAtPreFinish << logic->raceMember()->getLapCount();
+    setAllRaceMembersStatus(CRaceMember::FinalLap);
+    vStartLightsUpdate(raceSettings().getRedLightsOnRaceStopped() ? CRaceEvent::redLights
+                                                                  : CRaceEvent::AllLightsOff);
+    preFinishReached = true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CEndCondition.h"
 #include "CProgramSettings.h"
 #include "CRaceEvent.h"
 #include "CRaceManagementCommand.h"
@@ -9,13 +10,19 @@
 #include "CRaceSettings.h"
 #include "CWinningCondition.h"
 
+#include <QBitArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTime>
 
-class CEndCondition;
+#include <memory>
+#include <optional>
+
+class CCarList;
 class CFastestLapList;
 class CRace;
+class CRaceList;
 class CRaceStart;
 class CRaceway;
 class CRacewayIo;
@@ -24,8 +31,10 @@ class QTimer;
 
 // The race engine: runs a race meeting of training, qualifying and race on the current
 // raceway. It adopts the raceway's interface and builds one lane logic per lane, prepares,
-// starts and ends each phase with its start, end and winning condition, switches the start
-// lights, track power and signal outputs, and reports everything by signals.
+// starts and ends each phase with its start, end and winning condition, hands every sensor
+// set to the lanes and reports each lane's state as a race event, keeps the race clock, runs
+// chaos phases, switches the start lights, track power and signal outputs, and stores what a
+// finished race leaves behind.
 class CRaceLogic : public QObject
 {
     Q_OBJECT
@@ -55,9 +64,30 @@ public:
         RepeatEvent = 3,
     };
 
-    // Neither the settings nor the race are owned.
-    CRaceLogic(CProgramSettings *programSettings, CRace *race, QObject *parent = nullptr);
+    // Update types of a lane's race event.
+    enum UpdateType
+    {
+        Refresh = 0,
+        LapCompleted = 1,
+        NewBestLap = 2,
+        FuelReserve = 3,
+        Sector1Completed = 4,
+        Sector2Completed = 5,
+        FuelEmpty = 6,
+        NewAllTimeBestLap = 7,
+    };
+    // How long finishing a race waits for the track hardware to end its acquisition.
+    static constexpr int AcquisitionStopTimeoutMs = 3000;
+
+    // Neither the settings nor the race are owned. The race clock and the time limits of the
+    // phases measure with the given clock.
+    CRaceLogic(CProgramSettings *programSettings, CRace *race, QObject *parent = nullptr,
+        MonotonicClock clock = systemMonotonicClock());
     ~CRaceLogic() override;
+
+    // What a lane's race event announces for the result flags of its lane logic
+    // (CRaceMemberLogic::DetectionFlag): a record before a personal best before the fuel.
+    static int updateTypeOf(int detectionFlags);
 
     CRaceSettings getRaceSettings() const;
     int getNumberOfRaceMembers() const { return raceMemberLogics.size(); }
@@ -73,7 +103,17 @@ public slots:
     void vStartRecordedRace(CRace *race, const QString &name);
     void vStartQuickRace(CRace *race);
     void startTournamentRace(CRace *race);
+    // A chaos phase: the clock stops, every lane drops its lap under way, yellow lights.
+    void vPause();
+    // Ends the chaos phase at once, or through the start condition's sequence when the race
+    // settings ask for it.
+    void resumeTriggered();
+    void vResume();
     void vReset();
+    // The race as it stands, under the name; it carries the new id afterwards.
+    void saveToDatabase(const QString &name);
+    // The result sheet in the CSV time format of the program settings.
+    void saveToCsv(const QString &fileName);
     void allTracksPower(bool on);
     void trackPower(int lane, bool on);
     void trackPowerToggle(int lane);
@@ -86,6 +126,8 @@ signals:
     void RecordedRaceStarted();
     void RaceStopped();
     void RaceCancelled();
+    void RacePaused();
+    void RaceResumed();
     void UpdateRaceTime(const QTime &raceTime);
     void RaceEventHappened(const CRaceEvent &event);
     void raceInfoText(const QString &text);
@@ -94,11 +136,25 @@ signals:
     void emitRaceManagementEvent(const CRaceManagementProgress &progress);
     void tournamentRaceFinished();
 
+protected:
+    // Sensor sets of the raceway interface and status events of the Control Unit.
+    void customEvent(QEvent *event) override;
+
 private slots:
     void vStartLightsUpdate(int light);
     void endConditionIsMet();
+    // The race phase's limit is reached and every lane drives one more lap.
+    void endConditionPreFinishIsMet();
+    void vOneSecondEvent();
+    // Emits the lane's race event.
+    void vUpdateRaceMember(int lane, int updateType);
+    // The start condition gave go.
+    void vHandleRaceStartTrigger();
+    // Every meeting ends here, once its state is idle again.
+    void vFinishRace();
     void stutterFrequencyTimerTimeout();
     void raceMemberRefuelHappened(int lane);
+    void raceMemberTriggeredChaos(int lane);
     // After a lane completed a lap and is not finished.
     void handleEmptyTankPower(int lane);
     void vStart();
@@ -122,7 +178,9 @@ private:
     void vRaceAborted();
     void vRaceEnded();
     void stopMeeting();
-    void vFinishRace();
+    void waitForAcquisitionToEnd();
+    void storeDistanceDriven();
+    void storeFastestLaps();
     void emitRaceManagementProgress(int phase);
     void setRaceMemberStatus(int status, int lane);
     void setAllRaceMembersStatus(int status);
@@ -137,6 +195,26 @@ private:
     void initTrackPower();
     void setChaosPhase(bool on);
 
+    void vHandleChaosButton(const QBitArray &sensors, quint32 tick);
+    void vHandleLaneEvent(const QBitArray &sensors, quint32 tick);
+    // The lane has driven its last lap of the phase.
+    bool raceMemberFinished(int lane) const;
+    void finishLane(int lane);
+    void handleEarlyStart(int lane);
+    // Levels of 0 to divisor, one per lane from the first.
+    void setFuelLevels(const quint8 *levels, int divisor, int count);
+    void vHandleControlUnitLights(quint8 light);
+    // The laps a lane's race event shows: the count, or the laps to go in a phase that counts
+    // them down.
+    int lapsShown(const CRaceMember &member) const;
+    // The race settings of the race run, or default ones while there is none.
+    const CRaceSettings &raceSettings() const;
+
+    // The race clock: ms since go or the last resume, 0 while it is stopped.
+    qint64 raceClockElapsed() const;
+    // The whole race time, the seconds collected before the last pause included.
+    qint64 raceTime() const;
+
     // Disconnects at once; the object goes when control is back in the event loop, since it
     // may be the very sender whose signal led here.
     void retire(QObject *object);
@@ -145,23 +223,42 @@ private:
     CProgramSettings *programSettings;
     CRacewayIo *racewayIo = nullptr;
     bool raceRunning = false;
+    MonotonicClock clock;
+    // Reading of the clock when the race clock was started; none while it is stopped.
+    std::optional<qint64> raceClockStartedAt;
+    QTimer *oneSecondTimer;
     QTimer *stutterTimer;
+    // Whole seconds of race time before the last resume.
+    qint64 elapsedBeforePause = 0;
+    std::unique_ptr<CRaceList> raceList;
     CRacewayList *racewayList;
     CFastestLapList *fastestLapList;
+    CCarList *carList;
     QString recordedRaceName;
     bool recordedRace = false;
     bool tournamentRace = false;
     CRaceStart *raceStart = nullptr;
     CEndCondition *endCondition = nullptr;
     CWinningCondition *winningCondition = nullptr;
+    bool chaosButtonAvailable = false;
     bool trackPowerSwitchable = false;
     bool powerOffOnEmptyTank = false;
     bool stutterOnEmptyTank = false;
     bool stutterLevel = true;
     bool chaosPhaseActive = false;
+    // Time stamp of the last chaos-key press that counted.
+    quint32 lastChaosButtonTick = 0;
     CRaceOutputControl outputControl;
     // The first lane that started early in the current phase; -1 = none.
     int earlyStarter = -1;
+    bool preFinishReached = false;
+    // Each lane's lap count when the final lap was announced.
+    QList<int> lapsAtPreFinish;
+    // Each lane's car distance when the race started, so that only this race's is booked.
+    QList<qint32> distanceAtStart;
+    // Counts race starts and finishes: a sensor set whose handling started or stopped a race
+    // goes no further.
+    quint64 raceGeneration = 0;
     CRace *race;
     int state = Idle;
 };

@@ -15,6 +15,8 @@ private slots:
     void countsTheMillisecondsSinceItsStart();
     void wrapsLikeTheLapTicks_data();
     void wrapsLikeTheLapTicks();
+    void readsTheGivenClock_data();
+    void readsTheGivenClock();
     void sensorEventHasItsOwnType();
 };
 
@@ -61,6 +63,36 @@ void TestStopWatch::wrapsLikeTheLapTicks()
     QFETCH(qint64, milliseconds);
     QFETCH(quint32, expected);
     QCOMPARE(CStopWatch::tickOf(milliseconds), expected);
+}
+
+void TestStopWatch::readsTheGivenClock_data()
+{
+    QTest::addColumn<qint64>("startedAt");
+    QTest::addColumn<qint64>("readAt");
+    QTest::addColumn<quint32>("expected");
+    QTest::newRow("a lap") << qint64(1000) << qint64(6421) << 5421u;
+    QTest::newRow("at the start") << qint64(5000) << qint64(5000) << 0u;
+    QTest::newRow("from a negative origin") << qint64(-300) << qint64(200) << 500u;
+    QTest::newRow("past the wrap") << qint64(7) << qint64(7) + 0x100000000 + 4321 << 4321u;
+}
+
+void TestStopWatch::readsTheGivenClock()
+{
+    QFETCH(qint64, startedAt);
+    QFETCH(qint64, readAt);
+    QFETCH(quint32, expected);
+
+    qint64 now = startedAt;
+    CStopWatch watch([&now] { return now; });
+    QCOMPARE(watch.elapsed(), 0u);
+    watch.start();
+    now = readAt;
+    QCOMPARE(watch.elapsed(), expected);
+
+    // A restart counts from the clock's reading at that moment.
+    watch.start();
+    now += 250;
+    QCOMPARE(watch.elapsed(), 250u);
 }
 
 void TestStopWatch::sensorEventHasItsOwnType()

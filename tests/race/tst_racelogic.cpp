@@ -59,12 +59,6 @@ void run(CRaceLogicHarness &harness, const QString &name)
     steps.value(name)();
 }
 
-// Replaced conditions go once control is back in the event loop.
-void releaseRetired()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 } // namespace
 
 using StartEntryPoint = std::function<void(CRaceLogic &, CRace *)>;
@@ -203,8 +197,9 @@ void TestRaceStateMachine::startEntryPoints()
     start(harness.logic(), &harness.race());
     QVERIFY(harness.logic().isRaceRunning());
     QVERIFY(harness.race().getRaceStartTimeAndDate().isValid());
+    // The flying start's go finds every lane waiting and sets it starting.
     for (int lane = 0; lane < 2; ++lane)
-        QCOMPARE(harness.race().getRaceMember(lane).getStatus(), int(CRaceMember::Waiting));
+        QCOMPARE(harness.race().getRaceMember(lane).getStatus(), int(CRaceMember::Starting));
     QVERIFY(harness.invoke("endConditionIsMet"));
     QCOMPARE(recorder.take(), expected);
     QVERIFY(!harness.logic().isRaceRunning());
@@ -354,7 +349,7 @@ void TestRaceStateMachine::nextRaceStartedFromTheEndSignal()
         [&] { logic.handleRaceManagementCommand(CRaceManagementCommand(3)); });
 
     logic.vStartQuickRace(&harness.race());
-    releaseRetired();
+    CRaceLogicHarness::releaseRetired();
     const QList<CEndCondition *> conditions = logic.findChildren<CEndCondition *>();
     QCOMPARE(conditions.size(), 1);
     recorder.take();
@@ -364,7 +359,7 @@ void TestRaceStateMachine::nextRaceStartedFromTheEndSignal()
     QVERIFY(logic.isRaceRunning());
 
     // The replaced conditions are gone once the event loop had its turn; the new ones stay.
-    releaseRetired();
+    CRaceLogicHarness::releaseRetired();
     QCOMPARE(logic.findChildren<CEndCondition *>().size(), 1);
     QCOMPARE(logic.findChildren<CRaceStart *>().size(), 1);
     QCOMPARE(logic.findChildren<CWinningCondition *>().size(), 1);

@@ -3,6 +3,7 @@
 #include "CClipPlayer.h"
 #include "CSpeechChannel.h"
 #include "CSpeechEngine.h"
+#include "Vocalis.h"
 
 #include <QMap>
 #include <QPointer>
@@ -72,8 +73,7 @@ public:
             speech = made.get();
             return made;
         })
-    {
-    }
+    { }
 
     CClipPlayer::Factory clipFactory()
     {
@@ -98,4 +98,49 @@ public:
     // Made by the channel when the first text is spoken.
     CFakeSpeechEngine *speech = nullptr;
     CSpeechChannel channel;
+};
+
+// A voice library that writes down every call ("load a.wav", "clip a.wav", "text 012", "play");
+// an empty file name, or one containing "missing", does not load. A queued clip names the file
+// its handle was loaded from, or "clip unloaded <handle>" for a handle dropped since.
+class CRecordingVocalis : public Vocalis
+{
+public:
+    explicit CRecordingVocalis(QStringList *log) : Vocalis(nullptr, nullptr), m_log(log) { }
+    ~CRecordingVocalis() override { m_log->append(QStringLiteral("destroyed")); }
+
+    void setLocale(const char *language) override
+    {
+        m_log->append(QStringLiteral("locale ") + QString::fromLatin1(language));
+    }
+    int load(const char *fileName) override
+    {
+        const QString name = QString::fromUtf8(fileName);
+        m_log->append(QStringLiteral("load ") + name);
+        if (name.isEmpty() || name.contains(QLatin1String("missing")))
+            return -1;
+        m_loaded.insert(m_nextHandle, name);
+        return m_nextHandle++;
+    }
+    void unloadAll() override
+    {
+        m_log->append(QStringLiteral("unloadAll"));
+        m_loaded.clear();
+    }
+    void enqueue(int handle) override
+    {
+        m_log->append(m_loaded.contains(handle) ? QStringLiteral("clip ") + m_loaded.value(handle)
+                                                : QStringLiteral("clip unloaded %1").arg(handle));
+    }
+    void enqueue(const char *text) override
+    {
+        m_log->append(QStringLiteral("text ") + QString::fromUtf8(text));
+    }
+    void play() override { m_log->append(QStringLiteral("play")); }
+    void stop() override { m_log->append(QStringLiteral("stop")); }
+
+private:
+    QStringList *m_log;
+    QMap<int, QString> m_loaded;
+    int m_nextHandle = 10;
 };

@@ -13,7 +13,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QStringList words = app.arguments().mid(1);
     if (words.isEmpty())
-        words = QStringList { QStringLiteral("de"), QStringLiteral("012"), QStringLiteral("B00:05:421") };
+        words = QStringList { QStringLiteral("de"), QStringLiteral("012"),
+            QStringLiteral("B00:05:421") };
     QLocale::setDefault(QLocale(words.takeFirst()));
 
     CSoundOutput output;

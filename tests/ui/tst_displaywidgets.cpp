@@ -58,8 +58,7 @@ void TestRichLabel::placementCentresOrCuts()
     if (fits) {
         QCOMPARE(placed.text, text);
         QCOMPARE(placed.alignment, int(Qt::AlignCenter));
-        QCOMPARE(placed.rect,
-            QRect(extraWidth / 2, extraHeight / 2, textWidth, metrics.height()));
+        QCOMPARE(placed.rect, QRect(extraWidth / 2, extraHeight / 2, textWidth, metrics.height()));
         return;
     }
     QVERIFY(text.startsWith(placed.text));

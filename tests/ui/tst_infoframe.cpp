@@ -62,10 +62,9 @@ void TestInfoFrame::conditionTexts_data()
     QTest::addColumn<QString>("winner");
 
     // The start delay is 2 minutes, the time limit 10 minutes and the lap limit 25 throughout.
-    QTest::newRow("flying start, no end, laps")
-        << false << 0 << 0 << 1 << "fliegender Start"
-        << "keine Endebedingung"
-        << "die meisten Runden";
+    QTest::newRow("flying start, no end, laps") << false << 0 << 0 << 1 << "fliegender Start"
+                                                << "keine Endebedingung"
+                                                << "die meisten Runden";
     QTest::newRow("timed start, lap limit, no condition")
         << false << 1 << 2 << 0 << "Start in 02:00 Minuten"
         << "Ende nach 25 Runden"
@@ -92,10 +91,9 @@ void TestInfoFrame::conditionTexts_data()
                                     << "Unbekannt"
                                     << "Unbekannt";
 
-    QTest::newRow("English flying start, no end")
-        << true << 0 << 0 << 0 << "running start"
-        << "no end condition"
-        << "most laps driven";
+    QTest::newRow("English flying start, no end") << true << 0 << 0 << 0 << "running start"
+                                                  << "no end condition"
+                                                  << "most laps driven";
     QTest::newRow("English timed start, lap limit")
         << true << 1 << 2 << 1 << "Start in 02:00 minutes"
         << "End after 25 laps"
@@ -109,10 +107,9 @@ void TestInfoFrame::conditionTexts_data()
     QTest::newRow("English target time") << true << 0 << 0 << 4 << "running start"
                                          << "no end condition"
                                          << "closest to the target time";
-    QTest::newRow("English average to target")
-        << true << 0 << 0 << 5 << "running start"
-        << "no end condition"
-        << "average laptime closest to the target time";
+    QTest::newRow("English average to target") << true << 0 << 0 << 5 << "running start"
+                                               << "no end condition"
+                                               << "average laptime closest to the target time";
     QTest::newRow("English consistency") << true << 0 << 0 << 6 << "running start"
                                          << "no end condition"
                                          << "most consistent lap times";
@@ -176,8 +173,8 @@ void TestInfoFrame::rowsAndCaptions()
     frame.setRaceInfo(&settings);
     QCOMPARE(cell(frame, EndRow, 1)->text(), QStringLiteral("Ende nach 40 Runden"));
     QCOMPARE(cell(frame, RacewayRow, 1)->text(), QStringLiteral("Kellerbahn"));
-    QTest::ignoreMessage(QtWarningMsg,
-        "CInfoFrame::setRaceInfo(): no race settings; the conditions stay as shown");
+    QTest::ignoreMessage(
+        QtWarningMsg, "CInfoFrame::setRaceInfo(): no race settings; the conditions stay as shown");
     frame.setRaceInfo(nullptr);
     QCOMPARE(cell(frame, EndRow, 1)->text(), QStringLiteral("Ende nach 40 Runden"));
 

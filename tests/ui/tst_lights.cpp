@@ -102,7 +102,8 @@ void TestLights::operationsColourTheLamps_data()
     QTest::addColumn<QString>("operations");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("after construction") << "" << "-----";
+    QTest::newRow("after construction") << ""
+                                        << "-----";
     QTest::newRow("two red lights") << "nn"
                                     << "RR---";
     QTest::newRow("five red lights") << "nnnnn"

@@ -29,8 +29,7 @@ const QList<ClipSlot> &clipSlots()
         { &CSoundHandler::setDriveThroughSound, "playDriveThrough", "./Sounds/driveThrough.wav" },
         { &CSoundHandler::setRedLightSound, "playRedLightSound", "./Sounds/redLight.wav" },
         { &CSoundHandler::setGreenLightSound, "playGreenLightSound", "./Sounds/greenLight.wav" },
-        { &CSoundHandler::setYellowLightSound, "playYellowLightSound",
-            "./Sounds/yellowLight.wav" },
+        { &CSoundHandler::setYellowLightSound, "playYellowLightSound", "./Sounds/yellowLight.wav" },
         { &CSoundHandler::setFuelReserveSound, "playFuelOnReserve", "./Sounds/fuelReserve.wav" },
         { &CSoundHandler::setRaceEndSound, "playRaceEnd", "./Sounds/raceEnd.wav" },
     };

@@ -1,4 +1,5 @@
 #include "CSoundOutput.h"
+#include "FakeSound.h"
 #include "TestRegistry.h"
 #include "Vocalis.h"
 
@@ -11,39 +12,6 @@ using Enqueue = void (CSoundOutput::*)();
 Q_DECLARE_METATYPE(Setter)
 
 namespace {
-
-// Writes down every call; an empty file name, or one containing "missing", does not load.
-class CRecordingVocalis : public Vocalis
-{
-public:
-    explicit CRecordingVocalis(QStringList *log) : Vocalis(nullptr, nullptr), m_log(log) { }
-    ~CRecordingVocalis() override { m_log->append(QStringLiteral("destroyed")); }
-
-    void setLocale(const char *language) override
-    {
-        m_log->append(QStringLiteral("locale ") + QString::fromLatin1(language));
-    }
-    int load(const char *fileName) override
-    {
-        const QString name = QString::fromUtf8(fileName);
-        m_log->append(QStringLiteral("load ") + name);
-        if (name.isEmpty() || name.contains(QLatin1String("missing")))
-            return -1;
-        return m_nextHandle++;
-    }
-    void unloadAll() override { m_log->append(QStringLiteral("unloadAll")); }
-    void enqueue(int handle) override { m_log->append(QStringLiteral("clip %1").arg(handle)); }
-    void enqueue(const char *text) override
-    {
-        m_log->append(QStringLiteral("text ") + QString::fromUtf8(text));
-    }
-    void play() override { m_log->append(QStringLiteral("play")); }
-    void stop() override { m_log->append(QStringLiteral("stop")); }
-
-private:
-    QStringList *m_log;
-    int m_nextHandle = 10;
-};
 
 struct ClipCalls
 {
@@ -139,7 +107,8 @@ void TestSoundOutput::everySetterLoadsAllFiveInOrder()
     (output.get()->*clipCalls.at(clip).setter)(QStringLiteral("./Sounds/ä.wav"));
     QStringList expected { QStringLiteral("unloadAll") };
     for (int loaded = 0; loaded < clipCalls.size(); ++loaded)
-        expected << (loaded == clip ? QStringLiteral("load ./Sounds/ä.wav") : QStringLiteral("load "));
+        expected << (loaded == clip ? QStringLiteral("load ./Sounds/ä.wav")
+                                    : QStringLiteral("load "));
     QCOMPARE(log, expected);
 }
 
@@ -158,8 +127,10 @@ void TestSoundOutput::clipsThatDidNotLoadAreSkipped()
     log.clear();
     for (const ClipCalls &calls : clipCalls)
         (output.get()->*calls.enqueue)();
-    // Only the last of the five reloads counts: it handed out 17 to 20.
-    QCOMPARE(log, QStringList({ "clip 17", "clip 18", "clip 19", "clip 20" }));
+    // Only the last of the five reloads counts: a handle of an earlier one is unloaded.
+    QCOMPARE(log,
+        QStringList(
+            { "clip drive.wav", "clip allTime.wav", "clip reserve.wav", "clip empty.wav" }));
 
     // A clip that loaded before is dropped once its file is gone.
     log.clear();
@@ -168,7 +139,7 @@ void TestSoundOutput::clipsThatDidNotLoadAreSkipped()
     log.clear();
     output->enqueueDriveThroughSound();
     output->enqueueNewBestLapSound();
-    QCOMPARE(log, QStringList({ "clip 24" }));
+    QCOMPARE(log, QStringList({ "clip best.wav" }));
 }
 
 void TestSoundOutput::textsAndPlayingAlwaysReachTheLibrary()
@@ -180,8 +151,7 @@ void TestSoundOutput::textsAndPlayingAlwaysReachTheLibrary()
     output->enqueueText(QString());
     output->play();
     output->play();
-    QCOMPARE(log,
-        QStringList({ "stop", "text 012", "text B00:05:421", "text ", "play", "play" }));
+    QCOMPARE(log, QStringList({ "stop", "text 012", "text B00:05:421", "text ", "play", "play" }));
 
     log.clear();
     output.reset();

@@ -16,9 +16,12 @@ namespace {
 QByteArray waveFile(int durationMs, const QByteArray &chunksBeforeData = QByteArray())
 {
     const QByteArray format = QByteArray::fromHex("10000000" // format chunk of 16 bytes
-                                                  "0100" "0100" // PCM, one channel
-                                                  "401f0000" "803e0000" // 8000 Hz, 16000 B/s
-                                                  "0200" "1000"); // block of 2, 16 bits
+                                                  "0100"
+                                                  "0100" // PCM, one channel
+                                                  "401f0000"
+                                                  "803e0000" // 8000 Hz, 16000 B/s
+                                                  "0200"
+                                                  "1000"); // block of 2, 16 bits
     const quint32 dataSize = quint32(durationMs) * 16;
     QByteArray data = "data" + QByteArray(4, '\0') + QByteArray(int(dataSize), '\0');
     qToLittleEndian(dataSize, data.data() + 4);
@@ -31,8 +34,7 @@ QByteArray waveFile(int durationMs, const QByteArray &chunksBeforeData = QByteAr
 // A voice on the fakes with a.wav and b.wav loaded (in the working folder), the log emptied.
 struct LoadedVoice
 {
-    LoadedVoice(FakeSound &sound, const char *language)
-        : voice(&sound.channel, sound.clipFactory())
+    LoadedVoice(FakeSound &sound, const char *language) : voice(&sound.channel, sound.clipFactory())
     {
         voice.setLocale(language);
         a = voice.load("a.wav");
@@ -99,26 +101,66 @@ void TestVocalis::spokenForm_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("spoken");
 
-    QTest::newRow("de laps") << "012" << "de" << "Runde 12";
-    QTest::newRow("de seven laps") << "007" << "de" << "Runde 7";
-    QTest::newRow("de four digits") << "1234" << "de" << "Runde 1234";
-    QTest::newRow("de laps below zero") << " -5" << "de" << "Runde -5";
-    QTest::newRow("de lap time") << "00:05:421" << "de" << "5,421 Sekunden";
-    QTest::newRow("de best lap") << "B00:05:421" << "de" << "Bestzeit 5,421 Sekunden";
-    QTest::newRow("de sector 1") << "S100:05:734" << "de" << "Sektor 1, 5,734 Sekunden";
-    QTest::newRow("de sector 2") << "S200:12:005" << "de" << "Sektor 2, 12,005 Sekunden";
-    QTest::newRow("de one minute") << "01:05:000" << "de" << "1 Minute 5,000 Sekunden";
-    QTest::newRow("de minutes") << "B12:00:050" << "de" << "Bestzeit 12 Minuten 0,050 Sekunden";
-    QTest::newRow("en laps") << "012" << "en" << "Lap 12";
-    QTest::newRow("en lap time") << "00:05:421" << "en" << "5.421 seconds";
-    QTest::newRow("en best lap") << "B00:05:421" << "en" << "Best lap 5.421 seconds";
-    QTest::newRow("en sector 1") << "S100:05:734" << "en" << "Sector 1, 5.734 seconds";
-    QTest::newRow("en one minute") << "01:59:999" << "en" << "1 minute 59.999 seconds";
-    QTest::newRow("en minutes") << "03:00:000" << "en" << "3 minutes 0.000 seconds";
-    QTest::newRow("other languages in English") << "012" << "fr" << "Lap 12";
-    QTest::newRow("other text as it stands") << "Hallo" << "de" << "Hallo";
-    QTest::newRow("not a display time") << "00:05" << "de" << "00:05";
-    QTest::newRow("unknown prefix") << "X00:05:421" << "de" << "X00:05:421";
+    QTest::newRow("de laps") << "012"
+                             << "de"
+                             << "Runde 12";
+    QTest::newRow("de seven laps") << "007"
+                                   << "de"
+                                   << "Runde 7";
+    QTest::newRow("de four digits") << "1234"
+                                    << "de"
+                                    << "Runde 1234";
+    QTest::newRow("de laps below zero") << " -5"
+                                        << "de"
+                                        << "Runde -5";
+    QTest::newRow("de lap time") << "00:05:421"
+                                 << "de"
+                                 << "5,421 Sekunden";
+    QTest::newRow("de best lap") << "B00:05:421"
+                                 << "de"
+                                 << "Bestzeit 5,421 Sekunden";
+    QTest::newRow("de sector 1") << "S100:05:734"
+                                 << "de"
+                                 << "Sektor 1, 5,734 Sekunden";
+    QTest::newRow("de sector 2") << "S200:12:005"
+                                 << "de"
+                                 << "Sektor 2, 12,005 Sekunden";
+    QTest::newRow("de one minute") << "01:05:000"
+                                   << "de"
+                                   << "1 Minute 5,000 Sekunden";
+    QTest::newRow("de minutes") << "B12:00:050"
+                                << "de"
+                                << "Bestzeit 12 Minuten 0,050 Sekunden";
+    QTest::newRow("en laps") << "012"
+                             << "en"
+                             << "Lap 12";
+    QTest::newRow("en lap time") << "00:05:421"
+                                 << "en"
+                                 << "5.421 seconds";
+    QTest::newRow("en best lap") << "B00:05:421"
+                                 << "en"
+                                 << "Best lap 5.421 seconds";
+    QTest::newRow("en sector 1") << "S100:05:734"
+                                 << "en"
+                                 << "Sector 1, 5.734 seconds";
+    QTest::newRow("en one minute") << "01:59:999"
+                                   << "en"
+                                   << "1 minute 59.999 seconds";
+    QTest::newRow("en minutes") << "03:00:000"
+                                << "en"
+                                << "3 minutes 0.000 seconds";
+    QTest::newRow("other languages in English") << "012"
+                                                << "fr"
+                                                << "Lap 12";
+    QTest::newRow("other text as it stands") << "Hallo"
+                                             << "de"
+                                             << "Hallo";
+    QTest::newRow("not a display time") << "00:05"
+                                        << "de"
+                                        << "00:05";
+    QTest::newRow("unknown prefix") << "X00:05:421"
+                                    << "de"
+                                    << "X00:05:421";
 }
 
 void TestVocalis::spokenForm()
@@ -136,9 +178,11 @@ void TestVocalis::waveHeader_data()
     QTest::addColumn<int>("durationMs");
 
     QTest::newRow("clip") << waveFile(250) << true << 250;
-    QTest::newRow("list chunk of odd length before the data")
-        << waveFile(1000, QByteArray::fromHex("4c495354" "03000000" "616263" "00")) << true
-        << 1000;
+    QTest::newRow("list chunk of odd length before the data") << waveFile(1000,
+        QByteArray::fromHex("4c495354"
+                            "03000000"
+                            "616263"
+                            "00")) << true << 1000;
     QTest::newRow("not RIFF") << QByteArray::fromHex("494433040000000000") << false << 0;
     QTest::newRow("RIFF but not WAVE") << QByteArray("RIFF\x04\0\0\0AVI ", 12) << false << 0;
     QTest::newRow("no data chunk") << waveFile(250).left(36) << false << 0;
@@ -363,8 +407,8 @@ void TestVocalis::stuckItemDoesNotSilenceTheQueue()
     voice.play();
     QVERIFY(QMetaObject::invokeMethod(&voice, "itemOverdue"));
     QVERIFY(QMetaObject::invokeMethod(&voice, "itemOverdue"));
-    QCOMPARE(sound.takeLog(), QStringList({ "play a.wav", "stop a.wav", "say Runde 12", "hush",
-                                  "play a.wav" }));
+    QCOMPARE(sound.takeLog(),
+        QStringList({ "play a.wav", "stop a.wav", "say Runde 12", "hush", "play a.wav" }));
     QCOMPARE(log.lines().size(), 2);
     sound.endClip("a.wav");
     QVERIFY(sound.takeLog().isEmpty());

@@ -1,0 +1,445 @@
+#include "CTempovikPortSimulator.h"
+
+#include "CDriveThroughEvent.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct RowDescription
+{
+    // A lane button's text is this prefix and the lane number, which so becomes its mnemonic.
+    const char *lanePrefix;
+    // The slot of a lane's button, with %1 for the lane number.
+    const char *laneSlot;
+    // Logical sensor of lane 1; lane n has the one n - 1 above.
+    int firstSensor;
+    const char *allText;
+    const char *allSlot;
+};
+
+// By row, in the order of the rows' enumeration.
+const RowDescription Rows[] = {
+    { QT_TRANSLATE_NOOP("CTempovikPortSimulator", "Slot &"), "slot%1Pressed()", 1,
+        QT_TRANSLATE_NOOP("CTempovikPortSimulator", "Alle Slots"), SLOT(allPressed()) },
+    { QT_TRANSLATE_NOOP("CTempovikPortSimulator", "Tanken &"), "slot%1FuelPressed()", 10,
+        QT_TRANSLATE_NOOP("CTempovikPortSimulator", "Alle auftanken"), SLOT(allRefuelPressed()) },
+    { QT_TRANSLATE_NOOP("CTempovikPortSimulator", "Tanken Ende &"), "slot%1FuelEndPressed()", 18,
+        QT_TRANSLATE_NOOP("CTempovikPortSimulator", "Alle auftanken beenden"),
+        SLOT(allRefuelEndPressed()) },
+    { QT_TRANSLATE_NOOP("CTempovikPortSimulator", "Sektor2 Slot &"), "slot%1Sector2BeginPressed()",
+        26, QT_TRANSLATE_NOOP("CTempovikPortSimulator", "Alle Sektor 2"),
+        SLOT(allSector2BeginPressed()) },
+    { QT_TRANSLATE_NOOP("CTempovikPortSimulator", "Sektor3 Slot &"), "slot%1Sector3BeginPressed()",
+        34, QT_TRANSLATE_NOOP("CTempovikPortSimulator", "Alle Sektor 3"),
+        SLOT(allSector3BeginPressed()) },
+    { QT_TRANSLATE_NOOP("CTempovikPortSimulator", "Ende Slot &"), "slot%1EndSensorPressed()", 42,
+        QT_TRANSLATE_NOOP("CTempovikPortSimulator", "Alle Slots Ende"),
+        SLOT(allEndSensorsPressed()) },
+};
+
+constexpr int ChaosKeySensor = 9;
+
+} // namespace
+
+CTempovikPortSimulator::CTempovikPortSimulator(QWidget *parent)
+    : QDialog(parent), m_sensorState(CDriveThroughEvent::NumberOfSensors)
+{
+    auto *layout = new QVBoxLayout(this);
+    for (Row row : { LapRow, Sector2Row, Sector3Row, EndRow, RefuelRow, RefuelEndRow })
+        addRow(layout, row);
+    m_chaosButton = new QPushButton(tr("Chaostaste"), this);
+    connect(
+        m_chaosButton, &QPushButton::pressed, this, &CTempovikPortSimulator::chaosButtonPressed);
+    connect(m_chaosButton, &QPushButton::released, this, &CTempovikPortSimulator::slotReleased);
+    layout->addWidget(m_chaosButton);
+}
+
+void CTempovikPortSimulator::addRow(QVBoxLayout *layout, Row row)
+{
+    const RowDescription &description = Rows[row];
+    auto *laneRow = new QHBoxLayout;
+    for (int lane = 1; lane <= MaximumLanes; ++lane) {
+        auto *button = new QPushButton(tr(description.lanePrefix) + QString::number(lane), this);
+        // Connected by name: the slot names carry the lane number.
+        const QByteArray slot = QByteArray::number(QSLOT_CODE)
+            + QString::fromLatin1(description.laneSlot).arg(lane).toLatin1();
+        connect(button, SIGNAL(pressed()), this, slot.constData());
+        connect(button, &QPushButton::released, this, &CTempovikPortSimulator::slotReleased);
+        laneRow->addWidget(button);
+        m_laneButtons[row][lane - 1] = button;
+    }
+    layout->addLayout(laneRow);
+
+    auto *all = new QPushButton(tr(description.allText), this);
+    connect(all, SIGNAL(pressed()), this, description.allSlot);
+    connect(all, &QPushButton::released, this, &CTempovikPortSimulator::slotReleased);
+    layout->addWidget(all);
+    m_allButtons[row] = all;
+}
+
+void CTempovikPortSimulator::startSimulation()
+{
+    m_stopWatch.start();
+    show();
+}
+
+bool CTempovikPortSimulator::stopSimulation()
+{
+    return close();
+}
+
+void CTempovikPortSimulator::setEventReceiver(QObject *receiver)
+{
+    m_receiver = receiver;
+}
+
+void CTempovikPortSimulator::setClock(CStopWatch::Clock clock)
+{
+    m_stopWatch = CStopWatch(std::move(clock));
+}
+
+void CTempovikPortSimulator::setRaceway(CRaceway raceway)
+{
+    m_raceway = raceway;
+    for (const LaneButtons &buttons : m_laneButtons) {
+        for (QPushButton *button : buttons)
+            button->hide();
+    }
+    // "All slots" stays: it is the one button every raceway can use.
+    for (int row = LapRow + 1; row < RowCount; ++row)
+        m_allButtons[row]->hide();
+    m_chaosButton->hide();
+
+    const int lanes = qMin(m_raceway.getNumberOfTracks(), MaximumLanes);
+    if (lanes <= 0)
+        return;
+    const int fuelSetUp = m_raceway.getRacewayFuelMode();
+    std::array<bool, RowCount> shown;
+    shown[LapRow] = true;
+    shown[RefuelRow] = fuelSetUp == 1 || fuelSetUp == 3 || fuelSetUp == 4;
+    shown[RefuelEndRow] = fuelSetUp == 2 || fuelSetUp == 4;
+    shown[Sector2Row] = m_raceway.getNumberOfSectors() > 1;
+    shown[Sector3Row] = m_raceway.getNumberOfSectors() > 2;
+    shown[EndRow] = m_raceway.isStartAndEndSensorSeparate();
+    for (int row = LapRow; row < RowCount; ++row) {
+        for (int lane = 0; lane < lanes; ++lane)
+            m_laneButtons[row][lane]->setVisible(shown[row]);
+    }
+    // Buttons for all lanes and the chaos key only make sense with more than one lane.
+    if (lanes < 2)
+        return;
+    m_chaosButton->setVisible(m_raceway.isChaosButtonAvailable());
+    for (int row = LapRow + 1; row < RowCount; ++row)
+        m_allButtons[row]->setVisible(shown[row]);
+}
+
+void CTempovikPortSimulator::pressLane(Row row, int lane)
+{
+    post({ Rows[row].firstSensor + lane - 1 });
+}
+
+void CTempovikPortSimulator::pressRow(Row row)
+{
+    QList<int> bits;
+    for (int lane = 1; lane <= MaximumLanes; ++lane)
+        bits << Rows[row].firstSensor + lane - 1;
+    post(bits);
+}
+
+void CTempovikPortSimulator::post(const QList<int> &bits)
+{
+    // A press carries only its own sensors, never those of one not yet released.
+    m_sensorState = QBitArray(CDriveThroughEvent::NumberOfSensors);
+    for (int bit : bits)
+        m_sensorState.setBit(bit);
+    if (!m_receiver)
+        return;
+    auto *event = new CDriveThroughEvent;
+    event->sensors = m_sensorState;
+    event->timeStamp = m_stopWatch.elapsed();
+    QCoreApplication::postEvent(m_receiver, event);
+}
+
+void CTempovikPortSimulator::slotReleased()
+{
+    post({});
+}
+
+void CTempovikPortSimulator::allPressed()
+{
+    pressRow(LapRow);
+}
+
+void CTempovikPortSimulator::allRefuelPressed()
+{
+    pressRow(RefuelRow);
+}
+
+void CTempovikPortSimulator::allRefuelEndPressed()
+{
+    pressRow(RefuelEndRow);
+}
+
+void CTempovikPortSimulator::allSector2BeginPressed()
+{
+    pressRow(Sector2Row);
+}
+
+void CTempovikPortSimulator::allSector3BeginPressed()
+{
+    pressRow(Sector3Row);
+}
+
+void CTempovikPortSimulator::allEndSensorsPressed()
+{
+    pressRow(EndRow);
+}
+
+void CTempovikPortSimulator::chaosButtonPressed()
+{
+    post({ ChaosKeySensor });
+}
+
+void CTempovikPortSimulator::slot1Pressed()
+{
+    pressLane(LapRow, 1);
+}
+
+void CTempovikPortSimulator::slot2Pressed()
+{
+    pressLane(LapRow, 2);
+}
+
+void CTempovikPortSimulator::slot3Pressed()
+{
+    pressLane(LapRow, 3);
+}
+
+void CTempovikPortSimulator::slot4Pressed()
+{
+    pressLane(LapRow, 4);
+}
+
+void CTempovikPortSimulator::slot5Pressed()
+{
+    pressLane(LapRow, 5);
+}
+
+void CTempovikPortSimulator::slot6Pressed()
+{
+    pressLane(LapRow, 6);
+}
+
+void CTempovikPortSimulator::slot7Pressed()
+{
+    pressLane(LapRow, 7);
+}
+
+void CTempovikPortSimulator::slot8Pressed()
+{
+    pressLane(LapRow, 8);
+}
+
+void CTempovikPortSimulator::slot1FuelPressed()
+{
+    pressLane(RefuelRow, 1);
+}
+
+void CTempovikPortSimulator::slot2FuelPressed()
+{
+    pressLane(RefuelRow, 2);
+}
+
+void CTempovikPortSimulator::slot3FuelPressed()
+{
+    pressLane(RefuelRow, 3);
+}
+
+void CTempovikPortSimulator::slot4FuelPressed()
+{
+    pressLane(RefuelRow, 4);
+}
+
+void CTempovikPortSimulator::slot5FuelPressed()
+{
+    pressLane(RefuelRow, 5);
+}
+
+void CTempovikPortSimulator::slot6FuelPressed()
+{
+    pressLane(RefuelRow, 6);
+}
+
+void CTempovikPortSimulator::slot7FuelPressed()
+{
+    pressLane(RefuelRow, 7);
+}
+
+void CTempovikPortSimulator::slot8FuelPressed()
+{
+    pressLane(RefuelRow, 8);
+}
+
+void CTempovikPortSimulator::slot1FuelEndPressed()
+{
+    pressLane(RefuelEndRow, 1);
+}
+
+void CTempovikPortSimulator::slot2FuelEndPressed()
+{
+    pressLane(RefuelEndRow, 2);
+}
+
+void CTempovikPortSimulator::slot3FuelEndPressed()
+{
+    pressLane(RefuelEndRow, 3);
+}
+
+void CTempovikPortSimulator::slot4FuelEndPressed()
+{
+    pressLane(RefuelEndRow, 4);
+}
+
+void CTempovikPortSimulator::slot5FuelEndPressed()
+{
+    pressLane(RefuelEndRow, 5);
+}
+
+void CTempovikPortSimulator::slot6FuelEndPressed()
+{
+    pressLane(RefuelEndRow, 6);
+}
+
+void CTempovikPortSimulator::slot7FuelEndPressed()
+{
+    pressLane(RefuelEndRow, 7);
+}
+
+void CTempovikPortSimulator::slot8FuelEndPressed()
+{
+    pressLane(RefuelEndRow, 8);
+}
+
+void CTempovikPortSimulator::slot1Sector2BeginPressed()
+{
+    pressLane(Sector2Row, 1);
+}
+
+void CTempovikPortSimulator::slot2Sector2BeginPressed()
+{
+    pressLane(Sector2Row, 2);
+}
+
+void CTempovikPortSimulator::slot3Sector2BeginPressed()
+{
+    pressLane(Sector2Row, 3);
+}
+
+void CTempovikPortSimulator::slot4Sector2BeginPressed()
+{
+    pressLane(Sector2Row, 4);
+}
+
+void CTempovikPortSimulator::slot5Sector2BeginPressed()
+{
+    pressLane(Sector2Row, 5);
+}
+
+void CTempovikPortSimulator::slot6Sector2BeginPressed()
+{
+    pressLane(Sector2Row, 6);
+}
+
+void CTempovikPortSimulator::slot7Sector2BeginPressed()
+{
+    pressLane(Sector2Row, 7);
+}
+
+void CTempovikPortSimulator::slot8Sector2BeginPressed()
+{
+    pressLane(Sector2Row, 8);
+}
+
+void CTempovikPortSimulator::slot1Sector3BeginPressed()
+{
+    pressLane(Sector3Row, 1);
+}
+
+void CTempovikPortSimulator::slot2Sector3BeginPressed()
+{
+    pressLane(Sector3Row, 2);
+}
+
+void CTempovikPortSimulator::slot3Sector3BeginPressed()
+{
+    pressLane(Sector3Row, 3);
+}
+
+void CTempovikPortSimulator::slot4Sector3BeginPressed()
+{
+    pressLane(Sector3Row, 4);
+}
+
+void CTempovikPortSimulator::slot5Sector3BeginPressed()
+{
+    pressLane(Sector3Row, 5);
+}
+
+void CTempovikPortSimulator::slot6Sector3BeginPressed()
+{
+    pressLane(Sector3Row, 6);
+}
+
+void CTempovikPortSimulator::slot7Sector3BeginPressed()
+{
+    pressLane(Sector3Row, 7);
+}
+
+void CTempovikPortSimulator::slot8Sector3BeginPressed()
+{
+    pressLane(Sector3Row, 8);
+}
+
+void CTempovikPortSimulator::slot1EndSensorPressed()
+{
+    pressLane(EndRow, 1);
+}
+
+void CTempovikPortSimulator::slot2EndSensorPressed()
+{
+    pressLane(EndRow, 2);
+}
+
+void CTempovikPortSimulator::slot3EndSensorPressed()
+{
+    pressLane(EndRow, 3);
+}
+
+void CTempovikPortSimulator::slot4EndSensorPressed()
+{
+    pressLane(EndRow, 4);
+}
+
+void CTempovikPortSimulator::slot5EndSensorPressed()
+{
+    pressLane(EndRow, 5);
+}
+
+void CTempovikPortSimulator::slot6EndSensorPressed()
+{
+    pressLane(EndRow, 6);
+}
+
+void CTempovikPortSimulator::slot7EndSensorPressed()
+{
+    pressLane(EndRow, 7);
+}
+
+void CTempovikPortSimulator::slot8EndSensorPressed()
+{
+    pressLane(EndRow, 8);
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "CRaceway.h"
+#include "CStopWatch.h"
+
+#include <QBitArray>
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+
+#include <array>
+
+class QPushButton;
+class QVBoxLayout;
+
+// Buttons that stand for the sensors of a raceway, so that a race runs without track
+// hardware. A press posts the button's sensors to the receiver, stamped with the time since
+// the simulation started; the release posts an empty set. Only the buttons the raceway can use
+// are shown.
+class CTempovikPortSimulator : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CTempovikPortSimulator(QWidget *parent = nullptr);
+
+    // Time stamps count from 0 again; the window shows without blocking.
+    void startSimulation();
+    // Hides the window and says whether it closed; everything else stays.
+    bool stopSimulation();
+    // Not owned; without a receiver presses post nothing.
+    void setEventReceiver(QObject *receiver);
+    void setRaceway(CRaceway raceway);
+    // The stop watch reads this clock from now on; it starts again with the simulation.
+    void setClock(CStopWatch::Clock clock);
+
+public slots:
+    void slot1Pressed();
+    void slot2Pressed();
+    void slot3Pressed();
+    void slot4Pressed();
+    void slot5Pressed();
+    void slot6Pressed();
+    void slot7Pressed();
+    void slot8Pressed();
+    void slot1FuelPressed();
+    void slot2FuelPressed();
+    void slot3FuelPressed();
+    void slot4FuelPressed();
+    void slot5FuelPressed();
+    void slot6FuelPressed();
+    void slot7FuelPressed();
+    void slot8FuelPressed();
+    void slot1FuelEndPressed();
+    void slot2FuelEndPressed();
+    void slot3FuelEndPressed();
+    void slot4FuelEndPressed();
+    void slot5FuelEndPressed();
+    void slot6FuelEndPressed();
+    void slot7FuelEndPressed();
+    void slot8FuelEndPressed();
+    void slot1Sector2BeginPressed();
+    void slot2Sector2BeginPressed();
+    void slot3Sector2BeginPressed();
+    void slot4Sector2BeginPressed();
+    void slot5Sector2BeginPressed();
+    void slot6Sector2BeginPressed();
+    void slot7Sector2BeginPressed();
+    void slot8Sector2BeginPressed();
+    void slot1Sector3BeginPressed();
+    void slot2Sector3BeginPressed();
+    void slot3Sector3BeginPressed();
+    void slot4Sector3BeginPressed();
+    void slot5Sector3BeginPressed();
+    void slot6Sector3BeginPressed();
+    void slot7Sector3BeginPressed();
+    void slot8Sector3BeginPressed();
+    void slot1EndSensorPressed();
+    void slot2EndSensorPressed();
+    void slot3EndSensorPressed();
+    void slot4EndSensorPressed();
+    void slot5EndSensorPressed();
+    void slot6EndSensorPressed();
+    void slot7EndSensorPressed();
+    void slot8EndSensorPressed();
+    void slotReleased();
+    void allPressed();
+    void allRefuelPressed();
+    void allRefuelEndPressed();
+    void allSector2BeginPressed();
+    void allSector3BeginPressed();
+    void allEndSensorsPressed();
+    void chaosButtonPressed();
+
+private:
+    // The sensor groups, each with one button per lane and one for all lanes.
+    enum Row
+    {
+        LapRow,
+        RefuelRow,
+        RefuelEndRow,
+        Sector2Row,
+        Sector3Row,
+        EndRow,
+        RowCount
+    };
+    static constexpr int MaximumLanes = 8;
+    using LaneButtons = std::array<QPushButton *, MaximumLanes>;
+
+    void addRow(QVBoxLayout *layout, Row row);
+    void pressLane(Row row, int lane);
+    void pressRow(Row row);
+    // Replaces the sensor state by the given bits and posts it.
+    void post(const QList<int> &bits);
+
+    QPushButton *m_chaosButton;
+    std::array<QPushButton *, RowCount> m_allButtons;
+    CRaceway m_raceway;
+    std::array<LaneButtons, RowCount> m_laneButtons;
+    CStopWatch m_stopWatch;
+    QPointer<QObject> m_receiver;
+    QBitArray m_sensorState;
+};

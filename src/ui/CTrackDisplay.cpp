@@ -1,0 +1,571 @@
+#include "CTrackDisplay.h"
+
+#include "CCar.h"
+#include "CDriver.h"
+#include "CProgramSettings.h"
+#include "CRichLabel.h"
+#include "CRichProgressBar.h"
+#include "CSoundOutput.h"
+#include "TimeFormats.h"
+
+#include <QDebug>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QTime>
+
+namespace {
+
+const QString ValueColor = QStringLiteral("#FFC80A");
+const QString BestLapColor = QStringLiteral("#FF3214");
+const QString CaptionColor = QStringLiteral("#999999");
+const QString SampleTime = QStringLiteral("00:05:734");
+const QString NoTime = QStringLiteral("00:00:000");
+
+// Pixel sizes are laid out for 96 dots per inch.
+constexpr double BaseDotsPerInch = 96.0;
+constexpr int DefaultDisplaySize = 2;
+
+enum SpeedUnit
+{
+    KilometresPerHour = 0,
+    MetresPerSecond = 1,
+    MilesPerHour = 2,
+};
+
+enum UpdateType
+{
+    Refresh = 0,
+    LapCompleted = 1,
+    NewBestLap = 2,
+    FuelReserve = 3,
+    Sector1Completed = 4,
+    Sector2Completed = 5,
+    FuelEmpty = 6,
+    NewAllTimeBestLap = 7,
+};
+
+double screenZoom()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInch() / BaseDotsPerInch : 1.0;
+}
+
+void sizeLabel(CRichLabel *label, int width, int height, int pointSize)
+{
+    label->setWidth(width);
+    label->setHeight(height);
+    label->setFontSize(pointSize);
+    // Fitting a text measures the field, and the layout caches what a field asked for: both
+    // take the new box now rather than at the next paint.
+    label->resize(width, height);
+    label->updateGeometry();
+}
+
+// Shows a text in its field's point size, or smaller where it would not fit, so that it is never
+// cut. The sizes are made for one font; a system that draws it, or stands in for it, a little
+// wider would otherwise lose a lap time's last digits.
+void showFitted(CRichLabel *label, const QString &text)
+{
+    label->restoreFontSize();
+    const int width = QFontMetrics(label->textFont()).horizontalAdvance(text);
+    label->setAutoFit(width > label->sizeHint().width());
+    label->setText(text);
+}
+
+// Race events repeat most values of a lane: one that stands as shown is not fitted again.
+void showValue(CRichLabel *label, const QString &text)
+{
+    if (label->text() != text)
+        showFitted(label, text);
+}
+
+} // namespace
+
+CTrackDisplay::CTrackDisplay(int displayKind, CProgramSettings *settings, QWidget *parent,
+    int numberOfSectors, int slotNumber, std::unique_ptr<Vocalis> voice)
+    : QWidget(parent)
+    , m_displayKind(displayKind == LaneDisplay ? LaneDisplay : CaptionDisplay)
+    , m_numberOfSectors(numberOfSectors)
+    , m_slotNumber(slotNumber)
+    , m_settings(settings)
+    , m_soundOutput(voice ? std::make_unique<CSoundOutput>(std::move(voice))
+                          : std::make_unique<CSoundOutput>())
+    , m_zoom(screenZoom())
+{
+    if (!m_settings) {
+        qWarning() << "CTrackDisplay::CTrackDisplay(): no program settings; the defaults are used";
+        m_defaultSettings = std::make_unique<CProgramSettings>();
+        m_settings = m_defaultSettings.get();
+    }
+}
+
+CTrackDisplay::~CTrackDisplay() = default;
+
+void CTrackDisplay::buildDisplay()
+{
+    if (isLaneDisplay())
+        vCreateValueWidgets();
+    else
+        vCreateCaptionWidgets();
+}
+
+CRichLabel *CTrackDisplay::makeLabel(const char *name, const QString &color, const QString &text)
+{
+    auto *label = new CRichLabel(this);
+    label->setObjectName(QLatin1String(name));
+    label->setColor(color);
+    label->setText(text);
+    return label;
+}
+
+void CTrackDisplay::makeFuelBar()
+{
+    m_fuelBar = new CRichProgressBar(this);
+    m_fuelBar->setObjectName(QStringLiteral("fuelBar"));
+    m_fuelBar->setRange(0, 100);
+}
+
+void CTrackDisplay::createLaneFields(const LaneTexts &texts)
+{
+    m_slotLabel = makeLabel("slotLabel", ValueColor, QString::number(m_slotNumber));
+    m_positionLabel = makeLabel("positionLabel", ValueColor, texts.position);
+    m_lapsLabel = makeLabel("lapsLabel", ValueColor, QStringLiteral("123"));
+    m_lastLapLabel = makeLabel("lastLapLabel", ValueColor, SampleTime);
+    m_bestLapLabel = makeLabel("bestLapLabel", BestLapColor, QStringLiteral("00:05:421"));
+    m_statusLabel = makeLabel("statusLabel", BestLapColor, tr("---"));
+    m_averageLapLabel = makeLabel("averageLapLabel", ValueColor, SampleTime);
+    m_sectorLabel1 = makeLabel("sectorLabel1", ValueColor, SampleTime);
+    m_sectorLabel2 = makeLabel("sectorLabel2", ValueColor, SampleTime);
+    m_sectorLabel3 = makeLabel("sectorLabel3", ValueColor, SampleTime);
+    m_speedLabel = makeLabel("speedLabel", ValueColor, QString());
+    setSpeed(0);
+    m_fuelCaptionLabel = makeLabel("fuelCaptionLabel", CaptionColor, texts.fuelCaption);
+    m_driverLabel = makeLabel("driverLabel", CaptionColor, QStringLiteral("<DRIVER>"));
+    m_carLabel = makeLabel("carLabel", CaptionColor, QStringLiteral("<CAR>"));
+    makeFuelBar();
+    vAdaptValueSizes();
+    vCreateLayout();
+}
+
+void CTrackDisplay::createCaptionFields(const CaptionTexts &texts)
+{
+    m_slotLabel = makeLabel("slotLabel", CaptionColor, texts.slot);
+    m_positionLabel = makeLabel("positionLabel", CaptionColor, texts.position);
+    m_lapsLabel = makeLabel("lapsLabel", CaptionColor, texts.laps);
+    m_lastLapLabel = makeLabel("lastLapLabel", CaptionColor, texts.lastLap);
+    m_bestLapLabel = makeLabel("bestLapLabel", CaptionColor, texts.bestLap);
+    m_statusLabel = makeLabel("statusLabel", CaptionColor, QString());
+    m_averageLapLabel = makeLabel("averageLapLabel", CaptionColor, texts.averageLap);
+    // The sector captions follow the settings (sector or intermediate times).
+    m_sectorLabel1 = makeLabel("sectorLabel1", CaptionColor, QString());
+    m_sectorLabel2 = makeLabel("sectorLabel2", CaptionColor, QString());
+    m_sectorLabel3 = makeLabel("sectorLabel3", CaptionColor, QString());
+    m_speedLabel = makeLabel("speedLabel", CaptionColor, texts.speed);
+    m_fuelCaptionLabel = makeLabel("fuelCaptionLabel", CaptionColor, texts.fuel);
+    m_driverLabel = makeLabel("driverLabel", CaptionColor, texts.driver);
+    m_carLabel = makeLabel("carLabel", CaptionColor, texts.car);
+    makeFuelBar();
+    m_fuelBar->hide();
+    vAdaptCaptionSizes();
+    vCreateLayout();
+}
+
+QList<QWidget *> CTrackDisplay::fields() const
+{
+    return { m_slotLabel, m_positionLabel, m_lapsLabel, m_lastLapLabel, m_bestLapLabel,
+        m_statusLabel, m_averageLapLabel, m_sectorLabel1, m_sectorLabel2, m_sectorLabel3,
+        m_speedLabel, m_driverLabel, m_carLabel, m_fuelCaptionLabel, m_fuelBar };
+}
+
+QList<CRichLabel *> CTrackDisplay::switchableLabels() const
+{
+    return { m_slotLabel, m_positionLabel, m_lapsLabel, m_lastLapLabel, m_bestLapLabel,
+        m_statusLabel, m_averageLapLabel, m_sectorLabel1, m_sectorLabel2, m_sectorLabel3,
+        m_speedLabel, m_fuelCaptionLabel };
+}
+
+void CTrackDisplay::hideSwitchableLabels()
+{
+    for (CRichLabel *label : switchableLabels())
+        label->hide();
+}
+
+int CTrackDisplay::sizeIndex() const
+{
+    const int size = settings().getDisplaySize();
+    return (size >= 1 && size <= NumberOfSizes ? size : DefaultDisplaySize) - 1;
+}
+
+void CTrackDisplay::applyValueSizes(const std::array<ValueSizes, NumberOfSizes> &table,
+    PositionField position, FuelBarWidth fuelBarWidth)
+{
+    const ValueSizes &base = table[sizeIndex()];
+    const int width = scaledPixels(base.width, m_zoom);
+    const int tall = scaledPixels(base.tallHeight, m_zoom);
+    const int normal = scaledPixels(base.normalHeight, m_zoom);
+
+    sizeLabel(m_slotLabel, sevenTenths(width), tall, base.bigPoints);
+    if (position == PositionField::Tall)
+        sizeLabel(m_positionLabel, sevenTenths(width), tall, base.bigPoints);
+    else
+        sizeLabel(m_positionLabel, sevenTenths(width), normal, base.normalPoints);
+    sizeLabel(m_lapsLabel, width, tall, base.bigPoints);
+    for (CRichLabel *label : { m_lastLapLabel, m_bestLapLabel, m_averageLapLabel, m_sectorLabel1,
+             m_sectorLabel2, m_sectorLabel3 })
+        sizeLabel(label, width, normal, base.normalPoints);
+    sizeLabel(m_statusLabel, width, scaledPixels(base.statusHeight, m_zoom), base.statusPoints);
+    sizeLabel(m_speedLabel, width, normal, base.statusPoints);
+    sizeLabel(
+        m_fuelCaptionLabel, scaledPixels(base.fuelWidth, m_zoom), normal, base.fuelCaptionPoints);
+    const int nameHeight = scaledPixels(base.nameHeight, m_zoom);
+    sizeLabel(m_driverLabel, width, nameHeight, base.namePoints);
+    sizeLabel(m_carLabel, width, nameHeight, base.namePoints);
+
+    m_fuelBar->vSetHeight(scaledPixels(base.fuelBarHeight, m_zoom));
+    m_fuelBar->vSetSize(base.fuelBarPoints);
+    if (fuelBarWidth == FuelBarWidth::Minimum)
+        m_fuelBar->setMinimumWidth(scaledPixels(base.fuelWidth, m_zoom));
+    else
+        m_fuelBar->setMaximumWidth(scaledPixels(base.fuelWidth, m_zoom));
+
+    refitTexts();
+}
+
+void CTrackDisplay::applyCaptionSizes(const std::array<CaptionSizes, NumberOfSizes> &table)
+{
+    const CaptionSizes &base = table[sizeIndex()];
+    const int width = scaledPixels(base.width, m_zoom);
+    const int normal = scaledPixels(base.normalHeight, m_zoom);
+
+    sizeLabel(m_slotLabel, sevenTenths(width), normal, base.captionPoints);
+    sizeLabel(m_positionLabel, sevenTenths(width), normal, base.captionPoints);
+    sizeLabel(m_lapsLabel, width, scaledPixels(base.tallHeight, m_zoom), base.lapsPoints);
+    for (CRichLabel *label : { m_lastLapLabel, m_bestLapLabel, m_averageLapLabel, m_sectorLabel1,
+             m_sectorLabel2, m_sectorLabel3 })
+        sizeLabel(label, width, normal, base.captionPoints);
+    sizeLabel(m_statusLabel, width, scaledPixels(base.statusHeight, m_zoom), base.smallPoints);
+    sizeLabel(m_speedLabel, width, normal, base.smallPoints);
+    sizeLabel(m_fuelCaptionLabel, width, normal, base.smallPoints);
+    const int nameHeight = scaledPixels(base.nameHeight, m_zoom);
+    sizeLabel(m_driverLabel, width, nameHeight, base.namePoints);
+    sizeLabel(m_carLabel, width, nameHeight, base.namePoints);
+    refitTexts();
+}
+
+void CTrackDisplay::refitTexts()
+{
+    QList<CRichLabel *> fitted = switchableLabels();
+    // A lane's driver and car names are the user's own, of any length: they are cut, not shrunk.
+    if (!isLaneDisplay())
+        fitted << m_driverLabel << m_carLabel;
+    for (CRichLabel *label : fitted)
+        showFitted(label, label->text());
+}
+
+QString CTrackDisplay::caption(const QString &word)
+{
+    return QLatin1Char('<') + word + QLatin1Char('>');
+}
+
+QString CTrackDisplay::timeText(int milliseconds)
+{
+    return QTime(0, 0).addMSecs(milliseconds).toString(TimeFormats::LapTime);
+}
+
+void CTrackDisplay::setPosition(int position)
+{
+    showValue(m_positionLabel, position < 1 ? QStringLiteral("-") : QString::number(position));
+}
+
+void CTrackDisplay::setLaps(int laps)
+{
+    QString text = QString::number(laps);
+    if (text.size() == 1)
+        text.prepend(QStringLiteral("00"));
+    else if (text.size() == 2)
+        text.prepend(laps < 0 ? QLatin1Char(' ') : QLatin1Char('0'));
+    // Long races pass 9,999 laps: the count keeps every digit and the font shrinks to fit.
+    showValue(m_lapsLabel, text);
+}
+
+void CTrackDisplay::setLastLapTime(int milliseconds)
+{
+    showValue(m_lastLapLabel, timeText(milliseconds));
+}
+
+void CTrackDisplay::setBestLapTime(int milliseconds)
+{
+    showValue(m_bestLapLabel, timeText(milliseconds));
+}
+
+void CTrackDisplay::setAverageLapTime(int milliseconds)
+{
+    showValue(m_averageLapLabel, timeText(milliseconds));
+}
+
+void CTrackDisplay::setSectorTime1(int milliseconds)
+{
+    showValue(m_sectorLabel1, timeText(milliseconds));
+}
+
+void CTrackDisplay::setSectorTime2(int milliseconds)
+{
+    showValue(m_sectorLabel2, timeText(milliseconds));
+}
+
+void CTrackDisplay::setSectorTime3(int milliseconds)
+{
+    showValue(m_sectorLabel3, timeText(milliseconds));
+}
+
+void CTrackDisplay::setStatus(int status)
+{
+    QString word;
+    switch (status) {
+    case 2:
+        word = tr("warten");
+        break;
+    case 3:
+        word = tr("starten");
+        break;
+    case 4:
+        word = tr("läuft");
+        break;
+    case 5:
+        word = tr("frühstart");
+        break;
+    case 6:
+        word = tr("beendet");
+        break;
+    case 7:
+        word = tr("sieger");
+        break;
+    case 8:
+        word = tr("pause");
+        break;
+    case 9:
+        word = tr("Endspurt");
+        break;
+    default:
+        word = tr("---");
+        break;
+    }
+    showValue(m_statusLabel, word);
+}
+
+void CTrackDisplay::setSpeed(double metresPerSecond)
+{
+    if (!isLaneDisplay())
+        return;
+    double shown = metresPerSecond;
+    int decimals = 1;
+    QString unit = QStringLiteral(" km/h");
+    switch (settings().getSpeedDisplayType()) {
+    case KilometresPerHour:
+        shown = metresPerSecond * 3.6 * m_carScale;
+        break;
+    case MetresPerSecond:
+        decimals = 2;
+        unit = QStringLiteral(" m/s");
+        break;
+    case MilesPerHour:
+        shown = metresPerSecond * 2.23693629 * m_carScale;
+        unit = QStringLiteral(" mph");
+        break;
+    default:
+        break;
+    }
+    showValue(m_speedLabel, QString::number(shown, 'f', decimals) + unit);
+}
+
+void CTrackDisplay::setFuelLevel(int percent)
+{
+    m_fuelBar->setValue(percent);
+}
+
+void CTrackDisplay::setDriver(const CDriver &driver)
+{
+    setDriverName(driver.getName());
+}
+
+void CTrackDisplay::setCar(const CCar &car)
+{
+    setCarName(car.getName());
+}
+
+void CTrackDisplay::setDriverName(const QString &name)
+{
+    m_driverLabel->setText(name);
+}
+
+void CTrackDisplay::setCarName(const QString &name)
+{
+    m_carLabel->setText(name);
+}
+
+void CTrackDisplay::setSettings(CProgramSettings *settings)
+{
+    if (!settings) {
+        qWarning()
+            << "CTrackDisplay::setSettings(): no program settings; the display keeps its own";
+        return;
+    }
+    m_settings = settings;
+    applySettings();
+}
+
+void CTrackDisplay::applySettings()
+{
+    const CProgramSettings &current = settings();
+    m_slotLabel->setVisible(current.getDisplayType() == 1);
+    m_positionLabel->setVisible(current.getDisplayShowPosition());
+    m_lapsLabel->setVisible(current.getDisplayShowLaps());
+    m_lastLapLabel->setVisible(current.getDisplayShowLapTime());
+    m_bestLapLabel->setVisible(current.getDisplayShowBestLapTime());
+    m_statusLabel->setVisible(current.getDisplayShowStatus());
+    m_averageLapLabel->setVisible(current.getDisplayShowAverageLapTime());
+    if (isLaneDisplay()) {
+        m_bestLapLabel->setColor(current.getColorBestLapAndStatus());
+        m_statusLabel->setColor(current.getColorBestLapAndStatus());
+    }
+
+    if (!current.getDisplayShowSectorTimes()) {
+        m_sectorLabel1->hide();
+        m_sectorLabel2->hide();
+        m_sectorLabel3->hide();
+    } else {
+        // Sectors the raceway lacks stay as they are: hidden since the fields were made.
+        const QList<CRichLabel *> sectors { m_sectorLabel1, m_sectorLabel2, m_sectorLabel3 };
+        for (int sector = 1; sector <= sectors.size(); ++sector) {
+            if (m_numberOfSectors >= sector)
+                sectors.at(sector - 1)->show();
+        }
+    }
+    updateSectorCaptions();
+    m_speedLabel->setVisible(current.getDisplaySpeed());
+
+    if (isLaneDisplay()) {
+        m_fuelBar->setVisible(current.getDisplayFuel());
+        m_fuelCaptionLabel->hide();
+        m_fuelBar->setWarningColor(current.getColorBestLapAndStatus());
+        setSpeed(0);
+        m_soundOutput->setDriveThroughSound(current.getDriveThroughSound());
+        m_soundOutput->setNewBestLapSound(current.getNewBestLapSound());
+        m_soundOutput->setNewAllTimeBestLapSound(current.getNewAllTimeBestLapSound());
+        m_soundOutput->setFuelReserveSound(current.getFuelReserveSound());
+        m_soundOutput->setFuelEmptySound(current.getFuelEmptySound());
+        vAdaptValueSizes();
+    } else {
+        m_fuelCaptionLabel->setVisible(current.getDisplayFuel());
+        m_fuelBar->hide();
+        vAdaptCaptionSizes();
+    }
+
+    if (m_layout)
+        m_layout->update();
+    repaint();
+}
+
+void CTrackDisplay::resetValues()
+{
+    if (!isLaneDisplay())
+        return;
+    showFitted(m_slotLabel, QString::number(m_slotNumber));
+    setPosition(0);
+    setLaps(0);
+    for (CRichLabel *label : { m_lastLapLabel, m_bestLapLabel, m_averageLapLabel, m_sectorLabel1,
+             m_sectorLabel2, m_sectorLabel3 })
+        showFitted(label, NoTime);
+    setStatus(0);
+    setSpeed(0);
+    setFuelLevel(100);
+}
+
+void CTrackDisplay::setTrackColor(const QString &colorName)
+{
+    if (!isLaneDisplay())
+        return;
+    for (CRichLabel *label : { m_slotLabel, m_positionLabel, m_lapsLabel, m_lastLapLabel,
+             m_averageLapLabel, m_sectorLabel1, m_sectorLabel2, m_sectorLabel3, m_speedLabel,
+             m_driverLabel, m_carLabel })
+        label->setColor(colorName);
+    m_fuelBar->setColor(colorName);
+}
+
+void CTrackDisplay::updateSectorCaptions()
+{
+    if (isLaneDisplay())
+        return;
+    const bool intermediate = settings().getDisplayShowIntermediateTimes();
+    showFitted(m_sectorLabel1, caption(intermediate ? tr("INT1") : tr("SEC1")));
+    showFitted(m_sectorLabel2, caption(intermediate ? tr("INT2") : tr("SEC2")));
+    showFitted(m_sectorLabel3, caption(intermediate ? tr("INT3") : tr("SEC3")));
+}
+
+void CTrackDisplay::announceUpdate(int updateType)
+{
+    if (updateType == Refresh || !isLaneDisplay())
+        return;
+    // An announcement still sounding is cut off by the newer one.
+    m_soundOutput->stop();
+    const CProgramSettings &current = settings();
+    bool spoken = false;
+    if (current.getSoundEnhanced()) {
+        const bool sectorUpdate = updateType == Sector1Completed || updateType == Sector2Completed;
+        if (current.getSoundVoiceOutputLaps() && !sectorUpdate) {
+            m_soundOutput->enqueueText(m_lapsLabel->text());
+            spoken = true;
+        }
+        if (current.getSoundVoiceOutputLapTime()) {
+            const bool sectorTimes = current.getSoundVoiceOutputSectorTimes();
+            QString time;
+            if (updateType == NewBestLap)
+                time = QStringLiteral("B") + m_lastLapLabel->text();
+            else if (updateType == Sector1Completed && sectorTimes)
+                time = QStringLiteral("S1") + m_sectorLabel1->text();
+            else if (updateType == Sector2Completed && sectorTimes)
+                time = QStringLiteral("S2") + m_sectorLabel2->text();
+            else if (updateType == LapCompleted && !current.getSoundVoiceOutputBestLapTime())
+                time = m_lastLapLabel->text();
+            if (!time.isEmpty()) {
+                m_soundOutput->enqueueText(time);
+                spoken = true;
+            }
+        }
+    }
+    // A clip sounds only for an update of which nothing was said.
+    if (!spoken) {
+        switch (updateType) {
+        case LapCompleted:
+            m_soundOutput->enqueueDriveThroughSound();
+            break;
+        case NewBestLap:
+            m_soundOutput->enqueueNewBestLapSound();
+            break;
+        case FuelReserve:
+            m_soundOutput->enqueueFuelReserveSound();
+            break;
+        case FuelEmpty:
+            m_soundOutput->enqueueFuelEmptySound();
+            break;
+        case NewAllTimeBestLap:
+            m_soundOutput->enqueueNewAllTimeBestLapSound();
+            break;
+        default:
+            break;
+        }
+    }
+    m_soundOutput->play();
+}
+
+QSize CTrackDisplay::sizeHint() const
+{
+    return m_layout ? m_layout->sizeHint() : QWidget::sizeHint();
+}
+
+QSize CTrackDisplay::minimumSizeHint() const
+{
+    return sizeHint();
+}

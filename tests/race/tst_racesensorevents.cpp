@@ -1,0 +1,488 @@
+#include "CCarreraCuStatusEvent.h"
+#include "CEndCondition.h"
+#include "CRaceLogicHarness.h"
+#include "CRaceMemberLogic.h"
+#include "TestRegistry.h"
+
+#include <QtTest>
+
+namespace {
+
+using H = CRaceLogicHarness;
+using Flag = CRaceMemberLogic::DetectionFlag;
+using Recorder = CRaceLogicRecorder;
+
+// A sensor set with the lap sensors of the given lanes.
+QList<int> lapSensors(const QList<int> &lanes)
+{
+    QList<int> sensors;
+    for (int lane : lanes)
+        sensors << CRacewayIo::lapSensorOfTrack(lane);
+    return sensors;
+}
+
+QString lane(int index, int type, int laps, const char *last, const char *best, const char *average,
+    int position, int status)
+{
+    return QStringLiteral("lane %1 type %2 laps %3 last %4 best %5 avg %6 pos %7 status %8")
+        .arg(index)
+        .arg(type)
+        .arg(laps)
+        .arg(QLatin1String(last), QLatin1String(best), QLatin1String(average))
+        .arg(position)
+        .arg(status);
+}
+
+// A lane that has not driven a lap yet.
+QString idle(int index, int position, int status)
+{
+    return lane(index, 0, 0, "0.000", "0.000", "0.000", position, status);
+}
+
+CRaceSettings timedStart(int earlyStartPenalty)
+{
+    CRaceSettings settings;
+    settings.setStartType(CRaceSettings::TimedStart);
+    settings.setStartDelay(QTime(0, 0, 5));
+    settings.setEarlyStartPenaltyType(earlyStartPenalty);
+    settings.setEarlyStartPitPenaltyTime(QTime(0, 0, 3));
+    return settings;
+}
+
+
+} // namespace
+
+// The road of a lap inside the race engine: sensor sets to every lane, early starts, finished
+// lanes, the race events of the lanes, and the Control Unit's status events.
+class TestSensorEvents : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lapLimitRace();
+    void updateTypeFromFlags_data();
+    void updateTypeFromFlags();
+    void maximumLapTimeModes_data();
+    void maximumLapTimeModes();
+    void lapsCountingDown_data();
+    void lapsCountingDown();
+    void earlyStartPenalties_data();
+    void earlyStartPenalties();
+    void earlyStartersKeepTheirStatus();
+    void earlyStartStopsTheRaceAndTheNextStartsAtOnce();
+    void finalLap_data();
+    void finalLap();
+    void finishedLaneStaysOffTheTrack();
+    void controlUnitStatus_data();
+    void controlUnitStatus();
+};
+
+void TestSensorEvents::lapLimitRace()
+{
+    H harness(H::lapRaceway(2), H::lapLimit(3));
+    Recorder recorder(harness, Recorder::LaneEvents::Recorded);
+    harness.logic().vStartQuickRace(&harness.race());
+    recorder.take();
+
+    // The race clock runs with the sensors' clock, which gave go at 0.
+    quint32 lastTick = 0;
+    const auto set = [&](const QList<int> &lanes, quint32 tick) {
+        harness.advance(tick - lastTick);
+        lastTick = tick;
+        harness.sensorSet(lapSensors(lanes), tick);
+        return recorder.take();
+    };
+
+    // The field crosses the line: each lane starts its first lap and runs.
+    QCOMPARE(set({ 0, 1 }, 1000),
+        (QStringList { idle(0, -1, 4), idle(1, -1, 4), idle(0, -1, 4), idle(1, -1, 4) }));
+    // A released sensor is a set too: every lane is refreshed.
+    // Lanes without a lap take no part in the ranking: they are placed in lane order.
+    QCOMPARE(set({}, 1040), (QStringList { idle(0, 1, 4), idle(1, 2, 4) }));
+    QCOMPARE(set({ 0 }, 5000),
+        (QStringList { lane(0, 1, 1, "4.000", "4.000", "4.000", 1, 4), idle(1, 2, 4) }));
+    // A bounce below the minimum lap time counts nothing.
+    QCOMPARE(set({ 0 }, 5150),
+        (QStringList { lane(0, 0, 1, "4.000", "4.000", "4.000", 1, 4), idle(1, 2, 4) }));
+    QCOMPARE(set({ 1 }, 5500),
+        (QStringList { lane(0, 0, 1, "4.000", "4.000", "4.000", 1, 4),
+            lane(1, 1, 1, "4.500", "4.500", "4.500", 2, 4) }));
+    QCOMPARE(set({ 0 }, 8800),
+        (QStringList { lane(0, 2, 2, "3.800", "3.800", "3.900", 1, 4),
+            lane(1, 0, 1, "4.500", "4.500", "4.500", 2, 4) }));
+    QCOMPARE(set({ 1 }, 10000),
+        (QStringList { lane(0, 0, 2, "3.800", "3.800", "3.900", 1, 4),
+            lane(1, 1, 2, "4.500", "4.500", "4.500", 2, 4) }));
+    // The third lap of lane 0 ends the race: every lane finished, the winner marked, one race
+    // end, and a last event of each lane with the race stopped.
+    QCOMPARE(set({ 0 }, 12900),
+        (QStringList { lane(0, 1, 3, "4.100", "3.800", "3.966", 1, 4),
+            lane(1, 0, 2, "4.500", "4.500", "4.500", 2, 4),
+            lane(0, 0, 3, "4.100", "3.800", "3.966", 1, 6),
+            lane(1, 0, 2, "4.500", "4.500", "4.500", 2, 6), "info Rennen wurde abgeschlossen",
+            lane(0, 0, 3, "4.100", "3.800", "3.966", 1, 7),
+            "info Die meisten Runden gefahren hat ---.", "raceEnd", "lights 7",
+            lane(0, 0, 3, "4.100", "3.800", "3.966", 1, 7) + " stopped",
+            lane(1, 0, 2, "4.500", "4.500", "4.500", 2, 6) + " stopped", "RaceStopped 7,6" }));
+    // No more laps once the race is over.
+    QCOMPARE(set({ 1 }, 14500), QStringList {});
+    const CRace &race = harness.race();
+    QCOMPARE(race.getRaceMember(1).getLapCount(), 2);
+    // Each lap keeps the race time at its end.
+    QCOMPARE(race.getRaceMember(0).getRaceTimeOfLastLap(), 12900u);
+    QCOMPARE(race.getRaceMember(1).getRaceTimeOfLastLap(), 10000u);
+}
+
+void TestSensorEvents::updateTypeFromFlags_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<int>("updateType");
+
+    QTest::newRow("nothing") << 0 << 0;
+    QTest::newRow("lap started alone") << int(Flag::LapStarted) << 0;
+    QTest::newRow("lap completed and the next started")
+        << (Flag::LapCompleted | Flag::LapStarted) << 1;
+    QTest::newRow("personal best") << (Flag::LapCompleted | Flag::NewPersonalBest) << 2;
+    QTest::newRow("record before personal best and fuel")
+        << (Flag::LapCompleted | Flag::NewPersonalBest | Flag::FuelReserve
+               | Flag::LapTimeToBeatBeaten)
+        << 7;
+    QTest::newRow("personal best before fuel reserve")
+        << (Flag::LapCompleted | Flag::NewPersonalBest | Flag::FuelReserve) << 2;
+    QTest::newRow("fuel reserve before empty")
+        << (Flag::LapCompleted | Flag::FuelReserve | Flag::FuelEmpty) << 3;
+    QTest::newRow("fuel empty") << (Flag::LapCompleted | Flag::FuelEmpty) << 6;
+    QTest::newRow("sector 1") << int(Flag::Sector1Completed) << 4;
+    QTest::newRow("sector 2") << int(Flag::Sector2Completed) << 5;
+    QTest::newRow("a completed lap outweighs a sector")
+        << (Flag::LapCompleted | Flag::Sector1Completed) << 1;
+    QTest::newRow("sector 1 outweighs sector 2")
+        << (Flag::Sector1Completed | Flag::Sector2Completed) << 4;
+    QTest::newRow("fuel flags without a lap") << (Flag::FuelReserve | Flag::NewPersonalBest) << 0;
+}
+
+void TestSensorEvents::updateTypeFromFlags()
+{
+    QFETCH(int, flags);
+    QFETCH(int, updateType);
+
+    QCOMPARE(CRaceLogic::updateTypeOf(flags), updateType);
+}
+
+void TestSensorEvents::maximumLapTimeModes_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("laps");
+    QTest::addColumn<bool>("chaos");
+
+    // Passes at 1, 32 and 36 s against a maximum of 30 s.
+    QTest::newRow("0: the long lap counts") << 0 << 2 << false;
+    QTest::newRow("1: the long lap is dropped, the next counts") << 1 << 1 << false;
+    QTest::newRow("2: laps count, the lane's timer pauses the race") << 2 << 2 << true;
+}
+
+void TestSensorEvents::maximumLapTimeModes()
+{
+    QFETCH(int, mode);
+    QFETCH(int, laps);
+    QFETCH(bool, chaos);
+
+    CRaceway raceway = H::lapRaceway(1);
+    raceway.setMaxLapTime(30000);
+    CRaceSettings settings;
+    settings.setMaxTimeExceedingBehaviour(mode);
+    H harness(raceway, settings);
+    QSignalSpy paused(&harness.logic(), &CRaceLogic::RacePaused);
+    harness.logic().vStartQuickRace(&harness.race());
+    for (quint32 tick : { 1000u, 32000u, 36000u })
+        harness.sensorSet(lapSensors({ 0 }), tick);
+    QCOMPARE(harness.race().getRaceMember(0).getLapCount(), laps);
+
+    auto *timer = harness.logic().findChild<QTimer *>(QStringLiteral("maxLapTimer"));
+    QCOMPARE(timer->isActive(), chaos);
+    if (chaos) {
+        QCOMPARE(timer->interval(), 30000);
+        QVERIFY(QMetaObject::invokeMethod(timer->parent(), "maxLapTimeExceeded"));
+    }
+    QCOMPARE(paused.count(), chaos ? 1 : 0);
+    QCOMPARE(harness.statuses(), chaos ? QStringLiteral("8") : QStringLiteral("4"));
+}
+
+void TestSensorEvents::lapsCountingDown_data()
+{
+    QTest::addColumn<int>("trainingType");
+    QTest::addColumn<int>("qualifyingType");
+    QTest::addColumn<int>("endType");
+    QTest::addColumn<int>("raceLaps");
+    QTest::addColumn<bool>("countDown");
+    QTest::addColumn<int>("shown");
+
+    // Lane 0 drives two laps; training of 10 laps, qualifying of 5. A race of one lap runs
+    // until every lane has driven it.
+    QTest::newRow("race of 25 laps") << 0 << 0 << 2 << 25 << true << 23;
+    QTest::newRow("race of 1 lap: below zero") << 0 << 0 << 2 << 1 << true << -1;
+    QTest::newRow("race by time counts up") << 0 << 0 << 1 << 25 << true << 2;
+    QTest::newRow("no count-down") << 0 << 0 << 2 << 25 << false << 2;
+    QTest::newRow("training of 10 laps") << 2 << 0 << 2 << 25 << true << 8;
+    QTest::newRow("training by time counts up, whatever the race")
+        << 1 << 0 << 2 << 25 << true << 2;
+    QTest::newRow("qualifying of 5 laps") << 0 << 2 << 2 << 25 << true << 3;
+}
+
+void TestSensorEvents::lapsCountingDown()
+{
+    QFETCH(int, trainingType);
+    QFETCH(int, qualifyingType);
+    QFETCH(int, endType);
+    QFETCH(int, raceLaps);
+    QFETCH(bool, countDown);
+    QFETCH(int, shown);
+
+    CRaceSettings settings;
+    settings.setTrainingType(trainingType);
+    settings.setTrainingNumberOfLaps(10);
+    settings.setQualifyingType(qualifyingType);
+    settings.setQualifyingNumberOfLaps(5);
+    settings.setEndType(endType);
+    settings.setNumberOfLaps(raceLaps);
+    settings.setAllMaxRounds(true);
+    settings.setLapsCountDown(countDown);
+    H harness(H::lapRaceway(2), settings);
+    QSignalSpy events(&harness.logic(), &CRaceLogic::RaceEventHappened);
+    harness.logic().vStartQuickRace(&harness.race());
+    for (quint32 tick : { 1000u, 5000u, 9000u })
+        harness.sensorSet(lapSensors({ 0 }), tick);
+    QVERIFY(harness.logic().isRaceRunning());
+
+    // Each set ends with the events of lane 0 and lane 1.
+    const CRaceEvent laneZero = events.at(events.size() - 2).at(0).value<CRaceEvent>();
+    QCOMPARE(laneZero.getTrack(), 0);
+    QCOMPARE(laneZero.getLaps(), shown);
+}
+
+void TestSensorEvents::earlyStartPenalties_data()
+{
+    QTest::addColumn<int>("penalty");
+    QTest::addColumn<bool>("stopped");
+    QTest::addColumn<int>("laps");
+    QTest::addColumn<int>("firstLap");
+
+    // Lane 0 passes before go, then at 5 and 9 s.
+    QTest::newRow("0: none") << 0 << false << 2 << 4000;
+    QTest::newRow("1: the race is stopped") << 1 << true << 0 << 0;
+    QTest::newRow("2: one penalty lap") << 2 << false << 1 << 4000;
+    QTest::newRow("3: the first lap takes 3 s longer") << 3 << false << 2 << 7000;
+    QTest::newRow("4: the first lap is not counted") << 4 << false << 1 << 4000;
+    QTest::newRow("a type a settings file may hold stops") << 7 << true << 0 << 0;
+}
+
+void TestSensorEvents::earlyStartPenalties()
+{
+    QFETCH(int, penalty);
+    QFETCH(bool, stopped);
+    QFETCH(int, laps);
+    QFETCH(int, firstLap);
+
+    H harness(H::lapRaceway(2), timedStart(penalty));
+    Recorder recorder(harness);
+    harness.logic().vStartQuickRace(&harness.race());
+    recorder.take();
+
+    harness.sensorSet(lapSensors({ 0 }), 1000);
+    const QStringList stop { "info Rennen wurde abgebrochen", "raceEnd", "info Rennen wurde beendet",
+        "lights 7", "RaceCancelled 5,6" };
+    QCOMPARE(recorder.take(), stopped ? stop : QStringList {});
+    QCOMPARE(harness.logic().isRaceRunning(), !stopped);
+    if (!stopped) {
+        QCOMPARE(harness.statuses(), QStringLiteral("5,2"));
+        QVERIFY(harness.countDownToGo());
+        QCOMPARE(harness.statuses(), QStringLiteral("3,3"));
+    }
+    harness.sensorSet(lapSensors({ 0 }), 5000);
+    harness.sensorSet(lapSensors({ 0 }), 9000);
+    const CRaceMember member = harness.race().getRaceMember(0);
+    QCOMPARE(member.getLapCount(), laps);
+    QCOMPARE(int(member.getLap(0).getDuration()), firstLap);
+}
+
+void TestSensorEvents::earlyStartersKeepTheirStatus()
+{
+    H harness(H::lapRaceway(3), timedStart(CRaceSettings::DeductOneLap));
+    harness.logic().vStartQuickRace(&harness.race());
+    harness.sensorSet(lapSensors({ 2 }), 1000);
+    harness.sensorSet(lapSensors({ 0 }), 1100);
+    QCOMPARE(harness.statuses(), QStringLiteral("5,2,5"));
+    // A second early start of the same lane costs another lap; the lap it drove before go
+    // counts.
+    harness.sensorSet(lapSensors({ 0 }), 4000);
+    QCOMPARE(harness.race().getRaceMember(0).getLapCount(), -1);
+
+    Recorder recorder(harness);
+    harness.logic().vStop();
+    // Only the first early starter keeps its mark.
+    QCOMPARE(recorder.take().constLast(), QStringLiteral("RaceCancelled 6,6,5"));
+}
+
+void TestSensorEvents::earlyStartStopsTheRaceAndTheNextStartsAtOnce()
+{
+    H harness(H::lapRaceway(2), timedStart(CRaceSettings::AbortStart));
+    CRaceLogic &logic = harness.logic();
+    int cancelled = 0;
+    connect(&logic, &CRaceLogic::RaceCancelled, [&] {
+        if (++cancelled == 1)
+            logic.vStartQuickRace(&harness.race());
+    });
+    logic.vStartQuickRace(&harness.race());
+    const QList<CRaceMemberLogic *> firstLanes = logic.findChildren<CRaceMemberLogic *>();
+
+    // Both lanes jump the start in one set: the first stops the race, whose receiver starts
+    // the next, and the rest of the set is not handed to the new race's lanes.
+    harness.sensorSet(lapSensors({ 0, 1 }), 1000);
+    QCOMPARE(cancelled, 1);
+    QVERIFY(logic.isRaceRunning());
+    QCOMPARE(harness.statuses(), QStringLiteral("2,2"));
+    QCOMPARE(harness.race().getRaceMember(1).currentLap().getStartTick(), 0u);
+    H::releaseRetired();
+    const QList<CRaceMemberLogic *> lanes = logic.findChildren<CRaceMemberLogic *>();
+    QCOMPARE(lanes.size(), 2);
+    for (CRaceMemberLogic *lane : lanes)
+        QVERIFY(!firstLanes.contains(lane));
+}
+
+void TestSensorEvents::finalLap_data()
+{
+    QTest::addColumn<int>("endType");
+    QTest::addColumn<bool>("allMaxRounds");
+    QTest::addColumn<bool>("redLights");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("expected");
+
+    // Both lanes start at 1 s; "0 5000" is a pass of lane 0 at 5 s, "time up" the time limit's
+    // timer. Each step shows the statuses and the lights it set, the last the race's end with
+    // lane 0 the winner.
+    QTest::newRow("time limit: each lane finishes its lap")
+        << 1 << false << false << QStringList { "0 5000", "time up", "0 9000", "1 9500" }
+        << QStringList { "4,4", "9,9 lights 7", "6,9", "7,6 stopped" };
+    QTest::newRow("time limit, red lights, all max rounds: nobody finishes early")
+        << 1 << true << true << QStringList { "0 5000", "time up", "0 9000", "1 9500" }
+        << QStringList { "4,4", "9,9 lights 10", "4,9", "7,6 stopped" };
+    QTest::newRow("lap limit of 2: the first lane announces the final lap")
+        << 2 << false << false << QStringList { "0 5000", "1 5500", "0 9000", "1 9800" }
+        << QStringList { "4,4", "4,4", "9,9 lights 7", "7,6 stopped" };
+    QTest::newRow("lap limit of 2: the leader may drive its final lap")
+        << 2 << false << false << QStringList { "0 5000", "0 9000", "0 13000", "1 13500" }
+        << QStringList { "4,4", "9,9 lights 7", "6,9", "7,6 stopped" };
+}
+
+void TestSensorEvents::finalLap()
+{
+    QFETCH(int, endType);
+    QFETCH(bool, allMaxRounds);
+    QFETCH(bool, redLights);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, expected);
+
+    CRaceSettings settings = H::lapLimit(2);
+    settings.setEndType(endType);
+    settings.setEndTime(QTime(0, 1));
+    settings.setAllowLapToBeFinished(true);
+    settings.setAllMaxRounds(allMaxRounds);
+    settings.setRedLightsOnRaceStopped(redLights);
+    H harness(H::lapRaceway(2), settings);
+    Recorder recorder(harness);
+    harness.logic().vStartQuickRace(&harness.race());
+    harness.sensorSet(lapSensors({ 0, 1 }), 1000);
+    recorder.take();
+
+    QStringList seen;
+    for (const QString &step : qAsConst(steps)) {
+        if (step == QLatin1String("time up")) {
+            QVERIFY(QMetaObject::invokeMethod(
+                harness.logic().findChild<CEndCondition *>(), "endTimerEventOccured"));
+        } else {
+            const QStringList pass = step.split(' ');
+            harness.sensorSet(lapSensors({ pass.at(0).toInt() }), pass.at(1).toUInt());
+        }
+        const QStringList lines = recorder.take();
+        QString shown = harness.statuses();
+        if (!lines.filter(QStringLiteral("RaceStopped")).isEmpty())
+            shown += QStringLiteral(" stopped");
+        else if (!lines.filter(QStringLiteral("lights")).isEmpty())
+            shown += ' ' + lines.filter(QStringLiteral("lights")).join(' ');
+        seen << shown;
+    }
+    QCOMPARE(seen, expected);
+}
+
+void TestSensorEvents::finishedLaneStaysOffTheTrack()
+{
+    CRaceSettings settings = H::lapLimit(2);
+    settings.setAllMaxRounds(true);
+    settings.setMaxRoundsStopCounting(true);
+    H harness(H::lapRaceway(2, H::PowerSwitching), settings);
+    Recorder recorder(harness);
+    harness.logic().vStartQuickRace(&harness.race());
+    harness.sensorSet(lapSensors({ 0, 1 }), 1000);
+    harness.sensorSet(lapSensors({ 0 }), 5000);
+    recorder.take();
+
+    // The pass that completes lap 2 finishes the lane and switches its power off.
+    harness.sensorSet(lapSensors({ 0 }), 9000);
+    QCOMPARE(harness.statuses(), QStringLiteral("6,4"));
+    QCOMPARE(recorder.take().filter(QStringLiteral("power")), QStringList { "power 0 off" });
+    QVERIFY(!H::isOn(harness.dataRegister(), 1));
+
+    // Later passes count nothing on it, and every set switches its power off again.
+    harness.sensorSet(lapSensors({ 0, 1 }), 13000);
+    QCOMPARE(harness.race().getRaceMember(0).getLapCount(), 2);
+    QCOMPARE(harness.race().getRaceMember(1).getLapCount(), 1);
+    QCOMPARE(recorder.take().filter(QStringLiteral("power")), QStringList { "power 0 off" });
+}
+
+void TestSensorEvents::controlUnitStatus_data()
+{
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<int>("light");
+    QTest::addColumn<QList<int>>("fuel");
+    QTest::addColumn<QStringList>("lights");
+
+    // Controllers 1 to 6 report 15, 7, 8, 0, 3 and 1 of 15; lanes 7 and 8 keep a full tank.
+    const QList<int> levels { 100, 46, 53, 0, 20, 6, 100, 100 };
+    const QList<int> full { 100, 100, 100, 100, 100, 100, 100, 100 };
+    QTest::newRow("first red light") << true << 2 << levels << QStringList { "lights 8" };
+    QTest::newRow("fifth red light") << true << 6 << levels << QStringList { "lights 8" };
+    QTest::newRow("lights out") << true << 7 << levels << QStringList { "lights 7" };
+    QTest::newRow("another light state") << true << 1 << levels << QStringList {};
+    QTest::newRow("light 8 and above") << true << 8 << levels << QStringList {};
+    QTest::newRow("no race: the lights only") << false << 3 << full << QStringList { "lights 8" };
+}
+
+void TestSensorEvents::controlUnitStatus()
+{
+    QFETCH(bool, running);
+    QFETCH(int, light);
+    QFETCH(QList<int>, fuel);
+    QFETCH(QStringList, lights);
+
+    H harness(H::lapRaceway(8));
+    harness.logic().adaptToRaceway();
+    if (running)
+        harness.logic().vStartQuickRace(&harness.race());
+    Recorder recorder(harness);
+
+    auto *status = new CCarreraCuStatusEvent;
+    const quint8 reported[] = { 15, 7, 8, 0, 3, 1 };
+    std::copy(std::begin(reported), std::end(reported), status->fuel);
+    status->light = quint8(light);
+    QCoreApplication::postEvent(&harness.logic(), status);
+    QCoreApplication::sendPostedEvents(&harness.logic(), CCarreraCuStatusEvent::EventType);
+
+    QCOMPARE(recorder.take(), lights);
+    QList<int> levels;
+    for (int lane = 0; lane < 8; ++lane)
+        levels << harness.race().getRaceMember(lane).getFuelPercent();
+    QCOMPARE(levels, fuel);
+}
+
+TEMPOVIK_TEST(TestSensorEvents)
+#include "tst_racesensorevents.moc"

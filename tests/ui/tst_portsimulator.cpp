@@ -1,0 +1,352 @@
+#include "CDriveThroughEvent.h"
+#include "CTempovikPortSimulator.h"
+#include "EnglishTexts.h"
+#include "Screenshot.h"
+#include "TestRegistry.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Every sensor set posted to it, as "bits@time" ("3@250", "@400" for an empty set).
+class CSensorRecorder : public QObject
+{
+public:
+    // What has reached the receiver without a turn of the event loop.
+    QStringList deliveredSoFar() const { return delivered; }
+    // Delivers what is posted, then hands it over.
+    QStringList takeDelivered()
+    {
+        QCoreApplication::sendPostedEvents(this, CDriveThroughEvent::EventType);
+        const QStringList taken = delivered;
+        delivered.clear();
+        return taken;
+    }
+
+protected:
+    void customEvent(QEvent *event) override
+    {
+        if (event->type() != CDriveThroughEvent::EventType)
+            return;
+        const auto *sensors = static_cast<CDriveThroughEvent *>(event);
+        QStringList bits;
+        for (int bit = 0; bit < sensors->sensors.size(); ++bit) {
+            if (sensors->sensors.testBit(bit))
+                bits << QString::number(bit);
+        }
+        if (sensors->sensors.size() != CDriveThroughEvent::NumberOfSensors)
+            bits << QStringLiteral("of %1 sensors").arg(sensors->sensors.size());
+        delivered << bits.join(QLatin1Char(',')) + QLatin1Char('@')
+                + QString::number(sensors->timeStamp);
+    }
+
+private:
+    QStringList delivered;
+};
+
+QString range(int first, int last)
+{
+    QStringList bits;
+    for (int bit = first; bit <= last; ++bit)
+        bits << QString::number(bit);
+    return bits.join(QLatin1Char(','));
+}
+
+QPushButton *button(const CTempovikPortSimulator &simulator, const QString &text)
+{
+    for (QPushButton *candidate : simulator.findChildren<QPushButton *>()) {
+        if (candidate->text() == text)
+            return candidate;
+    }
+    return nullptr;
+}
+
+QStringList shownButtons(const CTempovikPortSimulator &simulator)
+{
+    QStringList shown;
+    for (const QPushButton *candidate : simulator.findChildren<QPushButton *>()) {
+        if (!candidate->isHidden())
+            shown << candidate->text();
+    }
+    shown.sort();
+    return shown;
+}
+
+const QStringList LanePrefixes { "Slot &", "Tanken &", "Tanken Ende &", "Sektor2 Slot &",
+    "Sektor3 Slot &", "Ende Slot &" };
+const QStringList SingleButtons { "Alle Slots", "Alle auftanken", "Alle auftanken beenden",
+    "Alle Sektor 2", "Alle Sektor 3", "Alle Slots Ende", "Chaostaste" };
+
+} // namespace
+
+// A simulator on a clock the test sets, posting to a recorder.
+class SimulatorFixture
+{
+public:
+    SimulatorFixture()
+    {
+        simulator.setClock([this] { return now; });
+        simulator.setEventReceiver(&receiver);
+    }
+    void pressAndRelease(QPushButton *pressed, qint64 pressedAt, qint64 releasedAt)
+    {
+        now = pressedAt;
+        QTest::mousePress(pressed, Qt::LeftButton);
+        now = releasedAt;
+        QTest::mouseRelease(pressed, Qt::LeftButton);
+    }
+
+    qint64 now = 0;
+    CSensorRecorder receiver;
+    CTempovikPortSimulator simulator;
+};
+
+class TestPortSimulator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pressPostsItsSensorsReleaseNone_data();
+    void pressPostsItsSensorsReleaseNone();
+    void pressCarriesOnlyItsOwnSensors();
+    void buttonsForTheRaceway_data();
+    void buttonsForTheRaceway();
+    void everyButtonShownBeforeAnyRaceway();
+    void withoutReceiverNothingIsPosted();
+    void secondStartRestartsTheTimes();
+    void englishTexts();
+    void screenshot();
+};
+
+void TestPortSimulator::pressPostsItsSensorsReleaseNone_data()
+{
+    QTest::addColumn<int>("lanes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("bits");
+
+    // A lane count of 0 leaves the simulator without a raceway.
+    QTest::newRow("lap, lane 3") << 0 << "Slot &3"
+                                 << "3";
+    QTest::newRow("lap, lane 8") << 0 << "Slot &8"
+                                 << "8";
+    QTest::newRow("refuel begin, lane 2") << 0 << "Tanken &2"
+                                          << "11";
+    QTest::newRow("refuel end, lane 1") << 0 << "Tanken Ende &1"
+                                        << "18";
+    QTest::newRow("refuel end, lane 8") << 0 << "Tanken Ende &8"
+                                        << "25";
+    QTest::newRow("sector 2, lane 1") << 0 << "Sektor2 Slot &1"
+                                      << "26";
+    QTest::newRow("sector 3, lane 8") << 0 << "Sektor3 Slot &8"
+                                      << "41";
+    QTest::newRow("end, lane 4") << 0 << "Ende Slot &4"
+                                 << "45";
+    QTest::newRow("chaos key") << 0 << "Chaostaste"
+                               << "9";
+    QTest::newRow("all laps") << 0 << "Alle Slots" << range(1, 8);
+    QTest::newRow("all laps on two lanes") << 2 << "Alle Slots" << range(1, 8);
+    QTest::newRow("all laps on one lane") << 1 << "Alle Slots" << range(1, 8);
+    QTest::newRow("all refuel begins") << 0 << "Alle auftanken" << range(10, 17);
+    QTest::newRow("all refuel ends") << 0 << "Alle auftanken beenden" << range(18, 25);
+    QTest::newRow("all sector 2") << 0 << "Alle Sektor 2" << range(26, 33);
+    QTest::newRow("all sector 3") << 0 << "Alle Sektor 3" << range(34, 41);
+    QTest::newRow("all ends") << 0 << "Alle Slots Ende" << range(42, 49);
+}
+
+void TestPortSimulator::pressPostsItsSensorsReleaseNone()
+{
+    QFETCH(int, lanes);
+    QFETCH(QString, text);
+    QFETCH(QString, bits);
+
+    SimulatorFixture fixture;
+    if (lanes > 0)
+        fixture.simulator.setRaceway(CRaceway(lanes));
+    fixture.now = 10000;
+    fixture.simulator.startSimulation();
+    QVERIFY(fixture.simulator.isVisible());
+    QPushButton *pressed = button(fixture.simulator, text);
+    QVERIFY(pressed);
+    QVERIFY(!pressed->isHidden());
+
+    fixture.now = 10250;
+    QTest::mousePress(pressed, Qt::LeftButton);
+    fixture.now = 10400;
+    QTest::mouseRelease(pressed, Qt::LeftButton);
+    // Posted, not sent: the receiver sees the presses once the event loop delivers them.
+    QVERIFY(fixture.receiver.deliveredSoFar().isEmpty());
+    QCOMPARE(fixture.receiver.takeDelivered(), QStringList({ bits + "@250", "@400" }));
+}
+
+void TestPortSimulator::pressCarriesOnlyItsOwnSensors()
+{
+    SimulatorFixture fixture;
+    fixture.simulator.startSimulation();
+    fixture.now = 100;
+    QTest::mousePress(button(fixture.simulator, "Slot &2"), Qt::LeftButton);
+    fixture.now = 120;
+    QTest::mousePress(button(fixture.simulator, "Tanken &2"), Qt::LeftButton);
+    QCOMPARE(fixture.receiver.takeDelivered(), QStringList({ "2@100", "11@120" }));
+}
+
+void TestPortSimulator::buttonsForTheRaceway_data()
+{
+    QTest::addColumn<int>("lanes");
+    QTest::addColumn<int>("fuelSetUp");
+    QTest::addColumn<int>("sectors");
+    QTest::addColumn<bool>("separateEnd");
+    QTest::addColumn<bool>("chaosKey");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("singles");
+
+    const QStringList lapsOnly { "Slot &" };
+    QTest::newRow("two plain lanes")
+        << 2 << 0 << 1 << false << false << lapsOnly << QStringList { "Alle Slots" };
+    QTest::newRow("one lane, every sensor")
+        << 1 << 4 << 3 << true << true << LanePrefixes << QStringList { "Alle Slots" };
+    QTest::newRow("eight lanes, every sensor")
+        << 8 << 4 << 3 << true << true << LanePrefixes << SingleButtons;
+    QTest::newRow("ten lanes show eight")
+        << 10 << 4 << 3 << true << true << LanePrefixes << SingleButtons;
+    QTest::newRow("refuel sensor per lane")
+        << 2 << 1 << 1 << false << false << QStringList { "Slot &", "Tanken &" }
+        << QStringList { "Alle Slots", "Alle auftanken" };
+    QTest::newRow("zone to an end sensor")
+        << 3 << 2 << 1 << false << false << QStringList { "Slot &", "Tanken Ende &" }
+        << QStringList { "Alle Slots", "Alle auftanken beenden" };
+    QTest::newRow("zone from a begin sensor")
+        << 2 << 3 << 1 << false << false << QStringList { "Slot &", "Tanken &" }
+        << QStringList { "Alle Slots", "Alle auftanken" };
+    QTest::newRow("zone with both sensors")
+        << 2 << 4 << 1 << false << false << QStringList { "Slot &", "Tanken &", "Tanken Ende &" }
+        << QStringList { "Alle Slots", "Alle auftanken", "Alle auftanken beenden" };
+    QTest::newRow("unknown fuel set-up")
+        << 2 << 5 << 1 << false << false << lapsOnly << QStringList { "Alle Slots" };
+    QTest::newRow("two sectors") << 2 << 0 << 2 << false << false
+                                 << QStringList { "Slot &", "Sektor2 Slot &" }
+                                 << QStringList { "Alle Slots", "Alle Sektor 2" };
+    QTest::newRow("three sectors")
+        << 2 << 0 << 3 << false << false
+        << QStringList { "Slot &", "Sektor2 Slot &", "Sektor3 Slot &" }
+        << QStringList { "Alle Slots", "Alle Sektor 2", "Alle Sektor 3" };
+    QTest::newRow("separate end sensor")
+        << 2 << 0 << 1 << true << false << QStringList { "Slot &", "Ende Slot &" }
+        << QStringList { "Alle Slots", "Alle Slots Ende" };
+    QTest::newRow("chaos key from two lanes")
+        << 2 << 0 << 1 << false << true << lapsOnly << QStringList { "Alle Slots", "Chaostaste" };
+    QTest::newRow("no lanes") << 0 << 4 << 3 << true << true << QStringList()
+                              << QStringList { "Alle Slots" };
+}
+
+void TestPortSimulator::buttonsForTheRaceway()
+{
+    QFETCH(int, lanes);
+    QFETCH(int, fuelSetUp);
+    QFETCH(int, sectors);
+    QFETCH(bool, separateEnd);
+    QFETCH(bool, chaosKey);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, singles);
+
+    CRaceway raceway(lanes);
+    raceway.setRacewayFuelMode(fuelSetUp);
+    raceway.setNumberOfSectors(sectors);
+    raceway.setStartAndEndSensorSeparate(separateEnd);
+    raceway.setChaosButtonAvailable(chaosKey);
+    CTempovikPortSimulator simulator;
+    // From a raceway that shows every button, so that each one hidden is hidden by this one.
+    CRaceway everything(8);
+    everything.setRacewayFuelMode(4);
+    everything.setNumberOfSectors(3);
+    everything.setStartAndEndSensorSeparate(true);
+    everything.setChaosButtonAvailable(true);
+    simulator.setRaceway(everything);
+    simulator.setRaceway(raceway);
+
+    QStringList expected = singles;
+    for (const QString &prefix : rows) {
+        for (int lane = 1; lane <= qMin(lanes, 8); ++lane)
+            expected << prefix + QString::number(lane);
+    }
+    expected.sort();
+    QCOMPARE(shownButtons(simulator), expected);
+}
+
+void TestPortSimulator::everyButtonShownBeforeAnyRaceway()
+{
+    const CTempovikPortSimulator simulator;
+    QVERIFY(simulator.isHidden());
+    QStringList expected = SingleButtons;
+    for (const QString &prefix : LanePrefixes) {
+        for (int lane = 1; lane <= 8; ++lane)
+            expected << prefix + QString::number(lane);
+    }
+    expected.sort();
+    QCOMPARE(shownButtons(simulator), expected);
+}
+
+void TestPortSimulator::withoutReceiverNothingIsPosted()
+{
+    SimulatorFixture fixture;
+    fixture.simulator.setEventReceiver(nullptr);
+    fixture.simulator.startSimulation();
+    fixture.pressAndRelease(button(fixture.simulator, "Slot &1"), 50, 80);
+    QVERIFY(fixture.receiver.takeDelivered().isEmpty());
+
+    // A receiver that has gone is no receiver.
+    auto gone = std::make_unique<CSensorRecorder>();
+    fixture.simulator.setEventReceiver(gone.get());
+    gone.reset();
+    fixture.pressAndRelease(button(fixture.simulator, "Slot &1"), 90, 95);
+
+    fixture.simulator.setEventReceiver(&fixture.receiver);
+    fixture.pressAndRelease(button(fixture.simulator, "Slot &1"), 100, 130);
+    QCOMPARE(fixture.receiver.takeDelivered(), QStringList({ "1@100", "@130" }));
+}
+
+void TestPortSimulator::secondStartRestartsTheTimes()
+{
+    SimulatorFixture fixture;
+    QPushButton *lap = button(fixture.simulator, "Slot &1");
+    // Before the first start every stamp is 0.
+    fixture.pressAndRelease(lap, 700, 800);
+    QCOMPARE(fixture.receiver.takeDelivered(), QStringList({ "1@0", "@0" }));
+
+    fixture.now = 1000;
+    fixture.simulator.startSimulation();
+    fixture.pressAndRelease(lap, 6421, 6500);
+    QCOMPARE(fixture.receiver.takeDelivered(), QStringList({ "1@5421", "@5500" }));
+
+    QVERIFY(fixture.simulator.stopSimulation());
+    QVERIFY(fixture.simulator.isHidden());
+    fixture.now = 90000;
+    fixture.simulator.startSimulation();
+    fixture.pressAndRelease(lap, 90020, 90070);
+    QCOMPARE(fixture.receiver.takeDelivered(), QStringList({ "1@20", "@70" }));
+}
+
+void TestPortSimulator::englishTexts()
+{
+    EnglishTexts inEnglish;
+    QVERIFY(inEnglish.isLoaded());
+    const CTempovikPortSimulator simulator;
+    for (const QString &text :
+        QStringList { "Slot &1", "Refuel &2", "Refuel end &3", "Sector 2 slot &4",
+            "Sector 3 slot &5", "End slot &8", "All slots", "Refuel all", "End refuel all",
+            "All sector 2", "All sector 3", "All slot end sensors", "Chaosbutton" })
+        QVERIFY2(button(simulator, text), qPrintable(text));
+}
+
+void TestPortSimulator::screenshot()
+{
+    CTempovikPortSimulator simulator;
+    simulator.startSimulation();
+    QVERIFY(QTest::qWaitForWindowExposed(&simulator));
+    QVERIFY(saveScreenshot(simulator, QStringLiteral("port_simulator_before_any_raceway")));
+}
+
+TEMPOVIK_TEST(TestPortSimulator)
+#include "tst_portsimulator.moc"
