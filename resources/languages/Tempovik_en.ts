@@ -2945,4 +2945,343 @@
         <translation>The file %1 holds no tournament. The current tournament is kept.</translation>
     </message>
 </context>
+<context>
+    <name>ComplexWizard</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Zurück</source>
+        <translation>&lt; &amp;Back</translation>
+    </message>
+    <message>
+        <source>Weiter &gt;</source>
+        <translation>&amp;Next &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Fertigstellen</source>
+        <translation>&amp;Finish</translation>
+    </message>
+</context>
+<context>
+    <name>CPortStatusWidget</name>
+    <message>
+        <source>Ermitteln</source>
+        <translation>Detect</translation>
+    </message>
+</context>
+<context>
+    <name>CRacewayWizard</name>
+    <message>
+        <source>Rennstrecken Wizard</source>
+        <translation>Raceway wizard</translation>
+    </message>
+</context>
+<context>
+    <name>CRwWizardStartPage</name>
+    <message>
+        <source>&lt;b&gt;Name und Anzahl der Slots&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Name and number of slots&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Bitte den Namen der Rennstrecke (maximal 32 Zeichen), die Anzahl der Slots (1-8) und den Maßstab (optional, 0 = kein Maßstab) eingeben.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Please enter the name of the raceway (at most 32 characters), the number of slots (1-8) and the scale (optional, 0 = no scale).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Name der Rennstrecke: </source>
+        <translation>Name of the raceway: </translation>
+    </message>
+    <message>
+        <source>Anzahl der Slots: </source>
+        <translation>Number of slots: </translation>
+    </message>
+    <message>
+        <source>Maßstab (optional): &lt;b&gt;1/&lt;/b&gt;</source>
+        <translation>Scale (optional): &lt;b&gt;1/&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>CRwWizardOpenPage</name>
+    <message>
+        <source>&lt;b&gt;Zustand &quot;offen&quot; eingeben&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Configure &quot;open&quot; state&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Bitte versetzen Sie die Impulsfahrbahn und alle anderen Sensoren (z.B. Chaostaste falls vorhanden) in den Zustand &quot;offen&quot; und drücken Sie die Schaltfläche &quot;Ermitteln&quot;.</source>
+        <translation>Please put the lap sensors and all other sensors (e.g. the chaos button, if present) into the &quot;open&quot; state and press the &quot;Detect&quot; button.</translation>
+    </message>
+    <message>
+        <source>Zustand &quot;offen&quot;:</source>
+        <translation>&quot;Open&quot; state:</translation>
+    </message>
+</context>
+<context>
+    <name>CRwWizardIoInterfacePage</name>
+    <message>
+        <source>IO-Warrior24</source>
+        <translation>IO-Warrior24</translation>
+    </message>
+    <message>
+        <source>IO-Warrior40</source>
+        <translation>IO-Warrior40</translation>
+    </message>
+    <message>
+        <source>IO-Warrior56</source>
+        <translation>IO-Warrior56</translation>
+    </message>
+    <message>
+        <source>IO-Warrior28</source>
+        <translation>IO-Warrior28</translation>
+    </message>
+    <message>
+        <source>IO-Warrior100</source>
+        <translation>IO-Warrior100</translation>
+    </message>
+    <message>
+        <source>RaceControl</source>
+        <translation>RaceControl</translation>
+    </message>
+    <message>
+        <source>RaceCoordinator</source>
+        <translation>RaceCoordinator</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Die RaceCoordinator Arduino Hardware wird&lt;br&gt;über eine virtuelle serielle Schnittstelle&lt;br&gt;verbunden.</source>
+        <translation>The RaceCoordinator Arduino hardware is&lt;br&gt;connected through a virtual serial port.</translation>
+    </message>
+    <message>
+        <source>Es werden bis zu vier RaceControl Geräte unterstützt. &lt;br&gt;Bitte wählen Sie die seriellen Schnittstellen für Ihre RaceControl &lt;br&gt;Hardware.                                                 Starten Sie mit dem ersten Gerät. Für die nicht &lt;br&gt;vorhandenen Geräte wählen Sie bitte &quot;nicht vorhanden&quot; aus.</source>
+        <translation>Up to four RaceControl devices are supported. &lt;br&gt;Please choose the serial ports of your RaceControl &lt;br&gt;hardware. Start with the first device. For devices that are not &lt;br&gt;present please choose &quot;not present&quot;.</translation>
+    </message>
+    <message>
+        <source>Anschluss: </source>
+        <translation>Port: </translation>
+    </message>
+    <message>
+        <source>Sensoren 1 und 2 vertauschen</source>
+        <translation>Swap sensors 1 and 2</translation>
+    </message>
+    <message>
+        <source>Sensoren 3 und 4 vertauschen</source>
+        <translation>Swap sensors 3 and 4</translation>
+    </message>
+    <message>
+        <source>Empfindlichkeit: </source>
+        <translation>Sensitivity: </translation>
+    </message>
+    <message>
+        <source>Verzögerung: </source>
+        <translation>Delay: </translation>
+    </message>
+    <message>
+        <source>Nachlauf: </source>
+        <translation>Post delay: </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hardware Interface konfigurieren&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Configure hardware interface&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie die Hardware Schnittstelle über welche Ihre Bahn mit dem Computer verbunden ist und geben Sie ggf. die notwendigen Konfigurationsdaten an.</source>
+        <translation>Please choose the hardware interface through which your raceway is connected to the computer and enter the configuration data it needs, if any.</translation>
+    </message>
+    <message>
+        <source>Hardware Schnittstelle:</source>
+        <translation>Hardware interface:</translation>
+    </message>
+    <message>
+        <source>Parallel Port</source>
+        <translation>Parallel Port</translation>
+    </message>
+    <message>
+        <source>Carrera CU</source>
+        <translation>Carrera CU</translation>
+    </message>
+    <message>
+        <source>L&amp;T AT2560</source>
+        <translation>L&amp;T AT2560</translation>
+    </message>
+    <message>
+        <source>Data Register</source>
+        <translation>Data Register</translation>
+    </message>
+    <message>
+        <source>Status Register</source>
+        <translation>Status Register</translation>
+    </message>
+    <message>
+        <source>Control Register</source>
+        <translation>Control Register</translation>
+    </message>
+    <message>
+        <source>Port Adresse:</source>
+        <translation>Port address:</translation>
+    </message>
+    <message>
+        <source>Register für Sensoren:</source>
+        <translation>Register for sensors:</translation>
+    </message>
+    <message>
+        <source>Register für Ausgänge:</source>
+        <translation>Register for outputs:</translation>
+    </message>
+    <message>
+        <source>Die Port Adresse finden Sie über den Gerätemanager im Reiter Ressourcen in den Eigenschaften des Parallel Ports. &lt;br&gt;                                                  Der Parallel Port wird über drei Register angesteuert. Alle relevanten Port Pins sind in diesen drei Registern repräsentiert. Die Zuordnung ist folgende:                                                    &lt;ul&gt;&lt;li&gt;Data Register - Pin 2 bis Pin 9&lt;/li&gt;                                                         &lt;li&gt;Status Register - Pin 10 bis Pin 13 und Pin 15&lt;/li&gt;                                                         &lt;li&gt;Control Register - Pins 1, 14, 16 und 17&lt;/li&gt;&lt;/ul&gt;                                                    Die Ausgabe von Signalen (z.B. Ampel Ansteuerung) erfolgt grundsätzlich über das Data Register.</source>
+        <translation>You find the port address in the Device Manager, on the Resources tab of the parallel port's properties. &lt;br&gt;The parallel port is driven through three registers. All relevant port pins are represented in these three registers. They are assigned as follows: &lt;ul&gt;&lt;li&gt;Data Register - pin 2 to pin 9&lt;/li&gt;&lt;li&gt;Status Register - pin 10 to pin 13 and pin 15&lt;/li&gt;&lt;li&gt;Control Register - pins 1, 14, 16 and 17&lt;/li&gt;&lt;/ul&gt;Signals (e.g. for the start lights) are always put out through the Data Register.</translation>
+    </message>
+    <message>
+        <source>Serielle Schnittstelle</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <source>Zur Verbindung mit einer Carrera Control Unit wird ein&lt;br&gt;Datenkabel benötigt, welches die Verbindung mittels&lt;br&gt;serieller Schnittstelle herstellt.</source>
+        <translation>A Carrera Control Unit is connected&lt;br&gt;through a data cable that uses&lt;br&gt;a serial port.</translation>
+    </message>
+    <message>
+        <source>Die Light &amp; Time AT2560 Hardware wird&lt;br&gt;über eine virtuelle serielle Schnittstelle&lt;br&gt;verbunden.</source>
+        <translation>The Light &amp; Time AT2560 hardware is&lt;br&gt;connected through a virtual serial port.</translation>
+    </message>
+</context>
+<context>
+    <name>CRwWizardAvailableFeaturesPage</name>
+    <message>
+        <source>Chaostaste vorhanden</source>
+        <translation>Chaos button available</translation>
+    </message>
+    <message>
+        <source>Externes Signal für Chaosphase vorhanden</source>
+        <translation>External signal for chaos phase available</translation>
+    </message>
+    <message>
+        <source>Externes Signal für Rennende vorhanden</source>
+        <translation>External signal for race end available</translation>
+    </message>
+    <message>
+        <source>Bahnstromabschaltung vorhanden</source>
+        <translation>Slot power control available</translation>
+    </message>
+    <message>
+        <source>Externe Startampel vorhanden</source>
+        <translation>External start lights available</translation>
+    </message>
+    <message>
+        <source>Separate Start- und Zielsensoren (z.B. Dragstrip oder Bergrennstrecke)</source>
+        <translation>Separate start and finish sensors (e.g. drag strip or hill climb)</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Die ganze Bahn wird als ein Sektor betrachtet der zwischen Start und Ziel liegt.</source>
+        <translation>The whole track is one sector between start and finish.</translation>
+    </message>
+    <message>
+        <source>Ein Sektorsensor (zwei Sektoren)</source>
+        <translation>One sector sensor (two sectors)</translation>
+    </message>
+    <message>
+        <source>Die Bahn ist in zwei Sektoren unterteilt.&lt;br&gt;Sektor 1: Start -&gt; Sektorsensor&lt;br&gt;Sektor 2: Sektorsensor -&gt; Ziel</source>
+        <translation>The track is divided into two sectors.&lt;br&gt;Sector 1: start -&gt; sector sensor&lt;br&gt;Sector 2: sector sensor -&gt; finish</translation>
+    </message>
+    <message>
+        <source>Zwei Sektorsensoren (drei Sektoren)</source>
+        <translation>Two sector sensors (three sectors)</translation>
+    </message>
+    <message>
+        <source>Die Bahn ist in drei Sektoren unterteilt.&lt;br&gt;Sektor 1: Start -&gt; Sektorsensor 1&lt;br&gt;Sektor 2: Sektorsensor 1 -&gt; Sektorsensor 2&lt;br&gt;Sektor 3: Sektorsensor 2 -&gt; Ziel</source>
+        <translation>The track is divided into three sectors.&lt;br&gt;Sector 1: start -&gt; sector sensor 1&lt;br&gt;Sector 2: sector sensor 1 -&gt; sector sensor 2&lt;br&gt;Sector 3: sector sensor 2 -&gt; finish</translation>
+    </message>
+    <message>
+        <source>Die Bahn hat keine separaten Sensoren für die Tankfunktion.&lt;BR&gt; In diesem Fall kann die Tankfunktion nur mit dem Start/Ziel Sensor genutzt werden.</source>
+        <translation>The track has no separate sensors for refuelling.&lt;BR&gt; Refuelling can then only use the start/finish sensor.</translation>
+    </message>
+    <message>
+        <source>ein Tanksensor</source>
+        <translation>one refuel sensor</translation>
+    </message>
+    <message>
+        <source>Die Bahn besitzt einen separaten Tanksensor je Spur.&lt;BR&gt; Solange der Sensor aktiv ist wird getankt. Wird der Sensor inaktiv endet der Tankvorgang.</source>
+        <translation>The track has a separate refuel sensor per slot.&lt;BR&gt; The car refuels while the sensor is active; refuelling ends when the sensor turns inactive.</translation>
+    </message>
+    <message>
+        <source>Zone mit Start/Ziel als Beginsensor und Endesensor</source>
+        <translation>Zone with start/finish as begin sensor and an end sensor</translation>
+    </message>
+    <message>
+        <source>Jede Spur hat eine Tankzone nach dem Start/Ziel Sensor.&lt;BR&gt; Der Tankvorgang startet wenn der Start/Ziel Sensor detektiert wurde und endet, wenn der Endesensor detektiert wurde.</source>
+        <translation>Each slot has a refuel zone after the start/finish sensor.&lt;BR&gt; Refuelling starts when the start/finish sensor detects the car and ends when the end sensor detects it.</translation>
+    </message>
+    <message>
+        <source>Zone mit Beginsensor und Start/Ziel als Endesensor</source>
+        <translation>Zone with a begin sensor and start/finish as end sensor</translation>
+    </message>
+    <message>
+        <source>Jede Spur hat eine Tankzone vor dem Start/Ziel Sensor.&lt;BR&gt; Der Tankvorgang startet wenn der Beginsensor detektiert wurde und endet, wenn der Start/Ziel Sensor detektiert wurde.</source>
+        <translation>Each slot has a refuel zone before the start/finish sensor.&lt;BR&gt; Refuelling starts when the begin sensor detects the car and ends when the start/finish sensor detects it.</translation>
+    </message>
+    <message>
+        <source>Zone mit Begin- und Endesensor</source>
+        <translation>Zone with begin and end sensors</translation>
+    </message>
+    <message>
+        <source>Jede Spur hat eine Tankzone mit separaten Sensoren für den Begin und das Ende der Zone.&lt;BR&gt; Der Tankvorgang startet wenn der Beginsensor detektiert wurde und endet, wenn der Endesensor detektiert wurde.</source>
+        <translation>Each slot has a refuel zone with separate sensors for its begin and its end.&lt;BR&gt; Refuelling starts when the begin sensor detects the car and ends when the end sensor detects it.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Zusatzfunktionen&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Additional features&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Bitte auswählen welche Zusatzfunktionen an der Bahn vorhanden sind und angesteuert werden sollen.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Please select which additional features the raceway has and which are to be controlled.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Sektorensensoren je Spur:</source>
+        <translation>Sector sensors per slot:</translation>
+    </message>
+    <message>
+        <source>Tanksensoren je Spur:</source>
+        <translation>Refuel sensors per slot:</translation>
+    </message>
+</context>
+<context>
+    <name>CRwWizardDebounceTimePage</name>
+    <message>
+        <source>&lt;b&gt;Minimale und maximale Rundenzeiten angeben&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Configure minimum and maximum lap times&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Bitte geben Sie die minimal und maximal möglichen Rundenzeiten in ms an. Rundenzeiten die kleiner sind als die minimale Rundenzeit, werden als Fehlmessung interpretiert und verworfen. Für Rundenzeiten die größer sind als die maximale Rundenzeit, kann konfiguriert werden ob die Runde ebenfalls verworfen werden soll oder, ob automatisch Chaos ausgelöst werden soll.&lt;/p&gt;&lt;p&gt;Der Wert für die minimale Rundenzeit sollte deutlich unter der bisherigen schnellsten Runde mit dem schnellsten Fahrzeug gewählt werden. Sind z.B. bisher bestenfalls Zeiten knapp über 6s gefahren worden, wären 5800ms ein guter Wert.&lt;/p&gt;&lt;p&gt;Der Wert für die maximale gültige Rundenzeit sollte größer sein als eine wirklich schlecht gefahrene Runde, aber ohne den Slot verlassen zu haben. Wird die maximale gültige Rundenzeit auf den Wert 0 konfiguriert, dann findet keine Überwachung der maximalen Rundenzeit statt.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Please enter the minimum and maximum lap times in ms. Lap times shorter than the minimum lap time are taken as false readings and discarded. For lap times longer than the maximum lap time, the race settings say whether the lap is discarded as well or a chaos phase is triggered.&lt;/p&gt;&lt;p&gt;Choose the minimum lap time well below the fastest lap driven so far with the fastest car. If, for example, the best laps so far took just over 6 s, 5800 ms would be a good value.&lt;/p&gt;&lt;p&gt;The maximum valid lap time should be longer than a really badly driven lap without leaving the slot. A maximum valid lap time of 0 switches the maximum lap time check off.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Minimale gültige Rundenzeit:</source>
+        <translation>Minimal valid lap time:</translation>
+    </message>
+    <message>
+        <source>Maximale gültige Rundenzeit:</source>
+        <translation>Maximum valid lap time:</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+</context>
+<context>
+    <name>CRwWizardFinishPage</name>
+    <message>
+        <source>&lt;b&gt;Fertigstellen&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Finish&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Sie haben nun alle erforderlichen Daten zum erstellen einer neuen Rennstrecke eingegeben. Drücken Sie jetzt &quot;Fertigstellen&quot; um die Rennstrecke mit den von Ihnen gemachten Einstellungen zu speichern.</source>
+        <translation>You have now entered all the data needed for the setup of the raceway. Please press &quot;Finish&quot; now to store the settings for this raceway.</translation>
+    </message>
+</context>
 </TS>

@@ -355,13 +355,13 @@ bool CDatabase::migrateFromVersionMinus2()
 {
     return runStep("migrateFromVersionMinus2", std::nullopt, [this] {
         const QStringList copied = columnNames(racewayOldestColumns());
+        const TableRebuild raceways { QStringLiteral("raceways"),
+            racewayLeadingColumns() + racewayPowerAndLightColumns()
+                + QStringList { "separateFuelSensorsAvailable BOOLEAN" }
+                + racewayConfigurationColumns(),
+            copied, copied, { { "tracks", "racewayId" } } };
         return addColumns(QStringLiteral("tracks"), { "fuelSensorClosedState INTEGER" })
-            && rebuildTable({ QStringLiteral("raceways"),
-                racewayLeadingColumns() + racewayPowerAndLightColumns()
-                    + QStringList { "separateFuelSensorsAvailable BOOLEAN" }
-                    + racewayConfigurationColumns(),
-                copied, copied, { { "tracks", "racewayId" } } })
-            && addColumns(QStringLiteral("cars"), carTankColumns());
+            && rebuildTable(raceways) && addColumns(QStringLiteral("cars"), carTankColumns());
     });
 }
 
@@ -369,16 +369,16 @@ bool CDatabase::migrateFromVersionMinus1()
 {
     return runStep("migrateFromVersionMinus1", std::nullopt, [this] {
         const QStringList tank = columnNames(carTankColumns());
+        const TableRebuild cars { QStringLiteral("cars"), carVersion0Columns(),
+            QStringList { "name", "type", "class", "scale", "chassis", "comment" } + tank,
+            QStringList { "name", "originalType", "class", "scale", "chassis", "comment" } + tank,
+            { { "raceParticipants", "carId" } } };
         return addColumns(QStringLiteral("raceways"), { "minTime INTEGER" })
             && createTable(QStringLiteral("fastestLapTimes"),
                 { "carId INTEGER", "driverId INTEGER", "racewayId INTEGER", "trackId INTEGER",
                     "time INTEGER" },
                 Creation::Always)
-            && rebuildTable({ QStringLiteral("cars"), carVersion0Columns(),
-                QStringList { "name", "type", "class", "scale", "chassis", "comment" } + tank,
-                QStringList { "name", "originalType", "class", "scale", "chassis", "comment" }
-                    + tank,
-                { { "raceParticipants", "carId" } } });
+            && rebuildTable(cars);
     });
 }
 
@@ -386,14 +386,15 @@ bool CDatabase::migrateFromVersion0()
 {
     return runStep("migrateFromVersion0", 1, [this] {
         const QStringList copied = columnNames(racewayOldestColumns()) << QStringLiteral("minTime");
+        const TableRebuild raceways { QStringLiteral("raceways"), racewayVersion1Columns(),
+            copied + QStringList { "separateFuelSensorsAvailable" },
+            copied + QStringList { "fuelSensorSetup" },
+            { { "tracks", "racewayId" }, { "fastestLapTimes", "racewayId" } } };
         return addColumns(QStringLiteral("tracks"),
                    { "fuelFinishedSensorClosedState INTEGER",
                        "sector2BeginSensorClosedState INTEGER",
                        "sector3BeginSensorClosedState INTEGER", "endSensorClosedState INTEGER" })
-            && rebuildTable({ QStringLiteral("raceways"), racewayVersion1Columns(),
-                copied + QStringList { "separateFuelSensorsAvailable" },
-                copied + QStringList { "fuelSensorSetup" },
-                { { "tracks", "racewayId" }, { "fastestLapTimes", "racewayId" } } })
+            && rebuildTable(raceways)
             && setColumn(QStringLiteral("raceways"), QStringLiteral("numberOfSectors"), 1)
             && setColumn(QStringLiteral("raceways"), QStringLiteral("startAndEndSensorSeparate"), 0)
             && addColumns(QStringLiteral("laps"),
