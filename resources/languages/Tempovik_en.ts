@@ -2583,6 +2583,369 @@
     </message>
 </context>
 <context>
+    <name>CParticipantWidget</name>
+    <message>
+        <source>Teilnehmer entfernen</source>
+        <translation>Remove participant</translation>
+    </message>
+    <message>
+        <source>QR Code scannen</source>
+        <translation>Scan QR code</translation>
+    </message>
+    <message>
+        <source>Teilnehmer nicht auswählbar</source>
+        <translation>Participants not selectable</translation>
+    </message>
+    <message>
+        <source>Diese Fahrer und Fahrzeuge sind nicht mehr unter ihrem Namen gespeichert und können nicht ausgewählt werden. Ihre Zeilen zeigen eine andere Auswahl; bitte vor dem Bestätigen prüfen.</source>
+        <translation>These drivers and cars are no longer stored under their names and cannot be selected. Their rows show another choice; please check them before confirming.</translation>
+    </message>
+    <message>
+        <source>%1: Fahrer "%2"</source>
+        <translation>%1: driver "%2"</translation>
+    </message>
+    <message>
+        <source>%1: Fahrzeug "%2"</source>
+        <translation>%1: car "%2"</translation>
+    </message>
+</context>
+<context>
+    <name>CTempovikRaceMembersDialog</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>neuen Fahrer anlegen</source>
+        <translation>create new driver</translation>
+    </message>
+    <message>
+        <source>neues Fahrzeug anlegen</source>
+        <translation>create new car</translation>
+    </message>
+    <message>
+        <source>Gastautos anzeigen</source>
+        <translation>Show guest cars</translation>
+    </message>
+    <message>
+        <source>Rennteilnehmer konfigurieren</source>
+        <translation>Configure race participants</translation>
+    </message>
+    <message>
+        <source>Teilnehmer um eine Spur nach oben verschieben</source>
+        <translation>Move participant up by one lane</translation>
+    </message>
+    <message>
+        <source>Teilnehmer um eine Spur nach unten verschieben</source>
+        <translation>Move participant down by one lane</translation>
+    </message>
+    <message>
+        <source>Konfiguriere hier für jeden Slot die Fahrer und Fahrzeuge.</source>
+        <translation>Configure the drivers and cars for each slot.</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Slot %1</translation>
+    </message>
+</context>
+<context>
+    <name>CTournamentHeatChangeDialog</name>
+    <message>
+        <source>Lauf starten</source>
+        <translation>Start heat</translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>mit nächstem Rennen des Wettkampfes fortfahren</source>
+        <translation>continue with the next heat</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>das Rennen wiederholen</source>
+        <translation>repeat the race</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>den Wettkampf unterbrechen (kann später fortgesetzt werden)</source>
+        <translation>pause the tournament (can be continued later)</translation>
+    </message>
+    <message>
+        <source>Ergebnisse des Rennen</source>
+        <translation>results of the heat</translation>
+    </message>
+    <message>
+        <source>Startaufstellung für das nächste Rennen</source>
+        <translation>Starting grid for the next heat</translation>
+    </message>
+    <message>
+        <source>Spur %1</source>
+        <translation>Slot %1</translation>
+    </message>
+</context>
+<context>
+    <name>CTempovikTournament</name>
+    <message>
+        <source>Wettkampfkonfiguration</source>
+        <translation>Tournament configuration</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Teilnehmer</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge</source>
+        <translation>Cars</translation>
+    </message>
+    <message>
+        <source>Wertung</source>
+        <translation>Scoring</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge je Slot</source>
+        <translation>Cars per slot</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Wähle hier die generellen Wettkampfparameter.</source>
+        <translation>Choose the general tournament parameters here.</translation>
+    </message>
+    <message>
+        <source>Meisterschaft</source>
+        <translation>Championship</translation>
+    </message>
+    <message>
+        <source>Name des Wettkampfes:</source>
+        <translation>Name of the tournament:</translation>
+    </message>
+    <message>
+        <source>Teil folgender Meisterschaft:</source>
+        <translation>Part of the championship:</translation>
+    </message>
+    <message>
+        <source>Wettkampfmodus</source>
+        <translation>Tournament mode</translation>
+    </message>
+    <message>
+        <source>Rotationsrennen</source>
+        <translation>Rotation race</translation>
+    </message>
+    <message>
+        <source>jeder Fahrer fährt jede Spur einmal, Spuren werden gemäß Wechselreihenfolge nach jedem Lauf durchgetauscht</source>
+        <translation>every driver drives every lane once; the lanes are swapped after each heat in the shift order</translation>
+    </message>
+    <message>
+        <source>Sprintrennen</source>
+        <translation>Sprint race</translation>
+    </message>
+    <message>
+        <source>jeder Fahrer fährt nur ein Rennen, Spuren werden nach Reihenfolge in der Teilnehmerliste vergeben</source>
+        <translation>every driver drives only one race; the lanes are given in the order of the participant list</translation>
+    </message>
+    <message>
+        <source>Gruppenrotationsrennen</source>
+        <translation>Group rotation race</translation>
+    </message>
+    <message>
+        <source>jeder Fahrer fährt jede Spur einmal, dabei werden aber die Teilnehmer in Gruppen eingeteilt und die Gruppen werden durchgewechselt.</source>
+        <translation>every driver drives every lane once, but the participants are divided into groups and the groups take turns.</translation>
+    </message>
+    <message>
+        <source>Du kannst hier noch die Slot-Wechselreihenfolge festlegen. Gib dazu durch Komma getrennt die Nummern der Slots in der Reihenfolge an in der die Fahrer die Slots durchwechseln sollen. Wenn Du die Wechselreihenfolge leer lässt, wird einfach der Reihe nach 1,2,3,... durchgewechselt. Nicht genannte Slots werden ausgelassen.</source>
+        <translation>You can also set the slot shift order here. Enter the numbers of the slots, separated by commas, in the order in which the drivers move through the slots. If you leave the shift order empty, the slots are taken in turn 1,2,3,... Slots not named are left out.</translation>
+    </message>
+    <message>
+        <source>Wechselreichenfolge: </source>
+        <translation>Shift order: </translation>
+    </message>
+    <message>
+        <source>Fahrzeuge verbleiben auf Spur</source>
+        <translation>Cars stay on lane</translation>
+    </message>
+    <message>
+        <source>Wenn ausgewählt, werden die Fahrzeuge fest den Slots zugeordnet und wechseln nicht mit den Fahrern mit.</source>
+        <translation>If selected, the cars belong to their slots and do not move with the drivers.</translation>
+    </message>
+    <message>
+        <source>Renneinstellungen</source>
+        <translation>Race settings</translation>
+    </message>
+    <message>
+        <source>Die hier gewählten Renneinstellungen sind für alle Läufe dieses Wettkampfes gültig.</source>
+        <translation>The race settings chosen here apply to all heats of this tournament.</translation>
+    </message>
+    <message>
+        <source>Weitere Einstellungen</source>
+        <translation>Further settings</translation>
+    </message>
+    <message>
+        <source>nächsten Lauf automatisch starten in</source>
+        <translation>start the next heat automatically in</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Konfiguriere hier die Rennteilnehmer.</source>
+        <translation>Configure the race participants here.</translation>
+    </message>
+    <message>
+        <source>neuen Fahrer anlegen</source>
+        <translation>create new driver</translation>
+    </message>
+    <message>
+        <source>neues Fahrzeug anlegen</source>
+        <translation>create new car</translation>
+    </message>
+    <message>
+        <source>Teilnehmer hinzufügen</source>
+        <translation>add participant</translation>
+    </message>
+    <message>
+        <source>Gastautos anzeigen</source>
+        <translation>Show guest cars</translation>
+    </message>
+    <message>
+        <source>Konfiguriere hier die Fahrzeuge für die jeweiligen Slots.</source>
+        <translation>Configure the car of each slot here.</translation>
+    </message>
+    <message>
+        <source>Soll der Wettkampf teil einer Meisterschaft sein, dann kann hier festgelegt werden wie die Punkte am Ende des Wettkampfes vergeben werden.</source>
+        <translation>If the tournament is part of a championship, set here how the points are given at the end of the tournament.</translation>
+    </message>
+    <message>
+        <source>Siegpunkte</source>
+        <translation>Points for positions</translation>
+    </message>
+    <message>
+        <source>Hier kannst Du eine durch Komma separierte Liste von Punkten angeben welche am Ende für die jeweilige Position im Wettkampf vergeben werden. Die Liste startet mit den Punkten für den ersten Platz, dann für den zweiten Platz, usw. Die Liste kann maximal 10 Positionen enthalten. Die Punkteanzahl muss zwischen 1 und 100 liegen. Es können nicht für zwei Positionen gleich viele Punkte vergeben werden.</source>
+        <translation>Enter a comma-separated list of the points given at the end for each position in the tournament. The list starts with the points for first place, then for second place, and so on. It can hold at most 10 positions. Points must be between 1 and 100. No two positions can get the same number of points.</translation>
+    </message>
+    <message>
+        <source>Punkteliste: </source>
+        <translation>Point list: </translation>
+    </message>
+    <message>
+        <source>Extra Punkte</source>
+        <translation>Extra points</translation>
+    </message>
+    <message>
+        <source>Hier können Punkte für verschiedene Einzelereignisse konfiguriert werden. Diese Punkte werden zusätzlich zu den normalen Siegpunkten vergeben.</source>
+        <translation>Points for single achievements can be set here. They are given in addition to the points for positions.</translation>
+    </message>
+    <message>
+        <source>niedrigste Durchschnittszeit: </source>
+        <translation>lowest average time: </translation>
+    </message>
+    <message>
+        <source>schnellste Runde: </source>
+        <translation>fastest lap: </translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Slot %1</translation>
+    </message>
+    <message>
+        <source>Keine Meisterschaft</source>
+        <translation>No championship</translation>
+    </message>
+    <message>
+        <source>Teilnehmer %1</source>
+        <translation>Participant %1</translation>
+    </message>
+    <message>
+        <source>Laufenden Wettkampf abbrechen?</source>
+        <translation>Abort the running tournament?</translation>
+    </message>
+    <message>
+        <source>Ein Wettkampf wurde gestartet, aber noch nicht beendet. Wenn die Konfiguration während eines noch nicht beendeten Wettkampfes geändert wird, wird der Wettkampf abgebrochen. &lt;b&gt;Dabei gehen alle bisherigen Rennen verloren.&lt;/b&gt; Dieser Vorgang kann nicht rückgängig gemacht werden. &lt;p&gt;Willst Du wirklich den laufenden Wettkampf abbrechen und mit den aktuellen Einstellungen einen neuen starten?&lt;/p&gt;</source>
+        <translation>A tournament was started but has not finished. Changing the configuration of an unfinished tournament aborts it. &lt;b&gt;All races run so far are lost.&lt;/b&gt; This cannot be undone. &lt;p&gt;Do you really want to abort the running tournament and start a new one with the current settings?&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>CTournamentManager</name>
+    <message>
+        <source>%1. Lauf</source>
+        <translation>Heat %1</translation>
+    </message>
+    <message>
+        <source>Wettkampf auf aktuelle Rennstrecke anpassen?</source>
+        <translation>Adapt tournament to the current raceway?</translation>
+    </message>
+    <message>
+        <source>Der Wettkampf wurde für eine andere als die aktuell ausgewählte Rennstrecke gestartet. Soll der Wettkampf auf der aktuell gewählten Strecke fortgesetzt werden?</source>
+        <translation>The tournament was started for a different raceway than the currently active one. Do you want to continue the tournament on the currently selected raceway?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Wettkampf starten</source>
+        <translation>Start tournament</translation>
+    </message>
+    <message>
+        <source>Für diesen Wettkampf lassen sich keine Läufe planen: Es sind keine Teilnehmer eingetragen, oder Rennstrecke und Wechselreihenfolge lassen keine Spur frei. Bitte die Wettkampfkonfiguration prüfen.</source>
+        <translation>No heats can be planned for this tournament: there are no participants, or the raceway and the shift order leave no lane. Please check the tournament configuration.</translation>
+    </message>
+    <message>
+        <source>Wettkampf speichern</source>
+        <translation>Save tournament</translation>
+    </message>
+    <message>
+        <source>Der Wettkampf konnte nicht in die Datei %1 geschrieben werden.</source>
+        <translation>The tournament could not be written to the file %1.</translation>
+    </message>
+    <message>
+        <source>Wettkampf laden</source>
+        <translation>Load tournament</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geöffnet werden.</source>
+        <translation>The file %1 could not be opened.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält keinen Wettkampf. Der bisherige Wettkampf bleibt erhalten.</source>
+        <translation>The file %1 holds no tournament. The current tournament is kept.</translation>
+    </message>
+</context>
+<context>
     <name>ComplexWizard</name>
     <message>
         <source>Abbrechen</source>
