@@ -67,6 +67,8 @@ public:
     void setTournamentSummaryDialog(CTournamentSummaryDialog *dialog);
     void setTournamentHeatOverviewDialog(CTournamentHeatOverviewDialog *dialog);
     void setChampionshipOverviewDialog(CChampionshipOverviewDialog *dialog);
+    // The controller makes the race logic the receiver of its sensor events.
+    CTempovikPortSimulator *getPortSimulator() const { return simulator; }
 
 public slots:
     void onRaceSettingsChanged();
