@@ -5,7 +5,7 @@
 #include "TestRegistry.h"
 #include "TrackDisplayFixture.h"
 
-#include <QLabel>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QtTest>
 
@@ -47,6 +47,13 @@ private:
     // The simulation starts at this reading, far from 0.
     qint64 now = 100000;
 };
+
+// Screenshots of another platform than offscreen carry its name, so both runs keep theirs.
+QString shotName(const QString &name)
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") ? name : name + '_' + platform;
+}
 
 QString laneText(const MainDialogFixture &fixture, int lane, const char *label)
 {
@@ -126,15 +133,15 @@ void TestRaceScreen::quickRaceOnFourLanesInSimulatorMode()
         laps << laneText(fixture, lane, "lapsLabel") + ' ' + laneText(fixture, lane, "lastLapLabel");
     QCOMPARE(laps,
         QStringList({ "002 00:04:100", "001 00:04:300", "000 00:00:000", "003 00:03:700" }));
-    QVERIFY(saveScreenshot(*window, QStringLiteral("maindialog_race_four_lanes")));
-    QVERIFY(saveScreenshot(*simulator, QStringLiteral("maindialog_race_simulator")));
+    QVERIFY(saveScreenshot(*window, shotName(QStringLiteral("maindialog_race_four_lanes"))));
+    QVERIFY(saveScreenshot(*simulator, shotName(QStringLiteral("maindialog_race_simulator"))));
 
     fixture.sound.takeLog();
     QTest::keyClick(window, Qt::Key_Space);
     QCOMPARE(fixture.action(QStringLiteral("pauseRace"))->text(),
         QStringLiteral("&Pausiertes Rennen fortsetzen"));
     QVERIFY(fixture.sound.takeLog().contains(QStringLiteral("play yellow.wav")));
-    QVERIFY(saveScreenshot(*window, QStringLiteral("maindialog_race_paused")));
+    QVERIFY(saveScreenshot(*window, shotName(QStringLiteral("maindialog_race_paused"))));
 
     QTest::keyClick(window, Qt::Key_Return);
     QVERIFY(!fixture.harness.logic().isRaceRunning());
