@@ -458,13 +458,43 @@ class TestMainDialogStates : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
     void stateSlots_data();
     void stateSlots();
     void simulatorRunsOnlyInSimulatorMode_data();
     void simulatorRunsOnlyInSimulatorMode();
     void stopClosesPhaseEndQuestionsUnanswered();
     void displayKeptAwakeWhileRacing();
+
+private:
+    // One window; every case begins with a stopped race.
+    std::unique_ptr<MainDialogFixture> fixture;
+    CTournamentSummaryDialog *summary = nullptr;
+    CTournamentHeatOverviewDialog *heats = nullptr;
+    CChampionshipOverviewDialog *championships = nullptr;
 };
+
+void TestMainDialogStates::initTestCase()
+{
+    fixture = std::make_unique<MainDialogFixture>(CRaceLogicHarness::raceway(2, Features::NoFeatures));
+    CTempovikMainDialog *window = fixture->window.get();
+    summary = new CTournamentSummaryDialog(&fixture->settings, window);
+    heats = new CTournamentHeatOverviewDialog(window);
+    championships = new CChampionshipOverviewDialog(&fixture->settings, window);
+}
+
+void TestMainDialogStates::init()
+{
+    fixture->window->vSetUiRaceStopped();
+    fixture->action(QStringLiteral("simulatorMode"))->setChecked(false);
+}
+
+void TestMainDialogStates::cleanupTestCase()
+{
+    fixture.reset();
+}
 
 void TestMainDialogStates::stateSlots_data()
 {
@@ -534,14 +564,10 @@ void TestMainDialogStates::stateSlots()
     QFETCH(bool, tournamentMenu);
     QFETCH(QStringList, triggers);
 
-    MainDialogFixture fixture(CRaceLogicHarness::raceway(2, Features::NoFeatures));
-    CTempovikMainDialog *window = fixture.window.get();
-    if (overviewDialogs) {
-        window->setTournamentSummaryDialog(new CTournamentSummaryDialog(&fixture.settings, window));
-        window->setTournamentHeatOverviewDialog(new CTournamentHeatOverviewDialog(window));
-        window->setChampionshipOverviewDialog(
-            new CChampionshipOverviewDialog(&fixture.settings, window));
-    }
+    CTempovikMainDialog *window = fixture->window.get();
+    window->setTournamentSummaryDialog(overviewDialogs ? summary : nullptr);
+    window->setTournamentHeatOverviewDialog(overviewDialogs ? heats : nullptr);
+    window->setChampionshipOverviewDialog(overviewDialogs ? championships : nullptr);
     for (const QString &slot : sequence)
         QVERIFY(QMetaObject::invokeMethod(window, slot.toLatin1().constData()));
 
@@ -554,18 +580,20 @@ void TestMainDialogStates::stateSlots()
     }
     enabledActions.sort();
     QCOMPARE(enabledActions, enabled);
-    QCOMPARE(QStringList({ fixture.action(QStringLiteral("startStopRace"))->text(),
-                 fixture.action(QStringLiteral("pauseRace"))->text(),
-                 fixture.action(QStringLiteral("startStopTournament"))->text() }),
+    QCOMPARE(QStringList({ fixture->action(QStringLiteral("startStopRace"))->text(),
+                 fixture->action(QStringLiteral("pauseRace"))->text(),
+                 fixture->action(QStringLiteral("startStopTournament"))->text() }),
         texts);
-    QCOMPARE(fixture.menu(QStringLiteral("&Wettkampf"))->isEnabled(), tournamentMenu);
+    QCOMPARE(fixture->menu(QStringLiteral("&Wettkampf"))->isEnabled(), tournamentMenu);
 
     QStringList emitted;
     const auto note = [&emitted](const char *name) { return [&emitted, name] { emitted << name; }; };
-    QObject::connect(window, &CTempovikMainDialog::raceStartQuickRace, note("raceStartQuickRace"));
-    QObject::connect(window, &CTempovikMainDialog::raceStop, note("raceStop"));
-    QObject::connect(window, &CTempovikMainDialog::racePause, note("racePause"));
-    QObject::connect(window, &CTempovikMainDialog::raceResume, note("raceResume"));
+    QObject context;
+    QObject::connect(window, &CTempovikMainDialog::raceStartQuickRace, &context,
+        note("raceStartQuickRace"));
+    QObject::connect(window, &CTempovikMainDialog::raceStop, &context, note("raceStop"));
+    QObject::connect(window, &CTempovikMainDialog::racePause, &context, note("racePause"));
+    QObject::connect(window, &CTempovikMainDialog::raceResume, &context, note("raceResume"));
     window->quickRaceTrigger();
     QVERIFY(QMetaObject::invokeMethod(window, "racePauseTrigger"));
     QCOMPARE(emitted, triggers);
@@ -587,32 +615,30 @@ void TestMainDialogStates::simulatorRunsOnlyInSimulatorMode()
     QFETCH(QString, start);
     QFETCH(bool, simulatorMode);
 
-    MainDialogFixture fixture(CRaceLogicHarness::raceway(2, Features::NoFeatures));
-    CTempovikPortSimulator *simulator = fixture.window->getPortSimulator();
-    fixture.action(QStringLiteral("simulatorMode"))->setChecked(simulatorMode);
-    QVERIFY(QMetaObject::invokeMethod(fixture.window.get(), start.toLatin1().constData()));
+    CTempovikPortSimulator *simulator = fixture->window->getPortSimulator();
+    fixture->action(QStringLiteral("simulatorMode"))->setChecked(simulatorMode);
+    QVERIFY(QMetaObject::invokeMethod(fixture->window.get(), start.toLatin1().constData()));
     QCOMPARE(simulator->isVisible(), simulatorMode);
-    QVERIFY(!fixture.action(QStringLiteral("simulatorMode"))->isEnabled());
-    fixture.window->vSetUiRaceStopped();
+    QVERIFY(!fixture->action(QStringLiteral("simulatorMode"))->isEnabled());
+    fixture->window->vSetUiRaceStopped();
     QVERIFY(!simulator->isVisible());
 }
 
 void TestMainDialogStates::stopClosesPhaseEndQuestionsUnanswered()
 {
-    MainDialogFixture fixture(CRaceLogicHarness::raceway(2, Features::NoFeatures));
-    QSignalSpy commands(fixture.window.get(), &CTempovikMainDialog::emitRaceManagementCommand);
+    QSignalSpy commands(fixture->window.get(), &CTempovikMainDialog::emitRaceManagementCommand);
     for (int phase : { 1, 2 }) {
         CRaceManagementProgress progress;
         progress.setPhase(phase);
-        progress.setRace(&fixture.harness.race());
-        fixture.window->HandleRaceManagementEvent(progress);
+        progress.setRace(&fixture->harness.race());
+        fixture->window->HandleRaceManagementEvent(progress);
     }
     const QList<CRaceManagementDialog *> dialogs =
-        fixture.window->findChildren<CRaceManagementDialog *>();
+        fixture->window->findChildren<CRaceManagementDialog *>();
     QCOMPARE(dialogs.size(), 2);
     for (const CRaceManagementDialog *dialog : dialogs)
         QVERIFY(dialog->isVisible());
-    fixture.window->vSetUiRaceStopped();
+    fixture->window->vSetUiRaceStopped();
     for (const CRaceManagementDialog *dialog : dialogs)
         QVERIFY(!dialog->isVisible());
     QCOMPARE(commands.size(), 0);
@@ -620,14 +646,13 @@ void TestMainDialogStates::stopClosesPhaseEndQuestionsUnanswered()
 
 void TestMainDialogStates::displayKeptAwakeWhileRacing()
 {
-    MainDialogFixture fixture(CRaceLogicHarness::raceway(2, Features::NoFeatures));
-    fixture.keepAwake.clear();
-    fixture.window->vSetUiRaceStarted();
-    fixture.window->vSetUiRacePaused();
-    fixture.window->vSetUiRaceStopped();
-    fixture.window->setUiTournamentRaceStarted();
-    fixture.window->vSetUiRaceStopped();
-    QCOMPARE(fixture.keepAwake,
+    fixture->keepAwake.clear();
+    fixture->window->vSetUiRaceStarted();
+    fixture->window->vSetUiRacePaused();
+    fixture->window->vSetUiRaceStopped();
+    fixture->window->setUiTournamentRaceStarted();
+    fixture->window->vSetUiRaceStopped();
+    QCOMPARE(fixture->keepAwake,
         QStringList({ "awake", "may sleep", "awake", "may sleep" }));
 }
 
