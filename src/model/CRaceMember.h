@@ -143,7 +143,8 @@ private:
         qint32 plannedLane = -1;
     };
 
-    CLap getLastLap() const;
+    // A lap of zeros while there are no laps.
+    const CLap &getLastLap() const;
 
     Fields m_fields;
 };
