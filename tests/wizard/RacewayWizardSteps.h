@@ -4,6 +4,7 @@
 #include "CRacewayIo.h"
 #include "CRacewayWizard.h"
 #include "CRwWizardIoInterfacePage.h"
+#include "CRwWizardLaneSensorPage.h"
 #include "WizardPage.h"
 
 #include <QCheckBox>
@@ -14,7 +15,8 @@
 #include <QtTest>
 
 // Steps a test takes in a raceway wizard that runs modally, as a user would: through the
-// widgets and the buttons. Pages are named by their class without "CRwWizard" and "Page".
+// widgets and the buttons. Pages are named by their class without "CRwWizard" and "Page", lane
+// pages with their lane counted from 1 ("Slot 1").
 namespace RacewayWizardSteps {
 
 inline WizardPage *currentPage(CRacewayWizard &wizard)
@@ -30,9 +32,12 @@ inline QString pageName(WizardPage *page)
 {
     if (!page)
         return QStringLiteral("none");
-    return QString::fromLatin1(page->metaObject()->className())
-        .remove(QStringLiteral("CRwWizard"))
-        .remove(QStringLiteral("Page"));
+    const QString name = QString::fromLatin1(page->metaObject()->className())
+                             .remove(QStringLiteral("CRwWizard"))
+                             .remove(QStringLiteral("Page"));
+    if (auto *lanePage = qobject_cast<CRwWizardLaneSensorPage *>(page))
+        return name + ' ' + QString::number(lanePage->getTrackIndex() + 1);
+    return name;
 }
 
 inline QString currentPageName(CRacewayWizard &wizard)
@@ -59,14 +64,34 @@ inline bool finish(CRacewayWizard &wizard)
 inline QStringList walkToFinish(CRacewayWizard &wizard)
 {
     QStringList pages { currentPageName(wizard) };
-    while (pages.last() != QLatin1String("Finish") && pages.size() < 60 && next(wizard))
+    while (pages.last() != QLatin1String("Finish") && pages.size() < 80 && next(wizard))
         pages << currentPageName(wizard);
     return pages;
 }
 
+// Goes on with Next until the named page; false when the wizard does not come to it.
+inline bool walkTo(CRacewayWizard &wizard, const QString &page)
+{
+    while (currentPageName(wizard) != page) {
+        if (currentPageName(wizard) == QLatin1String("Finish") || !next(wizard))
+            return false;
+    }
+    return true;
+}
+
+// The named widget of the page on screen; of the whole wizard when the page has none, as the
+// pages of all lanes hold widgets of the same names.
+template<typename Widget>
+Widget *control(CRacewayWizard &wizard, const QString &name)
+{
+    WizardPage *page = currentPage(wizard);
+    Widget *onPage = page ? page->findChild<Widget *>(name) : nullptr;
+    return onPage ? onPage : wizard.findChild<Widget *>(name);
+}
+
 inline bool choose(CRacewayWizard &wizard, const QString &box, const QString &entry)
 {
-    auto *choice = wizard.findChild<QComboBox *>(box);
+    auto *choice = control<QComboBox>(wizard, box);
     const int index = choice ? choice->findText(entry) : -1;
     if (index < 0)
         return false;
@@ -82,13 +107,13 @@ inline void typePort(CRacewayWizard &wizard, const QString &box, const QString &
 
 inline void typeInto(CRacewayWizard &wizard, const QString &field, const QString &text)
 {
-    wizard.findChild<QLineEdit *>(field)->setText(text);
+    control<QLineEdit>(wizard, field)->setText(text);
 }
 
 inline void tick(CRacewayWizard &wizard, const QStringList &boxes)
 {
     for (const QString &box : boxes)
-        wizard.findChild<QCheckBox *>(box)->setChecked(true);
+        control<QCheckBox>(wizard, box)->setChecked(true);
 }
 
 inline QString interfaceText(int type)

@@ -9,6 +9,7 @@
 #include "CLtAt2560Io.h"
 #include "CModalDriver.h"
 #include "CParallelPortIo.h"
+#include "CPortOutputWidget.h"
 #include "CRaceControlIo.h"
 #include "CRaceCoordinatorIo.h"
 #include "CRaceway.h"
@@ -97,6 +98,9 @@ inline QByteArray ioSettings(int type, const QString &port = QString())
     }
     default:
         io.reset(CRacewayIoFactory::createParallelPortIo(0x278, 2, 1));
+        // The output pages store " ---" as no pin, so a raceway shown untouched keeps it so.
+        for (int output = 1; output < CRacewayIo::NumberOfOutputs; ++output)
+            io->setOutputPin(output, CPortOutputWidget::NoPin, false);
         io->setInputPattern(0, 0x3F);
         io->setInputPattern(1, 0x3E);
         io->setOutputPin(1, 0x01, true);
