@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CModalDriver.h"
+#include "CPortOutputWidget.h"
 #include "CRacewayIo.h"
 #include "CRacewayWizard.h"
 #include "CRwWizardIoInterfacePage.h"
@@ -171,6 +172,34 @@ inline QStringList shownSettings(CRacewayWizard &wizard)
             shown << name + '=' + choice->currentText();
     }
     return shown;
+}
+
+// The output chooser of the page on screen for that output.
+inline CPortOutputWidget *chooserOf(CRacewayWizard &wizard, int output)
+{
+    for (CPortOutputWidget *chooser : currentPage(wizard)->findChildren<CPortOutputWidget *>()) {
+        if (chooser->getOutputIndex() == output)
+            return chooser;
+    }
+    return nullptr;
+}
+
+// "output=entry", with "!" after the entry for an inverted pin; no entry keeps the pin shown.
+inline void chooseOutputs(CRacewayWizard &wizard, const QStringList &choices)
+{
+    for (const QString &choice : choices) {
+        const int output = choice.section('=', 0, 0).toInt();
+        QString entry = choice.section('=', 1);
+        const bool inverted = entry.endsWith('!');
+        entry.chop(inverted ? 1 : 0);
+        CPortOutputWidget *chooser = chooserOf(wizard, output);
+        if (!chooser)
+            continue;
+        auto *pins = chooser->findChild<QComboBox *>();
+        if (!entry.isEmpty())
+            pins->setCurrentIndex(pins->findText(entry));
+        chooser->findChild<QCheckBox *>()->setChecked(inverted);
+    }
 }
 
 } // namespace RacewayWizardSteps

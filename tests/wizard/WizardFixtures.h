@@ -171,4 +171,30 @@ inline int runWizard(
     return start();
 }
 
+// Base of test classes that run one wizard many times, as the data management dialog keeps one
+// for the whole run: building it takes longer than most runs. Each test has the platform
+// fakes, and the interface object of its run goes before them.
+class CWizardRunsTest : public QObject
+{
+    Q_OBJECT
+
+protected:
+    CRacewayWizard &sharedWizard() { return *m_wizard; }
+    PlatformFakes &fakes() { return *m_fakes; }
+
+private slots:
+    void initTestCase() { m_wizard = std::make_unique<CRacewayWizard>(); }
+    void cleanupTestCase() { m_wizard.reset(); }
+    void init() { m_fakes = std::make_unique<PlatformFakes>(); }
+    void cleanup()
+    {
+        m_wizard->resetAllPages();
+        m_fakes.reset();
+    }
+
+private:
+    std::unique_ptr<PlatformFakes> m_fakes;
+    std::unique_ptr<CRacewayWizard> m_wizard;
+};
+
 } // namespace WizardFixtures

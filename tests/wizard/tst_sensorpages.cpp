@@ -69,16 +69,11 @@ void chooseEverySensor(CRacewayWizard &wizard, int type, const QString &port, in
 } // namespace
 
 // The chaos key and lane sensor pages: where a captured word or pin goes, and what they show.
-class TestSensorPages : public QObject
+class TestSensorPages : public CWizardRunsTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void capturedAtItsSensor_data();
     void capturedAtItsSensor();
     void scanAndTheInterfaceReceiver_data();
@@ -87,35 +82,7 @@ private slots:
     void capturedValueShownOnReentry();
     void editingShowsTheStoredValue_data();
     void editingShowsTheStoredValue();
-
-private:
-    std::unique_ptr<PlatformFakes> m_fakes;
-    // One wizard for every run, as the data management dialog keeps one: building it takes
-    // longer than most runs.
-    std::unique_ptr<CRacewayWizard> m_wizard;
 };
-
-void TestSensorPages::initTestCase()
-{
-    m_wizard = std::make_unique<CRacewayWizard>();
-}
-
-void TestSensorPages::cleanupTestCase()
-{
-    m_wizard.reset();
-}
-
-void TestSensorPages::init()
-{
-    m_fakes = std::make_unique<PlatformFakes>();
-}
-
-void TestSensorPages::cleanup()
-{
-    // The interface object of the last run goes before the platform it was built on.
-    m_wizard->resetAllPages();
-    m_fakes.reset();
-}
 
 void TestSensorPages::capturedAtItsSensor_data()
 {
@@ -170,7 +137,7 @@ void TestSensorPages::capturedAtItsSensor()
 
     SerialPlace place;
     QVERIFY(place.open(type));
-    CRacewayWizard &wizard = *m_wizard;
+    CRacewayWizard &wizard = sharedWizard();
     CRaceway raceway;
     Patterns before {};
     Patterns after {};
@@ -180,7 +147,7 @@ void TestSensorPages::capturedAtItsSensor()
             chooseEverySensor(wizard, type, place.port, 8);
             QVERIFY(walkTo(wizard, page));
             before = patternsOf(*wizardIo(wizard));
-            capture(wizard, m_fakes->port, value);
+            capture(wizard, fakes().port, value);
             QVERIFY(goBack ? back(wizard) : next(wizard));
             after = patternsOf(*wizardIo(wizard));
         });
@@ -204,7 +171,7 @@ void TestSensorPages::scanAndTheInterfaceReceiver()
     QFETCH(QString, page);
     QFETCH(bool, receiverKept);
 
-    CRacewayWizard &wizard = *m_wizard;
+    CRacewayWizard &wizard = sharedWizard();
     CRaceway raceway;
     CEventTap receiver;
     runWizard(
@@ -214,7 +181,7 @@ void TestSensorPages::scanAndTheInterfaceReceiver()
             QVERIFY(walkTo(wizard, page));
             CRacewayIo *io = wizardIo(wizard);
             io->setReceiver(&receiver);
-            capture(wizard, m_fakes->port, "0x7e");
+            capture(wizard, fakes().port, "0x7e");
             auto *raw = new CRacewayIoEvent;
             raw->raw = 0x7E;
             QCoreApplication::postEvent(io, raw);
@@ -249,7 +216,7 @@ void TestSensorPages::capturedValueShownOnReentry()
 
     SerialPlace place;
     QVERIFY(place.open(type));
-    CRacewayWizard &wizard = *m_wizard;
+    CRacewayWizard &wizard = sharedWizard();
     CRaceway raceway;
     runWizard(
         wizard, [&] { return wizard.createRaceway(&raceway); },
@@ -261,9 +228,9 @@ void TestSensorPages::capturedValueShownOnReentry()
             tick(wizard, { "chaosButton" });
             QVERIFY(walkTo(wizard, "ChaosButton"));
             const QString beforeChaosKey = pageName(currentPage(wizard));
-            capture(wizard, m_fakes->port, chaosKey);
+            capture(wizard, fakes().port, chaosKey);
             QVERIFY(next(wizard));
-            capture(wizard, m_fakes->port, lapSensor);
+            capture(wizard, fakes().port, lapSensor);
             QVERIFY(next(wizard));
             QCOMPARE(shownValue(wizard), untouched);
 
@@ -306,7 +273,7 @@ void TestSensorPages::editingShowsTheStoredValue()
     SerialPlace place;
     QVERIFY(place.open(type));
     CRaceway raceway = storedRaceway(ioSettings(type, place.port));
-    CRacewayWizard &wizard = *m_wizard;
+    CRacewayWizard &wizard = sharedWizard();
     QStringList shownOnEntry;
     runWizard(
         wizard, [&] { return wizard.editRaceway(&raceway); },
