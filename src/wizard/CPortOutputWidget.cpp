@@ -174,3 +174,13 @@ QString CPortOutputWidget::text() const
 {
     return label->text();
 }
+
+int CPortOutputWidget::captionWidth() const
+{
+    return label->sizeHint().width();
+}
+
+void CPortOutputWidget::setCaptionWidth(int width)
+{
+    label->setMinimumWidth(width);
+}

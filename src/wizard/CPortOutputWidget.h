@@ -49,6 +49,9 @@ public:
     bool isInverted() const;
     void setText(const QString &text);
     QString text() const;
+    // The caption's width; choosers one above the other line up with the same width.
+    int captionWidth() const;
+    void setCaptionWidth(int width);
 
 signals:
     // The pin chosen changed; the inversion alone tells no one, it counts when stored.

@@ -29,6 +29,15 @@ CPortOutputWidget *CRwWizardOutputPage::addOutput(const QString &caption, int ou
     return chooser;
 }
 
+void CRwWizardOutputPage::alignCaptions()
+{
+    int widest = 0;
+    for (const CPortOutputWidget *chooser : qAsConst(outputWidgets))
+        widest = qMax(widest, chooser->captionWidth());
+    for (CPortOutputWidget *chooser : qAsConst(outputWidgets))
+        chooser->setCaptionWidth(widest);
+}
+
 QGridLayout *CRwWizardOutputPage::createGrid(const QString &title, const QString &text)
 {
     auto *grid = new QGridLayout(this);
@@ -106,6 +115,7 @@ CRwWizardPowerOffFeaturePage::CRwWizardPowerOffFeaturePage(CRacewayWizard *wizar
         grid->addWidget(powerWidgets[lane], kFirstChooserRow + lane, 0);
     }
     grid->setRowStretch(kFirstChooserRow + int(powerWidgets.size()), 1);
+    alignCaptions();
 }
 
 void CRwWizardPowerOffFeaturePage::resetPage()
@@ -142,6 +152,7 @@ CRwWizardLightsPage::CRwWizardLightsPage(CRacewayWizard *wizard)
     invertRedLightsBox->setObjectName(QStringLiteral("invertRedLights"));
     layout->addWidget(invertRedLightsBox);
     layout->addStretch(1);
+    alignCaptions();
 }
 
 bool CRwWizardLightsPage::isInvertRedLights() const

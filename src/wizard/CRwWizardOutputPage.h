@@ -30,6 +30,8 @@ public:
 protected:
     // A chooser for the output, stored in the order of the calls.
     CPortOutputWidget *addOutput(const QString &caption, int output);
+    // The choosers' pins one below the other.
+    void alignCaptions();
     // The bold title and the instruction of a page laid out in a grid, both across two columns.
     QGridLayout *createGrid(const QString &title, const QString &text);
     // A page of one signal output: title, instruction and its chooser.

@@ -228,6 +228,16 @@ void TestPortOutputWidget::listFollowsTheInterfaceType()
     current = nullptr;
     widget.setIo(&current);
     QCOMPARE(pinBox(widget)->count(), 1);
+
+    // First shown with no pins to offer, then with the port's: their names fit.
+    CPortOutputWidget shown;
+    shown.setOutputIndex(1);
+    shown.show();
+    current = port.get();
+    shown.setIo(&current);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QComboBox *pins = pinBox(shown);
+    QVERIFY(pins->width() > pins->fontMetrics().horizontalAdvance("Pin9 (D7)"));
 }
 
 TEMPOVIK_TEST(TestPortOutputWidget)
