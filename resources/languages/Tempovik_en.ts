@@ -2378,10 +2378,6 @@
         <translation>Driver</translation>
     </message>
     <message>
-        <source>Die Einrichtung von Rennstrecken ist noch nicht verfügbar.</source>
-        <translation>Setting up raceways is not available yet.</translation>
-    </message>
-    <message>
         <source>vorhandene Strecken:</source>
         <translation>available raceways:</translation>
     </message>
