@@ -172,7 +172,7 @@ WizardPage *CRacewayWizard::afterInterfacePage()
 }
 
 // Step 3: the interfaces that deliver raw input words need their idle word first; the boxes
-// that report sensors by pin go straight on.
+// that tell each sensor themselves go straight on.
 WizardPage *CRacewayWizard::afterFeaturesPage()
 {
     CRacewayIo *io = *ioInterfacePage->racewayIoPointer();
@@ -225,8 +225,8 @@ bool CRacewayWizard::isFeatureTicked(FeatureStep step) const
 
 CRacewayWizardPage *CRacewayWizard::featurePage(FeatureStep step) const
 {
-    const std::array<CRacewayWizardPage *, LanesStep> pages { chaosButtonPage,
-        chaosPhaseOutputPage, raceEndOutputPage, powerOffPage, lightsPage };
+    const std::array<CRacewayWizardPage *, LanesStep> pages { chaosButtonPage, chaosPhaseOutputPage,
+        raceEndOutputPage, powerOffPage, lightsPage };
     return pages.at(step);
 }
 

@@ -47,9 +47,7 @@ void CRwWizardLaneSensorPage::vScanPort()
 CRwWizardSlotPage::CRwWizardSlotPage(CRacewayWizard *wizard, int trackIndex)
     : CRwWizardLaneSensorPage(wizard, trackIndex, CRacewayWizard::SlotStep,
         &CRacewayIo::lapSensorOfTrack,
-        {
-            tr("<b>Einstellungen Spur %1</b>"),
-            tr("Zustand \"Spur %1 aktiviert\":"),
+        { tr("<b>Einstellungen Spur %1</b>"), tr("Zustand \"Spur %1 aktiviert\":"),
             tr("Bitte aktivieren Sie jetzt die Impulsfahrbahn für die Spur %1 und "
                "drücken Sie die Schaltfläche \"Ermitteln\" oder geben Sie den "
                "hexadezimalen Wert der den Zustand \"Spur %1 aktiviert\" "
@@ -66,7 +64,8 @@ CRwWizardSlotPage::CRwWizardSlotPage(CRacewayWizard *wizard, int trackIndex)
 {
     lengthEdit->setObjectName(QStringLiteral("trackLength"));
     lengthEdit->setMaxLength(kLengthCharacters);
-    lengthEdit->setMaximumWidth(fieldWidthFor(lengthEdit, { QStringLiteral("00000") }, kLengthFieldWidth));
+    lengthEdit->setMaximumWidth(
+        fieldWidthFor(lengthEdit, { QStringLiteral("00000") }, kLengthFieldWidth));
     lengthEdit->setValidator(new QIntValidator(0, kLongestTrack, lengthEdit));
     auto *row = new QHBoxLayout;
     row->addWidget(new QLabel(tr("Spurlänge in cm:")));
@@ -94,13 +93,10 @@ void CRwWizardSlotPage::resetPage()
         setTrackLength(0);
 }
 
-
 CRwWizardFuelSensorPage::CRwWizardFuelSensorPage(CRacewayWizard *wizard, int trackIndex)
     : CRwWizardLaneSensorPage(wizard, trackIndex, CRacewayWizard::FuelSensorStep,
         &CRacewayIo::refuelBeginSensorOfTrack,
-        {
-            tr("<b>Tanksensor Spur %1</b>"),
-            tr("Zustand \"Tanksensor Spur %1 aktiviert\":"),
+        { tr("<b>Tanksensor Spur %1</b>"), tr("Zustand \"Tanksensor Spur %1 aktiviert\":"),
             tr("Bitte aktivieren Sie jetzt den Tanksensor für die Spur %1 und drücken "
                "Sie die Schaltfläche \"Ermitteln\" oder geben Sie den hexadezimalen "
                "Wert der den Zustand \"Tanksensor Spur %1  aktiviert\" repräsentiert "
@@ -112,11 +108,11 @@ CRwWizardFuelSensorPage::CRwWizardFuelSensorPage(CRacewayWizard *wizard, int tra
                "der Tanksensor für Spur %1 angeschlossen ist.") })
 { }
 
-CRwWizardFuelFinishedSensorPage::CRwWizardFuelFinishedSensorPage(CRacewayWizard *wizard, int trackIndex)
+CRwWizardFuelFinishedSensorPage::CRwWizardFuelFinishedSensorPage(
+    CRacewayWizard *wizard, int trackIndex)
     : CRwWizardLaneSensorPage(wizard, trackIndex, CRacewayWizard::FuelFinishedSensorStep,
         &CRacewayIo::refuelEndSensorOfTrack,
-        {
-            tr("<b>Endesensor Tankzone Spur %1</b>"),
+        { tr("<b>Endesensor Tankzone Spur %1</b>"),
             tr("Zustand \"Ende Tankzone Spur %1 aktiviert\":"),
             tr("Bitte aktivieren Sie jetzt den Sensor der das Ende der Tankzone für "
                "die Spur %1 darstellt und drücken Sie die Schaltfläche \"Ermitteln\" "
@@ -132,8 +128,7 @@ CRwWizardFuelFinishedSensorPage::CRwWizardFuelFinishedSensorPage(CRacewayWizard 
 CRwWizardSector2SensorPage::CRwWizardSector2SensorPage(CRacewayWizard *wizard, int trackIndex)
     : CRwWizardLaneSensorPage(wizard, trackIndex, CRacewayWizard::Sector2SensorStep,
         &CRacewayIo::sector2SensorOfTrack,
-        {
-            tr("<b>Sektor zwei Beginnsensor Spur %1</b>"),
+        { tr("<b>Sektor zwei Beginnsensor Spur %1</b>"),
             tr("Zustand \"Sektor 2 Beginnsensor Spur %1 aktiviert\":"),
             tr("Bitte aktivieren Sie jetzt den Sektorsensor der den Beginn des "
                "zweiten Sektors für die Spur %1 erkennen soll und drücken Sie die "
@@ -150,8 +145,7 @@ CRwWizardSector2SensorPage::CRwWizardSector2SensorPage(CRacewayWizard *wizard, i
 CRwWizardSector3SensorPage::CRwWizardSector3SensorPage(CRacewayWizard *wizard, int trackIndex)
     : CRwWizardLaneSensorPage(wizard, trackIndex, CRacewayWizard::Sector3SensorStep,
         &CRacewayIo::sector3SensorOfTrack,
-        {
-            tr("<b>Sektor drei Beginnsensor Spur %1</b>"),
+        { tr("<b>Sektor drei Beginnsensor Spur %1</b>"),
             tr("Zustand \"Sektor 3 Beginnsensor Spur %1 aktiviert\":"),
             tr("Bitte aktivieren Sie jetzt den Sektorsensor der den Beginn des "
                "dritten Sektors für die Spur %1 erkennen soll und drücken Sie die "
@@ -168,9 +162,7 @@ CRwWizardSector3SensorPage::CRwWizardSector3SensorPage(CRacewayWizard *wizard, i
 CRwWizardEndSensorPage::CRwWizardEndSensorPage(CRacewayWizard *wizard, int trackIndex)
     : CRwWizardLaneSensorPage(wizard, trackIndex, CRacewayWizard::EndSensorStep,
         &CRacewayIo::endSensorOfTrack,
-        {
-            tr("<b>Rundenende Sensor Spur %1</b>"),
-            tr("Zustand \"Rundenende Spur %1 aktiviert\":"),
+        { tr("<b>Rundenende Sensor Spur %1</b>"), tr("Zustand \"Rundenende Spur %1 aktiviert\":"),
             tr("Bitte aktivieren Sie jetzt den Sensor der das Rundenende für die Spur "
                "%1 erkennen soll und drücken Sie die Schaltfläche \"Ermitteln\"."),
             tr("Pin für Rundenende Spur %1:"),

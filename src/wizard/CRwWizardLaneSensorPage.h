@@ -15,8 +15,8 @@ class CRwWizardLaneSensorPage : public CRwWizardSensorPage
 public:
     using SensorOfTrack = int (*)(int track);
 
-    CRwWizardLaneSensorPage(CRacewayWizard *wizard, int trackIndex,
-        CRacewayWizard::LaneStep step, SensorOfTrack sensorOfTrack, const Texts &texts);
+    CRwWizardLaneSensorPage(CRacewayWizard *wizard, int trackIndex, CRacewayWizard::LaneStep step,
+        SensorOfTrack sensorOfTrack, const Texts &texts);
 
     int getTrackIndex() const { return trackIndex; }
     WizardPage *nextPage() override;

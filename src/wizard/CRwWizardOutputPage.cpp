@@ -108,9 +108,9 @@ CRwWizardPowerOffFeaturePage::CRwWizardPowerOffFeaturePage(CRacewayWizard *wizar
         tr("Bitte wählen Sie für jede Spur den Anschluß über den die Bahnstromabschaltung "
            "gesteuert wird."));
     for (int lane = 0; lane < int(powerWidgets.size()); ++lane) {
-        powerWidgets[lane] = addOutput(tr("Bahnstromabschaltung für Spur ")
-                + QString::number(lane + 1) + tr(":"),
-            CRacewayIo::powerOutputOfTrack(lane));
+        powerWidgets[lane]
+            = addOutput(tr("Bahnstromabschaltung für Spur ") + QString::number(lane + 1) + tr(":"),
+                CRacewayIo::powerOutputOfTrack(lane));
         powerWidgets[lane]->hide();
         grid->addWidget(powerWidgets[lane], kFirstChooserRow + lane, 0);
     }
@@ -132,19 +132,18 @@ CRwWizardLightsPage::CRwWizardLightsPage(CRacewayWizard *wizard)
     auto *layout = new QVBoxLayout(this);
     titleLabel = new QLabel(tr("<b>Portpins für \"Externe Startampel\" angeben</b>"));
     layout->addWidget(titleLabel);
-    layout->addWidget(createInstruction(tr(
-        "<p>Bitte wählen Sie die jeweiligen Ausgänge um die Rotlichter und das Grünlicht "
-        "anzusteuern. Die Rotlichter werden der Reihenfolge nach angesteuert, also Rotlicht 1 "
-        "zuerst, dann Rotlicht 2 usw. Diese Reihenfolge kann umgekehrt werden indem "
-        "\"Rotlicht Reihenfolge umkehren\" angewählt wird.</p><p>Bei weniger als 5 Rotlichtern "
-        "an der externen Startampel müssen die vorderen Rotlichter auf \"---\" gestellt "
-        "werden. Also z.B. falls die externe Startampel nur 4 Rotlichter besitzt, muß hier für "
-        "Rotlicht 1 \"---\" gewählt werden.<br>Falls kein Grünlicht vorhanden ist, muß dieser "
-        "ausgang ebenfalls auf \"---\" konfiguriert werden.</p>")));
+    layout->addWidget(createInstruction(
+        tr("<p>Bitte wählen Sie die jeweiligen Ausgänge um die Rotlichter und das Grünlicht "
+           "anzusteuern. Die Rotlichter werden der Reihenfolge nach angesteuert, also Rotlicht 1 "
+           "zuerst, dann Rotlicht 2 usw. Diese Reihenfolge kann umgekehrt werden indem "
+           "\"Rotlicht Reihenfolge umkehren\" angewählt wird.</p><p>Bei weniger als 5 Rotlichtern "
+           "an der externen Startampel müssen die vorderen Rotlichter auf \"---\" gestellt "
+           "werden. Also z.B. falls die externe Startampel nur 4 Rotlichter besitzt, muß hier für "
+           "Rotlicht 1 \"---\" gewählt werden.<br>Falls kein Grünlicht vorhanden ist, muß dieser "
+           "ausgang ebenfalls auf \"---\" konfiguriert werden.</p>")));
     for (int light = 0; light < int(redLightWidgets.size()); ++light) {
-        redLightWidgets[light]
-            = addOutput(tr("Rotlicht ") + QString::number(light + 1) + tr(":"),
-                CRacewayIo::startLightOutput(light));
+        redLightWidgets[light] = addOutput(tr("Rotlicht ") + QString::number(light + 1) + tr(":"),
+            CRacewayIo::startLightOutput(light));
         layout->addWidget(redLightWidgets[light]);
     }
     greenLightWidget = addOutput(tr("Grünlicht:"), kGreenLight);

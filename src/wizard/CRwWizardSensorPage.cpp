@@ -15,8 +15,7 @@ bool reportsSensorsByPin(int type)
 }
 } // namespace
 
-CRwWizardSensorPage::CRwWizardSensorPage(
-    CRacewayWizard *wizard, int sensor, const Texts &texts)
+CRwWizardSensorPage::CRwWizardSensorPage(CRacewayWizard *wizard, int sensor, const Texts &texts)
     : CRacewayWizardPage(wizard)
     , pageLayout(new QVBoxLayout(this))
     , sensor(sensor)

@@ -82,8 +82,7 @@ inline bool walkTo(CRacewayWizard &wizard, const QString &page)
 
 // The named widget of the page on screen; of the whole wizard when the page has none, as the
 // pages of all lanes hold widgets of the same names.
-template<typename Widget>
-Widget *control(CRacewayWizard &wizard, const QString &name)
+template<typename Widget> Widget *control(CRacewayWizard &wizard, const QString &name)
 {
     WizardPage *page = currentPage(wizard);
     Widget *onPage = page ? page->findChild<Widget *>(name) : nullptr;

@@ -13,8 +13,7 @@ using namespace RacewayWizardSteps;
 using namespace WizardFixtures;
 
 namespace {
-const QStringList kOutputPages { "ChaosPhaseOutput", "RaceEndOutput", "PowerOffFeature",
-    "Lights" };
+const QStringList kOutputPages { "ChaosPhaseOutput", "RaceEndOutput", "PowerOffFeature", "Lights" };
 
 CRacewayIo *wizardIo(CRacewayWizard &wizard)
 {
@@ -114,7 +113,8 @@ void TestOutputPages::pagesStoreTheirOutputs()
             QVERIFY(next(wizard));
             chooseInterface(wizard, type, place.port);
             QVERIFY(next(wizard));
-            wizard.featuresPage->setChaosPhaseOutputAvailable(features.contains("chaosPhaseOutput"));
+            wizard.featuresPage->setChaosPhaseOutputAvailable(
+                features.contains("chaosPhaseOutput"));
             wizard.featuresPage->setRaceEndOutputAvailable(features.contains("raceEndOutput"));
             wizard.featuresPage->setPwrOffFeatureAvailable(features.contains("powerOff"));
             wizard.featuresPage->setExternalLightsAvailable(features.contains("externalLights"));
@@ -139,8 +139,8 @@ void TestOutputPages::backStoresNothingAndKeepsTheOrder_data()
     QTest::addColumn<bool>("edit");
     QTest::addColumn<QList<bool>>("reversed"); // on entry; after Next and Back; entered again
 
-    QTest::newRow("new raceway: unticked on every entry") << false
-                                                         << QList<bool> { false, true, false };
+    QTest::newRow("new raceway: unticked on every entry")
+        << false << QList<bool> { false, true, false };
     QTest::newRow("editing: as stored") << true << QList<bool> { true, true, true };
 }
 

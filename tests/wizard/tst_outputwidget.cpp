@@ -83,12 +83,12 @@ void TestPortOutputWidget::pinsOfEachInterface_data()
     QTest::newRow("1 parallel port") << int(CRacewayIo::ParallelPortType) << 9 << 4
                                      << QStringList { "Pin2 (D0)", "Pin5 (D3)", "Pin9 (D7)" }
                                      << QList<uint> { 0x1, 0x8, 0x80 } << true;
-    QTest::newRow("2 IO-Warrior24") << int(CRacewayIo::IoWarrior24Type) << 17 << 11
-                                    << QStringList { "P0.0", "P1.2", "P1.7" }
-                                    << QList<uint> { 0x1, 0x400, 0x8000 } << true;
-    QTest::newRow("3 IO-Warrior40") << int(CRacewayIo::IoWarrior40Type) << 33 << 17
-                                    << QStringList { "P0.0", "P2.0", "P3.7" }
-                                    << QList<uint> { 0x1, 0x10000, 0x80000000 } << true;
+    QTest::newRow("2 IO-Warrior24")
+        << int(CRacewayIo::IoWarrior24Type) << 17 << 11 << QStringList { "P0.0", "P1.2", "P1.7" }
+        << QList<uint> { 0x1, 0x400, 0x8000 } << true;
+    QTest::newRow("3 IO-Warrior40")
+        << int(CRacewayIo::IoWarrior40Type) << 33 << 17 << QStringList { "P0.0", "P2.0", "P3.7" }
+        << QList<uint> { 0x1, 0x10000, 0x80000000 } << true;
     QTest::newRow("4 RaceControl: no outputs")
         << int(CRacewayIo::RaceControlType) << 1 << 0 << QStringList { " ---", " ---", " ---" }
         << QList<uint> { kNoPin, kNoPin, kNoPin } << true;
@@ -98,19 +98,18 @@ void TestPortOutputWidget::pinsOfEachInterface_data()
     QTest::newRow("6 IO-Warrior28: port 2 has two pins, then P3.7")
         << int(CRacewayIo::IoWarrior28Type) << 20 << 18 << QStringList { "P0.0", "P2.1", "P3.7" }
         << QList<uint> { 0x1, 0x20000, 0x80000000 } << true;
-    QTest::newRow("7 IO-Warrior56") << int(CRacewayIo::IoWarrior56Type) << 33 << 32
-                                    << QStringList { "P0.0", "P3.7", "P3.7" }
-                                    << QList<uint> { 0x1, 0x80000000, 0x80000000 } << true;
+    QTest::newRow("7 IO-Warrior56")
+        << int(CRacewayIo::IoWarrior56Type) << 33 << 32 << QStringList { "P0.0", "P3.7", "P3.7" }
+        << QList<uint> { 0x1, 0x80000000, 0x80000000 } << true;
     QTest::newRow("8 IO-Warrior100: P1.2 to P2.0")
         << int(CRacewayIo::IoWarrior100Type) << 28 << 12 << QStringList { "P0.0", "P2.0", "P3.7" }
         << QList<uint> { 0x1, 0x10000, 0x80000000 } << true;
-    QTest::newRow("9 AT2560: fixed pins") << int(CRacewayIo::LtAt2560Type) << 17 << 16
-                                          << QStringList { "A0", "A15", "A15" }
-                                          << QList<uint> { 0, 15, 15 } << false;
+    QTest::newRow("9 AT2560: fixed pins")
+        << int(CRacewayIo::LtAt2560Type) << 17 << 16 << QStringList { "A0", "A15", "A15" }
+        << QList<uint> { 0, 15, 15 } << false;
     QTest::newRow("10 RaceCoordinator: pin codes")
-        << int(CRacewayIo::RaceCoordinatorType) << 71 << 17
-        << QStringList { "A0", "D0", "D53" } << QList<uint> { 0x4100FFFF, 0x4400FFFF, 0x4435FFFF }
-        << true;
+        << int(CRacewayIo::RaceCoordinatorType) << 71 << 17 << QStringList { "A0", "D0", "D53" }
+        << QList<uint> { 0x4100FFFF, 0x4400FFFF, 0x4435FFFF } << true;
 }
 
 void TestPortOutputWidget::pinsOfEachInterface()

@@ -43,10 +43,9 @@ void TestPageGraph::pathThroughThePages_data()
     QTest::addColumn<QStringList>("pages"); // after the start and interface pages
 
     const QStringList none;
-    const QStringList outputs { "chaosPhaseOutput", "raceEndOutput", "powerOff",
-        "externalLights" };
-    const QStringList all = QStringList { "chaosButton" } + outputs
-        + QStringList { "separateSensors" };
+    const QStringList outputs { "chaosPhaseOutput", "raceEndOutput", "powerOff", "externalLights" };
+    const QStringList all
+        = QStringList { "chaosButton" } + outputs + QStringList { "separateSensors" };
     const QStringList rawWord { "AvailableFeatures", "Open" };
     const QStringList byPin { "AvailableFeatures" };
     const QStringList limits { "DebounceTime", "Finish" };
@@ -81,12 +80,10 @@ void TestPageGraph::pathThroughThePages_data()
         << rawWord + featurePages + lanePages(2, { "Slot", "EndSensor" }) + limits;
     QTest::newRow("race end and lights only")
         << parallelPort << 2 << QStringList { "raceEndOutput", "externalLights" } << 1 << 0
-        << rawWord + QStringList { "RaceEndOutput", "Lights" } + lanePages(2, { "Slot" })
-            + limits;
-    QTest::newRow("track power only") << int(CRacewayIo::IoWarrior24Type) << 1
-                                      << QStringList { "powerOff" } << 1 << 0
-                                      << rawWord + QStringList { "PowerOffFeature", "Slot 1" }
-            + limits;
+        << rawWord + QStringList { "RaceEndOutput", "Lights" } + lanePages(2, { "Slot" }) + limits;
+    QTest::newRow("track power only")
+        << int(CRacewayIo::IoWarrior24Type) << 1 << QStringList { "powerOff" } << 1 << 0
+        << rawWord + QStringList { "PowerOffFeature", "Slot 1" } + limits;
     QTest::newRow("IO-Warrior100, chaos key, fuel mode 4")
         << int(CRacewayIo::IoWarrior100Type) << 1 << QStringList { "chaosButton" } << 1 << 4
         << rawWord + QStringList { "ChaosButton", "Slot 1", "FuelSensor 1", "FuelFinishedSensor 1" }
@@ -106,8 +103,8 @@ void TestPageGraph::pathThroughThePages_data()
     QTest::newRow("RaceCoordinator, every feature")
         << int(CRacewayIo::RaceCoordinatorType) << 1 << all << 3 << 2
         << byPin + featurePages
-            + lanePages(1,
-                { "Slot", "FuelFinishedSensor", "Sector2Sensor", "Sector3Sensor", "EndSensor" })
+            + lanePages(
+                1, { "Slot", "FuelFinishedSensor", "Sector2Sensor", "Sector3Sensor", "EndSensor" })
             + limits;
 }
 

@@ -13,8 +13,8 @@
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -416,13 +416,13 @@ void TestRacewayWizard::screenshotsOfSensorAndOutputPages_data()
     QTest::newRow("IO-Warrior28") << int(CRacewayIo::IoWarrior28Type)
                                   << QStringList { "ChaosButton", "ChaosPhaseOutput",
                                          "RaceEndOutput", "PowerOffFeature", "Lights", "Slot 1",
-                                         "FuelSensor 1", "FuelFinishedSensor 1",
-                                         "Sector2Sensor 1", "Sector3Sensor 1", "EndSensor 3" };
+                                         "FuelSensor 1", "FuelFinishedSensor 1", "Sector2Sensor 1",
+                                         "Sector3Sensor 1", "EndSensor 3" };
     QTest::newRow("AT2560") << int(CRacewayIo::LtAt2560Type)
                             << QStringList { "ChaosButton", "PowerOffFeature", "Slot 1",
                                    "FuelFinishedSensor 2" };
-    QTest::newRow("RaceCoordinator") << int(CRacewayIo::RaceCoordinatorType)
-                                     << QStringList { "Lights", "Sector3Sensor 2" };
+    QTest::newRow("RaceCoordinator")
+        << int(CRacewayIo::RaceCoordinatorType) << QStringList { "Lights", "Sector3Sensor 2" };
 }
 
 void TestRacewayWizard::screenshotsOfSensorAndOutputPages()
@@ -443,8 +443,9 @@ void TestRacewayWizard::screenshotsOfSensorAndOutputPages()
             QVERIFY(next(wizard));
             chooseInterface(wizard, type, place.port);
             QVERIFY(next(wizard));
-            tick(wizard, { "chaosButton", "chaosPhaseOutput", "raceEndOutput", "powerOff",
-                             "externalLights", "separateSensors" });
+            tick(wizard,
+                { "chaosButton", "chaosPhaseOutput", "raceEndOutput", "powerOff", "externalLights",
+                    "separateSensors" });
             wizard.featuresPage->setNumberOfSectors(3);
             wizard.featuresPage->setRacewayFuelMode(4);
             for (const QString &page : pages) {
@@ -526,10 +527,11 @@ void TestRacewayWizard::englishSensorAndOutputTexts()
     }
     for (const QString &text : texts)
         QVERIFY2(shown.contains(text), qPrintable(text));
-    for (const char *text : { "<b>Configuration slot 8</b>", "<b>Begin sensor for sector three on slot 1</b>",
-             "<b>enter \"Chaosbutton pressed\" state</b>", "Slot power for slot 7:", "Red light 5:",
-             "Green light:", "Signal(s) at end of race:", "Signal(s) chaos phase active:",
-             "Reverse red lights", "invert", "Slot lenght in cm:" })
+    for (const char *text :
+        { "<b>Configuration slot 8</b>", "<b>Begin sensor for sector three on slot 1</b>",
+            "<b>enter \"Chaosbutton pressed\" state</b>",
+            "Slot power for slot 7:", "Red light 5:", "Green light:", "Signal(s) at end of race:",
+            "Signal(s) chaos phase active:", "Reverse red lights", "invert", "Slot lenght in cm:" })
         QVERIFY2(shown.contains(text), text);
     // Nothing is left in German.
     const QRegularExpression german("Spur|Bitte|Zustand|Tanksensor|Rotlicht|Grünlicht|Ermitteln|"

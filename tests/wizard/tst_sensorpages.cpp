@@ -106,8 +106,8 @@ void TestSensorPages::capturedAtItsSensor_data()
                 << port << name << sensor << "0x" + QString::number(word, 16) << false << word;
         }
     }
-    QTest::newRow("chaos key, parallel port") << port << "ChaosButton" << 9 << "0xb7" << false
-                                              << 0xB7u;
+    QTest::newRow("chaos key, parallel port")
+        << port << "ChaosButton" << 9 << "0xb7" << false << 0xB7u;
     // A scanned word is in the interface at once; Back does not take it out.
     QTest::newRow("scan, then Back") << port << "Sector2Sensor 8" << 33 << "0x3c" << true << 0x3Cu;
 
@@ -118,10 +118,10 @@ void TestSensorPages::capturedAtItsSensor_data()
     QTest::newRow("AT2560, Back stores nothing")
         << box << "Sector3Sensor 8" << 41 << "D7" << true << kNoPin;
     const int board = CRacewayIo::RaceCoordinatorType;
-    QTest::newRow("RaceCoordinator D5") << board << "Sector2Sensor 8" << 33 << "D5" << false
-                                        << 0x4405FFFFu;
-    QTest::newRow("RaceCoordinator A12") << board << "FuelSensor 1" << 10 << "A12" << false
-                                         << 0x410CFFFFu;
+    QTest::newRow("RaceCoordinator D5")
+        << board << "Sector2Sensor 8" << 33 << "D5" << false << 0x4405FFFFu;
+    QTest::newRow("RaceCoordinator A12")
+        << board << "FuelSensor 1" << 10 << "A12" << false << 0x410CFFFFu;
     QTest::newRow("RaceCoordinator chaos key, Back stores nothing")
         << board << "ChaosButton" << 9 << "A3" << true << kNoPin;
 }
@@ -201,9 +201,11 @@ void TestSensorPages::capturedValueShownOnReentry_data()
     QTest::addColumn<QList<uint>>("stored"); // patterns 9 and 1
 
     QTest::newRow("raw words") << int(CRacewayIo::ParallelPortType) << "0x5f"
-                               << "0x7e" << "0x0" << QList<uint> { 0x5F, 0x7E };
+                               << "0x7e"
+                               << "0x0" << QList<uint> { 0x5F, 0x7E };
     QTest::newRow("pins") << int(CRacewayIo::LtAt2560Type) << "D3"
-                          << "D7" << "---" << QList<uint> { 3, 7 };
+                          << "D7"
+                          << "---" << QList<uint> { 3, 7 };
 }
 
 void TestSensorPages::capturedValueShownOnReentry()
@@ -258,8 +260,8 @@ void TestSensorPages::editingShowsTheStoredValue_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QStringList>("shown"); // slot 1 and 2
 
-    QTest::newRow("parallel port") << int(CRacewayIo::ParallelPortType)
-                                   << QStringList { "0x3e", "0x0" };
+    QTest::newRow("parallel port")
+        << int(CRacewayIo::ParallelPortType) << QStringList { "0x3e", "0x0" };
     QTest::newRow("AT2560") << int(CRacewayIo::LtAt2560Type) << QStringList { "D3", "D4" };
     QTest::newRow("RaceCoordinator")
         << int(CRacewayIo::RaceCoordinatorType) << QStringList { "D2", "---" };
