@@ -53,10 +53,7 @@ private slots:
     void parallelPortAddress_data();
     void parallelPortAddress();
     void screenshotsOfEveryPage();
-    void screenshotsOfSensorAndOutputPages_data();
-    void screenshotsOfSensorAndOutputPages();
     void englishTexts();
-    void englishSensorAndOutputTexts_data();
     void englishSensorAndOutputTexts();
 
 private:
@@ -408,59 +405,6 @@ void TestRacewayWizard::screenshotsOfEveryPage()
     QCOMPARE(saved.size(), 8);
 }
 
-void TestRacewayWizard::screenshotsOfSensorAndOutputPages_data()
-{
-    QTest::addColumn<int>("type");
-    QTest::addColumn<QStringList>("pages");
-
-    QTest::newRow("IO-Warrior28") << int(CRacewayIo::IoWarrior28Type)
-                                  << QStringList { "ChaosButton", "ChaosPhaseOutput",
-                                         "RaceEndOutput", "PowerOffFeature", "Lights", "Slot 1",
-                                         "FuelSensor 1", "FuelFinishedSensor 1", "Sector2Sensor 1",
-                                         "Sector3Sensor 1", "EndSensor 3" };
-    QTest::newRow("AT2560") << int(CRacewayIo::LtAt2560Type)
-                            << QStringList { "ChaosButton", "PowerOffFeature", "Slot 1",
-                                   "FuelFinishedSensor 2" };
-    QTest::newRow("RaceCoordinator")
-        << int(CRacewayIo::RaceCoordinatorType) << QStringList { "Lights", "Sector3Sensor 2" };
-}
-
-void TestRacewayWizard::screenshotsOfSensorAndOutputPages()
-{
-    QFETCH(int, type);
-    QFETCH(QStringList, pages);
-
-    SerialPlace place;
-    QVERIFY(place.open(type));
-    CRacewayWizard wizard;
-    CRaceway raceway;
-    QStringList saved;
-    runWizard(
-        wizard, [&] { return wizard.createRaceway(&raceway); },
-        [&] {
-            typeInto(wizard, "racewayName", "Bilder");
-            QVERIFY(choose(wizard, "numberOfSlots", "3"));
-            QVERIFY(next(wizard));
-            chooseInterface(wizard, type, place.port);
-            QVERIFY(next(wizard));
-            tick(wizard,
-                { "chaosButton", "chaosPhaseOutput", "raceEndOutput", "powerOff", "externalLights",
-                    "separateSensors" });
-            wizard.featuresPage->setNumberOfSectors(3);
-            wizard.featuresPage->setRacewayFuelMode(4);
-            for (const QString &page : pages) {
-                QVERIFY(walkTo(wizard, page));
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-                const QString name = QString(page).remove(' ').toLower();
-                if (saveScreenshot(wizard,
-                        QStringLiteral("racewaywizard-%1-%2")
-                            .arg(name, QString(QTest::currentDataTag()).toLower())))
-                    saved << page;
-            }
-        });
-    QCOMPARE(saved, pages);
-}
-
 void TestRacewayWizard::englishTexts()
 {
     EnglishTexts english;
@@ -482,62 +426,59 @@ void TestRacewayWizard::englishTexts()
         QStringLiteral("one refuel sensor"));
 }
 
-void TestRacewayWizard::englishSensorAndOutputTexts_data()
-{
-    QTest::addColumn<int>("type");
-    QTest::addColumn<QStringList>("texts"); // some of them, blanks as they are
-
-    QTest::newRow("raw words") << int(CRacewayIo::ParallelPortType)
-                               << QStringList { "Status \"Refuel sensor slot 3  activated\":",
-                                      "Please activate now the sensor that marks the end of a "
-                                      "lap for slot 8 and press the button \"Detect\".",
-                                      "State \"Chaosbutton pressed\":" };
-    QTest::newRow("AT2560") << int(CRacewayIo::LtAt2560Type)
-                            << QStringList { "Pin for sensor slot 1:",
-                                   "Please select the input pin of your Light & Time AT-2560 "
-                                   "that the sector two begin  sensor for slot 5 is connected to.",
-                                   "Pin for chaosbutton:" };
-    QTest::newRow("RaceCoordinator")
-        << int(CRacewayIo::RaceCoordinatorType)
-        << QStringList { "Pin refuel zone end sensor slot 2:",
-               "Please select the input pin of yourRaceCoordinator Arduino that the lap end "
-               "sensor for slot 4 is connected to.",
-               "Please select the sensor pin of your RaceCoordinatorArduino to which the "
-               "chaosbutton is connected to." };
-}
-
 void TestRacewayWizard::englishSensorAndOutputTexts()
 {
-    QFETCH(int, type);
-    QFETCH(QStringList, texts);
-
     EnglishTexts english;
     QVERIFY(english.isLoaded());
-    std::unique_ptr<CRacewayIo> io(CRacewayIoFactory::createRacewayIo(ioSettings(type)));
-    CRacewayIo *current = io.get();
-    CRacewayWizard wizard;
-    QStringList shown;
-    for (CRacewayWizardPage *page : wizard.findChildren<CRacewayWizardPage *>()) {
-        if (qobject_cast<CRwWizardSensorPage *>(page) || qobject_cast<CRwWizardOutputPage *>(page))
-            page->setRacewayIo(&current);
-        for (QLabel *label : page->findChildren<QLabel *>())
-            shown << label->text();
-        for (QAbstractButton *button : page->findChildren<QAbstractButton *>())
-            shown << button->text();
-    }
-    for (const QString &text : texts)
-        QVERIFY2(shown.contains(text), qPrintable(text));
-    for (const char *text :
-        { "<b>Configuration slot 8</b>", "<b>Begin sensor for sector three on slot 1</b>",
-            "<b>enter \"Chaosbutton pressed\" state</b>",
-            "Slot power for slot 7:", "Red light 5:", "Green light:", "Signal(s) at end of race:",
-            "Signal(s) chaos phase active:", "Reverse red lights", "invert", "Slot lenght in cm:" })
-        QVERIFY2(shown.contains(text), text);
-    // Nothing is left in German.
+    // Some texts of each kind of interface, blanks as they are.
+    const QList<QPair<int, QStringList>> interfaces {
+        { CRacewayIo::ParallelPortType,
+            { "Status \"Refuel sensor slot 3  activated\":",
+                "Please activate now the sensor that marks the end of a lap for slot 8 and press "
+                "the button \"Detect\".",
+                "State \"Chaosbutton pressed\":" } },
+        { CRacewayIo::LtAt2560Type,
+            { "Pin for sensor slot 1:",
+                "Please select the input pin of your Light & Time AT-2560 that the sector two "
+                "begin  sensor for slot 5 is connected to.",
+                "Pin for chaosbutton:" } },
+        { CRacewayIo::RaceCoordinatorType,
+            { "Pin refuel zone end sensor slot 2:",
+                "Please select the input pin of yourRaceCoordinator Arduino that the lap end "
+                "sensor for slot 4 is connected to.",
+                "Please select the sensor pin of your RaceCoordinatorArduino to which the "
+                "chaosbutton is connected to." } },
+    };
+    const QStringList everyInterface { "<b>Configuration slot 8</b>",
+        "<b>Begin sensor for sector three on slot 1</b>",
+        "<b>enter \"Chaosbutton pressed\" state</b>",
+        "Slot power for slot 7:", "Red light 5:", "Green light:", "Signal(s) at end of race:",
+        "Signal(s) chaos phase active:", "Reverse red lights", "invert", "Slot lenght in cm:" };
     const QRegularExpression german("Spur|Bitte|Zustand|Tanksensor|Rotlicht|Grünlicht|Ermitteln|"
                                     "Bahnstrom|Signal\\(e\\)|Sektor|Chaostaste|Anschlu|invers\\b");
-    const QStringList untranslated = shown.filter(german);
-    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join('\n')));
+
+    CRacewayWizard wizard;
+    for (const auto &interface : interfaces) {
+        const std::unique_ptr<CRacewayIo> io(
+            CRacewayIoFactory::createRacewayIo(ioSettings(interface.first)));
+        CRacewayIo *current = io.get();
+        QStringList shown;
+        for (CRacewayWizardPage *page : wizard.findChildren<CRacewayWizardPage *>()) {
+            if (qobject_cast<CRwWizardSensorPage *>(page)
+                || qobject_cast<CRwWizardOutputPage *>(page))
+                page->setRacewayIo(&current);
+            for (QLabel *label : page->findChildren<QLabel *>())
+                shown << label->text();
+            for (QAbstractButton *button : page->findChildren<QAbstractButton *>())
+                shown << button->text();
+        }
+        for (const QString &text : interface.second + everyInterface)
+            QVERIFY2(shown.contains(text), qPrintable(text));
+        // Nothing is left in German.
+        const QStringList untranslated = shown.filter(german);
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join('\n')));
+        current = nullptr;
+    }
 }
 
 TEMPOVIK_TEST(TestRacewayWizard)

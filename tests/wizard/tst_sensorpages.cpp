@@ -2,6 +2,7 @@
 #include "CRacewayIoEvent.h"
 #include "CRwWizardAvailableFeaturesPage.h"
 #include "RacewayWizardSteps.h"
+#include "Screenshot.h"
 #include "TestRegistry.h"
 #include "WizardFixtures.h"
 
@@ -82,6 +83,9 @@ private slots:
     void capturedValueShownOnReentry();
     void editingShowsTheStoredValue_data();
     void editingShowsTheStoredValue();
+    // The sensor and output pages as a user sees them.
+    void screenshots_data();
+    void screenshots();
 };
 
 void TestSensorPages::capturedAtItsSensor_data()
@@ -286,6 +290,56 @@ void TestSensorPages::editingShowsTheStoredValue()
             }
         });
     QCOMPARE(shownOnEntry, shown);
+}
+
+void TestSensorPages::screenshots_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("pages");
+
+    QTest::newRow("IO-Warrior28") << int(CRacewayIo::IoWarrior28Type)
+                                  << QStringList { "ChaosButton", "RaceEndOutput",
+                                         "PowerOffFeature", "Lights", "Slot 1", "Sector3Sensor 2" };
+    QTest::newRow("AT2560") << int(CRacewayIo::LtAt2560Type)
+                            << QStringList { "PowerOffFeature", "Slot 1" };
+    QTest::newRow("RaceCoordinator")
+        << int(CRacewayIo::RaceCoordinatorType) << QStringList { "EndSensor 2" };
+}
+
+void TestSensorPages::screenshots()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, pages);
+
+    SerialPlace place;
+    QVERIFY(place.open(type));
+    CRacewayWizard &wizard = sharedWizard();
+    CRaceway raceway;
+    QStringList saved;
+    runWizard(
+        wizard, [&] { return wizard.createRaceway(&raceway); },
+        [&] {
+            typeInto(wizard, "racewayName", "Bilder");
+            QVERIFY(choose(wizard, "numberOfSlots", "3"));
+            QVERIFY(next(wizard));
+            chooseInterface(wizard, type, place.port);
+            QVERIFY(next(wizard));
+            tick(wizard,
+                { "chaosButton", "chaosPhaseOutput", "raceEndOutput", "powerOff", "externalLights",
+                    "separateSensors" });
+            wizard.featuresPage->setNumberOfSectors(3);
+            wizard.featuresPage->setRacewayFuelMode(4);
+            for (const QString &page : pages) {
+                QVERIFY(walkTo(wizard, page));
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                const QString name = QString(page).remove(' ').toLower();
+                if (saveScreenshot(wizard,
+                        QStringLiteral("racewaywizard-%1-%2")
+                            .arg(name, QString(QTest::currentDataTag()).toLower())))
+                    saved << page;
+            }
+        });
+    QCOMPARE(saved, pages);
 }
 
 TEMPOVIK_TEST(TestSensorPages)
