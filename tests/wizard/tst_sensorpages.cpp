@@ -319,16 +319,8 @@ void TestSensorPages::screenshots()
     runWizard(
         wizard, [&] { return wizard.createRaceway(&raceway); },
         [&] {
-            typeInto(wizard, "racewayName", "Bilder");
-            QVERIFY(choose(wizard, "numberOfSlots", "3"));
-            QVERIFY(next(wizard));
-            chooseInterface(wizard, type, place.port);
-            QVERIFY(next(wizard));
-            tick(wizard,
-                { "chaosButton", "chaosPhaseOutput", "raceEndOutput", "powerOff", "externalLights",
-                    "separateSensors" });
-            wizard.featuresPage->setNumberOfSectors(3);
-            wizard.featuresPage->setRacewayFuelMode(4);
+            chooseEverySensor(wizard, type, place.port, 3);
+            tick(wizard, { "chaosPhaseOutput", "raceEndOutput", "powerOff", "externalLights" });
             for (const QString &page : pages) {
                 QVERIFY(walkTo(wizard, page));
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
