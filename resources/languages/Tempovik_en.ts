@@ -2624,5 +2624,9 @@
         <source>Speichert debug informationen in die Datei &quot;Tempovik_Debug.log&quot;</source>
         <translation>Stores debug data into the file &quot;Tempovik_Debug.log&quot;</translation>
     </message>
+    <message>
+        <source>Erlaubt dem Renn-PC, diesen PC als Anzeige (--connect) herunterzufahren.</source>
+        <translation>Lets the race PC shut this PC down while it is a display (--connect).</translation>
+    </message>
 </context>
 </TS>

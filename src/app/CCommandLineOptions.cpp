@@ -39,8 +39,10 @@ CCommandLineOptions::CCommandLineOptions(const QStringList &arguments)
                  "ausgegeben werden."));
     const QCommandLineOption logOption(QStringLiteral("log"),
         mainText("Speichert debug informationen in die Datei \"Tempovik_Debug.log\""));
+    const QCommandLineOption remoteShutdownOption(QStringLiteral("allowRemoteShutdown"),
+        mainText("Erlaubt dem Renn-PC, diesen PC als Anzeige (--connect) herunterzufahren."));
     parser.addOptions({ quickRaceOption, windowedOption, connectOption, portOption,
-        languageOption, debugOption, logOption });
+        languageOption, debugOption, logOption, remoteShutdownOption });
 
     parser.process(arguments);
 
@@ -50,6 +52,7 @@ CCommandLineOptions::CCommandLineOptions(const QStringList &arguments)
     windowed = parser.isSet(windowedOption);
     debugConsole = parser.isSet(debugOption);
     debugLogFile = parser.isSet(logOption);
+    remoteShutdownAllowed = parser.isSet(remoteShutdownOption);
     const QString portText = parser.value(portOption);
     locale = parser.value(languageOption);
 

@@ -22,6 +22,8 @@ public:
     QString language() const { return locale; }
     bool isDebugConsole() const { return debugConsole; }
     bool isDebugLogFile() const { return debugLogFile; }
+    // The owner of a display PC lets the race PC power it off; off unless given.
+    bool isRemoteShutdownAllowed() const { return remoteShutdownAllowed; }
 
 private:
     bool quickRace = false;
@@ -32,4 +34,5 @@ private:
     QString locale;
     bool debugConsole = false;
     bool debugLogFile = false;
+    bool remoteShutdownAllowed = false;
 };
