@@ -3285,6 +3285,325 @@
     </message>
 </context>
 <context>
+    <name>CTempovikMainDialog</name>
+    <message>
+        <source>Ilvo&apos;s Tempovik</source>
+        <translation>Ilvo&apos;s lap counter</translation>
+    </message>
+    <message>
+        <source>Rennen &amp;starten</source>
+        <translation>&amp;start race</translation>
+    </message>
+    <message>
+        <source>Ein Rennen starten oder anhalten</source>
+        <translation>Start or stop a race</translation>
+    </message>
+    <message>
+        <source>Rennen &amp;pausieren</source>
+        <translation>&amp;Pause race</translation>
+    </message>
+    <message>
+        <source>Ein laufendes Rennen pausieren</source>
+        <translation>Pause the ongoing race</translation>
+    </message>
+    <message>
+        <source>Rennen sp&amp;eichern</source>
+        <translation>Stor&amp;e race</translation>
+    </message>
+    <message>
+        <source>Das abgeschlossene Rennen abspeichern</source>
+        <translation>Store the finished race</translation>
+    </message>
+    <message>
+        <source>&amp;Zusammenfassung anzeigen</source>
+        <translation>Show summar&amp;y</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Daten des abgeschlossenen Rennens anzeigen</source>
+        <translation>Show the data of the last race</translation>
+    </message>
+    <message>
+        <source>Rennen &amp;konfigurieren</source>
+        <translation>configure race</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Einstellungen für ein Rennen vornehmen</source>
+        <translation>Configure settings for a race</translation>
+    </message>
+    <message>
+        <source>&amp;Teilnehmer konfigurieren</source>
+        <translation>Configure par&amp;ticipants</translation>
+    </message>
+    <message>
+        <source>Rennteilnehmer festlegen</source>
+        <translation>define race participants</translation>
+    </message>
+    <message>
+        <source>&amp;Wettkampf erstellen</source>
+        <translation>&amp;create tournament</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Ein Wettkampf Rennen anlegen und konfigurieren</source>
+        <translation>create and configure a tournament</translation>
+    </message>
+    <message>
+        <source>Wettkampf starten</source>
+        <translation>start tournament</translation>
+    </message>
+    <message>
+        <source>Ctrl+ALT+S</source>
+        <translation>Ctrl+ALT+T</translation>
+    </message>
+    <message>
+        <source>Den Wettkampf starten oder anhalten</source>
+        <translation>start or stop the tournament</translation>
+    </message>
+    <message>
+        <source>&amp;Ergebnisse anzeigen</source>
+        <translation>Show r&amp;esults</translation>
+    </message>
+    <message>
+        <source>Ergebnisse des Wettkampfes anzeigen</source>
+        <translation>Show results of the tournament</translation>
+    </message>
+    <message>
+        <source>&amp;Läufe anzeigen</source>
+        <translation>show heats</translation>
+    </message>
+    <message>
+        <source>Übersicht der geplanten Läufe des Wettkampfes anzeigen</source>
+        <translation>Show an overview of the heats planned for the tournament</translation>
+    </message>
+    <message>
+        <source>Wettkampf speichern</source>
+        <translation>save tournament</translation>
+    </message>
+    <message>
+        <source>Den aktuellen Wettkampf abspeichern</source>
+        <translation>save the current tournament status</translation>
+    </message>
+    <message>
+        <source>Wettkampf Laden</source>
+        <translation>Load Tournament</translation>
+    </message>
+    <message>
+        <source>Einen gespeicherten Wettkampf laden</source>
+        <translation>Load a tournament from a file</translation>
+    </message>
+    <message>
+        <source>Meisterschaften &amp;verwalten</source>
+        <translation>&amp;Manage championships</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>CTRL+M</translation>
+    </message>
+    <message>
+        <source>Meisterschaften anlegen, ansehen und löschen</source>
+        <translation>create, view and delete championships</translation>
+    </message>
+    <message>
+        <source>&amp;Grundeinstellungen</source>
+        <translation>Settin&amp;gs</translation>
+    </message>
+    <message>
+        <source>Grundeinstellungen vornehmen</source>
+        <translation>Configure program settings</translation>
+    </message>
+    <message>
+        <source>&amp;Daten verwalten</source>
+        <translation>&amp;Data management</translation>
+    </message>
+    <message>
+        <source>Daten verwalten</source>
+        <translation>Data management</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeige schnellste Runden</source>
+        <translation>Show &amp;fastest laps</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <source>Anschauen von schnellsten Runden</source>
+        <translation>Show a dialog with the fastest lap times stored</translation>
+    </message>
+    <message>
+        <source>Simu&amp;lator Modus</source>
+        <translation>Simu&amp;lator Mode</translation>
+    </message>
+    <message>
+        <source>Schaltet den Simulator Modus an/aus</source>
+        <translation>Switch the emulator mode on and off</translation>
+    </message>
+    <message>
+        <source>Client &amp;herunterfahren</source>
+        <translation>S&amp;hutdown client</translation>
+    </message>
+    <message>
+        <source>Über Netzwerk verbundenen Anzeige Client herunterfahren</source>
+        <translation>Shut down the display clients connected to this host via network</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Tempovik beenden</source>
+        <translation>Exit this lap counter program</translation>
+    </message>
+    <message>
+        <source>&amp;Über</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Ctrl+U</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Infos über diesen Tempovik</source>
+        <translation>Show about dialog for this program</translation>
+    </message>
+    <message>
+        <source>&amp;Bedienungsanleitung</source>
+        <translation>&amp;User manual</translation>
+    </message>
+    <message>
+        <source>Öffnet die Bedienungsanleitung</source>
+        <translation>Opens the user manual with the default application for PDF viewing</translation>
+    </message>
+    <message>
+        <source>Spur &amp;%1</source>
+        <translation>Slot &amp;%1</translation>
+    </message>
+    <message>
+        <source>Spannungsversorgung Spur %1 schalten</source>
+        <translation>Switch power supply for slot %1</translation>
+    </message>
+    <message>
+        <source>Alle Spuren an</source>
+        <translation>All slots on</translation>
+    </message>
+    <message>
+        <source>Spannungsversorgung alle Spuren an</source>
+        <translation>Power supply for all slots on</translation>
+    </message>
+    <message>
+        <source>Alle Spuren aus</source>
+        <translation>All slots off</translation>
+    </message>
+    <message>
+        <source>Spannungsversorgung alle Spuren aus</source>
+        <translation>Power supply for all slots off</translation>
+    </message>
+    <message>
+        <source>Einzel&amp;rennen</source>
+        <translation>Single &amp;race</translation>
+    </message>
+    <message>
+        <source>Spurstr&amp;om</source>
+        <translation>Slo&amp;t power</translation>
+    </message>
+    <message>
+        <source>&amp;Wettkampf</source>
+        <translation>&amp;Tournament</translation>
+    </message>
+    <message>
+        <source>&amp;Meisterschaft</source>
+        <translation>&amp;Championship</translation>
+    </message>
+    <message>
+        <source>&amp;Programm</source>
+        <translation>&amp;Program</translation>
+    </message>
+    <message>
+        <source>%1 (noch nicht verfügbar)</source>
+        <translation>%1 (not available yet)</translation>
+    </message>
+    <message>
+        <source>Spur &amp;%1 %2</source>
+        <translation>Switch slot &amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>ausschalten</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>einschalten</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>Programm beenden?</source>
+        <translation>Exit program?</translation>
+    </message>
+    <message>
+        <source>Sind Sie sicher, dass Sie das Programm beenden möchten?</source>
+        <translation>Are you sure that you want to exit the program?</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Rennen beenden</source>
+        <translation>stop race</translation>
+    </message>
+    <message>
+        <source>Wettkampf anhalten</source>
+        <translation>stop tournament</translation>
+    </message>
+    <message>
+        <source>&amp;Pausiertes Rennen fortsetzen</source>
+        <translation>Continue &amp;paused race</translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>Rennen abbrechen</source>
+        <translation>abort race</translation>
+    </message>
+    <message>
+        <source>Training beendet</source>
+        <translation>Training finished</translation>
+    </message>
+    <message>
+        <source>Der Trainingslauf ist beendet. Möchtest Du ihn wiederholen oder mit dem Rennen fortfahren?</source>
+        <translation>The training is finished. Do you want to repeat the training or do you want to continue with the race?</translation>
+    </message>
+    <message>
+        <source>Qualifying beendet</source>
+        <translation>Qualifying finished</translation>
+    </message>
+    <message>
+        <source>Das Qualifying ist beendet. Möchtest Du es wiederholen oder mit dem Rennen fortfahren?</source>
+        <translation>The qualifying is finished. Do you want to repeat the qualifying or do you want to continue with the race?</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>startet direkt ein schnelles Rennen mit Default Einstellungen</source>
