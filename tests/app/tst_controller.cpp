@@ -14,6 +14,7 @@
 #include "TestRegistry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -82,7 +83,7 @@ class TestControllerStart : public QObject
 private slots:
     void interfaceWaitsForTheFirstLoopPass();
     void quickRaceKeepsItsHardwareOverTheFirstLoopPass();
-    void windowedStartIsAMaximisedFramedWindow();
+    void windowedStartIsAMaximisedFramedWindowThatEndsTheProgram();
     void newcomerRacesOnTheSimulator_data();
     void newcomerRacesOnTheSimulator();
 };
@@ -127,11 +128,11 @@ void TestControllerStart::quickRaceKeepsItsHardwareOverTheFirstLoopPass()
     QVERIFY(logic->isRaceRunning());
 }
 
-void TestControllerStart::windowedStartIsAMaximisedFramedWindow()
+void TestControllerStart::windowedStartIsAMaximisedFramedWindowThatEndsTheProgram()
 {
     ControllerFixture fixture;
     const std::unique_ptr<CTempovikMain> controller = fixture.start({ "--windowed" });
-    const CTempovikMainDialog *window = controller->getMainWindow();
+    CTempovikMainDialog *window = controller->getMainWindow();
     QCOMPARE(window->windowState(), Qt::WindowMaximized);
     const Qt::WindowFlags flags = window->windowFlags();
     QVERIFY(!flags.testFlag(Qt::FramelessWindowHint));
@@ -139,6 +140,16 @@ void TestControllerStart::windowedStartIsAMaximisedFramedWindow()
     QVERIFY(flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(window->isWindow());
+
+    // Closing the race screen closes the program's last window, which ends main's event
+    // loop with 0; the guard only keeps a failing test from hanging.
+    QTimer::singleShot(0, window->findChild<QAction *>("quit"), &QAction::trigger);
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(60000);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!window->isVisible());
 }
 
 void TestControllerStart::newcomerRacesOnTheSimulator_data()
