@@ -3887,4 +3887,51 @@
         <translation>Green light:</translation>
     </message>
 </context>
+<context>
+    <name>main</name>
+    <message>
+        <source>startet direkt ein schnelles Rennen mit Default Einstellungen</source>
+        <translation>immediately starts a quick race with default settings</translation>
+    </message>
+    <message>
+        <source>startet das Programm als Fenster anstelle von Vollbild Modus.</source>
+        <translation>opens the program in windowed mode rather than full screen mode.</translation>
+    </message>
+    <message>
+        <source>Startet als Anzeige für Daten von &lt;server_adresse&gt;. &lt;server_adresse&gt; muß die ip-Adresse oder der Hostname sein auf dem der Tempovik ausgeführt wird. Alternativ kann auch &lt;server_adresse&gt;:&lt;server_port&gt; verwendet werden um auch den Port gezielt auswählen zu können.</source>
+        <translation>Starts the program as a remote display of  &lt;server_address&gt;.  &lt;server_address&gt; has to be the ip-address or the host name of the computer running the lap counter. The format &lt;server_address&gt;:&lt;server_port&gt; can be used if a specific port needs to be used.</translation>
+    </message>
+    <message>
+        <source>server_adresse</source>
+        <translation>server_address</translation>
+    </message>
+    <message>
+        <source>Wartet auf &lt;server_port&gt; auf Verbindungen von zusätzlichen Anzeige Clients.</source>
+        <translation>Listens at &lt;server_port&gt; for connecting remote display clients.</translation>
+    </message>
+    <message>
+        <source>server_port</source>
+        <translation>server_port</translation>
+    </message>
+    <message>
+        <source>Setzt die Sprache der Anwendung auf &lt;locale&gt; (zur Zeit werden nur &quot;de&quot; für deutsch und &quot;en&quot; für englisch unterstützt)</source>
+        <translation>Force the program language to &lt;locale&gt; (currently only &quot;de&quot; for german and &quot;en&quot; for english are supported)</translation>
+    </message>
+    <message>
+        <source>locale</source>
+        <translation>locale</translation>
+    </message>
+    <message>
+        <source>Öffnet mit der Anwendung ein Konsolenfenster in welchem Debuginformationen ausgegeben werden.</source>
+        <translation>Opens a console window for debug message output together with the application.</translation>
+    </message>
+    <message>
+        <source>Speichert debug informationen in die Datei &quot;Tempovik_Debug.log&quot;</source>
+        <translation>Stores debug data into the file &quot;Tempovik_Debug.log&quot;</translation>
+    </message>
+    <message>
+        <source>Erlaubt dem Renn-PC, diesen PC als Anzeige (--connect) herunterzufahren.</source>
+        <translation>Lets the race PC shut this PC down while it is a display (--connect).</translation>
+    </message>
+</context>
 </TS>

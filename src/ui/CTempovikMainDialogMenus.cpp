@@ -157,8 +157,8 @@ void CTempovikMainDialog::markUnavailableActions()
     for (QAction *action : { participantsAction, storeRaceAction, summaryAction,
              raceSettingsAction, createTournamentAction, startStopTournamentAction,
              tournamentResultsAction, heatsAction, storeTournamentAction, loadTournamentAction,
-             championshipsAction, settingsAction, dataAction, fastestLapsAction,
-             shutdownClientAction, aboutAction, manualAction })
+             championshipsAction, settingsAction, dataAction, fastestLapsAction, aboutAction,
+             manualAction })
         setAvailable(action, false);
 }
 
