@@ -3603,4 +3603,19 @@
         <translation>The qualifying is finished. Do you want to repeat the qualifying or do you want to continue with the race?</translation>
     </message>
 </context>
+<context>
+    <name>CTempovikMainDialog</name>
+    <message>
+        <source>Wettkampf speichern als ...</source>
+        <translation>Save tournament as ...</translation>
+    </message>
+    <message>
+        <source>Wettkampf-Datei (*.tournament)</source>
+        <translation>Tournament file (*.tournament)</translation>
+    </message>
+    <message>
+        <source>Wettkampf Datei zum laden auswählen</source>
+        <translation>Select tournament file</translation>
+    </message>
+</context>
 </TS>

@@ -154,11 +154,9 @@ void CTempovikMainDialog::fillMenus()
 // Wiring a dialog in takes its action off this list.
 void CTempovikMainDialog::markUnavailableActions()
 {
-    for (QAction *action : { participantsAction, storeRaceAction, summaryAction,
-             raceSettingsAction, createTournamentAction, startStopTournamentAction,
-             tournamentResultsAction, heatsAction, storeTournamentAction, loadTournamentAction,
-             championshipsAction, settingsAction, dataAction, fastestLapsAction,
-             shutdownClientAction, aboutAction, manualAction })
+    for (QAction *action : { storeRaceAction, summaryAction, tournamentResultsAction,
+             heatsAction, championshipsAction, fastestLapsAction, shutdownClientAction,
+             aboutAction, manualAction })
         setAvailable(action, false);
 }
 
