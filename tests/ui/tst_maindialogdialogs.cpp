@@ -1,13 +1,19 @@
 #include "CInfoFrame.h"
 #include "CModalDriver.h"
+#include "CParticipantSummaryWidget.h"
 #include "CParticipantWidget.h"
 #include "CQrCodeReaderDialog.h"
 #include "CRacewayList.h"
 #include "CScriptedCameras.h"
 #include "CScriptedPrompts.h"
 #include "CTempovikPortSimulator.h"
+#include "CTournament.h"
+#include "CTournamentHeatOverviewDialog.h"
+#include "CTournamentManager.h"
+#include "CTournamentSummaryDialog.h"
 #include "CTrackDisplayTableRow.h"
 #include "DatabaseSeed.h"
+#include "SqlStatements.h"
 #include "MainDialogFixture.h"
 #include "RaceSettingsControls.h"
 #include "Screenshot.h"
@@ -418,4 +424,117 @@ void TestMainDialogDialogs::tournamentCommands()
 }
 
 TEMPOVIK_TEST(TestMainDialogDialogs)
+
+// A tournament run from the race screen, with the manager, the engine and the result dialogs
+// wired as the program wires them.
+class TestMainDialogTournament : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void twoHeatsRunFromTheRaceScreen();
+};
+
+void TestMainDialogTournament::twoHeatsRunFromTheRaceScreen()
+{
+    MainDialogFixture fixture(
+        CRaceLogicHarness::lapRaceway(Lanes), CProgramSettings(), CRaceSettings(), [] {
+            QVERIFY(DatabaseSeed::addDriversAndCars({ "Anna", "Ben" }, { "Alpha", "Capri" }));
+        });
+    CTempovikMainDialog *window = fixture.window.get();
+    CRaceLogic *engine = &fixture.harness.logic();
+    CTournamentManager manager;
+    fixture.connectRaceLogic();
+    QObject::connect(window, &CTempovikMainDialog::configureTournament, &manager,
+        &CTournamentManager::showConfigureTournament);
+    QObject::connect(window, &CTempovikMainDialog::tournamentTriggered, &manager,
+        &CTournamentManager::tournamentTrigger);
+    QObject::connect(window, &CTempovikMainDialog::storeTournament, &manager,
+        &CTournamentManager::storeTournamentAsJson);
+    QObject::connect(window, &CTempovikMainDialog::loadTournament, &manager,
+        &CTournamentManager::loadTournamentFromJson);
+    QObject::connect(&manager, &CTournamentManager::showTournamentResults, window,
+        &CTempovikMainDialog::tournamentSummaryDialogTrigger);
+    QObject::connect(&manager, &CTournamentManager::startTournamentRace, engine,
+        &CRaceLogic::startTournamentRace);
+    QObject::connect(&manager, &CTournamentManager::stopTournamentRace, engine, &CRaceLogic::vStop);
+    QObject::connect(engine, &CRaceLogic::RaceStopped, &manager,
+        &CTournamentManager::tournamentRaceFinished);
+    QObject::connect(engine, &CRaceLogic::RaceCancelled, &manager,
+        &CTournamentManager::tournamentRaceCancelled);
+    auto *summary = new CTournamentSummaryDialog(&fixture.settings, window);
+    summary->setTournament(manager.getTournament());
+    summary->setModal(true);
+    window->setTournamentSummaryDialog(summary);
+    auto *heats = new CTournamentHeatOverviewDialog(window);
+    heats->setTournament(manager.getTournament());
+    heats->setModal(true);
+    window->setTournamentHeatOverviewDialog(heats);
+
+    // Anna and Ben take turns on both lanes: two heats of one lap.
+    CTournament &tournament = *manager.getTournament();
+    CDriverList drivers;
+    CCarList cars;
+    for (const char *name : { "Anna", "Ben" })
+        tournament.addDriver(drivers.getDriver(drivers.getDriverNameIndex(QLatin1String(name))));
+    for (const char *name : { "Alpha", "Capri" })
+        tournament.addCar(cars.getCarByRow(cars.getCarNameIndex(QLatin1String(name))));
+    tournament.setRaceSettings(CRaceLogicHarness::lapLimit(1));
+    manager.storeTournament(false);
+
+    CModalDriver user;
+    QStringList heatStates;
+    const auto continueHeat = [&](QWidget *dialog) {
+        heatStates << fixture.action("startStopTournament")->text();
+        QVERIFY(CModalDriver::click(dialog, QStringLiteral("Fortfahren")));
+    };
+    user.answer(continueHeat);
+    fixture.action("startStopTournament")->trigger();
+    QCOMPARE(fixture.action("startStopTournament")->text(), QStringLiteral("Wettkampf anhalten"));
+    QVERIFY(!fixture.action("startStopRace")->isEnabled());
+
+    quint32 tick = 1000;
+    const auto driveOneLap = [&] {
+        for (int pass = 0; pass < 2; ++pass) {
+            tick += 3000;
+            fixture.harness.sensorSet({ CRacewayIo::lapSensorOfTrack(0) }, tick);
+        }
+    };
+    user.answer(continueHeat);
+    driveOneLap();
+    QCOMPARE(tournament.getCurrentHeatIndex(), 1);
+
+    int summaryRows = 0;
+    user.answer([&](QWidget *dialog) {
+        QCOMPARE(dialog, summary);
+        summaryRows = dialog->findChildren<CParticipantSummaryWidget *>().size();
+        dialog->resize(900, 500);
+        saveScreenshot(*dialog, QStringLiteral("mainwindow_tournament_results"));
+        summary->reject();
+    });
+    driveOneLap();
+
+    QCOMPARE(user.pendingAnswers(), 0);
+    QVERIFY(user.unexpected().isEmpty());
+    // Between the heats the screen stood in the stopped state.
+    QCOMPARE(heatStates, QStringList({ "Wettkampf starten", "Wettkampf starten" }));
+    QCOMPARE(fixture.action("startStopTournament")->text(), QStringLiteral("Wettkampf starten"));
+    QVERIFY(fixture.action("startStopRace")->isEnabled());
+    // The title row and one row per driver.
+    QCOMPARE(summaryRows, 3);
+    QCOMPARE(queryValue(QStringLiteral("SELECT tournamentStatus FROM tournaments WHERE "
+                                       "tempRecord = 1"),
+                 {}, "twoHeatsRunFromTheRaceScreen")
+                 .toInt(),
+        2);
+
+    user.answer([&](QWidget *dialog) {
+        QCOMPARE(dialog, heats);
+        heats->reject();
+    });
+    fixture.action("heats")->trigger();
+    QCOMPARE(user.pendingAnswers(), 0);
+}
+
+TEMPOVIK_TEST(TestMainDialogTournament)
 #include "tst_maindialogdialogs.moc"
