@@ -234,6 +234,12 @@ void TestMainDialogDialogs::settingsReachTheLaneDisplays()
     QCOMPARE(announced.counts(), QStringLiteral("1 1 1"));
     fixture->window->resize(1200, 700);
     saveScreenshot(*fixture->window, QStringLiteral("mainwindow_after_settings"));
+
+    // The window's reader now watches the chosen camera.
+    cameras->queueFrames(QStringLiteral("Webcam"), { CScriptedCameras::codeFrame("<car>Alpha") });
+    user.answer([](QWidget *reader) { QVERIFY(qobject_cast<CQrCodeReaderDialog *>(reader)); });
+    QVERIFY(QMetaObject::invokeMethod(fixture->window.get(), "qrCodeShortcutTrack2"));
+    QCOMPARE(fixture->currentRaceSettings.getCarOfSlot(1).getName(), QStringLiteral("Alpha"));
 }
 
 void TestMainDialogDialogs::laneQrCodes_data()
@@ -427,15 +433,46 @@ TEMPOVIK_TEST(TestMainDialogDialogs)
 
 // A tournament run from the race screen, with the manager, the engine and the result dialogs
 // wired as the program wires them.
-class TestMainDialogTournament : public QObject
+class TestRaceScreenScenarios : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void raceSettingsRuleTheNextRace();
     void twoHeatsRunFromTheRaceScreen();
 };
 
-void TestMainDialogTournament::twoHeatsRunFromTheRaceScreen()
+// "Ende nach 3 Runden" chosen on the race screen ends the next quick race after its third lap.
+void TestRaceScreenScenarios::raceSettingsRuleTheNextRace()
+{
+    MainDialogFixture fixture(CRaceLogicHarness::lapRaceway(Lanes));
+    fixture.connectRaceLogic();
+    CModalDriver user;
+    user.answer([](QWidget *dialog) {
+        auto &settingsDialog = *qobject_cast<QDialog *>(dialog);
+        for (const char *step : { "endType:2", "numberOfLaps=3", "allowLapToBeFinished" })
+            RaceSettingsControls::perform(settingsDialog, QLatin1String(step));
+        QVERIFY(CModalDriver::click(dialog, QStringLiteral("&Ok")));
+    });
+    fixture.action("raceSettings")->trigger();
+    QVERIFY(!fixture.currentRaceSettings.getAllowLapToBeFinished());
+
+    QSignalSpy stopped(&fixture.harness.logic(), &CRaceLogic::RaceStopped);
+    fixture.window->quickRaceTrigger();
+    QCOMPARE(fixture.action("startStopRace")->text(), QStringLiteral("Rennen beenden"));
+    // The first pass starts the lap count, three more drive three laps.
+    quint32 tick = 1000;
+    for (int pass = 0; pass < 4; ++pass) {
+        QCOMPARE(stopped.count(), 0);
+        tick += 3000;
+        fixture.harness.sensorSet({ CRacewayIo::lapSensorOfTrack(0) }, tick);
+    }
+    QCOMPARE(stopped.count(), 1);
+    QCOMPARE(fixture.action("startStopRace")->text(), QStringLiteral("Rennen &starten"));
+    QVERIFY(user.unexpected().isEmpty());
+}
+
+void TestRaceScreenScenarios::twoHeatsRunFromTheRaceScreen()
 {
     MainDialogFixture fixture(
         CRaceLogicHarness::lapRaceway(Lanes), CProgramSettings(), CRaceSettings(), [] {
@@ -536,5 +573,5 @@ void TestMainDialogTournament::twoHeatsRunFromTheRaceScreen()
     QCOMPARE(user.pendingAnswers(), 0);
 }
 
-TEMPOVIK_TEST(TestMainDialogTournament)
+TEMPOVIK_TEST(TestRaceScreenScenarios)
 #include "tst_maindialogdialogs.moc"
