@@ -77,6 +77,18 @@ void choose(QWidget *dialog, const char *boxName, const QString &entry)
     box->setCurrentIndex(index);
 }
 
+// Drivers Anna and Ben, cars Alpha and Capri, and a second raceway "Vierspur".
+std::unique_ptr<MainDialogFixture> makeFixture()
+{
+    return std::make_unique<MainDialogFixture>(
+        CRaceLogicHarness::lapRaceway(Lanes), CProgramSettings(), CRaceSettings(), [] {
+            QVERIFY(DatabaseSeed::addDriversAndCars({ "Anna", "Ben" }, { "Alpha", "Capri" }));
+            CRaceway other = CRaceLogicHarness::lapRaceway(4);
+            other.setName(QStringLiteral("Vierspur"));
+            QVERIFY(CRacewayList().storeRaceway(other));
+        });
+}
+
 } // namespace
 
 // The race screen opens the settings, data, race settings and participants dialogs it owns,
@@ -93,25 +105,16 @@ private slots:
     void raceSettingsShowInTheInfoPanel();
     void cancelledDialogsAnnounceNothing_data();
     void cancelledDialogsAnnounceNothing();
-    void settingsReachTheLaneDisplays();
     void laneQrCodes_data();
     void laneQrCodes();
-    void dataDialogSwitchesTheRaceway();
     void participantsDriveTheNextRace();
     void tournamentCommands_data();
     void tournamentCommands();
 
 private:
-    // A window of its own for a test that changes the raceway or the layout.
-    void buildOwnWindow();
-    // Drivers Anna and Ben, cars Alpha and Capri, and a second raceway "Vierspur".
-    static std::unique_ptr<MainDialogFixture> makeFixture();
-
     std::unique_ptr<CScriptedCameras> cameras;
     // Building the window costs seconds under the sanitizers: most tests share one.
-    std::unique_ptr<MainDialogFixture> shared;
-    std::unique_ptr<MainDialogFixture> own;
-    MainDialogFixture *fixture = nullptr;
+    std::unique_ptr<MainDialogFixture> fixture;
     CModalDriver user;
 };
 
@@ -120,45 +123,26 @@ void TestMainDialogDialogs::initTestCase()
     // The settings dialog lists the cameras once, when the window builds it.
     cameras = std::make_unique<CScriptedCameras>();
     cameras->addCamera(QStringLiteral("Webcam"));
-    shared = makeFixture();
+    fixture = makeFixture();
 }
 
 void TestMainDialogDialogs::cleanupTestCase()
 {
-    shared.reset();
+    fixture.reset();
     cameras.reset();
-}
-
-std::unique_ptr<MainDialogFixture> TestMainDialogDialogs::makeFixture()
-{
-    return std::make_unique<MainDialogFixture>(
-        CRaceLogicHarness::lapRaceway(Lanes), CProgramSettings(), CRaceSettings(), [] {
-            QVERIFY(DatabaseSeed::addDriversAndCars({ "Anna", "Ben" }, { "Alpha", "Capri" }));
-            CRaceway other = CRaceLogicHarness::lapRaceway(4);
-            other.setName(QStringLiteral("Vierspur"));
-            QVERIFY(CRacewayList().storeRaceway(other));
-        });
 }
 
 void TestMainDialogDialogs::init()
 {
-    fixture = shared.get();
     // Stopped, and every lane back on the participants dialog's choice.
     fixture->window->vSetUiRaceStopped();
     fixture->window->applyRaceParticipants();
     fixture->window->vPublishDriversAndCarsToTrackDisplays();
 }
 
-void TestMainDialogDialogs::buildOwnWindow()
-{
-    own = makeFixture();
-    fixture = own.get();
-}
-
 void TestMainDialogDialogs::cleanup()
 {
     QVERIFY(user.unexpected().isEmpty());
-    own.reset();
 }
 
 void TestMainDialogDialogs::raceSettingsShowInTheInfoPanel()
@@ -207,39 +191,6 @@ void TestMainDialogDialogs::cancelledDialogsAnnounceNothing()
     QCOMPARE(user.pendingAnswers(), 0);
     QCOMPARE(announced.counts(), QStringLiteral("0 0 0"));
     QCOMPARE(fixture->currentRaceSettings.getRaceway().getName(), before.getRaceway().getName());
-}
-
-void TestMainDialogDialogs::settingsReachTheLaneDisplays()
-{
-    buildOwnWindow();
-    Announcements announced(fixture->window.get());
-    user.answer([](QWidget *dialog) {
-        choose(dialog, "displayTypeBox", QStringLiteral("Tabellarisch (Spuren untereinander)"));
-        for (QCheckBox *box : dialog->findChildren<QCheckBox *>()) {
-            if (box->text() == QStringLiteral("QR Code Erkennung aktivieren"))
-                box->setChecked(true);
-        }
-        choose(dialog, "cameraBox", QStringLiteral("Webcam"));
-        QVERIFY(CModalDriver::click(dialog, QStringLiteral("&Ok")));
-    });
-    fixture->action("settings")->trigger();
-
-    QCOMPARE(fixture->settings.getDisplayType(), 1);
-    QVERIFY(fixture->settings.getQrCodeHandlingEnabled());
-    // A caption row and one row per lane.
-    const QList<CTrackDisplay *> rows = fixture->displays();
-    QCOMPARE(rows.size(), Lanes + 1);
-    for (CTrackDisplay *row : rows)
-        QVERIFY(qobject_cast<CTrackDisplayTableRow *>(row));
-    QCOMPARE(announced.counts(), QStringLiteral("1 1 1"));
-    fixture->window->resize(1200, 700);
-    saveScreenshot(*fixture->window, QStringLiteral("mainwindow_after_settings"));
-
-    // The window's reader now watches the chosen camera.
-    cameras->queueFrames(QStringLiteral("Webcam"), { CScriptedCameras::codeFrame("<car>Alpha") });
-    user.answer([](QWidget *reader) { QVERIFY(qobject_cast<CQrCodeReaderDialog *>(reader)); });
-    QVERIFY(QMetaObject::invokeMethod(fixture->window.get(), "qrCodeShortcutTrack2"));
-    QCOMPARE(fixture->currentRaceSettings.getCarOfSlot(1).getName(), QStringLiteral("Alpha"));
 }
 
 void TestMainDialogDialogs::laneQrCodes_data()
@@ -299,35 +250,6 @@ void TestMainDialogDialogs::laneQrCodes()
     QCOMPARE(fixture->currentRaceSettings.getDriverOfSlot(lane).getName(), driver);
     if (lane < Lanes)
         QCOMPARE(laneDriver(*fixture, lane), driver);
-}
-
-// "Ben&utzen" while the data dialog is open puts the screen on the chosen raceway at once.
-void TestMainDialogDialogs::dataDialogSwitchesTheRaceway()
-{
-    buildOwnWindow();
-    Announcements announced(fixture->window.get());
-    int lanesWhileOpen = 0;
-    user.answer([this, &lanesWhileOpen](QWidget *dialog) {
-        auto *view = dialog->findChild<QTreeView *>(QStringLiteral("racewaysView"));
-        QModelIndexList found;
-        for (int column = 0; column < view->model()->columnCount() && found.isEmpty(); ++column)
-            found = view->model()->match(
-                view->model()->index(0, column), Qt::DisplayRole, QStringLiteral("Vierspur"));
-        QCOMPARE(found.size(), 1);
-        view->setCurrentIndex(found.first());
-        QVERIFY(CModalDriver::click(dialog, QStringLiteral("Ben&utzen")));
-        lanesWhileOpen = fixture->currentRaceSettings.getRaceway().getNumberOfTracks();
-        saveScreenshot(*dialog, QStringLiteral("mainwindow_datadialog"));
-        QVERIFY(CModalDriver::click(dialog, QStringLiteral("&Ok")));
-    });
-    fixture->action("dataManagement")->trigger();
-
-    QCOMPARE(lanesWhileOpen, 4);
-    QVERIFY(infoFrameShows(*fixture->window, QStringLiteral("Vierspur")));
-    // Four lanes in columns: lanes and the caption columns between them.
-    QCOMPARE(fixture->displays().size(), 7);
-    QCOMPARE(announced.settings.count(), 1);
-    QCOMPARE(announced.raceSettings.count(), 1);
 }
 
 void TestMainDialogDialogs::participantsDriveTheNextRace()
@@ -438,9 +360,80 @@ class TestRaceScreenScenarios : public QObject
     Q_OBJECT
 
 private slots:
+    void settingsReachTheLaneDisplays();
+    void dataDialogSwitchesTheRaceway();
     void raceSettingsRuleTheNextRace();
     void twoHeatsRunFromTheRaceScreen();
 };
+
+void TestRaceScreenScenarios::settingsReachTheLaneDisplays()
+{
+    // The settings dialog lists the cameras when the window builds it.
+    CScriptedCameras cameras;
+    cameras.addCamera(QStringLiteral("Webcam"));
+    const std::unique_ptr<MainDialogFixture> fixture = makeFixture();
+    CModalDriver user;
+    Announcements announced(fixture->window.get());
+    user.answer([](QWidget *dialog) {
+        choose(dialog, "displayTypeBox", QStringLiteral("Tabellarisch (Spuren untereinander)"));
+        for (QCheckBox *box : dialog->findChildren<QCheckBox *>()) {
+            if (box->text() == QStringLiteral("QR Code Erkennung aktivieren"))
+                box->setChecked(true);
+        }
+        choose(dialog, "cameraBox", QStringLiteral("Webcam"));
+        QVERIFY(CModalDriver::click(dialog, QStringLiteral("&Ok")));
+    });
+    fixture->action("settings")->trigger();
+
+    QCOMPARE(fixture->settings.getDisplayType(), 1);
+    QVERIFY(fixture->settings.getQrCodeHandlingEnabled());
+    // A caption row and one row per lane.
+    const QList<CTrackDisplay *> rows = fixture->displays();
+    QCOMPARE(rows.size(), Lanes + 1);
+    for (CTrackDisplay *row : rows)
+        QVERIFY(qobject_cast<CTrackDisplayTableRow *>(row));
+    QCOMPARE(announced.counts(), QStringLiteral("1 1 1"));
+    fixture->window->resize(1200, 700);
+    saveScreenshot(*fixture->window, QStringLiteral("mainwindow_after_settings"));
+
+    // The window's reader now watches the chosen camera.
+    cameras.queueFrames(QStringLiteral("Webcam"), { CScriptedCameras::codeFrame("<car>Alpha") });
+    user.answer([](QWidget *reader) { QVERIFY(qobject_cast<CQrCodeReaderDialog *>(reader)); });
+    QVERIFY(QMetaObject::invokeMethod(fixture->window.get(), "qrCodeShortcutTrack2"));
+    QCOMPARE(fixture->currentRaceSettings.getCarOfSlot(1).getName(), QStringLiteral("Alpha"));
+    QVERIFY(user.unexpected().isEmpty());
+}
+
+// "Ben&utzen" while the data dialog is open puts the screen on the chosen raceway at once.
+void TestRaceScreenScenarios::dataDialogSwitchesTheRaceway()
+{
+    const std::unique_ptr<MainDialogFixture> fixture = makeFixture();
+    CModalDriver user;
+    Announcements announced(fixture->window.get());
+    int lanesWhileOpen = 0;
+    user.answer([&fixture, &lanesWhileOpen](QWidget *dialog) {
+        auto *view = dialog->findChild<QTreeView *>(QStringLiteral("racewaysView"));
+        QModelIndexList found;
+        for (int column = 0; column < view->model()->columnCount() && found.isEmpty(); ++column)
+            found = view->model()->match(
+                view->model()->index(0, column), Qt::DisplayRole, QStringLiteral("Vierspur"));
+        QCOMPARE(found.size(), 1);
+        view->setCurrentIndex(found.first());
+        QVERIFY(CModalDriver::click(dialog, QStringLiteral("Ben&utzen")));
+        lanesWhileOpen = fixture->currentRaceSettings.getRaceway().getNumberOfTracks();
+        saveScreenshot(*dialog, QStringLiteral("mainwindow_datadialog"));
+        QVERIFY(CModalDriver::click(dialog, QStringLiteral("&Ok")));
+    });
+    fixture->action("dataManagement")->trigger();
+
+    QCOMPARE(lanesWhileOpen, 4);
+    QVERIFY(infoFrameShows(*fixture->window, QStringLiteral("Vierspur")));
+    // Four lanes in columns: lanes and the caption columns between them.
+    QCOMPARE(fixture->displays().size(), 7);
+    QCOMPARE(announced.settings.count(), 1);
+    QCOMPARE(announced.raceSettings.count(), 1);
+    QVERIFY(user.unexpected().isEmpty());
+}
 
 // "Ende nach 3 Runden" chosen on the race screen ends the next quick race after its third lap.
 void TestRaceScreenScenarios::raceSettingsRuleTheNextRace()
