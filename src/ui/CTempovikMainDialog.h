@@ -16,17 +16,24 @@
 #include <functional>
 #include <memory>
 
+class CCarList;
 class CChampionshipOverviewDialog;
+class CDriverList;
 class CInfoFrame;
 class CLights;
 class CProgramSettings;
+class CQrCodeReaderDialog;
 class CRace;
 class CRaceManagementDialog;
 class CRaceSettings;
 class CRaceSummaryDialog;
 class CRacewayList;
 class CSoundHandler;
+class CTempovikDataDialog;
 class CTempovikPortSimulator;
+class CTempovikRaceMembersDialog;
+class CTempovikRaceSettings;
+class CTempovikSettings;
 class CTournamentHeatOverviewDialog;
 class CTournamentSummaryDialog;
 class CTrackDisplay;
@@ -119,6 +126,12 @@ signals:
 
     void emitRaceManagementCommand(const CRaceManagementCommand &command);
 
+    // For the tournament manager: the QR reader lets the configuration pick participants.
+    void configureTournament(QDialog *qrReader);
+    void tournamentTriggered();
+    void storeTournament(const QString &fileName);
+    void loadTournament(const QString &fileName);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -138,6 +151,27 @@ private slots:
     void remoteShutdownTriggered();
 
     void racePauseTrigger();
+
+    void showSettings();
+    void showDataDialog();
+    void showRaceSettings();
+    void showRaceParticipantsDialog();
+
+    void qrCodeShortcutTrack1();
+    void qrCodeShortcutTrack2();
+    void qrCodeShortcutTrack3();
+    void qrCodeShortcutTrack4();
+    void qrCodeShortcutTrack5();
+    void qrCodeShortcutTrack6();
+    void qrCodeShortcutTrack7();
+    void qrCodeShortcutTrack8();
+    void qrCodeShortcutTrack(int lane);
+    void showQrCodeDetectorDialog(int lane);
+
+    void showTournamentConfiguration();
+    void startTournamentTrigger();
+    void showStoreTournament();
+    void showLoadTournament();
 
 private:
     static constexpr int MaximumLanes = 8;
@@ -171,6 +205,13 @@ private:
     void showMenu(QMenu *menu, bool shown);
     bool isMuted() const;
 
+    // The settings, data, race settings, QR reader and participants dialogs, owned by the window.
+    void createDialogs();
+    void connectDialogActions();
+    void setupQrCodeShortcuts();
+    // After the settings or the data dialog was accepted.
+    void applyChangedSettings();
+
     void setupPhaseEndDialogs();
     CRaceManagementDialog *createPhaseEndDialog(const QString &title, const QString &message,
         bool showStandings);
@@ -182,6 +223,13 @@ private:
     CRaceManagementDialog *qualifyingFinishedDialog = nullptr;
     CLights *lights = nullptr;
     CRacewayList *racewayList = nullptr;
+    CCarList *carList = nullptr;
+    CDriverList *driverList = nullptr;
+    CTempovikRaceSettings *raceSettingsDialog = nullptr;
+    CTempovikSettings *settingsDialog = nullptr;
+    CTempovikDataDialog *dataDialog = nullptr;
+    CQrCodeReaderDialog *qrReaderDialog = nullptr;
+    CTempovikRaceMembersDialog *participantsDialog = nullptr;
     CProgramSettings *settings;
     CRaceSettings *raceSettings;
     CRace *race;

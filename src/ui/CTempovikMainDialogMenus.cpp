@@ -154,11 +154,8 @@ void CTempovikMainDialog::fillMenus()
 // Wiring a dialog in takes its action off this list.
 void CTempovikMainDialog::markUnavailableActions()
 {
-    for (QAction *action : { participantsAction, storeRaceAction, summaryAction,
-             raceSettingsAction, createTournamentAction, startStopTournamentAction,
-             tournamentResultsAction, heatsAction, storeTournamentAction, loadTournamentAction,
-             championshipsAction, settingsAction, dataAction, fastestLapsAction, aboutAction,
-             manualAction })
+    for (QAction *action : { storeRaceAction, summaryAction, tournamentResultsAction,
+             heatsAction, championshipsAction, fastestLapsAction, aboutAction, manualAction })
         setAvailable(action, false);
 }
 

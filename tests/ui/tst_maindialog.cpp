@@ -297,7 +297,7 @@ void TestMainDialogMenus::actionTexts_data()
         { "pauseRace", "Rennen &pausieren", "Ctrl+P", "Ein laufendes Rennen pausieren",
             "&Pause race", "Ctrl+P", "Pause the ongoing race", true },
         { "participants", "&Teilnehmer konfigurieren", "Ctrl+T", "Rennteilnehmer festlegen",
-            "Configure par&ticipants", "Ctrl+T", "define race participants", false },
+            "Configure par&ticipants", "Ctrl+T", "define race participants", true },
         { "storeRace", "Rennen sp&eichern", "Ctrl+E", "Das abgeschlossene Rennen abspeichern",
             "Stor&e race", "Ctrl+E", "Store the finished race", false },
         { "raceSummary", "&Zusammenfassung anzeigen", "Ctrl+Z",
@@ -305,28 +305,28 @@ void TestMainDialogMenus::actionTexts_data()
             "Show the data of the last race", false },
         { "raceSettings", "Rennen &konfigurieren", "Ctrl+R",
             "Einstellungen für ein Rennen vornehmen", "configure race", "Ctrl+I",
-            "Configure settings for a race", false },
+            "Configure settings for a race", true },
         { "createTournament", "&Wettkampf erstellen", "Ctrl+W",
             "Ein Wettkampf Rennen anlegen und konfigurieren", "&create tournament", "Ctrl+O",
-            "create and configure a tournament", false },
+            "create and configure a tournament", true },
         { "startStopTournament", "Wettkampf starten", "Ctrl+Alt+S",
             "Den Wettkampf starten oder anhalten", "start tournament", "Ctrl+Alt+T",
-            "start or stop the tournament", false },
+            "start or stop the tournament", true },
         { "heats", "&Läufe anzeigen", "", "Übersicht der geplanten Läufe des Wettkampfes anzeigen",
             "show heats", "", "Show an overview of the heats planned for the tournament", false },
         { "storeTournament", "Wettkampf speichern", "", "Den aktuellen Wettkampf abspeichern",
-            "save tournament", "", "save the current tournament status", false },
+            "save tournament", "", "save the current tournament status", true },
         { "loadTournament", "Wettkampf Laden", "", "Einen gespeicherten Wettkampf laden",
-            "Load Tournament", "", "Load a tournament from a file", false },
+            "Load Tournament", "", "Load a tournament from a file", true },
         { "tournamentResults", "&Ergebnisse anzeigen", "", "Ergebnisse des Wettkampfes anzeigen",
             "Show r&esults", "", "Show results of the tournament", false },
         { "championships", "Meisterschaften &verwalten", "Ctrl+M",
             "Meisterschaften anlegen, ansehen und löschen", "&Manage championships", "Ctrl+M",
             "create, view and delete championships", false },
         { "settings", "&Grundeinstellungen", "Ctrl+G", "Grundeinstellungen vornehmen",
-            "Settin&gs", "Ctrl+G", "Configure program settings", false },
+            "Settin&gs", "Ctrl+G", "Configure program settings", true },
         { "dataManagement", "&Daten verwalten", "Ctrl+D", "Daten verwalten", "&Data management",
-            "Ctrl+D", "Data management", false },
+            "Ctrl+D", "Data management", true },
         { "fastestLaps", "&Anzeige schnellste Runden", "Ctrl+A", "Anschauen von schnellsten Runden",
             "Show &fastest laps", "Ctrl+F", "Show a dialog with the fastest lap times stored",
             false },
@@ -510,47 +510,60 @@ void TestMainDialogStates::stateSlots_data()
     const QStringList running { "raceStop", "racePause" };
 
     QTest::newRow("stopped") << QStringList() << false
-                             << QStringList { "quit", "simulatorMode", "startStopRace" }
+                             << QStringList { "createTournament", "dataManagement",
+                                    "loadTournament", "participants", "quit", "raceSettings",
+                                    "settings", "simulatorMode", "startStopRace",
+                                    "startStopTournament", "storeTournament" }
                              << stoppedTexts << true << idle;
     QTest::newRow("stopped, overview dialogs set")
         << QStringList() << true
-        << QStringList { "championships", "heats", "quit", "simulatorMode", "startStopRace",
+        << QStringList { "championships", "createTournament", "dataManagement", "heats",
+               "loadTournament", "participants", "quit", "raceSettings", "settings",
+               "simulatorMode", "startStopRace", "startStopTournament", "storeTournament",
                "tournamentResults" }
         << stoppedTexts << true << idle;
-    QTest::newRow("quick race")
-        << QStringList { "vSetUiRaceStarted" } << true
-        << QStringList { "championships", "heats", "pauseRace", "quit", "startStopRace",
-               "tournamentResults" }
-        << QStringList { "Rennen beenden", "Rennen &pausieren", "Wettkampf starten" } << false
-        << running;
+    QTest::newRow("quick race") << QStringList { "vSetUiRaceStarted" } << true
+                                << QStringList { "championships", "heats", "loadTournament",
+                                       "pauseRace", "quit", "startStopRace", "startStopTournament",
+                                       "storeTournament", "tournamentResults" }
+                                << QStringList { "Rennen beenden", "Rennen &pausieren",
+                                       "Wettkampf starten" }
+                                << false << running;
     QTest::newRow("quick race paused")
         << QStringList { "vSetUiRaceStarted", "vSetUiRacePaused" } << false
-        << QStringList { "pauseRace", "quit", "startStopRace" }
+        << QStringList { "loadTournament", "pauseRace", "quit", "startStopRace",
+               "startStopTournament", "storeTournament" }
         << QStringList { "Rennen beenden", "&Pausiertes Rennen fortsetzen", "Wettkampf starten" }
         << false << QStringList { "raceStop", "raceResume" };
     QTest::newRow("quick race resumed")
         << QStringList { "vSetUiRaceStarted", "vSetUiRacePaused", "vSetUiRaceResumed" } << false
-        << QStringList { "pauseRace", "quit", "startStopRace" }
+        << QStringList { "loadTournament", "pauseRace", "quit", "startStopRace",
+               "startStopTournament", "storeTournament" }
         << QStringList { "Rennen beenden", "Rennen &pausieren", "Wettkampf starten" } << false
         << running;
     QTest::newRow("recorded race")
         << QStringList { "vSetUiRecordedRaceStarted" } << true
-        << QStringList { "championships", "heats", "pauseRace", "quit", "tournamentResults" }
+        << QStringList { "championships", "heats", "loadTournament", "pauseRace", "quit",
+               "startStopTournament", "storeTournament", "tournamentResults" }
         << stoppedTexts << false << running;
     QTest::newRow("tournament race")
         << QStringList { "setUiTournamentRaceStarted" } << true
-        << QStringList { "championships", "pauseRace", "quit" }
+        << QStringList { "championships", "pauseRace", "quit", "startStopTournament" }
         << QStringList { "Rennen &starten", "Rennen &pausieren", "Wettkampf anhalten" } << true
         << running;
     QTest::newRow("tournament race stopped")
         << QStringList { "setUiTournamentRaceStarted", "vSetUiRaceStopped" } << true
-        << QStringList { "championships", "heats", "quit", "simulatorMode", "startStopRace",
+        << QStringList { "championships", "createTournament", "dataManagement", "heats",
+               "loadTournament", "participants", "quit", "raceSettings", "settings",
+               "simulatorMode", "startStopRace", "startStopTournament", "storeTournament",
                "tournamentResults" }
         << stoppedTexts << true << idle;
     QTest::newRow("paused race stopped")
         << QStringList { "vSetUiRaceStarted", "vSetUiRacePaused", "vSetUiRaceStopped" } << false
-        << QStringList { "quit", "simulatorMode", "startStopRace" } << stoppedTexts << true
-        << idle;
+        << QStringList { "createTournament", "dataManagement", "loadTournament", "participants",
+               "quit", "raceSettings", "settings", "simulatorMode", "startStopRace",
+               "startStopTournament", "storeTournament" }
+        << stoppedTexts << true << idle;
 }
 
 // The state rules of every action, held back while its dialog is missing; the start and pause
