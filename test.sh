@@ -34,5 +34,16 @@ say "Running tests"
 set +e
 ctest --test-dir build/test --output-on-failure --parallel "$(cpu_count)"
 status=$?
+
+# The race screen once more on a real (virtual) X server, where window frames, fonts and
+# exposure come from X rather than the offscreen platform; its screenshots end in "_xcb".
+# The keyboard library's strndup reads a name up to its length rather than up to a NUL,
+# which strndup allows: the strict string check would stop X's start-up.
+say "Running the race screen under Xvfb"
+xvfb-run -a -s "-screen 0 1600x1200x24" env QT_QPA_PLATFORM=xcb \
+  ASAN_OPTIONS="${ASAN_OPTIONS//strict_string_checks=1/strict_string_checks=0}" \
+  build/test/tests/ui/tst_ui TestRaceScreen
+xvfb_status=$?
 set -e
-exit $status
+[ $status -ne 0 ] && exit $status
+exit $xvfb_status

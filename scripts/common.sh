@@ -19,6 +19,8 @@ PACKAGES=(
   qtspeech5-speechd-plugin
   speech-dispatcher
   speech-dispatcher-espeak-ng
+  xvfb
+  xauth
 )
 
 say() { printf '==> %s\n' "$*"; }

@@ -2801,4 +2801,1025 @@
         <translation>CSV-File (*.csv)</translation>
     </message>
 </context>
+<context>
+    <name>CParticipantWidget</name>
+    <message>
+        <source>Teilnehmer entfernen</source>
+        <translation>Remove participant</translation>
+    </message>
+    <message>
+        <source>QR Code scannen</source>
+        <translation>Scan QR code</translation>
+    </message>
+    <message>
+        <source>Teilnehmer nicht auswählbar</source>
+        <translation>Participants not selectable</translation>
+    </message>
+    <message>
+        <source>Diese Fahrer und Fahrzeuge sind nicht mehr unter ihrem Namen gespeichert und können nicht ausgewählt werden. Ihre Zeilen zeigen eine andere Auswahl; bitte vor dem Bestätigen prüfen.</source>
+        <translation>These drivers and cars are no longer stored under their names and cannot be selected. Their rows show another choice; please check them before confirming.</translation>
+    </message>
+    <message>
+        <source>%1: Fahrer "%2"</source>
+        <translation>%1: driver "%2"</translation>
+    </message>
+    <message>
+        <source>%1: Fahrzeug "%2"</source>
+        <translation>%1: car "%2"</translation>
+    </message>
+</context>
+<context>
+    <name>CTempovikRaceMembersDialog</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>neuen Fahrer anlegen</source>
+        <translation>create new driver</translation>
+    </message>
+    <message>
+        <source>neues Fahrzeug anlegen</source>
+        <translation>create new car</translation>
+    </message>
+    <message>
+        <source>Gastautos anzeigen</source>
+        <translation>Show guest cars</translation>
+    </message>
+    <message>
+        <source>Rennteilnehmer konfigurieren</source>
+        <translation>Configure race participants</translation>
+    </message>
+    <message>
+        <source>Teilnehmer um eine Spur nach oben verschieben</source>
+        <translation>Move participant up by one lane</translation>
+    </message>
+    <message>
+        <source>Teilnehmer um eine Spur nach unten verschieben</source>
+        <translation>Move participant down by one lane</translation>
+    </message>
+    <message>
+        <source>Konfiguriere hier für jeden Slot die Fahrer und Fahrzeuge.</source>
+        <translation>Configure the drivers and cars for each slot.</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Slot %1</translation>
+    </message>
+</context>
+<context>
+    <name>CTournamentHeatChangeDialog</name>
+    <message>
+        <source>Lauf starten</source>
+        <translation>Start heat</translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>mit nächstem Rennen des Wettkampfes fortfahren</source>
+        <translation>continue with the next heat</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>das Rennen wiederholen</source>
+        <translation>repeat the race</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>den Wettkampf unterbrechen (kann später fortgesetzt werden)</source>
+        <translation>pause the tournament (can be continued later)</translation>
+    </message>
+    <message>
+        <source>Ergebnisse des Rennen</source>
+        <translation>results of the heat</translation>
+    </message>
+    <message>
+        <source>Startaufstellung für das nächste Rennen</source>
+        <translation>Starting grid for the next heat</translation>
+    </message>
+    <message>
+        <source>Spur %1</source>
+        <translation>Slot %1</translation>
+    </message>
+</context>
+<context>
+    <name>CTempovikTournament</name>
+    <message>
+        <source>Wettkampfkonfiguration</source>
+        <translation>Tournament configuration</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Teilnehmer</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge</source>
+        <translation>Cars</translation>
+    </message>
+    <message>
+        <source>Wertung</source>
+        <translation>Scoring</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge je Slot</source>
+        <translation>Cars per slot</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Wähle hier die generellen Wettkampfparameter.</source>
+        <translation>Choose the general tournament parameters here.</translation>
+    </message>
+    <message>
+        <source>Meisterschaft</source>
+        <translation>Championship</translation>
+    </message>
+    <message>
+        <source>Name des Wettkampfes:</source>
+        <translation>Name of the tournament:</translation>
+    </message>
+    <message>
+        <source>Teil folgender Meisterschaft:</source>
+        <translation>Part of the championship:</translation>
+    </message>
+    <message>
+        <source>Wettkampfmodus</source>
+        <translation>Tournament mode</translation>
+    </message>
+    <message>
+        <source>Rotationsrennen</source>
+        <translation>Rotation race</translation>
+    </message>
+    <message>
+        <source>jeder Fahrer fährt jede Spur einmal, Spuren werden gemäß Wechselreihenfolge nach jedem Lauf durchgetauscht</source>
+        <translation>every driver drives every lane once; the lanes are swapped after each heat in the shift order</translation>
+    </message>
+    <message>
+        <source>Sprintrennen</source>
+        <translation>Sprint race</translation>
+    </message>
+    <message>
+        <source>jeder Fahrer fährt nur ein Rennen, Spuren werden nach Reihenfolge in der Teilnehmerliste vergeben</source>
+        <translation>every driver drives only one race; the lanes are given in the order of the participant list</translation>
+    </message>
+    <message>
+        <source>Gruppenrotationsrennen</source>
+        <translation>Group rotation race</translation>
+    </message>
+    <message>
+        <source>jeder Fahrer fährt jede Spur einmal, dabei werden aber die Teilnehmer in Gruppen eingeteilt und die Gruppen werden durchgewechselt.</source>
+        <translation>every driver drives every lane once, but the participants are divided into groups and the groups take turns.</translation>
+    </message>
+    <message>
+        <source>Du kannst hier noch die Slot-Wechselreihenfolge festlegen. Gib dazu durch Komma getrennt die Nummern der Slots in der Reihenfolge an in der die Fahrer die Slots durchwechseln sollen. Wenn Du die Wechselreihenfolge leer lässt, wird einfach der Reihe nach 1,2,3,... durchgewechselt. Nicht genannte Slots werden ausgelassen.</source>
+        <translation>You can also set the slot shift order here. Enter the numbers of the slots, separated by commas, in the order in which the drivers move through the slots. If you leave the shift order empty, the slots are taken in turn 1,2,3,... Slots not named are left out.</translation>
+    </message>
+    <message>
+        <source>Wechselreichenfolge: </source>
+        <translation>Shift order: </translation>
+    </message>
+    <message>
+        <source>Fahrzeuge verbleiben auf Spur</source>
+        <translation>Cars stay on lane</translation>
+    </message>
+    <message>
+        <source>Wenn ausgewählt, werden die Fahrzeuge fest den Slots zugeordnet und wechseln nicht mit den Fahrern mit.</source>
+        <translation>If selected, the cars belong to their slots and do not move with the drivers.</translation>
+    </message>
+    <message>
+        <source>Renneinstellungen</source>
+        <translation>Race settings</translation>
+    </message>
+    <message>
+        <source>Die hier gewählten Renneinstellungen sind für alle Läufe dieses Wettkampfes gültig.</source>
+        <translation>The race settings chosen here apply to all heats of this tournament.</translation>
+    </message>
+    <message>
+        <source>Weitere Einstellungen</source>
+        <translation>Further settings</translation>
+    </message>
+    <message>
+        <source>nächsten Lauf automatisch starten in</source>
+        <translation>start the next heat automatically in</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Konfiguriere hier die Rennteilnehmer.</source>
+        <translation>Configure the race participants here.</translation>
+    </message>
+    <message>
+        <source>neuen Fahrer anlegen</source>
+        <translation>create new driver</translation>
+    </message>
+    <message>
+        <source>neues Fahrzeug anlegen</source>
+        <translation>create new car</translation>
+    </message>
+    <message>
+        <source>Teilnehmer hinzufügen</source>
+        <translation>add participant</translation>
+    </message>
+    <message>
+        <source>Gastautos anzeigen</source>
+        <translation>Show guest cars</translation>
+    </message>
+    <message>
+        <source>Konfiguriere hier die Fahrzeuge für die jeweiligen Slots.</source>
+        <translation>Configure the car of each slot here.</translation>
+    </message>
+    <message>
+        <source>Soll der Wettkampf teil einer Meisterschaft sein, dann kann hier festgelegt werden wie die Punkte am Ende des Wettkampfes vergeben werden.</source>
+        <translation>If the tournament is part of a championship, set here how the points are given at the end of the tournament.</translation>
+    </message>
+    <message>
+        <source>Siegpunkte</source>
+        <translation>Points for positions</translation>
+    </message>
+    <message>
+        <source>Hier kannst Du eine durch Komma separierte Liste von Punkten angeben welche am Ende für die jeweilige Position im Wettkampf vergeben werden. Die Liste startet mit den Punkten für den ersten Platz, dann für den zweiten Platz, usw. Die Liste kann maximal 10 Positionen enthalten. Die Punkteanzahl muss zwischen 1 und 100 liegen. Es können nicht für zwei Positionen gleich viele Punkte vergeben werden.</source>
+        <translation>Enter a comma-separated list of the points given at the end for each position in the tournament. The list starts with the points for first place, then for second place, and so on. It can hold at most 10 positions. Points must be between 1 and 100. No two positions can get the same number of points.</translation>
+    </message>
+    <message>
+        <source>Punkteliste: </source>
+        <translation>Point list: </translation>
+    </message>
+    <message>
+        <source>Extra Punkte</source>
+        <translation>Extra points</translation>
+    </message>
+    <message>
+        <source>Hier können Punkte für verschiedene Einzelereignisse konfiguriert werden. Diese Punkte werden zusätzlich zu den normalen Siegpunkten vergeben.</source>
+        <translation>Points for single achievements can be set here. They are given in addition to the points for positions.</translation>
+    </message>
+    <message>
+        <source>niedrigste Durchschnittszeit: </source>
+        <translation>lowest average time: </translation>
+    </message>
+    <message>
+        <source>schnellste Runde: </source>
+        <translation>fastest lap: </translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Slot %1</translation>
+    </message>
+    <message>
+        <source>Keine Meisterschaft</source>
+        <translation>No championship</translation>
+    </message>
+    <message>
+        <source>Teilnehmer %1</source>
+        <translation>Participant %1</translation>
+    </message>
+    <message>
+        <source>Laufenden Wettkampf abbrechen?</source>
+        <translation>Abort the running tournament?</translation>
+    </message>
+    <message>
+        <source>Ein Wettkampf wurde gestartet, aber noch nicht beendet. Wenn die Konfiguration während eines noch nicht beendeten Wettkampfes geändert wird, wird der Wettkampf abgebrochen. &lt;b&gt;Dabei gehen alle bisherigen Rennen verloren.&lt;/b&gt; Dieser Vorgang kann nicht rückgängig gemacht werden. &lt;p&gt;Willst Du wirklich den laufenden Wettkampf abbrechen und mit den aktuellen Einstellungen einen neuen starten?&lt;/p&gt;</source>
+        <translation>A tournament was started but has not finished. Changing the configuration of an unfinished tournament aborts it. &lt;b&gt;All races run so far are lost.&lt;/b&gt; This cannot be undone. &lt;p&gt;Do you really want to abort the running tournament and start a new one with the current settings?&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>CTournamentManager</name>
+    <message>
+        <source>%1. Lauf</source>
+        <translation>Heat %1</translation>
+    </message>
+    <message>
+        <source>Wettkampf auf aktuelle Rennstrecke anpassen?</source>
+        <translation>Adapt tournament to the current raceway?</translation>
+    </message>
+    <message>
+        <source>Der Wettkampf wurde für eine andere als die aktuell ausgewählte Rennstrecke gestartet. Soll der Wettkampf auf der aktuell gewählten Strecke fortgesetzt werden?</source>
+        <translation>The tournament was started for a different raceway than the currently active one. Do you want to continue the tournament on the currently selected raceway?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Wettkampf starten</source>
+        <translation>Start tournament</translation>
+    </message>
+    <message>
+        <source>Für diesen Wettkampf lassen sich keine Läufe planen: Es sind keine Teilnehmer eingetragen, oder Rennstrecke und Wechselreihenfolge lassen keine Spur frei. Bitte die Wettkampfkonfiguration prüfen.</source>
+        <translation>No heats can be planned for this tournament: there are no participants, or the raceway and the shift order leave no lane. Please check the tournament configuration.</translation>
+    </message>
+    <message>
+        <source>Wettkampf speichern</source>
+        <translation>Save tournament</translation>
+    </message>
+    <message>
+        <source>Der Wettkampf konnte nicht in die Datei %1 geschrieben werden.</source>
+        <translation>The tournament could not be written to the file %1.</translation>
+    </message>
+    <message>
+        <source>Wettkampf laden</source>
+        <translation>Load tournament</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geöffnet werden.</source>
+        <translation>The file %1 could not be opened.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält keinen Wettkampf. Der bisherige Wettkampf bleibt erhalten.</source>
+        <translation>The file %1 holds no tournament. The current tournament is kept.</translation>
+    </message>
+</context>
+<context>
+    <name>ComplexWizard</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Zurück</source>
+        <translation>&lt; &amp;Back</translation>
+    </message>
+    <message>
+        <source>Weiter &gt;</source>
+        <translation>&amp;Next &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Fertigstellen</source>
+        <translation>&amp;Finish</translation>
+    </message>
+</context>
+<context>
+    <name>CPortStatusWidget</name>
+    <message>
+        <source>Ermitteln</source>
+        <translation>Detect</translation>
+    </message>
+</context>
+<context>
+    <name>CRacewayWizard</name>
+    <message>
+        <source>Rennstrecken Wizard</source>
+        <translation>Raceway wizard</translation>
+    </message>
+</context>
+<context>
+    <name>CRwWizardStartPage</name>
+    <message>
+        <source>&lt;b&gt;Name und Anzahl der Slots&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Name and number of slots&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Bitte den Namen der Rennstrecke (maximal 32 Zeichen), die Anzahl der Slots (1-8) und den Maßstab (optional, 0 = kein Maßstab) eingeben.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Please enter the name of the raceway (at most 32 characters), the number of slots (1-8) and the scale (optional, 0 = no scale).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Name der Rennstrecke: </source>
+        <translation>Name of the raceway: </translation>
+    </message>
+    <message>
+        <source>Anzahl der Slots: </source>
+        <translation>Number of slots: </translation>
+    </message>
+    <message>
+        <source>Maßstab (optional): &lt;b&gt;1/&lt;/b&gt;</source>
+        <translation>Scale (optional): &lt;b&gt;1/&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>CRwWizardOpenPage</name>
+    <message>
+        <source>&lt;b&gt;Zustand &quot;offen&quot; eingeben&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Configure &quot;open&quot; state&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Bitte versetzen Sie die Impulsfahrbahn und alle anderen Sensoren (z.B. Chaostaste falls vorhanden) in den Zustand &quot;offen&quot; und drücken Sie die Schaltfläche &quot;Ermitteln&quot;.</source>
+        <translation>Please put the lap sensors and all other sensors (e.g. the chaos button, if present) into the &quot;open&quot; state and press the &quot;Detect&quot; button.</translation>
+    </message>
+    <message>
+        <source>Zustand &quot;offen&quot;:</source>
+        <translation>&quot;Open&quot; state:</translation>
+    </message>
+</context>
+<context>
+    <name>CRwWizardIoInterfacePage</name>
+    <message>
+        <source>IO-Warrior24</source>
+        <translation>IO-Warrior24</translation>
+    </message>
+    <message>
+        <source>IO-Warrior40</source>
+        <translation>IO-Warrior40</translation>
+    </message>
+    <message>
+        <source>IO-Warrior56</source>
+        <translation>IO-Warrior56</translation>
+    </message>
+    <message>
+        <source>IO-Warrior28</source>
+        <translation>IO-Warrior28</translation>
+    </message>
+    <message>
+        <source>IO-Warrior100</source>
+        <translation>IO-Warrior100</translation>
+    </message>
+    <message>
+        <source>RaceControl</source>
+        <translation>RaceControl</translation>
+    </message>
+    <message>
+        <source>RaceCoordinator</source>
+        <translation>RaceCoordinator</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Die RaceCoordinator Arduino Hardware wird&lt;br&gt;über eine virtuelle serielle Schnittstelle&lt;br&gt;verbunden.</source>
+        <translation>The RaceCoordinator Arduino hardware is&lt;br&gt;connected through a virtual serial port.</translation>
+    </message>
+    <message>
+        <source>Es werden bis zu vier RaceControl Geräte unterstützt. &lt;br&gt;Bitte wählen Sie die seriellen Schnittstellen für Ihre RaceControl &lt;br&gt;Hardware.                                                 Starten Sie mit dem ersten Gerät. Für die nicht &lt;br&gt;vorhandenen Geräte wählen Sie bitte &quot;nicht vorhanden&quot; aus.</source>
+        <translation>Up to four RaceControl devices are supported. &lt;br&gt;Please choose the serial ports of your RaceControl &lt;br&gt;hardware. Start with the first device. For devices that are not &lt;br&gt;present please choose &quot;not present&quot;.</translation>
+    </message>
+    <message>
+        <source>Anschluss: </source>
+        <translation>Port: </translation>
+    </message>
+    <message>
+        <source>Sensoren 1 und 2 vertauschen</source>
+        <translation>Swap sensors 1 and 2</translation>
+    </message>
+    <message>
+        <source>Sensoren 3 und 4 vertauschen</source>
+        <translation>Swap sensors 3 and 4</translation>
+    </message>
+    <message>
+        <source>Empfindlichkeit: </source>
+        <translation>Sensitivity: </translation>
+    </message>
+    <message>
+        <source>Verzögerung: </source>
+        <translation>Delay: </translation>
+    </message>
+    <message>
+        <source>Nachlauf: </source>
+        <translation>Post delay: </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hardware Interface konfigurieren&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Configure hardware interface&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie die Hardware Schnittstelle über welche Ihre Bahn mit dem Computer verbunden ist und geben Sie ggf. die notwendigen Konfigurationsdaten an.</source>
+        <translation>Please choose the hardware interface through which your raceway is connected to the computer and enter the configuration data it needs, if any.</translation>
+    </message>
+    <message>
+        <source>Hardware Schnittstelle:</source>
+        <translation>Hardware interface:</translation>
+    </message>
+    <message>
+        <source>Parallel Port</source>
+        <translation>Parallel Port</translation>
+    </message>
+    <message>
+        <source>Carrera CU</source>
+        <translation>Carrera CU</translation>
+    </message>
+    <message>
+        <source>L&amp;T AT2560</source>
+        <translation>L&amp;T AT2560</translation>
+    </message>
+    <message>
+        <source>Data Register</source>
+        <translation>Data Register</translation>
+    </message>
+    <message>
+        <source>Status Register</source>
+        <translation>Status Register</translation>
+    </message>
+    <message>
+        <source>Control Register</source>
+        <translation>Control Register</translation>
+    </message>
+    <message>
+        <source>Port Adresse:</source>
+        <translation>Port address:</translation>
+    </message>
+    <message>
+        <source>Register für Sensoren:</source>
+        <translation>Register for sensors:</translation>
+    </message>
+    <message>
+        <source>Register für Ausgänge:</source>
+        <translation>Register for outputs:</translation>
+    </message>
+    <message>
+        <source>Die Port Adresse finden Sie über den Gerätemanager im Reiter Ressourcen in den Eigenschaften des Parallel Ports. &lt;br&gt;                                                  Der Parallel Port wird über drei Register angesteuert. Alle relevanten Port Pins sind in diesen drei Registern repräsentiert. Die Zuordnung ist folgende:                                                    &lt;ul&gt;&lt;li&gt;Data Register - Pin 2 bis Pin 9&lt;/li&gt;                                                         &lt;li&gt;Status Register - Pin 10 bis Pin 13 und Pin 15&lt;/li&gt;                                                         &lt;li&gt;Control Register - Pins 1, 14, 16 und 17&lt;/li&gt;&lt;/ul&gt;                                                    Die Ausgabe von Signalen (z.B. Ampel Ansteuerung) erfolgt grundsätzlich über das Data Register.</source>
+        <translation>You find the port address in the Device Manager, on the Resources tab of the parallel port's properties. &lt;br&gt;The parallel port is driven through three registers. All relevant port pins are represented in these three registers. They are assigned as follows: &lt;ul&gt;&lt;li&gt;Data Register - pin 2 to pin 9&lt;/li&gt;&lt;li&gt;Status Register - pin 10 to pin 13 and pin 15&lt;/li&gt;&lt;li&gt;Control Register - pins 1, 14, 16 and 17&lt;/li&gt;&lt;/ul&gt;Signals (e.g. for the start lights) are always put out through the Data Register.</translation>
+    </message>
+    <message>
+        <source>Serielle Schnittstelle</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <source>Zur Verbindung mit einer Carrera Control Unit wird ein&lt;br&gt;Datenkabel benötigt, welches die Verbindung mittels&lt;br&gt;serieller Schnittstelle herstellt.</source>
+        <translation>A Carrera Control Unit is connected&lt;br&gt;through a data cable that uses&lt;br&gt;a serial port.</translation>
+    </message>
+    <message>
+        <source>Die Light &amp; Time AT2560 Hardware wird&lt;br&gt;über eine virtuelle serielle Schnittstelle&lt;br&gt;verbunden.</source>
+        <translation>The Light &amp; Time AT2560 hardware is&lt;br&gt;connected through a virtual serial port.</translation>
+    </message>
+</context>
+<context>
+    <name>CRwWizardAvailableFeaturesPage</name>
+    <message>
+        <source>Chaostaste vorhanden</source>
+        <translation>Chaos button available</translation>
+    </message>
+    <message>
+        <source>Externes Signal für Chaosphase vorhanden</source>
+        <translation>External signal for chaos phase available</translation>
+    </message>
+    <message>
+        <source>Externes Signal für Rennende vorhanden</source>
+        <translation>External signal for race end available</translation>
+    </message>
+    <message>
+        <source>Bahnstromabschaltung vorhanden</source>
+        <translation>Slot power control available</translation>
+    </message>
+    <message>
+        <source>Externe Startampel vorhanden</source>
+        <translation>External start lights available</translation>
+    </message>
+    <message>
+        <source>Separate Start- und Zielsensoren (z.B. Dragstrip oder Bergrennstrecke)</source>
+        <translation>Separate start and finish sensors (e.g. drag strip or hill climb)</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Die ganze Bahn wird als ein Sektor betrachtet der zwischen Start und Ziel liegt.</source>
+        <translation>The whole track is one sector between start and finish.</translation>
+    </message>
+    <message>
+        <source>Ein Sektorsensor (zwei Sektoren)</source>
+        <translation>One sector sensor (two sectors)</translation>
+    </message>
+    <message>
+        <source>Die Bahn ist in zwei Sektoren unterteilt.&lt;br&gt;Sektor 1: Start -&gt; Sektorsensor&lt;br&gt;Sektor 2: Sektorsensor -&gt; Ziel</source>
+        <translation>The track is divided into two sectors.&lt;br&gt;Sector 1: start -&gt; sector sensor&lt;br&gt;Sector 2: sector sensor -&gt; finish</translation>
+    </message>
+    <message>
+        <source>Zwei Sektorsensoren (drei Sektoren)</source>
+        <translation>Two sector sensors (three sectors)</translation>
+    </message>
+    <message>
+        <source>Die Bahn ist in drei Sektoren unterteilt.&lt;br&gt;Sektor 1: Start -&gt; Sektorsensor 1&lt;br&gt;Sektor 2: Sektorsensor 1 -&gt; Sektorsensor 2&lt;br&gt;Sektor 3: Sektorsensor 2 -&gt; Ziel</source>
+        <translation>The track is divided into three sectors.&lt;br&gt;Sector 1: start -&gt; sector sensor 1&lt;br&gt;Sector 2: sector sensor 1 -&gt; sector sensor 2&lt;br&gt;Sector 3: sector sensor 2 -&gt; finish</translation>
+    </message>
+    <message>
+        <source>Die Bahn hat keine separaten Sensoren für die Tankfunktion.&lt;BR&gt; In diesem Fall kann die Tankfunktion nur mit dem Start/Ziel Sensor genutzt werden.</source>
+        <translation>The track has no separate sensors for refuelling.&lt;BR&gt; Refuelling can then only use the start/finish sensor.</translation>
+    </message>
+    <message>
+        <source>ein Tanksensor</source>
+        <translation>one refuel sensor</translation>
+    </message>
+    <message>
+        <source>Die Bahn besitzt einen separaten Tanksensor je Spur.&lt;BR&gt; Solange der Sensor aktiv ist wird getankt. Wird der Sensor inaktiv endet der Tankvorgang.</source>
+        <translation>The track has a separate refuel sensor per slot.&lt;BR&gt; The car refuels while the sensor is active; refuelling ends when the sensor turns inactive.</translation>
+    </message>
+    <message>
+        <source>Zone mit Start/Ziel als Beginsensor und Endesensor</source>
+        <translation>Zone with start/finish as begin sensor and an end sensor</translation>
+    </message>
+    <message>
+        <source>Jede Spur hat eine Tankzone nach dem Start/Ziel Sensor.&lt;BR&gt; Der Tankvorgang startet wenn der Start/Ziel Sensor detektiert wurde und endet, wenn der Endesensor detektiert wurde.</source>
+        <translation>Each slot has a refuel zone after the start/finish sensor.&lt;BR&gt; Refuelling starts when the start/finish sensor detects the car and ends when the end sensor detects it.</translation>
+    </message>
+    <message>
+        <source>Zone mit Beginsensor und Start/Ziel als Endesensor</source>
+        <translation>Zone with a begin sensor and start/finish as end sensor</translation>
+    </message>
+    <message>
+        <source>Jede Spur hat eine Tankzone vor dem Start/Ziel Sensor.&lt;BR&gt; Der Tankvorgang startet wenn der Beginsensor detektiert wurde und endet, wenn der Start/Ziel Sensor detektiert wurde.</source>
+        <translation>Each slot has a refuel zone before the start/finish sensor.&lt;BR&gt; Refuelling starts when the begin sensor detects the car and ends when the start/finish sensor detects it.</translation>
+    </message>
+    <message>
+        <source>Zone mit Begin- und Endesensor</source>
+        <translation>Zone with begin and end sensors</translation>
+    </message>
+    <message>
+        <source>Jede Spur hat eine Tankzone mit separaten Sensoren für den Begin und das Ende der Zone.&lt;BR&gt; Der Tankvorgang startet wenn der Beginsensor detektiert wurde und endet, wenn der Endesensor detektiert wurde.</source>
+        <translation>Each slot has a refuel zone with separate sensors for its begin and its end.&lt;BR&gt; Refuelling starts when the begin sensor detects the car and ends when the end sensor detects it.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Zusatzfunktionen&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Additional features&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Bitte auswählen welche Zusatzfunktionen an der Bahn vorhanden sind und angesteuert werden sollen.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Please select which additional features the raceway has and which are to be controlled.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Sektorensensoren je Spur:</source>
+        <translation>Sector sensors per slot:</translation>
+    </message>
+    <message>
+        <source>Tanksensoren je Spur:</source>
+        <translation>Refuel sensors per slot:</translation>
+    </message>
+</context>
+<context>
+    <name>CRwWizardDebounceTimePage</name>
+    <message>
+        <source>&lt;b&gt;Minimale und maximale Rundenzeiten angeben&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Configure minimum and maximum lap times&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Bitte geben Sie die minimal und maximal möglichen Rundenzeiten in ms an. Rundenzeiten die kleiner sind als die minimale Rundenzeit, werden als Fehlmessung interpretiert und verworfen. Für Rundenzeiten die größer sind als die maximale Rundenzeit, kann konfiguriert werden ob die Runde ebenfalls verworfen werden soll oder, ob automatisch Chaos ausgelöst werden soll.&lt;/p&gt;&lt;p&gt;Der Wert für die minimale Rundenzeit sollte deutlich unter der bisherigen schnellsten Runde mit dem schnellsten Fahrzeug gewählt werden. Sind z.B. bisher bestenfalls Zeiten knapp über 6s gefahren worden, wären 5800ms ein guter Wert.&lt;/p&gt;&lt;p&gt;Der Wert für die maximale gültige Rundenzeit sollte größer sein als eine wirklich schlecht gefahrene Runde, aber ohne den Slot verlassen zu haben. Wird die maximale gültige Rundenzeit auf den Wert 0 konfiguriert, dann findet keine Überwachung der maximalen Rundenzeit statt.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Please enter the minimum and maximum lap times in ms. Lap times shorter than the minimum lap time are taken as false readings and discarded. For lap times longer than the maximum lap time, the race settings say whether the lap is discarded as well or a chaos phase is triggered.&lt;/p&gt;&lt;p&gt;Choose the minimum lap time well below the fastest lap driven so far with the fastest car. If, for example, the best laps so far took just over 6 s, 5800 ms would be a good value.&lt;/p&gt;&lt;p&gt;The maximum valid lap time should be longer than a really badly driven lap without leaving the slot. A maximum valid lap time of 0 switches the maximum lap time check off.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Minimale gültige Rundenzeit:</source>
+        <translation>Minimal valid lap time:</translation>
+    </message>
+    <message>
+        <source>Maximale gültige Rundenzeit:</source>
+        <translation>Maximum valid lap time:</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+</context>
+<context>
+    <name>CRwWizardFinishPage</name>
+    <message>
+        <source>&lt;b&gt;Fertigstellen&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Finish&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Sie haben nun alle erforderlichen Daten zum erstellen einer neuen Rennstrecke eingegeben. Drücken Sie jetzt &quot;Fertigstellen&quot; um die Rennstrecke mit den von Ihnen gemachten Einstellungen zu speichern.</source>
+        <translation>You have now entered all the data needed for the setup of the raceway. Please press &quot;Finish&quot; now to store the settings for this raceway.</translation>
+    </message>
+</context>
+<context>
+    <name>CTempovikMainDialog</name>
+    <message>
+        <source>Ilvo&apos;s Tempovik</source>
+        <translation>Ilvo&apos;s lap counter</translation>
+    </message>
+    <message>
+        <source>Rennen &amp;starten</source>
+        <translation>&amp;start race</translation>
+    </message>
+    <message>
+        <source>Ein Rennen starten oder anhalten</source>
+        <translation>Start or stop a race</translation>
+    </message>
+    <message>
+        <source>Rennen &amp;pausieren</source>
+        <translation>&amp;Pause race</translation>
+    </message>
+    <message>
+        <source>Ein laufendes Rennen pausieren</source>
+        <translation>Pause the ongoing race</translation>
+    </message>
+    <message>
+        <source>Rennen sp&amp;eichern</source>
+        <translation>Stor&amp;e race</translation>
+    </message>
+    <message>
+        <source>Das abgeschlossene Rennen abspeichern</source>
+        <translation>Store the finished race</translation>
+    </message>
+    <message>
+        <source>&amp;Zusammenfassung anzeigen</source>
+        <translation>Show summar&amp;y</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Daten des abgeschlossenen Rennens anzeigen</source>
+        <translation>Show the data of the last race</translation>
+    </message>
+    <message>
+        <source>Rennen &amp;konfigurieren</source>
+        <translation>configure race</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Einstellungen für ein Rennen vornehmen</source>
+        <translation>Configure settings for a race</translation>
+    </message>
+    <message>
+        <source>&amp;Teilnehmer konfigurieren</source>
+        <translation>Configure par&amp;ticipants</translation>
+    </message>
+    <message>
+        <source>Rennteilnehmer festlegen</source>
+        <translation>define race participants</translation>
+    </message>
+    <message>
+        <source>&amp;Wettkampf erstellen</source>
+        <translation>&amp;create tournament</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Ein Wettkampf Rennen anlegen und konfigurieren</source>
+        <translation>create and configure a tournament</translation>
+    </message>
+    <message>
+        <source>Wettkampf starten</source>
+        <translation>start tournament</translation>
+    </message>
+    <message>
+        <source>Ctrl+ALT+S</source>
+        <translation>Ctrl+ALT+T</translation>
+    </message>
+    <message>
+        <source>Den Wettkampf starten oder anhalten</source>
+        <translation>start or stop the tournament</translation>
+    </message>
+    <message>
+        <source>&amp;Ergebnisse anzeigen</source>
+        <translation>Show r&amp;esults</translation>
+    </message>
+    <message>
+        <source>Ergebnisse des Wettkampfes anzeigen</source>
+        <translation>Show results of the tournament</translation>
+    </message>
+    <message>
+        <source>&amp;Läufe anzeigen</source>
+        <translation>show heats</translation>
+    </message>
+    <message>
+        <source>Übersicht der geplanten Läufe des Wettkampfes anzeigen</source>
+        <translation>Show an overview of the heats planned for the tournament</translation>
+    </message>
+    <message>
+        <source>Wettkampf speichern</source>
+        <translation>save tournament</translation>
+    </message>
+    <message>
+        <source>Den aktuellen Wettkampf abspeichern</source>
+        <translation>save the current tournament status</translation>
+    </message>
+    <message>
+        <source>Wettkampf Laden</source>
+        <translation>Load Tournament</translation>
+    </message>
+    <message>
+        <source>Einen gespeicherten Wettkampf laden</source>
+        <translation>Load a tournament from a file</translation>
+    </message>
+    <message>
+        <source>Meisterschaften &amp;verwalten</source>
+        <translation>&amp;Manage championships</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>CTRL+M</translation>
+    </message>
+    <message>
+        <source>Meisterschaften anlegen, ansehen und löschen</source>
+        <translation>create, view and delete championships</translation>
+    </message>
+    <message>
+        <source>&amp;Grundeinstellungen</source>
+        <translation>Settin&amp;gs</translation>
+    </message>
+    <message>
+        <source>Grundeinstellungen vornehmen</source>
+        <translation>Configure program settings</translation>
+    </message>
+    <message>
+        <source>&amp;Daten verwalten</source>
+        <translation>&amp;Data management</translation>
+    </message>
+    <message>
+        <source>Daten verwalten</source>
+        <translation>Data management</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeige schnellste Runden</source>
+        <translation>Show &amp;fastest laps</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <source>Anschauen von schnellsten Runden</source>
+        <translation>Show a dialog with the fastest lap times stored</translation>
+    </message>
+    <message>
+        <source>Simu&amp;lator Modus</source>
+        <translation>Simu&amp;lator Mode</translation>
+    </message>
+    <message>
+        <source>Schaltet den Simulator Modus an/aus</source>
+        <translation>Switch the emulator mode on and off</translation>
+    </message>
+    <message>
+        <source>Client &amp;herunterfahren</source>
+        <translation>S&amp;hutdown client</translation>
+    </message>
+    <message>
+        <source>Über Netzwerk verbundenen Anzeige Client herunterfahren</source>
+        <translation>Shut down the display clients connected to this host via network</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Tempovik beenden</source>
+        <translation>Exit this lap counter program</translation>
+    </message>
+    <message>
+        <source>&amp;Über</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Ctrl+U</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Infos über diesen Tempovik</source>
+        <translation>Show about dialog for this program</translation>
+    </message>
+    <message>
+        <source>&amp;Bedienungsanleitung</source>
+        <translation>&amp;User manual</translation>
+    </message>
+    <message>
+        <source>Öffnet die Bedienungsanleitung</source>
+        <translation>Opens the user manual with the default application for PDF viewing</translation>
+    </message>
+    <message>
+        <source>Spur &amp;%1</source>
+        <translation>Slot &amp;%1</translation>
+    </message>
+    <message>
+        <source>Spannungsversorgung Spur %1 schalten</source>
+        <translation>Switch power supply for slot %1</translation>
+    </message>
+    <message>
+        <source>Alle Spuren an</source>
+        <translation>All slots on</translation>
+    </message>
+    <message>
+        <source>Spannungsversorgung alle Spuren an</source>
+        <translation>Power supply for all slots on</translation>
+    </message>
+    <message>
+        <source>Alle Spuren aus</source>
+        <translation>All slots off</translation>
+    </message>
+    <message>
+        <source>Spannungsversorgung alle Spuren aus</source>
+        <translation>Power supply for all slots off</translation>
+    </message>
+    <message>
+        <source>Einzel&amp;rennen</source>
+        <translation>Single &amp;race</translation>
+    </message>
+    <message>
+        <source>Spurstr&amp;om</source>
+        <translation>Slo&amp;t power</translation>
+    </message>
+    <message>
+        <source>&amp;Wettkampf</source>
+        <translation>&amp;Tournament</translation>
+    </message>
+    <message>
+        <source>&amp;Meisterschaft</source>
+        <translation>&amp;Championship</translation>
+    </message>
+    <message>
+        <source>&amp;Programm</source>
+        <translation>&amp;Program</translation>
+    </message>
+    <message>
+        <source>%1 (noch nicht verfügbar)</source>
+        <translation>%1 (not available yet)</translation>
+    </message>
+    <message>
+        <source>Spur &amp;%1 %2</source>
+        <translation>Switch slot &amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>ausschalten</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>einschalten</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>Programm beenden?</source>
+        <translation>Exit program?</translation>
+    </message>
+    <message>
+        <source>Sind Sie sicher, dass Sie das Programm beenden möchten?</source>
+        <translation>Are you sure that you want to exit the program?</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Rennen beenden</source>
+        <translation>stop race</translation>
+    </message>
+    <message>
+        <source>Wettkampf anhalten</source>
+        <translation>stop tournament</translation>
+    </message>
+    <message>
+        <source>&amp;Pausiertes Rennen fortsetzen</source>
+        <translation>Continue &amp;paused race</translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>Rennen abbrechen</source>
+        <translation>abort race</translation>
+    </message>
+    <message>
+        <source>Training beendet</source>
+        <translation>Training finished</translation>
+    </message>
+    <message>
+        <source>Der Trainingslauf ist beendet. Möchtest Du ihn wiederholen oder mit dem Rennen fortfahren?</source>
+        <translation>The training is finished. Do you want to repeat the training or do you want to continue with the race?</translation>
+    </message>
+    <message>
+        <source>Qualifying beendet</source>
+        <translation>Qualifying finished</translation>
+    </message>
+    <message>
+        <source>Das Qualifying ist beendet. Möchtest Du es wiederholen oder mit dem Rennen fortfahren?</source>
+        <translation>The qualifying is finished. Do you want to repeat the qualifying or do you want to continue with the race?</translation>
+    </message>
+</context>
 </TS>

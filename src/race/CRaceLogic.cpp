@@ -57,8 +57,8 @@ CRaceLogic::CRaceLogic(
     , racewayList(new CRacewayList(this))
     , fastestLapList(new CFastestLapList(this))
     , carList(new CCarList(this))
-    , race(race)
 {
+    setRace(race);
     oneSecondTimer->setObjectName(QStringLiteral("oneSecondTimer"));
     oneSecondTimer->setTimerType(Qt::PreciseTimer);
     connect(oneSecondTimer, &QTimer::timeout, this, &CRaceLogic::vOneSecondEvent);
@@ -133,8 +133,19 @@ void CRaceLogic::startTournamentRace(CRace *newRace)
 
 void CRaceLogic::startRace(CRace *newRace)
 {
-    race = newRace;
+    setRace(newRace);
     vStart();
+}
+
+void CRaceLogic::setRace(CRace *newRace)
+{
+    if (newRace == race)
+        return;
+    disconnect(raceDestroyed);
+    race = newRace;
+    if (race)
+        raceDestroyed
+            = connect(race, &QObject::destroyed, this, &CRaceLogic::vDisconnectRaceMembers);
 }
 
 void CRaceLogic::vStart()
@@ -576,21 +587,22 @@ void CRaceLogic::vCreateRaceMemberLogics(CRaceway &raceway)
     }
     const CRaceSettings settings = race->getRaceSettings();
     const CFuelSettings fuel = settings.getFuelSettings();
+    bool planned = false;
+    for (int index = 0; index < race->getNumberOfRaceMembers(); ++index)
+        planned = planned || race->getRaceMemberObject(index)->getPlannedLane() >= 0;
     for (int lane = 0; lane < raceway.getNumberOfTracks(); ++lane) {
         const CTrack &track = raceway.getTrack(lane);
         auto *logic = new CRaceMemberLogic(track, lane);
         logic->setParent(this);
 
-        CRaceMember *member = race->getRaceMemberObject(lane);
+        CRaceMember *member = memberOfLane(lane, planned);
         if (member) {
-            const CFastestLap best
-                = fastestLapList->getFastestLapOfCar(raceway.getId(), track.getId(),
-                    member->getCar().getId());
+            const CFastestLap best = fastestLapList->getFastestLapOfCar(
+                raceway.getId(), track.getId(), member->getCar().getId());
             if (best.getId() != -1)
                 member->setBestLapTimeToBeat(best.getTime());
         } else {
-            race->addRaceMember(CDriver(), CCar());
-            member = race->getRaceMemberObject(lane);
+            member = appendDefaultMember(lane, planned);
         }
         member->setSlot(track);
         CCar car = member->getCar();
@@ -656,6 +668,29 @@ void CRaceLogic::vCreateRaceMemberLogics(CRaceway &raceway)
     }
 }
 
+CRaceMember *CRaceLogic::memberOfLane(int lane, bool planned) const
+{
+    if (!planned)
+        return race->getRaceMemberObject(lane);
+    for (int index = 0; index < race->getNumberOfRaceMembers(); ++index) {
+        CRaceMember *member = race->getRaceMemberObject(index);
+        if (member->getPlannedLane() == lane)
+            return member;
+    }
+    return nullptr;
+}
+
+CRaceMember *CRaceLogic::appendDefaultMember(int lane, bool planned)
+{
+    // Appended, so that the members keep their order; in a planned race planned for this lane,
+    // so that it is bound here again when the race is run again.
+    CRaceMember member { CCar(), CDriver() };
+    if (planned)
+        member.setPlannedLane(lane);
+    race->addRaceMember(member);
+    return race->getRaceMemberObject(race->getNumberOfRaceMembers() - 1);
+}
+
 void CRaceLogic::addRaceMemberLogic(CRaceMemberLogic *logic)
 {
     raceMemberLogics.append(logic);
@@ -698,7 +733,8 @@ void CRaceLogic::vApplyRacewaySettings(const CRaceway &raceway)
         racewayIo->stop();
         // The serial boxes keep their open link while their configuration stays the same.
         const int type = racewayIo->getType();
-        const bool keep = (type == CRacewayIo::LtAt2560Type || type == CRacewayIo::RaceCoordinatorType)
+        const bool keep
+            = (type == CRacewayIo::LtAt2560Type || type == CRacewayIo::RaceCoordinatorType)
             && racewayIo->getConfig() == ioSettings;
         if (!keep) {
             delete racewayIo;

@@ -12,7 +12,9 @@
 
 #include <QBitArray>
 #include <QList>
+#include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTime>
 
@@ -168,6 +170,9 @@ private:
     };
 
     void startRace(CRace *newRace);
+    // Runs `newRace` from now on. A race deleted by its owner (a tournament heat) is let go
+    // with the lanes bound to its members, until the next race is adopted.
+    void setRace(CRace *newRace);
     void vRaceStateMachine(int event);
     // Prepares the phase and moves the machine into its prepared state and on.
     void enterPhase(Phase phase);
@@ -188,6 +193,10 @@ private:
 
     void vDisconnectRaceMembers();
     void vCreateRaceMemberLogics(CRaceway &raceway);
+    // The member planned for the lane, or in a race without planned lanes member k for lane
+    // k; null when there is none.
+    CRaceMember *memberOfLane(int lane, bool planned) const;
+    CRaceMember *appendDefaultMember(int lane, bool planned);
     void addRaceMemberLogic(CRaceMemberLogic *logic);
     void prepareCarFuel(CCar &car) const;
     void vApplyRacewaySettings(const CRaceway &raceway);
@@ -259,6 +268,7 @@ private:
     // Counts race starts and finishes: a sensor set whose handling started or stopped a race
     // goes no further.
     quint64 raceGeneration = 0;
-    CRace *race;
+    QPointer<CRace> race;
+    QMetaObject::Connection raceDestroyed;
     int state = Idle;
 };

@@ -31,6 +31,14 @@ void CCountdownButton::startCountdown(int seconds)
         m_timer->start(TickMs);
 }
 
+void CCountdownButton::stopCountdown()
+{
+    m_timer->stop();
+    m_startValue = 0;
+    m_remaining = 0;
+    showText();
+}
+
 void CCountdownButton::onTimeout()
 {
     --m_remaining;

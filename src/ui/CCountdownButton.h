@@ -17,6 +17,8 @@ public:
 
     // Fewer than 1 second counts down the previous length again.
     void startCountdown(int seconds);
+    // Ends a running countdown and forgets its length: the bare text until the next start.
+    void stopCountdown();
 
 private slots:
     void onTimeout();

@@ -45,6 +45,9 @@ private slots:
     void carsAreFuelledForTheRace();
     void interfaceKeptOrRebuilt_data();
     void interfaceKeptOrRebuilt();
+    void plannedLanesTakeTheirMembers_data();
+    void plannedLanesTakeTheirMembers();
+    void deletedRaceIsLetGo();
 };
 
 void TestRacewayAdoption::laneSetUp_data()
@@ -247,7 +250,8 @@ void TestRacewayAdoption::carsAreFuelledForTheRace()
     fuel.setMinFuelUsageTime(QTime(0, 0, 7, 500));
     CRaceSettings settings;
     settings.setFuelSettings(fuel);
-    CRaceLogicHarness harness(CRaceLogicHarness::raceway(2, CRaceLogicHarness::NoFeatures), settings);
+    CRaceLogicHarness harness(
+        CRaceLogicHarness::raceway(2, CRaceLogicHarness::NoFeatures), settings);
     CFuelTank tank;
     tank.setLevels(50.0, 5.0);
     tank.setMaxConsumption(4.0, 3000);
@@ -330,6 +334,88 @@ void TestRacewayAdoption::interfaceKeptOrRebuilt()
     QCOMPARE(harness.logic().findChildren<CRacewayIo *>().size(), 1);
     QCOMPARE(first.isNull(), !kept);
     QCOMPARE(harness.racewayIo()->getConfig(), after);
+}
+
+void TestRacewayAdoption::plannedLanesTakeTheirMembers_data()
+{
+    QTest::addColumn<int>("lanes");
+    // The planned lane of each member, -1 for none.
+    QTest::addColumn<QList<int>>("planned");
+    // The driver on each lane, then the drivers of the race in its order.
+    QTest::addColumn<QStringList>("onLanes");
+    QTest::addColumn<QStringList>("inRace");
+
+    QTest::newRow("heat on lanes 2 and 4")
+        << 4 << QList<int> { 1, 3 } << QStringList { "---", "Fahrer 0", "---", "Fahrer 1" }
+        << QStringList { "Fahrer 0", "Fahrer 1", "---", "---" };
+    QTest::newRow("heat in reverse lane order")
+        << 3 << QList<int> { 2, 0 } << QStringList { "Fahrer 1", "---", "Fahrer 0" }
+        << QStringList { "Fahrer 0", "Fahrer 1", "---" };
+    // A lane the raceway lacks leaves its member without a lane, as a member beyond the lanes.
+    QTest::newRow("planned beyond the raceway")
+        << 2 << QList<int> { 3, 0 } << QStringList { "Fahrer 1", "---" }
+        << QStringList { "Fahrer 0", "Fahrer 1", "---" };
+    QTest::newRow("no planned lanes")
+        << 3 << QList<int> { -1, -1 } << QStringList { "Fahrer 0", "Fahrer 1", "---" }
+        << QStringList { "Fahrer 0", "Fahrer 1", "---" };
+}
+
+void TestRacewayAdoption::plannedLanesTakeTheirMembers()
+{
+    QFETCH(int, lanes);
+    QFETCH(QList<int>, planned);
+    QFETCH(QStringList, onLanes);
+    QFETCH(QStringList, inRace);
+
+    CRaceLogicHarness harness(CRaceLogicHarness::raceway(lanes, CRaceLogicHarness::NoFeatures));
+    for (int index = 0; index < planned.size(); ++index) {
+        CRaceMember member = namedMember(index);
+        member.setPlannedLane(planned.at(index));
+        harness.race().addRaceMember(member);
+    }
+    // Adopted again, as each run of the race does, the lanes keep their members.
+    for (int adoption = 0; adoption < 2; ++adoption) {
+        harness.logic().adaptToRaceway();
+        QStringList drivers;
+        for (int lane = 0; lane < lanes; ++lane) {
+            const CRaceMember *member = harness.logic().getRaceMemberLogic(lane).raceMember();
+            drivers << member->getDriver().getName();
+            QCOMPARE(member->getSlotId(), harness.currentRaceway().getTrack(lane).getId());
+        }
+        QCOMPARE(drivers, onLanes);
+        drivers.clear();
+        for (int index = 0; index < harness.race().getNumberOfRaceMembers(); ++index)
+            drivers << harness.race().getRaceMember(index).getDriver().getName();
+        QCOMPARE(drivers, inRace);
+    }
+}
+
+// A tournament heat owns its race and deletes it when the heats are planned anew; the engine
+// that ran it last must keep nothing of it.
+void TestRacewayAdoption::deletedRaceIsLetGo()
+{
+    CRaceLogicHarness harness(CRaceLogicHarness::raceway(2, CRaceLogicHarness::PowerSwitching));
+    CRaceLogic &logic = harness.logic();
+    auto heat = std::make_unique<CRace>(CRaceSettings());
+    heat->addRaceMember(namedMember(0));
+    logic.startTournamentRace(heat.get());
+    QVERIFY(harness.invoke("endConditionIsMet"));
+    QCOMPARE(logic.getRaceMemberLogic(0).raceMember(), heat->getRaceMemberObject(0));
+
+    heat.reset();
+    QCOMPARE(logic.getNumberOfRaceMembers(), 0);
+    logic.trackPowerToggle(0);
+    logic.allTracksPower(false);
+    logic.vStop();
+    QCOMPARE(logic.getRaceSettings().toJson(), CRaceSettings().toJson());
+    QTest::ignoreMessage(
+        QtWarningMsg, "CRaceLogic::vCreateRaceMemberLogics: no race to bind the lanes to");
+    logic.adaptToRaceway();
+
+    logic.vStartQuickRace(&harness.race());
+    QCOMPARE(logic.getRaceMemberLogic(1).raceMember(), harness.race().getRaceMemberObject(1));
+    logic.vStop();
+    QVERIFY(!logic.isRaceRunning());
 }
 
 TEMPOVIK_TEST(TestRacewayAdoption)

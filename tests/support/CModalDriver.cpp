@@ -24,8 +24,7 @@ void closeAsEscape(QWidget *modal)
 
 } // namespace
 
-CModalDriver::CModalDriver(QObject *parent)
-    : QObject(parent)
+CModalDriver::CModalDriver(QObject *parent) : QObject(parent)
 {
     m_timer.setInterval(5);
     connect(&m_timer, &QTimer::timeout, this, &CModalDriver::poll);
@@ -42,7 +41,7 @@ void CModalDriver::clickButton(const QString &text)
     answer([text](QWidget *modal) {
         if (!click(modal, text)) {
             qWarning("CModalDriver: no button \"%s\" in \"%s\"", qPrintable(text),
-                     qPrintable(modal->windowTitle()));
+                qPrintable(modal->windowTitle()));
             closeAsEscape(modal);
         }
     });
@@ -108,13 +107,16 @@ void CModalDriver::poll()
     modal->installEventFilter(this);
     if (m_answers.empty()) {
         m_unexpected.append(modal->windowTitle());
-        qWarning("CModalDriver: unexpected modal \"%s\" rejected", qPrintable(modal->windowTitle()));
+        qWarning(
+            "CModalDriver: unexpected modal \"%s\" rejected", qPrintable(modal->windowTitle()));
         closeAsEscape(modal);
         return;
     }
-    const Answer next = std::move(m_answers.front());
+    Answer next = std::move(m_answers.front());
     m_answers.pop_front();
     m_titles.append(modal->windowTitle());
     m_texts.append(messageText(modal));
-    next(modal);
+    // Answered from a timer of its own: a timer does not fire while its own timeout runs, so
+    // a modal widget that the answer opens in turn could not be answered from here.
+    QTimer::singleShot(0, modal, [modal, next = std::move(next)] { next(modal); });
 }

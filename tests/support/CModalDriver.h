@@ -14,6 +14,7 @@ class QWidget;
 // Answers the modal widgets a code path opens with exec(), from inside their own event
 // loops: each modal widget that appears takes the next queued answer. A modal widget that
 // finds no answer is rejected and recorded, so a test never hangs on a box it did not expect.
+// An answer may open further modal widgets; they take the answers queued by then.
 class CModalDriver : public QObject
 {
     Q_OBJECT

@@ -308,6 +308,7 @@ private slots:
     void withoutSecondsNeverCounts();
     void restartKeepsOrTakesTheLength_data();
     void restartKeepsOrTakesTheLength();
+    void stopEndsTheCountdownUntilTheNextStart();
     void englishText();
     void screenshot();
 
@@ -372,6 +373,26 @@ void TestCountdownButton::restartKeepsOrTakesTheLength()
     button.startCountdown(restartWith);
     QCOMPARE(button.text(), text);
     QVERIFY(timerOf(button)->isActive());
+    tick(button);
+    QCOMPARE(clicked.count(), 1);
+}
+
+void TestCountdownButton::stopEndsTheCountdownUntilTheNextStart()
+{
+    CCountdownButton button(QStringLiteral("Fortfahren"), 5);
+    QSignalSpy clicked(&button, &QPushButton::clicked);
+    tick(button);
+    button.stopCountdown();
+    QCOMPARE(button.text(), QStringLiteral("Fortfahren"));
+    QVERIFY(!timerOf(button)->isActive());
+
+    // The stopped length is gone: a start without one stays bare, a new length counts again.
+    button.startCountdown(0);
+    QCOMPARE(button.text(), QStringLiteral("Fortfahren"));
+    QVERIFY(!timerOf(button)->isActive());
+    button.startCountdown(2);
+    QCOMPARE(button.text(), QStringLiteral("Fortfahren in 2s"));
+    tick(button);
     tick(button);
     QCOMPARE(clicked.count(), 1);
 }

@@ -1,0 +1,275 @@
+#include "CParticipantWidget.h"
+
+#include "CCar.h"
+#include "CDriver.h"
+#include "CQrCodeReaderDialog.h"
+#include "CQrReaderButton.h"
+#include "QrPayload.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+
+namespace {
+
+// Query models hand out their rows in chunks; a box must list every stored driver and car.
+void fetchAllRows(QAbstractItemModel *model)
+{
+    while (model->canFetchMore(QModelIndex()))
+        model->fetchMore(QModelIndex());
+}
+
+template<typename Refill>
+void refillKeepingNames(const QList<CParticipantWidget *> &rows,
+    QString (CParticipantWidget::*name)() const,
+    bool (CParticipantWidget::*select)(const QString &), Refill refill)
+{
+    QStringList names;
+    for (const CParticipantWidget *row : rows)
+        names << (row->*name)();
+    refill();
+    for (int row = 0; row < rows.size(); ++row)
+        (rows.at(row)->*select)(names.at(row));
+}
+
+} // namespace
+
+CParticipantWidget::CParticipantWidget(int index, QWidget *parent)
+    : QWidget(parent)
+    , rowLayout(new QHBoxLayout(this))
+    , label(new QLabel(this))
+    , driverBox(new QComboBox(this))
+    , carBox(new QComboBox(this))
+    , removeButton(new QPushButton(this))
+    , qrButton(new CQrReaderButton(this))
+    , rowIndex(index)
+{
+    label->hide();
+    driverBox->setObjectName(QStringLiteral("driverBox"));
+    carBox->setObjectName(QStringLiteral("carBox"));
+
+    removeButton->setObjectName(QStringLiteral("removeButton"));
+    removeButton->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
+    // Square: a new child widget is as high as a button row.
+    removeButton->setFixedWidth(removeButton->height());
+    removeButton->setToolTip(tr("Teilnehmer entfernen"));
+
+    qrButton->setObjectName(QStringLiteral("qrButton"));
+    qrButton->hide();
+    qrButton->setColor(palette().button().color().name());
+    qrButton->setToolTip(tr("QR Code scannen"));
+
+    rowLayout->addWidget(label);
+    rowLayout->addWidget(driverBox);
+    rowLayout->addWidget(carBox);
+    rowLayout->addWidget(removeButton);
+    rowLayout->addWidget(qrButton);
+    rowLayout->setContentsMargins(3, 3, 3, 0);
+
+    connect(removeButton, &QPushButton::clicked, this, &CParticipantWidget::onDeleteButtonPressed);
+    connect(driverBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+        &CParticipantWidget::driverSelectionChanged);
+    connect(
+        qrButton, &CQrReaderButton::clicked, this, &CParticipantWidget::showQrCodeDetectorDialog);
+}
+
+void CParticipantWidget::setDriverModel(QAbstractItemModel *model, bool withDefaultEntry)
+{
+    fetchAllRows(model);
+    if (!withDefaultEntry) {
+        // A new row thus starts on the first driver, which binding the model selects.
+        driverBox->setModel(model);
+        driverBox->setCurrentIndex(lastDriverIndex);
+        return;
+    }
+    driverBox->clear();
+    driverBox->addItem(CDriver().getName());
+    for (int row = 0; row < model->rowCount(); ++row)
+        driverBox->addItem(model->index(row, 0).data().toString());
+}
+
+int CParticipantWidget::fillCarComboBox(QAbstractItemModel *model, bool withDefaultEntry)
+{
+    fetchAllRows(model);
+    carBox->clear();
+    if (withDefaultEntry)
+        carBox->addItem(CCar().getName(), -1);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        carBox->addItem(
+            model->index(row, 1).data().toString(), model->index(row, 0).data().toInt());
+    }
+    return model->rowCount();
+}
+
+int CParticipantWidget::getDriverIndex() const
+{
+    return driverBox->currentIndex();
+}
+
+void CParticipantWidget::setDriverIndex(int index)
+{
+    driverBox->setCurrentIndex(index);
+}
+
+QString CParticipantWidget::getDriverName() const
+{
+    return driverBox->currentText();
+}
+
+bool CParticipantWidget::setDriverName(const QString &name)
+{
+    const int entry = driverBox->findText(name);
+    if (entry >= 0)
+        driverBox->setCurrentIndex(entry);
+    return entry >= 0;
+}
+
+int CParticipantWidget::getCarIndex() const
+{
+    return carBox->currentIndex();
+}
+
+void CParticipantWidget::setCarIndex(int index)
+{
+    carBox->setCurrentIndex(index);
+}
+
+QString CParticipantWidget::getCarName() const
+{
+    return carBox->currentText();
+}
+
+bool CParticipantWidget::setCarName(const QString &name)
+{
+    const int entry = carBox->findText(name);
+    if (entry >= 0)
+        carBox->setCurrentIndex(entry);
+    return entry >= 0;
+}
+
+int CParticipantWidget::getCarId() const
+{
+    return carBox->currentData().toInt();
+}
+
+void CParticipantWidget::setDriverComboBoxVisible(bool visible)
+{
+    driverBox->setVisible(visible);
+}
+
+void CParticipantWidget::setCarComboBoxVisible(bool visible)
+{
+    carBox->setVisible(visible);
+}
+
+void CParticipantWidget::setQrButtonVisible(bool visible)
+{
+    qrButton->setVisible(visible);
+}
+
+void CParticipantWidget::setDeleteButtonVisible(bool visible)
+{
+    removeButton->setVisible(visible);
+}
+
+void CParticipantWidget::setCarColor(const QString &colourName)
+{
+    QColor colour;
+    colour.setNamedColor(colourName);
+    QPalette coloured = palette();
+    QBrush brush = coloured.text();
+    brush.setColor(colour);
+    coloured.setBrush(QPalette::All, QPalette::Text, brush);
+    coloured.setBrush(QPalette::All, QPalette::HighlightedText, brush);
+    label->setPalette(coloured);
+    label->setStyleSheet(QStringLiteral("color: %1; selection-color: %1; font-weight: bold; "
+                                        "background: #000000;")
+                             .arg(colourName));
+    label->setMargin(5);
+    qrButton->setColor(colourName);
+}
+
+void CParticipantWidget::setLabelText(const QString &text)
+{
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+}
+
+QString CParticipantWidget::getLabelText() const
+{
+    return label->text();
+}
+
+void CParticipantWidget::refillDriverBoxes(
+    const QList<CParticipantWidget *> &rows, const ModelSource &source, bool withDefaultEntry)
+{
+    refillKeepingNames(
+        rows, &CParticipantWidget::getDriverName, &CParticipantWidget::setDriverName, [&] {
+            QAbstractItemModel *model = source();
+            for (CParticipantWidget *row : rows)
+                row->setDriverModel(model, withDefaultEntry);
+        });
+}
+
+void CParticipantWidget::refillCarBoxes(
+    const QList<CParticipantWidget *> &rows, const ModelSource &source, bool withDefaultEntry)
+{
+    refillKeepingNames(rows, &CParticipantWidget::getCarName, &CParticipantWidget::setCarName, [&] {
+        QAbstractItemModel *model = source();
+        for (CParticipantWidget *row : rows)
+            row->fillCarComboBox(model, withDefaultEntry);
+    });
+}
+
+void CParticipantWidget::warnAboutMissingChoices(QWidget *parent, const QStringList &missing)
+{
+    if (missing.isEmpty())
+        return;
+    QMessageBox::warning(parent, tr("Teilnehmer nicht auswählbar"),
+        tr("Diese Fahrer und Fahrzeuge sind nicht mehr unter ihrem Namen gespeichert und können "
+           "nicht ausgewählt werden. Ihre Zeilen zeigen eine andere Auswahl; bitte vor dem "
+           "Bestätigen prüfen.")
+            + QStringLiteral("\n\n") + missing.join(QLatin1Char('\n')));
+}
+
+QString CParticipantWidget::missingDriverLine(const QString &row, const QString &name)
+{
+    return tr("%1: Fahrer \"%2\"").arg(row, name);
+}
+
+QString CParticipantWidget::missingCarLine(const QString &row, const QString &name)
+{
+    return tr("%1: Fahrzeug \"%2\"").arg(row, name);
+}
+
+void CParticipantWidget::onDeleteButtonPressed()
+{
+    // The owner deletes the row in its answer: nothing of the row is touched after this.
+    emit removeMe(rowIndex);
+}
+
+void CParticipantWidget::driverSelectionChanged(int index)
+{
+    lastDriverIndex = index;
+}
+
+void CParticipantWidget::showQrCodeDetectorDialog()
+{
+    if (!qrReader)
+        return;
+    const QrPayload payload = parseQrPayload(qrReader->readQrCode());
+    switch (payload.kind) {
+    case QrPayload::Kind::Car:
+        setCarName(payload.name);
+        break;
+    case QrPayload::Kind::Driver:
+        setDriverName(payload.name);
+        break;
+    case QrPayload::Kind::None:
+        break;
+    }
+}

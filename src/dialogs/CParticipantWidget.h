@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class CQrCodeReaderDialog;
+class CQrReaderButton;
+class QAbstractItemModel;
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+
+// One row of a participant list: an optional caption, a driver box, a car box, a remove button
+// and a QR button. It knows no database: its owner hands it the models to list and reads the
+// choice back. Car entries carry the car's database id.
+class CParticipantWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    CParticipantWidget(int index, QWidget *parent = nullptr);
+
+    // Without a default entry the box shows the model itself (its first column); with one, a
+    // copy of the first column follows the "---" entry.
+    void setDriverModel(QAbstractItemModel *model, bool withDefaultEntry);
+    // Entries from the model's columns id and name, after a "---" entry with id -1 when asked
+    // for; the model's row count.
+    int fillCarComboBox(QAbstractItemModel *model, bool withDefaultEntry);
+
+    int getDriverIndex() const;
+    void setDriverIndex(int index);
+    QString getDriverName() const;
+    // Selects the first entry of that name; false, keeping the selection, when there is none.
+    bool setDriverName(const QString &name);
+    int getCarIndex() const;
+    void setCarIndex(int index);
+    QString getCarName() const;
+    bool setCarName(const QString &name);
+    // The selected car's id; 0 when the box is empty.
+    int getCarId() const;
+
+    int getIndex() const { return rowIndex; }
+    void setIndex(int index) { rowIndex = index; }
+
+    // Not owned; the QR button does nothing without a reader.
+    void setQrCodeReaderDialog(CQrCodeReaderDialog *reader) { qrReader = reader; }
+    void setDriverComboBoxVisible(bool visible);
+    void setCarComboBoxVisible(bool visible);
+    void setQrButtonVisible(bool visible);
+    void setDeleteButtonVisible(bool visible);
+    // Bold text of that colour on black for the caption, and the QR button in the colour.
+    void setCarColor(const QString &colourName);
+    // An empty caption hides it.
+    void setLabelText(const QString &text);
+    QString getLabelText() const;
+
+    // Gives every row's box the entries of the model that `source` hands out once every row's
+    // choice is noted (a model may be shared with the boxes), then selects each row's noted
+    // name again where it is still listed.
+    using ModelSource = std::function<QAbstractItemModel *()>;
+    static void refillDriverBoxes(
+        const QList<CParticipantWidget *> &rows, const ModelSource &source, bool withDefaultEntry);
+    static void refillCarBoxes(
+        const QList<CParticipantWidget *> &rows, const ModelSource &source, bool withDefaultEntry);
+
+    // Tells the user, before a window is confirmed, which stored drivers and cars its rows
+    // could not select (one line each); nothing for an empty list.
+    static void warnAboutMissingChoices(QWidget *parent, const QStringList &missing);
+    static QString missingDriverLine(const QString &row, const QString &name);
+    static QString missingCarLine(const QString &row, const QString &name);
+
+signals:
+    void removeMe(int index);
+
+private slots:
+    void onDeleteButtonPressed();
+    void driverSelectionChanged(int index);
+    void showQrCodeDetectorDialog();
+
+private:
+    QHBoxLayout *rowLayout;
+    QLabel *label;
+    QComboBox *driverBox;
+    QComboBox *carBox;
+    QPushButton *removeButton;
+    CQrReaderButton *qrButton;
+    CQrCodeReaderDialog *qrReader = nullptr;
+    int rowIndex;
+    int lastDriverIndex = -1;
+};

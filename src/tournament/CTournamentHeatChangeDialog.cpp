@@ -1,0 +1,189 @@
+#include "CTournamentHeatChangeDialog.h"
+
+#include "CCountdownButton.h"
+#include "CRace.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
+
+CTournamentHeatChangeDialog::CTournamentHeatChangeDialog()
+{
+    createWidgets();
+    setWindowTitle(tr("Lauf starten"));
+    // A countdown never outlives its showing, however the window was closed.
+    connect(this, &QDialog::finished, continueButton, &CCountdownButton::stopCountdown);
+}
+
+void CTournamentHeatChangeDialog::createWidgets()
+{
+    continueButton = new CCountdownButton(tr("Fortfahren"), countdown, this);
+    continueButton->setObjectName(QStringLiteral("continueButton"));
+    continueButton->setToolTip(tr("mit nächstem Rennen des Wettkampfes fortfahren"));
+    continueButton->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    repeatButton = new QPushButton(tr("Wiederholen"), this);
+    repeatButton->setObjectName(QStringLiteral("repeatButton"));
+    repeatButton->setToolTip(tr("das Rennen wiederholen"));
+    repeatButton->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    abortButton = new QPushButton(tr("Abbrechen"), this);
+    abortButton->setObjectName(QStringLiteral("abortButton"));
+    abortButton->setToolTip(tr("den Wettkampf unterbrechen (kann später fortgesetzt werden)"));
+    abortButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    resultsTitle = new QLabel(tr("Ergebnisse des Rennen"), this);
+    startGridTitle = new QLabel(tr("Startaufstellung für das nächste Rennen"), this);
+
+    mainLayout = new QVBoxLayout(this);
+    resultsGrid = new QGridLayout;
+    startGrid = new QGridLayout;
+    buttonRow = new QHBoxLayout;
+    for (int row = 0; row < Rows; ++row) {
+        addLabelRow(results, resultsGrid, row);
+        addLabelRow(grid, startGrid, row);
+    }
+
+    buttonRow->addWidget(repeatButton);
+    buttonRow->addWidget(abortButton);
+    buttonRow->addWidget(continueButton);
+    setTabOrder(continueButton, repeatButton);
+    setTabOrder(repeatButton, abortButton);
+
+    mainLayout->addWidget(resultsTitle);
+    mainLayout->addLayout(resultsGrid);
+    mainLayout->addWidget(startGridTitle);
+    mainLayout->addLayout(startGrid);
+    mainLayout->addLayout(buttonRow);
+
+    connect(continueButton, &QPushButton::clicked, this,
+        &CTournamentHeatChangeDialog::onYesButtonClicked);
+    connect(
+        repeatButton, &QPushButton::clicked, this, &CTournamentHeatChangeDialog::onNoButtonClicked);
+    connect(abortButton, &QPushButton::clicked, this,
+        &CTournamentHeatChangeDialog::onAbortButtonClicked);
+}
+
+void CTournamentHeatChangeDialog::addLabelRow(LabelRows &rows, QGridLayout *layout, int row)
+{
+    QList<QLabel *> *columns[] = { &rows.first, &rows.drivers, &rows.cars };
+    for (int column = 0; column < 3; ++column) {
+        auto *label = new QLabel(this);
+        label->hide();
+        columns[column]->append(label);
+        layout->addWidget(label, row, column);
+    }
+}
+
+void CTournamentHeatChangeDialog::showRow(
+    LabelRows &rows, int row, const QString &first, const QString &driver, const QString &car)
+{
+    rows.first.at(row)->setText(first);
+    rows.drivers.at(row)->setText(driver);
+    rows.cars.at(row)->setText(car);
+    for (const QList<QLabel *> *column : { &rows.first, &rows.drivers, &rows.cars })
+        column->at(row)->show();
+}
+
+void CTournamentHeatChangeDialog::clearRow(LabelRows &rows, int row)
+{
+    for (const QList<QLabel *> *column : { &rows.first, &rows.drivers, &rows.cars }) {
+        column->at(row)->clear();
+        column->at(row)->hide();
+    }
+}
+
+int CTournamentHeatChangeDialog::execForHeats(CRace *lastRace, CRace *nextRace)
+{
+    if (lastRace)
+        showLastRaceResults(lastRace);
+    else
+        hideLastRaceResults();
+    if (nextRace)
+        showNextStartGrid(nextRace);
+    else
+        hideNextStartGrid();
+    // Only a shown continue button may answer by itself. Return answers continue where there is
+    // a next heat, and otherwise pauses, which loses nothing.
+    if (countdown >= 1 && nextRace)
+        continueButton->startCountdown(countdown);
+    else
+        continueButton->stopCountdown();
+    (nextRace ? static_cast<QPushButton *>(continueButton) : abortButton)
+        ->setFocus(Qt::OtherFocusReason);
+    return exec();
+}
+
+void CTournamentHeatChangeDialog::showLastRaceResults(CRace *race)
+{
+    resultsTitle->show();
+    repeatButton->show();
+    std::vector<CRaceMember> members;
+    for (int member = 0; member < race->getNumberOfRaceMembers(); ++member)
+        members.push_back(race->getRaceMember(member));
+    std::stable_sort(
+        members.begin(), members.end(), [](const CRaceMember &a, const CRaceMember &b) {
+            return a.getPosition() < b.getPosition();
+        });
+    for (int row = 0; row < Rows; ++row) {
+        if (row < int(members.size())) {
+            const CRaceMember &member = members[size_t(row)];
+            showRow(results, row, QString::number(member.getPosition()),
+                member.getDriver().getName(), member.getCar().getName());
+        } else {
+            clearRow(results, row);
+        }
+    }
+}
+
+void CTournamentHeatChangeDialog::hideLastRaceResults()
+{
+    resultsTitle->hide();
+    repeatButton->hide();
+    for (int row = 0; row < Rows; ++row)
+        clearRow(results, row);
+}
+
+void CTournamentHeatChangeDialog::showNextStartGrid(CRace *race)
+{
+    startGridTitle->show();
+    continueButton->show();
+    for (int row = 0; row < Rows; ++row) {
+        if (row < race->getNumberOfRaceMembers()) {
+            const CRaceMember member = race->getRaceMember(row);
+            // A heat plans each member's lane; any other race drives member r on lane r.
+            const int lane = member.getPlannedLane() >= 0 ? member.getPlannedLane() : row;
+            showRow(grid, row, tr("Spur %1").arg(lane + 1), member.getDriver().getName(),
+                member.getCar().getName());
+        } else {
+            clearRow(grid, row);
+        }
+    }
+}
+
+void CTournamentHeatChangeDialog::hideNextStartGrid()
+{
+    startGridTitle->hide();
+    continueButton->hide();
+    for (int row = 0; row < Rows; ++row)
+        clearRow(grid, row);
+}
+
+void CTournamentHeatChangeDialog::onYesButtonClicked()
+{
+    done(QMessageBox::Yes);
+}
+
+void CTournamentHeatChangeDialog::onNoButtonClicked()
+{
+    done(QMessageBox::No);
+}
+
+void CTournamentHeatChangeDialog::onAbortButtonClicked()
+{
+    done(QMessageBox::Abort);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+
+class CCountdownButton;
+class CRace;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+// Shown before every heat of a tournament: the results of the heat just run, the start grid of
+// the next one, and the choice to continue, repeat the last heat or pause the tournament. With
+// the automatic heat transition the continue button counts down and answers by itself. The
+// window only reports the answer.
+class CTournamentHeatChangeDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int Rows = 8;
+
+    CTournamentHeatChangeDialog();
+
+    // Seconds for the next showing; below 1 for none.
+    void setCountdown(int seconds) { countdown = seconds; }
+    // Either race may be missing, and its part is then hidden. QMessageBox::Yes to continue,
+    // No to repeat, Abort to pause, 0 when the window was closed.
+    int execForHeats(CRace *lastRace, CRace *nextRace);
+
+    // Members in order of their positions (unranked first); eight at most.
+    void showLastRaceResults(CRace *race);
+    void hideLastRaceResults();
+    // Members in their order in the race, each with the lane it drives.
+    void showNextStartGrid(CRace *race);
+    void hideNextStartGrid();
+
+private slots:
+    void onYesButtonClicked();
+    void onNoButtonClicked();
+    void onAbortButtonClicked();
+
+private:
+    // One grid of label rows: position or lane, driver and car.
+    struct LabelRows
+    {
+        QList<QLabel *> first;
+        QList<QLabel *> drivers;
+        QList<QLabel *> cars;
+    };
+
+    void createWidgets();
+    void addLabelRow(LabelRows &rows, QGridLayout *grid, int row);
+    static void showRow(
+        LabelRows &rows, int row, const QString &first, const QString &driver, const QString &car);
+    static void clearRow(LabelRows &rows, int row);
+
+    CCountdownButton *continueButton = nullptr;
+    QPushButton *repeatButton = nullptr;
+    QPushButton *abortButton = nullptr;
+    QLabel *resultsTitle = nullptr;
+    QLabel *startGridTitle = nullptr;
+    QVBoxLayout *mainLayout = nullptr;
+    QGridLayout *resultsGrid = nullptr;
+    QGridLayout *startGrid = nullptr;
+    QHBoxLayout *buttonRow = nullptr;
+    LabelRows results;
+    LabelRows grid;
+    int countdown = -1;
+};

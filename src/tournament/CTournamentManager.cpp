@@ -1,0 +1,280 @@
+#include "CTournamentManager.h"
+
+#include "CRace.h"
+#include "CRacewayList.h"
+#include "CTempovikTournament.h"
+#include "CTournament.h"
+#include "CTournamentHeatChangeDialog.h"
+#include "CTournamentList.h"
+
+#include <QAbstractButton>
+#include <QDateTime>
+#include <QDebug>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QSaveFile>
+
+namespace {
+
+// Far above any tournament a club runs; a larger file is no tournament.
+constexpr qint64 MaxTournamentFileSize = 64 * 1024 * 1024;
+
+QString shownName(const QString &fileName)
+{
+    return QDir::toNativeSeparators(fileName);
+}
+
+} // namespace
+
+CTournamentManager::CTournamentManager(QObject *parent)
+    : QObject(parent)
+    , tournament(std::make_unique<CTournament>())
+    , tournamentList(new CTournamentList(this))
+    , racewayList(new CRacewayList(this))
+{
+    if (tournamentList->count() > 0)
+        *tournament = tournamentList->loadTournament(0);
+    configurationDialog = std::make_unique<CTempovikTournament>(tournament.get());
+    heatChangeDialog = std::make_unique<CTournamentHeatChangeDialog>();
+}
+
+CTournamentManager::~CTournamentManager() = default;
+
+bool CTournamentManager::start()
+{
+    const bool resumed = tournament->isInProgress();
+    if (!resumed) {
+        tournament->setRaceway(racewayList->getCurrentRaceway());
+        tournament->resetHeats();
+    } else if (!adoptCurrentRaceway()) {
+        return false;
+    }
+    if (!hasParticipantOnALane()) {
+        QMessageBox::warning(nullptr, tr("Wettkampf starten"),
+            tr("Für diesen Wettkampf lassen sich keine Läufe planen: Es sind keine Teilnehmer "
+               "eingetragen, oder Rennstrecke und Wechselreihenfolge lassen keine Spur frei. "
+               "Bitte die Wettkampfkonfiguration prüfen."));
+        return false;
+    }
+    if (!resumed) {
+        tournament->setInProgress(true);
+        tournament->setTournamentStatus(CTournament::Running);
+        tournament->setStartDateAndTime(QDateTime::currentDateTime());
+    }
+    qDebug() << "CTournamentManager::start() - the tournament was started";
+    return startNextHeat();
+}
+
+// Without participants the plans still give heats, of empty lanes only.
+bool CTournamentManager::hasParticipantOnALane() const
+{
+    for (int heat = 0; heat < tournament->getHeatCount(); ++heat) {
+        if (tournament->getHeat(heat)->getParticipantCount() > 0)
+            return true;
+    }
+    return false;
+}
+
+// A tournament in progress goes on where it stands, or from its first heat on another raceway.
+bool CTournamentManager::adoptCurrentRaceway()
+{
+    const CRaceway current = racewayList->getCurrentRaceway();
+    if (current.getId() != tournament->getRaceway().getId()) {
+        QMessageBox question(QMessageBox::Question,
+            tr("Wettkampf auf aktuelle Rennstrecke anpassen?"),
+            tr("Der Wettkampf wurde für eine andere als die aktuell ausgewählte Rennstrecke "
+               "gestartet. Soll der Wettkampf auf der aktuell gewählten Strecke fortgesetzt "
+               "werden?"),
+            QMessageBox::Yes | QMessageBox::No);
+        question.button(QMessageBox::Yes)->setText(tr("Ja"));
+        question.button(QMessageBox::No)->setText(tr("Nein"));
+        if (question.exec() != QMessageBox::Yes)
+            return false;
+        tournament->setRaceway(current);
+        tournament->resetHeats();
+    } else if (!tournament->hasHeats()) {
+        tournament->resetHeats();
+    }
+    return true;
+}
+
+bool CTournamentManager::startNextHeat()
+{
+    CTournamentHeat *current = tournament->getCurrentHeat();
+    CRace *lastRace = current ? current->getRace() : nullptr;
+    const bool hasNextHeat = tournament->hasNextHeat();
+    // After the last heat was cancelled only repeating it or pausing is left.
+    if (!hasNextHeat && !lastRace)
+        return false;
+    CRace *nextRace = nullptr;
+    if (hasNextHeat) {
+        tournament->nextHeat();
+        nextRace = nameCurrentHeatRace();
+    }
+
+    heatChangeDialog->setCountdown(hasNextHeat ? countdown() : -1);
+    const int answer = heatChangeDialog->execForHeats(lastRace, nextRace);
+    if (answer == QMessageBox::Yes && nextRace) {
+        emit startTournamentRace(nextRace);
+        return true;
+    }
+    if (hasNextHeat)
+        tournament->goToPreviousHeat();
+    if (answer == QMessageBox::No && lastRace) {
+        // Run afresh from the heat's plan: a race read back after a restart lacks its lanes.
+        emit startTournamentRace(prepareCurrentHeatRace());
+        return true;
+    }
+    stop();
+    return false;
+}
+
+CRace *CTournamentManager::prepareCurrentHeatRace()
+{
+    tournament->prepareCurrentHeatRace();
+    return nameCurrentHeatRace();
+}
+
+CRace *CTournamentManager::nameCurrentHeatRace()
+{
+    CRace *race = tournament->getCurrentHeat()->getRace();
+    race->setName(tr("%1. Lauf").arg(tournament->getCurrentHeatIndex() + 1));
+    return race;
+}
+
+int CTournamentManager::countdown() const
+{
+    const CTournamentSettings settings = tournament->getSettings();
+    if (!settings.getUseAutomaticHeatTransition())
+        return -1;
+    const QTime time = settings.getAutomaticHeatTransitionTime();
+    return time.minute() * 60 + time.second();
+}
+
+void CTournamentManager::storeTournament(bool finished)
+{
+    const int idToStore = tournament->getId();
+    const int idUsed = tournamentList->storeAsTemporary(*tournament);
+    if (idUsed != idToStore) {
+        qDebug() << "CTournamentManager::storeTournament() - tournament id mismatch: "
+                    "tournamentIdToStore:"
+                 << idToStore << "tournamentIdUsedToStore:" << idUsed;
+        // A failed store keeps the row the tournament had.
+        if (idUsed != CTournament::NotStoredId)
+            tournament->setId(idUsed);
+    }
+    if (finished && tournament->getChampionshipId() != CTournament::NoChampionship) {
+        const int permanentId = tournamentList->addTournament(*tournament, false);
+        if (permanentId != CTournament::NotStoredId)
+            tournament->setId(permanentId);
+    }
+}
+
+void CTournamentManager::stop()
+{
+    running = false;
+    qDebug() << "CTournamentManager::stop() - the tournament was stopped";
+    storeTournament(false);
+    emit stopTournamentRace();
+}
+
+void CTournamentManager::tournamentFinished()
+{
+    tournament->setInProgress(false);
+    tournament->setTournamentStatus(CTournament::Finished);
+    running = false;
+    qDebug() << "CTournamentManager::tournamentFinished() - the tournament was finished";
+    storeTournament(true);
+    emit stopTournamentRace();
+    emit showTournamentResults();
+}
+
+void CTournamentManager::tournamentTrigger()
+{
+    if (running) {
+        stop();
+        return;
+    }
+    // Running before the first race starts: the race engine may report its end at once.
+    running = true;
+    if (!start() && running)
+        stop();
+}
+
+void CTournamentManager::tournamentRaceFinished()
+{
+    if (!running)
+        return;
+    if (!tournament->hasNextHeat()) {
+        tournamentFinished();
+        return;
+    }
+    heatReported();
+}
+
+void CTournamentManager::tournamentRaceCancelled()
+{
+    if (running)
+        heatReported();
+}
+
+// Kept before asking, so that nothing of the heat is lost if the program ends meanwhile.
+void CTournamentManager::heatReported()
+{
+    storeTournament(false);
+    if (!startNextHeat() && running)
+        stop();
+}
+
+void CTournamentManager::showConfigureTournament(QDialog *qrReader)
+{
+    if (!tournament->isInProgress())
+        tournament->setRaceway(racewayList->getCurrentRaceway());
+    if (configurationDialog->execForTournament(qrReader) != QDialog::Accepted)
+        return;
+    if (configurationDialog->isNewDataCreated())
+        emit newDriversOrCarsCreated();
+    tournament->setRaceway(racewayList->getCurrentRaceway());
+    storeTournament(false);
+}
+
+void CTournamentManager::storeTournamentAsJson(const QString &fileName)
+{
+    QSaveFile file(fileName);
+    if (file.open(QIODevice::WriteOnly) && file.write(tournament->toFileContent()) >= 0
+        && file.commit())
+        return;
+    qDebug() << "CTournamentManager::storeTournamentAsJson() could not write file:" << fileName;
+    QMessageBox::warning(nullptr, tr("Wettkampf speichern"),
+        tr("Der Wettkampf konnte nicht in die Datei %1 geschrieben werden.")
+            .arg(shownName(fileName)));
+}
+
+void CTournamentManager::loadTournamentFromJson(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "CTournamentManager::loadTournamentFromJson() could not open file:" << fileName;
+        QMessageBox::warning(nullptr, tr("Wettkampf laden"),
+            tr("Die Datei %1 konnte nicht geöffnet werden.").arg(shownName(fileName)));
+        return;
+    }
+    const QByteArray content = file.read(MaxTournamentFileSize + 1);
+    QJsonObject object;
+    if (content.size() <= MaxTournamentFileSize)
+        object = QJsonDocument::fromJson(content).object();
+    if (!object.contains(QLatin1String("tournamentSettings"))
+        && !object.contains(QLatin1String("heatVector"))) {
+        qDebug() << "CTournamentManager::loadTournamentFromJson() no tournament in file:"
+                 << fileName;
+        QMessageBox::warning(nullptr, tr("Wettkampf laden"),
+            tr("Die Datei %1 enthält keinen Wettkampf. Der bisherige Wettkampf bleibt erhalten.")
+                .arg(shownName(fileName)));
+        return;
+    }
+    *tournament = CTournament::fromJson(object);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class CRace;
+class CRacewayList;
+class CTempovikTournament;
+class CTournament;
+class CTournamentHeatChangeDialog;
+class CTournamentList;
+class QDialog;
+
+// Runs the program's one tournament: lets the user configure it, starts its heats one after the
+// other as races of the race engine, asks between two heats whether to continue, repeat or
+// pause, keeps the tournament in the database as the temporary record (and a finished
+// championship tournament as a row of its own), and writes and reads ".tournament" files. The
+// tournament object stays the same for the whole run: loading and restoring assign into it.
+class CTournamentManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Reads the stored tournament with the lowest id, when there is one.
+    explicit CTournamentManager(QObject *parent = nullptr);
+    // Stores nothing.
+    ~CTournamentManager() override;
+
+    CTournament *getTournament() const { return tournament.get(); }
+    // While a tournament is run in this program run; not stored.
+    bool isRunning() const { return running; }
+
+    // Starts the tournament or continues it where it stands; true when a heat's race started.
+    bool start();
+    void stop();
+    // Asks between two heats and acts on the answer; true when a race started.
+    bool startNextHeat();
+    void tournamentFinished();
+    // The temporary record, and for a finished championship tournament also a row of its own.
+    void storeTournament(bool finished);
+
+signals:
+    void newDriversOrCarsCreated();
+    // The race of a heat, owned by the heat.
+    void startTournamentRace(CRace *race);
+    void stopTournamentRace();
+    void showTournamentResults();
+
+public slots:
+    // `qrReader` is the main window's QR code reader window.
+    void showConfigureTournament(QDialog *qrReader);
+    // The start and stop command.
+    void tournamentTrigger();
+    // The race engine's reports of the heat's race.
+    void tournamentRaceFinished();
+    void tournamentRaceCancelled();
+    void storeTournamentAsJson(const QString &fileName);
+    void loadTournamentFromJson(const QString &fileName);
+
+private:
+    // Gives the current heat a fresh race, named after the heat.
+    CRace *prepareCurrentHeatRace();
+    CRace *nameCurrentHeatRace();
+    // Seconds of the automatic heat transition; -1 without one.
+    int countdown() const;
+    bool adoptCurrentRaceway();
+    bool hasParticipantOnALane() const;
+    void heatReported();
+
+    std::unique_ptr<CTournament> tournament;
+    CTournamentList *tournamentList;
+    CRacewayList *racewayList;
+    bool running = false;
+    std::unique_ptr<CTempovikTournament> configurationDialog;
+    std::unique_ptr<CTournamentHeatChangeDialog> heatChangeDialog;
+};

@@ -1,0 +1,351 @@
+#include "CTempovikMainDialog.h"
+
+#include "CChampionshipOverviewDialog.h"
+#include "CInfoFrame.h"
+#include "CLights.h"
+#include "CProgramSettings.h"
+#include "CRace.h"
+#include "CRaceManagementDialog.h"
+#include "CRaceSettings.h"
+#include "CRacewayList.h"
+#include "CSoundHandler.h"
+#include "CTempovikPortSimulator.h"
+#include "CTournamentHeatOverviewDialog.h"
+#include "CTournamentSummaryDialog.h"
+#include "CTrackDisplayClassic.h"
+#include "CTrackDisplayTableRow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString StyleSheet = QStringLiteral(
+    "QWidget {color: #646464; background-color: black;  selection-background-color: transparent; "
+    "alternate-background-color: transparent; } QMenuBar { background-color: transparent; } "
+    "QMenuBar::item {background: transparent; } QMenu { border-style: outset; border-width: 1px; "
+    "border-radius: 0px; border-color: darkgray;} QMenu::item:selected { background: rgba(100, "
+    "100, 100, 150); color: white;} QComboBox QAbstractItemView { border: 2px solid darkgray; "
+    "selection-background-color: rgba(100, 100, 100, 150); } QPushButton { background-color: "
+    "transparent; border-style: outset; border-width: 1px; border-radius: 0px; border-color: "
+    "darkgray; padding: 5px; min-width: 5em;} QPushButton:pressed { background-color: "
+    "transparent; border-style: inset;}");
+
+const QString Stars = QString(44, QLatin1Char('*'));
+
+// The classic layout puts at most this many widgets into its first row; the caption column
+// after them stays hidden, since nothing stands to its right.
+constexpr int FirstRowWidgets = 5;
+constexpr int FirstRowWidgetsOfManyLanes = 7;
+constexpr int ManyLanesWidgets = 12;
+
+} // namespace
+
+CTempovikMainDialog::CTempovikMainDialog(
+    CProgramSettings *settings, CRaceSettings *raceSettings, CRace *race, QWidget *parent)
+    : CTempovikMainDialog(settings, raceSettings, race, Outputs(), parent)
+{ }
+
+CTempovikMainDialog::CTempovikMainDialog(CProgramSettings *settings, CRaceSettings *raceSettings,
+    CRace *race, Outputs givenOutputs, QWidget *parent)
+    : QDialog(parent, Qt::FramelessWindowHint)
+    , settings(settings)
+    , raceSettings(raceSettings)
+    , race(race)
+    , outputs(std::move(givenOutputs))
+{
+    logStartUpBanner();
+    if (!outputs.keepAwake)
+        outputs.keepAwake = CKeepAwake::create();
+    racewayList = new CRacewayList(this);
+    simulator = new CTempovikPortSimulator(this);
+    setupPhaseEndDialogs();
+    setupUi();
+    newRacewaySelected();
+    applyRaceParticipants();
+    soundHandler = outputs.clips ? std::make_unique<CSoundHandler>(outputs.clips)
+                                 : std::make_unique<CSoundHandler>();
+    applySoundFiles();
+    setFocusPolicy(Qt::WheelFocus);
+}
+
+CTempovikMainDialog::~CTempovikMainDialog()
+{
+    clearTrackDisplays();
+    soundHandler.reset();
+    delete simulator;
+    delete racewayList;
+    outputs.keepAwake.reset();
+}
+
+void CTempovikMainDialog::logStartUpBanner() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    qDebug().noquote() << Stars;
+    qDebug().noquote() << "Tempovik Version:" << QStringLiteral("2.8.0");
+    qDebug().noquote() << "******** Screen related debug data *********";
+    qDebug() << "DPI:" << qApp->devicePixelRatio();
+    qDebug() << "Font:" << QApplication::font();
+    qDebug() << "Style:" << QApplication::style()->objectName();
+    qDebug() << "Screen DPI:" << (screen ? screen->logicalDotsPerInch() : 0.0);
+    qDebug().noquote() << Stars;
+    qDebug().noquote() << Stars;
+}
+
+void CTempovikMainDialog::setupUi()
+{
+    setStyleSheet(StyleSheet);
+    setAutoFillBackground(true);
+    setWindowTitle(tr("Ilvo's Tempovik"));
+    setupMenus();
+
+    mainLayout = new QVBoxLayout(this);
+    lightsRow = new QHBoxLayout;
+    lights = new CLights(NumberOfLamps, this);
+    lightsRow->addStretch(1);
+    lightsRow->addWidget(lights);
+    lightsRow->addStretch(1);
+    displayRow = new QHBoxLayout;
+    displayColumn = new QVBoxLayout;
+    displayRow->addStretch(1);
+    displayRow->addLayout(displayColumn);
+    displayRow->addStretch(1);
+    const CRaceway raceway = raceSettings->getRaceway();
+    layoutTrackDisplays(raceway.getNumberOfTracks(), raceway.getNumberOfSectors());
+
+    auto *infoRow = new QHBoxLayout;
+    auto *infoInner = new QHBoxLayout;
+    infoFrame = new CInfoFrame(this);
+    infoInner->addWidget(infoFrame);
+    infoRow->addStretch(1);
+    infoRow->addLayout(infoInner);
+    infoRow->addStretch(1);
+    infoFrame->setFramePalette(palette());
+    infoFrame->setRacewayName(raceway.getName());
+    infoFrame->setRaceInfo(raceSettings);
+    infoFrame->setRaceTime(tr("00:00:00"));
+
+    mainLayout->addWidget(menuBar);
+    mainLayout->addLayout(lightsRow);
+    mainLayout->addLayout(displayRow);
+    mainLayout->addLayout(infoRow);
+}
+
+void CTempovikMainDialog::clearTrackDisplays()
+{
+    qDeleteAll(trackDisplays);
+    trackDisplays.clear();
+    // The rows and the stretch below them go together, so a rebuild starts from an empty
+    // column.
+    if (displayColumn) {
+        while (QLayoutItem *item = displayColumn->takeAt(0))
+            delete item;
+    }
+    firstDisplayRow = nullptr;
+    secondDisplayRow = nullptr;
+}
+
+void CTempovikMainDialog::layoutTrackDisplays(int numberOfLanes, int numberOfSectors)
+{
+    clearTrackDisplays();
+    if (settings->getDisplayType() != 0)
+        layoutTableRows(numberOfLanes, numberOfSectors);
+    else
+        layoutClassic(numberOfLanes, numberOfSectors);
+    applySettingsToTrackDisplays();
+    vPublishDriversAndCarsToTrackDisplays();
+}
+
+std::unique_ptr<Vocalis> CTempovikMainDialog::laneVoice() const
+{
+    return outputs.laneVoice ? outputs.laneVoice() : nullptr;
+}
+
+void CTempovikMainDialog::layoutClassic(int numberOfLanes, int numberOfSectors)
+{
+    firstDisplayRow = new QHBoxLayout;
+    secondDisplayRow = new QHBoxLayout;
+    displayColumn->insertLayout(0, firstDisplayRow);
+    displayColumn->insertLayout(1, secondDisplayRow);
+    displayColumn->insertStretch(2, 1);
+
+    const int widgets = numberOfLanes <= 1 ? 2 : 2 * numberOfLanes - 1;
+    for (int k = 0; k < widgets; ++k) {
+        const int kind = k % 2 == 0 ? CTrackDisplay::LaneDisplay : CTrackDisplay::CaptionDisplay;
+        trackDisplays << new CTrackDisplayClassic(
+            kind, settings, this, numberOfSectors, laneVoice());
+    }
+    const int firstRow = widgets < ManyLanesWidgets ? FirstRowWidgets : FirstRowWidgetsOfManyLanes;
+    for (int k = 0; k < widgets; ++k) {
+        CTrackDisplay *display = trackDisplays.at(k);
+        display->resetValues();
+        if (k == firstRow) {
+            display->hide();
+            continue;
+        }
+        (k < firstRow ? firstDisplayRow : secondDisplayRow)->addWidget(display);
+        display->show();
+    }
+}
+
+void CTempovikMainDialog::layoutTableRows(int numberOfLanes, int numberOfSectors)
+{
+    auto *rows = new QVBoxLayout;
+    rows->setSpacing(0);
+    rows->setContentsMargins(0, 0, 0, 0);
+    firstDisplayRow = rows;
+    displayColumn->insertLayout(0, rows);
+    displayColumn->insertStretch(1, 1);
+    for (int row = 0; row <= numberOfLanes; ++row) {
+        const int kind = row == 0 ? CTrackDisplay::CaptionDisplay : CTrackDisplay::LaneDisplay;
+        auto *display = new CTrackDisplayTableRow(
+            kind, settings, this, numberOfSectors, row, laneVoice());
+        trackDisplays << display;
+        rows->addWidget(display);
+        display->resetValues();
+        display->show();
+    }
+}
+
+void CTempovikMainDialog::applySettingsToTrackDisplays()
+{
+    int lane = 0;
+    for (CTrackDisplay *display : qAsConst(trackDisplays)) {
+        display->setSettings(settings);
+        if (display->getDisplayKind() == CTrackDisplay::LaneDisplay)
+            display->setTrackColor(settings->getColorTrack(lane++));
+    }
+}
+
+CTrackDisplay *CTempovikMainDialog::displayOfLane(int lane) const
+{
+    if (lane < 0)
+        return nullptr;
+    const int element = settings->getDisplayType() == 1 ? lane + 1 : lane * 2;
+    return element < trackDisplays.size() ? trackDisplays.at(element) : nullptr;
+}
+
+int CTempovikMainDialog::numberOfLanes() const
+{
+    return raceSettings->getRaceway().getNumberOfTracks();
+}
+
+void CTempovikMainDialog::vPublishDriversAndCarsToTrackDisplays()
+{
+    for (int lane = 0; lane < CRaceSettings::NumberOfSlots; ++lane) {
+        CTrackDisplay *display = displayOfLane(lane);
+        if (!display)
+            return;
+        display->setDriver(raceSettings->getDriverOfSlot(lane));
+        display->setCar(raceSettings->getCarOfSlot(lane));
+    }
+}
+
+void CTempovikMainDialog::applyRaceway(const CRaceway &raceway)
+{
+    layoutTrackDisplays(raceway.getNumberOfTracks(), raceway.getNumberOfSectors());
+    simulator->setRaceway(raceway);
+    // A display client keeps its track-power menu hidden for good.
+    const bool powerSwitching = raceway.isPwrOffFeatureAvailable() && !clientMode;
+    showMenu(trackPowerMenu, powerSwitching);
+    if (powerSwitching) {
+        for (int lane = 0; lane < trackPowerActions.size(); ++lane)
+            trackPowerActions.at(lane)->setVisible(lane < raceway.getNumberOfTracks());
+        allTracksOnAction->setVisible(true);
+        allTracksOffAction->setVisible(true);
+    }
+    emit racewayChanged();
+}
+
+void CTempovikMainDialog::newRacewaySelected()
+{
+    raceSettings->setRaceway(racewayList->getCurrentRaceway());
+    onRaceSettingsChanged();
+}
+
+void CTempovikMainDialog::onRaceSettingsChanged()
+{
+    const CRaceway raceway = raceSettings->getRaceway();
+    applyRaceway(raceway);
+    infoFrame->setRacewayName(raceway.getName());
+    infoFrame->setRaceInfo(raceSettings);
+}
+
+void CTempovikMainDialog::applySoundFiles()
+{
+    soundHandler->setNewBestLapSound(settings->getNewBestLapSound());
+    soundHandler->setDriveThroughSound(settings->getDriveThroughSound());
+    soundHandler->setRedLightSound(settings->getRedLightSound());
+    soundHandler->setGreenLightSound(settings->getGreenLightSound());
+    soundHandler->setYellowLightSound(settings->getYellowLightSound());
+    soundHandler->setFuelReserveSound(settings->getFuelReserveSound());
+    soundHandler->setRaceEndSound(settings->getRaceEndSound());
+}
+
+void CTempovikMainDialog::onSettingsChanged()
+{
+    applySoundFiles();
+    applySettingsToTrackDisplays();
+    vPublishDriversAndCarsToTrackDisplays();
+}
+
+void CTempovikMainDialog::setRaceSummaryDialog(CRaceSummaryDialog *dialog)
+{
+    raceSummaryDialog = dialog;
+}
+
+void CTempovikMainDialog::setTournamentSummaryDialog(CTournamentSummaryDialog *dialog)
+{
+    tournamentSummaryDialog = dialog;
+    setAvailable(tournamentResultsAction, dialog);
+}
+
+void CTempovikMainDialog::setTournamentHeatOverviewDialog(CTournamentHeatOverviewDialog *dialog)
+{
+    tournamentHeatOverviewDialog = dialog;
+    setAvailable(heatsAction, dialog);
+}
+
+void CTempovikMainDialog::setChampionshipOverviewDialog(CChampionshipOverviewDialog *dialog)
+{
+    championshipOverviewDialog = dialog;
+    setAvailable(championshipsAction, dialog);
+}
+
+// The controller sets the overview dialogs after building the window; until it has, their
+// triggers have nothing to show.
+
+void CTempovikMainDialog::tournamentSummaryDialogTrigger()
+{
+    if (!tournamentSummaryDialog) {
+        qWarning() << "CTempovikMainDialog::tournamentSummaryDialogTrigger(): no dialog set";
+        return;
+    }
+    tournamentSummaryDialog->showResults();
+}
+
+void CTempovikMainDialog::tournamentHeatOverviewDialogTrigger()
+{
+    if (!tournamentHeatOverviewDialog) {
+        qWarning() << "CTempovikMainDialog::tournamentHeatOverviewDialogTrigger(): no dialog set";
+        return;
+    }
+    tournamentHeatOverviewDialog->showOverview();
+}
+
+void CTempovikMainDialog::championshipOverviewDialogTrigger()
+{
+    if (!championshipOverviewDialog) {
+        qWarning() << "CTempovikMainDialog::championshipOverviewDialogTrigger(): no dialog set";
+        return;
+    }
+    championshipOverviewDialog->showDialog();
+}

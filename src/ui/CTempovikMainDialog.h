@@ -1,0 +1,246 @@
+#pragma once
+
+#include "CClipPlayer.h"
+#include "CKeepAwake.h"
+#include "CRaceEvent.h"
+#include "CRaceManagementCommand.h"
+#include "CRaceManagementProgress.h"
+#include "CRaceway.h"
+#include "Vocalis.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QList>
+#include <QTime>
+
+#include <functional>
+#include <memory>
+
+class CChampionshipOverviewDialog;
+class CInfoFrame;
+class CLights;
+class CProgramSettings;
+class CRace;
+class CRaceManagementDialog;
+class CRaceSettings;
+class CRaceSummaryDialog;
+class CRacewayList;
+class CSoundHandler;
+class CTempovikPortSimulator;
+class CTournamentHeatOverviewDialog;
+class CTournamentSummaryDialog;
+class CTrackDisplay;
+class QAction;
+class QBoxLayout;
+class QHBoxLayout;
+class QMenu;
+class QMenuBar;
+class QVBoxLayout;
+
+// The race screen: menus, start lights, one display per lane and the information panel. It
+// runs no race itself: it asks the race logic by signal and follows the race logic's signals.
+class CTempovikMainDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Where the window's sound and its hold on the display go; each empty member takes the
+    // real thing.
+    struct Outputs
+    {
+        // The start-light, lap and race-end clips.
+        CClipPlayer::Factory clips;
+        // One voice per lane display.
+        std::function<std::unique_ptr<Vocalis>()> laneVoice;
+        std::unique_ptr<CKeepAwake> keepAwake;
+    };
+
+    // None of the three is owned; they must outlive the window.
+    CTempovikMainDialog(CProgramSettings *settings, CRaceSettings *raceSettings, CRace *race,
+        QWidget *parent = nullptr);
+    CTempovikMainDialog(CProgramSettings *settings, CRaceSettings *raceSettings, CRace *race,
+        Outputs outputs, QWidget *parent = nullptr);
+    ~CTempovikMainDialog() override;
+
+    // Not owned. Each dialog makes its action available once it is given.
+    void setRaceSummaryDialog(CRaceSummaryDialog *dialog);
+    void setTournamentSummaryDialog(CTournamentSummaryDialog *dialog);
+    void setTournamentHeatOverviewDialog(CTournamentHeatOverviewDialog *dialog);
+    void setChampionshipOverviewDialog(CChampionshipOverviewDialog *dialog);
+    // The controller makes the race logic the receiver of its sensor events.
+    CTempovikPortSimulator *getPortSimulator() const { return simulator; }
+
+public slots:
+    void onRaceSettingsChanged();
+    void onSettingsChanged();
+    void vPublishDriversAndCarsToTrackDisplays();
+
+    void trackPowerNotification(int lane, bool on);
+    void enableClientMode();
+    void vSetUiRemoteClientConnected();
+    void vSetUiRemoteClientDisconnected();
+
+    void quickRaceTrigger();
+    void vSetUiRaceStarted();
+    void vSetUiRecordedRaceStarted();
+    void setUiTournamentRaceStarted();
+    void vSetUiRaceStopped();
+    void vSetUiRacePaused();
+    void vSetUiRaceResumed();
+    void applyRaceParticipants();
+
+    void HandleEventRace(const CRaceEvent &event);
+    void updateLightsDisplay(int state);
+    void setRaceTime(const QTime &time);
+    void setAdditionalInfo(const QString &info);
+
+    void HandleRaceManagementEvent(const CRaceManagementProgress &progress);
+
+    void tournamentSummaryDialogTrigger();
+    void tournamentHeatOverviewDialogTrigger();
+    void championshipOverviewDialogTrigger();
+
+signals:
+    void racewayChanged();
+    void settingsChanged();
+    void raceSettingsChanged();
+
+    void raceTrackPowerToggle(int lane);
+    void raceTrackPowerSwitch(bool on);
+    void remoteClientShutdownTrigger();
+
+    void raceStartQuickRace(CRace *race);
+    void raceStartRecordedRace(CRace *race, const QString &name);
+    void raceStop();
+    void racePause();
+    void raceResume();
+    void raceStoreToDatabase(const QString &name);
+    void raceStoreToCsv(const QString &fileName);
+
+    void emitRaceManagementCommand(const CRaceManagementCommand &command);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private slots:
+    void newRacewaySelected();
+
+    void trackPowerToggleTrack1();
+    void trackPowerToggleTrack2();
+    void trackPowerToggleTrack3();
+    void trackPowerToggleTrack4();
+    void trackPowerToggleTrack5();
+    void trackPowerToggleTrack6();
+    void trackPowerToggleTrack7();
+    void trackPowerToggleTrack8();
+    void trackPowerTriggerAllOn();
+    void trackPowerTriggerAllOff();
+    void remoteShutdownTriggered();
+
+    void racePauseTrigger();
+
+private:
+    static constexpr int MaximumLanes = 8;
+    static constexpr int NumberOfLamps = 5;
+
+    // The race screen (one file per concern).
+    void logStartUpBanner() const;
+    void setupUi();
+    void layoutTrackDisplays(int numberOfLanes, int numberOfSectors);
+    void clearTrackDisplays();
+    void layoutClassic(int numberOfLanes, int numberOfSectors);
+    void layoutTableRows(int numberOfLanes, int numberOfSectors);
+    std::unique_ptr<Vocalis> laneVoice() const;
+    void applySettingsToTrackDisplays();
+    void applyRaceway(const CRaceway &raceway);
+    void applySoundFiles();
+    // The list element that shows the lane, nullptr when there is none.
+    CTrackDisplay *displayOfLane(int lane) const;
+    int numberOfLanes() const;
+
+    void setupMenus();
+    QAction *createAction(const char *objectName, const QString &text, const QString &shortcut,
+        const QString &statusTip);
+    void createTrackPowerActions();
+    void fillMenus();
+    // Actions whose dialog or peer the program does not have yet stay disabled, and say so.
+    void markUnavailableActions();
+    void setAvailable(QAction *action, bool available);
+    // The state rule's answer, held back while the action is not available.
+    void enableAction(QAction *action, bool enabled);
+    void showMenu(QMenu *menu, bool shown);
+    bool isMuted() const;
+
+    void setupPhaseEndDialogs();
+    CRaceManagementDialog *createPhaseEndDialog(const QString &title, const QString &message,
+        bool showStandings);
+    // What every race start does: the race runs, nothing may change it, the display stays on.
+    void applyStartedState();
+
+    CTempovikPortSimulator *simulator = nullptr;
+    CRaceManagementDialog *trainingFinishedDialog = nullptr;
+    CRaceManagementDialog *qualifyingFinishedDialog = nullptr;
+    CLights *lights = nullptr;
+    CRacewayList *racewayList = nullptr;
+    CProgramSettings *settings;
+    CRaceSettings *raceSettings;
+    CRace *race;
+    QList<CTrackDisplay *> trackDisplays;
+    QVBoxLayout *mainLayout = nullptr;
+    QBoxLayout *firstDisplayRow = nullptr;
+    QBoxLayout *secondDisplayRow = nullptr;
+    QHBoxLayout *lightsRow = nullptr;
+    QHBoxLayout *displayRow = nullptr;
+    QVBoxLayout *displayColumn = nullptr;
+    CInfoFrame *infoFrame = nullptr;
+    CRaceSummaryDialog *raceSummaryDialog = nullptr;
+    CTournamentSummaryDialog *tournamentSummaryDialog = nullptr;
+    CTournamentHeatOverviewDialog *tournamentHeatOverviewDialog = nullptr;
+    CChampionshipOverviewDialog *championshipOverviewDialog = nullptr;
+    std::unique_ptr<CSoundHandler> soundHandler;
+    bool racing = false;
+    bool paused = false;
+    bool clientMode = false;
+    bool greenSoundArmed = false;
+    Outputs outputs;
+
+    QMenuBar *menuBar = nullptr;
+    QMenu *raceMenu = nullptr;
+    QMenu *trackPowerMenu = nullptr;
+    QMenu *tournamentMenu = nullptr;
+    QMenu *championshipMenu = nullptr;
+    QMenu *programMenu = nullptr;
+    QMenu *helpMenu = nullptr;
+    QAction *startStopRaceAction = nullptr;
+    QAction *pauseAction = nullptr;
+    QAction *storeRaceAction = nullptr;
+    QAction *summaryAction = nullptr;
+    QAction *raceSettingsAction = nullptr;
+    QAction *participantsAction = nullptr;
+    QAction *createTournamentAction = nullptr;
+    QAction *startStopTournamentAction = nullptr;
+    QAction *tournamentResultsAction = nullptr;
+    QAction *heatsAction = nullptr;
+    QAction *storeTournamentAction = nullptr;
+    QAction *loadTournamentAction = nullptr;
+    QAction *championshipsAction = nullptr;
+    QAction *settingsAction = nullptr;
+    QAction *dataAction = nullptr;
+    QAction *fastestLapsAction = nullptr;
+    QAction *simulatorModeAction = nullptr;
+    QAction *shutdownClientAction = nullptr;
+    QAction *quitAction = nullptr;
+    QAction *aboutAction = nullptr;
+    QAction *manualAction = nullptr;
+    QAction *allTracksOnAction = nullptr;
+    QAction *allTracksOffAction = nullptr;
+    QList<QAction *> trackPowerActions;
+    // An action not yet available keeps its status tip and what the state rules ask of it
+    // for the moment it becomes available.
+    struct Unavailable
+    {
+        QString statusTip;
+        bool enabledByState;
+    };
+    QHash<QAction *, Unavailable> unavailableActions;
+};

@@ -1,0 +1,120 @@
+#include "CTempovikMainDialog.h"
+
+#include "CCar.h"
+#include "CDriver.h"
+#include "CRace.h"
+#include "CRaceManagementDialog.h"
+#include "CRaceSettings.h"
+#include "CTempovikPortSimulator.h"
+
+#include <QAction>
+#include <QMenu>
+
+void CTempovikMainDialog::quickRaceTrigger()
+{
+    if (racing) {
+        emit raceStop();
+        return;
+    }
+    applyRaceParticipants();
+    emit raceStartQuickRace(race);
+}
+
+void CTempovikMainDialog::racePauseTrigger()
+{
+    if (racing && !paused)
+        emit racePause();
+    else
+        emit raceResume();
+}
+
+void CTempovikMainDialog::applyRaceParticipants()
+{
+    race->clearRaceMembers();
+    const int lanes = qMin(numberOfLanes(), int(CRaceSettings::NumberOfSlots));
+    for (int lane = 0; lane < lanes; ++lane) {
+        // Every lane drives with the default driver and car until participants can be chosen.
+        const CDriver driver;
+        const CCar car;
+        race->addRaceMember(driver, car);
+        raceSettings->setDriverOfSlot(driver, lane);
+        raceSettings->setCarOfSlot(car, lane);
+    }
+    race->setRaceSettings(*raceSettings);
+}
+
+void CTempovikMainDialog::applyStartedState()
+{
+    enableAction(pauseAction, true);
+    pauseAction->setText(tr("Rennen &pausieren"));
+    for (QAction *action : { storeRaceAction, participantsAction, raceSettingsAction,
+             createTournamentAction, settingsAction, dataAction, fastestLapsAction,
+             simulatorModeAction, shutdownClientAction })
+        enableAction(action, false);
+    racing = true;
+    paused = false;
+    if (simulatorModeAction->isChecked())
+        simulator->startSimulation();
+    outputs.keepAwake->setDisplayRequired(true);
+}
+
+void CTempovikMainDialog::vSetUiRaceStarted()
+{
+    startStopRaceAction->setText(tr("Rennen beenden"));
+    tournamentMenu->setEnabled(false);
+    enableAction(summaryAction, false);
+    applyStartedState();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void CTempovikMainDialog::vSetUiRecordedRaceStarted()
+{
+    enableAction(startStopRaceAction, false);
+    tournamentMenu->setEnabled(false);
+    applyStartedState();
+}
+
+void CTempovikMainDialog::setUiTournamentRaceStarted()
+{
+    enableAction(startStopRaceAction, false);
+    tournamentMenu->setEnabled(true);
+    enableAction(summaryAction, false);
+    startStopTournamentAction->setText(tr("Wettkampf anhalten"));
+    for (QAction *action :
+        { heatsAction, tournamentResultsAction, storeTournamentAction, loadTournamentAction })
+        enableAction(action, false);
+    applyStartedState();
+}
+
+void CTempovikMainDialog::vSetUiRaceStopped()
+{
+    enableAction(startStopRaceAction, true);
+    startStopRaceAction->setText(tr("Rennen &starten"));
+    tournamentMenu->setEnabled(true);
+    enableAction(pauseAction, false);
+    pauseAction->setText(tr("Rennen &pausieren"));
+    startStopTournamentAction->setText(tr("Wettkampf starten"));
+    for (QAction *action : { storeRaceAction, participantsAction, summaryAction,
+             raceSettingsAction, createTournamentAction, heatsAction, tournamentResultsAction,
+             storeTournamentAction, loadTournamentAction, settingsAction, dataAction,
+             fastestLapsAction, simulatorModeAction, shutdownClientAction })
+        enableAction(action, true);
+    racing = false;
+    paused = false;
+    simulator->stopSimulation();
+    trainingFinishedDialog->closeDialog();
+    qualifyingFinishedDialog->closeDialog();
+    outputs.keepAwake->setDisplayRequired(false);
+}
+
+void CTempovikMainDialog::vSetUiRacePaused()
+{
+    pauseAction->setText(tr("&Pausiertes Rennen fortsetzen"));
+    paused = true;
+}
+
+void CTempovikMainDialog::vSetUiRaceResumed()
+{
+    pauseAction->setText(tr("Rennen &pausieren"));
+    paused = false;
+}

@@ -1,0 +1,107 @@
+#include "CTempovikMainDialog.h"
+
+#include "CInfoFrame.h"
+#include "CLights.h"
+#include "CProgramSettings.h"
+#include "CSoundHandler.h"
+#include "CTrackDisplay.h"
+#include "TimeFormats.h"
+
+#include <QDebug>
+
+namespace {
+
+// Race events carry durations as times of day counted from midnight.
+int milliseconds(const QTime &duration)
+{
+    return duration.isValid() ? duration.msecsSinceStartOfDay() : 0;
+}
+
+} // namespace
+
+void CTempovikMainDialog::HandleEventRace(const CRaceEvent &event)
+{
+    if (event.getType() == CRaceEvent::RaceEnd) {
+        if (!isMuted())
+            soundHandler->playRaceEnd();
+        return;
+    }
+    if (event.getType() != CRaceEvent::RaceMemberUpdate)
+        return;
+    CTrackDisplay *display = displayOfLane(event.getTrack());
+    if (!display)
+        return;
+    display->setLaps(event.getLaps());
+    display->setLastLapTime(milliseconds(event.getLastLapTime()));
+    display->setBestLapTime(milliseconds(event.getBestLapTime()));
+    display->setStatus(event.getStatus());
+    display->setAverageLapTime(milliseconds(event.getAverageLapTime()));
+    if (settings->getDisplayShowIntermediateTimes()) {
+        display->setSectorTime1(milliseconds(event.getIntermediateTime1()));
+        display->setSectorTime2(milliseconds(event.getIntermediateTime2()));
+        display->setSectorTime3(milliseconds(event.getIntermediateTime3()));
+    } else {
+        display->setSectorTime1(milliseconds(event.getSector1Time()));
+        display->setSectorTime2(milliseconds(event.getSector2Time()));
+        display->setSectorTime3(milliseconds(event.getSector3Time()));
+    }
+    // The speed is converted with the scale of its own event.
+    display->setCarScale(event.getCarScale());
+    display->setSpeed(event.getSpeed());
+    display->setFuelLevel(event.getFuelLevel());
+    display->setPosition(event.getPosition());
+    if (!isMuted())
+        display->announceUpdate(event.getUpdateType());
+    display->setDriverName(event.getDriverName());
+    display->setCarName(event.getCarName());
+}
+
+void CTempovikMainDialog::updateLightsDisplay(int state)
+{
+    switch (state) {
+    case CRaceEvent::AllLightsOff:
+        lights->setAllOff();
+        qDebug() << "CTempovikMainDialog::updateLightsDisplay(CRaceEvent::AllLightsOff)";
+        return;
+    case CRaceEvent::NextLightOn:
+        lights->nextLightOn();
+        qDebug() << "CTempovikMainDialog::updateLightsDisplay(CRaceEvent::NextLightOn)";
+        // The green clip only follows red lamps that were heard.
+        if (!isMuted()) {
+            soundHandler->playRedLightSound();
+            greenSoundArmed = true;
+        }
+        return;
+    case CRaceEvent::greenLights:
+        lights->setAllGreen();
+        qDebug() << "CTempovikMainDialog::updateLightsDisplay(CRaceEvent::greenLights)";
+        if (greenSoundArmed && !isMuted())
+            soundHandler->playGreenLightSound();
+        break;
+    case CRaceEvent::redLights:
+        lights->setAllRed();
+        qDebug() << "CTempovikMainDialog::updateLightsDisplay(CRaceEvent::redLights)";
+        break;
+    case CRaceEvent::yellowLights:
+        lights->setAllYellow();
+        qDebug() << "CTempovikMainDialog::updateLightsDisplay(CRaceEvent::yellowLights)";
+        if (!isMuted())
+            soundHandler->playYellowLightSound();
+        break;
+    default:
+        lights->setAllOff();
+        qDebug() << "CTempovikMainDialog::updateLightsDisplay(default)";
+        break;
+    }
+    greenSoundArmed = false;
+}
+
+void CTempovikMainDialog::setRaceTime(const QTime &time)
+{
+    infoFrame->setRaceTime(time.toString(TimeFormats::HoursMinutesSeconds));
+}
+
+void CTempovikMainDialog::setAdditionalInfo(const QString &info)
+{
+    infoFrame->setAdditionalInfo(info);
+}

@@ -1,0 +1,582 @@
+#include "CCountdownButton.h"
+#include "CModalDriver.h"
+#include "CRaceLogicHarness.h"
+#include "CRacewayList.h"
+#include "CTournament.h"
+#include "CTournamentManager.h"
+#include "DatabaseSeed.h"
+#include "EnglishTexts.h"
+#include "SqlStatements.h"
+#include "TestRegistry.h"
+
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int Lanes = 3;
+
+// The settings of a tournament before it is run, applied to the manager's tournament.
+using Setup = std::function<void(CTournament &)>;
+
+// Three participants on three lanes: three heats by rotation.
+void addParticipants(CTournament &tournament, int count)
+{
+    CDriverList drivers;
+    CCarList cars;
+    const char *driverNames[] = { "Anna", "Bernd", "Carla" };
+    const char *carNames[] = { "Audi R8", "BMW M1", "Capri" };
+    for (int participant = 0; participant < count; ++participant) {
+        tournament.addDriver(
+            drivers.getDriver(drivers.getDriverNameIndex(QLatin1String(driverNames[participant]))));
+        tournament.addCar(
+            cars.getCarByRow(cars.getCarNameIndex(QLatin1String(carNames[participant]))));
+    }
+}
+
+// Heats of one lap each.
+void threeParticipants(CTournament &tournament)
+{
+    addParticipants(tournament, 3);
+    tournament.setRaceSettings(CRaceLogicHarness::lapLimit(1));
+}
+
+// The laps of each member of a race.
+QList<int> lapsOf(const CRace &race)
+{
+    QList<int> laps;
+    for (int member = 0; member < race.getNumberOfRaceMembers(); ++member)
+        laps << race.getRaceMember(member).getLapCount();
+    return laps;
+}
+
+// A race engine on a raceway of its own, a database with drivers and cars, and the manager
+// wired to the engine as the program wires them, by name. Everything the manager and the
+// heat change dialog do is written to the log.
+class CManagerRig
+{
+public:
+    explicit CManagerRig(const Setup &setup) : harness(CRaceLogicHarness::lapRaceway(Lanes))
+    {
+        QVERIFY(DatabaseSeed::addDriversAndCars(
+            { "Anna", "Bernd", "Carla" }, { "Audi R8", "BMW M1", "Capri" }));
+        buildManager();
+        setup(*manager->getTournament());
+        manager->storeTournament(false);
+    }
+
+    // As at a program start: the stored tournament is read by a new manager.
+    void buildManager()
+    {
+        manager.reset();
+        manager = std::make_unique<CTournamentManager>();
+        CTournamentManager *tournaments = manager.get();
+        CRaceLogic *engine = &harness.logic();
+        QVERIFY(QObject::connect(tournaments, SIGNAL(startTournamentRace(CRace *)), engine,
+            SLOT(startTournamentRace(CRace *))));
+        QVERIFY(QObject::connect(tournaments, SIGNAL(stopTournamentRace()), engine, SLOT(vStop())));
+        QVERIFY(QObject::connect(
+            engine, SIGNAL(RaceStopped()), tournaments, SLOT(tournamentRaceFinished())));
+        QVERIFY(QObject::connect(
+            engine, SIGNAL(RaceCancelled()), tournaments, SLOT(tournamentRaceCancelled())));
+        QObject::connect(
+            tournaments, &CTournamentManager::startTournamentRace, [this](CRace *race) {
+                log << "race " + race->getName();
+                races << race;
+            });
+        QObject::connect(
+            tournaments, &CTournamentManager::stopTournamentRace, [this] { log << "stopRace"; });
+        QObject::connect(
+            tournaments, &CTournamentManager::showTournamentResults, [this] { log << "results"; });
+    }
+
+    // Queues the answer to the next modal window.
+    void answer(const QString &token)
+    {
+        if (QStringList { "Ja", "Nein", "Yes", "No", "OK" }.contains(token)) {
+            user.answer([this, token](QWidget *box) {
+                log << "question " + box->windowTitle();
+                if (!CModalDriver::click(box, token)) {
+                    log << "no button " + token;
+                    box->close();
+                }
+            });
+            return;
+        }
+        user.answer([this, token](QWidget *dialog) {
+            const auto shown = [dialog](const char *name) {
+                return dialog->findChild<QWidget *>(QLatin1String(name))->isVisible();
+            };
+            log << QStringLiteral("ask %1%2%3 @%4 stored %5")
+                       .arg(shown("continueButton") ? "C" : "")
+                       .arg(shown("repeatButton") ? "R" : "")
+                       .arg(shown("abortButton") ? "A" : "")
+                       .arg(manager->getTournament()->getCurrentHeatIndex())
+                       .arg(storedHeat());
+            if (token == "escape") {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            } else if (token == "wait") {
+                // The countdown's seconds, one tick each.
+                auto *button = dialog->findChild<CCountdownButton *>();
+                log << button->text();
+                while (dialog->isVisible())
+                    QMetaObject::invokeMethod(button, "onTimeout");
+            } else {
+                dialog->findChild<QPushButton *>(token + "Button")->click();
+            }
+        });
+    }
+
+    void act(const QString &action)
+    {
+        if (action == "start" || action == "stop") {
+            manager->tournamentTrigger();
+        } else if (action == "finish") {
+            // Lane 1 drives the heat's one lap.
+            for (int pass = 0; pass < 2; ++pass) {
+                tick += 3000;
+                harness.sensorSet({ CRacewayIo::lapSensorOfTrack(0) }, tick);
+            }
+        } else if (action == "cancel") {
+            harness.logic().vStop();
+        } else if (action == "restart") {
+            buildManager();
+        } else if (action == "raceway") {
+            switchRaceway();
+        } else {
+            QFAIL(qPrintable("unknown action " + action));
+        }
+    }
+
+    // Actions with the answers that follow them in the script, queued before the action.
+    void run(const QStringList &script)
+    {
+        const QStringList actions { "start", "stop", "finish", "cancel", "restart", "raceway" };
+        for (int step = 0; step < script.size(); ++step) {
+            const QString action = script.at(step);
+            QVERIFY2(actions.contains(action), qPrintable(action + " is no action"));
+            while (step + 1 < script.size() && !actions.contains(script.at(step + 1)))
+                answer(script.at(++step));
+            act(action);
+            QCOMPARE(user.pendingAnswers(), 0);
+        }
+        QVERIFY(user.unexpected().isEmpty());
+    }
+
+    // The tournament rows: temporary, current heat, in progress, status.
+    static QStringList storedRows()
+    {
+        QStringList rows;
+        QSqlQuery query(QStringLiteral("SELECT tempRecord, currentHeatCounter, inProgress, "
+                                       "tournamentStatus FROM tournaments ORDER BY id"));
+        while (query.next()) {
+            rows << QStringLiteral("%1|%2|%3|%4")
+                        .arg(query.value(0).toInt())
+                        .arg(query.value(1).toInt())
+                        .arg(query.value(2).toInt())
+                        .arg(query.value(3).toInt());
+        }
+        return rows;
+    }
+
+    static int storedHeat()
+    {
+        return queryValue(QStringLiteral("SELECT currentHeatCounter FROM tournaments WHERE "
+                                         "tempRecord = 1"),
+            {}, "storedHeat")
+            .toInt();
+    }
+
+    void switchRaceway()
+    {
+        CRacewayList raceways;
+        CRaceway other = CRaceLogicHarness::lapRaceway(Lanes);
+        other.setName("Zweitbahn");
+        QVERIFY(raceways.storeRaceway(other));
+        for (int row = 0; row < CRacewayList::getRacewayCount(); ++row) {
+            if (raceways.getRacewayOfRow(row).getName() == "Zweitbahn")
+                raceways.setCurrentRaceway(row);
+        }
+    }
+
+    CRaceLogicHarness harness;
+    CModalDriver user;
+    std::unique_ptr<CTournamentManager> manager;
+    QStringList log;
+    QList<QPointer<CRace>> races;
+    // The sensors' clock.
+    quint32 tick = 1000;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+Q_DECLARE_METATYPE(CRaceSettings)
+
+class TestTournamentManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void scripts_data();
+    void scripts();
+    void repeatRunsAFreshRaceOfTheHeat();
+    void newManagerGoesOnWhereTheStoredOneStood();
+    void fileRoundTrip();
+    void badFilesLeaveTheTournament_data();
+    void badFilesLeaveTheTournament();
+    void configurationIsStored();
+    void englishTexts();
+    void nextHeatStartsInsideTheEngineReport_data();
+    void nextHeatStartsInsideTheEngineReport();
+};
+
+void TestTournamentManager::scripts_data()
+{
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QStringList>("expected");
+    // The current heat, whether in progress, the status, whether running.
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("rows");
+
+    const Setup plain = threeParticipants;
+    const QStringList finished { "stopRace", "results" };
+    QTest::newRow("continued to the end")
+        << plain
+        << QStringList { "start", "continue", "finish", "continue", "finish", "continue", "finish" }
+        << QStringList { "ask CA @0 stored -1", "race 1. Lauf", "ask CRA @1 stored 0",
+               "race 2. Lauf", "ask CRA @2 stored 1", "race 3. Lauf" }
+            + finished
+        << "2 0 2 0" << QStringList { "1|2|0|2" };
+    QTest::newRow("heat repeated") << plain
+                                   << QStringList { "start", "continue", "finish", "repeat",
+                                          "finish", "continue", "finish", "continue", "finish" }
+                                   << QStringList { "ask CA @0 stored -1", "race 1. Lauf",
+                                          "ask CRA @1 stored 0", "race 1. Lauf",
+                                          "ask CRA @1 stored 0", "race 2. Lauf",
+                                          "ask CRA @2 stored 1", "race 3. Lauf" }
+            + finished << "2 0 2 0" << QStringList { "1|2|0|2" };
+    QTest::newRow("aborted before the first heat")
+        << plain << QStringList { "start", "abort" }
+        << QStringList { "ask CA @0 stored -1", "stopRace" } << "-1 1 1 0"
+        << QStringList { "1|-1|1|1" };
+    QTest::newRow("closed between heats, then continued")
+        << plain << QStringList { "start", "continue", "finish", "escape", "start", "continue" }
+        << QStringList { "ask CA @0 stored -1", "race 1. Lauf", "ask CRA @1 stored 0", "stopRace",
+               "ask CRA @1 stored 0", "race 2. Lauf" }
+        << "1 1 1 1" << QStringList { "1|0|1|1" };
+    // The interrupted heat is the last one on resuming; its race reports to no one.
+    QTest::newRow("stopped during a heat, resumed")
+        << plain
+        << QStringList { "start", "continue", "stop", "start", "continue", "finish", "abort" }
+        << QStringList { "ask CA @0 stored -1", "race 1. Lauf", "stopRace", "ask CRA @1 stored 0",
+               "race 2. Lauf", "ask CRA @2 stored 1", "stopRace" }
+        << "1 1 1 0" << QStringList { "1|1|1|1" };
+    QTest::newRow("stopped during a heat, repeated")
+        << plain << QStringList { "start", "continue", "stop", "start", "repeat" }
+        << QStringList { "ask CA @0 stored -1", "race 1. Lauf", "stopRace", "ask CRA @1 stored 0",
+               "race 1. Lauf" }
+        << "0 1 1 1" << QStringList { "1|0|1|1" };
+    QTest::newRow("other raceway: no")
+        << plain
+        << QStringList { "start", "continue", "finish", "abort", "raceway", "start", "Nein" }
+        << QStringList { "ask CA @0 stored -1", "race 1. Lauf", "ask CRA @1 stored 0", "stopRace",
+               "question Wettkampf auf aktuelle Rennstrecke anpassen?", "stopRace" }
+        << "0 1 1 0" << QStringList { "1|0|1|1" };
+    QTest::newRow("other raceway: yes, planned anew")
+        << plain
+        << QStringList { "start", "continue", "finish", "abort", "raceway", "start", "Ja",
+               "continue" }
+        << QStringList { "ask CA @0 stored -1", "race 1. Lauf", "ask CRA @1 stored 0", "stopRace",
+               "question Wettkampf auf aktuelle Rennstrecke anpassen?", "ask CA @0 stored 0",
+               "race 1. Lauf" }
+        << "0 1 1 1" << QStringList { "1|0|1|1" };
+    const QStringList toLastHeat { "start", "continue", "finish", "continue", "finish",
+        "continue" };
+    const QStringList lastHeatStarted { "ask CA @0 stored -1", "race 1. Lauf",
+        "ask CRA @1 stored 0", "race 2. Lauf", "ask CRA @2 stored 1", "race 3. Lauf" };
+    QTest::newRow("last heat cancelled, repeated")
+        << plain << toLastHeat + QStringList { "cancel", "repeat", "finish" }
+        << lastHeatStarted + QStringList { "ask RA @2 stored 2", "race 3. Lauf" } + finished
+        << "2 0 2 0" << QStringList { "1|2|0|2" };
+    QTest::newRow("last heat cancelled, paused, resumed")
+        << plain << toLastHeat + QStringList { "cancel", "abort", "start", "repeat", "finish" }
+        << lastHeatStarted
+            + QStringList { "ask RA @2 stored 2", "stopRace", "ask RA @2 stored 2", "race 3. Lauf" }
+            + finished
+        << "2 0 2 0" << QStringList { "1|2|0|2" };
+    QTest::newRow("automatic heat transition")
+        << Setup([](CTournament &tournament) {
+               threeParticipants(tournament);
+               CTournamentSettings settings = tournament.getSettings();
+               settings.setUseAutomaticHeatTransition(true);
+               settings.setAutomaticHeatTransitionTime(QTime(1, 0, 2));
+               tournament.setSettings(settings);
+           })
+        << QStringList { "start", "wait", "finish", "wait", "stop" }
+        << QStringList { "ask CA @0 stored -1", "Fortfahren in 2s", "race 1. Lauf",
+               "ask CRA @1 stored 0", "Fortfahren in 2s", "race 2. Lauf", "stopRace" }
+        << "1 1 1 0" << QStringList { "1|1|1|1" };
+    QTest::newRow("championship tournament finished")
+        << Setup([](CTournament &tournament) {
+               threeParticipants(tournament);
+               tournament.setChampionshipId(7);
+           })
+        << QStringList { "start", "continue", "finish", "continue", "finish", "continue", "finish" }
+        << QStringList { "ask CA @0 stored -1", "race 1. Lauf", "ask CRA @1 stored 0",
+               "race 2. Lauf", "ask CRA @2 stored 1", "race 3. Lauf" }
+            + finished
+        << "2 0 2 0" << QStringList { "1|2|0|2", "0|2|0|2" };
+    QTest::newRow("no participants") << Setup([](CTournament &) {}) << QStringList { "start", "OK" }
+                                     << QStringList { "question Wettkampf starten", "stopRace" }
+                                     << "-1 0 0 0" << QStringList { "1|-1|0|0" };
+}
+
+void TestTournamentManager::scripts()
+{
+    QFETCH(Setup, setup);
+    QFETCH(QStringList, script);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, state);
+    QFETCH(QStringList, rows);
+
+    CManagerRig rig(setup);
+    rig.run(script);
+    QCOMPARE(rig.log, expected);
+    const CTournament *tournament = rig.manager->getTournament();
+    QCOMPARE(QStringLiteral("%1 %2 %3 %4")
+                 .arg(tournament->getCurrentHeatIndex())
+                 .arg(tournament->isInProgress())
+                 .arg(tournament->getTournamentStatus())
+                 .arg(rig.manager->isRunning()),
+        state);
+    QCOMPARE(CManagerRig::storedRows(), rows);
+    QCOMPARE(rig.harness.logic().isRaceRunning(), rig.manager->isRunning());
+}
+
+void TestTournamentManager::repeatRunsAFreshRaceOfTheHeat()
+{
+    CManagerRig rig(threeParticipants);
+    rig.run({ "start", "continue", "finish", "repeat" });
+    QCOMPARE(rig.races.size(), 2);
+    // The first run's race went with its results; the heat holds the new one.
+    QVERIFY(rig.races.first().isNull());
+    CRace *race = rig.races.last();
+    QCOMPARE(race, rig.manager->getTournament()->getHeat(0)->getRace());
+    for (int member = 0; member < race->getNumberOfRaceMembers(); ++member)
+        QCOMPARE(race->getRaceMember(member).getPlannedLane(), member);
+    QCOMPARE(rig.harness.logic().getRaceMemberLogic(0).raceMember(), race->getRaceMemberObject(0));
+}
+
+void TestTournamentManager::newManagerGoesOnWhereTheStoredOneStood()
+{
+    CManagerRig rig(threeParticipants);
+    // After heat 2 the program ends while the window asks: what was stored before it is read
+    // by the next program start, which continues with heat 3 and the results of heat 2.
+    rig.run({ "start", "continue", "finish", "continue", "finish", "escape", "restart", "start",
+        "continue", "finish" });
+    QCOMPARE(rig.log.mid(4),
+        (QStringList { "ask CRA @2 stored 1", "stopRace", "ask CRA @2 stored 1", "race 3. Lauf",
+            "stopRace", "results" }));
+    const CTournament *tournament = rig.manager->getTournament();
+    QCOMPARE(tournament->getTournamentStatus(), CTournament::Finished);
+    for (int heat = 0; heat < 3; ++heat) {
+        const CRace *race = tournament->getHeat(heat)->getRace();
+        QVERIFY(race);
+        QCOMPARE(race->getName(), QStringLiteral("%1. Lauf").arg(heat + 1));
+        QVERIFY(race->getRaceStartTimeAndDate().isValid());
+    }
+}
+
+void TestTournamentManager::fileRoundTrip()
+{
+    CManagerRig rig(threeParticipants);
+    rig.run({ "start", "continue", "finish", "abort" });
+    const QString fileName = QDir::current().filePath("Herbst.tournament");
+    const QJsonObject before = rig.manager->getTournament()->toJson();
+    rig.manager->storeTournamentAsJson(fileName);
+    rig.run({ "start", "continue", "finish", "continue", "finish" });
+    QCOMPARE(rig.manager->getTournament()->getTournamentStatus(), CTournament::Finished);
+
+    CTournament *shared = rig.manager->getTournament();
+    rig.manager->loadTournamentFromJson(fileName);
+    QCOMPARE(rig.manager->getTournament(), shared);
+    QCOMPARE(shared->toJson(), before);
+    // The database keeps the finished tournament until the next store.
+    QCOMPARE(CManagerRig::storedRows(), QStringList { "1|2|0|2" });
+    rig.run({ "start", "continue" });
+    QCOMPARE(rig.log.constLast(), QString("race 2. Lauf"));
+}
+
+void TestTournamentManager::badFilesLeaveTheTournament_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+
+    const QString noTournament = "enthält keinen Wettkampf";
+    QTest::newRow("missing") << QByteArray() << "konnte nicht geöffnet werden";
+    QTest::newRow("empty") << QByteArray("") << noTournament;
+    QTest::newRow("not JSON") << QByteArray("Rundenzeiten\n1;2;3") << noTournament;
+    QTest::newRow("an array") << QByteArray("[{\"heatVector\": []}]") << noTournament;
+    QTest::newRow("another JSON object") << QByteArray("{\"cars\": []}") << noTournament;
+    QTest::newRow("too large") << QByteArray("{\"heatVector\": []")
+            + QByteArray(64 * 1024 * 1024, ' ')
+            + "}" << noTournament;
+}
+
+void TestTournamentManager::badFilesLeaveTheTournament()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+
+    CManagerRig rig(threeParticipants);
+    const QString fileName = QDir::current().filePath("bad.tournament");
+    if (!content.isNull()) {
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    const QJsonObject before = rig.manager->getTournament()->toJson();
+    rig.user.clickButton("OK");
+    rig.manager->loadTournamentFromJson(fileName);
+    QCOMPARE(rig.user.titles(), QStringList { "Wettkampf laden" });
+    QVERIFY2(rig.user.texts().at(0).contains(QDir::toNativeSeparators(fileName)),
+        qPrintable(rig.user.texts().at(0)));
+    QVERIFY(rig.user.texts().at(0).contains(message));
+    QCOMPARE(rig.manager->getTournament()->toJson(), before);
+
+    // Storing where no file can be written says so as well.
+    rig.user.clickButton("OK");
+    rig.manager->storeTournamentAsJson(QDir::current().filePath("no folder/x.tournament"));
+    QCOMPARE(rig.user.titles().last(), QString("Wettkampf speichern"));
+}
+
+void TestTournamentManager::configurationIsStored()
+{
+    CManagerRig rig([](CTournament &) {});
+    QSignalSpy created(rig.manager.get(), &CTournamentManager::newDriversOrCarsCreated);
+    rig.user.answer([](QWidget *dialog) {
+        dialog->findChild<QAbstractButton *>("addParticipantButton")->click();
+        dialog->findChild<QAbstractButton *>("addParticipantButton")->click();
+        CModalDriver::click(dialog, "&Ok");
+    });
+    rig.manager->showConfigureTournament(nullptr);
+    QCOMPARE(created.count(), 0);
+    const CTournament *tournament = rig.manager->getTournament();
+    QCOMPARE(tournament->getDriverCount(), 2);
+    QCOMPARE(tournament->getRaceway().getNumberOfTracks(), Lanes);
+    QCOMPARE(CManagerRig::storedRows(), QStringList { "1|-1|0|0" });
+
+    // Cancelled, nothing is stored.
+    rig.user.answer([](QWidget *dialog) {
+        dialog->findChild<QAbstractButton *>("addParticipantButton")->click();
+        CModalDriver::click(dialog, "&Abbrechen");
+    });
+    rig.manager->showConfigureTournament(nullptr);
+    QCOMPARE(tournament->getDriverCount(), 2);
+    rig.run({ "start", "continue" });
+    QCOMPARE(rig.log.constLast(), QString("race 1. Lauf"));
+}
+
+void TestTournamentManager::englishTexts()
+{
+    EnglishTexts english;
+    QVERIFY(english.isLoaded());
+    CManagerRig rig(threeParticipants);
+    rig.run({ "start", "continue", "finish", "abort", "raceway", "start", "No" });
+    QCOMPARE(rig.log.at(1), QString("race Heat 1"));
+    QCOMPARE(rig.log.last(), QString("stopRace"));
+    QCOMPARE(rig.user.titles().last(), QString("Adapt tournament to the current raceway?"));
+    rig.manager->getTournament()->reset();
+    rig.run({ "start", "OK" });
+    QCOMPARE(rig.user.titles().last(), QString("Start tournament"));
+    QVERIFY(rig.user.texts().last().startsWith("No heats can be planned"));
+}
+
+void TestTournamentManager::nextHeatStartsInsideTheEngineReport_data()
+{
+    QTest::addColumn<CRaceSettings>("settings");
+    // Lap sensor passes as "lanes@tick" that end the first heat, the last one within the set.
+    QTest::addColumn<QStringList>("passes");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("logTail");
+    // The first heat's race afterwards, when the heat still holds it; its empty lane 3 got a
+    // default member.
+    QTest::addColumn<QList<int>>("firstHeatLaps");
+    // The driver on lane 1 of the race started from the report.
+    QTest::addColumn<QString>("laneOneDriver");
+
+    // Two participants on three lanes: Anna on lane 1 and Bernd on lane 2 in the first heat,
+    // Anna on lane 2 and Bernd on lane 3 in the second. A lap limit ends the heat once the
+    // whole set was counted; an early start ends it within the set.
+    CRaceSettings stopped = CRaceLogicHarness::lapLimit(2);
+    QTest::newRow("race stopped, next heat continued")
+        << stopped << QStringList { "0,1@1000", "0@5000", "0,1@9000" } << "continue"
+        << QStringList { "ask CRA @1 stored 0", "race 2. Lauf" } << QList<int> { 2, 1, 0 }
+        << "Anna";
+    CRaceSettings earlyStart = stopped;
+    earlyStart.setStartType(CRaceSettings::TimedStart);
+    earlyStart.setStartDelay(QTime(0, 0, 5));
+    earlyStart.setEarlyStartPenaltyType(CRaceSettings::AbortStart);
+    QTest::newRow("early start aborts, next heat continued")
+        << earlyStart << QStringList { "0,1@1000" } << "continue"
+        << QStringList { "ask CRA @1 stored 0", "race 2. Lauf" } << QList<int> { 0, 0, 0 }
+        << "Anna";
+    QTest::newRow("early start aborts, heat repeated")
+        << earlyStart << QStringList { "0,1@1000" } << "repeat"
+        << QStringList { "ask CRA @1 stored 0", "race 1. Lauf" } << QList<int> {} << "Bernd";
+}
+
+// The manager answers the engine's end signals with the next heat's start, inside the
+// engine's handling of the very sensor set that ended the heat.
+void TestTournamentManager::nextHeatStartsInsideTheEngineReport()
+{
+    QFETCH(CRaceSettings, settings);
+    QFETCH(QStringList, passes);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, logTail);
+    QFETCH(QList<int>, firstHeatLaps);
+    QFETCH(QString, laneOneDriver);
+
+    CManagerRig rig([&](CTournament &tournament) {
+        addParticipants(tournament, 2);
+        tournament.setRaceSettings(settings);
+    });
+    rig.run({ "start", "continue" });
+    const QPointer<CRace> firstHeat = rig.races.last();
+    rig.answer(answer);
+    for (const QString &pass : qAsConst(passes)) {
+        QList<int> sensors;
+        for (const QString &lane : pass.section('@', 0, 0).split(','))
+            sensors << CRacewayIo::lapSensorOfTrack(lane.toInt());
+        rig.harness.sensorSet(sensors, pass.section('@', 1).toUInt());
+    }
+    QCOMPARE(rig.user.pendingAnswers(), 0);
+    QCOMPARE(rig.log.mid(2), logTail);
+    QCOMPARE(firstHeat ? lapsOf(*firstHeat) : QList<int>(), firstHeatLaps);
+
+    // The rest of the set that ended the heat reached none of the new race's lanes.
+    CRace *next = rig.races.last();
+    QVERIFY(rig.harness.logic().isRaceRunning());
+    for (int member = 0; member < next->getNumberOfRaceMembers(); ++member)
+        QCOMPARE(next->getRaceMember(member).currentLap().getStartTick(), 0u);
+    CRaceLogicHarness::releaseRetired();
+
+    // Later passes count in the new race only, on the lanes its heat planned.
+    rig.harness.countDownToGo();
+    for (quint32 tick : { 20000u, 24000u })
+        rig.harness.sensorSet({ CRacewayIo::lapSensorOfTrack(1) }, tick);
+    const CRaceMember *laneOne = rig.harness.logic().getRaceMemberLogic(1).raceMember();
+    QCOMPARE(laneOne->getDriver().getName(), laneOneDriver);
+    QCOMPARE(laneOne->getLapCount(), 1);
+    QCOMPARE(lapsOf(*next).count(1), 1);
+    QCOMPARE(firstHeat ? lapsOf(*firstHeat) : QList<int>(), firstHeatLaps);
+}
+
+TEMPOVIK_TEST(TestTournamentManager)
+#include "tst_tournamentmanager.moc"

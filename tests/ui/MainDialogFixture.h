@@ -1,0 +1,149 @@
+#pragma once
+
+#include "CRaceLogicHarness.h"
+#include "CKeepAwake.h"
+#include "CRaceSettings.h"
+#include "CRichLabel.h"
+#include "CTempovikMainDialog.h"
+#include "CTrackDisplay.h"
+#include "FakeSound.h"
+
+#include <QAction>
+#include <QList>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStringList>
+
+#include <memory>
+
+// Writes down every request: "awake" while a race runs, "may sleep" when it stops.
+class CRecordingKeepAwake : public CKeepAwake
+{
+public:
+    explicit CRecordingKeepAwake(QStringList *log) : m_log(log) { }
+    void setDisplayRequired(bool required) override
+    {
+        m_log->append(required ? QStringLiteral("awake") : QStringLiteral("may sleep"));
+    }
+
+private:
+    QStringList *m_log;
+};
+
+// The race screen on a raceway of its own, as the controller builds it: a database in a
+// temporary folder whose current raceway is the given one, the engine of CRaceLogicHarness
+// (not yet connected), fake clips named after their purpose ("red.wav", "green.wav", ...),
+// lane voices and the display's keep-awake writing into logs.
+class MainDialogFixture
+{
+public:
+    explicit MainDialogFixture(const CRaceway &raceway, const CProgramSettings &base = {},
+        const CRaceSettings &raceSettings = {})
+        : harness(raceway, raceSettings), settings(base)
+    {
+        settings.setRedLightSound(QStringLiteral("red.wav"));
+        settings.setGreenLightSound(QStringLiteral("green.wav"));
+        settings.setYellowLightSound(QStringLiteral("yellow.wav"));
+        settings.setRaceEndSound(QStringLiteral("end.wav"));
+        settings.setDriveThroughSound(QStringLiteral("drive.wav"));
+        currentRaceSettings = harness.race().getRaceSettings();
+        CTempovikMainDialog::Outputs outputs;
+        outputs.clips = sound.clipFactory();
+        outputs.laneVoice = [this] { return std::make_unique<CRecordingVocalis>(&voices); };
+        outputs.keepAwake = std::make_unique<CRecordingKeepAwake>(&keepAwake);
+        window = std::make_unique<CTempovikMainDialog>(
+            &settings, &currentRaceSettings, &harness.race(), std::move(outputs));
+        sound.takeLog();
+        voices.clear();
+    }
+
+    // The raceway becomes the current one and the window adopts it, as after the data dialog.
+    void adopt(const CRaceway &raceway, int displayType = 0)
+    {
+        settings.setDisplayType(displayType);
+        harness.setCurrentRaceway(raceway);
+        QMetaObject::invokeMethod(window.get(), "newRacewaySelected");
+    }
+
+    // The connections the controller makes between the race logic and the window.
+    void connectRaceLogic()
+    {
+        CRaceLogic *logic = &harness.logic();
+        CTempovikMainDialog *w = window.get();
+        QObject::connect(logic, &CRaceLogic::RaceEventHappened, w, &CTempovikMainDialog::HandleEventRace);
+        QObject::connect(logic, &CRaceLogic::RaceStarted, w, &CTempovikMainDialog::vSetUiRaceStarted);
+        QObject::connect(logic, &CRaceLogic::RecordedRaceStarted, w,
+            &CTempovikMainDialog::vSetUiRecordedRaceStarted);
+        QObject::connect(logic, &CRaceLogic::RaceStopped, w, &CTempovikMainDialog::vSetUiRaceStopped);
+        QObject::connect(logic, &CRaceLogic::RaceCancelled, w, &CTempovikMainDialog::vSetUiRaceStopped);
+        QObject::connect(logic, &CRaceLogic::RacePaused, w, &CTempovikMainDialog::vSetUiRacePaused);
+        QObject::connect(logic, &CRaceLogic::RaceResumed, w, &CTempovikMainDialog::vSetUiRaceResumed);
+        QObject::connect(logic, &CRaceLogic::UpdateLights, w, &CTempovikMainDialog::updateLightsDisplay);
+        QObject::connect(logic, &CRaceLogic::UpdateRaceTime, w, &CTempovikMainDialog::setRaceTime);
+        QObject::connect(logic, &CRaceLogic::raceInfoText, w, &CTempovikMainDialog::setAdditionalInfo);
+        QObject::connect(logic, &CRaceLogic::trackPowerStateChanged, w,
+            &CTempovikMainDialog::trackPowerNotification);
+        QObject::connect(logic, &CRaceLogic::tournamentRaceStarted, w,
+            &CTempovikMainDialog::setUiTournamentRaceStarted);
+        QObject::connect(logic, &CRaceLogic::emitRaceManagementEvent, w,
+            &CTempovikMainDialog::HandleRaceManagementEvent);
+        QObject::connect(w, &CTempovikMainDialog::raceStartQuickRace, logic, &CRaceLogic::vStartQuickRace);
+        QObject::connect(w, &CTempovikMainDialog::raceStop, logic, &CRaceLogic::vStop);
+        QObject::connect(w, &CTempovikMainDialog::racePause, logic, &CRaceLogic::vPause);
+        QObject::connect(w, &CTempovikMainDialog::raceResume, logic, &CRaceLogic::resumeTriggered);
+        QObject::connect(w, &CTempovikMainDialog::raceTrackPowerToggle, logic,
+            &CRaceLogic::trackPowerToggle);
+        QObject::connect(w, &CTempovikMainDialog::raceTrackPowerSwitch, logic, &CRaceLogic::allTracksPower);
+        QObject::connect(w, &CTempovikMainDialog::emitRaceManagementCommand, logic,
+            &CRaceLogic::handleRaceManagementCommand);
+        QObject::connect(w, &CTempovikMainDialog::racewayChanged, logic, &CRaceLogic::adaptToRaceway);
+        w->getPortSimulator()->setEventReceiver(logic);
+    }
+
+    QAction *action(const QString &objectName) const
+    {
+        return window->findChild<QAction *>(objectName);
+    }
+    // The track displays in list order.
+    QList<CTrackDisplay *> displays() const { return window->findChildren<CTrackDisplay *>(); }
+    static QString text(const CTrackDisplay *display, const char *label)
+    {
+        return display->findChild<CRichLabel *>(QLatin1String(label))->text();
+    }
+    // The titles of the menu bar's menus that show.
+    QStringList shownMenus() const
+    {
+        QStringList titles;
+        for (QAction *menu : window->findChild<QMenuBar *>()->actions()) {
+            if (menu->isVisible())
+                titles << menu->text();
+        }
+        return titles;
+    }
+    // The texts of the menu's actions that show.
+    static QStringList shownEntries(const QMenu *menu)
+    {
+        QStringList texts;
+        for (QAction *entry : menu->actions()) {
+            if (entry->isVisible() && !entry->isSeparator())
+                texts << entry->text();
+        }
+        return texts;
+    }
+    QMenu *menu(const QString &title) const
+    {
+        for (QMenu *candidate : window->findChildren<QMenu *>()) {
+            if (candidate->title() == title)
+                return candidate;
+        }
+        return nullptr;
+    }
+
+    CRaceLogicHarness harness;
+    FakeSound sound;
+    QStringList voices;
+    QStringList keepAwake;
+    CProgramSettings settings;
+    CRaceSettings currentRaceSettings;
+    std::unique_ptr<CTempovikMainDialog> window;
+};

@@ -1,0 +1,154 @@
+#include "CDriveThroughEvent.h"
+#include "CTempovikPortSimulator.h"
+#include "MainDialogFixture.h"
+#include "Screenshot.h"
+#include "TestRegistry.h"
+#include "TrackDisplayFixture.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+using Features = CRaceLogicHarness::Feature;
+
+// Presses and releases simulator buttons at the times the test names, on the simulator's
+// own clock, and has the sensor sets delivered to their receiver.
+class SimulatorHand
+{
+public:
+    SimulatorHand(CTempovikPortSimulator &simulator, QObject &receiver)
+        : simulator(simulator), receiver(receiver)
+    {
+        simulator.setClock([this] { return now; });
+    }
+
+    // "Slot &1" .. "Slot &8" are the lap sensors of lanes 1 .. 8.
+    void lap(int laneNumber, qint64 pressedAt)
+    {
+        QPushButton *button = nullptr;
+        for (QPushButton *candidate : simulator.findChildren<QPushButton *>()) {
+            if (candidate->text() == QStringLiteral("Slot &%1").arg(laneNumber))
+                button = candidate;
+        }
+        QVERIFY(button);
+        now = pressedAt;
+        QTest::mousePress(button, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(&receiver, CDriveThroughEvent::EventType);
+        now = pressedAt + 40;
+        QTest::mouseRelease(button, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(&receiver, CDriveThroughEvent::EventType);
+    }
+
+private:
+    CTempovikPortSimulator &simulator;
+    QObject &receiver;
+    // The simulation starts at this reading, far from 0.
+    qint64 now = 100000;
+};
+
+// Screenshots of another platform than offscreen carry its name, so both runs keep theirs.
+QString shotName(const QString &name)
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") ? name : name + '_' + platform;
+}
+
+QString laneText(const MainDialogFixture &fixture, int lane, const char *label)
+{
+    return MainDialogFixture::text(fixture.displays().at(2 * lane), label);
+}
+
+} // namespace
+
+class TestRaceScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void simulatorLapsOnALaneDisplay();
+    void quickRaceOnFourLanesInSimulatorMode();
+};
+
+// The simulator's presses reach a real race engine, whose lane events fill a lane display.
+void TestRaceScreen::simulatorLapsOnALaneDisplay()
+{
+    CRaceLogicHarness harness(CRaceLogicHarness::lapRaceway(2));
+    CTempovikPortSimulator simulator;
+    simulator.setRaceway(harness.currentRaceway());
+    simulator.setEventReceiver(&harness.logic());
+    SimulatorHand hand(simulator, harness.logic());
+    TrackDisplayFixture lane;
+    QObject::connect(&harness.logic(), &CRaceLogic::RaceEventHappened, [&lane](const CRaceEvent &event) {
+        if (event.getType() != CRaceEvent::RaceMemberUpdate || event.getTrack() != 0)
+            return;
+        lane.display->setLaps(event.getLaps());
+        lane.display->setLastLapTime(event.getLastLapTime().msecsSinceStartOfDay());
+    });
+
+    harness.logic().vStartQuickRace(&harness.race());
+    QVERIFY(harness.logic().isRaceRunning());
+    simulator.startSimulation();
+    QStringList shown;
+    for (qint64 pass : { 1000, 5250, 9750 }) {
+        hand.lap(1, pass);
+        shown << lane.text("lapsLabel") + ' ' + lane.text("lastLapLabel");
+    }
+    QCOMPARE(shown, QStringList({ "000 00:00:000", "001 00:04:250", "002 00:04:500" }));
+    harness.logic().vStop();
+}
+
+// Return starts a quick race, simulator presses show laps on their lanes, Space pauses and
+// Return stops; the screen is saved mid-race for a person to look at.
+void TestRaceScreen::quickRaceOnFourLanesInSimulatorMode()
+{
+    MainDialogFixture fixture(CRaceLogicHarness::lapRaceway(4, Features::StartLights));
+    fixture.connectRaceLogic();
+    CTempovikMainDialog *window = fixture.window.get();
+    CTempovikPortSimulator *simulator = window->getPortSimulator();
+    SimulatorHand hand(*simulator, fixture.harness.logic());
+    fixture.action(QStringLiteral("simulatorMode"))->setChecked(true);
+    window->resize(1280, 800);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    QTest::keyClick(window, Qt::Key_Return);
+    QVERIFY(fixture.harness.logic().isRaceRunning());
+    QVERIFY(simulator->isVisible());
+    const struct
+    {
+        int lane;
+        qint64 at;
+    } passes[] = { { 1, 1000 }, { 2, 1200 }, { 4, 1100 }, { 3, 1500 }, { 1, 5000 }, { 4, 4900 },
+        { 2, 5500 }, { 4, 8700 }, { 1, 9100 }, { 4, 12400 } };
+    for (const auto &pass : passes)
+        hand.lap(pass.lane, pass.at);
+    fixture.harness.advance(15000);
+    for (int second = 0; second < 15; ++second)
+        fixture.harness.invoke("vOneSecondEvent");
+
+    QStringList laps;
+    for (int lane = 0; lane < 4; ++lane)
+        laps << laneText(fixture, lane, "lapsLabel") + ' ' + laneText(fixture, lane, "lastLapLabel");
+    QCOMPARE(laps,
+        QStringList({ "002 00:04:100", "001 00:04:300", "000 00:00:000", "003 00:03:700" }));
+    QVERIFY(saveScreenshot(*window, shotName(QStringLiteral("maindialog_race_four_lanes"))));
+    QVERIFY(saveScreenshot(*simulator, shotName(QStringLiteral("maindialog_race_simulator"))));
+
+    fixture.sound.takeLog();
+    QTest::keyClick(window, Qt::Key_Space);
+    QCOMPARE(fixture.action(QStringLiteral("pauseRace"))->text(),
+        QStringLiteral("&Pausiertes Rennen fortsetzen"));
+    QVERIFY(fixture.sound.takeLog().contains(QStringLiteral("play yellow.wav")));
+    QVERIFY(saveScreenshot(*window, shotName(QStringLiteral("maindialog_race_paused"))));
+
+    QTest::keyClick(window, Qt::Key_Return);
+    QVERIFY(!fixture.harness.logic().isRaceRunning());
+    QVERIFY(!simulator->isVisible());
+    QCOMPARE(fixture.action(QStringLiteral("startStopRace"))->text(), QStringLiteral("Rennen &starten"));
+}
+
+TEMPOVIK_TEST(TestRaceScreen)
+
+#include "tst_racescreen.moc"

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "CModalDriver.h"
+#include "CRacewayIo.h"
+#include "CRacewayWizard.h"
+#include "CRwWizardIoInterfacePage.h"
+#include "WizardPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHash>
+#include <QLineEdit>
+#include <QStringList>
+#include <QtTest>
+
+// Steps a test takes in a raceway wizard that runs modally, as a user would: through the
+// widgets and the buttons. Pages are named by their class without "CRwWizard" and "Page".
+namespace RacewayWizardSteps {
+
+inline WizardPage *currentPage(CRacewayWizard &wizard)
+{
+    for (WizardPage *page : wizard.findChildren<WizardPage *>()) {
+        if (page->isVisible())
+            return page;
+    }
+    return nullptr;
+}
+
+inline QString pageName(WizardPage *page)
+{
+    if (!page)
+        return QStringLiteral("none");
+    return QString::fromLatin1(page->metaObject()->className())
+        .remove(QStringLiteral("CRwWizard"))
+        .remove(QStringLiteral("Page"));
+}
+
+inline QString currentPageName(CRacewayWizard &wizard)
+{
+    return pageName(currentPage(wizard));
+}
+
+inline bool next(CRacewayWizard &wizard)
+{
+    return CModalDriver::click(&wizard, QStringLiteral("Weiter >"));
+}
+
+inline bool back(CRacewayWizard &wizard)
+{
+    return CModalDriver::click(&wizard, QStringLiteral("< &Zurück"));
+}
+
+inline bool finish(CRacewayWizard &wizard)
+{
+    return CModalDriver::click(&wizard, QStringLiteral("&Fertigstellen"));
+}
+
+// Goes on with Next until the finish page; the pages passed, the finish page last.
+inline QStringList walkToFinish(CRacewayWizard &wizard)
+{
+    QStringList pages { currentPageName(wizard) };
+    while (pages.last() != QLatin1String("Finish") && pages.size() < 60 && next(wizard))
+        pages << currentPageName(wizard);
+    return pages;
+}
+
+inline bool choose(CRacewayWizard &wizard, const QString &box, const QString &entry)
+{
+    auto *choice = wizard.findChild<QComboBox *>(box);
+    const int index = choice ? choice->findText(entry) : -1;
+    if (index < 0)
+        return false;
+    choice->setCurrentIndex(index);
+    return true;
+}
+
+// The text of a port choice as the user typed or chose it.
+inline void typePort(CRacewayWizard &wizard, const QString &box, const QString &port)
+{
+    wizard.findChild<QComboBox *>(box)->setEditText(port);
+}
+
+inline void typeInto(CRacewayWizard &wizard, const QString &field, const QString &text)
+{
+    wizard.findChild<QLineEdit *>(field)->setText(text);
+}
+
+inline void tick(CRacewayWizard &wizard, const QStringList &boxes)
+{
+    for (const QString &box : boxes)
+        wizard.findChild<QCheckBox *>(box)->setChecked(true);
+}
+
+inline QString interfaceText(int type)
+{
+    static const QHash<int, QString> texts {
+        { CRacewayIo::ParallelPortType, "Parallel Port" },
+        { CRacewayIo::IoWarrior24Type, "IO-Warrior24" },
+        { CRacewayIo::IoWarrior40Type, "IO-Warrior40" },
+        { CRacewayIo::RaceControlType, "RaceControl" },
+        { CRacewayIo::CarreraCuType, "Carrera CU" },
+        { CRacewayIo::IoWarrior28Type, "IO-Warrior28" },
+        { CRacewayIo::IoWarrior56Type, "IO-Warrior56" },
+        { CRacewayIo::IoWarrior100Type, "IO-Warrior100" },
+        { CRacewayIo::LtAt2560Type, "L&T AT2560" },
+        { CRacewayIo::RaceCoordinatorType, "RaceCoordinator" },
+    };
+    return texts.value(type);
+}
+
+// The choice of the interface's serial port (the first box for RaceControl); none for the
+// others.
+inline QString portBoxOf(int type)
+{
+    switch (type) {
+    case CRacewayIo::CarreraCuType:
+    case CRacewayIo::LtAt2560Type:
+    case CRacewayIo::RaceCoordinatorType:
+        return QStringLiteral("port%1").arg(type);
+    case CRacewayIo::RaceControlType:
+        return QStringLiteral("raceControlPort1");
+    default:
+        return QString();
+    }
+}
+
+inline void chooseInterface(CRacewayWizard &wizard, int type, const QString &port)
+{
+    QVERIFY(choose(wizard, "interface", interfaceText(type)));
+    if (!portBoxOf(type).isEmpty())
+        typePort(wizard, portBoxOf(type), port);
+}
+
+// The settings the interface page shows for the interface chosen: "name=value".
+inline QStringList shownSettings(CRacewayWizard &wizard)
+{
+    QStringList shown;
+    for (QWidget *field : wizard.ioInterfacePage->findChildren<QWidget *>()) {
+        const QString name = field->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))
+            || name == QLatin1String("interface") || !field->isVisibleTo(wizard.ioInterfacePage))
+            continue;
+        if (auto *edit = qobject_cast<QLineEdit *>(field))
+            shown << name + '=' + edit->text();
+        else if (auto *choice = qobject_cast<QComboBox *>(field))
+            shown << name + '=' + choice->currentText();
+    }
+    return shown;
+}
+
+} // namespace RacewayWizardSteps

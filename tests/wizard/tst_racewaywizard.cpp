@@ -1,0 +1,498 @@
+#include "CEmulatedDevice.h"
+#include "CLtAt2560.h"
+#include "CRwWizardAvailableFeaturesPage.h"
+#include "CRwWizardIoInterfacePage.h"
+#include "CRwWizardOpenPage.h"
+#include "EnglishTexts.h"
+#include "RacewayWizardSteps.h"
+#include "Screenshot.h"
+#include "TestRegistry.h"
+#include "WizardFixtures.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace RacewayWizardSteps;
+using namespace WizardFixtures;
+
+namespace {
+
+const QString kAbsentPort = absentPort();
+
+CRacewayIo *wizardIo(CRacewayWizard &wizard)
+{
+    return *wizard.ioInterfacePage->racewayIoPointer();
+}
+
+} // namespace
+
+class TestRacewayWizard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startPageTakesNameSlotsAndScale();
+    void pathThroughThePages_data();
+    void pathThroughThePages();
+    void finishWritesEveryField();
+    void serialPortAsTyped_data();
+    void serialPortAsTyped();
+    void interfaceObjectKeptWhileItsTypeStays_data();
+    void interfaceObjectKeptWhileItsTypeStays();
+    void openStateComesOnlyFromThePort();
+    void at2560OutputsFollowItsFirmware_data();
+    void at2560OutputsFollowItsFirmware();
+    void parallelPortAddress_data();
+    void parallelPortAddress();
+    void screenshotsOfEveryPage();
+    void englishTexts();
+
+private:
+    std::unique_ptr<PlatformFakes> m_fakes;
+};
+
+void TestRacewayWizard::init()
+{
+    m_fakes = std::make_unique<PlatformFakes>();
+}
+
+void TestRacewayWizard::cleanup()
+{
+    m_fakes.reset();
+}
+
+void TestRacewayWizard::startPageTakesNameSlotsAndScale()
+{
+    CRacewayWizard wizard;
+    CRaceway raceway;
+    runWizard(
+        wizard, [&] { return wizard.createRaceway(&raceway); },
+        [&] {
+            QCOMPARE(currentPageName(wizard), QStringLiteral("Start"));
+            QVERIFY(!next(wizard));
+            QCOMPARE(wizard.findChild<QComboBox *>("numberOfSlots")->currentText(), "2");
+            auto *name = wizard.findChild<QLineEdit *>("racewayName");
+            auto *scale = wizard.findChild<QLineEdit *>("scale");
+            QCOMPARE(scale->text(), "24");
+
+            QTest::keyClicks(name, "B");
+            QTest::keyClick(name, Qt::Key_Backspace);
+            QVERIFY(!next(wizard));
+            QTest::keyClicks(name, QString(33, 'x'));
+            QCOMPARE(name->text().size(), 32);
+            scale->clear();
+            QTest::keyClicks(scale, "1000");
+            QCOMPARE(scale->text(), "100");
+
+            // Back from the interface page keeps what the start page holds.
+            QVERIFY(next(wizard));
+            QVERIFY(back(wizard));
+            QCOMPARE(name->text(), QString(32, 'x'));
+            QCOMPARE(scale->text(), "100");
+        });
+}
+
+void TestRacewayWizard::pathThroughThePages_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("lanes");
+    QTest::addColumn<QStringList>("ticked");
+    QTest::addColumn<QStringList>("pages");
+
+    const QStringList none;
+    const QStringList all { "chaosButton", "chaosPhaseOutput", "raceEndOutput", "powerOff",
+        "externalLights", "separateSensors" };
+    const QStringList rawWordPath { "Start", "IoInterface", "AvailableFeatures", "Open",
+        "DebounceTime", "Finish" };
+    QTest::newRow("parallel port, two slots")
+        << int(CRacewayIo::ParallelPortType) << 2 << none << rawWordPath;
+    QTest::newRow("parallel port, every feature")
+        << int(CRacewayIo::ParallelPortType) << 8 << all << rawWordPath;
+    QTest::newRow("Control Unit: no features, no sensors")
+        << int(CRacewayIo::CarreraCuType) << 4 << all
+        << QStringList { "Start", "IoInterface", "DebounceTime", "Finish" };
+    QTest::newRow("IO-Warrior24, one slot")
+        << int(CRacewayIo::IoWarrior24Type) << 1 << none << rawWordPath;
+    QTest::newRow("IO-Warrior100, every feature")
+        << int(CRacewayIo::IoWarrior100Type) << 3 << all << rawWordPath;
+    const QStringList pinPath { "Start", "IoInterface", "AvailableFeatures", "DebounceTime",
+        "Finish" };
+    QTest::newRow("AT2560 skips the open state")
+        << int(CRacewayIo::LtAt2560Type) << 4 << QStringList { "separateSensors" } << pinPath;
+    QTest::newRow("RaceControl skips the open state")
+        << int(CRacewayIo::RaceControlType) << 2 << QStringList { "chaosButton" } << pinPath;
+    QTest::newRow("RaceCoordinator skips the open state")
+        << int(CRacewayIo::RaceCoordinatorType) << 8 << all << pinPath;
+}
+
+void TestRacewayWizard::pathThroughThePages()
+{
+    QFETCH(int, type);
+    QFETCH(int, lanes);
+    QFETCH(QStringList, ticked);
+    QFETCH(QStringList, pages);
+
+    SerialPlace place;
+    QVERIFY(place.open(type));
+    CRacewayWizard wizard;
+    CRaceway raceway;
+    QStringList visited;
+    const int result = runWizard(
+        wizard, [&] { return wizard.createRaceway(&raceway); },
+        [&] {
+            typeInto(wizard, "racewayName", "Testbahn");
+            QVERIFY(choose(wizard, "numberOfSlots", QString::number(lanes)));
+            QVERIFY(next(wizard));
+            chooseInterface(wizard, type, place.port);
+            // Features ticked before the Control Unit is chosen do not survive it.
+            wizard.featuresPage->setChaosButtonAvailable(true);
+            visited << currentPageName(wizard);
+            QVERIFY(next(wizard));
+            if (currentPageName(wizard) == QLatin1String("AvailableFeatures"))
+                tick(wizard, ticked);
+            visited << walkToFinish(wizard);
+            QVERIFY(finish(wizard));
+        });
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(QStringList { "Start" } + visited, pages);
+
+    const bool features = type != CRacewayIo::CarreraCuType;
+    QCOMPARE(raceway.getNumberOfTracks(), lanes);
+    QCOMPARE(raceway.isChaosButtonAvailable(), features && ticked.contains("chaosButton"));
+    QCOMPARE(raceway.isStartAndEndSensorSeparate(), features && ticked.contains("separateSensors"));
+    QCOMPARE(raceway.isPwrOffFeatureAvailable(), features && ticked.contains("powerOff"));
+    QCOMPARE(raceway.getNumberOfSectors(), 1);
+    QCOMPARE(raceway.getRacewayFuelMode(), 0);
+    QCOMPARE(raceway.getMinLapTime(), 200);
+    QCOMPARE(raceway.getMaxLapTime(), 0);
+    const std::unique_ptr<CRacewayIo> stored(raceway.createRacewayIo());
+    QCOMPARE(stored->getType(), type);
+}
+
+void TestRacewayWizard::finishWritesEveryField()
+{
+    m_fakes->port.setRegister(0x3BC + 2, 0x5A);
+    CRacewayWizard wizard;
+    // Whatever the raceway held before is replaced.
+    CRaceway raceway = storedRaceway(ioSettings(CRacewayIo::CarreraCuType, kAbsentPort));
+    raceway.setId(12);
+    raceway.setInvertRedLights(true);
+    const int result = runWizard(
+        wizard, [&] { return wizard.createRaceway(&raceway); },
+        [&] {
+            typeInto(wizard, "racewayName", "Hausbahn");
+            QVERIFY(choose(wizard, "numberOfSlots", "6"));
+            typeInto(wizard, "scale", "43");
+            QVERIFY(next(wizard));
+            QVERIFY(choose(wizard, "interface", "Parallel Port"));
+            typeInto(wizard, "address", "0x3BC");
+            QVERIFY(choose(wizard, "sensorRegister", "Control Register"));
+            QVERIFY(choose(wizard, "outputRegister", "Status Register"));
+            QVERIFY(next(wizard));
+            tick(wizard, { "chaosPhaseOutput", "powerOff", "externalLights" });
+            QVERIFY(choose(wizard, "sectors", "Zwei Sektorsensoren (drei Sektoren)"));
+            QVERIFY(choose(wizard, "fuelMode", "Zone mit Begin- und Endesensor"));
+            QVERIFY(next(wizard));
+            QCOMPARE(currentPageName(wizard), QStringLiteral("Open"));
+            QVERIFY(CModalDriver::click(&wizard, "Ermitteln"));
+            QVERIFY(next(wizard));
+            typeInto(wizard, "minTime", "1850");
+            typeInto(wizard, "maxTime", "120000");
+            QVERIFY(next(wizard));
+            QVERIFY(finish(wizard));
+        });
+    QCOMPARE(result, int(QDialog::Accepted));
+
+    QCOMPARE(raceway.getName(), QStringLiteral("Hausbahn"));
+    QCOMPARE(raceway.getScale(), 43);
+    QVERIFY(!raceway.isChaosButtonAvailable());
+    QVERIFY(raceway.isChaosPhaseOutputAvailable());
+    QVERIFY(!raceway.isRaceEndOutputAvailable());
+    QVERIFY(raceway.isPwrOffFeatureAvailable());
+    QVERIFY(raceway.isExternalLightsAvailable());
+    QVERIFY(!raceway.isStartAndEndSensorSeparate());
+    QCOMPARE(raceway.getNumberOfSectors(), 3);
+    QCOMPARE(raceway.getRacewayFuelMode(), 4);
+    QCOMPARE(raceway.getMinLapTime(), 1850);
+    QCOMPARE(raceway.getMaxLapTime(), 120000);
+    QCOMPARE(raceway.getNumberOfTracks(), 6);
+    for (int lane = 0; lane < raceway.getNumberOfTracks(); ++lane)
+        QVERIFY(raceway.getTrack(lane) == CTrack());
+    // What the wizard does not ask for stays.
+    QCOMPARE(raceway.getId(), 12);
+    QVERIFY(raceway.getInvertRedLights());
+
+    const std::unique_ptr<CRacewayIo> stored(raceway.createRacewayIo());
+    auto *port = qobject_cast<CParallelPortIo *>(stored.get());
+    QVERIFY(port);
+    QCOMPARE(port->getType(), int(CRacewayIo::ParallelPortType));
+    QCOMPARE(port->getAddress(), 0x3BC);
+    QCOMPARE(port->getInputOffset(), 2);
+    QCOMPARE(port->getOutputOffset(), 1);
+    QCOMPARE(port->getInputPattern(0), 0x5Au);
+}
+
+void TestRacewayWizard::serialPortAsTyped_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("Control Unit") << int(CRacewayIo::CarreraCuType);
+    QTest::newRow("AT2560") << int(CRacewayIo::LtAt2560Type);
+    QTest::newRow("RaceCoordinator") << int(CRacewayIo::RaceCoordinatorType);
+}
+
+void TestRacewayWizard::serialPortAsTyped()
+{
+    QFETCH(int, type);
+
+    // A pseudo-terminal is never listed: its path is typed in.
+    SerialPlace place;
+    QVERIFY(place.open(CRacewayIo::LtAt2560Type));
+    CRacewayWizard wizard;
+    CRaceway raceway;
+    runWizard(
+        wizard, [&] { return wizard.createRaceway(&raceway); },
+        [&] {
+            typeInto(wizard, "racewayName", "Pty");
+            QVERIFY(next(wizard));
+            chooseInterface(wizard, type, place.port);
+            walkToFinish(wizard);
+            // Back to the interface page and on again: the typed path is still the choice.
+            while (currentPageName(wizard) != QLatin1String("IoInterface"))
+                QVERIFY(back(wizard));
+            QCOMPARE(wizard.findChild<QComboBox *>(portBoxOf(type))->currentText(), place.port);
+            walkToFinish(wizard);
+            QVERIFY(finish(wizard));
+        });
+    QCOMPARE(raceway.getName(), QStringLiteral("Pty"));
+    const std::unique_ptr<CRacewayIo> stored(raceway.createRacewayIo());
+    if (auto *unit = qobject_cast<CCarreraCuIo *>(stored.get()))
+        QCOMPARE(unit->getPortName(), place.port);
+    else if (auto *box = qobject_cast<CLtAt2560Io *>(stored.get()))
+        QCOMPARE(box->getPort(), place.port);
+    else
+        QCOMPARE(qobject_cast<CRaceCoordinatorIo *>(stored.get())->getPortName(), place.port);
+}
+
+void TestRacewayWizard::interfaceObjectKeptWhileItsTypeStays_data()
+{
+    QTest::addColumn<QList<int>>("types"); // chosen on each pass over the interface page
+    QTest::addColumn<QList<bool>>("kept"); // the object of the pass before is still there
+
+    const int port = CRacewayIo::ParallelPortType;
+    const int unit = CRacewayIo::CarreraCuType;
+    const int box = CRacewayIo::LtAt2560Type;
+    QTest::newRow("parallel port") << QList<int> { port, port } << QList<bool> { true };
+    QTest::newRow("AT2560") << QList<int> { box, box } << QList<bool> { true };
+    QTest::newRow("Control Unit is always built anew")
+        << QList<int> { unit, unit } << QList<bool> { false };
+    QTest::newRow("another type, and back")
+        << QList<int> { port, box, port } << QList<bool> { false, false };
+    QTest::newRow("RaceControl") << QList<int> { CRacewayIo::RaceControlType,
+        CRacewayIo::RaceControlType }
+                                 << QList<bool> { true };
+    QTest::newRow("IO-Warrior28 to 56 and back: new each time") << QList<int> {
+        CRacewayIo::IoWarrior28Type, CRacewayIo::IoWarrior56Type, CRacewayIo::IoWarrior28Type
+    } << QList<bool> { false, false };
+}
+
+void TestRacewayWizard::interfaceObjectKeptWhileItsTypeStays()
+{
+    QFETCH(QList<int>, types);
+    QFETCH(QList<bool>, kept);
+
+    SerialPlace place;
+    QVERIFY(place.open(CRacewayIo::LtAt2560Type));
+    CRacewayWizard wizard;
+    CRaceway raceway;
+    runWizard(
+        wizard, [&] { return wizard.createRaceway(&raceway); },
+        [&] {
+            typeInto(wizard, "racewayName", "Hin und her");
+            QVERIFY(next(wizard));
+            QPointer<CRacewayIo> before;
+            for (int pass = 0; pass < types.size(); ++pass) {
+                const int chosen = types.at(pass);
+                chooseInterface(wizard, chosen, place.port);
+                QVERIFY(next(wizard));
+                CRacewayIo *io = wizardIo(wizard);
+                QCOMPARE(io->getType(), chosen);
+                if (pass > 0) {
+                    QCOMPARE(!before.isNull(), kept.at(pass - 1));
+                    if (kept.at(pass - 1)) {
+                        QCOMPARE(io, before.data());
+                        // What a later page captured survives.
+                        QCOMPARE(io->getInputPattern(7), 0x1234u + pass - 1);
+                    }
+                }
+                io->setInputPattern(7, 0x1234u + pass);
+                before = io;
+                QVERIFY(back(wizard));
+            }
+        });
+}
+
+void TestRacewayWizard::openStateComesOnlyFromThePort()
+{
+    m_fakes->port.setRegister(0x379, 0x3E);
+    CRacewayWizard wizard;
+    CRaceway raceway;
+    runWizard(
+        wizard, [&] { return wizard.createRaceway(&raceway); },
+        [&] {
+            typeInto(wizard, "racewayName", "Offen");
+            QVERIFY(next(wizard));
+            QVERIFY(next(wizard));
+            QVERIFY(next(wizard));
+            QCOMPARE(currentPageName(wizard), QStringLiteral("Open"));
+            auto *word = wizard.openPage->findChild<QLineEdit *>("portValue");
+            // The shown default is not the interface's idle pattern, which stays until a scan.
+            const quint32 idle = wizardIo(wizard)->getInputPattern(0);
+            QCOMPARE(word->text(), "0xff");
+            QVERIFY(idle != 0xFF && idle != 0x3E);
+            QVERIFY(next(wizard));
+            QVERIFY(back(wizard));
+            QCOMPARE(wizardIo(wizard)->getInputPattern(0), idle);
+            QVERIFY(CModalDriver::click(&wizard, "Ermitteln"));
+            QCOMPARE(word->text(), "0x3e");
+            QCOMPARE(wizardIo(wizard)->getInputPattern(0), 0x3Eu);
+            // Leaving backwards and entering again shows the default, the interface keeps the word.
+            QVERIFY(back(wizard));
+            QVERIFY(next(wizard));
+            QCOMPARE(word->text(), "0xff");
+            QCOMPARE(wizardIo(wizard)->getInputPattern(0), 0x3Eu);
+            walkToFinish(wizard);
+            QVERIFY(finish(wizard));
+        });
+    const std::unique_ptr<CRacewayIo> stored(raceway.createRacewayIo());
+    QCOMPARE(stored->getInputPattern(0), 0x3Eu);
+}
+
+void TestRacewayWizard::at2560OutputsFollowItsFirmware_data()
+{
+    QTest::addColumn<QByteArray>("versionLine");
+    QTest::addColumn<QList<quint32>>("outputs"); // box outputs of logical outputs 7, 8 and 16
+
+    QTest::newRow("firmware 14") << QByteArray("LT-14\r\n")
+                                 << QList<quint32> { 0xFFFFFFFF, 0xFFFFFFFF, 15 };
+    QTest::newRow("firmware 15") << QByteArray("LT-15\r\n") << QList<quint32> { 14, 15, 7 };
+}
+
+void TestRacewayWizard::at2560OutputsFollowItsFirmware()
+{
+    QFETCH(QByteArray, versionLine);
+    QFETCH(QList<quint32>, outputs);
+
+    CEmulatedDevice box;
+    QVERIFY(box.open());
+    box.addReply(":V;", versionLine);
+    CRacewayWizard wizard;
+    CRaceway raceway;
+    runWizard(
+        wizard, [&] { return wizard.createRaceway(&raceway); },
+        [&] {
+            typeInto(wizard, "racewayName", "Lichtschranke");
+            QVERIFY(next(wizard));
+            QVERIFY(choose(wizard, "interface", "L&T AT2560"));
+            typePort(wizard, portBoxOf(CRacewayIo::LtAt2560Type), box.portName());
+            QVERIFY(next(wizard));
+            QVERIFY(box.waitForWritten(":V;"));
+            CLtAt2560 *link = CLtAt2560::getInstance();
+            QTRY_VERIFY(link->getVersion() != 0);
+            CLtAt2560::releaseInstance();
+            walkToFinish(wizard);
+            QVERIFY(finish(wizard));
+        });
+    const std::unique_ptr<CRacewayIo> stored(raceway.createRacewayIo());
+    QCOMPARE(QList<quint32>(
+                 { stored->getOutputMask(7), stored->getOutputMask(8), stored->getOutputMask(16) }),
+        outputs);
+}
+
+void TestRacewayWizard::parallelPortAddress_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("address");
+
+    QTest::newRow("lower case") << "0x3bc" << 0x3BC;
+    QTest::newRow("upper case") << "0x3BC" << 0x3BC;
+    QTest::newRow("no digits yet") << "0x" << 0x378;
+    QTest::newRow("empty") << "" << 0x378;
+}
+
+void TestRacewayWizard::parallelPortAddress()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, address);
+
+    CRacewayWizard wizard;
+    typeInto(wizard, "address", typed);
+    const std::unique_ptr<CRacewayIo> io(
+        CRacewayIoFactory::createRacewayIo(wizard.ioInterfacePage->getIoSettings()));
+    QCOMPARE(qobject_cast<CParallelPortIo *>(io.get())->getAddress(), address);
+    QVERIFY(!wizardIo(wizard));
+}
+
+void TestRacewayWizard::screenshotsOfEveryPage()
+{
+    CRacewayWizard wizard;
+    CRaceway raceway = storedRaceway(ioSettings(CRacewayIo::ParallelPortType));
+    QStringList saved;
+    const auto save = [&](const QString &name) {
+        // The page is laid out anew once the event loop runs, as it does for a user.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (saveScreenshot(wizard, QStringLiteral("racewaywizard-%1").arg(name)))
+            saved << name;
+    };
+    runWizard(
+        wizard, [&] { return wizard.editRaceway(&raceway); },
+        [&] {
+            save("1-start");
+            QVERIFY(next(wizard));
+            save("2-interface-parallelport");
+            QVERIFY(choose(wizard, "interface", "Carrera CU"));
+            typePort(wizard, portBoxOf(CRacewayIo::CarreraCuType), "/dev/ttyUSB0");
+            save("2-interface-controlunit");
+            QVERIFY(choose(wizard, "interface", "L&T AT2560"));
+            save("2-interface-at2560");
+            QVERIFY(choose(wizard, "interface", "Parallel Port"));
+            QVERIFY(next(wizard));
+            save("3-features");
+            QVERIFY(next(wizard));
+            save("4-openstate");
+            QVERIFY(next(wizard));
+            save("5-laptimes");
+            QVERIFY(next(wizard));
+            save("6-finish");
+        });
+    QCOMPARE(saved.size(), 8);
+}
+
+void TestRacewayWizard::englishTexts()
+{
+    EnglishTexts english;
+    QVERIFY(english.isLoaded());
+    CRacewayWizard wizard;
+    QCOMPARE(wizard.windowTitle(), QStringLiteral("Raceway wizard"));
+    QStringList texts;
+    for (QLabel *label : wizard.findChildren<QLabel *>())
+        texts << label->text();
+    for (QCheckBox *box : wizard.findChildren<QCheckBox *>())
+        texts << box->text();
+    for (const char *text :
+        { "<b>Name and number of slots</b>", "<b>Configure hardware interface</b>", "Serial port",
+            "<b>Additional features</b>", "Slot power control available",
+            "<b>Configure \"open\" state</b>", "Minimal valid lap time:", "<b>Finish</b>",
+            "Port: ", "Swap sensors 3 and 4", "Post delay: " })
+        QVERIFY2(texts.contains(QLatin1String(text)), text);
+    QCOMPARE(wizard.findChild<QComboBox *>("fuelMode")->itemText(1),
+        QStringLiteral("one refuel sensor"));
+}
+
+TEMPOVIK_TEST(TestRacewayWizard)
+#include "tst_racewaywizard.moc"
