@@ -69,6 +69,7 @@ CTempovikMainDialog::CTempovikMainDialog(CProgramSettings *settings, CRaceSettin
     simulator = new CTempovikPortSimulator(this);
     setupPhaseEndDialogs();
     setupUi();
+    setupResultWindows();
     newRacewaySelected();
     applyRaceParticipants();
     soundHandler = outputs.clips ? std::make_unique<CSoundHandler>(outputs.clips)
@@ -300,6 +301,7 @@ void CTempovikMainDialog::onSettingsChanged()
 void CTempovikMainDialog::setRaceSummaryDialog(CRaceSummaryDialog *dialog)
 {
     raceSummaryDialog = dialog;
+    setAvailable(summaryAction, dialog);
 }
 
 void CTempovikMainDialog::setTournamentSummaryDialog(CTournamentSummaryDialog *dialog)

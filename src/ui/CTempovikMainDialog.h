@@ -20,6 +20,7 @@ class CChampionshipOverviewDialog;
 class CInfoFrame;
 class CLights;
 class CProgramSettings;
+class CQrCodeReaderDialog;
 class CRace;
 class CRaceManagementDialog;
 class CRaceSettings;
@@ -27,6 +28,7 @@ class CRaceSummaryDialog;
 class CRacewayList;
 class CSoundHandler;
 class CTempovikPortSimulator;
+class CTempovikRaceAnalyzer;
 class CTournamentHeatOverviewDialog;
 class CTournamentSummaryDialog;
 class CTrackDisplay;
@@ -96,6 +98,10 @@ public slots:
 
     void HandleRaceManagementEvent(const CRaceManagementProgress &progress);
 
+    // Saves the race's result sheet as the storage settings say; nothing for a null race.
+    void raceDefaultStoreTrigger();
+    void raceStoreTrigger(CRace *race);
+
     void tournamentSummaryDialogTrigger();
     void tournamentHeatOverviewDialogTrigger();
     void championshipOverviewDialogTrigger();
@@ -139,6 +145,11 @@ private slots:
 
     void racePauseTrigger();
 
+    void raceSummaryDialogTrigger();
+    void showRaceAnalyzer();
+    void showAboutDialog();
+    void showUserManual();
+
 private:
     static constexpr int MaximumLanes = 8;
     static constexpr int NumberOfLamps = 5;
@@ -171,6 +182,9 @@ private:
     void showMenu(QMenu *menu, bool shown);
     bool isMuted() const;
 
+    // The fastest-lap list, and the actions and panel click that open the result windows.
+    void setupResultWindows();
+
     void setupPhaseEndDialogs();
     CRaceManagementDialog *createPhaseEndDialog(const QString &title, const QString &message,
         bool showStandings);
@@ -182,6 +196,8 @@ private:
     CRaceManagementDialog *qualifyingFinishedDialog = nullptr;
     CLights *lights = nullptr;
     CRacewayList *racewayList = nullptr;
+    CQrCodeReaderDialog *qrReaderDialog = nullptr;
+    CTempovikRaceAnalyzer *analyzer = nullptr;
     CProgramSettings *settings;
     CRaceSettings *raceSettings;
     CRace *race;

@@ -154,11 +154,10 @@ void CTempovikMainDialog::fillMenus()
 // Wiring a dialog in takes its action off this list.
 void CTempovikMainDialog::markUnavailableActions()
 {
-    for (QAction *action : { participantsAction, storeRaceAction, summaryAction,
-             raceSettingsAction, createTournamentAction, startStopTournamentAction,
-             tournamentResultsAction, heatsAction, storeTournamentAction, loadTournamentAction,
-             championshipsAction, settingsAction, dataAction, fastestLapsAction,
-             shutdownClientAction, aboutAction, manualAction })
+    for (QAction *action : { participantsAction, summaryAction, raceSettingsAction,
+             createTournamentAction, startStopTournamentAction, tournamentResultsAction,
+             heatsAction, storeTournamentAction, loadTournamentAction, championshipsAction,
+             settingsAction, dataAction, shutdownClientAction })
         setAvailable(action, false);
 }
 
