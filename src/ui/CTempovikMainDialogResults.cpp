@@ -14,9 +14,12 @@ void CTempovikMainDialog::setupResultWindows()
     analyzer = new CTempovikRaceAnalyzer(this);
     connect(storeRaceAction, &QAction::triggered, this, &CTempovikMainDialog::raceDefaultStoreTrigger);
     connect(summaryAction, &QAction::triggered, this, &CTempovikMainDialog::raceSummaryDialogTrigger);
-    // A click on the information panel asks for the summary as the action does, so it opens
-    // nothing while a race runs or before the summary dialog is set.
-    connect(infoFrame, &CInfoFrame::infoClicked, summaryAction, &QAction::trigger);
+    // A click on the information panel opens the summary where the action would: not while a
+    // race runs, nor before the summary dialog is set.
+    connect(infoFrame, &CInfoFrame::infoClicked, this, [this] {
+        if (summaryAction->isEnabled())
+            raceSummaryDialogTrigger();
+    });
     connect(fastestLapsAction, &QAction::triggered, this, &CTempovikMainDialog::showRaceAnalyzer);
     connect(aboutAction, &QAction::triggered, this, &CTempovikMainDialog::showAboutDialog);
     connect(manualAction, &QAction::triggered, this, &CTempovikMainDialog::showUserManual);

@@ -15,6 +15,7 @@ namespace {
 
 // Every cell carries its number here, so that laps and times sort by value.
 constexpr int SortRole = Qt::UserRole;
+constexpr int MinimumWidth = 240;
 
 QString highlighted(const QString &value)
 {
@@ -46,7 +47,7 @@ CTrackSummary::CTrackSummary(QWidget *parent)
     , laps(new QStandardItemModel(1, 2, this))
 {
     groupBox->setAlignment(Qt::AlignHCenter);
-    groupBox->setMinimumWidth(240);
+    groupBox->setMinimumWidth(MinimumWidth);
     auto *boxLayout = new QVBoxLayout(groupBox);
     boxLayout->setContentsMargins(5, 5, 5, 5);
     boxLayout->setSpacing(0);
@@ -81,6 +82,8 @@ void CTrackSummary::setRaceMember(const CRaceMember &member)
     averageLabel->setText(tr("Durchschnittszeit: ")
         + highlighted(CLapTimeDelegate::lapTimeText(member.getAverageLapDuration())));
     fillLapTable(member);
+    // A minimum of its own would let the panel cut long names and the labels short.
+    groupBox->setMinimumWidth(qMax(MinimumWidth, groupBox->minimumSizeHint().width()));
 }
 
 void CTrackSummary::fillLapTable(const CRaceMember &member)

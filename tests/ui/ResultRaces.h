@@ -6,7 +6,9 @@
 #include "CRaceway.h"
 #include "RecordFixtures.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QFile>
 #include <QStringList>
 
 #include <memory>
@@ -42,4 +44,11 @@ inline std::unique_ptr<CRace> finishedRace(int lanes, int sectors, const QString
         race->addRaceMember(racer);
     }
     return race;
+}
+
+// What a file holds; empty when it cannot be read.
+inline QByteArray bytesOf(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -1,9 +1,9 @@
 #include "CModalDriver.h"
 #include "CProgramHelp.h"
 #include "CTestScope.h"
-#include "CUrlOpener.h"
 #include "EnglishTexts.h"
 #include "LogCapture.h"
+#include "RecordingOpener.h"
 #include "TestRegistry.h"
 
 #include <QDir>
@@ -14,31 +14,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace {
-
-// Records what would be opened and answers as an application that is there or not.
-class CRecordingOpener : public CUrlOpener
-{
-public:
-    explicit CRecordingOpener(bool opens) : opens(opens) { install(this); }
-    ~CRecordingOpener() override { install(nullptr); }
-    CRecordingOpener(const CRecordingOpener &) = delete;
-    CRecordingOpener &operator=(const CRecordingOpener &) = delete;
-
-    bool openUrl(const QUrl &url) override
-    {
-        opened << url;
-        return opens;
-    }
-
-    QList<QUrl> opened;
-
-private:
-    bool opens;
-};
-
-} // namespace
 
 // The about box and the user manual of the help menu.
 class TestProgramHelp : public QObject

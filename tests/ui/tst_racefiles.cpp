@@ -20,12 +20,6 @@ namespace {
 
 const QDateTime mayDay(QDate(2024, 5, 1), QTime(14, 30));
 
-QByteArray bytesOf(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // What the sheet writer makes of the race on its own.
 QByteArray sheetOf(CRace *race, const CProgramSettings &settings, const QString &fileName)
 {

@@ -58,12 +58,6 @@ QPushButton *button(const QDialog &dialog, const QString &text)
     return nullptr;
 }
 
-QByteArray bytesOf(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 // The race summary: a panel per participant with labels and a sortable lap table, run only
@@ -306,6 +300,15 @@ void TestRaceSummary::screenshot()
     dialog.fillFromRace(race.get());
     dialog.resize(dialog.sizeHint());
     QVERIFY(saveScreenshot(dialog, "race_summary"));
+
+    // Shown as showRace shows it, with narrow tables: every label keeps its whole text.
+    CRaceSummaryDialog narrow(&settings);
+    narrow.fillFromRace(finishedRace(2, 1, { "Anna", "Bernd" }, { { 4100, 3900 }, { 4400 } }).get());
+    narrow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&narrow));
+    for (const QLabel *label : narrow.trackSummary(0)->findChildren<QLabel *>())
+        QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+    QVERIFY(saveScreenshot(narrow, "race_summary_two_lanes"));
 }
 
 TEMPOVIK_TEST(TestRaceSummary)
