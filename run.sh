@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the Release build and starts the program
-# with the options given (port simulator and the SQLite file by default).
+# Installs what is missing, builds the Release build and starts the program with the options
+# given. The program runs in its own data folder, so its database, debug log and result
+# sheets stay out of the checkout.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
@@ -13,10 +14,15 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
 say "Building with $(cpu_count) jobs"
 cmake --build build/release --parallel "$(cpu_count)"
 
-program=build/release/src/app/tempovik
-if [ ! -x "$program" ]; then
-  say "Build finished. The program cannot be started yet: its entry point and controller are not built."
-  exit 0
+program="$PWD/build/release/src/app/tempovik"
+data_dir="${XDG_DATA_HOME:-$HOME/.local/share}/Tempovik"
+mkdir -p "$data_dir"
+# The default settings name their sound clips "./Sounds/...", from the folder the program
+# starts in. A link left dangling by a moved checkout is replaced; a folder of one's own stays.
+if [ ! -e "$data_dir/Sounds" ]; then
+  ln -sfn "$PWD/Sounds" "$data_dir/Sounds"
 fi
-say "Starting $program $*"
+
+say "Starting $program $* in $data_dir"
+cd "$data_dir"
 exec "$program" "$@"

@@ -3822,4 +3822,335 @@
         <translation>The qualifying is finished. Do you want to repeat the qualifying or do you want to continue with the race?</translation>
     </message>
 </context>
+<context>
+    <name>CPortOutputWidget</name>
+    <message>
+        <source> ---</source>
+        <translation> ---</translation>
+    </message>
+    <message>
+        <source>invers</source>
+        <translation>invert</translation>
+    </message>
+</context>
+<context>
+    <name>CRwWizardChaosButtonPage</name>
+    <message>
+        <source>&lt;b&gt;Zustand &quot;Chaostaste gedrückt&quot; eingeben&lt;/b&gt;</source>
+        <translation>&lt;b&gt;enter &quot;Chaosbutton pressed&quot; state&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Zustand &quot;Chaostaste gedrückt&quot;:</source>
+        <translation>State &quot;Chaosbutton pressed&quot;:</translation>
+    </message>
+    <message>
+        <source>Bitte halten Sie jetzt die Chaostaste gedrückt und drücken Sie die Schaltfläche &quot;Ermitteln&quot;.</source>
+        <translation>Please activate now the Chaosbutton and press the button &quot;Detect&quot; while keeping the Chaosbutton activated.</translation>
+    </message>
+    <message>
+        <source>Pin für Chaostaste:</source>
+        <translation>Pin for chaosbutton:</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie den Eingang an Ihrem Light &amp; Time AT2560 an dem die Chaostaste angeschlossen ist.</source>
+        <translation>Please select the sensor pin of your Light &amp; Time AT-2560 to which the chaosbutton is connected to.</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie den Eingang an Ihrem RaceCoordinator Arduino an dem die Chaostaste angeschlossen ist.</source>
+        <translation>Please select the sensor pin of your RaceCoordinatorArduino to which the chaosbutton is connected to.</translation>
+    </message>
+</context>
+<context>
+    <name>CRwWizardSlotPage</name>
+    <message>
+        <source>&lt;b&gt;Einstellungen Spur %1&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Configuration slot %1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Zustand &quot;Spur %1 aktiviert&quot;:</source>
+        <translation>Status &quot;slot %1 activated&quot;:</translation>
+    </message>
+    <message>
+        <source>Bitte aktivieren Sie jetzt die Impulsfahrbahn für die Spur %1 und drücken Sie die Schaltfläche &quot;Ermitteln&quot; oder geben Sie den hexadezimalen Wert der den Zustand &quot;Spur %1 aktiviert&quot; repräsentiert in das Eingabefeld ein. Geben Sie bitte auch die Spurlänge in cm an (0 = keine Längenangabe). </source>
+        <translation>Please activate now the sensor for slot %1 and press the &quot;Detect&quot; button. Please also enter the length in cm (0 equals &quot;no length&quot;) for slot %1.</translation>
+    </message>
+    <message>
+        <source>Pin für Spur %1:</source>
+        <translation>Pin for sensor slot %1:</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie den Eingang an Ihrem Light &amp; Time AT2560 an dem der Sensor für Spur %1 angeschlossen ist. Geben Sie bitte auch die Spurlänge in cm an (0 = keine Längenangabe). </source>
+        <translation>Please select the input pin of your Light &amp; Time AT-2560 that the sensor for slot %1 is connected to. Please also enter the length in cm (0 equals &quot;no length&quot;) for slot %1.</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie den Eingang an Ihrem RaceCoordinator Arduino an dem der Sensor für Spur %1 angeschlossen ist. Geben Sie bitte auch die Spurlänge in cm an (0 = keine Längenangabe). </source>
+        <translation>Please select the input pin of your RaceCoordinator Arduino that the sensor for slot %1 is connected to. Please also enter the length in cm (0 equals &quot;no length&quot;) for slot %1.</translation>
+    </message>
+    <message>
+        <source>Spurlänge in cm:</source>
+        <translation>Slot lenght in cm:</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+</context>
+<context>
+    <name>CRwWizardFuelSensorPage</name>
+    <message>
+        <source>&lt;b&gt;Tanksensor Spur %1&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Refuel sensor slot %1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Zustand &quot;Tanksensor Spur %1 aktiviert&quot;:</source>
+        <translation>Status &quot;Refuel sensor slot %1  activated&quot;:</translation>
+    </message>
+    <message>
+        <source>Bitte aktivieren Sie jetzt den Tanksensor für die Spur %1 und drücken Sie die Schaltfläche &quot;Ermitteln&quot; oder geben Sie den hexadezimalen Wert der den Zustand &quot;Tanksensor Spur %1  aktiviert&quot; repräsentiert in das Eingabefeld ein.</source>
+        <translation>Please activate now the refuel sensor for slot %1 and press the button &quot;Detect&quot;.</translation>
+    </message>
+    <message>
+        <source>Pin für Tanksensor Spur %1:</source>
+        <translation>Pin refuel sensor slot %1:</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie den Eingang an Ihrem Light &amp; Time AT2560 an dem der Tanksensor für Spur %1 angeschlossen ist.</source>
+        <translation>Please select the input pin of your Light &amp; Time AT-2560 that the refuel  sensor for slot %1 is connected to.</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie den Eingang an Ihrem RaceCoordinator Arduino an dem der Tanksensor für Spur %1 angeschlossen ist.</source>
+        <translation>Please select the input pin of yourRaceCoordinator Arduino that the refuel  sensor for slot %1 is connected to.</translation>
+    </message>
+</context>
+<context>
+    <name>CRwWizardFuelFinishedSensorPage</name>
+    <message>
+        <source>&lt;b&gt;Endesensor Tankzone Spur %1&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Sensor for end of refuel zone slot %1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Zustand &quot;Ende Tankzone Spur %1 aktiviert&quot;:</source>
+        <translation>Status &quot;Refuel end sensor slot %1  activated&quot;:</translation>
+    </message>
+    <message>
+        <source>Bitte aktivieren Sie jetzt den Sensor der das Ende der Tankzone für die Spur %1 darstellt und drücken Sie die Schaltfläche &quot;Ermitteln&quot; oder geben Sie den hexadezimalen Wert der den Zustand &quot;Tankzonen Endesensor Spur %1  aktiviert&quot; repräsentiert in das Eingabefeld ein.</source>
+        <translation>Please activate now the sensor that marks the end of the refuel zone for slot %1 and press the button &quot;Detect&quot;.</translation>
+    </message>
+    <message>
+        <source>Pin für Ende Tankzone Spur %1:</source>
+        <translation>Pin refuel zone end sensor slot %1:</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie den Eingang an Ihrem Light &amp; Time AT2560 der das Ende der Tankzone für die Spur %1 detektiert.</source>
+        <translation>Please select the input pin of your Light &amp; Time AT-2560 that the refuel zone end  sensor for slot %1 is connected to.</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie den Eingang an Ihrem RaceCoordonator Arduino der das Ende der Tankzone für die Spur %1 detektiert.</source>
+        <translation>Please select the input pin of your RaceCoordinator Arduino that the refuel zone end  sensor for slot %1 is connected to.</translation>
+    </message>
+</context>
+<context>
+    <name>CRwWizardSector2SensorPage</name>
+    <message>
+        <source>&lt;b&gt;Sektor zwei Beginnsensor Spur %1&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Begin sensor for sector two on slot %1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Zustand &quot;Sektor 2 Beginnsensor Spur %1 aktiviert&quot;:</source>
+        <translation>Status &quot;sector two begin  sensor slot %1  activated&quot;:</translation>
+    </message>
+    <message>
+        <source>Bitte aktivieren Sie jetzt den Sektorsensor der den Beginn des zweiten Sektors für die Spur %1 erkennen soll und drücken Sie die Schaltfläche &quot;Ermitteln&quot;.</source>
+        <translation>Please activate now the sector begin sensor for sector two of slot %1 and press the button &quot;Detect&quot;.</translation>
+    </message>
+    <message>
+        <source>Pin für Sektor 2 Beginnsensor Spur %1:</source>
+        <translation>Pin sector 2 begin sensor slot %1:</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie den Eingang an Ihrem Light &amp; Time AT2560 für den Sektorsensor der den Beginn des zweiten Sektors für die Spur %1 detektiert.</source>
+        <translation>Please select the input pin of your Light &amp; Time AT-2560 that the sector two begin  sensor for slot %1 is connected to.</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie den Eingang an Ihrem RaceCoordinator Arduino für den Sektorsensor der den Beginn des zweiten Sektors für die Spur %1 detektiert.</source>
+        <translation>Please select the input pin of your RaceCoordinator Arduino that the sector two begin  sensor for slot %1 is connected to.</translation>
+    </message>
+</context>
+<context>
+    <name>CRwWizardSector3SensorPage</name>
+    <message>
+        <source>&lt;b&gt;Sektor drei Beginnsensor Spur %1&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Begin sensor for sector three on slot %1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Zustand &quot;Sektor 3 Beginnsensor Spur %1 aktiviert&quot;:</source>
+        <translation>Status &quot;sector three begin  sensor slot %1 activated&quot;:</translation>
+    </message>
+    <message>
+        <source>Bitte aktivieren Sie jetzt den Sektorsensor der den Beginn des dritten Sektors für die Spur %1 erkennen soll und drücken Sie die Schaltfläche &quot;Ermitteln&quot;.</source>
+        <translation>Please activate now the sector begin sensor for sector three of slot %1 and press the button &quot;Detect&quot;.</translation>
+    </message>
+    <message>
+        <source>Pin für Sektor 3 Beginnsensor Spur %1:</source>
+        <translation>Pin sector 3 begin sensor slot %1:</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie den Eingang an Ihrem Light &amp; Time AT2560 für den Sektorsensor der den Beginn des dritten Sektors für die Spur %1 detektiert.</source>
+        <translation>Please select the input pin of your Light &amp; Time AT-2560 that the sector three begin  sensor for slot %1 is connected to.</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie den Eingang an Ihrem RaceCoordinator Arduino für den Sektorsensor der den Beginn des dritten Sektors für die Spur %1 detektiert.</source>
+        <translation>Please select the input pin of your RaceCoordinator Arduino that the sector three begin  sensor for slot %1 is connected to.</translation>
+    </message>
+</context>
+<context>
+    <name>CRwWizardEndSensorPage</name>
+    <message>
+        <source>&lt;b&gt;Rundenende Sensor Spur %1&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Lap finish sensor slot %1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Zustand &quot;Rundenende Spur %1 aktiviert&quot;:</source>
+        <translation>Status &quot;Lap finish sensor slot %1 activated&quot;:</translation>
+    </message>
+    <message>
+        <source>Bitte aktivieren Sie jetzt den Sensor der das Rundenende für die Spur %1 erkennen soll und drücken Sie die Schaltfläche &quot;Ermitteln&quot;.</source>
+        <translation>Please activate now the sensor that marks the end of a lap for slot %1 and press the button &quot;Detect&quot;.</translation>
+    </message>
+    <message>
+        <source>Pin für Rundenende Spur %1:</source>
+        <translation>Pin lap end sensor slot %1:</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie den Eingang an Ihrem Light &amp; Time AT2560 der das Rundenende für die Spur %1 erkennen soll.</source>
+        <translation>Please select the input pin of your Light &amp; Time AT-2560 that the lap end sensor for slot %1 is connected to.</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie den Eingang an Ihrem RaceCoordinator Arduino der das Rundenende für die Spur %1 erkennen soll.</source>
+        <translation>Please select the input pin of yourRaceCoordinator Arduino that the lap end sensor for slot %1 is connected to.</translation>
+    </message>
+</context>
+<context>
+    <name>CRwWizardChaosPhaseOutputPage</name>
+    <message>
+        <source>Signal(e) während Chaosphase:</source>
+        <translation>Signal(s) chaos phase active:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Portpin für &quot;Signal während Chaosphase&quot; angeben&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Enter the port pin for signal &quot;chaos phase active&quot;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie den Anschluß über den eine aktive Chaosphase signalisiert werden soll. </source>
+        <translation>Please select the output pin for signaling an active chaos phase.</translation>
+    </message>
+</context>
+<context>
+    <name>CRwWizardRaceEndOutputPage</name>
+    <message>
+        <source>Signal(e) bei Rennende:</source>
+        <translation>Signal(s) at end of race:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Portpin für &quot;Signal bei Rennende&quot; angeben&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Port pin to signal &quot;race end&quot;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie den Anschluß über den das Ende eines Rennens signalisiert werden soll. Der Anschluss ist immer aktiv wenn kein Rennen läuft.</source>
+        <translation>Please select the output pin for signaling the end of a race. This output is always activated when no race is running.</translation>
+    </message>
+</context>
+<context>
+    <name>CRwWizardPowerOffFeaturePage</name>
+    <message>
+        <source>&lt;b&gt;Portpin für &quot;Bahnstromabschaltung&quot; angeben&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Configure port pin for slot power control&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie für jede Spur den Anschluß über den die Bahnstromabschaltung gesteuert wird.</source>
+        <translation>Please select for each slot the port pin that controls the slot power.</translation>
+    </message>
+    <message>
+        <source>Bahnstromabschaltung für Spur </source>
+        <translation>Slot power for slot </translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+</context>
+<context>
+    <name>CRwWizardLightsPage</name>
+    <message>
+        <source>Rotlicht Reihenfolge umkehren</source>
+        <translation>Reverse red lights</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Portpins für &quot;Externe Startampel&quot; angeben&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Define port pins for &quot;external start lights&quot;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Bitte wählen Sie die jeweiligen Ausgänge um die Rotlichter und das Grünlicht anzusteuern. Die Rotlichter werden der Reihenfolge nach angesteuert, also Rotlicht 1 zuerst, dann Rotlicht 2 usw. Diese Reihenfolge kann umgekehrt werden indem &quot;Rotlicht Reihenfolge umkehren&quot; angewählt wird.&lt;/p&gt;&lt;p&gt;Bei weniger als 5 Rotlichtern an der externen Startampel müssen die vorderen Rotlichter auf &quot;---&quot; gestellt werden. Also z.B. falls die externe Startampel nur 4 Rotlichter besitzt, muß hier für Rotlicht 1 &quot;---&quot; gewählt werden.&lt;br&gt;Falls kein Grünlicht vorhanden ist, muß dieser ausgang ebenfalls auf &quot;---&quot; konfiguriert werden.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Please configure the respective outputs pins for controlling the red lights and the green light. The red lights are switched on in order: red light 1 first, then red light 2 and so on. This order can be reversed by ticking &quot;Reverse red lights&quot;.&lt;/p&gt;&lt;p&gt;If the external start light has fewer than 5 red lights, the first red lights must be set to &quot;---&quot;. For example, if the external start light has only 4 red lights, choose &quot;---&quot; here for red light 1.&lt;br&gt;If there is no green light, set its output to &quot;---&quot; as well.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Rotlicht </source>
+        <translation>Red light </translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Grünlicht:</source>
+        <translation>Green light:</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>startet direkt ein schnelles Rennen mit Default Einstellungen</source>
+        <translation>immediately starts a quick race with default settings</translation>
+    </message>
+    <message>
+        <source>startet das Programm als Fenster anstelle von Vollbild Modus.</source>
+        <translation>opens the program in windowed mode rather than full screen mode.</translation>
+    </message>
+    <message>
+        <source>Startet als Anzeige für Daten von &lt;server_adresse&gt;. &lt;server_adresse&gt; muß die ip-Adresse oder der Hostname sein auf dem der Tempovik ausgeführt wird. Alternativ kann auch &lt;server_adresse&gt;:&lt;server_port&gt; verwendet werden um auch den Port gezielt auswählen zu können.</source>
+        <translation>Starts the program as a remote display of  &lt;server_address&gt;.  &lt;server_address&gt; has to be the ip-address or the host name of the computer running the lap counter. The format &lt;server_address&gt;:&lt;server_port&gt; can be used if a specific port needs to be used.</translation>
+    </message>
+    <message>
+        <source>server_adresse</source>
+        <translation>server_address</translation>
+    </message>
+    <message>
+        <source>Wartet auf &lt;server_port&gt; auf Verbindungen von zusätzlichen Anzeige Clients.</source>
+        <translation>Listens at &lt;server_port&gt; for connecting remote display clients.</translation>
+    </message>
+    <message>
+        <source>server_port</source>
+        <translation>server_port</translation>
+    </message>
+    <message>
+        <source>Setzt die Sprache der Anwendung auf &lt;locale&gt; (zur Zeit werden nur &quot;de&quot; für deutsch und &quot;en&quot; für englisch unterstützt)</source>
+        <translation>Force the program language to &lt;locale&gt; (currently only &quot;de&quot; for german and &quot;en&quot; for english are supported)</translation>
+    </message>
+    <message>
+        <source>locale</source>
+        <translation>locale</translation>
+    </message>
+    <message>
+        <source>Öffnet mit der Anwendung ein Konsolenfenster in welchem Debuginformationen ausgegeben werden.</source>
+        <translation>Opens a console window for debug message output together with the application.</translation>
+    </message>
+    <message>
+        <source>Speichert debug informationen in die Datei &quot;Tempovik_Debug.log&quot;</source>
+        <translation>Stores debug data into the file &quot;Tempovik_Debug.log&quot;</translation>
+    </message>
+    <message>
+        <source>Erlaubt dem Renn-PC, diesen PC als Anzeige (--connect) herunterzufahren.</source>
+        <translation>Lets the race PC shut this PC down while it is a display (--connect).</translation>
+    </message>
+</context>
 </TS>

@@ -8,6 +8,7 @@
 #include "CQrCodeGenerator.h"
 #include "CRaceway.h"
 #include "CRacewayList.h"
+#include "CRacewayWizard.h"
 #include "CUiPrompts.h"
 #include "DataDialogDelegates.h"
 
@@ -88,17 +89,16 @@ int CTempovikDataDialog::showDialog()
 
 void CTempovikDataDialog::setRacewaySetup(RacewaySetup setup)
 {
+    if (!setup)
+        setup = [this](CRaceway *raceway, bool edit) { return runRacewayWizard(raceway, edit); };
     racewaySetup = std::move(setup);
-    const bool available = bool(racewaySetup);
-    const QString unavailable
-        = available ? QString() : tr("Die Einrichtung von Rennstrecken ist noch nicht verfügbar.");
-    for (QPushButton *button : { newRacewayButton, editRacewayButton }) {
-        button->setEnabled(available);
-        button->setStatusTip(unavailable);
-        button->setToolTip(unavailable);
-    }
-    editRacewayAction->setEnabled(available);
-    editRacewayAction->setStatusTip(unavailable);
+}
+
+int CTempovikDataDialog::runRacewayWizard(CRaceway *raceway, bool edit)
+{
+    if (!racewayWizard)
+        racewayWizard = new CRacewayWizard(this);
+    return edit ? racewayWizard->editRaceway(raceway) : racewayWizard->createRaceway(raceway);
 }
 
 void CTempovikDataDialog::storeSettings()
@@ -119,8 +119,8 @@ QWidget *CTempovikDataDialog::createRacewaysTab()
     racewaysView->setItemDelegateForColumn(0, new racewayUsedDisplayDelegate(this));
     racewaysCountLabel = new QLabel(tr("vorhandene Strecken:"), page);
 
-    newRacewayButton = new QPushButton(tr("&Neu"), page);
-    editRacewayButton = new QPushButton(tr("&Bearbeiten"), page);
+    auto *newRacewayButton = new QPushButton(tr("&Neu"), page);
+    auto *editRacewayButton = new QPushButton(tr("&Bearbeiten"), page);
     auto *deleteButton = new QPushButton(tr("&Löschen"), page);
     auto *useButton = new QPushButton(tr("Ben&utzen"), page);
     auto *importButton = new QPushButton(tr("&Importieren"), page);
@@ -138,7 +138,7 @@ QWidget *CTempovikDataDialog::createRacewaysTab()
     grid->addWidget(exportButton, 7, 1);
 
     racewaysView->setContextMenuPolicy(Qt::ActionsContextMenu);
-    editRacewayAction = new QAction(tr("Bearbeiten"), racewaysView);
+    auto *editRacewayAction = new QAction(tr("Bearbeiten"), racewaysView);
     auto *deleteAction = new QAction(tr("Löschen"), racewaysView);
     auto *useAction = new QAction(tr("Benutzen"), racewaysView);
     racewaysView->addActions({ editRacewayAction, deleteAction, useAction });
@@ -170,8 +170,6 @@ void CTempovikDataDialog::updateRacewaysList()
 
 void CTempovikDataDialog::vNewRaceway()
 {
-    if (!racewaySetup)
-        return;
     CRaceway raceway;
     if (racewaySetup(&raceway, false) != QDialog::Accepted)
         return;
@@ -182,7 +180,7 @@ void CTempovikDataDialog::vNewRaceway()
 void CTempovikDataDialog::vEditRaceway()
 {
     const QModelIndex current = racewaysView->currentIndex();
-    if (!racewaySetup || current.row() == -1)
+    if (current.row() == -1)
         return;
     CRaceway raceway = raceways->getRacewayOfIndex(current);
     if (racewaySetup(&raceway, true) != QDialog::Accepted)

@@ -17,6 +17,7 @@ class CProgramSettings;
 class CQrCodeGenerator;
 class CRaceway;
 class CRacewayList;
+class CRacewayWizard;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -44,7 +45,8 @@ public:
     // dialog: 1 after OK, else 0.
     int showDialog();
 
-    // New and edited raceways go through the set-up; until one is given, new and edit are off.
+    // New and edited raceways go through the set-up: the dialog's raceway wizard, or the one
+    // given (none given: the wizard again).
     void setRacewaySetup(RacewaySetup setup);
 
 signals:
@@ -93,6 +95,8 @@ private:
         Slot qrCodeList;
     };
 
+    // Built when first needed, then kept for the whole run.
+    int runRacewayWizard(CRaceway *raceway, bool edit);
     QWidget *createRacewaysTab();
     QWidget *createCarsTab();
     QWidget *createDriversTab();
@@ -136,6 +140,7 @@ private:
     CCarList *cars;
     CDriverList *drivers;
     RacewaySetup racewaySetup;
+    CRacewayWizard *racewayWizard = nullptr;
     CCarEditorDlg *carEditor;
     CDriverEditorDlg *driverEditor;
     CQrCodeGenerator *qrCodes;
@@ -147,9 +152,6 @@ private:
 
     QTreeView *racewaysView;
     QLabel *racewaysCountLabel;
-    QPushButton *newRacewayButton;
-    QAction *editRacewayAction;
-    QPushButton *editRacewayButton;
 
     QTreeView *carsView;
     QLabel *carsCountLabel;

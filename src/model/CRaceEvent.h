@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTime>
 
+#include <utility>
+
 // What happened on a lane or to the race, with a snapshot of that lane's member. Passed
 // by signal from the race logic to the main window, and sent to a display client, so the
 // data stream form is a wire format.
@@ -70,9 +72,11 @@ public:
     bool isRaceRunning() const { return raceRunning; }
     void setRaceRunning(bool running) { raceRunning = running; }
     QString getDriverName() const { return driverName; }
-    void setDriverName(const QString &name) { driverName = name; }
+    // The names are taken by value, so that the copies the race engine reads for every lane
+    // and sensor set move in.
+    void setDriverName(QString name) { driverName = std::move(name); }
     QString getCarName() const { return carName; }
-    void setCarName(const QString &name) { carName = name; }
+    void setCarName(QString name) { carName = std::move(name); }
 
     friend QDataStream &operator<<(QDataStream &stream, const CRaceEvent &event);
     friend QDataStream &operator>>(QDataStream &stream, CRaceEvent &event);

@@ -12,10 +12,12 @@ constexpr quint32 MillisecondsPerDay = 24 * 60 * 60 * 1000;
 // read within this range so that the lap count stays a defined number.
 constexpr qint32 MaxLapPenaltyFromOutside = 1000000;
 
-// Durations are times of day counted from midnight, starting again after 24 hours.
+// Durations are times of day counted from midnight, starting again after 24 hours. Every
+// race event carries nine of them, so they are built directly rather than by adding to
+// midnight.
 QTime timeOfDuration(quint32 milliseconds)
 {
-    return QTime(0, 0).addMSecs(int(milliseconds % MillisecondsPerDay));
+    return QTime::fromMSecsSinceStartOfDay(int(milliseconds % MillisecondsPerDay));
 }
 
 // The sector time of the lap under way once it has one, else that of the last closed lap.
@@ -109,9 +111,10 @@ CLap CRaceMember::getLap(int index) const
     return m_fields.laps.value(index);
 }
 
-CLap CRaceMember::getLastLap() const
+const CLap &CRaceMember::getLastLap() const
 {
-    return m_fields.laps.isEmpty() ? CLap() : m_fields.laps.constLast();
+    static const CLap none;
+    return m_fields.laps.isEmpty() ? none : m_fields.laps.constLast();
 }
 
 int CRaceMember::getLapCount() const

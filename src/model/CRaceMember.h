@@ -60,6 +60,8 @@ public:
     void clearLapPenalty() { m_fields.lapPenalty = 0; }
     int getFuelPercent() const { return m_fields.car.getFuelPercent(); }
     void setFuelPercent(int percent) { m_fields.car.setFuelPercent(percent); }
+    // Books one lap's fuel in the car's tank; a CFuelTank::State.
+    int consumeFuel(quint32 lapTimeMs) { return m_fields.car.consumeFuel(lapTimeMs); }
     void addDistanceDriven(int centimetres);
     bool isFuelTankEmpty() const { return m_fields.car.getFuelTank().isEmpty(); }
     // Car and driver are both stored ones.
@@ -143,7 +145,8 @@ private:
         qint32 plannedLane = -1;
     };
 
-    CLap getLastLap() const;
+    // A lap of zeros while there are no laps.
+    const CLap &getLastLap() const;
 
     Fields m_fields;
 };

@@ -190,10 +190,7 @@ int CRaceMemberLogic::bestLapFlags()
 int CRaceMemberLogic::fuelFlags()
 {
     CRaceMember &member = *m_fields.raceMember;
-    CCar car = member.getCar();
-    const int state = car.consumeFuel(member.currentLap().getDuration());
-    member.setCar(car);
-    switch (state) {
+    switch (member.consumeFuel(member.currentLap().getDuration())) {
     case CFuelTank::Reserve:
         return FuelReserve;
     case CFuelTank::Empty: {

@@ -13,6 +13,8 @@
 #include "CWinningConditionNumOfLaps.h"
 #include "TimeFormats.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 namespace {
@@ -62,18 +64,23 @@ CWinningCondition *withLanes(
 void CWinningCondition::rankLanes(
     int code, const StandingOfLane &standingOf, LapStatistics statistics) const
 {
-    std::vector<RankedLane> lanes;
+    // Ranked after every sensor set, so neither the table nor the sort takes memory from the
+    // heap for the lanes a race has.
+    QVarLengthArray<RankedLane, MaxLanes> lanes;
     for (int lane = 0; lane < laneCount(); ++lane) {
         if (const std::optional<Standing> standing = standingOf(lane, laneMember(lane)))
-            lanes.push_back({ lane, standing->keys, standing->takesPart, standing->resultValue });
+            lanes.append({ lane, standing->keys, standing->takesPart, standing->resultValue });
     }
     // Equal lanes keep their lane order, so a tie ranks the same way after every lap; the lanes
-    // that take no part all compare equal and follow in lane order.
-    std::stable_sort(lanes.begin(), lanes.end(), [](const RankedLane &a, const RankedLane &b) {
+    // that take no part all compare equal and follow in lane order. Inserting each lane after
+    // the ones it does not precede keeps that order.
+    const auto precedes = [](const RankedLane &a, const RankedLane &b) {
         if (a.takesPart != b.takesPart)
             return a.takesPart;
         return a.takesPart && a.keys < b.keys;
-    });
+    };
+    for (auto next = lanes.begin(); next != lanes.end(); ++next)
+        std::rotate(std::upper_bound(lanes.begin(), next, *next, precedes), next, next + 1);
 
     CRaceMemberResult result;
     result.setWinningCondition(code);

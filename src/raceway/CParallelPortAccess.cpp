@@ -76,6 +76,18 @@ void CParallelPortAccess::setPortOpener(const PortOpener &opener)
     shared.opener = opener;
 }
 
+bool CParallelPortAccess::isPortAvailable()
+{
+    CParallelPortAccess *access = instance();
+    bool available = false;
+    {
+        QMutexLocker locker(&access->m_mutex);
+        available = access->m_driver.isComplete();
+    }
+    release();
+    return available;
+}
+
 int CParallelPortAccess::readInput()
 {
     QMutexLocker locker(&m_mutex);

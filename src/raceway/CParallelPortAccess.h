@@ -31,6 +31,9 @@ public:
     // Puts another way of opening the port in place of the kernel device, e.g. a fake that
     // counts how often the port is opened; an empty opener restores the kernel device.
     static void setPortOpener(const PortOpener &opener);
+    // Whether a port device answers reads and writes. A port that nothing holds yet is opened
+    // for the question and closed again.
+    static bool isPortAvailable();
 
     // The input register, sign-extended from 16 bits.
     int readInput();

@@ -86,12 +86,6 @@ void CRacewayIo::setReceiver(QObject *receiver)
     m_receiver = receiver;
 }
 
-bool CRacewayIo::patternMatches(quint32 raw, quint32 pattern) const
-{
-    const quint32 idle = m_inputPattern[0];
-    return ((raw ^ idle) & (pattern ^ idle)) != 0;
-}
-
 int CRacewayIo::lapSensorOfTrack(int track)
 {
     return offsetInRange(track, NumberOfTracks, 1);

@@ -82,7 +82,12 @@ public:
     bool isOutputInverted(int index) const;
     void setReceiver(QObject *receiver);
     // True when some bit in which the pattern differs from the idle word also differs in raw.
-    bool patternMatches(quint32 raw, quint32 pattern) const;
+    // Asked for every sensor of every raw word, so it is kept inline.
+    bool patternMatches(quint32 raw, quint32 pattern) const
+    {
+        const quint32 idle = m_inputPattern[0];
+        return ((raw ^ idle) & (pattern ^ idle)) != 0;
+    }
 
     // Lane and light indexes to logical sensors and outputs; 0 outside lanes 0..7 and
     // lights 0..4.

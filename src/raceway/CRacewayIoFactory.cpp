@@ -129,3 +129,10 @@ bool isCarreraCuConfig(const QByteArray &ioSettings)
 {
     return interfaceTypeOf(ioSettings) == CRacewayIo::CarreraCuType;
 }
+
+bool isParallelPortConfig(const QByteArray &ioSettings)
+{
+    // The codes 2 to 10 each have a family of their own; everything else is the parallel port.
+    const qint32 type = interfaceTypeOf(ioSettings);
+    return type < CRacewayIo::IoWarrior24Type || type > CRacewayIo::RaceCoordinatorType;
+}

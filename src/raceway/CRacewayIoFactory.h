@@ -32,3 +32,6 @@ public:
 
 // Whether the stream selects the Carrera Control Unit.
 bool isCarreraCuConfig(const QByteArray &ioSettings);
+// Whether the stream builds a parallel-port interface, as every type without a family of its
+// own does.
+bool isParallelPortConfig(const QByteArray &ioSettings);

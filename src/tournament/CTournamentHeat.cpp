@@ -11,10 +11,10 @@ const QString driversKey = QStringLiteral("heatParticipantsDriver");
 const QString carsKey = QStringLiteral("heatParticipantsCar");
 const QString raceKey = QStringLiteral("Race");
 
-template<typename T, typename Writer> QJsonArray arrayOf(const QVector<T> &values, Writer write)
+template<typename Lanes, typename Writer> QJsonArray arrayOf(const Lanes &values, Writer write)
 {
     QJsonArray array;
-    for (const T &value : values)
+    for (const auto &value : values)
         array.append(write(value));
     return array;
 }
@@ -30,8 +30,9 @@ template<typename Reader> void readLanes(const QJsonArray &array, Reader read)
 } // namespace
 
 CTournamentHeat::CTournamentHeat()
-    : participants(MaxLanes, EmptyLane), drivers(MaxLanes), cars(MaxLanes)
-{ }
+{
+    participants.fill(EmptyLane);
+}
 
 CTournamentHeat::CTournamentHeat(const CTournamentHeat &other)
     : race(other.race ? std::make_unique<CRace>(*other.race) : nullptr)

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QVector>
 
+#include <array>
 #include <memory>
 
 // One heat of a tournament: the participant, driver and car on each of the eight possible
@@ -52,7 +53,8 @@ public:
 
 private:
     std::unique_ptr<CRace> race;
-    QVector<int> participants;
-    QVector<CDriver> drivers;
-    QVector<CCar> cars;
+    // Fixed per lane, so no lane index can ever reach past the end.
+    std::array<int, MaxLanes> participants;
+    std::array<CDriver, MaxLanes> drivers;
+    std::array<CCar, MaxLanes> cars;
 };

@@ -157,7 +157,7 @@ void CTempovikMainDialog::markUnavailableActions()
     for (QAction *action : { participantsAction, summaryAction, raceSettingsAction,
              createTournamentAction, startStopTournamentAction, tournamentResultsAction,
              heatsAction, storeTournamentAction, loadTournamentAction, championshipsAction,
-             settingsAction, dataAction, shutdownClientAction })
+             settingsAction, dataAction })
         setAvailable(action, false);
 }
 

@@ -3,10 +3,13 @@
 #include "CLtAt2560Io.h"
 #include "CRaceway.h"
 #include "CRwWizardAvailableFeaturesPage.h"
+#include "CRwWizardChaosButtonPage.h"
 #include "CRwWizardDebounceTimePage.h"
 #include "CRwWizardFinishPage.h"
 #include "CRwWizardIoInterfacePage.h"
+#include "CRwWizardLaneSensorPage.h"
 #include "CRwWizardOpenPage.h"
+#include "CRwWizardOutputPage.h"
 #include "CRwWizardStartPage.h"
 
 CRacewayWizard::CRacewayWizard(QWidget *parent)
@@ -14,10 +17,16 @@ CRacewayWizard::CRacewayWizard(QWidget *parent)
     , startPage(new CRwWizardStartPage(this))
     , openPage(new CRwWizardOpenPage(this))
     , finishPage(new CRwWizardFinishPage(this))
+    , chaosButtonPage(new CRwWizardChaosButtonPage(this))
+    , chaosPhaseOutputPage(new CRwWizardChaosPhaseOutputPage(this))
+    , raceEndOutputPage(new CRwWizardRaceEndOutputPage(this))
+    , powerOffPage(new CRwWizardPowerOffFeaturePage(this))
     , ioInterfacePage(new CRwWizardIoInterfacePage(this))
     , featuresPage(new CRwWizardAvailableFeaturesPage(this))
+    , lightsPage(new CRwWizardLightsPage(this))
     , debounceTimePage(new CRwWizardDebounceTimePage(this))
 {
+    createLanePages();
     setFirstPage(startPage);
     setWindowTitle(tr("Rennstrecken Wizard"));
 }
@@ -51,13 +60,39 @@ int CRacewayWizard::run(CRaceway *raceway, bool edit)
     return result;
 }
 
+void CRacewayWizard::createLanePages()
+{
+    for (int lane = 0; lane < NumberOfLanes; ++lane) {
+        lanePages[SlotStep][lane] = new CRwWizardSlotPage(this, lane);
+        lanePages[FuelSensorStep][lane] = new CRwWizardFuelSensorPage(this, lane);
+        lanePages[FuelFinishedSensorStep][lane] = new CRwWizardFuelFinishedSensorPage(this, lane);
+        lanePages[Sector2SensorStep][lane] = new CRwWizardSector2SensorPage(this, lane);
+        lanePages[Sector3SensorStep][lane] = new CRwWizardSector3SensorPage(this, lane);
+        lanePages[EndSensorStep][lane] = new CRwWizardEndSensorPage(this, lane);
+    }
+}
+
+CRwWizardLaneSensorPage *CRacewayWizard::lanePage(LaneStep step, int lane) const
+{
+    return lanePages.at(step).at(lane);
+}
+
+CRwWizardSlotPage *CRacewayWizard::slotPage(int lane) const
+{
+    return static_cast<CRwWizardSlotPage *>(lanePage(SlotStep, lane));
+}
+
 void CRacewayWizard::resetAllPages()
 {
     setFirstPage(startPage);
-    for (CRacewayWizardPage *page : std::initializer_list<CRacewayWizardPage *> {
-             startPage, openPage, finishPage, ioInterfacePage, featuresPage })
+    for (CRacewayWizardPage *page : std::initializer_list<CRacewayWizardPage *> { startPage,
+             openPage, finishPage, chaosButtonPage, chaosPhaseOutputPage, raceEndOutputPage,
+             ioInterfacePage, featuresPage, powerOffPage, lightsPage })
         page->resetPage();
-    trackLengths.fill(0);
+    for (int lane = 0; lane < NumberOfLanes; ++lane) {
+        for (const auto &pages : lanePages)
+            pages[lane]->resetPage();
+    }
 }
 
 void CRacewayWizard::loadPages(CRaceway &raceway)
@@ -74,10 +109,11 @@ void CRacewayWizard::loadPages(CRaceway &raceway)
     featuresPage->setStartAndEndSensorSeparate(raceway.isStartAndEndSensorSeparate());
     featuresPage->setNumberOfSectors(raceway.getNumberOfSectors());
     featuresPage->setRacewayFuelMode(raceway.getRacewayFuelMode());
+    lightsPage->setInvertRedLights(raceway.getInvertRedLights());
 
-    for (int lane = 0; lane < int(trackLengths.size()); ++lane) {
-        trackLengths[lane]
-            = lane < raceway.getNumberOfTracks() ? raceway.getTrack(lane).getLength() : 0;
+    for (int lane = 0; lane < NumberOfLanes; ++lane) {
+        slotPage(lane)->setTrackLength(
+            lane < raceway.getNumberOfTracks() ? raceway.getTrack(lane).getLength() : 0);
     }
 
     debounceTimePage->setMinTime(raceway.getMinLapTime());
@@ -94,13 +130,14 @@ void CRacewayWizard::copyPagesInto(CRaceway &raceway) const
     raceway.setRaceEndOutputAvailable(featuresPage->isRaceEndOutputAvailable());
     raceway.setPwrOffFeatureAvailable(featuresPage->isPwrOffFeatureAvailable());
     raceway.setExternalLightsAvailable(featuresPage->isExternalLightsAvailable());
+    raceway.setInvertRedLights(lightsPage->isInvertRedLights());
     raceway.setStartAndEndSensorSeparate(featuresPage->isStartAndEndSensorSeparate());
     raceway.setNumberOfSectors(featuresPage->getNumberOfSectors());
     raceway.setRacewayFuelMode(featuresPage->getRacewayFuelMode());
     raceway.removeAllTracks();
     for (int lane = 0; lane < startPage->getNumberOfSlots(); ++lane) {
         CTrack track;
-        track.setLength(trackLengths[lane]);
+        track.setLength(slotPage(lane)->getTrackLength());
         raceway.addTrack(track);
     }
     raceway.setMinLapTime(debounceTimePage->getMinTime());
@@ -135,7 +172,7 @@ WizardPage *CRacewayWizard::afterInterfacePage()
 }
 
 // Step 3: the interfaces that deliver raw input words need their idle word first; the boxes
-// that report sensors by pin go straight on.
+// that tell each sensor themselves go straight on.
 WizardPage *CRacewayWizard::afterFeaturesPage()
 {
     CRacewayIo *io = *ioInterfacePage->racewayIoPointer();
@@ -146,7 +183,7 @@ WizardPage *CRacewayWizard::afterFeaturesPage()
         // The AT2560 has reported its firmware since the interface page started it.
         if (auto *box = qobject_cast<CLtAt2560Io *>(io))
             box->updateOutputMapForVersion();
-        return featureChain();
+        return featureChain(ChaosKeyStep);
     default:
         return handOver(openPage);
     }
@@ -155,20 +192,83 @@ WizardPage *CRacewayWizard::afterFeaturesPage()
 // Step 4.
 WizardPage *CRacewayWizard::afterOpenPage()
 {
-    return featureChain();
+    return featureChain(ChaosKeyStep);
 }
 
-// Step 5: the pages of the ticked features in their fixed order, then the lanes. The chaos key
-// and output pages are not built yet, so the chain goes on with the lanes.
-WizardPage *CRacewayWizard::featureChain()
+// Step 5: the pages of the ticked features in their fixed order, then the lanes.
+WizardPage *CRacewayWizard::featureChain(FeatureStep from)
 {
-    return firstLanePage();
+    for (int step = from; step < LanesStep; ++step) {
+        if (isFeatureTicked(FeatureStep(step)))
+            return handOver(featurePage(FeatureStep(step)));
+    }
+    return laneStart(0);
 }
 
-// Step 6: the lane pages are not built yet, so the lanes lead to the lap-time limits.
-WizardPage *CRacewayWizard::firstLanePage()
+bool CRacewayWizard::isFeatureTicked(FeatureStep step) const
 {
-    return handOver(debounceTimePage);
+    switch (step) {
+    case ChaosKeyStep:
+        return featuresPage->isChaosButtonAvailable();
+    case ChaosPhaseOutputStep:
+        return featuresPage->isChaosPhaseOutputAvailable();
+    case RaceEndOutputStep:
+        return featuresPage->isRaceEndOutputAvailable();
+    case PowerOffStep:
+        return featuresPage->isPwrOffFeatureAvailable();
+    case LightsStep:
+        return featuresPage->isExternalLightsAvailable();
+    default:
+        return false;
+    }
+}
+
+CRacewayWizardPage *CRacewayWizard::featurePage(FeatureStep step) const
+{
+    const std::array<CRacewayWizardPage *, LanesStep> pages { chaosButtonPage, chaosPhaseOutputPage,
+        raceEndOutputPage, powerOffPage, lightsPage };
+    return pages.at(step);
+}
+
+// Step 6: per lane the lap sensor and the sensors its features ask for, lane after lane.
+WizardPage *CRacewayWizard::afterLanePage(LaneStep step, int lane)
+{
+    for (int next = step + 1; next < NumberOfLaneSteps; ++next) {
+        if (isLaneStepWanted(LaneStep(next)))
+            return handOver(lanePage(LaneStep(next), lane));
+    }
+    return laneStart(lane + 1);
+}
+
+bool CRacewayWizard::isLaneStepWanted(LaneStep step) const
+{
+    // Fuel modes: 1 one refuel sensor, 2 a zone from the lap sensor to an end sensor, 3 a zone
+    // from a begin sensor to the lap sensor, 4 a zone with its own begin and end sensors.
+    const int fuelMode = featuresPage->getRacewayFuelMode();
+    const int sectors = featuresPage->getNumberOfSectors();
+    switch (step) {
+    case SlotStep:
+        return true;
+    case FuelSensorStep:
+        return fuelMode == 1 || fuelMode == 3 || fuelMode == 4;
+    case FuelFinishedSensorStep:
+        return fuelMode == 2 || fuelMode == 4;
+    case Sector2SensorStep:
+        return sectors >= 2;
+    case Sector3SensorStep:
+        return sectors == 3;
+    case EndSensorStep:
+        return featuresPage->isStartAndEndSensorSeparate();
+    default:
+        return false;
+    }
+}
+
+WizardPage *CRacewayWizard::laneStart(int lane)
+{
+    if (lane < startPage->getNumberOfSlots())
+        return handOver(lanePage(SlotStep, lane));
+    return debounceTimePage;
 }
 
 // Step 7.

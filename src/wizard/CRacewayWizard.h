@@ -7,22 +7,55 @@
 class CRaceway;
 class CRacewayWizardPage;
 class CRwWizardAvailableFeaturesPage;
+class CRwWizardChaosButtonPage;
+class CRwWizardChaosPhaseOutputPage;
 class CRwWizardDebounceTimePage;
 class CRwWizardFinishPage;
 class CRwWizardIoInterfacePage;
+class CRwWizardLaneSensorPage;
+class CRwWizardLightsPage;
 class CRwWizardOpenPage;
+class CRwWizardPowerOffFeaturePage;
+class CRwWizardRaceEndOutputPage;
+class CRwWizardSlotPage;
 class CRwWizardStartPage;
 
 // Describes a raceway step by step: name, slots and scale, the hardware interface and its
-// settings, the optional features, the idle state of the input port and the lap-time limits.
-// It creates a new raceway or edits one; nothing reaches the raceway unless the user
-// finishes. The path through the pages depends on the interface and the features chosen and
-// is decided here, one function per step.
+// settings, the optional features, the idle state of the input port, the chaos key, the
+// output pins, the sensors of every lane and the lap-time limits. It creates a new raceway or
+// edits one; nothing reaches the raceway unless the user finishes. The path through the pages
+// depends on the interface, the features and the number of slots chosen and is decided here,
+// one function per step.
 class CRacewayWizard : public ComplexWizard
 {
     Q_OBJECT
 
 public:
+    // The pages of the ticked features, in the order they are visited; the lanes follow.
+    enum FeatureStep
+    {
+        ChaosKeyStep,
+        ChaosPhaseOutputStep,
+        RaceEndOutputStep,
+        PowerOffStep,
+        LightsStep,
+        LanesStep,
+    };
+
+    // The sensor pages of one lane, in the order they are visited.
+    enum LaneStep
+    {
+        SlotStep,
+        FuelSensorStep,
+        FuelFinishedSensorStep,
+        Sector2SensorStep,
+        Sector3SensorStep,
+        EndSensorStep,
+        NumberOfLaneSteps,
+    };
+
+    static constexpr int NumberOfLanes = 8;
+
     explicit CRacewayWizard(QWidget *parent = nullptr);
 
     // Run the wizard; on Finish the pages are copied into the raceway. Both return the dialog
@@ -39,25 +72,40 @@ public:
     WizardPage *afterInterfacePage();
     WizardPage *afterFeaturesPage();
     WizardPage *afterOpenPage();
-    WizardPage *featureChain();
-    WizardPage *firstLanePage();
+    // The first ticked feature's page from that step on, else the first lane.
+    WizardPage *featureChain(FeatureStep from);
+    // The next sensor page of the lane that its features ask for, else the next lane.
+    WizardPage *afterLanePage(LaneStep step, int lane);
     WizardPage *afterDebounceTimePage();
+
+    CRwWizardLaneSensorPage *lanePage(LaneStep step, int lane) const;
+    CRwWizardSlotPage *slotPage(int lane) const;
 
     CRwWizardStartPage *startPage;
     CRwWizardOpenPage *openPage;
     CRwWizardFinishPage *finishPage;
+    CRwWizardChaosButtonPage *chaosButtonPage;
+    CRwWizardChaosPhaseOutputPage *chaosPhaseOutputPage;
+    CRwWizardRaceEndOutputPage *raceEndOutputPage;
+    CRwWizardPowerOffFeaturePage *powerOffPage;
     CRwWizardIoInterfacePage *ioInterfacePage;
     CRwWizardAvailableFeaturesPage *featuresPage;
+    CRwWizardLightsPage *lightsPage;
     CRwWizardDebounceTimePage *debounceTimePage;
 
 private:
     // Gives the page the shared interface pointer and returns it.
     WizardPage *handOver(CRacewayWizardPage *page);
+    bool isFeatureTicked(FeatureStep step) const;
+    CRacewayWizardPage *featurePage(FeatureStep step) const;
+    bool isLaneStepWanted(LaneStep step) const;
+    // The slot page of the lane, or the lap-time limits after the last lane.
+    WizardPage *laneStart(int lane);
+    void createLanePages();
     void loadPages(CRaceway &raceway);
     void copyPagesInto(CRaceway &raceway) const;
     int run(CRaceway *raceway, bool edit);
 
-    // Lane lengths in centimetres as loaded from an edited raceway; 0 for a new one.
-    std::array<int, 8> trackLengths {};
+    std::array<std::array<CRwWizardLaneSensorPage *, NumberOfLanes>, NumberOfLaneSteps> lanePages;
     bool editing = false;
 };

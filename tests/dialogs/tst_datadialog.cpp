@@ -1,6 +1,8 @@
 #include "CCarList.h"
 #include "CDriverList.h"
+#include "CFakeParallelPort.h"
 #include "CModalDriver.h"
+#include "CRacewayIo.h"
 #include "CRacewayList.h"
 #include "CScriptedPrompts.h"
 #include "CTestScope.h"
@@ -16,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QSignalSpy>
@@ -211,7 +214,7 @@ private slots:
     void actions_data();
     void actions();
     void deletingTheOnlyRacewayLeavesADefaultInUse();
-    void newAndEditWaitForTheSetup();
+    void wizardSetsUpRaceways();
     void importAndExport_data();
     void importAndExport();
 
@@ -358,23 +361,44 @@ void TestDataDialogRaceways::deletingTheOnlyRacewayLeavesADefaultInUse()
     QCOMPARE(harness->column(CDataDialogHarness::Raceways, 0), QStringList("x"));
 }
 
-void TestDataDialogRaceways::newAndEditWaitForTheSetup()
+void TestDataDialogRaceways::wizardSetsUpRaceways()
 {
     using Tab = CDataDialogHarness;
-    QPushButton *create = harness->button(Tab::Raceways, "&Neu");
-    QPushButton *edit = harness->button(Tab::Raceways, "&Bearbeiten");
-    QAction *editAction = harness->view(Tab::Raceways)->actions().first();
-    QCOMPARE(editAction->text(), QString("Bearbeiten"));
-    for (QPushButton *button : { create, edit }) {
-        QVERIFY(!button->isEnabled());
-        QCOMPARE(button->statusTip(),
-            QString("Die Einrichtung von Rennstrecken ist noch nicht verfügbar."));
-    }
-    QVERIFY(!editAction->isEnabled());
+    CFakeParallelPort port;
+    QSignalSpy changes(harness->dialog.get(), &CTempovikDataDialog::raceTrackChanged);
+    QStringList shownNames;
+    // Names the raceway as the user would, then goes on to the end with the defaults.
+    const auto nameAndFinish = [&shownNames](const QString &name) {
+        return [&shownNames, name](QWidget *wizard) {
+            auto *nameField = wizard->findChild<QLineEdit *>("racewayName");
+            shownNames << nameField->text();
+            nameField->setText(name);
+            for (int page = 0; page < 20 && !CModalDriver::click(wizard, "&Fertigstellen"); ++page)
+                CModalDriver::click(wizard, "Weiter >");
+        };
+    };
+    CModalDriver user;
+    user.answer(nameAndFinish("Wizardbahn"));
+    harness->press(Tab::Raceways, "&Neu");
+    QCOMPARE(harness->column(Tab::Raceways),
+        QStringList({ "Bergstrecke", "Carrera Oval", "DEFAULT", "Wizardbahn" }));
 
-    harness->dialog->setRacewaySetup([](CRaceway *, bool) { return 0; });
-    QVERIFY(create->isEnabled() && edit->isEnabled() && editAction->isEnabled());
-    QVERIFY(create->statusTip().isEmpty());
+    user.answer(nameAndFinish("Wizardbahn 2"));
+    harness->clickRows(Tab::Raceways, { 3 });
+    harness->press(Tab::Raceways, "&Bearbeiten");
+    QCOMPARE(harness->column(Tab::Raceways),
+        QStringList({ "Bergstrecke", "Carrera Oval", "DEFAULT", "Wizardbahn 2" }));
+    QCOMPARE(shownNames, QStringList({ "", "Wizardbahn" }));
+    QCOMPARE(user.titles(), QStringList({ "Rennstrecken Wizard", "Rennstrecken Wizard" }));
+    QVERIFY(user.unexpected().isEmpty());
+    QCOMPARE(changes.count(), 1);
+
+    // The raceway holds what the wizard made: a parallel port with two lanes.
+    CRacewayList raceways;
+    const CRaceway stored = raceways.getRacewayOfRow(3);
+    QCOMPARE(stored.getNumberOfTracks(), 2);
+    const std::unique_ptr<CRacewayIo> io(stored.createRacewayIo());
+    QCOMPARE(io->getType(), int(CRacewayIo::ParallelPortType));
 }
 
 void TestDataDialogRaceways::importAndExport_data()

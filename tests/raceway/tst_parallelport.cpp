@@ -55,6 +55,8 @@ private slots:
     void missingDriverReadsIdleAndWritesNothing();
     void deviceThatIsNoParallelPortGivesNoDriver_data();
     void deviceThatIsNoParallelPortGivesNoDriver();
+    void portAvailabilityAsksThePortItself_data();
+    void portAvailabilityAsksThePortItself();
 
 private:
     std::unique_ptr<CFakeParallelPort> m_port;
@@ -263,6 +265,31 @@ void TestParallelPort::deviceThatIsNoParallelPortGivesNoDriver()
     const CParallelPortDriver driver = openPpdevDriver(devicePath);
     QVERIFY(!driver.read);
     QVERIFY(!driver.write);
+}
+
+void TestParallelPort::portAvailabilityAsksThePortItself_data()
+{
+    QTest::addColumn<int>("port");
+    QTest::addColumn<bool>("available");
+
+    QTest::newRow("held open") << int(CFakeParallelPort::Port::HeldOpen) << true;
+    QTest::newRow("present") << int(CFakeParallelPort::Port::Present) << true;
+    QTest::newRow("missing") << int(CFakeParallelPort::Port::Missing) << false;
+}
+
+void TestParallelPort::portAvailabilityAsksThePortItself()
+{
+    QFETCH(int, port);
+    QFETCH(bool, available);
+
+    m_port.reset();
+    CFakeParallelPort machine { CFakeParallelPort::Port(port) };
+    QCOMPARE(CParallelPortAccess::isPortAvailable(), available);
+    QCOMPARE(machine.opens(), 1);
+    // The question leaves the port as it found it: a port nothing held is closed again, and
+    // one held open is asked without opening it anew.
+    QCOMPARE(CParallelPortAccess::isPortAvailable(), available);
+    QCOMPARE(machine.opens(), port == int(CFakeParallelPort::Port::HeldOpen) ? 1 : 2);
 }
 
 TEMPOVIK_TEST(TestParallelPort)

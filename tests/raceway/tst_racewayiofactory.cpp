@@ -105,6 +105,7 @@ void TestRacewayIoFactory::unknownCodesFallBackToTheParallelPort()
     const std::unique_ptr<CRacewayIo> io(CRacewayIoFactory::createRacewayIo(ioSettings));
     QVERIFY(qobject_cast<CParallelPortIo *>(io.get()));
     QCOMPARE(io->getType(), type);
+    QVERIFY(isParallelPortConfig(ioSettings));
 }
 
 void TestRacewayIoFactory::createsParallelPorts()
@@ -166,6 +167,7 @@ void TestRacewayIoFactory::createsEveryFamily()
     const std::unique_ptr<CRacewayIo> stored(CRacewayIoFactory::createRacewayIo(ioSettings));
     QCOMPARE(stored->metaObject()->className(), className);
     QCOMPARE(stored->getType(), type);
+    QVERIFY(!isParallelPortConfig(ioSettings));
 
     const std::unique_ptr<CRacewayIo> fresh(createFresh(type));
     QVERIFY(fresh);

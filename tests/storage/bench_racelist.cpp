@@ -1,5 +1,6 @@
 #include "CRaceList.h"
 #include "CTestScope.h"
+#include "RecordFixtures.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -23,29 +24,6 @@ namespace {
 constexpr int Members = 8;
 constexpr int LapsPerMember = 1000;
 constexpr int Rounds = 7;
-
-CRace benchmarkRace()
-{
-    CRace race;
-    race.setName(QStringLiteral("Benchmark"));
-    race.setRaceStartTimeAndDate(QDateTime::currentDateTime());
-    race.setRaceDuration(QTime(1, 0));
-    for (int lane = 0; lane < Members; ++lane) {
-        CRaceMember member;
-        quint32 tick = 1000;
-        for (int lapNumber = 0; lapNumber < LapsPerMember; ++lapNumber) {
-            CLap lap;
-            lap.startLap(tick);
-            lap.setStartTickSector2(tick + 1500);
-            lap.setStartTickSector3(tick + 3000);
-            tick += 4000 + quint32((lane * 37 + lapNumber * 11) % 500);
-            lap.setEndTick(tick);
-            member.addLap(lap, tick - 1000);
-        }
-        race.addRaceMember(member);
-    }
-    return race;
-}
 
 // The race's values as plain numbers and texts, taken out before the clock runs.
 struct PlainRace
@@ -201,7 +179,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     CTestScope scope;
     CRaceList list;
-    const CRace race = benchmarkRace();
+    const CRace race = raceWithLaps(QStringLiteral("Benchmark"), Members, LapsPerMember);
     const PlainRace plain = plainRace(race);
 
     QVector<qint64> raw;

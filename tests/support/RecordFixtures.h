@@ -4,8 +4,12 @@
 #include "CDriver.h"
 #include "CFastestLap.h"
 #include "CFuelSettings.h"
+#include "CLap.h"
+#include "CRace.h"
+#include "CRaceMember.h"
 #include "CRaceSettings.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QTime>
 
@@ -99,4 +103,29 @@ inline CRaceSettings raceSettingsWithEveryFieldApart()
     settings.setMaxTimeExceedingBehaviour(CRaceSettings::TriggerChaosPhase);
     settings.setFuelSettings(fuelSettingsWithEveryFieldSet());
     return settings;
+}
+
+// A race of the given size with three sectors to every lap; lap times vary a little from lane
+// to lane and lap to lap, between 4 and 4.5 seconds.
+inline CRace raceWithLaps(const QString &name, int members, int lapsPerMember)
+{
+    CRace race;
+    race.setName(name);
+    race.setRaceStartTimeAndDate(QDateTime::currentDateTime());
+    race.setRaceDuration(QTime(1, 0));
+    for (int lane = 0; lane < members; ++lane) {
+        CRaceMember member;
+        quint32 tick = 1000;
+        for (int lapNumber = 0; lapNumber < lapsPerMember; ++lapNumber) {
+            CLap lap;
+            lap.startLap(tick);
+            lap.setStartTickSector2(tick + 1500);
+            lap.setStartTickSector3(tick + 3000);
+            tick += 4000 + quint32((lane * 37 + lapNumber * 11) % 500);
+            lap.setEndTick(tick);
+            member.addLap(lap, tick - 1000);
+        }
+        race.addRaceMember(member);
+    }
+    return race;
 }

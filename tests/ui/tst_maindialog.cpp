@@ -335,7 +335,7 @@ void TestMainDialogMenus::actionTexts_data()
             "Simu&lator Mode", "Ctrl+L", "Switch the emulator mode on and off", true },
         { "shutdownClient", "Client &herunterfahren", "Ctrl+H",
             "Über Netzwerk verbundenen Anzeige Client herunterfahren", "S&hutdown client",
-            "Ctrl+H", "Shut down the display clients connected to this host via network", false },
+            "Ctrl+H", "Shut down the display clients connected to this host via network", true },
         { "quit", "&Beenden", "Ctrl+X", "Tempovik beenden", "E&xit", "Ctrl+X",
             "Exit this lap counter program", true },
         { "userManual", "&Bedienungsanleitung", "Ctrl+H", "Öffnet die Bedienungsanleitung",
@@ -447,7 +447,7 @@ void TestMainDialogMenus::shutdownClientShowsWhileAClientIsConnected()
     QVERIFY(!shutdown->isVisible());
     fixture.window->vSetUiRemoteClientConnected();
     QVERIFY(shutdown->isVisible());
-    QVERIFY(!shutdown->isEnabled());
+    QVERIFY(shutdown->isEnabled());
     fixture.window->vSetUiRemoteClientDisconnected();
     QVERIFY(!shutdown->isVisible());
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "CModalDriver.h"
+#include "CPortOutputWidget.h"
 #include "CRacewayIo.h"
 #include "CRacewayWizard.h"
 #include "CRwWizardIoInterfacePage.h"
+#include "CRwWizardLaneSensorPage.h"
 #include "WizardPage.h"
 
 #include <QCheckBox>
@@ -14,7 +16,8 @@
 #include <QtTest>
 
 // Steps a test takes in a raceway wizard that runs modally, as a user would: through the
-// widgets and the buttons. Pages are named by their class without "CRwWizard" and "Page".
+// widgets and the buttons. Pages are named by their class without "CRwWizard" and "Page", lane
+// pages with their lane counted from 1 ("Slot 1").
 namespace RacewayWizardSteps {
 
 inline WizardPage *currentPage(CRacewayWizard &wizard)
@@ -30,9 +33,12 @@ inline QString pageName(WizardPage *page)
 {
     if (!page)
         return QStringLiteral("none");
-    return QString::fromLatin1(page->metaObject()->className())
-        .remove(QStringLiteral("CRwWizard"))
-        .remove(QStringLiteral("Page"));
+    const QString name = QString::fromLatin1(page->metaObject()->className())
+                             .remove(QStringLiteral("CRwWizard"))
+                             .remove(QStringLiteral("Page"));
+    if (auto *lanePage = qobject_cast<CRwWizardLaneSensorPage *>(page))
+        return name + ' ' + QString::number(lanePage->getTrackIndex() + 1);
+    return name;
 }
 
 inline QString currentPageName(CRacewayWizard &wizard)
@@ -59,14 +65,33 @@ inline bool finish(CRacewayWizard &wizard)
 inline QStringList walkToFinish(CRacewayWizard &wizard)
 {
     QStringList pages { currentPageName(wizard) };
-    while (pages.last() != QLatin1String("Finish") && pages.size() < 60 && next(wizard))
+    while (pages.last() != QLatin1String("Finish") && pages.size() < 80 && next(wizard))
         pages << currentPageName(wizard);
     return pages;
 }
 
+// Goes on with Next until the named page; false when the wizard does not come to it.
+inline bool walkTo(CRacewayWizard &wizard, const QString &page)
+{
+    while (currentPageName(wizard) != page) {
+        if (currentPageName(wizard) == QLatin1String("Finish") || !next(wizard))
+            return false;
+    }
+    return true;
+}
+
+// The named widget of the page on screen; of the whole wizard when the page has none, as the
+// pages of all lanes hold widgets of the same names.
+template<typename Widget> Widget *control(CRacewayWizard &wizard, const QString &name)
+{
+    WizardPage *page = currentPage(wizard);
+    Widget *onPage = page ? page->findChild<Widget *>(name) : nullptr;
+    return onPage ? onPage : wizard.findChild<Widget *>(name);
+}
+
 inline bool choose(CRacewayWizard &wizard, const QString &box, const QString &entry)
 {
-    auto *choice = wizard.findChild<QComboBox *>(box);
+    auto *choice = control<QComboBox>(wizard, box);
     const int index = choice ? choice->findText(entry) : -1;
     if (index < 0)
         return false;
@@ -82,13 +107,13 @@ inline void typePort(CRacewayWizard &wizard, const QString &box, const QString &
 
 inline void typeInto(CRacewayWizard &wizard, const QString &field, const QString &text)
 {
-    wizard.findChild<QLineEdit *>(field)->setText(text);
+    control<QLineEdit>(wizard, field)->setText(text);
 }
 
 inline void tick(CRacewayWizard &wizard, const QStringList &boxes)
 {
     for (const QString &box : boxes)
-        wizard.findChild<QCheckBox *>(box)->setChecked(true);
+        control<QCheckBox>(wizard, box)->setChecked(true);
 }
 
 inline QString interfaceText(int type)
@@ -146,6 +171,34 @@ inline QStringList shownSettings(CRacewayWizard &wizard)
             shown << name + '=' + choice->currentText();
     }
     return shown;
+}
+
+// The output chooser of the page on screen for that output.
+inline CPortOutputWidget *chooserOf(CRacewayWizard &wizard, int output)
+{
+    for (CPortOutputWidget *chooser : currentPage(wizard)->findChildren<CPortOutputWidget *>()) {
+        if (chooser->getOutputIndex() == output)
+            return chooser;
+    }
+    return nullptr;
+}
+
+// "output=entry", with "!" after the entry for an inverted pin; no entry keeps the pin shown.
+inline void chooseOutputs(CRacewayWizard &wizard, const QStringList &choices)
+{
+    for (const QString &choice : choices) {
+        const int output = choice.section('=', 0, 0).toInt();
+        QString entry = choice.section('=', 1);
+        const bool inverted = entry.endsWith('!');
+        entry.chop(inverted ? 1 : 0);
+        CPortOutputWidget *chooser = chooserOf(wizard, output);
+        if (!chooser)
+            continue;
+        auto *pins = chooser->findChild<QComboBox *>();
+        if (!entry.isEmpty())
+            pins->setCurrentIndex(pins->findText(entry));
+        chooser->findChild<QCheckBox *>()->setChecked(inverted);
+    }
 }
 
 } // namespace RacewayWizardSteps

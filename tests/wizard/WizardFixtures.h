@@ -9,6 +9,7 @@
 #include "CLtAt2560Io.h"
 #include "CModalDriver.h"
 #include "CParallelPortIo.h"
+#include "CPortOutputWidget.h"
 #include "CRaceControlIo.h"
 #include "CRaceCoordinatorIo.h"
 #include "CRaceway.h"
@@ -97,6 +98,9 @@ inline QByteArray ioSettings(int type, const QString &port = QString())
     }
     default:
         io.reset(CRacewayIoFactory::createParallelPortIo(0x278, 2, 1));
+        // The output pages store " ---" as no pin, so a raceway shown untouched keeps it so.
+        for (int output = 1; output < CRacewayIo::NumberOfOutputs; ++output)
+            io->setOutputPin(output, CPortOutputWidget::NoPin, false);
         io->setInputPattern(0, 0x3F);
         io->setInputPattern(1, 0x3E);
         io->setOutputPin(1, 0x01, true);
@@ -166,5 +170,31 @@ inline int runWizard(
     });
     return start();
 }
+
+// Base of test classes that run one wizard many times, as the data management dialog keeps one
+// for the whole run: building it takes longer than most runs. Each test has the platform
+// fakes, and the interface object of its run goes before them.
+class CWizardRunsTest : public QObject
+{
+    Q_OBJECT
+
+protected:
+    CRacewayWizard &sharedWizard() { return *m_wizard; }
+    PlatformFakes &fakes() { return *m_fakes; }
+
+private slots:
+    void initTestCase() { m_wizard = std::make_unique<CRacewayWizard>(); }
+    void cleanupTestCase() { m_wizard.reset(); }
+    void init() { m_fakes = std::make_unique<PlatformFakes>(); }
+    void cleanup()
+    {
+        m_wizard->resetAllPages();
+        m_fakes.reset();
+    }
+
+private:
+    std::unique_ptr<PlatformFakes> m_fakes;
+    std::unique_ptr<CRacewayWizard> m_wizard;
+};
 
 } // namespace WizardFixtures

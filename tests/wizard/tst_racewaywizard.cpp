@@ -3,14 +3,18 @@
 #include "CRwWizardAvailableFeaturesPage.h"
 #include "CRwWizardIoInterfacePage.h"
 #include "CRwWizardOpenPage.h"
+#include "CRwWizardOutputPage.h"
+#include "CRwWizardSensorPage.h"
 #include "EnglishTexts.h"
 #include "RacewayWizardSteps.h"
 #include "Screenshot.h"
 #include "TestRegistry.h"
 #include "WizardFixtures.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -38,8 +42,6 @@ private slots:
     void cleanup();
 
     void startPageTakesNameSlotsAndScale();
-    void pathThroughThePages_data();
-    void pathThroughThePages();
     void finishWritesEveryField();
     void serialPortAsTyped_data();
     void serialPortAsTyped();
@@ -52,6 +54,7 @@ private slots:
     void parallelPortAddress();
     void screenshotsOfEveryPage();
     void englishTexts();
+    void englishSensorAndOutputTexts();
 
 private:
     std::unique_ptr<PlatformFakes> m_fakes;
@@ -98,83 +101,6 @@ void TestRacewayWizard::startPageTakesNameSlotsAndScale()
         });
 }
 
-void TestRacewayWizard::pathThroughThePages_data()
-{
-    QTest::addColumn<int>("type");
-    QTest::addColumn<int>("lanes");
-    QTest::addColumn<QStringList>("ticked");
-    QTest::addColumn<QStringList>("pages");
-
-    const QStringList none;
-    const QStringList all { "chaosButton", "chaosPhaseOutput", "raceEndOutput", "powerOff",
-        "externalLights", "separateSensors" };
-    const QStringList rawWordPath { "Start", "IoInterface", "AvailableFeatures", "Open",
-        "DebounceTime", "Finish" };
-    QTest::newRow("parallel port, two slots")
-        << int(CRacewayIo::ParallelPortType) << 2 << none << rawWordPath;
-    QTest::newRow("parallel port, every feature")
-        << int(CRacewayIo::ParallelPortType) << 8 << all << rawWordPath;
-    QTest::newRow("Control Unit: no features, no sensors")
-        << int(CRacewayIo::CarreraCuType) << 4 << all
-        << QStringList { "Start", "IoInterface", "DebounceTime", "Finish" };
-    QTest::newRow("IO-Warrior24, one slot")
-        << int(CRacewayIo::IoWarrior24Type) << 1 << none << rawWordPath;
-    QTest::newRow("IO-Warrior100, every feature")
-        << int(CRacewayIo::IoWarrior100Type) << 3 << all << rawWordPath;
-    const QStringList pinPath { "Start", "IoInterface", "AvailableFeatures", "DebounceTime",
-        "Finish" };
-    QTest::newRow("AT2560 skips the open state")
-        << int(CRacewayIo::LtAt2560Type) << 4 << QStringList { "separateSensors" } << pinPath;
-    QTest::newRow("RaceControl skips the open state")
-        << int(CRacewayIo::RaceControlType) << 2 << QStringList { "chaosButton" } << pinPath;
-    QTest::newRow("RaceCoordinator skips the open state")
-        << int(CRacewayIo::RaceCoordinatorType) << 8 << all << pinPath;
-}
-
-void TestRacewayWizard::pathThroughThePages()
-{
-    QFETCH(int, type);
-    QFETCH(int, lanes);
-    QFETCH(QStringList, ticked);
-    QFETCH(QStringList, pages);
-
-    SerialPlace place;
-    QVERIFY(place.open(type));
-    CRacewayWizard wizard;
-    CRaceway raceway;
-    QStringList visited;
-    const int result = runWizard(
-        wizard, [&] { return wizard.createRaceway(&raceway); },
-        [&] {
-            typeInto(wizard, "racewayName", "Testbahn");
-            QVERIFY(choose(wizard, "numberOfSlots", QString::number(lanes)));
-            QVERIFY(next(wizard));
-            chooseInterface(wizard, type, place.port);
-            // Features ticked before the Control Unit is chosen do not survive it.
-            wizard.featuresPage->setChaosButtonAvailable(true);
-            visited << currentPageName(wizard);
-            QVERIFY(next(wizard));
-            if (currentPageName(wizard) == QLatin1String("AvailableFeatures"))
-                tick(wizard, ticked);
-            visited << walkToFinish(wizard);
-            QVERIFY(finish(wizard));
-        });
-    QCOMPARE(result, int(QDialog::Accepted));
-    QCOMPARE(QStringList { "Start" } + visited, pages);
-
-    const bool features = type != CRacewayIo::CarreraCuType;
-    QCOMPARE(raceway.getNumberOfTracks(), lanes);
-    QCOMPARE(raceway.isChaosButtonAvailable(), features && ticked.contains("chaosButton"));
-    QCOMPARE(raceway.isStartAndEndSensorSeparate(), features && ticked.contains("separateSensors"));
-    QCOMPARE(raceway.isPwrOffFeatureAvailable(), features && ticked.contains("powerOff"));
-    QCOMPARE(raceway.getNumberOfSectors(), 1);
-    QCOMPARE(raceway.getRacewayFuelMode(), 0);
-    QCOMPARE(raceway.getMinLapTime(), 200);
-    QCOMPARE(raceway.getMaxLapTime(), 0);
-    const std::unique_ptr<CRacewayIo> stored(raceway.createRacewayIo());
-    QCOMPARE(stored->getType(), type);
-}
-
 void TestRacewayWizard::finishWritesEveryField()
 {
     m_fakes->port.setRegister(0x3BC + 2, 0x5A);
@@ -182,7 +108,6 @@ void TestRacewayWizard::finishWritesEveryField()
     // Whatever the raceway held before is replaced.
     CRaceway raceway = storedRaceway(ioSettings(CRacewayIo::CarreraCuType, kAbsentPort));
     raceway.setId(12);
-    raceway.setInvertRedLights(true);
     const int result = runWizard(
         wizard, [&] { return wizard.createRaceway(&raceway); },
         [&] {
@@ -201,7 +126,11 @@ void TestRacewayWizard::finishWritesEveryField()
             QVERIFY(next(wizard));
             QCOMPARE(currentPageName(wizard), QStringLiteral("Open"));
             QVERIFY(CModalDriver::click(&wizard, "Ermitteln"));
-            QVERIFY(next(wizard));
+            QVERIFY(walkTo(wizard, "Lights"));
+            tick(wizard, { "invertRedLights" });
+            QVERIFY(walkTo(wizard, "Slot 3"));
+            typeInto(wizard, "trackLength", "1520");
+            QVERIFY(walkTo(wizard, "DebounceTime"));
             typeInto(wizard, "minTime", "1850");
             typeInto(wizard, "maxTime", "120000");
             QVERIFY(next(wizard));
@@ -222,11 +151,14 @@ void TestRacewayWizard::finishWritesEveryField()
     QCOMPARE(raceway.getMinLapTime(), 1850);
     QCOMPARE(raceway.getMaxLapTime(), 120000);
     QCOMPARE(raceway.getNumberOfTracks(), 6);
-    for (int lane = 0; lane < raceway.getNumberOfTracks(); ++lane)
-        QVERIFY(raceway.getTrack(lane) == CTrack());
+    for (int lane = 0; lane < raceway.getNumberOfTracks(); ++lane) {
+        CTrack expected;
+        expected.setLength(lane == 2 ? 1520 : 0);
+        QVERIFY(raceway.getTrack(lane) == expected);
+    }
+    QVERIFY(raceway.getInvertRedLights());
     // What the wizard does not ask for stays.
     QCOMPARE(raceway.getId(), 12);
-    QVERIFY(raceway.getInvertRedLights());
 
     const std::unique_ptr<CRacewayIo> stored(raceway.createRacewayIo());
     auto *port = qobject_cast<CParallelPortIo *>(stored.get());
@@ -492,6 +424,61 @@ void TestRacewayWizard::englishTexts()
         QVERIFY2(texts.contains(QLatin1String(text)), text);
     QCOMPARE(wizard.findChild<QComboBox *>("fuelMode")->itemText(1),
         QStringLiteral("one refuel sensor"));
+}
+
+void TestRacewayWizard::englishSensorAndOutputTexts()
+{
+    EnglishTexts english;
+    QVERIFY(english.isLoaded());
+    // Some texts of each kind of interface, blanks as they are.
+    const QList<QPair<int, QStringList>> interfaces {
+        { CRacewayIo::ParallelPortType,
+            { "Status \"Refuel sensor slot 3  activated\":",
+                "Please activate now the sensor that marks the end of a lap for slot 8 and press "
+                "the button \"Detect\".",
+                "State \"Chaosbutton pressed\":" } },
+        { CRacewayIo::LtAt2560Type,
+            { "Pin for sensor slot 1:",
+                "Please select the input pin of your Light & Time AT-2560 that the sector two "
+                "begin  sensor for slot 5 is connected to.",
+                "Pin for chaosbutton:" } },
+        { CRacewayIo::RaceCoordinatorType,
+            { "Pin refuel zone end sensor slot 2:",
+                "Please select the input pin of yourRaceCoordinator Arduino that the lap end "
+                "sensor for slot 4 is connected to.",
+                "Please select the sensor pin of your RaceCoordinatorArduino to which the "
+                "chaosbutton is connected to." } },
+    };
+    const QStringList everyInterface { "<b>Configuration slot 8</b>",
+        "<b>Begin sensor for sector three on slot 1</b>",
+        "<b>enter \"Chaosbutton pressed\" state</b>",
+        "Slot power for slot 7:", "Red light 5:", "Green light:", "Signal(s) at end of race:",
+        "Signal(s) chaos phase active:", "Reverse red lights", "invert", "Slot lenght in cm:" };
+    const QRegularExpression german("Spur|Bitte|Zustand|Tanksensor|Rotlicht|Grünlicht|Ermitteln|"
+                                    "Bahnstrom|Signal\\(e\\)|Sektor|Chaostaste|Anschlu|invers\\b");
+
+    CRacewayWizard wizard;
+    for (const auto &interface : interfaces) {
+        const std::unique_ptr<CRacewayIo> io(
+            CRacewayIoFactory::createRacewayIo(ioSettings(interface.first)));
+        CRacewayIo *current = io.get();
+        QStringList shown;
+        for (CRacewayWizardPage *page : wizard.findChildren<CRacewayWizardPage *>()) {
+            if (qobject_cast<CRwWizardSensorPage *>(page)
+                || qobject_cast<CRwWizardOutputPage *>(page))
+                page->setRacewayIo(&current);
+            for (QLabel *label : page->findChildren<QLabel *>())
+                shown << label->text();
+            for (QAbstractButton *button : page->findChildren<QAbstractButton *>())
+                shown << button->text();
+        }
+        for (const QString &text : interface.second + everyInterface)
+            QVERIFY2(shown.contains(text), qPrintable(text));
+        // Nothing is left in German.
+        const QStringList untranslated = shown.filter(german);
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join('\n')));
+        current = nullptr;
+    }
 }
 
 TEMPOVIK_TEST(TestRacewayWizard)

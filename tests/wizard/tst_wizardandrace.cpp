@@ -1,10 +1,13 @@
 #include "CCarreraCuThread.h"
 #include "CEmulatedDevice.h"
 #include "CEventTap.h"
+#include "CFakeParallelPort.h"
 #include "CFakeRaceControlLibrary.h"
 #include "CRaceLogicHarness.h"
 #include "CRacewayList.h"
+#include "CRwWizardAvailableFeaturesPage.h"
 #include "CRwWizardIoInterfacePage.h"
+#include "CTestScope.h"
 #include "CarreraCuAnswers.h"
 #include "RacewayWizardSteps.h"
 #include "TestRegistry.h"
@@ -22,10 +25,91 @@ class TestWizardAndRace : public QObject
     Q_OBJECT
 
 private slots:
+    void parallelPortRacewayReportsWhatWasCaptured();
     void controlUnitRacewayOnATypedPortCountsLaps();
     void raceStartTakesTheBoxLinkBack_data();
     void raceStartTakesTheBoxLinkBack();
 };
+
+void TestWizardAndRace::parallelPortRacewayReportsWhatWasCaptured()
+{
+    constexpr quint16 statusRegister = 0x379;
+    constexpr quint16 dataRegister = 0x378;
+    constexpr qint16 idle = 0x7F;
+    // The words read while the chaos key, lane 1's and lane 2's sensor are active.
+    const QList<QPair<int, qint16>> sensorWords { { 9, 0x77 }, { 1, 0x7E }, { 2, 0x7D } };
+    CTestScope scope;
+    CFakeParallelPort port;
+    port.setRegister(statusRegister, idle);
+
+    CRacewayWizard wizard;
+    CRaceway raceway;
+    const auto scan = [&](qint16 word) {
+        port.setRegister(statusRegister, word);
+        QVERIFY(CModalDriver::click(&wizard, "Ermitteln"));
+        port.setRegister(statusRegister, idle);
+        QVERIFY(next(wizard));
+    };
+    const int result = runWizard(
+        wizard, [&] { return wizard.createRaceway(&raceway); },
+        [&] {
+            typeInto(wizard, "racewayName", "Kellerbahn");
+            QVERIFY(next(wizard));
+            QVERIFY(next(wizard));
+            tick(wizard, { "chaosButton", "powerOff", "externalLights" });
+            QVERIFY(next(wizard));
+            QCOMPARE(currentPageName(wizard), QStringLiteral("Open"));
+            scan(idle);
+            QCOMPARE(currentPageName(wizard), QStringLiteral("ChaosButton"));
+            scan(sensorWords.at(0).second);
+            QCOMPARE(currentPageName(wizard), QStringLiteral("PowerOffFeature"));
+            chooseOutputs(wizard, { "1=Pin2 (D0)", "2=Pin3 (D1)!" });
+            QVERIFY(next(wizard));
+            QCOMPARE(currentPageName(wizard), QStringLiteral("Lights"));
+            chooseOutputs(wizard, { "14=Pin9 (D7)!" });
+            QVERIFY(next(wizard));
+            QCOMPARE(currentPageName(wizard), QStringLiteral("Slot 1"));
+            scan(sensorWords.at(1).second);
+            QCOMPARE(currentPageName(wizard), QStringLiteral("Slot 2"));
+            scan(sensorWords.at(2).second);
+            QVERIFY(walkTo(wizard, "Finish"));
+            QVERIFY(finish(wizard));
+        });
+    QCOMPARE(result, int(QDialog::Accepted));
+
+    CRacewayList raceways;
+    QVERIFY(raceways.storeRaceway(raceway));
+    QSqlQueryModel *stored = raceways.setupShortModel();
+    const QModelIndexList named = stored->match(stored->index(0, 1), Qt::DisplayRole, "Kellerbahn");
+    QCOMPARE(named.size(), 1);
+    const CRaceway reloaded = raceways.getRacewayOfRow(named.first().row());
+    QVERIFY(reloaded.isChaosButtonAvailable());
+
+    // Built as the race logic builds it, reporting to a recording receiver.
+    const std::unique_ptr<CRacewayIo> io(reloaded.createRacewayIo());
+    CEventTap receiver;
+    io->setReceiver(&receiver);
+    io->start();
+    for (const auto &sensor : sensorWords) {
+        port.setRegister(statusRegister, sensor.second);
+        QTRY_VERIFY(!receiver.sensorSets.isEmpty()
+            && receiver.sensorSets.last().sensors.testBit(sensor.first));
+        for (const auto &other : sensorWords)
+            QCOMPARE(receiver.sensorSets.last().sensors.testBit(other.first), other == sensor);
+        port.setRegister(statusRegister, idle);
+        QTRY_VERIFY(!receiver.sensorSets.last().sensors.testBit(sensor.first));
+    }
+    io->stop();
+
+    // Each output on its pin, the inverted ones low while on.
+    const QList<QPair<QPair<int, bool>, qint16>> switched { { { 1, true }, 0x01 },
+        { { 2, true }, 0x01 }, { { 2, false }, 0x03 }, { { 14, false }, 0x83 },
+        { { 14, true }, 0x03 }, { { 1, false }, 0x02 } };
+    for (const auto &step : switched) {
+        io->setOutput(step.first.first, step.first.second);
+        QCOMPARE(port.writes().constLast(), qMakePair(dataRegister, step.second));
+    }
+}
 
 void TestWizardAndRace::controlUnitRacewayOnATypedPortCountsLaps()
 {

@@ -1,0 +1,64 @@
+#include "CCommandLineOptions.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace {
+QString mainText(const char *text)
+{
+    return QCoreApplication::translate("main", text);
+}
+} // namespace
+
+CCommandLineOptions::CCommandLineOptions(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Ilvo's Tempovik"));
+    parser.addHelpOption();
+
+    const QCommandLineOption quickRaceOption(QStringLiteral("quickRace"),
+        mainText("startet direkt ein schnelles Rennen mit Default Einstellungen"));
+    const QCommandLineOption windowedOption(QStringLiteral("windowed"),
+        mainText("startet das Programm als Fenster anstelle von Vollbild Modus."));
+    const QCommandLineOption connectOption(QStringLiteral("connect"),
+        mainText("Startet als Anzeige für Daten von <server_adresse>. <server_adresse> muß die "
+                 "ip-Adresse oder der Hostname sein auf dem der Tempovik ausgeführt wird. "
+                 "Alternativ kann auch <server_adresse>:<server_port> verwendet werden um auch "
+                 "den Port gezielt auswählen zu können."),
+        mainText("server_adresse"));
+    const QCommandLineOption portOption(QStringLiteral("port"),
+        mainText("Wartet auf <server_port> auf Verbindungen von zusätzlichen Anzeige Clients."),
+        mainText("server_port"));
+    const QCommandLineOption languageOption(QStringLiteral("language"),
+        mainText("Setzt die Sprache der Anwendung auf <locale> (zur Zeit werden nur \"de\" für "
+                 "deutsch und \"en\" für englisch unterstützt)"),
+        mainText("locale"));
+    const QCommandLineOption debugOption(QStringLiteral("debug"),
+        mainText("Öffnet mit der Anwendung ein Konsolenfenster in welchem Debuginformationen "
+                 "ausgegeben werden."));
+    const QCommandLineOption logOption(QStringLiteral("log"),
+        mainText("Speichert debug informationen in die Datei \"Tempovik_Debug.log\""));
+    const QCommandLineOption remoteShutdownOption(QStringLiteral("allowRemoteShutdown"),
+        mainText("Erlaubt dem Renn-PC, diesen PC als Anzeige (--connect) herunterzufahren."));
+    parser.addOptions({ quickRaceOption, windowedOption, connectOption, portOption,
+        languageOption, debugOption, logOption, remoteShutdownOption });
+
+    parser.process(arguments);
+
+    quickRace = parser.isSet(quickRaceOption);
+    clientMode = parser.isSet(connectOption);
+    address = parser.value(connectOption);
+    windowed = parser.isSet(windowedOption);
+    debugConsole = parser.isSet(debugOption);
+    debugLogFile = parser.isSet(logOption);
+    remoteShutdownAllowed = parser.isSet(remoteShutdownOption);
+    const QString portText = parser.value(portOption);
+    locale = parser.value(languageOption);
+
+    // toUShort gives 0 for letters, signs and numbers beyond 16 bits: the settings' port.
+    port = portText.isEmpty() ? 0 : portText.toUShort(nullptr, 10);
+    // A display client only shows another PC's race.
+    if (clientMode)
+        quickRace = false;
+}

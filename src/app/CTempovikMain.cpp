@@ -1,0 +1,327 @@
+#include "CTempovikMain.h"
+
+#include "CChampionshipOverviewDialog.h"
+#include "CCommandLineOptions.h"
+#include "CParallelPortAccess.h"
+#include "CProgramSettings.h"
+#include "CRace.h"
+#include "CRaceLogic.h"
+#include "CRaceSummaryDialog.h"
+#include "CRaceSettings.h"
+#include "CRacewayIoFactory.h"
+#include "CRacewayList.h"
+#include "CShutdownCountdown.h"
+#include "CSystemShutdown.h"
+#include "CTempovikNetworkClient.h"
+#include "CTempovikNetworkServer.h"
+#include "CTempovikPortSimulator.h"
+#include "CTournamentHeatOverviewDialog.h"
+#include "CTournamentManager.h"
+#include "CTournamentSummaryDialog.h"
+
+#include <QAction>
+#include <QDebug>
+#include <QTextCodec>
+#include <QTimer>
+
+CTempovikMain::CTempovikMain(QObject *parent, const CCommandLineOptions &options)
+    : CTempovikMain(parent, options, Environment())
+{ }
+
+CTempovikMain::CTempovikMain(
+    QObject *parent, const CCommandLineOptions &options, Environment givenEnvironment)
+    : QObject(parent), environment(std::move(givenEnvironment))
+{
+    // Every log line from here on is UTF-8, whatever the system's locale says.
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+
+    tournamentManager = std::make_unique<CTournamentManager>(this);
+    programSettings = std::make_unique<CProgramSettings>();
+    programSettings->load();
+    raceSettings = std::make_unique<CRaceSettings>();
+    raceSettings->loadDefault();
+    race = std::make_unique<CRace>(*raceSettings);
+    {
+        CRacewayList racewayList(this);
+        raceSettings->setRaceway(racewayList.getCurrentRaceway());
+    }
+
+    mainWindow = std::make_unique<CTempovikMainDialog>(programSettings.get(), raceSettings.get(),
+        race.get(),
+        environment.mainWindowOutputs ? environment.mainWindowOutputs()
+                                      : CTempovikMainDialog::Outputs());
+    raceLogic = std::make_unique<CRaceLogic>(programSettings.get(), race.get(), this);
+    // The raceway's hardware is taken only once the event loop runs and the window shows.
+    QTimer::singleShot(0, this, &CTempovikMain::adaptToRacewayOnFirstLoopPass);
+
+    buildResultDialogs();
+    mainWindow->getPortSimulator()->setEventReceiver(raceLogic.get());
+    buildShutdownCountdown();
+
+    if (options.isClientMode())
+        buildClientMode(options);
+    else
+        buildRaceMode(options);
+
+    showMainWindow(options.isWindowed());
+    raceLogic->vStop();
+    if (options.isQuickRace())
+        mainWindow->quickRaceTrigger();
+}
+
+CTempovikMain::~CTempovikMain()
+{
+    QObject::disconnect(mainWindow.get(), nullptr, raceLogic.get(), nullptr);
+    QObject::disconnect(raceLogic.get(), nullptr, mainWindow.get(), nullptr);
+    QObject::disconnect(mainWindow.get(), nullptr, tournamentManager.get(), nullptr);
+    QObject::disconnect(raceLogic.get(), nullptr, tournamentManager.get(), nullptr);
+    QObject::disconnect(tournamentManager.get(), nullptr, raceLogic.get(), nullptr);
+    if (networkServer) {
+        QObject::disconnect(raceLogic.get(), nullptr, networkServer.get(), nullptr);
+        QObject::disconnect(mainWindow.get(), nullptr, networkServer.get(), nullptr);
+        networkServer.reset();
+    }
+    if (networkClient) {
+        QObject::disconnect(networkClient.get(), nullptr, mainWindow.get(), nullptr);
+        networkClient.reset();
+    }
+    shutdownCountdown.reset();
+    systemShutdown.reset();
+    championshipOverviewDialog.reset();
+    heatOverviewDialog.reset();
+    tournamentSummaryDialog.reset();
+    raceSummaryDialog.reset();
+    raceLogic.reset();
+    mainWindow.reset();
+    race.reset();
+    raceSettings.reset();
+    programSettings.reset();
+    tournamentManager.reset();
+}
+
+void CTempovikMain::debugMessage(const QString &text)
+{
+    mainWindow->setAdditionalInfo(text);
+}
+
+void CTempovikMain::adaptToRacewayOnFirstLoopPass()
+{
+    // A quick race started from the command line has adopted the raceway at its start; doing
+    // it again would stop its hardware and drop its lanes' laps under way.
+    if (!raceLogic->isRaceRunning())
+        raceLogic->adaptToRaceway();
+    qDebug() << "CTempovikMain::adaptToRacewayOnFirstLoopPass: the race screen is up and the "
+                "raceway's interface is built";
+    emit firstLoopPassDone();
+}
+
+void CTempovikMain::buildResultDialogs()
+{
+    raceSummaryDialog = std::make_unique<CRaceSummaryDialog>(programSettings.get(), mainWindow.get());
+    raceSummaryDialog->setModal(true);
+    mainWindow->setRaceSummaryDialog(raceSummaryDialog.get());
+
+    tournamentSummaryDialog
+        = std::make_unique<CTournamentSummaryDialog>(programSettings.get(), mainWindow.get());
+    tournamentSummaryDialog->setTournament(tournamentManager->getTournament());
+    tournamentSummaryDialog->setModal(true);
+    mainWindow->setTournamentSummaryDialog(tournamentSummaryDialog.get());
+
+    heatOverviewDialog = std::make_unique<CTournamentHeatOverviewDialog>(mainWindow.get());
+    heatOverviewDialog->setTournament(tournamentManager->getTournament());
+    heatOverviewDialog->setModal(true);
+    mainWindow->setTournamentHeatOverviewDialog(heatOverviewDialog.get());
+
+    championshipOverviewDialog
+        = std::make_unique<CChampionshipOverviewDialog>(programSettings.get(), mainWindow.get());
+    championshipOverviewDialog->setModal(true);
+    mainWindow->setChampionshipOverviewDialog(championshipOverviewDialog.get());
+}
+
+void CTempovikMain::buildShutdownCountdown()
+{
+    systemShutdown = environment.systemShutdown ? environment.systemShutdown()
+                                                : std::make_unique<CSystemShutdown>();
+    shutdownCountdown = std::make_unique<CShutdownCountdown>(systemShutdown.get(), this);
+}
+
+void CTempovikMain::buildRaceMode(const CCommandLineOptions &options)
+{
+    networkServer = std::make_unique<CTempovikNetworkServer>(programSettings.get(),
+        raceSettings.get(), options.serverPort(), environment.listenAddress);
+    connectRaceLogicToMainWindow();
+    connectRaceLogicToServer();
+    connectMainWindowToRaceLogic();
+    connectServerAndMainWindow();
+    connectTournamentManager();
+    switchSimulatorOnWithoutParallelPort();
+}
+
+void CTempovikMain::buildClientMode(const CCommandLineOptions &options)
+{
+    mainWindow->enableClientMode();
+    shutdownCountdown->setRemoteShutdownAllowed(options.isRemoteShutdownAllowed());
+    networkClient = std::make_unique<CTempovikNetworkClient>(
+        options.serverAddress(), programSettings.get(), raceSettings.get());
+    connectClient();
+}
+
+void CTempovikMain::connectRaceLogicToMainWindow()
+{
+    CRaceLogic *logic = raceLogic.get();
+    CTempovikMainDialog *window = mainWindow.get();
+    connect(logic, &CRaceLogic::RaceEventHappened, window, &CTempovikMainDialog::HandleEventRace);
+    connect(logic, &CRaceLogic::RaceStarted, window, &CTempovikMainDialog::vSetUiRaceStarted);
+    connect(logic, &CRaceLogic::RecordedRaceStarted, window,
+        &CTempovikMainDialog::vSetUiRecordedRaceStarted);
+    connect(logic, &CRaceLogic::RaceStopped, window, &CTempovikMainDialog::vSetUiRaceStopped);
+    connect(logic, &CRaceLogic::RaceCancelled, window, &CTempovikMainDialog::vSetUiRaceStopped);
+    connect(logic, &CRaceLogic::RacePaused, window, &CTempovikMainDialog::vSetUiRacePaused);
+    connect(logic, &CRaceLogic::RaceResumed, window, &CTempovikMainDialog::vSetUiRaceResumed);
+    connect(logic, &CRaceLogic::UpdateLights, window, &CTempovikMainDialog::updateLightsDisplay);
+    connect(logic, &CRaceLogic::UpdateRaceTime, window, &CTempovikMainDialog::setRaceTime);
+    connect(logic, &CRaceLogic::raceInfoText, window, &CTempovikMainDialog::setAdditionalInfo);
+    connect(logic, &CRaceLogic::trackPowerStateChanged, window,
+        &CTempovikMainDialog::trackPowerNotification);
+    connect(logic, &CRaceLogic::tournamentRaceStarted, window,
+        &CTempovikMainDialog::setUiTournamentRaceStarted);
+    connect(logic, &CRaceLogic::emitRaceManagementEvent, window,
+        &CTempovikMainDialog::HandleRaceManagementEvent);
+}
+
+void CTempovikMain::connectRaceLogicToServer()
+{
+    CRaceLogic *logic = raceLogic.get();
+    CTempovikNetworkServer *server = networkServer.get();
+    connect(logic, &CRaceLogic::RaceEventHappened, server, &CTempovikNetworkServer::HandleEventRace);
+    connect(logic, &CRaceLogic::RaceStarted, server, &CTempovikNetworkServer::vSetUiRaceStarted);
+    connect(logic, &CRaceLogic::RecordedRaceStarted, server,
+        &CTempovikNetworkServer::vSetUiRecordedRaceStarted);
+    connect(logic, &CRaceLogic::RaceStopped, server, &CTempovikNetworkServer::vSetUiRaceStopped);
+    connect(logic, &CRaceLogic::RaceCancelled, server, &CTempovikNetworkServer::vSetUiRaceStopped);
+    connect(logic, &CRaceLogic::RacePaused, server, &CTempovikNetworkServer::vSetUiRacePaused);
+    connect(logic, &CRaceLogic::RaceResumed, server, &CTempovikNetworkServer::vSetUiRaceResumed);
+    connect(logic, &CRaceLogic::UpdateLights, server, &CTempovikNetworkServer::updateLightsDisplay);
+    connect(logic, &CRaceLogic::UpdateRaceTime, server, &CTempovikNetworkServer::setRaceTime);
+    connect(logic, &CRaceLogic::raceInfoText, server, &CTempovikNetworkServer::setAdditionalInfo);
+    connect(logic, &CRaceLogic::trackPowerStateChanged, server,
+        &CTempovikNetworkServer::trackPowerNotification);
+}
+
+void CTempovikMain::connectMainWindowToRaceLogic()
+{
+    CTempovikMainDialog *window = mainWindow.get();
+    CRaceLogic *logic = raceLogic.get();
+    connect(window, &CTempovikMainDialog::raceStartRecordedRace, logic,
+        &CRaceLogic::vStartRecordedRace);
+    connect(window, &CTempovikMainDialog::raceStartQuickRace, logic, &CRaceLogic::vStartQuickRace);
+    connect(window, &CTempovikMainDialog::raceStop, logic, &CRaceLogic::vStop);
+    connect(window, &CTempovikMainDialog::racePause, logic, &CRaceLogic::vPause);
+    connect(window, &CTempovikMainDialog::raceResume, logic, &CRaceLogic::resumeTriggered);
+    connect(window, &CTempovikMainDialog::raceStoreToDatabase, logic, &CRaceLogic::saveToDatabase);
+    connect(window, &CTempovikMainDialog::raceTrackPowerSwitch, logic, &CRaceLogic::allTracksPower);
+    connect(
+        window, &CTempovikMainDialog::raceTrackPowerToggle, logic, &CRaceLogic::trackPowerToggle);
+    connect(window, &CTempovikMainDialog::racewayChanged, logic, &CRaceLogic::adaptToRaceway);
+    connect(window, &CTempovikMainDialog::emitRaceManagementCommand, logic,
+        &CRaceLogic::handleRaceManagementCommand);
+}
+
+void CTempovikMain::connectServerAndMainWindow()
+{
+    CTempovikMainDialog *window = mainWindow.get();
+    CTempovikNetworkServer *server = networkServer.get();
+    connect(server, &CTempovikNetworkServer::debugMessage, this, &CTempovikMain::debugMessage);
+    connect(window, &CTempovikMainDialog::settingsChanged, server,
+        &CTempovikNetworkServer::onSettingsChanged);
+    connect(window, &CTempovikMainDialog::raceSettingsChanged, server,
+        &CTempovikNetworkServer::onRaceSettingsChanged);
+    connect(server, &CTempovikNetworkServer::clientConnected, window,
+        &CTempovikMainDialog::vSetUiRemoteClientConnected);
+    connect(server, &CTempovikNetworkServer::clientDisconnected, window,
+        &CTempovikMainDialog::vSetUiRemoteClientDisconnected);
+    connect(window, &CTempovikMainDialog::remoteClientShutdownTrigger, server,
+        &CTempovikNetworkServer::sendAppTerminationNotification);
+}
+
+void CTempovikMain::connectTournamentManager()
+{
+    CTempovikMainDialog *window = mainWindow.get();
+    CRaceLogic *logic = raceLogic.get();
+    CTournamentManager *manager = tournamentManager.get();
+    connect(manager, &CTournamentManager::showTournamentResults, window,
+        &CTempovikMainDialog::tournamentSummaryDialogTrigger);
+    connect(manager, &CTournamentManager::startTournamentRace, logic,
+        &CRaceLogic::startTournamentRace);
+    connect(manager, &CTournamentManager::stopTournamentRace, logic, &CRaceLogic::vStop);
+    connect(logic, &CRaceLogic::RaceStopped, manager, &CTournamentManager::tournamentRaceFinished);
+    connect(logic, &CRaceLogic::RaceCancelled, manager,
+        &CTournamentManager::tournamentRaceCancelled);
+}
+
+void CTempovikMain::connectClient()
+{
+    CTempovikNetworkClient *client = networkClient.get();
+    CTempovikMainDialog *window = mainWindow.get();
+    connect(client, &CTempovikNetworkClient::RaceEventHappened, window,
+        &CTempovikMainDialog::HandleEventRace);
+    connect(client, &CTempovikNetworkClient::RaceStarted, window,
+        &CTempovikMainDialog::vSetUiRaceStarted);
+    connect(client, &CTempovikNetworkClient::RecordedRaceStarted, window,
+        &CTempovikMainDialog::vSetUiRecordedRaceStarted);
+    connect(client, &CTempovikNetworkClient::RaceStopped, window,
+        &CTempovikMainDialog::vSetUiRaceStopped);
+    connect(client, &CTempovikNetworkClient::RacePaused, window,
+        &CTempovikMainDialog::vSetUiRacePaused);
+    connect(client, &CTempovikNetworkClient::RaceResumed, window,
+        &CTempovikMainDialog::vSetUiRaceResumed);
+    connect(client, &CTempovikNetworkClient::UpdateLights, window,
+        &CTempovikMainDialog::updateLightsDisplay);
+    connect(client, &CTempovikNetworkClient::UpdateRaceTime, window,
+        &CTempovikMainDialog::setRaceTime);
+    connect(client, &CTempovikNetworkClient::raceInfoText, window,
+        &CTempovikMainDialog::setAdditionalInfo);
+    connect(client, &CTempovikNetworkClient::trackPowerStateChanged, window,
+        &CTempovikMainDialog::trackPowerNotification);
+    connect(client, &CTempovikNetworkClient::settingsChanged, window,
+        &CTempovikMainDialog::onSettingsChanged);
+    connect(client, &CTempovikNetworkClient::raceSettingsChanged, window,
+        &CTempovikMainDialog::onRaceSettingsChanged);
+    connect(client, &CTempovikNetworkClient::updateDriversAndCars, window,
+        &CTempovikMainDialog::vPublishDriversAndCarsToTrackDisplays);
+    connect(client, &CTempovikNetworkClient::debugMessage, this, &CTempovikMain::debugMessage);
+    connect(client, &CTempovikNetworkClient::triggerShutdown, shutdownCountdown.get(),
+        &CShutdownCountdown::shutDownTriggerReceived);
+    connect(shutdownCountdown.get(), &CShutdownCountdown::debugMessage, this,
+        &CTempovikMain::debugMessage);
+}
+
+void CTempovikMain::showMainWindow(bool windowed)
+{
+    if (windowed) {
+        mainWindow->setWindowFlags(
+            Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+        mainWindow->setWindowState(Qt::WindowMaximized);
+    } else {
+        mainWindow->setWindowState(Qt::WindowFullScreen);
+    }
+    mainWindow->show();
+}
+
+void CTempovikMain::switchSimulatorOnWithoutParallelPort()
+{
+    if (!isParallelPortConfig(raceSettings->getRaceway().getIoSettings())
+        || CParallelPortAccess::isPortAvailable())
+        return;
+    auto *simulatorMode = mainWindow->findChild<QAction *>(QStringLiteral("simulatorMode"));
+    if (!simulatorMode) {
+        qWarning() << "CTempovikMain::switchSimulatorOnWithoutParallelPort: the race screen has "
+                      "no simulator mode";
+        return;
+    }
+    simulatorMode->setChecked(true);
+    qDebug() << "CTempovikMain::switchSimulatorOnWithoutParallelPort: no parallel port answers; "
+                "simulator mode is on";
+    mainWindow->setAdditionalInfo(
+        tr("Kein Parallelport gefunden: der Simulator Modus ist eingeschaltet."));
+}

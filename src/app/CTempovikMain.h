@@ -1,0 +1,100 @@
+#pragma once
+
+#include "CTempovikMainDialog.h"
+
+#include <QHostAddress>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class CChampionshipOverviewDialog;
+class CCommandLineOptions;
+class CProgramSettings;
+class CRace;
+class CRaceLogic;
+class CRaceSettings;
+class CRaceSummaryDialog;
+class CShutdownCountdown;
+class CSystemShutdown;
+class CTempovikNetworkClient;
+class CTempovikNetworkServer;
+class CTournamentManager;
+class CTournamentHeatOverviewDialog;
+class CTournamentSummaryDialog;
+
+// Builds every long-lived part of the program in a fixed order, wires them for race mode or
+// for display-client mode (option --connect), shows the race screen and, on request, starts
+// a quick race. Destroying it disconnects and destroys everything in reverse order.
+class CTempovikMain : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What the controller takes from the system unless a test puts something else in.
+    struct Environment
+    {
+        // The main window's sound, voices and hold on the display; real ones when empty.
+        std::function<CTempovikMainDialog::Outputs()> mainWindowOutputs;
+        // Where the display server listens; an empty address lets it choose.
+        QHostAddress listenAddress;
+        // Powers the display PC off; the system's login manager when empty.
+        std::function<std::unique_ptr<CSystemShutdown>()> systemShutdown;
+    };
+
+    CTempovikMain(QObject *parent, const CCommandLineOptions &options);
+    CTempovikMain(QObject *parent, const CCommandLineOptions &options, Environment environment);
+    ~CTempovikMain() override;
+
+    CTempovikMainDialog *getMainWindow() const { return mainWindow.get(); }
+    CRace *getRace() const { return race.get(); }
+    CTournamentManager *getTournamentManager() const { return tournamentManager.get(); }
+    CRaceLogic *getRaceLogic() const { return raceLogic.get(); }
+    CTempovikNetworkServer *getNetworkServer() const { return networkServer.get(); }
+    CTempovikNetworkClient *getNetworkClient() const { return networkClient.get(); }
+    CShutdownCountdown *getShutdownCountdown() const { return shutdownCountdown.get(); }
+
+public slots:
+    // Shows a status text of the network server or client in the race screen.
+    void debugMessage(const QString &text);
+
+signals:
+    // The event loop has made its first pass and the raceway's interface is built.
+    void firstLoopPassDone();
+
+private:
+    void adaptToRacewayOnFirstLoopPass();
+    void buildResultDialogs();
+    void buildShutdownCountdown();
+    void buildRaceMode(const CCommandLineOptions &options);
+    void buildClientMode(const CCommandLineOptions &options);
+    // Race mode, in this order: the race engine to the main window, then to the server;
+    // the main window's commands to the race engine; the server and the main window.
+    void connectRaceLogicToMainWindow();
+    void connectRaceLogicToServer();
+    void connectMainWindowToRaceLogic();
+    void connectServerAndMainWindow();
+    // Last, so that a heat that ends reaches the main window and the server first.
+    void connectTournamentManager();
+    void connectClient();
+    void showMainWindow(bool windowed);
+    // A newcomer without track hardware races on the port simulator at once.
+    void switchSimulatorOnWithoutParallelPort();
+
+    Environment environment;
+    std::unique_ptr<CTournamentManager> tournamentManager;
+    std::unique_ptr<CProgramSettings> programSettings;
+    std::unique_ptr<CRaceSettings> raceSettings;
+    std::unique_ptr<CRace> race;
+    std::unique_ptr<CTempovikMainDialog> mainWindow;
+    std::unique_ptr<CRaceLogic> raceLogic;
+    std::unique_ptr<CRaceSummaryDialog> raceSummaryDialog;
+    std::unique_ptr<CTournamentSummaryDialog> tournamentSummaryDialog;
+    std::unique_ptr<CTournamentHeatOverviewDialog> heatOverviewDialog;
+    std::unique_ptr<CChampionshipOverviewDialog> championshipOverviewDialog;
+    std::unique_ptr<CTempovikNetworkServer> networkServer;
+    std::unique_ptr<CTempovikNetworkClient> networkClient;
+    std::unique_ptr<CSystemShutdown> systemShutdown;
+    std::unique_ptr<CShutdownCountdown> shutdownCountdown;
+};

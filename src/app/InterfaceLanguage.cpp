@@ -1,0 +1,23 @@
+#include "InterfaceLanguage.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QLocale>
+#include <QTranslator>
+
+bool installInterfaceLanguage(QTranslator &translator, const QString &language)
+{
+    if (!language.isEmpty())
+        QLocale::setDefault(QLocale(language));
+    const QLocale locale;
+    if (!translator.load(locale, QStringLiteral("Tempovik"), QStringLiteral("_"),
+            QStringLiteral(":/languages/"))) {
+        if (locale.language() != QLocale::German)
+            qDebug() << "Couldn't load a language translation for" << locale
+                     << ". Application will be started with german user interface";
+        return false;
+    }
+    qDebug() << locale.uiLanguages();
+    QCoreApplication::installTranslator(&translator);
+    return true;
+}

@@ -1,0 +1,37 @@
+#include "CCommandLineOptions.h"
+#include "CTempovikMain.h"
+#include "CTerminationSignals.h"
+#include "DebugLog.h"
+#include "InterfaceLanguage.h"
+
+#include <QApplication>
+#include <QTranslator>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.8.0"));
+    const CCommandLineOptions options(QCoreApplication::arguments());
+    // --debug needs no window of its own here: the standard error stream is the console the
+    // program was started from.
+    if (options.isDebugLogFile())
+        startDebugLog(defaultDataFolder());
+
+    QTranslator translator;
+    installInterfaceLanguage(translator, options.language());
+
+    // Ctrl+C and a service stop end the event loop as closing the window does.
+    CTerminationSignals termination;
+    QObject::connect(&termination, &CTerminationSignals::terminationRequested, &application,
+        &QCoreApplication::quit);
+
+    int result = 0;
+    {
+        CTempovikMain controller(&application, options);
+        QApplication::setQuitOnLastWindowClosed(true);
+        result = QApplication::exec();
+    }
+    QCoreApplication::removeTranslator(&translator);
+    stopDebugLog();
+    return result;
+}

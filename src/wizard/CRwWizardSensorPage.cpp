@@ -1,0 +1,90 @@
+#include "CRwWizardSensorPage.h"
+
+#include "CInputPinWidget.h"
+#include "CPortStatusWidget.h"
+#include "CRacewayIo.h"
+#include "CRacewayWizard.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+bool reportsSensorsByPin(int type)
+{
+    return type == CRacewayIo::LtAt2560Type || type == CRacewayIo::RaceCoordinatorType;
+}
+} // namespace
+
+CRwWizardSensorPage::CRwWizardSensorPage(CRacewayWizard *wizard, int sensor, const Texts &texts)
+    : CRacewayWizardPage(wizard)
+    , pageLayout(new QVBoxLayout(this))
+    , sensor(sensor)
+    , texts(texts)
+    , titleLabel(new QLabel(texts.title))
+    , textLabel(new QLabel)
+    , portWidget(new CPortStatusWidget(this))
+{
+    textLabel->setWordWrap(true);
+    pageLayout->addWidget(titleLabel);
+    pageLayout->addWidget(textLabel);
+    pageLayout->addWidget(portWidget);
+    pageLayout->addStretch(1);
+    connect(portWidget, &CPortStatusWidgetBase::clicked, this, &CRwWizardSensorPage::vScanPort);
+}
+
+CPortStatusWidgetBase *CRwWizardSensorPage::createPortWidget(int type)
+{
+    CPortStatusWidgetBase *widget = nullptr;
+    switch (type) {
+    case CRacewayIo::LtAt2560Type:
+        widget = new CInputPinWidget(false, this);
+        widget->setText(texts.pinCaption);
+        textLabel->setText(texts.at2560Text);
+        break;
+    case CRacewayIo::RaceCoordinatorType:
+        widget = new CInputPinWidget(true, this);
+        widget->setText(texts.pinCaption);
+        textLabel->setText(texts.raceCoordinatorText);
+        break;
+    default:
+        widget = new CPortStatusWidget(this);
+        widget->setText(texts.hexCaption);
+        textLabel->setText(texts.hexText);
+        break;
+    }
+    return widget;
+}
+
+void CRwWizardSensorPage::setRacewayIo(CRacewayIo **io)
+{
+    CRacewayWizardPage::setRacewayIo(io);
+    const CRacewayIo *current = currentIo();
+    CPortStatusWidgetBase *widget = createPortWidget(current ? current->getType() : 0);
+    delete pageLayout->replaceWidget(portWidget, widget);
+    delete portWidget;
+    portWidget = widget;
+    connect(portWidget, &CPortStatusWidgetBase::clicked, this, &CRwWizardSensorPage::vScanPort);
+    if (current)
+        portWidget->setValue(current->getInputPattern(sensor));
+}
+
+void CRwWizardSensorPage::resetPage()
+{
+    const CRacewayIo *current = currentIo();
+    if (isEditing() || !current || reportsSensorsByPin(current->getType()))
+        return;
+    portWidget->setValue(current->getInputPattern(sensor));
+}
+
+void CRwWizardSensorPage::storeChosenPin()
+{
+    CRacewayIo *current = currentIo();
+    if (current && reportsSensorsByPin(current->getType()))
+        current->setInputPattern(sensor, portWidget->value());
+}
+
+void CRwWizardSensorPage::vScanPort()
+{
+    if (CRacewayIo *current = currentIo())
+        portWidget->setValue(current->scanInput(sensor));
+}

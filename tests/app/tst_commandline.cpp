@@ -1,0 +1,88 @@
+#include "CCommandLineOptions.h"
+#include "TestRegistry.h"
+
+#include <QtTest>
+
+// Command lines the parser accepts; those it refuses end the process and are run against
+// the real program instead.
+class TestCommandLineOptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void argumentsGiveTheGetters_data();
+    void argumentsGiveTheGetters();
+};
+
+void TestCommandLineOptions::argumentsGiveTheGetters_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("quickRace");
+    QTest::addColumn<bool>("clientMode");
+    QTest::addColumn<QString>("serverAddress");
+    QTest::addColumn<bool>("windowed");
+    QTest::addColumn<int>("serverPort");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("debugConsole");
+    QTest::addColumn<bool>("debugLogFile");
+    QTest::addColumn<bool>("remoteShutdown");
+
+    QTest::newRow("none") << QStringList() << false << false << "" << false << 0 << "" << false
+                          << false << false;
+    QTest::newRow("quick race") << QStringList { "--quickRace" } << true << false << "" << false
+                                << 0 << "" << false << false << false;
+    // A display client never starts a race of its own.
+    QTest::newRow("quick race as display client")
+        << QStringList { "--quickRace", "--connect", "192.168.0.5" } << false << true
+        << "192.168.0.5" << false << 0 << "" << false << false << false;
+    // Host and port are split by the client, not here.
+    QTest::newRow("client with port") << QStringList { "--connect", "host:5000" } << false
+                                      << true << "host:5000" << false << 0 << "" << false
+                                      << false << false;
+    QTest::newRow("windowed") << QStringList { "--windowed" } << false << false << "" << true
+                              << 0 << "" << false << false << false;
+    QTest::newRow("port") << QStringList { "--port", "5000" } << false << false << "" << false
+                          << 5000 << "" << false << false << false;
+    QTest::newRow("port after =") << QStringList { "--port=5000" } << false << false << ""
+                                  << false << 5000 << "" << false << false << false;
+    QTest::newRow("highest port") << QStringList { "--port", "65535" } << false << false << ""
+                                  << false << 65535 << "" << false << false << false;
+    // What is no port number leaves the port to the program settings.
+    QTest::newRow("port letters") << QStringList { "--port", "abc" } << false << false << ""
+                                  << false << 0 << "" << false << false << false;
+    QTest::newRow("port beyond 16 bits") << QStringList { "--port", "70000" } << false << false
+                                         << "" << false << 0 << "" << false << false << false;
+    QTest::newRow("negative port") << QStringList { "--port", "-1" } << false << false << ""
+                                   << false << 0 << "" << false << false << false;
+    QTest::newRow("negative port after =") << QStringList { "--port=-1" } << false << false << ""
+                                   << false << 0 << "" << false << false << false;
+    QTest::newRow("empty port") << QStringList { "--port=" } << false << false << "" << false
+                                << 0 << "" << false << false << false;
+    QTest::newRow("language") << QStringList { "--language", "en" } << false << false << ""
+                              << false << 0 << "en" << false << false << false;
+    QTest::newRow("debug and log") << QStringList { "--debug", "--log" } << false << false << ""
+                                   << false << 0 << "" << true << true << false;
+    QTest::newRow("display PC that may be powered off")
+        << QStringList { "--connect", "racepc", "--allowRemoteShutdown" } << false << true
+        << "racepc" << false << 0 << "" << false << false << true;
+}
+
+void TestCommandLineOptions::argumentsGiveTheGetters()
+{
+    QFETCH(QStringList, arguments);
+    arguments.prepend(QStringLiteral("tempovik"));
+    const CCommandLineOptions options(arguments);
+
+    QTEST(options.isQuickRace(), "quickRace");
+    QTEST(options.isClientMode(), "clientMode");
+    QTEST(options.serverAddress(), "serverAddress");
+    QTEST(options.isWindowed(), "windowed");
+    QTEST(int(options.serverPort()), "serverPort");
+    QTEST(options.language(), "language");
+    QTEST(options.isDebugConsole(), "debugConsole");
+    QTEST(options.isDebugLogFile(), "debugLogFile");
+    QTEST(options.isRemoteShutdownAllowed(), "remoteShutdown");
+}
+
+TEMPOVIK_TEST(TestCommandLineOptions)
+#include "tst_commandline.moc"

@@ -1,0 +1,168 @@
+#include "CDatabase.h"
+#include "CTestScope.h"
+#include "TempovikSettings.h"
+#include "TestRegistry.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Under the sanitizers a start takes a while; no wait below is a pause, each ends as soon as
+// what it waits for has happened.
+constexpr int StartTimeoutMs = 120000;
+const QString FirstPassLine = QStringLiteral("CTempovikMain::adaptToRacewayOnFirstLoopPass");
+
+// The program as a user starts it, in the scope's folder, with a home of its own.
+class ProgramRun
+{
+public:
+    explicit ProgramRun(const CTestScope &scope)
+    {
+        const QString home = scope.filePath(QStringLiteral("home"));
+        QDir().mkpath(home + QStringLiteral("/.config"));
+        QDir().mkpath(home + QStringLiteral("/.local/share"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(scope.path());
+        process.setProgram(QStringLiteral(TEMPOVIK_PROGRAM));
+
+        // A display server of its own port, so runs side by side never meet.
+        QSettings settings(home + QStringLiteral("/.config/") + TempovikSettings::organisationName()
+                + QLatin1Char('/') + TempovikSettings::applicationName()
+                + QStringLiteral(".conf"),
+            QSettings::IniFormat);
+        settings.setValue(QStringLiteral("network/Port"), 0);
+    }
+
+    // Runs to the end; false when it did not end in time.
+    bool run(const QStringList &arguments)
+    {
+        process.setArguments(arguments);
+        process.start();
+        return process.waitForFinished(StartTimeoutMs);
+    }
+
+    QString standardError() { return QString::fromLocal8Bit(process.readAllStandardError()); }
+
+    QProcess process;
+};
+
+} // namespace
+
+// The real program: what its command line does before any window, and one start and stop.
+class TestProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void helpListsEveryOption();
+    void refusedCommandLineMakesNoFile_data();
+    void refusedCommandLineMakesNoFile();
+    void startsAndEndsOnSigterm();
+
+private:
+    std::unique_ptr<CTestScope> scope;
+};
+
+void TestProgram::init()
+{
+    scope = std::make_unique<CTestScope>();
+}
+
+void TestProgram::cleanup()
+{
+    scope.reset();
+}
+
+void TestProgram::helpListsEveryOption()
+{
+    ProgramRun program(*scope);
+    QVERIFY(program.run({ QStringLiteral("--help") }));
+    QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.process.exitCode(), 0);
+    const QString help = QString::fromLocal8Bit(program.process.readAllStandardOutput());
+    for (const char *expected : { "Ilvo's Tempovik", "--quickRace", "--windowed",
+             "--connect <server_adresse>", "--port <server_port>", "--language <locale>",
+             "--debug", "--log", "--allowRemoteShutdown", "--help" })
+        QVERIFY2(help.contains(QLatin1String(expected)), expected);
+    QVERIFY(!QFile::exists(scope->filePath(QStringLiteral("tempovik.db"))));
+}
+
+void TestProgram::refusedCommandLineMakesNoFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("unknown option") << QStringList { "--bogus" } << "Unknown option 'bogus'";
+    QTest::newRow("port without its value") << QStringList { "--port" } << "Missing value";
+    // One dash makes a bundle of one-letter options.
+    QTest::newRow("one dash") << QStringList { "-quickRace", "--log" } << "Unknown options";
+}
+
+void TestProgram::refusedCommandLineMakesNoFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+
+    ProgramRun program(*scope);
+    QVERIFY(program.run(arguments));
+    QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+    QVERIFY(program.process.exitCode() != 0);
+    const QString errorText = program.standardError();
+    QVERIFY2(errorText.contains(error), qPrintable(errorText));
+    QVERIFY(!QFile::exists(scope->filePath(QStringLiteral("tempovik.db"))));
+    QVERIFY(!QFile::exists(scope->filePath(QStringLiteral("Tempovik_Debug.log"))));
+}
+
+void TestProgram::startsAndEndsOnSigterm()
+{
+    ProgramRun program(*scope);
+    program.process.setArguments({ QStringLiteral("--log"), QStringLiteral("--quickRace") });
+    program.process.setReadChannel(QProcess::StandardError);
+    program.process.start();
+    QVERIFY(program.process.waitForStarted(StartTimeoutMs));
+
+    QString errorText;
+    const QDeadlineTimer deadline(StartTimeoutMs);
+    while (!errorText.contains(FirstPassLine) && !deadline.hasExpired()
+        && program.process.state() == QProcess::Running) {
+        if (program.process.waitForReadyRead(int(deadline.remainingTime())))
+            errorText += program.standardError();
+    }
+    QVERIFY2(errorText.contains(FirstPassLine), qPrintable(errorText.right(2000)));
+
+    program.process.terminate();
+    QVERIFY(program.process.waitForFinished(StartTimeoutMs));
+    errorText += program.standardError();
+    QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.process.exitCode() == 0, qPrintable(errorText.right(2000)));
+
+    QFile log(scope->filePath(QStringLiteral("Tempovik_Debug.log")));
+    QVERIFY(log.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString logText = QString::fromUtf8(log.readAll());
+    QCOMPARE(logText.count(QStringLiteral("******************** System Info ********************")),
+        1);
+    QVERIFY(logText.contains(FirstPassLine));
+
+    QVERIFY(QFile::exists(scope->filePath(QStringLiteral("tempovik.db"))));
+    CDatabase *database = CDatabase::getInstance();
+    QCOMPARE(database->getStatus(), CDatabase::Status::Ready);
+    CDatabase::releaseInstance();
+}
+
+TEMPOVIK_TEST(TestProgram)
+#include "tst_program.moc"
