@@ -3821,6 +3821,18 @@
         <source>Das Qualifying ist beendet. Möchtest Du es wiederholen oder mit dem Rennen fortfahren?</source>
         <translation>The qualifying is finished. Do you want to repeat the qualifying or do you want to continue with the race?</translation>
     </message>
+    <message>
+        <source>Wettkampf speichern als ...</source>
+        <translation>Save tournament as ...</translation>
+    </message>
+    <message>
+        <source>Wettkampf-Datei (*.tournament)</source>
+        <translation>Tournament file (*.tournament)</translation>
+    </message>
+    <message>
+        <source>Wettkampf Datei zum laden auswählen</source>
+        <translation>Select tournament file</translation>
+    </message>
 </context>
 <context>
     <name>CPortOutputWidget</name>

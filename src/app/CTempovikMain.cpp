@@ -249,6 +249,14 @@ void CTempovikMain::connectTournamentManager()
     CTempovikMainDialog *window = mainWindow.get();
     CRaceLogic *logic = raceLogic.get();
     CTournamentManager *manager = tournamentManager.get();
+    connect(window, &CTempovikMainDialog::configureTournament, manager,
+        &CTournamentManager::showConfigureTournament);
+    connect(window, &CTempovikMainDialog::tournamentTriggered, manager,
+        &CTournamentManager::tournamentTrigger);
+    connect(window, &CTempovikMainDialog::storeTournament, manager,
+        &CTournamentManager::storeTournamentAsJson);
+    connect(window, &CTempovikMainDialog::loadTournament, manager,
+        &CTournamentManager::loadTournamentFromJson);
     connect(manager, &CTournamentManager::showTournamentResults, window,
         &CTempovikMainDialog::tournamentSummaryDialogTrigger);
     connect(manager, &CTournamentManager::startTournamentRace, logic,

@@ -1,15 +1,22 @@
 #include "CTempovikMainDialog.h"
 
+#include "CCarList.h"
 #include "CChampionshipOverviewDialog.h"
+#include "CDriverList.h"
 #include "CInfoFrame.h"
 #include "CLights.h"
 #include "CProgramSettings.h"
+#include "CQrCodeReaderDialog.h"
 #include "CRace.h"
 #include "CRaceManagementDialog.h"
 #include "CRaceSettings.h"
 #include "CRacewayList.h"
 #include "CSoundHandler.h"
+#include "CTempovikDataDialog.h"
 #include "CTempovikPortSimulator.h"
+#include "CTempovikRaceMembersDialog.h"
+#include "CTempovikRaceSettings.h"
+#include "CTempovikSettings.h"
 #include "CTournamentHeatOverviewDialog.h"
 #include "CTournamentSummaryDialog.h"
 #include "CTrackDisplayClassic.h"
@@ -67,6 +74,7 @@ CTempovikMainDialog::CTempovikMainDialog(CProgramSettings *settings, CRaceSettin
         outputs.keepAwake = CKeepAwake::create();
     racewayList = new CRacewayList(this);
     simulator = new CTempovikPortSimulator(this);
+    createDialogs();
     setupPhaseEndDialogs();
     setupUi();
     setupResultWindows();
@@ -82,7 +90,14 @@ CTempovikMainDialog::~CTempovikMainDialog()
 {
     clearTrackDisplays();
     soundHandler.reset();
+    delete settingsDialog;
+    delete dataDialog;
+    delete raceSettingsDialog;
+    delete qrReaderDialog;
+    delete participantsDialog;
     delete simulator;
+    delete driverList;
+    delete carList;
     delete racewayList;
     outputs.keepAwake.reset();
 }
@@ -138,6 +153,8 @@ void CTempovikMainDialog::setupUi()
     mainLayout->addLayout(lightsRow);
     mainLayout->addLayout(displayRow);
     mainLayout->addLayout(infoRow);
+    setupQrCodeShortcuts();
+    connectDialogActions();
 }
 
 void CTempovikMainDialog::clearTrackDisplays()
@@ -296,6 +313,7 @@ void CTempovikMainDialog::onSettingsChanged()
     applySoundFiles();
     applySettingsToTrackDisplays();
     vPublishDriversAndCarsToTrackDisplays();
+    qrReaderDialog->setSettings(settings);
 }
 
 void CTempovikMainDialog::setRaceSummaryDialog(CRaceSummaryDialog *dialog)

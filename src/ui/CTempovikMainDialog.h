@@ -16,7 +16,9 @@
 #include <functional>
 #include <memory>
 
+class CCarList;
 class CChampionshipOverviewDialog;
+class CDriverList;
 class CInfoFrame;
 class CLights;
 class CProgramSettings;
@@ -27,8 +29,12 @@ class CRaceSettings;
 class CRaceSummaryDialog;
 class CRacewayList;
 class CSoundHandler;
+class CTempovikDataDialog;
 class CTempovikPortSimulator;
 class CTempovikRaceAnalyzer;
+class CTempovikRaceMembersDialog;
+class CTempovikRaceSettings;
+class CTempovikSettings;
 class CTournamentHeatOverviewDialog;
 class CTournamentSummaryDialog;
 class CTrackDisplay;
@@ -125,6 +131,12 @@ signals:
 
     void emitRaceManagementCommand(const CRaceManagementCommand &command);
 
+    // For the tournament manager: the QR reader lets the configuration pick participants.
+    void configureTournament(QDialog *qrReader);
+    void tournamentTriggered();
+    void storeTournament(const QString &fileName);
+    void loadTournament(const QString &fileName);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -144,6 +156,27 @@ private slots:
     void remoteShutdownTriggered();
 
     void racePauseTrigger();
+
+    void showSettings();
+    void showDataDialog();
+    void showRaceSettings();
+    void showRaceParticipantsDialog();
+
+    void qrCodeShortcutTrack1();
+    void qrCodeShortcutTrack2();
+    void qrCodeShortcutTrack3();
+    void qrCodeShortcutTrack4();
+    void qrCodeShortcutTrack5();
+    void qrCodeShortcutTrack6();
+    void qrCodeShortcutTrack7();
+    void qrCodeShortcutTrack8();
+    void qrCodeShortcutTrack(int lane);
+    void showQrCodeDetectorDialog(int lane);
+
+    void showTournamentConfiguration();
+    void startTournamentTrigger();
+    void showStoreTournament();
+    void showLoadTournament();
 
     void raceSummaryDialogTrigger();
     void showRaceAnalyzer();
@@ -182,6 +215,12 @@ private:
     void showMenu(QMenu *menu, bool shown);
     bool isMuted() const;
 
+    // The settings, data, race settings, QR reader and participants dialogs, owned by the window.
+    void createDialogs();
+    void connectDialogActions();
+    void setupQrCodeShortcuts();
+    // After the settings or the data dialog was accepted.
+    void applyChangedSettings();
     // The fastest-lap list, and the actions and panel click that open the result windows.
     void setupResultWindows();
 
@@ -196,7 +235,13 @@ private:
     CRaceManagementDialog *qualifyingFinishedDialog = nullptr;
     CLights *lights = nullptr;
     CRacewayList *racewayList = nullptr;
+    CCarList *carList = nullptr;
+    CDriverList *driverList = nullptr;
+    CTempovikRaceSettings *raceSettingsDialog = nullptr;
+    CTempovikSettings *settingsDialog = nullptr;
+    CTempovikDataDialog *dataDialog = nullptr;
     CQrCodeReaderDialog *qrReaderDialog = nullptr;
+    CTempovikRaceMembersDialog *participantsDialog = nullptr;
     CTempovikRaceAnalyzer *analyzer = nullptr;
     CProgramSettings *settings;
     CRaceSettings *raceSettings;

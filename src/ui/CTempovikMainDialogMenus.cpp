@@ -154,10 +154,8 @@ void CTempovikMainDialog::fillMenus()
 // Wiring a dialog in takes its action off this list.
 void CTempovikMainDialog::markUnavailableActions()
 {
-    for (QAction *action : { participantsAction, summaryAction, raceSettingsAction,
-             createTournamentAction, startStopTournamentAction, tournamentResultsAction,
-             heatsAction, storeTournamentAction, loadTournamentAction, championshipsAction,
-             settingsAction, dataAction })
+    for (QAction *action : { summaryAction, tournamentResultsAction, heatsAction,
+             championshipsAction })
         setAvailable(action, false);
 }
 

@@ -1,10 +1,13 @@
 #include "CTempovikMainDialog.h"
 
 #include "CCar.h"
+#include "CCarList.h"
 #include "CDriver.h"
+#include "CDriverList.h"
 #include "CRace.h"
 #include "CRaceManagementDialog.h"
 #include "CRaceSettings.h"
+#include "CTempovikRaceMembersDialog.h"
 #include "CTempovikPortSimulator.h"
 
 #include <QAction>
@@ -33,9 +36,12 @@ void CTempovikMainDialog::applyRaceParticipants()
     race->clearRaceMembers();
     const int lanes = qMin(numberOfLanes(), int(CRaceSettings::NumberOfSlots));
     for (int lane = 0; lane < lanes; ++lane) {
-        // Every lane drives with the default driver and car until participants can be chosen.
-        const CDriver driver;
-        const CCar car;
+        // Index 0 of either box is "---": that lane drives with the default driver or car.
+        const int driverIndex = participantsDialog->getDriverIndex(lane);
+        const CDriver driver = driverIndex > 0 ? driverList->getDriver(driverIndex - 1) : CDriver();
+        const CCar car = participantsDialog->getCarIndex(lane) >= 1
+            ? carList->getCar(participantsDialog->getCarId(lane))
+            : CCar();
         race->addRaceMember(driver, car);
         raceSettings->setDriverOfSlot(driver, lane);
         raceSettings->setCarOfSlot(car, lane);

@@ -90,6 +90,7 @@ private slots:
     void windowedStartIsAMaximisedFramedWindowThatEndsTheProgram();
     void newcomerRacesOnTheSimulator_data();
     void newcomerRacesOnTheSimulator();
+    void raceScreenOffersTheDialogsAndTheTournamentManager();
 };
 
 void TestControllerStart::interfaceWaitsForTheFirstLoopPass()
@@ -179,6 +180,28 @@ void TestControllerStart::newcomerRacesOnTheSimulator()
     QCOMPARE(controller->getMainWindow()->findChild<QAction *>("simulatorMode")->isChecked(),
         simulatorMode);
     QCOMPARE(infoLine(*controller).isEmpty(), !simulatorMode);
+}
+
+void TestControllerStart::raceScreenOffersTheDialogsAndTheTournamentManager()
+{
+    ControllerFixture fixture;
+    const std::unique_ptr<CTempovikMain> controller = fixture.start();
+    QSignalSpy firstPass(controller.get(), &CTempovikMain::firstLoopPassDone);
+    QVERIFY(waitForSignals(firstPass));
+    CTempovikMainDialog *window = controller->getMainWindow();
+    for (const char *name : { "raceSettings", "participants", "settings", "dataManagement",
+             "createTournament", "startStopTournament", "storeTournament", "loadTournament" }) {
+        const QAction *action = window->findChild<QAction *>(QLatin1String(name));
+        QVERIFY2(action && action->isEnabled(), name);
+    }
+
+    // The race screen's tournament command reaches the controller's tournament manager, which
+    // opens its configuration.
+    CModalDriver driver;
+    driver.reject();
+    window->findChild<QAction *>("createTournament")->trigger();
+    QCOMPARE(driver.titles(), QStringList { "Wettkampfkonfiguration" });
+    QVERIFY(driver.unexpected().isEmpty());
 }
 
 TEMPOVIK_TEST(TestControllerStart)

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 // Writes down every request: "awake" while a race runs, "may sleep" when it stops.
@@ -32,16 +33,19 @@ private:
 };
 
 // The race screen on a raceway of its own, as the controller builds it: a database in a
-// temporary folder whose current raceway is the given one, the engine of CRaceLogicHarness
+// temporary folder whose current raceway is the given one (filled by `seed` before the window
+// reads it), the engine of CRaceLogicHarness
 // (not yet connected), fake clips named after their purpose ("red.wav", "green.wav", ...),
 // lane voices and the display's keep-awake writing into logs.
 class MainDialogFixture
 {
 public:
     explicit MainDialogFixture(const CRaceway &raceway, const CProgramSettings &base = {},
-        const CRaceSettings &raceSettings = {})
+        const CRaceSettings &raceSettings = {}, const std::function<void()> &seed = {})
         : harness(raceway, raceSettings), settings(base)
     {
+        if (seed)
+            seed();
         settings.setRedLightSound(QStringLiteral("red.wav"));
         settings.setGreenLightSound(QStringLiteral("green.wav"));
         settings.setYellowLightSound(QStringLiteral("yellow.wav"));

@@ -298,7 +298,7 @@ void TestMainDialogMenus::actionTexts_data()
         { "pauseRace", "Rennen &pausieren", "Ctrl+P", "Ein laufendes Rennen pausieren",
             "&Pause race", "Ctrl+P", "Pause the ongoing race", true },
         { "participants", "&Teilnehmer konfigurieren", "Ctrl+T", "Rennteilnehmer festlegen",
-            "Configure par&ticipants", "Ctrl+T", "define race participants", false },
+            "Configure par&ticipants", "Ctrl+T", "define race participants", true },
         { "storeRace", "Rennen sp&eichern", "Ctrl+E", "Das abgeschlossene Rennen abspeichern",
             "Stor&e race", "Ctrl+E", "Store the finished race", true },
         { "raceSummary", "&Zusammenfassung anzeigen", "Ctrl+Z",
@@ -306,28 +306,28 @@ void TestMainDialogMenus::actionTexts_data()
             "Show the data of the last race", false },
         { "raceSettings", "Rennen &konfigurieren", "Ctrl+R",
             "Einstellungen für ein Rennen vornehmen", "configure race", "Ctrl+I",
-            "Configure settings for a race", false },
+            "Configure settings for a race", true },
         { "createTournament", "&Wettkampf erstellen", "Ctrl+W",
             "Ein Wettkampf Rennen anlegen und konfigurieren", "&create tournament", "Ctrl+O",
-            "create and configure a tournament", false },
+            "create and configure a tournament", true },
         { "startStopTournament", "Wettkampf starten", "Ctrl+Alt+S",
             "Den Wettkampf starten oder anhalten", "start tournament", "Ctrl+Alt+T",
-            "start or stop the tournament", false },
+            "start or stop the tournament", true },
         { "heats", "&Läufe anzeigen", "", "Übersicht der geplanten Läufe des Wettkampfes anzeigen",
             "show heats", "", "Show an overview of the heats planned for the tournament", false },
         { "storeTournament", "Wettkampf speichern", "", "Den aktuellen Wettkampf abspeichern",
-            "save tournament", "", "save the current tournament status", false },
+            "save tournament", "", "save the current tournament status", true },
         { "loadTournament", "Wettkampf Laden", "", "Einen gespeicherten Wettkampf laden",
-            "Load Tournament", "", "Load a tournament from a file", false },
+            "Load Tournament", "", "Load a tournament from a file", true },
         { "tournamentResults", "&Ergebnisse anzeigen", "", "Ergebnisse des Wettkampfes anzeigen",
             "Show r&esults", "", "Show results of the tournament", false },
         { "championships", "Meisterschaften &verwalten", "Ctrl+M",
             "Meisterschaften anlegen, ansehen und löschen", "&Manage championships", "Ctrl+M",
             "create, view and delete championships", false },
         { "settings", "&Grundeinstellungen", "Ctrl+G", "Grundeinstellungen vornehmen",
-            "Settin&gs", "Ctrl+G", "Configure program settings", false },
+            "Settin&gs", "Ctrl+G", "Configure program settings", true },
         { "dataManagement", "&Daten verwalten", "Ctrl+D", "Daten verwalten", "&Data management",
-            "Ctrl+D", "Data management", false },
+            "Ctrl+D", "Data management", true },
         { "fastestLaps", "&Anzeige schnellste Runden", "Ctrl+A", "Anschauen von schnellsten Runden",
             "Show &fastest laps", "Ctrl+F", "Show a dialog with the fastest lap times stored",
             true },
@@ -513,49 +513,62 @@ void TestMainDialogStates::stateSlots_data()
     const QStringList running { "raceStop", "racePause" };
 
     QTest::newRow("stopped") << QStringList() << false
-                             << QStringList { "about", "fastestLaps", "quit", "simulatorMode",
-                                    "startStopRace", "storeRace", "userManual" }
-                             << stoppedTexts << true << idle;
+        << QStringList { "about", "createTournament", "dataManagement", "fastestLaps",
+               "loadTournament", "participants", "quit", "raceSettings", "settings",
+               "simulatorMode", "startStopRace", "startStopTournament", "storeRace",
+               "storeTournament", "userManual" }
+        << stoppedTexts << true << idle;
     QTest::newRow("stopped, overview dialogs set")
         << QStringList() << true
-        << QStringList { "about", "championships", "fastestLaps", "heats", "quit", "raceSummary",
-               "simulatorMode", "startStopRace", "storeRace", "tournamentResults", "userManual" }
+        << QStringList { "about", "championships", "createTournament", "dataManagement",
+               "fastestLaps", "heats", "loadTournament", "participants", "quit", "raceSettings",
+               "raceSummary", "settings", "simulatorMode", "startStopRace", "startStopTournament",
+               "storeRace", "storeTournament", "tournamentResults", "userManual" }
         << stoppedTexts << true << idle;
     QTest::newRow("quick race")
         << QStringList { "vSetUiRaceStarted" } << true
-        << QStringList { "about", "championships", "heats", "pauseRace", "quit", "startStopRace",
-               "tournamentResults", "userManual" }
+        << QStringList { "about", "championships", "heats", "loadTournament", "pauseRace", "quit",
+               "startStopRace", "startStopTournament", "storeTournament", "tournamentResults",
+               "userManual" }
         << QStringList { "Rennen beenden", "Rennen &pausieren", "Wettkampf starten" } << false
         << running;
     QTest::newRow("quick race paused")
         << QStringList { "vSetUiRaceStarted", "vSetUiRacePaused" } << false
-        << QStringList { "about", "pauseRace", "quit", "startStopRace", "userManual" }
+        << QStringList { "about", "loadTournament", "pauseRace", "quit", "startStopRace",
+               "startStopTournament", "storeTournament", "userManual" }
         << QStringList { "Rennen beenden", "&Pausiertes Rennen fortsetzen", "Wettkampf starten" }
         << false << QStringList { "raceStop", "raceResume" };
     QTest::newRow("quick race resumed")
         << QStringList { "vSetUiRaceStarted", "vSetUiRacePaused", "vSetUiRaceResumed" } << false
-        << QStringList { "about", "pauseRace", "quit", "startStopRace", "userManual" }
+        << QStringList { "about", "loadTournament", "pauseRace", "quit", "startStopRace",
+               "startStopTournament", "storeTournament", "userManual" }
         << QStringList { "Rennen beenden", "Rennen &pausieren", "Wettkampf starten" } << false
         << running;
     QTest::newRow("recorded race")
         << QStringList { "vSetUiRecordedRaceStarted" } << true
-        << QStringList { "about", "championships", "heats", "pauseRace", "quit", "raceSummary",
-               "tournamentResults", "userManual" }
+        << QStringList { "about", "championships", "heats", "loadTournament", "pauseRace", "quit",
+               "raceSummary", "startStopTournament", "storeTournament", "tournamentResults",
+               "userManual" }
         << stoppedTexts << false << running;
     QTest::newRow("tournament race")
         << QStringList { "setUiTournamentRaceStarted" } << true
-        << QStringList { "about", "championships", "pauseRace", "quit", "userManual" }
+        << QStringList { "about", "championships", "pauseRace", "quit", "startStopTournament",
+               "userManual" }
         << QStringList { "Rennen &starten", "Rennen &pausieren", "Wettkampf anhalten" } << true
         << running;
     QTest::newRow("tournament race stopped")
         << QStringList { "setUiTournamentRaceStarted", "vSetUiRaceStopped" } << true
-        << QStringList { "about", "championships", "fastestLaps", "heats", "quit", "raceSummary",
-               "simulatorMode", "startStopRace", "storeRace", "tournamentResults", "userManual" }
+        << QStringList { "about", "championships", "createTournament", "dataManagement",
+               "fastestLaps", "heats", "loadTournament", "participants", "quit", "raceSettings",
+               "raceSummary", "settings", "simulatorMode", "startStopRace", "startStopTournament",
+               "storeRace", "storeTournament", "tournamentResults", "userManual" }
         << stoppedTexts << true << idle;
     QTest::newRow("paused race stopped")
         << QStringList { "vSetUiRaceStarted", "vSetUiRacePaused", "vSetUiRaceStopped" } << false
-        << QStringList { "about", "fastestLaps", "quit", "simulatorMode", "startStopRace",
-               "storeRace", "userManual" }
+        << QStringList { "about", "createTournament", "dataManagement", "fastestLaps",
+               "loadTournament", "participants", "quit", "raceSettings", "settings",
+               "simulatorMode", "startStopRace", "startStopTournament", "storeRace",
+               "storeTournament", "userManual" }
         << stoppedTexts << true << idle;
 }
 

@@ -1,0 +1,570 @@
+#include "CInfoFrame.h"
+#include "CModalDriver.h"
+#include "CParticipantSummaryWidget.h"
+#include "CParticipantWidget.h"
+#include "CQrCodeReaderDialog.h"
+#include "CRacewayList.h"
+#include "CScriptedCameras.h"
+#include "CScriptedPrompts.h"
+#include "CTempovikPortSimulator.h"
+#include "CTournament.h"
+#include "CTournamentHeatOverviewDialog.h"
+#include "CTournamentManager.h"
+#include "CTournamentSummaryDialog.h"
+#include "CTrackDisplayTableRow.h"
+#include "DatabaseSeed.h"
+#include "SqlStatements.h"
+#include "MainDialogFixture.h"
+#include "RaceSettingsControls.h"
+#include "Screenshot.h"
+#include "TestRegistry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSignalSpy>
+#include <QTreeView>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int Lanes = 2;
+
+// What the window announces to its listeners after a dialog.
+struct Announcements
+{
+    explicit Announcements(CTempovikMainDialog *window)
+        : settings(window, &CTempovikMainDialog::settingsChanged)
+        , raceSettings(window, &CTempovikMainDialog::raceSettingsChanged)
+        , raceway(window, &CTempovikMainDialog::racewayChanged)
+    { }
+    // "settings, race settings, raceway" as counts.
+    QString counts() const
+    {
+        return QStringLiteral("%1 %2 %3").arg(settings.count()).arg(raceSettings.count()).arg(
+            raceway.count());
+    }
+    QSignalSpy settings;
+    QSignalSpy raceSettings;
+    QSignalSpy raceway;
+};
+
+bool infoFrameShows(const CTempovikMainDialog &window, const QString &text)
+{
+    for (const QLabel *label : window.findChild<CInfoFrame *>()->findChildren<QLabel *>()) {
+        if (label->text() == text)
+            return true;
+    }
+    return false;
+}
+
+QString laneDriver(const MainDialogFixture &fixture, int lane)
+{
+    return MainDialogFixture::text(fixture.displays().at(lane * 2), "driverLabel");
+}
+
+void choose(QWidget *dialog, const char *boxName, const QString &entry)
+{
+    auto *box = dialog->findChild<QComboBox *>(QLatin1String(boxName));
+    QVERIFY(box);
+    const int index = box->findText(entry);
+    QVERIFY2(index >= 0, qPrintable(entry));
+    box->setCurrentIndex(index);
+}
+
+// Drivers Anna and Ben, cars Alpha and Capri, and a second raceway "Vierspur".
+std::unique_ptr<MainDialogFixture> makeFixture()
+{
+    return std::make_unique<MainDialogFixture>(
+        CRaceLogicHarness::lapRaceway(Lanes), CProgramSettings(), CRaceSettings(), [] {
+            QVERIFY(DatabaseSeed::addDriversAndCars({ "Anna", "Ben" }, { "Alpha", "Capri" }));
+            CRaceway other = CRaceLogicHarness::lapRaceway(4);
+            other.setName(QStringLiteral("Vierspur"));
+            QVERIFY(CRacewayList().storeRaceway(other));
+        });
+}
+
+} // namespace
+
+// The race screen opens the settings, data, race settings and participants dialogs it owns,
+// and afterwards brings its displays and its listeners up to date.
+class TestMainDialogDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void raceSettingsShowInTheInfoPanel();
+    void cancelledDialogsAnnounceNothing_data();
+    void cancelledDialogsAnnounceNothing();
+    void laneQrCodes_data();
+    void laneQrCodes();
+    void participantsDriveTheNextRace();
+    void tournamentCommands_data();
+    void tournamentCommands();
+
+private:
+    std::unique_ptr<CScriptedCameras> cameras;
+    // Building the window costs seconds under the sanitizers: most tests share one.
+    std::unique_ptr<MainDialogFixture> fixture;
+    CModalDriver user;
+};
+
+void TestMainDialogDialogs::initTestCase()
+{
+    // The settings dialog lists the cameras once, when the window builds it.
+    cameras = std::make_unique<CScriptedCameras>();
+    cameras->addCamera(QStringLiteral("Webcam"));
+    fixture = makeFixture();
+}
+
+void TestMainDialogDialogs::cleanupTestCase()
+{
+    fixture.reset();
+    cameras.reset();
+}
+
+void TestMainDialogDialogs::init()
+{
+    // Stopped, and every lane back on the participants dialog's choice.
+    fixture->window->vSetUiRaceStopped();
+    fixture->window->applyRaceParticipants();
+    fixture->window->vPublishDriversAndCarsToTrackDisplays();
+}
+
+void TestMainDialogDialogs::cleanup()
+{
+    QVERIFY(user.unexpected().isEmpty());
+}
+
+void TestMainDialogDialogs::raceSettingsShowInTheInfoPanel()
+{
+    CTempovikMainDialog *window = fixture->window.get();
+    QVERIFY(window->actions().contains(fixture->action("raceSettings")));
+    QVERIFY(window->actions().contains(fixture->action("participants")));
+    const QList<CTrackDisplay *> displaysBefore = fixture->displays();
+    Announcements announced(window);
+
+    user.answer([](QWidget *dialog) {
+        auto &settingsDialog = *qobject_cast<QDialog *>(dialog);
+        RaceSettingsControls::perform(settingsDialog, QStringLiteral("endType:2"));
+        RaceSettingsControls::perform(settingsDialog, QStringLiteral("numberOfLaps=3"));
+        saveScreenshot(*dialog, QStringLiteral("mainwindow_racesettings"));
+        QVERIFY(CModalDriver::click(dialog, QStringLiteral("&Ok")));
+    });
+    fixture->action("raceSettings")->trigger();
+
+    QCOMPARE(fixture->currentRaceSettings.getNumberOfLaps(), 3);
+    QVERIFY(infoFrameShows(*window, QStringLiteral("Ende nach 3 Runden")));
+    // The raceway stayed, so the lane displays were not rebuilt.
+    QCOMPARE(fixture->displays(), displaysBefore);
+    QCOMPARE(announced.counts(), QStringLiteral("0 1 0"));
+}
+
+void TestMainDialogDialogs::cancelledDialogsAnnounceNothing_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("race settings") << "raceSettings";
+    QTest::newRow("settings") << "settings";
+    QTest::newRow("data") << "dataManagement";
+    QTest::newRow("participants") << "participants";
+}
+
+void TestMainDialogDialogs::cancelledDialogsAnnounceNothing()
+{
+    QFETCH(QString, action);
+    const CRaceSettings before = fixture->currentRaceSettings;
+    Announcements announced(fixture->window.get());
+    user.answer([](QWidget *dialog) {
+        QVERIFY(dialog->isModal());
+        QVERIFY(CModalDriver::click(dialog, QStringLiteral("&Abbrechen")));
+    });
+    fixture->action(action)->trigger();
+    QCOMPARE(user.pendingAnswers(), 0);
+    QCOMPARE(announced.counts(), QStringLiteral("0 0 0"));
+    QCOMPARE(fixture->currentRaceSettings.getRaceway().getName(), before.getRaceway().getName());
+}
+
+void TestMainDialogDialogs::laneQrCodes_data()
+{
+    QTest::addColumn<int>("lane");
+    QTest::addColumn<bool>("qrCodesOn");
+    QTest::addColumn<bool>("racing");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("car");
+    QTest::addColumn<QString>("driver");
+
+    QTest::newRow("car on lane 2") << 1 << true << false << "<car>Alpha" << "Alpha" << "---";
+    QTest::newRow("driver on lane 1") << 0 << true << false << "<drv>Ben" << "" << "Ben";
+    QTest::newRow("unknown car") << 0 << true << false << "<car>Zagato" << "" << "---";
+    QTest::newRow("lane beyond the raceway") << 2 << true << false << "" << "" << "---";
+    QTest::newRow("codes off") << 0 << false << false << "" << "" << "---";
+    QTest::newRow("during a race") << 0 << true << true << "" << "" << "---";
+}
+
+// Alt+1 to Alt+8 read a code for their lane; a reading changes the lane's slot only.
+void TestMainDialogDialogs::laneQrCodes()
+{
+    QFETCH(int, lane);
+    QFETCH(bool, qrCodesOn);
+    QFETCH(bool, racing);
+    QFETCH(QString, code);
+    QFETCH(QString, car);
+    QFETCH(QString, driver);
+
+    CTempovikMainDialog *window = fixture->window.get();
+    QStringList keys;
+    for (const QShortcut *shortcut : window->findChildren<QShortcut *>()) {
+        QCOMPARE(shortcut->context(), Qt::WindowShortcut);
+        keys << shortcut->key().toString();
+    }
+    QCOMPARE(keys, QStringList({ "Alt+1", "Alt+2", "Alt+3", "Alt+4", "Alt+5", "Alt+6", "Alt+7",
+                       "Alt+8" }));
+
+    fixture->settings.setQrCodeHandlingEnabled(qrCodesOn);
+    fixture->settings.setQrCodeHandlingCamera(QStringLiteral("Webcam"));
+    window->onSettingsChanged();
+    if (racing)
+        window->vSetUiRaceStarted();
+    const QString carBefore = fixture->currentRaceSettings.getCarOfSlot(lane).getName();
+    if (!code.isEmpty()) {
+        cameras->queueFrames(QStringLiteral("Webcam"),
+            { CScriptedCameras::blankFrame(), CScriptedCameras::codeFrame(code) });
+        // The reader closes itself once it has read the code.
+        user.answer([](QWidget *reader) { QVERIFY(qobject_cast<CQrCodeReaderDialog *>(reader)); });
+    }
+    QVERIFY(QMetaObject::invokeMethod(
+        window, QStringLiteral("qrCodeShortcutTrack%1").arg(lane + 1).toLatin1().constData()));
+
+    QCOMPARE(user.pendingAnswers(), 0);
+    QCOMPARE(fixture->currentRaceSettings.getCarOfSlot(lane).getName(),
+        car.isEmpty() ? carBefore : car);
+    QCOMPARE(fixture->currentRaceSettings.getDriverOfSlot(lane).getName(), driver);
+    if (lane < Lanes)
+        QCOMPARE(laneDriver(*fixture, lane), driver);
+}
+
+void TestMainDialogDialogs::participantsDriveTheNextRace()
+{
+    Announcements announced(fixture->window.get());
+    user.answer([](QWidget *dialog) {
+        const QList<CParticipantWidget *> rows = dialog->findChildren<CParticipantWidget *>();
+        choose(rows.at(1), "driverBox", QStringLiteral("Anna"));
+        choose(rows.at(1), "carBox", QStringLiteral("Capri"));
+        saveScreenshot(*dialog, QStringLiteral("mainwindow_participants"));
+        QVERIFY(CModalDriver::click(dialog, QStringLiteral("&Ok")));
+    });
+    fixture->action("participants")->trigger();
+
+    const CRace &race = fixture->harness.race();
+    QCOMPARE(race.getNumberOfRaceMembers(), Lanes);
+    QCOMPARE(race.getRaceMember(0).getDriver().getName(), QStringLiteral("---"));
+    QCOMPARE(race.getRaceMember(1).getDriver().getName(), QStringLiteral("Anna"));
+    QCOMPARE(race.getRaceMember(1).getCar().getName(), QStringLiteral("Capri"));
+    QCOMPARE(fixture->currentRaceSettings.getDriverOfSlot(1).getName(), QStringLiteral("Anna"));
+    QCOMPARE(laneDriver(*fixture, 1), QStringLiteral("Anna"));
+    QCOMPARE(announced.counts(), QStringLiteral("0 1 0"));
+
+    // The choice holds for the next start as well.
+    fixture->window->quickRaceTrigger();
+    QCOMPARE(race.getRaceMember(1).getDriver().getName(), QStringLiteral("Anna"));
+}
+
+void TestMainDialogDialogs::tournamentCommands_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("storageApproach");
+    QTest::addColumn<QString>("answer");
+    // The prompt as "kind|caption|filter", empty for none.
+    QTest::addColumn<QString>("prompt");
+    // The signal and its argument as a pattern, empty for none.
+    QTest::addColumn<QString>("emitted");
+
+    const QString storePrompt = "save|Wettkampf speichern als ...|Wettkampf-Datei (*.tournament)";
+    const QString stamp = "\\d{8}_\\d{6}Tournament_\\.tournament";
+    QTest::newRow("store, asked") << "storeTournament" << 0 << "/tmp/a.tournament" << storePrompt
+                                  << "storeTournament /tmp/a\\.tournament";
+    QTest::newRow("store, cancelled") << "storeTournament" << 0 << "" << storePrompt << "";
+    QTest::newRow("store into the folder")
+        << "storeTournament" << 1 << "" << "" << "storeTournament /data/races/" + stamp;
+    QTest::newRow("load") << "loadTournament" << 1 << "/tmp/b.tournament"
+                          << "open|Wettkampf Datei zum laden auswählen|Wettkampf-Datei "
+                             "(*.tournament)"
+                          << "loadTournament /tmp/b\\.tournament";
+    QTest::newRow("load, cancelled")
+        << "loadTournament" << 0 << ""
+        << "open|Wettkampf Datei zum laden auswählen|Wettkampf-Datei (*.tournament)" << "";
+    QTest::newRow("create") << "createTournament" << 0 << "" << "" << "configureTournament reader";
+    QTest::newRow("start") << "startStopTournament" << 0 << "" << "" << "tournamentTriggered ";
+}
+
+void TestMainDialogDialogs::tournamentCommands()
+{
+    QFETCH(QString, action);
+    QFETCH(int, storageApproach);
+    QFETCH(QString, answer);
+    QFETCH(QString, prompt);
+    QFETCH(QString, emitted);
+
+    CTempovikMainDialog *window = fixture->window.get();
+    fixture->settings.setStorageApproach(storageApproach);
+    fixture->settings.setStorageDefaultPath(QStringLiteral("/data/races"));
+    CScriptedPrompts prompts;
+    prompts.queue(answer);
+    QStringList announced;
+    QObject context;
+    const auto note = [&announced](const char *name) {
+        return [&announced, name](const QString &argument) { announced << name + (" " + argument); };
+    };
+    QObject::connect(window, &CTempovikMainDialog::storeTournament, &context,
+        note("storeTournament"));
+    QObject::connect(window, &CTempovikMainDialog::loadTournament, &context,
+        note("loadTournament"));
+    QObject::connect(window, &CTempovikMainDialog::configureTournament, &context,
+        [&announced](QDialog *reader) {
+            announced << (qobject_cast<CQrCodeReaderDialog *>(reader) ? "configureTournament reader"
+                                                                  : "configureTournament");
+        });
+    QObject::connect(window, &CTempovikMainDialog::tournamentTriggered, &context,
+        [&announced] { announced << "tournamentTriggered "; });
+
+    fixture->action(action)->trigger();
+
+    QStringList asked;
+    for (const CScriptedPrompts::Request &request : prompts.requests())
+        asked << request.kind + "|" + request.caption + "|" + request.filter;
+    QCOMPARE(asked, prompt.isEmpty() ? QStringList() : QStringList { prompt });
+    if (emitted.isEmpty()) {
+        QCOMPARE(announced, QStringList());
+    } else {
+        QCOMPARE(announced.size(), 1);
+        QVERIFY2(QRegularExpression("^" + emitted + "$").match(announced.first()).hasMatch(),
+            qPrintable(announced.first()));
+    }
+}
+
+TEMPOVIK_TEST(TestMainDialogDialogs)
+
+// A tournament run from the race screen, with the manager, the engine and the result dialogs
+// wired as the program wires them.
+class TestRaceScreenScenarios : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void settingsReachTheLaneDisplays();
+    void dataDialogSwitchesTheRaceway();
+    void raceSettingsRuleTheNextRace();
+    void twoHeatsRunFromTheRaceScreen();
+};
+
+void TestRaceScreenScenarios::settingsReachTheLaneDisplays()
+{
+    // The settings dialog lists the cameras when the window builds it.
+    CScriptedCameras cameras;
+    cameras.addCamera(QStringLiteral("Webcam"));
+    const std::unique_ptr<MainDialogFixture> fixture = makeFixture();
+    CModalDriver user;
+    Announcements announced(fixture->window.get());
+    user.answer([](QWidget *dialog) {
+        choose(dialog, "displayTypeBox", QStringLiteral("Tabellarisch (Spuren untereinander)"));
+        for (QCheckBox *box : dialog->findChildren<QCheckBox *>()) {
+            if (box->text() == QStringLiteral("QR Code Erkennung aktivieren"))
+                box->setChecked(true);
+        }
+        choose(dialog, "cameraBox", QStringLiteral("Webcam"));
+        QVERIFY(CModalDriver::click(dialog, QStringLiteral("&Ok")));
+    });
+    fixture->action("settings")->trigger();
+
+    QCOMPARE(fixture->settings.getDisplayType(), 1);
+    QVERIFY(fixture->settings.getQrCodeHandlingEnabled());
+    // A caption row and one row per lane.
+    const QList<CTrackDisplay *> rows = fixture->displays();
+    QCOMPARE(rows.size(), Lanes + 1);
+    for (CTrackDisplay *row : rows)
+        QVERIFY(qobject_cast<CTrackDisplayTableRow *>(row));
+    QCOMPARE(announced.counts(), QStringLiteral("1 1 1"));
+    fixture->window->resize(1200, 700);
+    saveScreenshot(*fixture->window, QStringLiteral("mainwindow_after_settings"));
+
+    // The window's reader now watches the chosen camera.
+    cameras.queueFrames(QStringLiteral("Webcam"), { CScriptedCameras::codeFrame("<car>Alpha") });
+    user.answer([](QWidget *reader) { QVERIFY(qobject_cast<CQrCodeReaderDialog *>(reader)); });
+    QVERIFY(QMetaObject::invokeMethod(fixture->window.get(), "qrCodeShortcutTrack2"));
+    QCOMPARE(fixture->currentRaceSettings.getCarOfSlot(1).getName(), QStringLiteral("Alpha"));
+    QVERIFY(user.unexpected().isEmpty());
+}
+
+// "Ben&utzen" while the data dialog is open puts the screen on the chosen raceway at once.
+void TestRaceScreenScenarios::dataDialogSwitchesTheRaceway()
+{
+    const std::unique_ptr<MainDialogFixture> fixture = makeFixture();
+    CModalDriver user;
+    Announcements announced(fixture->window.get());
+    int lanesWhileOpen = 0;
+    user.answer([&fixture, &lanesWhileOpen](QWidget *dialog) {
+        auto *view = dialog->findChild<QTreeView *>(QStringLiteral("racewaysView"));
+        QModelIndexList found;
+        for (int column = 0; column < view->model()->columnCount() && found.isEmpty(); ++column)
+            found = view->model()->match(
+                view->model()->index(0, column), Qt::DisplayRole, QStringLiteral("Vierspur"));
+        QCOMPARE(found.size(), 1);
+        view->setCurrentIndex(found.first());
+        QVERIFY(CModalDriver::click(dialog, QStringLiteral("Ben&utzen")));
+        lanesWhileOpen = fixture->currentRaceSettings.getRaceway().getNumberOfTracks();
+        saveScreenshot(*dialog, QStringLiteral("mainwindow_datadialog"));
+        QVERIFY(CModalDriver::click(dialog, QStringLiteral("&Ok")));
+    });
+    fixture->action("dataManagement")->trigger();
+
+    QCOMPARE(lanesWhileOpen, 4);
+    QVERIFY(infoFrameShows(*fixture->window, QStringLiteral("Vierspur")));
+    // Four lanes in columns: lanes and the caption columns between them.
+    QCOMPARE(fixture->displays().size(), 7);
+    QCOMPARE(announced.settings.count(), 1);
+    QCOMPARE(announced.raceSettings.count(), 1);
+    QVERIFY(user.unexpected().isEmpty());
+}
+
+// "Ende nach 3 Runden" chosen on the race screen ends the next quick race after its third lap.
+void TestRaceScreenScenarios::raceSettingsRuleTheNextRace()
+{
+    MainDialogFixture fixture(CRaceLogicHarness::lapRaceway(Lanes));
+    fixture.connectRaceLogic();
+    CModalDriver user;
+    user.answer([](QWidget *dialog) {
+        auto &settingsDialog = *qobject_cast<QDialog *>(dialog);
+        for (const char *step : { "endType:2", "numberOfLaps=3", "allowLapToBeFinished" })
+            RaceSettingsControls::perform(settingsDialog, QLatin1String(step));
+        QVERIFY(CModalDriver::click(dialog, QStringLiteral("&Ok")));
+    });
+    fixture.action("raceSettings")->trigger();
+    QVERIFY(!fixture.currentRaceSettings.getAllowLapToBeFinished());
+
+    QSignalSpy stopped(&fixture.harness.logic(), &CRaceLogic::RaceStopped);
+    fixture.window->quickRaceTrigger();
+    QCOMPARE(fixture.action("startStopRace")->text(), QStringLiteral("Rennen beenden"));
+    // The first pass starts the lap count, three more drive three laps.
+    quint32 tick = 1000;
+    for (int pass = 0; pass < 4; ++pass) {
+        QCOMPARE(stopped.count(), 0);
+        tick += 3000;
+        fixture.harness.sensorSet({ CRacewayIo::lapSensorOfTrack(0) }, tick);
+    }
+    QCOMPARE(stopped.count(), 1);
+    QCOMPARE(fixture.action("startStopRace")->text(), QStringLiteral("Rennen &starten"));
+    QVERIFY(user.unexpected().isEmpty());
+}
+
+void TestRaceScreenScenarios::twoHeatsRunFromTheRaceScreen()
+{
+    MainDialogFixture fixture(
+        CRaceLogicHarness::lapRaceway(Lanes), CProgramSettings(), CRaceSettings(), [] {
+            QVERIFY(DatabaseSeed::addDriversAndCars({ "Anna", "Ben" }, { "Alpha", "Capri" }));
+        });
+    CTempovikMainDialog *window = fixture.window.get();
+    CRaceLogic *engine = &fixture.harness.logic();
+    CTournamentManager manager;
+    fixture.connectRaceLogic();
+    QObject::connect(window, &CTempovikMainDialog::configureTournament, &manager,
+        &CTournamentManager::showConfigureTournament);
+    QObject::connect(window, &CTempovikMainDialog::tournamentTriggered, &manager,
+        &CTournamentManager::tournamentTrigger);
+    QObject::connect(window, &CTempovikMainDialog::storeTournament, &manager,
+        &CTournamentManager::storeTournamentAsJson);
+    QObject::connect(window, &CTempovikMainDialog::loadTournament, &manager,
+        &CTournamentManager::loadTournamentFromJson);
+    QObject::connect(&manager, &CTournamentManager::showTournamentResults, window,
+        &CTempovikMainDialog::tournamentSummaryDialogTrigger);
+    QObject::connect(&manager, &CTournamentManager::startTournamentRace, engine,
+        &CRaceLogic::startTournamentRace);
+    QObject::connect(&manager, &CTournamentManager::stopTournamentRace, engine, &CRaceLogic::vStop);
+    QObject::connect(engine, &CRaceLogic::RaceStopped, &manager,
+        &CTournamentManager::tournamentRaceFinished);
+    QObject::connect(engine, &CRaceLogic::RaceCancelled, &manager,
+        &CTournamentManager::tournamentRaceCancelled);
+    auto *summary = new CTournamentSummaryDialog(&fixture.settings, window);
+    summary->setTournament(manager.getTournament());
+    summary->setModal(true);
+    window->setTournamentSummaryDialog(summary);
+    auto *heats = new CTournamentHeatOverviewDialog(window);
+    heats->setTournament(manager.getTournament());
+    heats->setModal(true);
+    window->setTournamentHeatOverviewDialog(heats);
+
+    // Anna and Ben take turns on both lanes: two heats of one lap.
+    CTournament &tournament = *manager.getTournament();
+    CDriverList drivers;
+    CCarList cars;
+    for (const char *name : { "Anna", "Ben" })
+        tournament.addDriver(drivers.getDriver(drivers.getDriverNameIndex(QLatin1String(name))));
+    for (const char *name : { "Alpha", "Capri" })
+        tournament.addCar(cars.getCarByRow(cars.getCarNameIndex(QLatin1String(name))));
+    tournament.setRaceSettings(CRaceLogicHarness::lapLimit(1));
+    manager.storeTournament(false);
+
+    CModalDriver user;
+    QStringList heatStates;
+    const auto continueHeat = [&](QWidget *dialog) {
+        heatStates << fixture.action("startStopTournament")->text();
+        QVERIFY(CModalDriver::click(dialog, QStringLiteral("Fortfahren")));
+    };
+    user.answer(continueHeat);
+    fixture.action("startStopTournament")->trigger();
+    QCOMPARE(fixture.action("startStopTournament")->text(), QStringLiteral("Wettkampf anhalten"));
+    QVERIFY(!fixture.action("startStopRace")->isEnabled());
+
+    quint32 tick = 1000;
+    const auto driveOneLap = [&] {
+        for (int pass = 0; pass < 2; ++pass) {
+            tick += 3000;
+            fixture.harness.sensorSet({ CRacewayIo::lapSensorOfTrack(0) }, tick);
+        }
+    };
+    user.answer(continueHeat);
+    driveOneLap();
+    QCOMPARE(tournament.getCurrentHeatIndex(), 1);
+
+    int summaryRows = 0;
+    user.answer([&](QWidget *dialog) {
+        QCOMPARE(dialog, summary);
+        summaryRows = dialog->findChildren<CParticipantSummaryWidget *>().size();
+        dialog->resize(900, 500);
+        saveScreenshot(*dialog, QStringLiteral("mainwindow_tournament_results"));
+        summary->reject();
+    });
+    driveOneLap();
+
+    QCOMPARE(user.pendingAnswers(), 0);
+    QVERIFY(user.unexpected().isEmpty());
+    // Between the heats the screen stood in the stopped state.
+    QCOMPARE(heatStates, QStringList({ "Wettkampf starten", "Wettkampf starten" }));
+    QCOMPARE(fixture.action("startStopTournament")->text(), QStringLiteral("Wettkampf starten"));
+    QVERIFY(fixture.action("startStopRace")->isEnabled());
+    // The title row and one row per driver.
+    QCOMPARE(summaryRows, 3);
+    QCOMPARE(queryValue(QStringLiteral("SELECT tournamentStatus FROM tournaments WHERE "
+                                       "tempRecord = 1"),
+                 {}, "twoHeatsRunFromTheRaceScreen")
+                 .toInt(),
+        2);
+
+    user.answer([&](QWidget *dialog) {
+        QCOMPARE(dialog, heats);
+        heats->reject();
+    });
+    fixture.action("heats")->trigger();
+    QCOMPARE(user.pendingAnswers(), 0);
+}
+
+TEMPOVIK_TEST(TestRaceScreenScenarios)
+#include "tst_maindialogdialogs.moc"
