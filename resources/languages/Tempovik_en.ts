@@ -2583,6 +2583,225 @@
     </message>
 </context>
 <context>
+    <name>CRaceFiles</name>
+    <message>
+        <source>Rennen speichern als ...</source>
+        <translation>Save race as ...</translation>
+    </message>
+    <message>
+        <source>CSV-Datei (*.csv)</source>
+        <translation>CSV-File (*.csv)</translation>
+    </message>
+    <message>
+        <source>Wettkampf-Datei (*.tournament)</source>
+        <translation>Tournament file (*.tournament)</translation>
+    </message>
+    <message>
+        <source>Wettkampf speichern als ...</source>
+        <translation>Save tournament as ...</translation>
+    </message>
+    <message>
+        <source>Wettkampf Datei zum laden auswählen</source>
+        <translation>Select tournament file</translation>
+    </message>
+    <message>
+        <source>Datei nicht geschrieben</source>
+        <translation>File not written</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+</context>
+<context>
+    <name>CProgramHelp</name>
+    <message>
+        <source>Über den Tempovik</source>
+        <translation>About this lap counter</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Über den Tempovik&lt;/h1&gt;&lt;hr&gt;</source>
+        <translation>&lt;h1&gt;About this lap counter&lt;/h1&gt;&lt;hr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Version:&lt;/b&gt; %1&lt;br&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Version:&lt;/b&gt; %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Autor:&lt;/b&gt; %1&lt;br&gt;</source>
+        <translation>&lt;b&gt;Author:&lt;/b&gt; %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>das Tempovik-Projekt</source>
+        <translation>the Tempovik project</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Weitere Informationen:&lt;/b&gt; %1&lt;/p&gt;</source>
+        <translation>&lt;b&gt;More information:&lt;/b&gt; %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Eine ausführliche Bedienungsanleitung finden Sie in der Datei %1, welche diesem Programm beiliegt&lt;/p&gt;</source>
+        <translation>&lt;p&gt;A detailed user manual is in the file %1, which comes with this program&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Diese Software basiert auf dem QT Framework in der Version %1. Nähere Informationen dazu finden Sie unter %2. Die QT Bibliotheken werden auf Basis der %3 verwendet.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;This software is based on the Qt framework version %1. More information on it is at %2. The Qt libraries are used under the terms of the %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>LGPL Lizenz</source>
+        <translation>LGPL license</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Die Parallelschnittstelle wird über den Parallelport-Treiber (ppdev) des Linux-Kernels angesprochen.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The parallel port is reached through the Linux kernel&apos;s parallel port driver (ppdev).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Zur QR Code Erstellung und Erkennung wird die QZXing Bibliothek verwendet. Diese steht unter der Apache Lizenz. Die Apache Lizenz liegt dieser Software unter dem Dateinamen %1 bei.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;QR codes are created and read with the QZXing library, which is under the Apache license. The Apache license comes with this software as the file %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Bedienungsanleitung.pdf</source>
+        <translation>UserManual.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>CTempovikRaceAnalyzer</name>
+    <message>
+        <source>Schnellsten Runden</source>
+        <translation>Fastest laps</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Filter: &lt;/b&gt;</source>
+        <translation>&lt;b&gt;Filter: &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Rennstrecke&amp;nbsp;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Raceway&amp;nbsp;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fahrer&amp;nbsp;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Driver&amp;nbsp;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fahrzeug&amp;nbsp;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Car&amp;nbsp;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fahrspur&amp;nbsp;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Slot&amp;nbsp;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>E&amp;xportieren</source>
+        <translation>E&amp;xport</translation>
+    </message>
+    <message>
+        <source>&amp;Schliessen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&lt;beliebig&gt;</source>
+        <translation>&lt;any&gt;</translation>
+    </message>
+    <message>
+        <source>Spur %1</source>
+        <translation>Slot %1</translation>
+    </message>
+    <message>
+        <source>Liste der schnellsten Runden exportieren nach ...</source>
+        <translation>Export list of fastest laps to ...</translation>
+    </message>
+    <message>
+        <source>CSV-Datei (*.csv)</source>
+        <translation>CSV-File (*.csv)</translation>
+    </message>
+    <message>
+        <source>Runde löschen</source>
+        <translation>Delete lap</translation>
+    </message>
+    <message>
+        <source>Das löschen einer schnellsten Runde kann nicht rückgängig gemacht werden. Bist Du sicher?</source>
+        <translation>Deleting a fastest lap cannot be undone. Are you sure?</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>CTrackSummary</name>
+    <message>
+        <source> Spur </source>
+        <translation> Slot </translation>
+    </message>
+    <message>
+        <source>Spur %1</source>
+        <translation>Slot %1</translation>
+    </message>
+    <message>
+        <source>Fahrer: </source>
+        <translation>Driver: </translation>
+    </message>
+    <message>
+        <source>Fahrzeug: </source>
+        <translation>Car: </translation>
+    </message>
+    <message>
+        <source>Durchschnittszeit: </source>
+        <translation>Average lap time: </translation>
+    </message>
+    <message>
+        <source>Runde</source>
+        <translation>Lap</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Zeit Sektor 1</source>
+        <translation>Time sector 1</translation>
+    </message>
+    <message>
+        <source>Zeit Sektor 2</source>
+        <translation>Time sector 2</translation>
+    </message>
+    <message>
+        <source>Zeit Sektor 3</source>
+        <translation>Time sector 3</translation>
+    </message>
+</context>
+<context>
+    <name>CRaceSummaryDialog</name>
+    <message>
+        <source>Ergebnisübersicht</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>Als &amp;CSV-Datei speichern</source>
+        <translation>Save as &amp;CSV-file</translation>
+    </message>
+    <message>
+        <source>&amp;Schliessen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Rennen speichern ...</source>
+        <translation>Save race ...</translation>
+    </message>
+    <message>
+        <source>CSV-Datei (*.csv)</source>
+        <translation>CSV-File (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>CParticipantWidget</name>
     <message>
         <source>Teilnehmer entfernen</source>

@@ -6,6 +6,7 @@
 #include "CProgramSettings.h"
 #include "CRace.h"
 #include "CRaceLogic.h"
+#include "CRaceSummaryDialog.h"
 #include "CRaceSettings.h"
 #include "CRacewayIoFactory.h"
 #include "CRacewayList.h"
@@ -89,6 +90,7 @@ CTempovikMain::~CTempovikMain()
     championshipOverviewDialog.reset();
     heatOverviewDialog.reset();
     tournamentSummaryDialog.reset();
+    raceSummaryDialog.reset();
     raceLogic.reset();
     mainWindow.reset();
     race.reset();
@@ -115,6 +117,10 @@ void CTempovikMain::adaptToRacewayOnFirstLoopPass()
 
 void CTempovikMain::buildResultDialogs()
 {
+    raceSummaryDialog = std::make_unique<CRaceSummaryDialog>(programSettings.get(), mainWindow.get());
+    raceSummaryDialog->setModal(true);
+    mainWindow->setRaceSummaryDialog(raceSummaryDialog.get());
+
     tournamentSummaryDialog
         = std::make_unique<CTournamentSummaryDialog>(programSettings.get(), mainWindow.get());
     tournamentSummaryDialog->setTournament(tournamentManager->getTournament());

@@ -15,6 +15,7 @@ class CProgramSettings;
 class CRace;
 class CRaceLogic;
 class CRaceSettings;
+class CRaceSummaryDialog;
 class CShutdownCountdown;
 class CSystemShutdown;
 class CTempovikNetworkClient;
@@ -88,6 +89,7 @@ private:
     std::unique_ptr<CRace> race;
     std::unique_ptr<CTempovikMainDialog> mainWindow;
     std::unique_ptr<CRaceLogic> raceLogic;
+    std::unique_ptr<CRaceSummaryDialog> raceSummaryDialog;
     std::unique_ptr<CTournamentSummaryDialog> tournamentSummaryDialog;
     std::unique_ptr<CTournamentHeatOverviewDialog> heatOverviewDialog;
     std::unique_ptr<CChampionshipOverviewDialog> championshipOverviewDialog;

@@ -2,6 +2,7 @@
 
 #include "CCsvWriter.h"
 #include "CProgramSettings.h"
+#include "CRaceSummaryDialog.h"
 #include "CResultFiles.h"
 #include "CStandingsView.h"
 #include "CTournament.h"
@@ -27,6 +28,8 @@ CTournamentSummaryDialog::CTournamentSummaryDialog(CProgramSettings *settings, Q
     : QDialog(parent), programSettings(settings)
 {
     createWidgets();
+    raceSummaryDialog = new CRaceSummaryDialog(settings, this);
+    connect(racesTable, &QTableView::doubleClicked, this, &CTournamentSummaryDialog::showRaceOfRow);
     connect(csvButton, &QPushButton::clicked, this, &CTournamentSummaryDialog::triggerCSVStorage);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
 }
@@ -121,6 +124,11 @@ CRace *CTournamentSummaryDialog::getRaceOfRow(const QModelIndex &index) const
     const CTournamentHeat *heat
         = heatItem ? tournament->getHeat(heatItem->data(Qt::UserRole).toInt()) : nullptr;
     return heat ? heat->getRace() : nullptr;
+}
+
+void CTournamentSummaryDialog::showRaceOfRow(const QModelIndex &index)
+{
+    raceSummaryDialog->showRace(getRaceOfRow(index));
 }
 
 void CTournamentSummaryDialog::triggerCSVStorage()

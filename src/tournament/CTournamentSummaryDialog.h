@@ -5,6 +5,7 @@
 
 class CProgramSettings;
 class CRace;
+class CRaceSummaryDialog;
 class CStandingsView;
 class CTournament;
 class QHBoxLayout;
@@ -33,10 +34,11 @@ public:
     int showResults(CTournament *shown = nullptr);
 
     // The race of the heat in that row of the races table; null when the row names no heat
-    // with a race. A double-click on a row is to show it in the race summary.
+    // with a race. A double-click on a row shows it in the race summary.
     CRace *getRaceOfRow(const QModelIndex &index) const;
 
 private slots:
+    void showRaceOfRow(const QModelIndex &index);
     void triggerCSVStorage();
     void saveResultsToCsv(const QString &fileName);
 
@@ -53,5 +55,6 @@ private:
     CStandingsView *resultsView = nullptr;
     QTableView *racesTable = nullptr;
     QStandardItemModel *racesModel = nullptr;
+    CRaceSummaryDialog *raceSummaryDialog = nullptr;
     CProgramSettings *programSettings;
 };

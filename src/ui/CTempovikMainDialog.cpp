@@ -77,6 +77,7 @@ CTempovikMainDialog::CTempovikMainDialog(CProgramSettings *settings, CRaceSettin
     createDialogs();
     setupPhaseEndDialogs();
     setupUi();
+    setupResultWindows();
     newRacewaySelected();
     applyRaceParticipants();
     soundHandler = outputs.clips ? std::make_unique<CSoundHandler>(outputs.clips)
@@ -318,6 +319,7 @@ void CTempovikMainDialog::onSettingsChanged()
 void CTempovikMainDialog::setRaceSummaryDialog(CRaceSummaryDialog *dialog)
 {
     raceSummaryDialog = dialog;
+    setAvailable(summaryAction, dialog);
 }
 
 void CTempovikMainDialog::setTournamentSummaryDialog(CTournamentSummaryDialog *dialog)

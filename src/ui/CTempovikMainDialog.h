@@ -31,6 +31,7 @@ class CRacewayList;
 class CSoundHandler;
 class CTempovikDataDialog;
 class CTempovikPortSimulator;
+class CTempovikRaceAnalyzer;
 class CTempovikRaceMembersDialog;
 class CTempovikRaceSettings;
 class CTempovikSettings;
@@ -103,6 +104,10 @@ public slots:
 
     void HandleRaceManagementEvent(const CRaceManagementProgress &progress);
 
+    // Saves the race's result sheet as the storage settings say; nothing for a null race.
+    void raceDefaultStoreTrigger();
+    void raceStoreTrigger(CRace *race);
+
     void tournamentSummaryDialogTrigger();
     void tournamentHeatOverviewDialogTrigger();
     void championshipOverviewDialogTrigger();
@@ -173,6 +178,11 @@ private slots:
     void showStoreTournament();
     void showLoadTournament();
 
+    void raceSummaryDialogTrigger();
+    void showRaceAnalyzer();
+    void showAboutDialog();
+    void showUserManual();
+
 private:
     static constexpr int MaximumLanes = 8;
     static constexpr int NumberOfLamps = 5;
@@ -211,6 +221,8 @@ private:
     void setupQrCodeShortcuts();
     // After the settings or the data dialog was accepted.
     void applyChangedSettings();
+    // The fastest-lap list, and the actions and panel click that open the result windows.
+    void setupResultWindows();
 
     void setupPhaseEndDialogs();
     CRaceManagementDialog *createPhaseEndDialog(const QString &title, const QString &message,
@@ -230,6 +242,7 @@ private:
     CTempovikDataDialog *dataDialog = nullptr;
     CQrCodeReaderDialog *qrReaderDialog = nullptr;
     CTempovikRaceMembersDialog *participantsDialog = nullptr;
+    CTempovikRaceAnalyzer *analyzer = nullptr;
     CProgramSettings *settings;
     CRaceSettings *raceSettings;
     CRace *race;

@@ -5,18 +5,16 @@
 #include "CInfoFrame.h"
 #include "CProgramSettings.h"
 #include "CQrCodeReaderDialog.h"
+#include "CRaceFiles.h"
 #include "CRaceSettings.h"
 #include "CRacewayList.h"
 #include "CTempovikDataDialog.h"
 #include "CTempovikRaceMembersDialog.h"
 #include "CTempovikRaceSettings.h"
 #include "CTempovikSettings.h"
-#include "CUiPrompts.h"
 #include "QrPayload.h"
 
 #include <QAction>
-#include <QDateTime>
-#include <QDir>
 #include <QLayout>
 #include <QShortcut>
 
@@ -161,27 +159,14 @@ void CTempovikMainDialog::startTournamentTrigger()
 
 void CTempovikMainDialog::showStoreTournament()
 {
-    // The date and time come first, so the name ends in "Tournament_.tournament".
-    const QString defaultName = QDateTime::currentDateTime().toString(
-                                    QStringLiteral("yyyyMMdd_hhmmss"))
-        + QStringLiteral("Tournament_.tournament");
-    if (settings->getStorageApproach() != 0) {
-        QString folder = QDir::toNativeSeparators(settings->getStorageDefaultPath());
-        if (!folder.endsWith(QDir::separator()))
-            folder += QDir::separator();
-        emit storeTournament(folder + defaultName);
-        return;
-    }
-    const QString fileName = CUiPrompts::instance().saveFileName(this,
-        tr("Wettkampf speichern als ..."), defaultName, tr("Wettkampf-Datei (*.tournament)"));
+    const QString fileName = CRaceFiles::tournamentFileToStore(*settings, this);
     if (!fileName.isEmpty())
         emit storeTournament(fileName);
 }
 
 void CTempovikMainDialog::showLoadTournament()
 {
-    const QString fileName = CUiPrompts::instance().openFileName(this,
-        tr("Wettkampf Datei zum laden auswählen"), QString(), tr("Wettkampf-Datei (*.tournament)"));
+    const QString fileName = CRaceFiles::tournamentFileToLoad(this);
     if (!fileName.isEmpty())
         emit loadTournament(fileName);
 }

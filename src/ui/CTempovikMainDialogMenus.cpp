@@ -154,8 +154,8 @@ void CTempovikMainDialog::fillMenus()
 // Wiring a dialog in takes its action off this list.
 void CTempovikMainDialog::markUnavailableActions()
 {
-    for (QAction *action : { storeRaceAction, summaryAction, tournamentResultsAction,
-             heatsAction, championshipsAction, fastestLapsAction, aboutAction, manualAction })
+    for (QAction *action : { summaryAction, tournamentResultsAction, heatsAction,
+             championshipsAction })
         setAvailable(action, false);
 }
 

@@ -2,11 +2,13 @@
 #include "CRaceList.h"
 #include "CRaceLogic.h"
 #include "CRaceLogicHarness.h"
+#include "CRaceSummaryDialog.h"
 #include "CRacewayIo.h"
 #include "CRichLabel.h"
 #include "CShutdownCountdown.h"
 #include "CTempovikNetworkServer.h"
 #include "CTempovikPortSimulator.h"
+#include "CTrackSummary.h"
 #include "CTrackDisplay.h"
 #include "CModalDriver.h"
 #include "ControllerFixture.h"
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QtTest>
 
 #include <memory>
@@ -212,6 +215,7 @@ private slots:
     void racesRunFromTheSimulator_data();
     void racesRunFromTheSimulator();
     void displayClientMirrorsTheRace();
+    void summaryShowsTheRaceJustDriven();
 };
 
 void TestControllerRaces::racesRunFromTheSimulator_data()
@@ -295,6 +299,37 @@ void TestControllerRaces::displayClientMirrorsTheRace()
     QMessageBox *box = display->getShutdownCountdown()->getShutdownBox();
     QTRY_VERIFY(box->isVisible());
     box->reject();
+}
+
+// The controller hands the race screen its race summary, which then shows the race just driven.
+void TestControllerRaces::summaryShowsTheRaceJustDriven()
+{
+    ControllerFixture fixture(CFakeParallelPort::Port::Missing);
+    const std::unique_ptr<CTempovikMain> controller = fixture.start({ "--quickRace" });
+    CTempovikMainDialog *window = controller->getMainWindow();
+    SimulatorHand hand(*controller);
+    hand.pass(QStringLiteral("Slot &1"), 1000);
+    hand.pass(QStringLiteral("Slot &1"), 5000);
+    hand.pass(QStringLiteral("Slot &1"), 9100);
+    emit window->raceStop();
+    QAction *summary = window->findChild<QAction *>(QStringLiteral("raceSummary"));
+    QVERIFY(summary->isEnabled());
+    CModalDriver user;
+    QStringList laps;
+    user.answer([&laps, window](QWidget *modal) {
+        auto *shown = qobject_cast<CRaceSummaryDialog *>(modal);
+        QVERIFY(shown);
+        QCOMPARE(shown->parentWidget(), window);
+        const QStandardItemModel *model = shown->trackSummary(0)->lapModel();
+        for (int row = 0; row < model->rowCount(); ++row)
+            laps << model->index(row, 1).data().toString();
+        modal->close();
+    });
+
+    summary->trigger();
+
+    QCOMPARE(laps, QStringList({ "00:04:000", "00:04:100" }));
+    QVERIFY(user.unexpected().isEmpty());
 }
 
 TEMPOVIK_TEST(TestControllerRaces)

@@ -18,21 +18,6 @@ namespace {
 const QString cameraA = QStringLiteral("USB Camera A");
 const QString cameraB = QStringLiteral("USB Camera B");
 
-// Ends a reading that never sees its code, so that a fault fails the test instead of hanging it.
-class ReadingWatchdog
-{
-public:
-    explicit ReadingWatchdog(QDialog *dialog)
-    {
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, dialog, &QDialog::reject);
-        timer.start(20000);
-    }
-
-private:
-    QTimer timer;
-};
-
 } // namespace
 
 // Readings with scripted cameras: the reader decodes real QR pictures in its worker thread.

@@ -1,6 +1,7 @@
 #include "CFastestLapList.h"
 #include "CTestScope.h"
 #include "StorageTestHelpers.h"
+#include "RecordFixtures.h"
 #include "TestRegistry.h"
 
 #include <QRegularExpression>
@@ -23,17 +24,6 @@ enum : int
     LaneTwo = 2,
     Elsewhere = 3
 };
-
-CFastestLap entry(int racewayId, int trackId, int carId, int driverId, quint32 time)
-{
-    CFastestLap lap;
-    lap.setRacewayId(racewayId);
-    lap.setTrackId(trackId);
-    lap.setCarId(carId);
-    lap.setDriverId(driverId);
-    lap.setTime(time);
-    return lap;
-}
 
 } // namespace
 
@@ -83,12 +73,12 @@ void TestFastestLapList::cleanup()
 
 void TestFastestLapList::storeSampleLaps()
 {
-    list->addFastestLap(entry(1, LaneOne, Default, Anna, 5000));
-    list->addFastestLap(entry(1, LaneOne, Default, Anna, 4500));
-    list->addFastestLap(entry(1, LaneOne, Default, Bernd, 4000));
-    list->addFastestLap(entry(1, LaneTwo, Ferrari, Anna, 3900));
-    list->addFastestLap(entry(2, Elsewhere, Default, Bernd, 3000));
-    list->addFastestLap(entry(1, LaneTwo, Ferrari, Bernd, 3900));
+    list->addFastestLap(fastestLapEntry(1, LaneOne, Default, Anna, 5000));
+    list->addFastestLap(fastestLapEntry(1, LaneOne, Default, Anna, 4500));
+    list->addFastestLap(fastestLapEntry(1, LaneOne, Default, Bernd, 4000));
+    list->addFastestLap(fastestLapEntry(1, LaneTwo, Ferrari, Anna, 3900));
+    list->addFastestLap(fastestLapEntry(2, Elsewhere, Default, Bernd, 3000));
+    list->addFastestLap(fastestLapEntry(1, LaneTwo, Ferrari, Bernd, 3900));
     QCOMPARE(list->count(), 6);
 }
 
@@ -223,7 +213,7 @@ void TestFastestLapList::updatesOnlyTheMatchingRow()
     otherCar.setCarId(Ferrari);
     otherCar.setTime(100);
     QVERIFY(!list->updateFastestLap(otherCar));
-    QVERIFY(!list->updateFastestLap(entry(1, LaneOne, Default, Bernd, 100)));
+    QVERIFY(!list->updateFastestLap(fastestLapEntry(1, LaneOne, Default, Bernd, 100)));
 
     const QList<int> times { 5000, 4500, 3800, 3900, 3000, 3900 };
     for (int row = 0; row < times.size(); ++row)
@@ -238,7 +228,7 @@ void TestFastestLapList::changesAndReadsByRow()
     QCOMPARE(shown->headerData(5, Qt::Horizontal).toString(), QString("time"));
 
     // Indexes count rows of the table in id order, whichever view they come from.
-    CFastestLap replacement = entry(3, LaneTwo, Ferrari, Anna, 2500);
+    CFastestLap replacement = fastestLapEntry(3, LaneTwo, Ferrari, Anna, 2500);
     replacement.setId(2);
     list->updateFastestLapOfIndex(shown->index(1, 0), replacement);
     const CFastestLap second = list->getFastestLapOfRow(1);
@@ -249,7 +239,7 @@ void TestFastestLapList::changesAndReadsByRow()
 
     QCOMPARE(list->getFastestLapIndex(list->getFastestLapOfRow(0)), 0);
     QCOMPARE(list->getFastestLapIndex(list->getFastestLapOfRow(5)), 5);
-    QCOMPARE(list->getFastestLapIndex(entry(1, 1, 1, 1, 1)), -1);
+    QCOMPARE(list->getFastestLapIndex(fastestLapEntry(1, 1, 1, 1, 1)), -1);
 
     list->deleteFastestLap(list->getFastestLapOfRow(0));
     QVERIFY(list->deleteFastestLapOfIndex(list->getModel()->index(0, 0)));
@@ -286,8 +276,8 @@ void TestFastestLapList::exportsTheSheet()
     QFETCH(QString, timeFormat);
     QFETCH(QVector<int>, filters);
     QFETCH(QByteArray, bytes);
-    list->addFastestLap(entry(1, LaneOne, Default, Anna, 90000));
-    list->addFastestLap(entry(1, LaneOne, Default, Bernd, 83456));
+    list->addFastestLap(fastestLapEntry(1, LaneOne, Default, Anna, 90000));
+    list->addFastestLap(fastestLapEntry(1, LaneOne, Default, Bernd, 83456));
 
     QVERIFY(list->exportFastestLapsCsv(
         "laps.csv", "Hauptbahn", timeFormat, filters[0], filters[1], filters[2], filters[3]));
@@ -302,7 +292,7 @@ void TestFastestLapList::readsBeyondTheFirstFetch()
 {
     // Times grow with the ids, so the shown rows and the table rows come in the same order.
     for (int lap = 0; lap < 300; ++lap)
-        list->addFastestLap(entry(1, LaneOne, Default, Anna, 10000 + lap));
+        list->addFastestLap(fastestLapEntry(1, LaneOne, Default, Anna, 10000 + lap));
 
     const CFastestLap last = list->getFastestLapOfRow(299);
     QCOMPARE(last.getId(), 300);

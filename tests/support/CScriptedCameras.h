@@ -4,12 +4,14 @@
 #include "CQrCodeGenerator.h"
 #include "CQrFrameSource.h"
 
+#include <QDialog>
 #include <QImage>
 #include <QList>
 #include <QMap>
 #include <QPainter>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 
 #include <deque>
 #include <memory>
@@ -132,4 +134,19 @@ private:
     QList<Camera> cameras;
     QMap<QString, std::shared_ptr<Frames>> frames;
     QList<QPointer<Source>> created;
+};
+
+// Ends a reading that never sees its code, so that a fault fails the test instead of hanging it.
+class ReadingWatchdog
+{
+public:
+    explicit ReadingWatchdog(QDialog *dialog)
+    {
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, dialog, &QDialog::reject);
+        timer.start(20000);
+    }
+
+private:
+    QTimer timer;
 };

@@ -2,6 +2,7 @@
 
 #include "CCar.h"
 #include "CDriver.h"
+#include "CFastestLap.h"
 #include "CFuelSettings.h"
 #include "CLap.h"
 #include "CRace.h"
@@ -27,6 +28,18 @@ inline CCar storedCar(int id, const QString &name)
     car.setId(id);
     car.setName(name);
     return car;
+}
+
+// A stored best lap of a driver with a car on one lane of a raceway.
+inline CFastestLap fastestLapEntry(int racewayId, int trackId, int carId, int driverId, quint32 time)
+{
+    CFastestLap lap;
+    lap.setRacewayId(racewayId);
+    lap.setTrackId(trackId);
+    lap.setCarId(carId);
+    lap.setDriverId(driverId);
+    lap.setTime(time);
+    return lap;
 }
 
 // Fuel settings with every field away from its default and from every other field.

@@ -1,9 +1,11 @@
 #include "CModalDriver.h"
 #include "CParticipantSummaryWidget.h"
 #include "CProgramSettings.h"
+#include "CRaceSummaryDialog.h"
 #include "CScriptedPrompts.h"
 #include "CTestScope.h"
 #include "CTournamentSummaryDialog.h"
+#include "CTrackSummary.h"
 #include "EnglishTexts.h"
 #include "ResultDialogData.h"
 #include "Screenshot.h"
@@ -13,6 +15,7 @@
 #include <QAbstractItemModel>
 #include <QLabel>
 #include <QTableView>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -64,6 +67,7 @@ private slots:
 
     void showsStandingsAndRacedHeats();
     void racesKeepTheirHeatWhenEarlierHeatsHaveNone();
+    void doubleClickedHeatOpensItsRace();
     void resultColumnFollowsTheWinningCondition_data();
     void resultColumnFollowsTheWinningCondition();
     void givenTournamentIsShownOnceThenTheSetOneAgain();
@@ -152,6 +156,43 @@ void TestTournamentSummary::racesKeepTheirHeatWhenEarlierHeatsHaveNone()
     QCOMPARE(dialog.getRaceOfRow(races->index(0, 2)), second);
     QCOMPARE(dialog.getRaceOfRow(races->index(1, 0)), nullptr);
     QCOMPARE(dialog.getRaceOfRow(QModelIndex()), nullptr);
+}
+
+void TestTournamentSummary::doubleClickedHeatOpensItsRace()
+{
+    CTournament tournament = racedTournament();
+    CTournamentSummaryDialog dialog(&settings);
+    dialog.setTournament(&tournament);
+    driver->answer([](QWidget *modal) {
+        auto *races = modal->findChild<QTableView *>();
+        // Once the answer has returned, so that the driver answers the race summary as well.
+        QTimer::singleShot(0, modal, [modal, races] {
+            const QModelIndex secondHeatIndex = races->model()->index(1, 1);
+            races->scrollTo(secondHeatIndex);
+            const QRect secondHeat = races->visualRect(secondHeatIndex);
+            // A double-click begins with the press of a single one.
+            QTest::mouseClick(races->viewport(), Qt::LeftButton, {}, secondHeat.center());
+            QTest::mouseDClick(races->viewport(), Qt::LeftButton, {}, secondHeat.center());
+            closeWith(modal, "&Schliessen");
+        });
+    });
+    QStringList shown;
+    driver->answer([&shown](QWidget *modal) {
+        auto *summary = qobject_cast<CRaceSummaryDialog *>(modal);
+        for (int panel = 0; summary && panel < CRaceSummaryDialog::MaxPanels; ++panel) {
+            if (!summary->trackSummary(panel)->isHidden())
+                shown << summary->trackSummary(panel)->title()
+                      << summary->trackSummary(panel)->findChild<QLabel *>()->text();
+        }
+        closeWith(modal, "&Schliessen");
+    });
+
+    dialog.showResults();
+
+    QCOMPARE(driver->titles(), QStringList({ "Wettkampfergebnisse", "Ergebnisübersicht" }));
+    QCOMPARE(shown,
+        QStringList({ "Spur 1", "Fahrer: <b style=\"color: #FF9933\">Jürgen</b>", "Spur 2",
+            "Fahrer: <b style=\"color: #FF9933\">Anna</b>" }));
 }
 
 void TestTournamentSummary::resultColumnFollowsTheWinningCondition_data()

@@ -5,6 +5,7 @@
 #include "CRaceSettings.h"
 #include "CRichLabel.h"
 #include "CTempovikMainDialog.h"
+#include "CTempovikPortSimulator.h"
 #include "CTrackDisplay.h"
 #include "FakeSound.h"
 

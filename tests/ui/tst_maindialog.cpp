@@ -1,5 +1,6 @@
 #include "CChampionshipOverviewDialog.h"
 #include "CModalDriver.h"
+#include "CRaceSummaryDialog.h"
 #include "CRaceManagementDialog.h"
 #include "CTempovikPortSimulator.h"
 #include "CTournamentHeatOverviewDialog.h"
@@ -299,7 +300,7 @@ void TestMainDialogMenus::actionTexts_data()
         { "participants", "&Teilnehmer konfigurieren", "Ctrl+T", "Rennteilnehmer festlegen",
             "Configure par&ticipants", "Ctrl+T", "define race participants", true },
         { "storeRace", "Rennen sp&eichern", "Ctrl+E", "Das abgeschlossene Rennen abspeichern",
-            "Stor&e race", "Ctrl+E", "Store the finished race", false },
+            "Stor&e race", "Ctrl+E", "Store the finished race", true },
         { "raceSummary", "&Zusammenfassung anzeigen", "Ctrl+Z",
             "Daten des abgeschlossenen Rennens anzeigen", "Show summar&y", "Ctrl+Y",
             "Show the data of the last race", false },
@@ -329,7 +330,7 @@ void TestMainDialogMenus::actionTexts_data()
             "Ctrl+D", "Data management", true },
         { "fastestLaps", "&Anzeige schnellste Runden", "Ctrl+A", "Anschauen von schnellsten Runden",
             "Show &fastest laps", "Ctrl+F", "Show a dialog with the fastest lap times stored",
-            false },
+            true },
         { "simulatorMode", "Simu&lator Modus", "Ctrl+L", "Schaltet den Simulator Modus an/aus",
             "Simu&lator Mode", "Ctrl+L", "Switch the emulator mode on and off", true },
         { "shutdownClient", "Client &herunterfahren", "Ctrl+H",
@@ -339,9 +340,9 @@ void TestMainDialogMenus::actionTexts_data()
             "Exit this lap counter program", true },
         { "userManual", "&Bedienungsanleitung", "Ctrl+H", "Öffnet die Bedienungsanleitung",
             "&User manual", "Ctrl+H",
-            "Opens the user manual with the default application for PDF viewing", false },
+            "Opens the user manual with the default application for PDF viewing", true },
         { "about", "&Über", "Ctrl+U", "Infos über diesen Tempovik", "&About", "Ctrl+A",
-            "Show about dialog for this program", false },
+            "Show about dialog for this program", true },
         { "trackPower3", "Spur &3", "F3", "Spannungsversorgung Spur 3 schalten", "Slot &3", "F3",
             "Switch power supply for slot 3", true },
         { "allTracksOn", "Alle Spuren an", "F9", "Spannungsversorgung alle Spuren an",
@@ -474,6 +475,7 @@ private:
     CTournamentSummaryDialog *summary = nullptr;
     CTournamentHeatOverviewDialog *heats = nullptr;
     CChampionshipOverviewDialog *championships = nullptr;
+    CRaceSummaryDialog *raceSummary = nullptr;
 };
 
 void TestMainDialogStates::initTestCase()
@@ -483,6 +485,7 @@ void TestMainDialogStates::initTestCase()
     summary = new CTournamentSummaryDialog(&fixture->settings, window);
     heats = new CTournamentHeatOverviewDialog(window);
     championships = new CChampionshipOverviewDialog(&fixture->settings, window);
+    raceSummary = new CRaceSummaryDialog(&fixture->settings, window);
 }
 
 void TestMainDialogStates::init()
@@ -510,59 +513,62 @@ void TestMainDialogStates::stateSlots_data()
     const QStringList running { "raceStop", "racePause" };
 
     QTest::newRow("stopped") << QStringList() << false
-                             << QStringList { "createTournament", "dataManagement",
-                                    "loadTournament", "participants", "quit", "raceSettings",
-                                    "settings", "simulatorMode", "startStopRace",
-                                    "startStopTournament", "storeTournament" }
-                             << stoppedTexts << true << idle;
+        << QStringList { "about", "createTournament", "dataManagement", "fastestLaps",
+               "loadTournament", "participants", "quit", "raceSettings", "settings",
+               "simulatorMode", "startStopRace", "startStopTournament", "storeRace",
+               "storeTournament", "userManual" }
+        << stoppedTexts << true << idle;
     QTest::newRow("stopped, overview dialogs set")
         << QStringList() << true
-        << QStringList { "championships", "createTournament", "dataManagement", "heats",
-               "loadTournament", "participants", "quit", "raceSettings", "settings",
-               "simulatorMode", "startStopRace", "startStopTournament", "storeTournament",
-               "tournamentResults" }
+        << QStringList { "about", "championships", "createTournament", "dataManagement",
+               "fastestLaps", "heats", "loadTournament", "participants", "quit", "raceSettings",
+               "raceSummary", "settings", "simulatorMode", "startStopRace", "startStopTournament",
+               "storeRace", "storeTournament", "tournamentResults", "userManual" }
         << stoppedTexts << true << idle;
-    QTest::newRow("quick race") << QStringList { "vSetUiRaceStarted" } << true
-                                << QStringList { "championships", "heats", "loadTournament",
-                                       "pauseRace", "quit", "startStopRace", "startStopTournament",
-                                       "storeTournament", "tournamentResults" }
-                                << QStringList { "Rennen beenden", "Rennen &pausieren",
-                                       "Wettkampf starten" }
-                                << false << running;
+    QTest::newRow("quick race")
+        << QStringList { "vSetUiRaceStarted" } << true
+        << QStringList { "about", "championships", "heats", "loadTournament", "pauseRace", "quit",
+               "startStopRace", "startStopTournament", "storeTournament", "tournamentResults",
+               "userManual" }
+        << QStringList { "Rennen beenden", "Rennen &pausieren", "Wettkampf starten" } << false
+        << running;
     QTest::newRow("quick race paused")
         << QStringList { "vSetUiRaceStarted", "vSetUiRacePaused" } << false
-        << QStringList { "loadTournament", "pauseRace", "quit", "startStopRace",
-               "startStopTournament", "storeTournament" }
+        << QStringList { "about", "loadTournament", "pauseRace", "quit", "startStopRace",
+               "startStopTournament", "storeTournament", "userManual" }
         << QStringList { "Rennen beenden", "&Pausiertes Rennen fortsetzen", "Wettkampf starten" }
         << false << QStringList { "raceStop", "raceResume" };
     QTest::newRow("quick race resumed")
         << QStringList { "vSetUiRaceStarted", "vSetUiRacePaused", "vSetUiRaceResumed" } << false
-        << QStringList { "loadTournament", "pauseRace", "quit", "startStopRace",
-               "startStopTournament", "storeTournament" }
+        << QStringList { "about", "loadTournament", "pauseRace", "quit", "startStopRace",
+               "startStopTournament", "storeTournament", "userManual" }
         << QStringList { "Rennen beenden", "Rennen &pausieren", "Wettkampf starten" } << false
         << running;
     QTest::newRow("recorded race")
         << QStringList { "vSetUiRecordedRaceStarted" } << true
-        << QStringList { "championships", "heats", "loadTournament", "pauseRace", "quit",
-               "startStopTournament", "storeTournament", "tournamentResults" }
+        << QStringList { "about", "championships", "heats", "loadTournament", "pauseRace", "quit",
+               "raceSummary", "startStopTournament", "storeTournament", "tournamentResults",
+               "userManual" }
         << stoppedTexts << false << running;
     QTest::newRow("tournament race")
         << QStringList { "setUiTournamentRaceStarted" } << true
-        << QStringList { "championships", "pauseRace", "quit", "startStopTournament" }
+        << QStringList { "about", "championships", "pauseRace", "quit", "startStopTournament",
+               "userManual" }
         << QStringList { "Rennen &starten", "Rennen &pausieren", "Wettkampf anhalten" } << true
         << running;
     QTest::newRow("tournament race stopped")
         << QStringList { "setUiTournamentRaceStarted", "vSetUiRaceStopped" } << true
-        << QStringList { "championships", "createTournament", "dataManagement", "heats",
-               "loadTournament", "participants", "quit", "raceSettings", "settings",
-               "simulatorMode", "startStopRace", "startStopTournament", "storeTournament",
-               "tournamentResults" }
+        << QStringList { "about", "championships", "createTournament", "dataManagement",
+               "fastestLaps", "heats", "loadTournament", "participants", "quit", "raceSettings",
+               "raceSummary", "settings", "simulatorMode", "startStopRace", "startStopTournament",
+               "storeRace", "storeTournament", "tournamentResults", "userManual" }
         << stoppedTexts << true << idle;
     QTest::newRow("paused race stopped")
         << QStringList { "vSetUiRaceStarted", "vSetUiRacePaused", "vSetUiRaceStopped" } << false
-        << QStringList { "createTournament", "dataManagement", "loadTournament", "participants",
-               "quit", "raceSettings", "settings", "simulatorMode", "startStopRace",
-               "startStopTournament", "storeTournament" }
+        << QStringList { "about", "createTournament", "dataManagement", "fastestLaps",
+               "loadTournament", "participants", "quit", "raceSettings", "settings",
+               "simulatorMode", "startStopRace", "startStopTournament", "storeRace",
+               "storeTournament", "userManual" }
         << stoppedTexts << true << idle;
 }
 
@@ -581,6 +587,7 @@ void TestMainDialogStates::stateSlots()
     window->setTournamentSummaryDialog(overviewDialogs ? summary : nullptr);
     window->setTournamentHeatOverviewDialog(overviewDialogs ? heats : nullptr);
     window->setChampionshipOverviewDialog(overviewDialogs ? championships : nullptr);
+    window->setRaceSummaryDialog(overviewDialogs ? raceSummary : nullptr);
     for (const QString &slot : sequence)
         QVERIFY(QMetaObject::invokeMethod(window, slot.toLatin1().constData()));
 

@@ -1,0 +1,73 @@
+#include "CProgramHelp.h"
+
+#include "CUrlOpener.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace {
+
+QUrl besideTheProgram(const QString &fileName)
+{
+    return QUrl::fromLocalFile(QDir::current().absoluteFilePath(fileName));
+}
+
+QString link(const QUrl &target, const QString &text)
+{
+    return QStringLiteral("<a style=\"color: #FF9933\" href=\"%1\">%2</a>")
+        .arg(target.toString(QUrl::FullyEncoded).toHtmlEscaped(), text.toHtmlEscaped());
+}
+
+QString localLink(const QString &fileName)
+{
+    return link(besideTheProgram(fileName), fileName);
+}
+
+} // namespace
+
+QString CProgramHelp::aboutTitle()
+{
+    return tr("Über den Tempovik");
+}
+
+QString CProgramHelp::aboutText()
+{
+    return tr("<h1>Über den Tempovik</h1><hr>")
+        + tr("<p><b>Version:</b> %1<br>").arg(QStringLiteral(TEMPOVIK_VERSION))
+        + tr("<b>Autor:</b> %1<br>").arg(tr("das Tempovik-Projekt"))
+        + tr("<b>Weitere Informationen:</b> %1</p>").arg(localLink(QStringLiteral("README.md")))
+        + tr("<p>Eine ausführliche Bedienungsanleitung finden Sie in der Datei %1, welche diesem "
+             "Programm beiliegt</p>")
+              .arg(localLink(manualFileName()))
+        + tr("<p>Diese Software basiert auf dem QT Framework in der Version %1. Nähere "
+             "Informationen dazu finden Sie unter %2. Die QT Bibliotheken werden auf Basis der "
+             "%3 verwendet.</p>")
+              .arg(QString::fromLatin1(qVersion()),
+                  link(QUrl(QStringLiteral("https://www.qt.io")), QStringLiteral("www.qt.io")),
+                  link(besideTheProgram(QStringLiteral("LICENSE.LGPL.txt")), tr("LGPL Lizenz")))
+        + tr("<p>Die Parallelschnittstelle wird über den Parallelport-Treiber (ppdev) des "
+             "Linux-Kernels angesprochen.</p>")
+        + tr("<p>Zur QR Code Erstellung und Erkennung wird die QZXing Bibliothek verwendet. Diese "
+             "steht unter der Apache Lizenz. Die Apache Lizenz liegt dieser Software unter dem "
+             "Dateinamen %1 bei.</p>")
+              .arg(localLink(QStringLiteral("QZXing.dll_LICENSE.txt")));
+}
+
+void CProgramHelp::showAbout(QWidget *parent)
+{
+    QMessageBox::about(parent, aboutTitle(), aboutText());
+}
+
+QString CProgramHelp::manualFileName()
+{
+    return tr("Bedienungsanleitung.pdf");
+}
+
+void CProgramHelp::openManual()
+{
+    const QUrl manual = besideTheProgram(manualFileName());
+    if (!CUrlOpener::instance().openUrl(manual))
+        qWarning().noquote() << "CProgramHelp::openManual: could not open" << manual.toString();
+}

@@ -1,0 +1,100 @@
+#include "CRaceFiles.h"
+
+#include "CProgramSettings.h"
+#include "CRace.h"
+#include "CRaceToCsvWriter.h"
+#include "CUiPrompts.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QRegularExpression>
+
+namespace {
+
+const QString fileDateTime = QStringLiteral("yyyyMMdd_hhmmss");
+// Asking for a file name is setting 0; every other value saves into the storage folder.
+constexpr int AskForFileName = 0;
+
+// What no file system in use takes in a file name, path separators included.
+QString fileNamePart(const QString &name)
+{
+    static const QRegularExpression refused(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+    return QString(name).replace(refused, QStringLiteral("_"));
+}
+
+QString tournamentFilter()
+{
+    return CRaceFiles::tr("Wettkampf-Datei (*.tournament)");
+}
+
+} // namespace
+
+QString CRaceFiles::defaultCsvFileName(const CRace &race, const QDateTime &now)
+{
+    QStringList drivers;
+    const int lanes = race.getRaceSettings().getRaceway().getNumberOfTracks();
+    for (int lane = 0; lane < lanes; ++lane)
+        drivers << fileNamePart(race.getRaceMember(lane).getDriver().getName());
+    return now.toString(fileDateTime) + QLatin1Char('_') + drivers.join(QLatin1Char('_'))
+        + QStringLiteral(".csv");
+}
+
+QString CRaceFiles::defaultTournamentFileName(const QDateTime &now)
+{
+    return now.toString(fileDateTime) + QStringLiteral("Tournament_.tournament");
+}
+
+QString CRaceFiles::inStorageFolder(const CProgramSettings &settings, const QString &fileName)
+{
+    QString folder = QDir::toNativeSeparators(settings.getStorageDefaultPath());
+    if (!folder.endsWith(QDir::separator()))
+        folder += QDir::separator();
+    return folder + fileName;
+}
+
+void CRaceFiles::storeRace(CRace *race, const CProgramSettings &settings, QWidget *parent)
+{
+    if (!race)
+        return;
+    const QString defaultName = defaultCsvFileName(*race);
+    if (settings.getStorageApproach() != AskForFileName) {
+        saveRaceToCsv(inStorageFolder(settings, defaultName), race, settings, parent);
+        return;
+    }
+    const QString fileName = CUiPrompts::instance().saveFileName(
+        parent, tr("Rennen speichern als ..."), defaultName, tr("CSV-Datei (*.csv)"));
+    if (!fileName.isEmpty())
+        saveRaceToCsv(fileName, race, settings, parent);
+}
+
+bool CRaceFiles::saveRaceToCsv(
+    const QString &fileName, CRace *race, const CProgramSettings &settings, QWidget *parent)
+{
+    if (!race)
+        return false;
+    if (CRaceToCsvWriter::writeResultSheet(race, settings, fileName))
+        return true;
+    warnNotWritten(fileName, parent);
+    return false;
+}
+
+QString CRaceFiles::tournamentFileToStore(const CProgramSettings &settings, QWidget *parent)
+{
+    const QString defaultName = defaultTournamentFileName();
+    if (settings.getStorageApproach() != AskForFileName)
+        return inStorageFolder(settings, defaultName);
+    return CUiPrompts::instance().saveFileName(
+        parent, tr("Wettkampf speichern als ..."), defaultName, tournamentFilter());
+}
+
+QString CRaceFiles::tournamentFileToLoad(QWidget *parent)
+{
+    return CUiPrompts::instance().openFileName(
+        parent, tr("Wettkampf Datei zum laden auswählen"), QString(), tournamentFilter());
+}
+
+void CRaceFiles::warnNotWritten(const QString &fileName, QWidget *parent)
+{
+    QMessageBox::warning(parent, tr("Datei nicht geschrieben"),
+        tr("Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(fileName)));
+}

@@ -1,0 +1,267 @@
+#include "CTempovikRaceAnalyzer.h"
+
+#include "CCarList.h"
+#include "CDriverList.h"
+#include "CFastestLapList.h"
+#include "CLapTimeDelegate.h"
+#include "CProgramSettings.h"
+#include "CQrCodeReaderDialog.h"
+#include "CQrReaderButton.h"
+#include "CRaceFiles.h"
+#include "CRacewayList.h"
+#include "CUiPrompts.h"
+#include "QrPayload.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSortFilterProxyModel>
+#include <QSqlQueryModel>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+// The columns of the fastest-lap model: the entry id (hidden) and the lap time.
+constexpr int IdColumn = 0;
+constexpr int TimeColumn = 4;
+
+int filterOf(const QComboBox *combo)
+{
+    return combo->count() > 0 ? combo->currentData().toInt() : CFastestLapList::AnyId;
+}
+
+} // namespace
+
+CTempovikRaceAnalyzer::CTempovikRaceAnalyzer(QWidget *parent)
+    : QDialog(parent)
+    , fastestLaps(new CFastestLapList(this))
+    , raceways(new CRacewayList(this))
+    , drivers(new CDriverList(this))
+    , cars(new CCarList(this))
+    , sortModel(new QSortFilterProxyModel(this))
+    , lapTimeDelegate(new CLapTimeDelegate(this))
+{
+    setWindowTitle(tr("Schnellsten Runden"));
+    createWidgets();
+    connect(exportButton, &QPushButton::clicked, this, &CTempovikRaceAnalyzer::vExportFastestLapList);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(qrButton, &QToolButton::clicked, this, &CTempovikRaceAnalyzer::showQrCodeDetectorDialog);
+    connect(deleteAction, &QAction::triggered, this, &CTempovikRaceAnalyzer::deleteClickedSlot);
+    const auto changed = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    connect(racewayCombo, changed, this, &CTempovikRaceAnalyzer::racewayChanged);
+    connect(trackCombo, changed, this, &CTempovikRaceAnalyzer::trackChanged);
+    connect(driverCombo, changed, this, &CTempovikRaceAnalyzer::driverChanged);
+    connect(carCombo, changed, this, &CTempovikRaceAnalyzer::carChanged);
+}
+
+void CTempovikRaceAnalyzer::createWidgets()
+{
+    auto *grid = new QGridLayout;
+    grid->addWidget(new QLabel(tr("<b>Filter: </b>"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("<b>Rennstrecke&nbsp;</b>"), this), 0, 1);
+    grid->addWidget(new QLabel(tr("<b>Fahrer&nbsp;</b>"), this), 0, 2);
+    grid->addWidget(new QLabel(tr("<b>Fahrzeug&nbsp;</b>"), this), 0, 3);
+    grid->addWidget(new QLabel(tr("<b>Fahrspur&nbsp;</b>"), this), 0, 4);
+    racewayCombo = new QComboBox(this);
+    driverCombo = new QComboBox(this);
+    carCombo = new QComboBox(this);
+    trackCombo = new QComboBox(this);
+    qrButton = new CQrReaderButton(this);
+    grid->addWidget(racewayCombo, 1, 1);
+    grid->addWidget(driverCombo, 1, 2);
+    grid->addWidget(carCombo, 1, 3);
+    grid->addWidget(trackCombo, 1, 4);
+    grid->addWidget(qrButton, 1, 5);
+
+    lapView = new QTreeView(this);
+    lapView->setSelectionMode(QAbstractItemView::SingleSelection);
+    lapView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lapView->setIndentation(0);
+    lapView->setRootIsDecorated(false);
+    lapView->setItemDelegateForColumn(TimeColumn, lapTimeDelegate);
+    sortModel->setSortCaseSensitivity(Qt::CaseInsensitive);
+    lapView->setModel(sortModel);
+    // Shortest first, as the stored list comes, until a header click sorts otherwise.
+    lapView->header()->setSortIndicator(TimeColumn, Qt::AscendingOrder);
+    lapView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    deleteAction = new QAction(tr("Löschen"), this);
+    lapView->addAction(deleteAction);
+    grid->addWidget(lapView, 2, 0, 1, 6);
+
+    exportButton = new QPushButton(tr("E&xportieren"), this);
+    closeButton = new QPushButton(tr("&Schliessen"), this);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(exportButton);
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+
+    auto *mainLayout = new QVBoxLayout(this);
+    mainLayout->addLayout(grid);
+    mainLayout->addLayout(buttons);
+}
+
+int CTempovikRaceAnalyzer::execForRaceway(CProgramSettings *settings, CQrCodeReaderDialog *reader)
+{
+    loadForRaceway(settings, reader);
+    return exec();
+}
+
+void CTempovikRaceAnalyzer::loadForRaceway(CProgramSettings *settings, CQrCodeReaderDialog *reader)
+{
+    programSettings = settings;
+    qrReader = reader;
+    fillRacewayComboBox();
+    fillTrackComboBox();
+    fillDriverComboBox();
+    fillCarComboBox();
+    updateLapList();
+    qrButton->setVisible(settings && settings->getQrCodeHandlingEnabled());
+    qrButton->setColor(palette().color(QPalette::WindowText).name());
+}
+
+void CTempovikRaceAnalyzer::fillRacewayComboBox()
+{
+    const QSignalBlocker blocker(racewayCombo);
+    racewayCombo->setModel(raceways->setupShortModel());
+    racewayCombo->setModelColumn(1);
+    racewayCombo->setCurrentIndex(raceways->getCurrentRacewayRow());
+}
+
+void CTempovikRaceAnalyzer::restartFilter(QComboBox *combo)
+{
+    combo->clear();
+    // The first entry added is the one chosen.
+    combo->addItem(tr("<beliebig>"), CFastestLapList::AnyId);
+}
+
+void CTempovikRaceAnalyzer::fillTrackComboBox()
+{
+    const QSignalBlocker blocker(trackCombo);
+    restartFilter(trackCombo);
+    CRaceway raceway = raceways->getRacewayOfRow(racewayCombo->currentIndex());
+    for (int lane = 0; lane < raceway.getNumberOfTracks(); ++lane)
+        trackCombo->addItem(tr("Spur %1").arg(lane + 1), raceway.getTrack(lane).getId());
+}
+
+void CTempovikRaceAnalyzer::fillDriverComboBox()
+{
+    const QSignalBlocker blocker(driverCombo);
+    restartFilter(driverCombo);
+    const int count = drivers->count();
+    for (int row = 0; row < count; ++row) {
+        const CDriver driver = drivers->getDriver(row);
+        driverCombo->addItem(driver.getName(), driver.getId());
+    }
+}
+
+void CTempovikRaceAnalyzer::fillCarComboBox()
+{
+    const QSignalBlocker blocker(carCombo);
+    restartFilter(carCombo);
+    const int count = cars->count();
+    for (int row = 0; row < count; ++row) {
+        const CCar car = cars->getCarByRow(row);
+        carCombo->addItem(car.getName(), car.getId());
+    }
+}
+
+void CTempovikRaceAnalyzer::updateLapList()
+{
+    lapView->setSortingEnabled(false);
+    racewayId = raceways->getRacewayIdOfRow(racewayCombo->currentIndex());
+    trackId = filterOf(trackCombo);
+    driverId = filterOf(driverCombo);
+    carId = filterOf(carCombo);
+    sortModel->setSourceModel(fastestLaps->setupFilteredModel(racewayId, trackId, carId, driverId));
+    lapView->setSortingEnabled(true);
+    lapView->setColumnHidden(IdColumn, true);
+}
+
+void CTempovikRaceAnalyzer::racewayChanged(int)
+{
+    fillTrackComboBox();
+    updateLapList();
+}
+
+void CTempovikRaceAnalyzer::trackChanged(int)
+{
+    updateLapList();
+}
+
+void CTempovikRaceAnalyzer::driverChanged(int)
+{
+    updateLapList();
+}
+
+void CTempovikRaceAnalyzer::carChanged(int)
+{
+    updateLapList();
+}
+
+void CTempovikRaceAnalyzer::vExportFastestLapList()
+{
+    const QString fileName = CUiPrompts::instance().saveFileName(this,
+        tr("Liste der schnellsten Runden exportieren nach ..."),
+        QStringLiteral("fastestLapList.csv"), tr("CSV-Datei (*.csv)"));
+    if (fileName.isEmpty())
+        return;
+    const QString timeFormat = CProgramSettings::csvTimeFormatString(
+        programSettings ? programSettings->getStorageCsvTimeFormat() : 0);
+    if (!fastestLaps->exportFastestLapsCsv(fileName, racewayCombo->currentText(), timeFormat,
+            racewayId, trackId, carId, driverId))
+        CRaceFiles::warnNotWritten(fileName, this);
+}
+
+void CTempovikRaceAnalyzer::showQrCodeDetectorDialog()
+{
+    if (!qrReader)
+        return;
+    const QrPayload payload = parseQrPayload(qrReader->readQrCode());
+    if (payload.kind == QrPayload::Kind::Car) {
+        const int row = cars->getCarNameIndex(payload.name);
+        if (row >= 0 && row < cars->count())
+            carCombo->setCurrentIndex(row + 1);
+    } else if (payload.kind == QrPayload::Kind::Driver) {
+        const int row = drivers->getDriverNameIndex(payload.name);
+        if (row >= 0 && row < drivers->count())
+            driverCombo->setCurrentIndex(row + 1);
+    }
+}
+
+int CTempovikRaceAnalyzer::selectedEntryId() const
+{
+    const QModelIndexList selected = lapView->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return CFastestLapList::AnyId;
+    // The id sits in the hidden column, which the view leaves out of its selection.
+    return sortModel->index(selected.first().row(), IdColumn).data().toInt();
+}
+
+void CTempovikRaceAnalyzer::deleteClickedSlot()
+{
+    const int id = selectedEntryId();
+    if (id != CFastestLapList::AnyId) {
+        QMessageBox question(QMessageBox::Question, tr("Runde löschen"),
+            tr("Das löschen einer schnellsten Runde kann nicht rückgängig gemacht werden. Bist "
+               "Du sicher?"),
+            QMessageBox::NoButton, this);
+        QPushButton *yes = question.addButton(tr("&Ja"), QMessageBox::YesRole);
+        QPushButton *no = question.addButton(tr("&Nein"), QMessageBox::NoRole);
+        question.setDefaultButton(yes);
+        question.setEscapeButton(no);
+        question.exec();
+        if (question.clickedButton() == yes) {
+            CFastestLap entry;
+            entry.setId(id);
+            fastestLaps->deleteFastestLap(entry);
+        }
+    }
+    updateLapList();
+}
