@@ -2640,6 +2640,10 @@
         <translation>&lt;b&gt;More information:&lt;/b&gt; %1&lt;/p&gt;</translation>
     </message>
     <message>
+        <source>README.md im Quellverzeichnis des Tempovik-Projekts</source>
+        <translation>README.md in the Tempovik project&apos;s source folder</translation>
+    </message>
+    <message>
         <source>&lt;p&gt;Eine ausführliche Bedienungsanleitung finden Sie in der Datei %1, welche diesem Programm beiliegt&lt;/p&gt;</source>
         <translation>&lt;p&gt;A detailed user manual is in the file %1, which comes with this program&lt;/p&gt;</translation>
     </message>

@@ -37,7 +37,9 @@ QString CProgramHelp::aboutText()
     return tr("<h1>Über den Tempovik</h1><hr>")
         + tr("<p><b>Version:</b> %1<br>").arg(QStringLiteral(TEMPOVIK_VERSION))
         + tr("<b>Autor:</b> %1<br>").arg(tr("das Tempovik-Projekt"))
-        + tr("<b>Weitere Informationen:</b> %1</p>").arg(localLink(QStringLiteral("README.md")))
+        // The program runs in a data folder of its own, away from the project's files.
+        + tr("<b>Weitere Informationen:</b> %1</p>")
+              .arg(tr("README.md im Quellverzeichnis des Tempovik-Projekts").toHtmlEscaped())
         + tr("<p>Eine ausführliche Bedienungsanleitung finden Sie in der Datei %1, welche diesem "
              "Programm beiliegt</p>")
               .arg(localLink(manualFileName()))

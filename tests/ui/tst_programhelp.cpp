@@ -4,6 +4,7 @@
 #include "EnglishTexts.h"
 #include "LogCapture.h"
 #include "RecordingOpener.h"
+#include "Screenshot.h"
 #include "TestRegistry.h"
 
 #include <QDir>
@@ -52,7 +53,8 @@ void TestProgramHelp::aboutBoxNamesVersionManualAndLibraries_data()
     QTest::newRow("German") << false << "Über den Tempovik"
                             << QStringList { "<h1>Über den Tempovik</h1><hr>",
                                    "<p><b>Version:</b> 2.8.0<br>", "<b>Autor:</b> das Tempovik-Projekt<br>",
-                                   "<b>Weitere Informationen:</b> ",
+                                   "<b>Weitere Informationen:</b> README.md im Quellverzeichnis des "
+                                   "Tempovik-Projekts</p>",
                                    "<p>Eine ausführliche Bedienungsanleitung finden Sie in der Datei ",
                                    ">Bedienungsanleitung.pdf</a>, welche diesem Programm beiliegt</p>",
                                    QString("QT Framework in der Version %1.").arg(qVersion()),
@@ -62,7 +64,9 @@ void TestProgramHelp::aboutBoxNamesVersionManualAndLibraries_data()
     QTest::newRow("English") << true << "About this lap counter"
                              << QStringList { "<h1>About this lap counter</h1><hr>",
                                     "<p><b>Version:</b> 2.8.0<br>", "<b>Author:</b> the Tempovik project<br>",
-                                    "<b>More information:</b> ", ">UserManual.pdf</a>",
+                                    "<b>More information:</b> README.md in the Tempovik project's "
+                                    "source folder</p>",
+                                    ">UserManual.pdf</a>",
                                     QString("Qt framework version %1.").arg(qVersion()),
                                     ">LGPL license</a>", "(ppdev)", ">QZXing.dll_LICENSE.txt</a>" };
 }
@@ -77,7 +81,10 @@ void TestProgramHelp::aboutBoxNamesVersionManualAndLibraries()
     if (english)
         translation.emplace();
     CModalDriver user;
-    user.clickButton("OK");
+    user.answer([english](QWidget *box) {
+        QVERIFY(saveScreenshot(*box, english ? "about_box_english" : "about_box"));
+        QVERIFY(CModalDriver::click(box, "OK"));
+    });
 
     CProgramHelp::showAbout(nullptr);
 
@@ -92,7 +99,7 @@ void TestProgramHelp::aboutBoxNamesVersionManualAndLibraries()
     }
     // Every link is coloured, and the manual's link leads to the manual beside the program.
     const int links = text.count("<a ");
-    QCOMPARE(links, 5);
+    QCOMPARE(links, 4);
     QCOMPARE(text.count("<a style=\"color: #FF9933\" href="), links);
     QVERIFY(text.contains(QUrl::fromLocalFile(QDir::current().absoluteFilePath(CProgramHelp::manualFileName()))
                               .toString(QUrl::FullyEncoded)));
