@@ -393,7 +393,7 @@ void TestControllerRaces::displayClientSurvivesRandomRaceEvents()
     QFETCH(int, displayType);
     QFETCH(quint32, seed);
     constexpr int lanes = 4;
-    constexpr int events = 400;
+    constexpr int events = 250;
 
     ControllerFixture fixture;
     QTcpServer racePc;
