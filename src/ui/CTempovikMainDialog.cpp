@@ -174,7 +174,7 @@ void CTempovikMainDialog::clearTrackDisplays()
 void CTempovikMainDialog::layoutTrackDisplays(int numberOfLanes, int numberOfSectors)
 {
     clearTrackDisplays();
-    if (settings->getDisplayType() != 0)
+    if (showsTableRows())
         layoutTableRows(numberOfLanes, numberOfSectors);
     else
         layoutClassic(numberOfLanes, numberOfSectors);
@@ -245,15 +245,41 @@ void CTempovikMainDialog::applySettingsToTrackDisplays()
 
 CTrackDisplay *CTempovikMainDialog::displayOfLane(int lane) const
 {
-    if (lane < 0)
+    // The bound comes first: the element arithmetic below must never see a lane that could
+    // overflow it.
+    if (!isLane(lane))
         return nullptr;
-    const int element = settings->getDisplayType() == 1 ? lane + 1 : lane * 2;
+    // The same choice as the layout, so that no value of the setting puts a lane on a caption.
+    const int element = showsTableRows() ? lane + 1 : lane * 2;
     return element < trackDisplays.size() ? trackDisplays.at(element) : nullptr;
+}
+
+bool CTempovikMainDialog::showsTableRows() const
+{
+    return settings->getDisplayType() != 0;
 }
 
 int CTempovikMainDialog::numberOfLanes() const
 {
     return raceSettings->getRaceway().getNumberOfTracks();
+}
+
+bool CTempovikMainDialog::isLane(int lane) const
+{
+    return lane >= 0 && lane < qMin(numberOfLanes(), int(MaximumLanes));
+}
+
+bool CTempovikMainDialog::isLaneOfRaceway(int lane, const char *source)
+{
+    if (isLane(lane))
+        return true;
+    // A peer that sends one bad lane usually sends many: the first one is enough to log.
+    if (!badLaneLogged) {
+        qWarning().nospace() << "CTempovikMainDialog::" << source << "(): lane " << lane
+                             << " is no lane of the raceway; such lanes are ignored";
+        badLaneLogged = true;
+    }
+    return false;
 }
 
 void CTempovikMainDialog::vPublishDriversAndCarsToTrackDisplays()
@@ -274,12 +300,11 @@ void CTempovikMainDialog::applyRaceway(const CRaceway &raceway)
     // A display client keeps its track-power menu hidden for good.
     const bool powerSwitching = raceway.isPwrOffFeatureAvailable() && !clientMode;
     showMenu(trackPowerMenu, powerSwitching);
-    if (powerSwitching) {
-        for (int lane = 0; lane < trackPowerActions.size(); ++lane)
-            trackPowerActions.at(lane)->setVisible(lane < raceway.getNumberOfTracks());
-        allTracksOnAction->setVisible(true);
-        allTracksOffAction->setVisible(true);
-    }
+    // The F-keys switch power only while their entries show: a hidden action has no shortcut.
+    for (int lane = 0; lane < trackPowerActions.size(); ++lane)
+        trackPowerActions.at(lane)->setVisible(powerSwitching && lane < raceway.getNumberOfTracks());
+    allTracksOnAction->setVisible(powerSwitching);
+    allTracksOffAction->setVisible(powerSwitching);
     emit racewayChanged();
 }
 

@@ -200,7 +200,13 @@ private:
     void applySoundFiles();
     // The list element that shows the lane, nullptr when there is none.
     CTrackDisplay *displayOfLane(int lane) const;
+    bool showsTableRows() const;
     int numberOfLanes() const;
+    // Whether the lane index is one of the raceway's lanes that the window can show.
+    bool isLane(int lane) const;
+    // The same for a lane index from the race logic or the race PC; the first one that is
+    // not a lane is logged, naming the slot it came to.
+    bool isLaneOfRaceway(int lane, const char *source);
 
     void setupMenus();
     QAction *createAction(const char *objectName, const QString &text, const QString &shortcut,
@@ -262,6 +268,7 @@ private:
     bool racing = false;
     bool paused = false;
     bool clientMode = false;
+    bool badLaneLogged = false;
     bool greenSoundArmed = false;
     Outputs outputs;
 

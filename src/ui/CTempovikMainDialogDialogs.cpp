@@ -124,7 +124,8 @@ void CTempovikMainDialog::qrCodeShortcutTrack8() { qrCodeShortcutTrack(7); }
 
 void CTempovikMainDialog::qrCodeShortcutTrack(int lane)
 {
-    if (racing || !settings->getQrCodeHandlingEnabled() || lane >= numberOfLanes())
+    // A display client's participants are the race PC's to choose.
+    if (clientMode || racing || !settings->getQrCodeHandlingEnabled() || lane >= numberOfLanes())
         return;
     showQrCodeDetectorDialog(lane);
 }

@@ -193,10 +193,8 @@ void CTempovikMainDialog::showMenu(QMenu *menu, bool shown)
 
 void CTempovikMainDialog::trackPowerNotification(int lane, bool on)
 {
-    if (lane < 0 || lane >= trackPowerActions.size()) {
-        qWarning() << "CTempovikMainDialog::trackPowerNotification(): no lane" << lane;
+    if (!isLaneOfRaceway(lane, "trackPowerNotification"))
         return;
-    }
     trackPowerActions.at(lane)->setText(tr("Spur &%1 %2")
                                             .arg(lane + 1)
                                             .arg(on ? tr("ausschalten") : tr("einschalten")));
@@ -236,11 +234,18 @@ void CTempovikMainDialog::enableClientMode()
     showMenu(trackPowerMenu, false);
     showMenu(raceMenu, false);
     showMenu(tournamentMenu, false);
-    for (QAction *action :
-        { dataAction, fastestLapsAction, simulatorModeAction, settingsAction, shutdownClientAction }) {
+    // A hidden action has no shortcut, is left out of the context menu and stays disabled
+    // whatever the race state slots ask of it later: what the client does not show, it
+    // cannot do by any way.
+    QList<QAction *> hidden = raceMenu->actions() + trackPowerMenu->actions()
+        + tournamentMenu->actions();
+    hidden << dataAction << fastestLapsAction << simulatorModeAction << settingsAction
+           << shutdownClientAction;
+    for (QAction *action : qAsConst(hidden)) {
         enableAction(action, false);
         action->setVisible(false);
     }
+    setContextMenuPolicy(Qt::NoContextMenu);
     onSettingsChanged();
     onRaceSettingsChanged();
 }
@@ -266,11 +271,13 @@ void CTempovikMainDialog::keyPressEvent(QKeyEvent *event)
             return;
         break;
     }
+    // A display client only shows the race PC's race: it neither starts nor pauses one.
     case Qt::Key_Return:
-        quickRaceTrigger();
+        if (!clientMode)
+            quickRaceTrigger();
         return;
     case Qt::Key_Space:
-        if (racing) {
+        if (racing && !clientMode) {
             racePauseTrigger();
             return;
         }

@@ -26,7 +26,8 @@ void CTempovikMainDialog::HandleEventRace(const CRaceEvent &event)
             soundHandler->playRaceEnd();
         return;
     }
-    if (event.getType() != CRaceEvent::RaceMemberUpdate)
+    if (event.getType() != CRaceEvent::RaceMemberUpdate
+        || !isLaneOfRaceway(event.getTrack(), "HandleEventRace"))
         return;
     CTrackDisplay *display = displayOfLane(event.getTrack());
     if (!display)

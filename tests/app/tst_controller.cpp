@@ -11,7 +11,9 @@
 #include "CTrackSummary.h"
 #include "CTrackDisplay.h"
 #include "CModalDriver.h"
+#include "CNetworkRecord.h"
 #include "ControllerFixture.h"
+#include "LogCapture.h"
 #include "Screenshot.h"
 #include "SignalWait.h"
 #include "TestRegistry.h"
@@ -21,9 +23,14 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QStandardItemModel>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
+#include <iterator>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -67,6 +74,72 @@ QString lapsShown(const CTempovikMain &controller, int lane)
     const QList<CTrackDisplay *> displays
         = controller.getMainWindow()->findChildren<CTrackDisplay *>();
     return displays.value(2 * lane)->findChild<CRichLabel *>(QStringLiteral("lapsLabel"))->text();
+}
+
+// A whole number as a hostile race PC might send it: often one of the edges, else any.
+qint32 anyNumber(QRandomGenerator &random)
+{
+    static const qint32 edges[] = { 0, 1, -1, 3, 4, 7, 8, 9, 100, 1 << 30,
+        std::numeric_limits<qint32>::max(), std::numeric_limits<qint32>::min() };
+    if (random.bounded(2))
+        return edges[random.bounded(int(std::size(edges)))];
+    return qint32(random.generate());
+}
+
+QTime anyTime(QRandomGenerator &random)
+{
+    return random.bounded(5) == 0 ? QTime() : QTime::fromMSecsSinceStartOfDay(random.bounded(86400000));
+}
+
+double anySpeed(QRandomGenerator &random)
+{
+    static const double edges[] = { 0.0, -1.0, 1e308, -1e308, std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN() };
+    if (random.bounded(2))
+        return edges[random.bounded(int(std::size(edges)))];
+    return (random.generateDouble() - 0.5) * 1000.0;
+}
+
+QString anyName(QRandomGenerator &random)
+{
+    QString name;
+    for (int length = random.bounded(30); length > 0; --length)
+        name += QChar(char16_t(random.bounded(0x20, 0x3000)));
+    return name;
+}
+
+// A race event with every field drawn at random; half of them on a lane of the raceway.
+CRaceEvent anyRaceEvent(QRandomGenerator &random, int lanes)
+{
+    CRaceEvent event(random.bounded(4) ? int(CRaceEvent::RaceMemberUpdate) : anyNumber(random));
+    event.setTrack(random.bounded(2) ? random.bounded(lanes) : anyNumber(random));
+    event.setUpdateType(random.bounded(2) ? random.bounded(-1, 9) : anyNumber(random));
+    event.setLaps(anyNumber(random));
+    event.setLastLapTime(anyTime(random));
+    event.setSector1Time(anyTime(random));
+    event.setSector2Time(anyTime(random));
+    event.setSector3Time(anyTime(random));
+    event.setIntermediateTime1(anyTime(random));
+    event.setIntermediateTime2(anyTime(random));
+    event.setIntermediateTime3(anyTime(random));
+    event.setBestLapTime(anyTime(random));
+    event.setAverageLapTime(anyTime(random));
+    event.setStatus(anyNumber(random));
+    event.setSpeed(anySpeed(random));
+    event.setCarScale(anyNumber(random));
+    event.setFuelLevel(anyNumber(random));
+    event.setPosition(anyNumber(random));
+    event.setRaceRunning(random.bounded(2));
+    event.setDriverName(anyName(random));
+    event.setCarName(anyName(random));
+    return event;
+}
+
+template<class Writer, class... Values> QByteArray framed(Writer writer, const Values &...values)
+{
+    QByteArray record;
+    writer(values..., &record);
+    return CNetworkRecord::frame(record);
 }
 
 QString infoLine(const CTempovikMain &controller)
@@ -215,6 +288,8 @@ private slots:
     void racesRunFromTheSimulator_data();
     void racesRunFromTheSimulator();
     void displayClientMirrorsTheRace();
+    void displayClientSurvivesRandomRaceEvents_data();
+    void displayClientSurvivesRandomRaceEvents();
     void summaryShowsTheRaceJustDriven();
 };
 
@@ -299,6 +374,82 @@ void TestControllerRaces::displayClientMirrorsTheRace()
     QMessageBox *box = display->getShutdownCountdown()->getShutdownBox();
     QTRY_VERIFY(box->isVisible());
     box->reject();
+}
+
+void TestControllerRaces::displayClientSurvivesRandomRaceEvents_data()
+{
+    QTest::addColumn<int>("displayType");
+    QTest::addColumn<quint32>("seed");
+
+    QTest::newRow("lanes side by side") << 0 << 20261215u;
+    QTest::newRow("lanes as table rows") << 1 << 33u;
+}
+
+// A race PC that sends nonsense: race events and power notifications with any lane and any
+// values. The display shows what it can, logs the first bad lane once, and goes on showing
+// the race.
+void TestControllerRaces::displayClientSurvivesRandomRaceEvents()
+{
+    QFETCH(int, displayType);
+    QFETCH(quint32, seed);
+    constexpr int lanes = 4;
+    constexpr int events = 250;
+
+    ControllerFixture fixture;
+    QTcpServer racePc;
+    QVERIFY(racePc.listen(QHostAddress::LocalHost));
+    QSignalSpy connected(&racePc, &QTcpServer::newConnection);
+    LogCapture log;
+    const std::unique_ptr<CTempovikMain> display
+        = fixture.start({ "--connect", QStringLiteral("127.0.0.1:%1").arg(racePc.serverPort()) });
+    QVERIFY(waitForSignals(connected));
+    QTcpSocket *peer = racePc.nextPendingConnection();
+
+    CProgramSettings settings;
+    settings.setDisplayType(displayType);
+    CRaceSettings race;
+    race.setRaceway(CRaceLogicHarness::lapRaceway(lanes));
+    QByteArray stream = framed(&CNetworkRecord::writeSettings, settings)
+        + framed(&CNetworkRecord::writeRaceSettings, race)
+        + framed(&CNetworkRecord::writeRaceStarted);
+    CRaceEvent overflowing(CRaceEvent::RaceMemberUpdate);
+    overflowing.setTrack(1 << 30);
+    stream += framed(&CNetworkRecord::writeRaceEvent, overflowing);
+    overflowing.setTrack(std::numeric_limits<qint32>::max());
+    stream += framed(&CNetworkRecord::writeRaceEvent, overflowing);
+    QRandomGenerator random(seed);
+    for (int k = 0; k < events; ++k) {
+        stream += framed(&CNetworkRecord::writeRaceEvent, anyRaceEvent(random, lanes));
+        if (random.bounded(8) == 0)
+            stream += framed(&CNetworkRecord::writeTrackPower, anyNumber(random), bool(random.bounded(2)));
+    }
+    // Then a sane race again: every lane shows its own lap count.
+    for (int lane = 0; lane < lanes; ++lane) {
+        CRaceEvent lap(CRaceEvent::RaceMemberUpdate);
+        lap.setTrack(lane);
+        lap.setLaps(11 * (lane + 1));
+        stream += framed(&CNetworkRecord::writeRaceEvent, lap);
+    }
+    const QString last = QStringLiteral("Letzte Meldung");
+    stream += framed(&CNetworkRecord::writeInfoText, last);
+    peer->write(stream);
+
+    CTempovikMainDialog *window = display->getMainWindow();
+    const auto shown = [window](const QString &text) {
+        for (const QLabel *label : window->findChildren<QLabel *>()) {
+            if (label->text() == text)
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(shown(last), 20000);
+    const QList<CTrackDisplay *> displays = window->findChildren<CTrackDisplay *>();
+    for (int lane = 0; lane < lanes; ++lane) {
+        const int element = displayType == 1 ? lane + 1 : 2 * lane;
+        QCOMPARE(displays.value(element)->findChild<CRichLabel *>(QStringLiteral("lapsLabel"))->text(),
+            QStringLiteral("%1").arg(11 * (lane + 1), 3, 10, QLatin1Char('0')));
+    }
+    QCOMPARE(log.count(QStringLiteral("is no lane of the raceway")), 1);
 }
 
 // The controller hands the race screen its race summary, which then shows the race just driven.

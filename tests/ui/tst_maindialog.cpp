@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -202,7 +203,8 @@ void TestMainDialogLayout::trackPowerMenuFollowsTheRaceway_data()
                "Spur &7", "Spur &8", "Alle Spuren an", "Alle Spuren aus" };
 }
 
-// Whatever shows, F1 .. F8 toggle lanes 0 .. 7 and F9, F10 switch every lane.
+// Whatever shows, the actions on F1 .. F8 toggle lanes 0 .. 7 and those on F9, F10 switch
+// every lane.
 void TestMainDialogLayout::trackPowerMenuFollowsTheRaceway()
 {
     QFETCH(bool, powerSwitching);
@@ -390,9 +392,12 @@ void TestMainDialogMenus::trackPowerNotification_data()
     QTest::newRow("third lane on") << 2 << true << false << "Spur &3 ausschalten";
     QTest::newRow("first lane off") << 0 << false << false << "Spur &1 einschalten";
     QTest::newRow("English, second lane on") << 1 << true << true << "Switch slot &2 off";
-    QTest::newRow("English, eighth lane off") << 7 << false << true << "Switch slot &8 on";
+    QTest::newRow("English, fourth lane off") << 3 << false << true << "Switch slot &4 on";
+    QTest::newRow("lane of the menu but not of the raceway") << 4 << true << false << QString();
     QTest::newRow("no such lane") << 8 << true << false << QString();
     QTest::newRow("negative lane") << -1 << true << false << QString();
+    QTest::newRow("lane 2^30") << (1 << 30) << true << false << QString();
+    QTest::newRow("largest lane") << std::numeric_limits<int>::max() << true << false << QString();
 }
 
 // Only the lane's own action changes.
@@ -687,7 +692,143 @@ private slots:
     void spacePausesOnlyARunningRace();
     void escapeAsksBeforeClosing_data();
     void escapeAsksBeforeClosing();
+    void clientReachesOnlyWhatItsMenusShow_data();
+    void clientReachesOnlyWhatItsMenusShow();
+    void powerKeysActOnlyWhileTheirMenuShows_data();
+    void powerKeysActOnlyWhileTheirMenuShows();
 };
+
+namespace {
+
+// What a key press on the shown and active window set off: the object names of the actions
+// triggered, and "quick race" for a quick race asked for.
+QStringList commandsOfKey(MainDialogFixture &fixture, const QKeySequence &key)
+{
+    CTempovikMainDialog *window = fixture.window.get();
+    QStringList commands;
+    // Ends the recording with this function.
+    const QObject recording;
+    for (QAction *action : window->findChildren<QAction *>()) {
+        QObject::connect(action, &QAction::triggered, &recording,
+            [&commands, action] { commands << action->objectName(); });
+    }
+    QObject::connect(window, &CTempovikMainDialog::raceStartQuickRace, &recording,
+        [&commands] { commands << QStringLiteral("quick race"); });
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return { QStringLiteral("window not active") };
+    // Whatever dialog the key opens is closed at once.
+    CModalDriver driver;
+    QTest::keySequence(window, key);
+    return commands;
+}
+
+// The entries a right click on the race screen offers.
+QStringList contextMenuEntries(const QWidget *window)
+{
+    QStringList entries;
+    if (window->contextMenuPolicy() != Qt::ActionsContextMenu)
+        return entries;
+    for (const QAction *action : window->actions()) {
+        if (action->isVisible())
+            entries << action->text();
+    }
+    return entries;
+}
+
+} // namespace
+
+void TestMainDialogKeys::clientReachesOnlyWhatItsMenusShow_data()
+{
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("clientMode");
+    QTest::addColumn<bool>("acts");
+
+    const struct
+    {
+        const char *key;
+        const char *command;
+        bool keptByClient;
+    } keys[] = {
+        { "Ctrl+S", "startStopRace", false },
+        { "Return", "quick race", false },
+        { "Ctrl+T", "participants", false },
+        { "Ctrl+R", "raceSettings", false },
+        { "Ctrl+E", "storeRace", false },
+        { "Ctrl+Z", "raceSummary", false },
+        { "Ctrl+W", "createTournament", false },
+        { "Ctrl+Alt+S", "startStopTournament", false },
+        { "Ctrl+L", "simulatorMode", false },
+        { "F1", "trackPower1", false },
+        { "F10", "allTracksOff", false },
+        { "Ctrl+U", "about", true },
+    };
+    for (const auto &row : keys) {
+        QTest::addRow("%s, race program", row.key)
+            << QKeySequence(QLatin1String(row.key)) << row.command << false << true;
+        QTest::addRow("%s, display client", row.key)
+            << QKeySequence(QLatin1String(row.key)) << row.command << true << row.keptByClient;
+    }
+}
+
+// A display client shows the race PC's race: every command its menus do not show is out of
+// reach by shortcut, key and context menu, while the race program keeps them all.
+void TestMainDialogKeys::clientReachesOnlyWhatItsMenusShow()
+{
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, command);
+    QFETCH(bool, clientMode);
+    QFETCH(bool, acts);
+
+    MainDialogFixture fixture(CRaceLogicHarness::raceway(2, Features::PowerSwitching));
+    fixture.window->setRaceSummaryDialog(
+        new CRaceSummaryDialog(&fixture.settings, fixture.window.get()));
+    if (clientMode) {
+        fixture.window->enableClientMode();
+        // The race PC's race starts and stops; the client's commands stay out of reach.
+        fixture.window->vSetUiRaceStarted();
+        fixture.window->vSetUiRaceStopped();
+    }
+    QCOMPARE(contextMenuEntries(fixture.window.get()),
+        clientMode ? QStringList()
+                   : QStringList({ "&Teilnehmer konfigurieren", "Rennen &konfigurieren" }));
+    const QStringList commands = commandsOfKey(fixture, key);
+    QCOMPARE(commands.contains(command), acts);
+    if (!acts)
+        QCOMPARE(commands, QStringList());
+}
+
+void TestMainDialogKeys::powerKeysActOnlyWhileTheirMenuShows_data()
+{
+    QTest::addColumn<int>("features");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QStringList>("commands");
+
+    QTest::newRow("power switching, F2") << int(Features::PowerSwitching) << QKeySequence(Qt::Key_F2)
+                                         << QStringList { "trackPower2" };
+    QTest::newRow("power switching, F9") << int(Features::PowerSwitching) << QKeySequence(Qt::Key_F9)
+                                         << QStringList { "allTracksOn" };
+    QTest::newRow("power switching, lane beyond the raceway")
+        << int(Features::PowerSwitching) << QKeySequence(Qt::Key_F3) << QStringList();
+    QTest::newRow("no power switching, F1")
+        << int(Features::NoFeatures) << QKeySequence(Qt::Key_F1) << QStringList();
+    QTest::newRow("no power switching, F10")
+        << int(Features::NoFeatures) << QKeySequence(Qt::Key_F10) << QStringList();
+}
+
+void TestMainDialogKeys::powerKeysActOnlyWhileTheirMenuShows()
+{
+    QFETCH(int, features);
+    QFETCH(QKeySequence, key);
+    QFETCH(QStringList, commands);
+
+    MainDialogFixture fixture(CRaceLogicHarness::raceway(4, Features::PowerSwitching));
+    // The raceway adopted last decides, as after the data dialog.
+    fixture.adopt(CRaceLogicHarness::raceway(2, features));
+    QCOMPARE(commandsOfKey(fixture, key), commands);
+}
 
 void TestMainDialogKeys::returnStartsAndStopsAQuickRace()
 {
