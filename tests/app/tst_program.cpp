@@ -207,7 +207,7 @@ void TestProgram::sigtermEndsStartUpHeldByAMessageBox()
     // A program that goes on to its race screen has swallowed the signal.
     errorText += program.readErrorsUntil({ FirstPassLine });
     QVERIFY2(!errorText.contains(FirstPassLine), qPrintable(errorText.right(2000)));
-    QVERIFY(program.process.waitForFinished(StartTimeoutMs));
+    QCOMPARE(program.process.state(), QProcess::NotRunning);
     QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
     QVERIFY2(program.process.exitCode() == 0, qPrintable(errorText.right(2000)));
 }
