@@ -66,6 +66,7 @@ void CTerminationSignals::readPipe()
     unsigned char byte = 0;
     while (::read(pipeEnds[0], &byte, 1) == 1) {
         qDebug("CTerminationSignals::readPipe: signal %d, ending the program", byte);
+        requested = true;
         emit terminationRequested(byte);
     }
 }

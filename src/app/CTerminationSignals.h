@@ -20,6 +20,8 @@ public:
     // False when the pipe or the handlers could not be set up; the signals then keep their
     // default handling (the process ends at once).
     bool isListening() const { return listening; }
+    // A signal has reached the event loop, perhaps a nested one that it ended.
+    bool isTerminationRequested() const { return requested; }
 
 signals:
     void terminationRequested(int signalNumber);
@@ -30,4 +32,5 @@ private:
     int pipeEnds[2] = { -1, -1 };
     QSocketNotifier *notifier = nullptr;
     bool listening = false;
+    bool requested = false;
 };

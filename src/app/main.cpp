@@ -29,7 +29,10 @@ int main(int argc, char *argv[])
     {
         CTempovikMain controller(&application, options);
         QApplication::setQuitOnLastWindowClosed(true);
-        result = QApplication::exec();
+        // A signal that came while start-up waited in a message box ended only that box's
+        // loop; the program's own loop would start afresh and run on.
+        if (!termination.isTerminationRequested())
+            result = QApplication::exec();
     }
     QCoreApplication::removeTranslator(&translator);
     stopDebugLog();

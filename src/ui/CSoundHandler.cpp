@@ -1,12 +1,10 @@
 #include "CSoundHandler.h"
 
-#include "CSoundEffectClipPlayer.h"
+#include "CClipCache.h"
 
-CSoundHandler::CSoundHandler() : CSoundHandler(CSoundEffectClipPlayer::factory()) { }
+CSoundHandler::CSoundHandler() : CSoundHandler(CClipCache::process()) { }
 
-CSoundHandler::CSoundHandler(CClipPlayer::Factory createClip) : m_createClip(std::move(createClip))
-{
-}
+CSoundHandler::CSoundHandler(CClipCache *clips) : m_clipCache(clips) { }
 
 CSoundHandler::~CSoundHandler() = default;
 
@@ -82,13 +80,17 @@ void CSoundHandler::playRaceEnd()
 
 void CSoundHandler::setClip(Clip clip, const QString &fileName)
 {
-    m_clips[clip].reset();
-    m_clips[clip] = m_createClip(fileName);
+    // The window sets every clip again on each change of any setting.
+    if (m_clips[clip] && fileName == m_fileNames[clip])
+        return;
+    m_fileNames[clip] = fileName;
+    CClipPlayer *player = m_clipCache->clip(fileName);
+    m_clips[clip] = player;
     // Played and stopped once, so the clip is loaded before the race needs it.
-    m_clips[clip]->setLoops(0);
-    m_clips[clip]->play();
-    m_clips[clip]->stop();
-    m_clips[clip]->setLoops(1);
+    player->setLoops(0);
+    player->play();
+    player->stop();
+    player->setLoops(1);
 }
 
 void CSoundHandler::playClip(Clip clip)

@@ -6,7 +6,8 @@
 #include <QString>
 
 #include <array>
-#include <memory>
+
+class CClipCache;
 
 // The clips the race screen plays on race events and start-light changes. A clip whose
 // setter has not run, or whose file is no playable clip, stays silent.
@@ -15,12 +16,14 @@ class CSoundHandler : public QObject
     Q_OBJECT
 
 public:
-    // Clips through Qt Multimedia.
+    // The process's clips.
     CSoundHandler();
-    explicit CSoundHandler(CClipPlayer::Factory createClip);
+    // Not owned.
+    explicit CSoundHandler(CClipCache *clips);
     ~CSoundHandler() override;
 
-    // Each replaces its clip whole; the name is used as given, relative to the working folder.
+    // Each takes the shared clip of its file and prepares it, unless the name is the one it
+    // has; the name is used as given, relative to the working folder.
     void setNewBestLapSound(const QString &fileName);
     void setDriveThroughSound(const QString &fileName);
     void setRedLightSound(const QString &fileName);
@@ -55,6 +58,8 @@ private:
     void setClip(Clip clip, const QString &fileName);
     void playClip(Clip clip);
 
-    CClipPlayer::Factory m_createClip;
-    std::array<std::unique_ptr<CClipPlayer>, ClipCount> m_clips;
+    CClipCache *m_clipCache;
+    std::array<QString, ClipCount> m_fileNames;
+    // Null until set.
+    std::array<CClipPlayer *, ClipCount> m_clips {};
 };

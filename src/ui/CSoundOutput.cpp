@@ -94,6 +94,9 @@ void CSoundOutput::play()
 
 void CSoundOutput::setSound(Clip clip, const QString &fileName)
 {
+    // Every display applies its settings on each change of any setting.
+    if (fileName == m_fileNames[clip])
+        return;
     m_fileNames[clip] = fileName;
     reloadSounds();
 }

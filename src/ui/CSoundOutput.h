@@ -22,7 +22,8 @@ public:
 
     // Loads all five clips again; a clip that does not load is skipped when queued.
     void reloadSounds();
-    // Each stores its file name and reloads all five clips.
+    // Each stores its file name; a name that differs from the one stored reloads all five
+    // clips.
     void setDriveThroughSound(const QString &fileName);
     void setNewBestLapSound(const QString &fileName);
     void setNewAllTimeBestLapSound(const QString &fileName);

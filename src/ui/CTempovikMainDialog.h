@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CClipPlayer.h"
+#include "CClipCache.h"
 #include "CKeepAwake.h"
 #include "CRaceEvent.h"
 #include "CRaceManagementCommand.h"
@@ -56,8 +56,8 @@ public:
     // real thing.
     struct Outputs
     {
-        // The start-light, lap and race-end clips.
-        CClipPlayer::Factory clips;
+        // The start-light, lap and race-end clips (not owned).
+        CClipCache *clips = nullptr;
         // One voice per lane display.
         std::function<std::unique_ptr<Vocalis>()> laneVoice;
         std::unique_ptr<CKeepAwake> keepAwake;

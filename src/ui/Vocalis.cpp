@@ -1,6 +1,6 @@
 #include "Vocalis.h"
 
-#include "CSoundEffectClipPlayer.h"
+#include "CClipCache.h"
 #include "SpokenForm.h"
 #include "WaveFile.h"
 
@@ -16,13 +16,13 @@ constexpr int TextPerCharacterMs = 200;
 
 } // namespace
 
-Vocalis::Vocalis() : Vocalis(CSpeechChannel::get(), CSoundEffectClipPlayer::factory())
+Vocalis::Vocalis() : Vocalis(CSpeechChannel::get(), CClipCache::process())
 {
     m_ownsChannelUse = true;
 }
 
-Vocalis::Vocalis(CSpeechChannel *channel, CClipPlayer::Factory createClip)
-    : m_channel(channel), m_ownsChannelUse(false), m_createClip(std::move(createClip))
+Vocalis::Vocalis(CSpeechChannel *channel, CClipCache *clips)
+    : m_channel(channel), m_ownsChannelUse(false), m_clipCache(clips)
 {
     m_overdue.setSingleShot(true);
     connect(&m_overdue, &QTimer::timeout, this, &Vocalis::itemOverdue);
@@ -31,7 +31,6 @@ Vocalis::Vocalis(CSpeechChannel *channel, CClipPlayer::Factory createClip)
 Vocalis::~Vocalis()
 {
     stop();
-    m_clips.clear();
     if (m_ownsChannelUse)
         CSpeechChannel::release();
 }
@@ -53,22 +52,18 @@ int Vocalis::load(const char *fileName)
         m_unloadableReported.insert(name);
         return -1;
     }
-    std::unique_ptr<CClipPlayer> player = m_createClip(name);
-    CClipPlayer *clip = player.get();
-    connect(clip, &CClipPlayer::finished, this, [this, clip] { onClipFinished(clip); });
     const int handle = m_nextHandle++;
-    m_clips[handle] = Clip { std::move(player), header.durationMs };
+    m_clips[handle] = Clip { m_clipCache->clip(name), header.durationMs };
     return handle;
 }
 
 void Vocalis::unloadAll()
 {
-    const bool clipCut = m_sounding == Sounding::Clip;
-    if (clipCut)
-        m_currentClip->stop();
     m_clips.clear();
-    if (clipCut)
+    if (m_sounding == Sounding::Clip) {
+        m_currentClip->stop();
         finishItem();
+    }
 }
 
 void Vocalis::enqueue(int handle)
@@ -97,6 +92,7 @@ void Vocalis::stop()
     if (m_sounding == Sounding::Clip)
         m_currentClip->stop();
     m_sounding = Sounding::Nothing;
+    disconnect(m_currentClipEnd);
     m_currentClip = nullptr;
     if (m_state == State::Idle)
         return;
@@ -126,9 +122,9 @@ void Vocalis::speechFinished()
         finishItem();
 }
 
-void Vocalis::onClipFinished(CClipPlayer *player)
+void Vocalis::onClipFinished()
 {
-    if (m_sounding == Sounding::Clip && m_currentClip == player)
+    if (m_sounding == Sounding::Clip)
         finishItem();
 }
 
@@ -136,6 +132,7 @@ void Vocalis::finishItem()
 {
     m_overdue.stop();
     m_sounding = Sounding::Nothing;
+    disconnect(m_currentClipEnd);
     m_currentClip = nullptr;
     advance();
 }
@@ -181,7 +178,8 @@ void Vocalis::startClip(int handle)
         return;
     }
     m_sounding = Sounding::Clip;
-    m_currentClip = clip->second.player.get();
+    m_currentClip = clip->second.player;
+    m_currentClipEnd = connect(m_currentClip, &CClipPlayer::finished, this, &Vocalis::onClipFinished);
     m_overdue.start(clip->second.durationMs + ClipGraceMs);
     m_currentClip->play();
 }

@@ -11,7 +11,8 @@
 #include <QTimer>
 
 #include <map>
-#include <memory>
+
+class CClipCache;
 
 // The voice of one lane display: a queue of recorded clips and texts, sounded in the order
 // queued, one after the other. Texts are spoken in words of the locale through the process's
@@ -21,16 +22,18 @@ class Vocalis : public QObject, private CSpeechChannel::Speaker
     Q_OBJECT
 
 public:
-    // Through the process's speech channel and Qt Multimedia.
+    // Through the process's speech channel and clips.
     Vocalis();
-    // Through the given channel (not owned) and clips.
-    Vocalis(CSpeechChannel *channel, CClipPlayer::Factory createClip);
+    // Through the given channel and clips, neither owned.
+    Vocalis(CSpeechChannel *channel, CClipCache *clips);
     ~Vocalis() override;
 
     // Language code, Latin-1 ("de", "en").
     virtual void setLocale(const char *language);
-    // UTF-8 file name of a WAV clip; -1 when it cannot be read or is no WAV clip.
+    // UTF-8 file name of a WAV clip; -1 when it cannot be read or is no WAV clip. The clip
+    // itself comes from the shared clips.
     virtual int load(const char *fileName);
+    // Drops the handles; the clips stay with the shared clips.
     virtual void unloadAll();
     virtual void enqueue(int handle);
     // UTF-8 text, such as a lap count or a lap time of the lane display.
@@ -53,7 +56,7 @@ private:
     };
     struct Clip
     {
-        std::unique_ptr<CClipPlayer> player;
+        CClipPlayer *player;
         int durationMs;
     };
     enum class State
@@ -71,7 +74,7 @@ private:
 
     void turnGranted() override;
     void speechFinished() override;
-    void onClipFinished(CClipPlayer *player);
+    void onClipFinished();
     void advance();
     void startNextItem();
     void startClip(int handle);
@@ -80,7 +83,7 @@ private:
 
     CSpeechChannel *m_channel;
     bool m_ownsChannelUse;
-    CClipPlayer::Factory m_createClip;
+    CClipCache *m_clipCache;
     QLocale m_locale;
     std::map<int, Clip> m_clips;
     int m_nextHandle = 0;
@@ -89,6 +92,8 @@ private:
     State m_state = State::Idle;
     Sounding m_sounding = Sounding::Nothing;
     CClipPlayer *m_currentClip = nullptr;
+    // Only to the clip sounding now: others may share the clip.
+    QMetaObject::Connection m_currentClipEnd;
     QTimer m_overdue;
     bool m_advancing = false;
     bool m_advanceAgain = false;

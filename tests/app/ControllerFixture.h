@@ -52,7 +52,7 @@ public:
         CTempovikMain::Environment environment;
         environment.mainWindowOutputs = [this] {
             CTempovikMainDialog::Outputs outputs;
-            outputs.clips = sound.clipFactory();
+            outputs.clips = &sound.clips;
             outputs.laneVoice = [this] { return std::make_unique<CRecordingVocalis>(&voices); };
             outputs.keepAwake = std::make_unique<CRecordingKeepAwake>(&keepAwake);
             return outputs;

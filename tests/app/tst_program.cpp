@@ -1,5 +1,9 @@
+#include "CCarList.h"
 #include "CDatabase.h"
 #include "CTestScope.h"
+#include "CTournament.h"
+#include "CTournamentList.h"
+#include "SqlStatements.h"
 #include "TempovikSettings.h"
 #include "TestRegistry.h"
 
@@ -18,6 +22,8 @@ namespace {
 // what it waits for has happened.
 constexpr int StartTimeoutMs = 120000;
 const QString FirstPassLine = QStringLiteral("CTempovikMain::adaptToRacewayOnFirstLoopPass");
+// Logged just before the start-up message box on a stored tournament's missing car opens.
+const QString MissingCarLine = QStringLiteral("a car of the tournament is no longer stored");
 
 // The program as a user starts it, in the scope's folder, with a home of its own.
 class ProgramRun
@@ -55,6 +61,24 @@ public:
 
     QString standardError() { return QString::fromLocal8Bit(process.readAllStandardError()); }
 
+    // Collects the standard error stream until one of the lines shows, the program ends or
+    // the time is up; returns what it read.
+    QString readErrorsUntil(const QStringList &lines)
+    {
+        process.setReadChannel(QProcess::StandardError);
+        QString errorText;
+        const QDeadlineTimer deadline(StartTimeoutMs);
+        const auto seen = [&] {
+            return std::any_of(lines.cbegin(), lines.cend(),
+                [&](const QString &line) { return errorText.contains(line); });
+        };
+        while (!seen() && !deadline.hasExpired() && process.state() == QProcess::Running) {
+            if (process.waitForReadyRead(int(deadline.remainingTime())))
+                errorText += standardError();
+        }
+        return errorText + standardError();
+    }
+
     QProcess process;
 };
 
@@ -73,6 +97,7 @@ private slots:
     void refusedCommandLineMakesNoFile_data();
     void refusedCommandLineMakesNoFile();
     void startsAndEndsOnSigterm();
+    void sigtermEndsStartUpHeldByAMessageBox();
 
 private:
     std::unique_ptr<CTestScope> scope;
@@ -132,17 +157,10 @@ void TestProgram::startsAndEndsOnSigterm()
 {
     ProgramRun program(*scope);
     program.process.setArguments({ QStringLiteral("--log"), QStringLiteral("--quickRace") });
-    program.process.setReadChannel(QProcess::StandardError);
     program.process.start();
     QVERIFY(program.process.waitForStarted(StartTimeoutMs));
 
-    QString errorText;
-    const QDeadlineTimer deadline(StartTimeoutMs);
-    while (!errorText.contains(FirstPassLine) && !deadline.hasExpired()
-        && program.process.state() == QProcess::Running) {
-        if (program.process.waitForReadyRead(int(deadline.remainingTime())))
-            errorText += program.standardError();
-    }
+    QString errorText = program.readErrorsUntil({ FirstPassLine });
     QVERIFY2(errorText.contains(FirstPassLine), qPrintable(errorText.right(2000)));
 
     program.process.terminate();
@@ -162,6 +180,36 @@ void TestProgram::startsAndEndsOnSigterm()
     CDatabase *database = CDatabase::getInstance();
     QCOMPARE(database->getStatus(), CDatabase::Status::Ready);
     CDatabase::releaseInstance();
+}
+
+// The stored temporary tournament names a car deleted since, so start-up stops in a message
+// box; Ctrl+C or a service stop then must end the program, not just close the box.
+void TestProgram::sigtermEndsStartUpHeldByAMessageBox()
+{
+    {
+        CCarList cars;
+        CCar car;
+        car.setName(QStringLiteral("Lola"));
+        CTournament tournament;
+        tournament.setName(QStringLiteral("Pokal"));
+        tournament.addCar(cars.getCar(cars.addCar(car)));
+        QVERIFY(CTournamentList().storeAsTemporary(tournament) > 0);
+        QVERIFY(executeStatement(QStringLiteral("DELETE FROM cars"), {}, "test"));
+    }
+
+    ProgramRun program(*scope);
+    program.process.start();
+    QVERIFY(program.process.waitForStarted(StartTimeoutMs));
+    QString errorText = program.readErrorsUntil({ MissingCarLine });
+    QVERIFY2(errorText.contains(MissingCarLine), qPrintable(errorText.right(2000)));
+
+    program.process.terminate();
+    // A program that goes on to its race screen has swallowed the signal.
+    errorText += program.readErrorsUntil({ FirstPassLine });
+    QVERIFY2(!errorText.contains(FirstPassLine), qPrintable(errorText.right(2000)));
+    QCOMPARE(program.process.state(), QProcess::NotRunning);
+    QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.process.exitCode() == 0, qPrintable(errorText.right(2000)));
 }
 
 TEMPOVIK_TEST(TestProgram)

@@ -34,8 +34,10 @@ void TestTerminationSignals::signalReachesTheEventLoop()
         QCOMPARE(::raise(signalNumber), 0);
         // Nothing runs in the handler itself: the request waits for the event loop.
         QCOMPARE(spy.count(), 0);
+        QVERIFY(!termination.isTerminationRequested());
         QVERIFY(waitForSignals(spy));
         QCOMPARE(spy.count(), 1);
+        QVERIFY(termination.isTerminationRequested());
         QCOMPARE(spy.at(0).at(0).toInt(), signalNumber);
     }
     // Gone, it leaves the signal's handling as it was.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CClipCache.h"
 #include "CClipPlayer.h"
 #include "CSpeechChannel.h"
 #include "CSpeechEngine.h"
@@ -12,7 +13,9 @@
 #include <memory>
 
 // Clips and a speech engine that only write down what they are asked to do, in one shared
-// log ("play a.wav", "say Runde 12"), and end their sound when the test says so.
+// log ("play a.wav", "say Runde 12"), and end their sound when the test says so. Like a clip
+// of Qt Multimedia without a sound server, a fake clip never finishes loading, so no clip may
+// be deleted while the program runs ("delete a.wav" in the log).
 class CFakeClipPlayer : public CClipPlayer
 {
 public:
@@ -66,7 +69,8 @@ public:
     };
 
     explicit FakeSound(Engine engine = WithVoice)
-        : channel([this, engine]() -> std::unique_ptr<CSpeechEngine> {
+        : clips(clipFactory())
+        , channel([this, engine]() -> std::unique_ptr<CSpeechEngine> {
             if (engine == NoEngine)
                 return nullptr;
             auto made = std::make_unique<CFakeSpeechEngine>(&log, engine == WithVoice);
@@ -95,6 +99,8 @@ public:
 
     QStringList log;
     QMap<QString, QPointer<CFakeClipPlayer>> players;
+    // Shared by the voices and the race screen's clips, as the process's clips are.
+    CClipCache clips;
     // Made by the channel when the first text is spoken.
     CFakeSpeechEngine *speech = nullptr;
     CSpeechChannel channel;

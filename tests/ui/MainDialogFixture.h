@@ -53,7 +53,7 @@ public:
         settings.setDriveThroughSound(QStringLiteral("drive.wav"));
         currentRaceSettings = harness.race().getRaceSettings();
         CTempovikMainDialog::Outputs outputs;
-        outputs.clips = sound.clipFactory();
+        outputs.clips = &sound.clips;
         outputs.laneVoice = [this] { return std::make_unique<CRecordingVocalis>(&voices); };
         outputs.keepAwake = std::make_unique<CRecordingKeepAwake>(&keepAwake);
         window = std::make_unique<CTempovikMainDialog>(

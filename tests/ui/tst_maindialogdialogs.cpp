@@ -18,9 +18,11 @@
 #include "RaceSettingsControls.h"
 #include "Screenshot.h"
 #include "TestRegistry.h"
+#include "WaveClips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -87,6 +89,21 @@ std::unique_ptr<MainDialogFixture> makeFixture()
             other.setName(QStringLiteral("Vierspur"));
             QVERIFY(CRacewayList().storeRaceway(other));
         });
+}
+
+// Twenty times the data dialog and then the settings dialog (Ctrl+D, Ctrl+G), each left with
+// OK: every round applies the settings and rebuilds the lane displays twice.
+void dialogRounds(CTempovikMainDialog &window)
+{
+    CModalDriver user;
+    for (int round = 0; round < 20; ++round) {
+        for (const char *dialog : { "dataManagement", "settings" }) {
+            user.answer([](QWidget *modal) { QVERIFY(CModalDriver::click(modal, QStringLiteral("&Ok"))); });
+            window.findChild<QAction *>(QLatin1String(dialog))->trigger();
+        }
+    }
+    QCOMPARE(user.titles().size(), 40);
+    QVERIFY(user.unexpected().isEmpty());
 }
 
 } // namespace
@@ -364,6 +381,8 @@ private slots:
     void dataDialogSwitchesTheRaceway();
     void raceSettingsRuleTheNextRace();
     void twoHeatsRunFromTheRaceScreen();
+    void dialogRoundsLeaveTheClipsAlone_data();
+    void dialogRoundsLeaveTheClipsAlone();
 };
 
 void TestRaceScreenScenarios::settingsReachTheLaneDisplays()
@@ -564,6 +583,48 @@ void TestRaceScreenScenarios::twoHeatsRunFromTheRaceScreen()
     });
     fixture.action("heats")->trigger();
     QCOMPARE(user.pendingAnswers(), 0);
+}
+
+void TestRaceScreenScenarios::dialogRoundsLeaveTheClipsAlone_data()
+{
+    QTest::addColumn<bool>("fakeClips");
+    // Fake clips never finish loading; none may be made twice or deleted.
+    QTest::newRow("fake clips, real lane voices") << true;
+    // Without a sound server, as here, Qt Multimedia's clips never finish loading either, and
+    // Qt lets the destructor of such a clip wait for good: the rounds must simply end.
+    QTest::newRow("Qt Multimedia") << false;
+}
+
+void TestRaceScreenScenarios::dialogRoundsLeaveTheClipsAlone()
+{
+    QFETCH(bool, fakeClips);
+
+    CScriptedCameras cameras;
+    CRaceLogicHarness harness(CRaceLogicHarness::lapRaceway(Lanes));
+    CProgramSettings settings;
+    QVERIFY(QDir().mkpath(QStringLiteral("Sounds")));
+    for (const QString &clip : { settings.getNewBestLapSound(), settings.getNewAllTimeBestLapSound(),
+             settings.getDriveThroughSound(), settings.getFuelReserveSound(),
+             settings.getFuelEmptySound(), settings.getRedLightSound(),
+             settings.getGreenLightSound(), settings.getYellowLightSound(),
+             settings.getRaceEndSound() })
+        QVERIFY2(writeWaveFile(clip), qPrintable(clip));
+    CRaceSettings raceSettings = harness.race().getRaceSettings();
+    FakeSound sound;
+    QStringList keepAwake;
+    CTempovikMainDialog::Outputs outputs;
+    if (fakeClips) {
+        outputs.clips = &sound.clips;
+        outputs.laneVoice = [&sound] { return std::make_unique<Vocalis>(&sound.channel, &sound.clips); };
+    }
+    outputs.keepAwake = std::make_unique<CRecordingKeepAwake>(&keepAwake);
+    CTempovikMainDialog window(&settings, &raceSettings, &harness.race(), std::move(outputs));
+    QCOMPARE(sound.takeLog().filter(QRegularExpression(QStringLiteral("^new "))).size(),
+        fakeClips ? 9 : 0);
+
+    dialogRounds(window);
+    QCOMPARE(sound.takeLog().filter(QRegularExpression(QStringLiteral("^(new|delete) "))),
+        QStringList());
 }
 
 TEMPOVIK_TEST(TestRaceScreenScenarios)

@@ -85,15 +85,22 @@ void TestSoundHandler::setterPreparesItsClip()
 
     FakeSound sound;
     {
-        CSoundHandler handler(sound.clipFactory());
+        CSoundHandler handler(&sound.clips);
         (handler.*setter)(fileName);
         QCOMPARE(sound.takeLog(), preparing(fileName));
 
-        // Set again, the clip is replaced whole.
+        // The window sets every clip again on each change of a setting: the same name leaves
+        // the clip alone.
+        (handler.*setter)(fileName);
+        QCOMPARE(sound.takeLog(), QStringList());
+
+        // Another name takes that file's clip; the earlier clip, maybe still loading, lives on.
         (handler.*setter)(QStringLiteral("other.wav"));
-        QCOMPARE(sound.takeLog(), QStringList("delete " + fileName) + preparing("other.wav"));
+        QCOMPARE(sound.takeLog(), preparing("other.wav"));
+        (handler.*setter)(fileName);
+        QCOMPARE(sound.takeLog(), preparing(fileName).mid(1));
     }
-    QCOMPARE(sound.takeLog(), QStringList("delete other.wav"));
+    QCOMPARE(sound.takeLog(), QStringList());
 }
 
 void TestSoundHandler::eachSlotPlaysItsOwnClip_data()
@@ -110,7 +117,7 @@ void TestSoundHandler::eachSlotPlaysItsOwnClip()
     QFETCH(QString, fileName);
 
     FakeSound sound;
-    CSoundHandler handler(sound.clipFactory());
+    CSoundHandler handler(&sound.clips);
     for (const ClipSlot &clip : clipSlots())
         (handler.*clip.setter)(clip.fileName);
     sound.takeLog();
@@ -122,7 +129,7 @@ void TestSoundHandler::eachSlotPlaysItsOwnClip()
 void TestSoundHandler::unsetClipsAreSilent()
 {
     FakeSound sound;
-    CSoundHandler handler(sound.clipFactory());
+    CSoundHandler handler(&sound.clips);
     handler.setRaceEndSound(QStringLiteral("raceEnd.wav"));
     sound.takeLog();
     for (const ClipSlot &clip : clipSlots())

@@ -42,6 +42,7 @@ private slots:
     void everySetterLoadsAllFiveInOrder_data();
     void everySetterLoadsAllFiveInOrder();
     void clipsThatDidNotLoadAreSkipped();
+    void unchangedFileNamesLoadNothing();
     void textsAndPlayingAlwaysReachTheLibrary();
 
 private:
@@ -140,6 +141,24 @@ void TestSoundOutput::clipsThatDidNotLoadAreSkipped()
     output->enqueueDriveThroughSound();
     output->enqueueNewBestLapSound();
     QCOMPARE(log, QStringList({ "clip best.wav" }));
+}
+
+// Every lane display applies its settings on each change of any setting.
+void TestSoundOutput::unchangedFileNamesLoadNothing()
+{
+    const auto output = makeOutput();
+    for (int round = 0; round < 2; ++round) {
+        for (const ClipCalls &calls : clipCalls)
+            (output.get()->*calls.setter)(QStringLiteral("clip.wav"));
+        if (round == 0)
+            log.clear();
+    }
+    QCOMPARE(log, QStringList());
+    output->setFuelEmptySound(QString());
+    QCOMPARE(log.size(), 6);
+    output->enqueueFuelEmptySound();
+    output->enqueueFuelReserveSound();
+    QCOMPARE(log.mid(6), QStringList("clip clip.wav"));
 }
 
 void TestSoundOutput::textsAndPlayingAlwaysReachTheLibrary()

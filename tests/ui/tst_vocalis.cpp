@@ -4,6 +4,7 @@
 #include "SpokenForm.h"
 #include "TestRegistry.h"
 #include "Vocalis.h"
+#include "WaveClips.h"
 #include "WaveFile.h"
 
 #include <QFile>
@@ -12,29 +13,10 @@
 
 namespace {
 
-// A mono 16-bit clip at 8000 Hz: 16000 bytes a second.
-QByteArray waveFile(int durationMs, const QByteArray &chunksBeforeData = QByteArray())
-{
-    const QByteArray format = QByteArray::fromHex("10000000" // format chunk of 16 bytes
-                                                  "0100"
-                                                  "0100" // PCM, one channel
-                                                  "401f0000"
-                                                  "803e0000" // 8000 Hz, 16000 B/s
-                                                  "0200"
-                                                  "1000"); // block of 2, 16 bits
-    const quint32 dataSize = quint32(durationMs) * 16;
-    QByteArray data = "data" + QByteArray(4, '\0') + QByteArray(int(dataSize), '\0');
-    qToLittleEndian(dataSize, data.data() + 4);
-    QByteArray body = "WAVE" + QByteArray("fmt ") + format + chunksBeforeData + data;
-    QByteArray riff = "RIFF" + QByteArray(4, '\0');
-    qToLittleEndian(quint32(body.size()), riff.data() + 4);
-    return riff + body;
-}
-
 // A voice on the fakes with a.wav and b.wav loaded (in the working folder), the log emptied.
 struct LoadedVoice
 {
-    LoadedVoice(FakeSound &sound, const char *language) : voice(&sound.channel, sound.clipFactory())
+    LoadedVoice(FakeSound &sound, const char *language) : voice(&sound.channel, &sound.clips)
     {
         voice.setLocale(language);
         a = voice.load("a.wav");
@@ -68,6 +50,7 @@ private slots:
     void textsWithoutVoiceAreSkipped();
     void stuckItemDoesNotSilenceTheQueue();
     void unloadingCutsTheClip();
+    void clipsAreSharedAndOutliveTheVoices();
     void oneChannelForTheProcess();
 
 private:
@@ -90,9 +73,7 @@ void TestVocalis::cleanup()
 
 void TestVocalis::writeClip(const QString &name, int durationMs)
 {
-    QFile file(scope->filePath(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(waveFile(durationMs));
+    QVERIFY(writeWaveFile(scope->filePath(name), durationMs));
 }
 
 void TestVocalis::spokenForm_data()
@@ -213,7 +194,7 @@ void TestVocalis::loadDecidesAtOnce()
     writeClip(QStringLiteral("Zieleinfahrt ä.wav"));
 
     FakeSound sound;
-    Vocalis voice(&sound.channel, sound.clipFactory());
+    Vocalis voice(&sound.channel, &sound.clips);
     LogCapture log;
     const int a = voice.load("a.wav");
     const int b = voice.load("./b.wav");
@@ -313,9 +294,9 @@ void TestVocalis::stopDropsOnlyThisQueue()
 void TestVocalis::lanesTakeTurns()
 {
     FakeSound sound;
-    Vocalis lane1(&sound.channel, sound.clipFactory());
-    Vocalis lane2(&sound.channel, sound.clipFactory());
-    Vocalis lane3(&sound.channel, sound.clipFactory());
+    Vocalis lane1(&sound.channel, &sound.clips);
+    Vocalis lane2(&sound.channel, &sound.clips);
+    Vocalis lane3(&sound.channel, &sound.clips);
     for (Vocalis *lane : { &lane1, &lane2, &lane3 })
         lane->setLocale("de");
     const int clip3 = lane3.load("b.wav");
@@ -363,7 +344,7 @@ void TestVocalis::textsWithoutVoiceAreSkipped()
 
     FakeSound sound { FakeSound::Engine(engine) };
     LoadedVoice loaded(sound, "de");
-    Vocalis other(&sound.channel, sound.clipFactory());
+    Vocalis other(&sound.channel, &sound.clips);
     other.setLocale("de");
     Vocalis &voice = loaded.voice;
     const int a = loaded.a;
@@ -425,12 +406,31 @@ void TestVocalis::unloadingCutsTheClip()
     voice.enqueue("012");
     voice.play();
     voice.unloadAll();
-    // The handles are gone with their clips; the text still follows.
-    QStringList log = sound.takeLog();
-    QCOMPARE(log.mid(0, 2), QStringList({ "play a.wav", "stop a.wav" }));
-    QCOMPARE(QSet<QString>({ log.value(2), log.value(3) }),
-        QSet<QString>({ "delete a.wav", "delete b.wav" }));
-    QCOMPARE(log.mid(4), QStringList("say Runde 12"));
+    // The handles are gone, the clips not; the text still follows.
+    QCOMPARE(sound.takeLog(), QStringList({ "play a.wav", "stop a.wav", "say Runde 12" }));
+}
+
+// Lane displays are rebuilt, and their voices with them, whenever a dialog is left with OK.
+void TestVocalis::clipsAreSharedAndOutliveTheVoices()
+{
+    FakeSound sound;
+    for (int rebuild = 0; rebuild < 3; ++rebuild) {
+        Vocalis lane1(&sound.channel, &sound.clips);
+        Vocalis lane2(&sound.channel, &sound.clips);
+        for (Vocalis *lane : { &lane1, &lane2 }) {
+            for (int reload = 0; reload < 2; ++reload) {
+                lane->unloadAll();
+                QVERIFY(lane->load("a.wav") >= 0);
+                QVERIFY(lane->load("b.wav") >= 0);
+            }
+        }
+        const int a = lane2.load("a.wav");
+        lane2.enqueue(a);
+        lane2.play();
+        sound.endClip("a.wav");
+    }
+    QCOMPARE(sound.takeLog(),
+        QStringList({ "new a.wav", "new b.wav", "play a.wav", "play a.wav", "play a.wav" }));
 }
 
 // Every lane's voice shares it, and the last one gone ends it. The engine itself is made only
