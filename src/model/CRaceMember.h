@@ -66,6 +66,9 @@ public:
     bool isFuelTankEmpty() const { return m_fields.car.getFuelTank().isEmpty(); }
     // Car and driver are both stored ones.
     bool isValid() const { return m_fields.car.isValid() && m_fields.driver.isValid(); }
+    // The default driver with the default car: what the race screen and a tournament heat
+    // put on a lane that nobody drives.
+    bool isEmptyLane() const { return !m_fields.car.isValid() && !m_fields.driver.isValid(); }
 
     // The lane logic of the race engine works on the lap under way in place and moves the
     // best lap as laps close.

@@ -33,10 +33,29 @@ QList<int> CEndCondition::lapCounts() const
     return counts;
 }
 
+bool CEndCondition::hasParticipant(int lane) const
+{
+    const CRaceMember *member = m_lanes->at(lane)->raceMember();
+    return member && !member->isEmptyLane();
+}
+
+// A race without any participant is driven with the default driver and car on every lane:
+// nothing tells the driven lanes from the others then.
+bool CEndCondition::isAwaited(int lane) const
+{
+    if (hasParticipant(lane))
+        return true;
+    for (int other = 0; other < numberOfLanes(); ++other) {
+        if (hasParticipant(other))
+            return false;
+    }
+    return true;
+}
+
 bool CEndCondition::allLanesReached(int lapLimit) const
 {
     for (int lane = 0; lane < numberOfLanes(); ++lane) {
-        if (lapCount(lane) < lapLimit)
+        if (isAwaited(lane) && lapCount(lane) < lapLimit)
             return false;
     }
     return true;

@@ -43,10 +43,15 @@ protected:
     // Laps driven less penalty laps.
     int lapCount(int lane) const;
     QList<int> lapCounts() const;
-    // Also true without lanes.
+    // Whether the end waits for the lane: a lane without a participant is not waited for,
+    // unless no lane has one.
+    bool isAwaited(int lane) const;
+    // Of the awaited lanes; also true without lanes.
     bool allLanesReached(int lapLimit) const;
 
 private:
+    bool hasParticipant(int lane) const;
+
     QList<CRaceMemberLogic *> *m_lanes = nullptr;
 };
 

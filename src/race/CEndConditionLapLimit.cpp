@@ -36,7 +36,7 @@ bool CEndConditionLapLimit::isFinalLapOver() const
     // Any change counts, so a penalty lap that lowers a count does not hold the race up.
     for (int lane = 0; lane < m_recordedLapCounts.size() && lane < numberOfLanes(); ++lane) {
         const int count = lapCount(lane);
-        if (count == m_recordedLapCounts.at(lane) && count < m_lapLimit)
+        if (isAwaited(lane) && count == m_recordedLapCounts.at(lane) && count < m_lapLimit)
             return false;
     }
     return true;

@@ -2,10 +2,10 @@
 
 #include "CEndCondition.h"
 
-// Ends the race after a number of laps: when the first lane reaches it, or when all lanes
-// have. When the first lane decides and a begun lap may still be finished, reaching the
-// limit announces the final lap, and the race ends once every lane below the limit has
-// changed its lap count.
+// Ends the race after a number of laps: when the first lane reaches it, or when all awaited
+// lanes have. When the first lane decides and a begun lap may still be finished, reaching the
+// limit announces the final lap, and the race ends once every awaited lane below the limit
+// has changed its lap count.
 class CEndConditionLapLimit : public CEndCondition
 {
     Q_OBJECT
@@ -29,7 +29,7 @@ private:
     QList<int> m_recordedLapCounts;
 };
 
-// Training ends when every lane has driven its laps.
+// Training ends when every awaited lane has driven its laps.
 class CTrainingEndConditionLapLimit : public CEndCondition
 {
     Q_OBJECT
@@ -45,7 +45,7 @@ private:
     int m_lapLimit;
 };
 
-// Qualifying ends when every lane has driven its laps.
+// Qualifying ends when every awaited lane has driven its laps.
 class CQualifyingEndConditionLapLimit : public CEndCondition
 {
     Q_OBJECT

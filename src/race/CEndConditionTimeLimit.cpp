@@ -50,7 +50,7 @@ void CEndConditionTimeLimit::checkAfterLap()
     if (!m_timeIsUp)
         return;
     for (int lane = 0; lane < m_recordedLapCounts.size() && lane < numberOfLanes(); ++lane) {
-        if (lapCount(lane) <= m_recordedLapCounts.at(lane))
+        if (isAwaited(lane) && lapCount(lane) <= m_recordedLapCounts.at(lane))
             return;
     }
     emit endConditionReached();

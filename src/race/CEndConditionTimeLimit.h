@@ -4,7 +4,8 @@
 #include "CTimeLimitCountdown.h"
 
 // Ends the race after a time. When a begun lap may still be finished, the end of the time
-// announces the final lap, and the race ends once every lane has completed one more lap.
+// announces the final lap, and the race ends once every awaited lane has completed one more
+// lap.
 class CEndConditionTimeLimit : public CEndCondition
 {
     Q_OBJECT

@@ -385,6 +385,8 @@ void TestRaceMemberLogic::bestLaps_data()
                { { LapBit }, 10100, Lap | Best | Beaten }, { { LapBit }, 14250, Lap },
                { { LapBit }, 18250, Lap | Best | Beaten } }
         << 3 << 4000u;
+    QTest::newRow("a lap equal to the time to beat is no record")
+        << 5000u << Passes { { { LapBit }, 1000, Start }, { { LapBit }, 6000, Lap } } << 0 << 5000u;
 }
 
 void TestRaceMemberLogic::bestLaps()
@@ -537,17 +539,27 @@ void TestRaceMemberLogic::emptyTankReactions()
 void TestRaceMemberLogic::refuellingLiftsEmptyTankReaction_data()
 {
     QTest::addColumn<int>("reaction");
-    QTest::newRow("laps not counted") << int(CFuelSettings::LapsNotCounted);
-    QTest::newRow("time penalty") << int(CFuelSettings::TimePenaltyPerLap);
+    QTest::addColumn<double>("refuelAmount");
+    QTest::addColumn<int>("refuelledLap");
+
+    // Two refuel ticks bring the empty tank to a lap's 40 units or beyond; one does not.
+    QTest::newRow("laps not counted")
+        << int(CFuelSettings::LapsNotCounted) << 25.0 << (Lap | Reserve);
+    QTest::newRow("time penalty") << int(CFuelSettings::TimePenaltyPerLap) << 25.0
+                                  << (Lap | Reserve);
+    QTest::newRow("exactly one lap's worth is enough")
+        << int(CFuelSettings::LapsNotCounted) << 20.0 << (Lap | Empty);
 }
 
 void TestRaceMemberLogic::refuellingLiftsEmptyTankReaction()
 {
     QFETCH(int, reaction);
+    QFETCH(double, refuelAmount);
+    QFETCH(int, refuelledLap);
 
     useFuelTank(fortyPerLapTank());
     m_logic->setRefuelEnabled(true);
-    m_logic->setRefuelAmount(25.0);
+    m_logic->setRefuelAmount(refuelAmount);
     m_logic->setEmptyFuelReaction(reaction);
     m_logic->setEmptyFuelPenaltyTime(2500);
     const Passes untilEmpty = steadyLaps(1000, 4000, { Start, Lap, Lap | Reserve, Lap | Empty });
@@ -555,18 +567,17 @@ void TestRaceMemberLogic::refuellingLiftsEmptyTankReaction()
 
     QSignalSpy enough(m_logic, &CRaceMemberLogic::refuelEnoughForAtLeastOneLap);
     QSignalSpy update(m_logic, &CRaceMemberLogic::update);
-    // 25 % is less than the 40 units one lap takes.
     QVERIFY(QMetaObject::invokeMethod(m_logic, "refuel"));
     QCOMPARE(enough.count(), 0);
-    QCOMPARE(m_member->getFuelPercent(), 25);
+    QCOMPARE(m_member->getFuelPercent(), int(refuelAmount));
     QVERIFY(QMetaObject::invokeMethod(m_logic, "refuel"));
     QCOMPARE(enough.count(), 1);
     QCOMPARE(enough.at(0).at(0).toInt(), Lane);
     QCOMPARE(update.count(), 2);
     QCOMPARE(update.at(1), (QList<QVariant> { Lane, 0 }));
 
-    // 50 units less a lap's 40 leave the tank in its reserve.
-    const Passes refuelled { { { LapBit }, 17000, Lap | Reserve } };
+    // The lap counts again, without the penalty time; it takes its 40 units.
+    const Passes refuelled { { { LapBit }, 17000, refuelledLap } };
     QCOMPARE(drive(*m_logic, refuelled), expectedFlags(refuelled));
     QCOMPARE(m_member->getLap(m_member->getLapCount() - 1).getDuration(), 4000u);
 }

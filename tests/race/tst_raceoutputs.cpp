@@ -139,30 +139,36 @@ void TestRaceOutputs::absentFeaturesSwitchNothing()
 void TestRaceOutputs::quickRaceOnTheTrack_data()
 {
     QTest::addColumn<bool>("restingPowerAndRed");
+    QTest::addColumn<bool>("powerOffDuringChaos");
     QTest::addColumn<QStringList>("atStop");
     QTest::addColumn<QList<int>>("outputsAtStop");
 
+    const QStringList stoppedPowerOff { "info Rennen wurde abgebrochen", "raceEnd",
+        "info Rennen wurde beendet", "power 0 off", "power 1 off", "lights 7",
+        "RaceCancelled 6,6" };
     QTest::newRow("power off, lights off")
-        << false
-        << QStringList { "info Rennen wurde abgebrochen", "raceEnd", "info Rennen wurde beendet",
-               "power 0 off", "power 1 off", "lights 7", "RaceCancelled 6,6" }
-        << QList<int> { RaceEndSignal };
+        << false << false << stoppedPowerOff << QList<int> { RaceEndSignal };
     QTest::newRow("power left on, red lights")
-        << true
+        << true << false
         << QStringList { "info Rennen wurde abgebrochen", "raceEnd", "info Rennen wurde beendet",
                "power 0 on", "power 1 on", "lights 10", "RaceCancelled 6,6" }
         << QList<int> { 1, 2, 9, 10, 11, 12, 13, RaceEndSignal };
+    // Start and finish end a chaos phase that is not there: the power is not switched for it.
+    QTest::newRow("power off during chaos phases, none held")
+        << false << true << stoppedPowerOff << QList<int> { RaceEndSignal };
 }
 
 void TestRaceOutputs::quickRaceOnTheTrack()
 {
     QFETCH(bool, restingPowerAndRed);
+    QFETCH(bool, powerOffDuringChaos);
     QFETCH(QStringList, atStop);
     QFETCH(QList<int>, outputsAtStop);
 
     CRaceSettings settings;
     settings.setLeavePowerOnWhenRaceStopped(restingPowerAndRed);
     settings.setRedLightsOnRaceStopped(restingPowerAndRed);
+    settings.setSwitchTrackPowerOffDuringChaos(powerOffDuringChaos);
     H harness(H::raceway(2, H::AllOutputs), settings);
     CRaceLogicRecorder recorder(harness);
 
@@ -273,19 +279,26 @@ void TestRaceOutputs::stutteringPower()
 void TestRaceOutputs::powerOffOnEmptyTank_data()
 {
     QTest::addColumn<int>("features");
+    QTest::addColumn<QByteArray>("whileEmpty");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("power switching") << int(H::PowerSwitching)
-                                     << QStringList { "power 0 off", "power 0 on" };
-    QTest::newRow("no power switching") << int(H::NoFeatures) << QStringList {};
+    const QStringList offAndOn { "power 0 off", "power 0 on" };
+    QTest::newRow("power switching") << int(H::PowerSwitching) << QByteArray() << offAndOn;
+    QTest::newRow("no power switching") << int(H::NoFeatures) << QByteArray() << QStringList {};
+    // The race runs with power off during chaos phases: a resume without a pause ends none.
+    QTest::newRow("a resume while running leaves the empty lane off")
+        << int(H::PowerSwitching) << QByteArray("vResume") << offAndOn;
 }
 
 void TestRaceOutputs::powerOffOnEmptyTank()
 {
     QFETCH(int, features);
+    QFETCH(QByteArray, whileEmpty);
     QFETCH(QStringList, expected);
 
-    H harness(H::raceway(2, features), emptyTankSettings(CFuelSettings::TrackPowerOff));
+    CRaceSettings settings = emptyTankSettings(CFuelSettings::TrackPowerOff);
+    settings.setSwitchTrackPowerOffDuringChaos(true);
+    H harness(H::raceway(2, features), settings);
     CRaceLogicRecorder recorder(harness);
     harness.logic().vStartQuickRace(&harness.race());
     recorder.take();
@@ -293,11 +306,13 @@ void TestRaceOutputs::powerOffOnEmptyTank()
     setTankEmpty(harness, 0, true);
     QVERIFY(harness.invoke("handleEmptyTankPower", 0));
     QVERIFY(!stutterTimer(harness)->isActive());
+    if (!whileEmpty.isEmpty())
+        QVERIFY(harness.invoke(whileEmpty.constData()));
     QCOMPARE(H::isOn(harness.dataRegister(), 1), false);
     // Refuelling a lap's worth brings the power back.
     setTankEmpty(harness, 0, false);
     QVERIFY(harness.invoke("raceMemberRefuelHappened", 0));
-    QCOMPARE(recorder.take(), expected);
+    QCOMPARE(recorder.take().filter(QStringLiteral("power")), expected);
     QCOMPARE(H::isOn(harness.dataRegister(), 1), features == H::PowerSwitching);
 }
 

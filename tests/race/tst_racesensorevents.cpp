@@ -2,6 +2,7 @@
 #include "CEndCondition.h"
 #include "CRaceLogicHarness.h"
 #include "CRaceMemberLogic.h"
+#include "RecordFixtures.h"
 #include "TestRegistry.h"
 
 #include <QtTest>
@@ -49,8 +50,23 @@ CRaceSettings timedStart(int earlyStartPenalty)
     return settings;
 }
 
+constexpr QLatin1String TimeUp("time up");
+
+// A step of a race script: "0 5000" is a pass of lane 0 at 5 s, "time up" the time limit's
+// timer running out.
+bool take(H &harness, const QString &step)
+{
+    if (step == TimeUp)
+        return QMetaObject::invokeMethod(
+            harness.logic().findChild<CEndCondition *>(), "endTimerEventOccured");
+    const QStringList pass = step.split(' ');
+    harness.sensorSet(lapSensors({ pass.at(0).toInt() }), pass.at(1).toUInt());
+    return true;
+}
 
 } // namespace
+
+Q_DECLARE_METATYPE(CRaceSettings)
 
 // The road of a lap inside the race engine: sensor sets to every lane, early starts, finished
 // lanes, the race events of the lanes, and the Control Unit's status events.
@@ -72,6 +88,8 @@ private slots:
     void earlyStartStopsTheRaceAndTheNextStartsAtOnce();
     void finalLap_data();
     void finalLap();
+    void emptyLanesAreNotAwaited_data();
+    void emptyLanesAreNotAwaited();
     void finishedLaneStaysOffTheTrack();
     void controlUnitStatus_data();
     void controlUnitStatus();
@@ -357,9 +375,8 @@ void TestSensorEvents::finalLap_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("expected");
 
-    // Both lanes start at 1 s; "0 5000" is a pass of lane 0 at 5 s, "time up" the time limit's
-    // timer. Each step shows the statuses and the lights it set, the last the race's end with
-    // lane 0 the winner.
+    // Both lanes start at 1 s. Each step (as take() reads it) shows the statuses and the
+    // lights it set, the last the race's end with lane 0 the winner.
     QTest::newRow("time limit: each lane finishes its lap")
         << 1 << false << false << QStringList { "0 5000", "time up", "0 9000", "1 9500" }
         << QStringList { "4,4", "9,9 lights 7", "6,9", "7,6 stopped" };
@@ -396,13 +413,7 @@ void TestSensorEvents::finalLap()
 
     QStringList seen;
     for (const QString &step : qAsConst(steps)) {
-        if (step == QLatin1String("time up")) {
-            QVERIFY(QMetaObject::invokeMethod(
-                harness.logic().findChild<CEndCondition *>(), "endTimerEventOccured"));
-        } else {
-            const QStringList pass = step.split(' ');
-            harness.sensorSet(lapSensors({ pass.at(0).toInt() }), pass.at(1).toUInt());
-        }
+        QVERIFY(take(harness, step));
         const QStringList lines = recorder.take();
         QString shown = harness.statuses();
         if (!lines.filter(QStringLiteral("RaceStopped")).isEmpty())
@@ -412,6 +423,102 @@ void TestSensorEvents::finalLap()
         seen << shown;
     }
     QCOMPARE(seen, expected);
+}
+
+void TestSensorEvents::emptyLanesAreNotAwaited_data()
+{
+    QTest::addColumn<CRaceSettings>("settings");
+    QTest::addColumn<bool>("tournamentHeat");
+    QTest::addColumn<QList<int>>("participants");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("ends");
+
+    // Four lanes, two with a participant. The race screen puts the default driver with the
+    // default car on the other lanes, the engine does so for a heat's unplanned lanes. Every
+    // lane that drives starts at 1 s; steps as take() reads them.
+    const auto endType = [](int type, bool allLanes) {
+        CRaceSettings settings = H::lapLimit(2);
+        settings.setEndType(type);
+        settings.setEndTime(QTime(0, 1));
+        settings.setAllowLapToBeFinished(true);
+        settings.setAllMaxRounds(allLanes);
+        return settings;
+    };
+    CRaceSettings training = endType(CRaceSettings::NoEnd, false);
+    training.setTrainingType(CRaceSettings::PhaseByLaps);
+    training.setTrainingNumberOfLaps(2);
+    CRaceSettings qualifying = endType(CRaceSettings::NoEnd, false);
+    qualifying.setQualifyingType(CRaceSettings::PhaseByLaps);
+    qualifying.setQualifyingNumberOfLaps(2);
+
+    const CRaceSettings timeLimit = endType(CRaceSettings::EndByTime, false);
+    const CRaceSettings lapLimit = endType(CRaceSettings::EndByLaps, false);
+    const CRaceSettings lapLimitOnAllLanes = endType(CRaceSettings::EndByLaps, true);
+    const QList<int> firstTwo { 0, 1 };
+    const QStringList twoLaps { "0 5000", "1 5500", "0 9000", "1 9800" };
+    const QStringList completed { "RaceStopped 7,6,6,6" };
+    QTest::newRow("time limit with a final lap")
+        << timeLimit << false << firstTwo
+        << QStringList { "0 5000", "1 5500", "time up", "0 9000", "1 9800" } << completed;
+    QTest::newRow("lap limit with a final lap")
+        << lapLimit << false << firstTwo << twoLaps << completed;
+    QTest::newRow("lap limit on all lanes")
+        << lapLimitOnAllLanes << false << firstTwo << twoLaps << completed;
+    QTest::newRow("training by laps")
+        << training << false << firstTwo << twoLaps << QStringList { "progress 1" };
+    QTest::newRow("qualifying by laps")
+        << qualifying << false << firstTwo << twoLaps << QStringList { "progress 2" };
+    QTest::newRow("tournament heat on lanes 0 and 2")
+        << lapLimitOnAllLanes << true << QList<int> { 0, 2 }
+        << QStringList { "0 5000", "2 5500", "0 9000", "2 9800" }
+        << QStringList { "tournamentRaceFinished 7,6,6,6", "RaceStopped 7,6,6,6" };
+    // Without any participant there is no telling which lanes are driven: all are awaited.
+    QTest::newRow("nobody chosen: every lane is awaited")
+        << lapLimitOnAllLanes << false << QList<int> {} << twoLaps << QStringList {};
+}
+
+void TestSensorEvents::emptyLanesAreNotAwaited()
+{
+    QFETCH(CRaceSettings, settings);
+    QFETCH(bool, tournamentHeat);
+    QFETCH(QList<int>, participants);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, ends);
+
+    constexpr int Lanes = 4;
+    H harness(H::lapRaceway(Lanes), settings);
+    CRace &race = harness.race();
+    const QStringList names { "Anna", "Ben", "Carla", "Dirk" };
+    for (int lane = 0; lane < Lanes; ++lane) {
+        const bool taken = participants.contains(lane);
+        if (tournamentHeat && !taken)
+            continue;
+        CRaceMember member;
+        if (taken) {
+            member.setDriver(storedDriver(lane + 1, names.at(lane)));
+            member.setCar(storedCar(lane + 1, names.at(lane)));
+        }
+        if (tournamentHeat)
+            member.setPlannedLane(lane);
+        race.addRaceMember(member);
+    }
+    Recorder recorder(harness);
+    if (tournamentHeat)
+        harness.logic().startTournamentRace(&race);
+    else
+        harness.logic().vStartQuickRace(&race);
+    QList<int> driven;
+    for (const QString &step : qAsConst(steps)) {
+        if (step != TimeUp && !driven.contains(step.section(' ', 0, 0).toInt()))
+            driven << step.section(' ', 0, 0).toInt();
+    }
+    harness.sensorSet(lapSensors(driven), 1000);
+
+    for (const QString &step : qAsConst(steps))
+        QVERIFY(take(harness, step));
+    const QRegularExpression end(
+        QStringLiteral("^(RaceStopped|RaceCancelled|tournamentRaceFinished|progress)"));
+    QCOMPARE(recorder.take().filter(end), ends);
 }
 
 void TestSensorEvents::finishedLaneStaysOffTheTrack()
