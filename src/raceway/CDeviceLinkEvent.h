@@ -11,6 +11,8 @@ class CDeviceLinkEvent : public QEvent
 {
 public:
     static constexpr QEvent::Type EventType = static_cast<QEvent::Type>(QEvent::User + 29);
+    // How often the port of a lost device is tried again.
+    static constexpr int ReopenIntervalMs = 2000;
 
     enum State
     {

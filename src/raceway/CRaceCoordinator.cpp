@@ -111,7 +111,7 @@ void CRaceCoordinator::versionReceived()
 void CRaceCoordinator::reportSilence()
 {
     m_silenceReported = true;
-    qWarning() << "CRaceCoordinator: no version from the board within"
-               << m_versionTimer.interval() << "ms of opening the port";
+    qWarning() << "CRaceCoordinator: no version from the board within" << m_versionTimer.interval()
+               << "ms of opening the port";
     postLinkState(CDeviceLinkEvent::Silent);
 }

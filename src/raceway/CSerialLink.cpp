@@ -14,9 +14,8 @@ CSerialLink::CSerialLink(qint32 baudRate, bool dataTerminalReady, const char *ow
       m_owner(QString::fromLatin1(owner))
 {
     QObject::connect(&m_port, &QSerialPort::readyRead, this, &CSerialLink::processSerialData);
-    QObject::connect(
-        &m_port, &QSerialPort::errorOccurred, this, &CSerialLink::handlePortError);
-    m_reopenTimer.setInterval(ReopenIntervalMs);
+    QObject::connect(&m_port, &QSerialPort::errorOccurred, this, &CSerialLink::handlePortError);
+    m_reopenTimer.setInterval(CDeviceLinkEvent::ReopenIntervalMs);
     QObject::connect(&m_reopenTimer, &QTimer::timeout, this, &CSerialLink::reopen);
 }
 
@@ -101,8 +100,7 @@ void CSerialLink::reopen()
 {
     if (!open())
         return;
-    qDebug().noquote() << m_owner + QStringLiteral(": the device on") << m_portName
-                       << "is back";
+    qDebug().noquote() << m_owner + QStringLiteral(": the device on") << m_portName << "is back";
     postLinkState(CDeviceLinkEvent::Back);
 }
 

@@ -17,8 +17,6 @@ class CSerialLink : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int ReopenIntervalMs = 2000;
-
     // A new name closes an open port; the next connect opens the new one.
     void setPortName(const QString &name);
     virtual void disconnect();

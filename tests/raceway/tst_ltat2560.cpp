@@ -330,7 +330,7 @@ void TestLtAt2560::boxThatGoesAwayIsReportedAndReopened()
     QVERIFY(m_box->open());
     QVERIFY(waitForSignals(texts, 2));
     QVERIFY(texts.last().at(0).toString().contains("wieder verbunden"));
-    QVERIFY(m_box->waitForWritten(":IS,3;:V;"));
+    QVERIFY(m_box->waitForWritten(":IS,3;:V;", 2));
     m_box->send(":S3,950;\r\n");
     QTRY_COMPARE(box.tap.sensorSets.size(), 1);
     QCOMPARE(log.count("is gone"), 1);

@@ -359,8 +359,8 @@ void TestRaceCoordinator::boardThatGoesAwayIsReportedAndReopened()
     QCOMPARE(texts.last().at(0).toString(),
         "Das Gerät an " + m_board->portName() + " ist wieder verbunden");
     QVERIFY(shared.link->isConnected());
-    QVERIFY(m_board->waitForWritten(kReset + QByteArray::fromHex("50 49 01 44 02 3B")));
-    QVERIFY(m_board->waitForWritten(kStartEnd));
+    QVERIFY(m_board->waitForWritten(kReset + QByteArray::fromHex("50 49 01 44 02 3B"), 2));
+    QVERIFY(m_board->waitForWritten(kStartEnd, 2));
     QCOMPARE(log.count("is gone"), 1);
     QCOMPARE(texts.size(), 2);
 
@@ -381,8 +381,8 @@ void TestRaceCoordinator::boardThatNeverAnswersIsReported()
     board.io.connectDevice();
     QVERIFY(m_board->waitForWritten(kReset));
     QVERIFY(waitForSignals(texts));
-    QCOMPARE(texts.last().at(0).toString(),
-        "Das Gerät an " + m_board->portName() + " antwortet nicht");
+    QCOMPARE(
+        texts.last().at(0).toString(), "Das Gerät an " + m_board->portName() + " antwortet nicht");
     QCOMPARE(log.count("no version from the board"), 1);
 
     // A late answer is reported as well.
