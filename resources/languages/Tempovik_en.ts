@@ -1553,6 +1553,21 @@
     </message>
 </context>
 <context>
+    <name>CRacewayIo</name>
+    <message>
+        <source>Verbindung zum Gerät an %1 verloren – sie wird wiederhergestellt, sobald es zurück ist</source>
+        <translation>Connection to the device on %1 lost – it is restored as soon as the device is back</translation>
+    </message>
+    <message>
+        <source>Das Gerät an %1 antwortet nicht</source>
+        <translation>The device on %1 does not answer</translation>
+    </message>
+    <message>
+        <source>Das Gerät an %1 ist wieder verbunden</source>
+        <translation>The device on %1 is connected again</translation>
+    </message>
+</context>
+<context>
     <name>CTournamentList</name>
     <message>
         <source>Id</source>

@@ -744,6 +744,7 @@ void CRaceLogic::vApplyRacewaySettings(const CRaceway &raceway)
     if (!racewayIo) {
         racewayIo = raceway.createRacewayIo();
         racewayIo->setParent(this);
+        connect(racewayIo, &CRacewayIo::deviceStatusText, this, &CRaceLogic::raceInfoText);
     }
     racewayIo->setReceiver(this);
 

@@ -1,5 +1,6 @@
 #include "CCarreraCu.h"
 
+#include "CDeviceLinkEvent.h"
 #include "ReceiveBuffer.h"
 #include "SharedInstance.h"
 
@@ -99,4 +100,9 @@ bool CCarreraCu::receive()
 QString CCarreraCu::getAnswer() const
 {
     return m_answer.text();
+}
+
+bool CCarreraCu::isDeviceGone() const
+{
+    return m_connected && CDeviceLinkEvent::meansDeviceGone(m_port->error());
 }

@@ -36,6 +36,8 @@ public:
     // is then the answer. Bytes of an unfinished frame wait for the next call.
     bool receive();
     QString getAnswer() const;
+    // The open port reports that its device went away.
+    bool isDeviceGone() const;
 
 private:
     friend class SharedInstance<CCarreraCu>;

@@ -4,11 +4,15 @@
 #include "CCarreraCuEvent.h"
 #include "SharedInstance.h"
 
+#include <QDeadlineTimer>
+#include <QDebug>
 #include <QMutexLocker>
 
 namespace {
 constexpr quint8 kResumeParameter = 1;
 constexpr quint8 kPauseParameter = 2;
+// A wait for the next attempt still answers a stop within this time.
+constexpr int kStopCheckMs = 20;
 
 SharedInstance<CCarreraCuThread> &shared()
 {
@@ -87,6 +91,12 @@ void CCarreraCuThread::run()
         QString lastAnswer;
         m_link->enqueueCommand(pollCommand());
         while (!isStopRequested()) {
+            if (m_link->isDeviceGone()) {
+                if (!reconnect(name))
+                    break;
+                m_link->enqueueCommand(pollCommand());
+                continue;
+            }
             if (m_link->receive()) {
                 const QString answer = m_link->getAnswer();
                 if (answer != lastAnswer) {
@@ -103,6 +113,26 @@ void CCarreraCuThread::run()
         }
     }
     m_link->disconnectFromPort();
+}
+
+// A port whose unit is gone fails every read and write at once: the loop would spin.
+bool CCarreraCuThread::reconnect(const QString &name)
+{
+    qWarning() << "CCarreraCuThread: the Control Unit on" << name
+               << "is gone; the port is tried again every" << m_reopenIntervalMs.load() << "ms";
+    postToReceiver(new CDeviceLinkEvent(CDeviceLinkEvent::Lost, name));
+    m_link->disconnectFromPort();
+    while (!isStopRequested()) {
+        const QDeadlineTimer next(m_reopenIntervalMs.load());
+        while (!isStopRequested() && !next.hasExpired())
+            QThread::msleep(
+                static_cast<unsigned long>(qMin<qint64>(kStopCheckMs, next.remainingTime())));
+        if (!isStopRequested() && m_link->connectToPort(name)) {
+            postToReceiver(new CDeviceLinkEvent(CDeviceLinkEvent::Back, name));
+            return true;
+        }
+    }
+    return false;
 }
 
 QString CCarreraCuThread::takeNextCommand()

@@ -1,17 +1,21 @@
 #pragma once
 
+#include "CDeviceLinkEvent.h"
 #include "CPollingThread.h"
 
 #include <QMutex>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 class CCarreraCu;
 template<typename T> class SharedInstance;
 
 // Polls the Control Unit, one thread per process: it connects the link when a run begins,
 // sends a poll whenever nothing else is waiting (a queued command goes out in place of one
-// poll), and posts every answer that differs from the one before as a CCarreraCuEvent.
+// poll), and posts every answer that differs from the one before as a CCarreraCuEvent. A unit
+// that goes away during a run is reported, and its port is tried again until it is back.
 class CCarreraCuThread : public CPollingThread
 {
 public:
@@ -31,6 +35,7 @@ public:
     bool startRun();
     void queuePause();
     void queueResume();
+    void setReopenInterval(int milliseconds) { m_reopenIntervalMs = milliseconds; }
 
 protected:
     void run() override;
@@ -40,6 +45,8 @@ private:
     CCarreraCuThread();
     ~CCarreraCuThread() override;
 
+    // Posts the loss, then tries the port until it opens (true) or the run is stopped.
+    bool reconnect(const QString &name);
     QString takeNextCommand();
     QString portName();
     void queueCommand(const QString &command);
@@ -49,4 +56,5 @@ private:
     QMutex m_lock;
     QString m_portName;
     QStringList m_commands;
+    std::atomic<int> m_reopenIntervalMs { CDeviceLinkEvent::ReopenIntervalMs };
 };

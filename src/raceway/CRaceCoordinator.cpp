@@ -17,7 +17,12 @@ SharedInstance<CRaceCoordinator> &shared()
 }
 } // namespace
 
-CRaceCoordinator::CRaceCoordinator() : CSerialLink(BaudRate, false, "CRaceCoordinator") { }
+CRaceCoordinator::CRaceCoordinator() : CSerialLink(BaudRate, false, "CRaceCoordinator")
+{
+    m_versionTimer.setSingleShot(true);
+    m_versionTimer.setInterval(VersionTimeoutMs);
+    QObject::connect(&m_versionTimer, &QTimer::timeout, this, &CRaceCoordinator::reportSilence);
+}
 
 CRaceCoordinator::~CRaceCoordinator() = default;
 
@@ -47,6 +52,8 @@ void CRaceCoordinator::disconnect()
 {
     CSerialLink::disconnect();
     m_versionReceived = false;
+    m_versionTimer.stop();
+    m_silenceReported = false;
 }
 
 void CRaceCoordinator::reconnect()
@@ -70,8 +77,8 @@ void CRaceCoordinator::processSerialData()
             qDebug() << "Unknown Data Received: " << message.text;
             break;
         case Message::Version:
-            m_versionReceived = true;
             qDebug() << "Version received: " << message.frame;
+            versionReceived();
             break;
         case Message::Frame:
             if (message.frameCut)
@@ -83,4 +90,28 @@ void CRaceCoordinator::processSerialData()
         }
     }
     boundReceived("message");
+}
+
+void CRaceCoordinator::portOpened()
+{
+    m_versionTimer.start();
+}
+
+void CRaceCoordinator::versionReceived()
+{
+    m_versionReceived = true;
+    m_versionTimer.stop();
+    if (!m_silenceReported)
+        return;
+    m_silenceReported = false;
+    qDebug() << "CRaceCoordinator: the board answers now";
+    postLinkState(CDeviceLinkEvent::Back);
+}
+
+void CRaceCoordinator::reportSilence()
+{
+    m_silenceReported = true;
+    qWarning() << "CRaceCoordinator: no version from the board within" << m_versionTimer.interval()
+               << "ms of opening the port";
+    postLinkState(CDeviceLinkEvent::Silent);
 }

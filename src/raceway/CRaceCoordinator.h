@@ -7,13 +7,15 @@ template<typename T> class SharedInstance;
 // The process's one serial connection to a RaceCoordinator board, shared by every
 // RaceCoordinator interface. It writes commands to the board, cuts what the board sends into
 // messages, notes the board's version and posts every other message as a raw event to its
-// receiver.
+// receiver. A board that has not sent its version some seconds after its port opened is
+// reported as not answering.
 class CRaceCoordinator : public CSerialLink
 {
     Q_OBJECT
 
 public:
     static constexpr qint32 BaudRate = 115200;
+    static constexpr int VersionTimeoutMs = 5000;
 
     static CRaceCoordinator *getInstance();
     // The last release closes the port.
@@ -28,6 +30,7 @@ public:
     // Every byte goes to the wire as it stands. Dropped while not connected.
     void writeData(const QByteArray &command);
     bool isVersionReceived() const { return m_versionReceived; }
+    void setVersionTimeout(int milliseconds) { m_versionTimer.setInterval(milliseconds); }
 
 public slots:
     void processSerialData() override;
@@ -37,5 +40,11 @@ private:
     CRaceCoordinator();
     ~CRaceCoordinator() override;
 
+    void portOpened() override;
+    void versionReceived();
+    void reportSilence();
+
     bool m_versionReceived = false;
+    QTimer m_versionTimer;
+    bool m_silenceReported = false;
 };

@@ -1,6 +1,7 @@
 #include "CRacewayIo.h"
 
 #include "CCarreraCuEvent.h"
+#include "CDeviceLinkEvent.h"
 #include "CRacewayIoEvent.h"
 
 #include <QCoreApplication>
@@ -139,8 +140,31 @@ void CRacewayIo::customEvent(QEvent *event)
 {
     if (event->type() == CRacewayIoEvent::EventType || event->type() == CCarreraCuEvent::EventType)
         processIoEvent(event);
+    else if (event->type() == CDeviceLinkEvent::EventType)
+        handleDeviceLink(*static_cast<CDeviceLinkEvent *>(event));
     else
         QObject::customEvent(event);
+}
+
+void CRacewayIo::handleDeviceLink(const CDeviceLinkEvent &event)
+{
+    switch (event.state) {
+    case CDeviceLinkEvent::Lost:
+        emit deviceStatusText(
+            tr("Verbindung zum Gerät an %1 verloren – sie wird wiederhergestellt, sobald es "
+               "zurück ist")
+                .arg(event.portName));
+        break;
+    case CDeviceLinkEvent::Silent:
+        emit deviceStatusText(tr("Das Gerät an %1 antwortet nicht").arg(event.portName));
+        break;
+    case CDeviceLinkEvent::Back:
+        emit deviceStatusText(tr("Das Gerät an %1 ist wieder verbunden").arg(event.portName));
+        connectDevice();
+        if (isRunning())
+            start();
+        break;
+    }
 }
 
 QBitArray CRacewayIo::decodeSensors(quint32 raw)

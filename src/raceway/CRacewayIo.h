@@ -11,6 +11,8 @@
 #include <array>
 #include <functional>
 
+class CDeviceLinkEvent;
+
 // The one abstraction through which the program talks to track hardware; every device family
 // derives from it. It maps raw device input to the 50 logical sensors and the 16 logical
 // outputs to device pins, and turns the raw events that polling threads and serial readers
@@ -103,6 +105,10 @@ public:
     // True for the layout with markers, whose second field is the input marker.
     static bool isCurrentConfigFormat(const QByteArray &config);
 
+signals:
+    // A line for the user about the device's link: lost, not answering, back again.
+    void deviceStatusText(const QString &text);
+
 protected:
     void customEvent(QEvent *event) override;
 
@@ -148,6 +154,10 @@ protected:
     quint32 getOutputWord() const { return m_outputWord; }
 
 private:
+    // A device that is back may have been plugged in again and then knows nothing of what it
+    // was told: it is connected and, during a run, started again.
+    void handleDeviceLink(const CDeviceLinkEvent &event);
+
     // Not owned; a receiver that goes away first is simply no longer posted to.
     QPointer<QObject> m_receiver;
     int m_type = 0;

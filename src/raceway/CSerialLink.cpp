@@ -14,6 +14,9 @@ CSerialLink::CSerialLink(qint32 baudRate, bool dataTerminalReady, const char *ow
       m_owner(QString::fromLatin1(owner))
 {
     QObject::connect(&m_port, &QSerialPort::readyRead, this, &CSerialLink::processSerialData);
+    QObject::connect(&m_port, &QSerialPort::errorOccurred, this, &CSerialLink::handlePortError);
+    m_reopenTimer.setInterval(CDeviceLinkEvent::ReopenIntervalMs);
+    QObject::connect(&m_reopenTimer, &QTimer::timeout, this, &CSerialLink::reopen);
 }
 
 CSerialLink::~CSerialLink()
@@ -37,6 +40,7 @@ void CSerialLink::disconnect()
 {
     qDebug() << "disconnect() called";
     qDebug() << "close open connection";
+    m_reopenTimer.stop();
     m_port.close();
     m_connected = false;
 }
@@ -57,15 +61,47 @@ bool CSerialLink::openPort(const char *openedLine)
     if (m_connected)
         return true;
     qDebug() << "connect() called";
+    if (open())
+        qDebug() << openedLine;
+    return m_connected;
+}
+
+// Logs nothing when the port does not open: a lost device's port is tried every few seconds.
+bool CSerialLink::open()
+{
     m_port.setBaudRate(m_baudRate);
     m_port.setPortName(m_portName);
-    if (m_port.open(QIODevice::ReadWrite)) {
-        switchDataTerminalReady(
-            m_port, m_dataTerminalReady, qPrintable(m_owner + QStringLiteral("::connect")));
-        m_connected = true;
-        qDebug() << openedLine;
-    }
-    return m_connected;
+    if (!m_port.open(QIODevice::ReadWrite))
+        return false;
+    switchDataTerminalReady(
+        m_port, m_dataTerminalReady, qPrintable(m_owner + QStringLiteral("::connect")));
+    m_connected = true;
+    m_reopenTimer.stop();
+    portOpened();
+    return true;
+}
+
+// A port whose device is gone reports the error on every read, as fast as the event loop
+// turns: it is closed at once, and the bytes of a message it never finished are dropped.
+void CSerialLink::handlePortError(QSerialPort::SerialPortError error)
+{
+    if (!m_connected || !CDeviceLinkEvent::meansDeviceGone(error))
+        return;
+    qWarning().noquote() << m_owner + QStringLiteral(": the device on") << m_portName
+                         << "is gone (" + m_port.errorString() + "); the port is tried again every"
+                         << m_reopenTimer.interval() << "ms";
+    disconnect();
+    m_received.clear();
+    m_reopenTimer.start();
+    postLinkState(CDeviceLinkEvent::Lost);
+}
+
+void CSerialLink::reopen()
+{
+    if (!open())
+        return;
+    qDebug().noquote() << m_owner + QStringLiteral(": the device on") << m_portName << "is back";
+    postLinkState(CDeviceLinkEvent::Back);
 }
 
 void CSerialLink::writeBytes(const QByteArray &bytes)
@@ -102,4 +138,10 @@ bool CSerialLink::postFrame(const QByteArray &frame)
         static_cast<size_t>(qMin(frame.size(), CRacewayIoEvent::TextSize - 1)));
     QCoreApplication::postEvent(m_receiver, event);
     return true;
+}
+
+void CSerialLink::postLinkState(CDeviceLinkEvent::State state)
+{
+    if (m_receiver)
+        QCoreApplication::postEvent(m_receiver, new CDeviceLinkEvent(state, m_portName));
 }

@@ -3,10 +3,15 @@
 #include <QObject>
 #include <QPointer>
 #include <QSerialPort>
+#include <QTimer>
+
+#include "CDeviceLinkEvent.h"
 
 // What the serial links read in the GUI thread share: the port and its name, the receiver of
 // the device's frames and the bytes received and not yet consumed. Each link is one process-
-// wide object of its device family; it reads on the port's readyRead.
+// wide object of its device family; it reads on the port's readyRead. A device that goes away
+// while the port is open is reported to the receiver, and its port is opened again as soon as
+// it is back.
 class CSerialLink : public QObject
 {
     Q_OBJECT
@@ -21,6 +26,8 @@ public:
     // Clears the receiver when it is this one.
     void releaseReceiver(QObject *receiver);
     bool isConnected() const { return m_connected; }
+    // How often a lost device's port is tried again.
+    void setReopenInterval(int milliseconds) { m_reopenTimer.setInterval(milliseconds); }
 
 public slots:
     virtual void processSerialData() = 0;
@@ -41,8 +48,16 @@ protected:
     void boundReceived(const char *unit);
     // A raw event with the frame as its text; nothing without a receiver. True when posted.
     bool postFrame(const QByteArray &frame);
+    // Nothing without a receiver.
+    void postLinkState(CDeviceLinkEvent::State state);
+    // Called whenever the port has been opened, the first time and after a loss.
+    virtual void portOpened() { }
 
 private:
+    bool open();
+    void handlePortError(QSerialPort::SerialPortError error);
+    void reopen();
+
     const qint32 m_baudRate;
     const bool m_dataTerminalReady;
     const QString m_owner;
@@ -51,4 +66,5 @@ private:
     QSerialPort m_port;
     bool m_connected = false;
     QByteArray m_received;
+    QTimer m_reopenTimer;
 };

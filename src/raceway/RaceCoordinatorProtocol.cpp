@@ -30,6 +30,14 @@ int fixedLength(char letter)
     }
 }
 
+// A time message's highest byte is never ';': 0x3B << 24 us, some 16 minutes between two
+// board messages, does not occur. "T;" is therefore a stray letter before an end, and the
+// message after it must not be taken for its time bytes.
+bool isStrayTimeLetter(const QByteArray &received, int start, int end)
+{
+    return received.at(start) == 'T' && end == start + 1;
+}
+
 int frameStart(const QByteArray &message)
 {
     for (char letter : { 'T', 'I', 'G', 'V' }) {
@@ -82,7 +90,7 @@ QList<Message> takeMessages(QByteArray &received)
         const int start = frameStart(received.left(end + 1));
         int length = end + 1;
         const int fixed = start < 0 ? 0 : fixedLength(received.at(start));
-        if (fixed > 0 && start + fixed > length) {
+        if (fixed > 0 && start + fixed > length && !isStrayTimeLetter(received, start, end)) {
             // The first ';' may be a data byte: the byte at the fixed end decides.
             if (received.size() < start + fixed)
                 break;

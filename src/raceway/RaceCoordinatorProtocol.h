@@ -34,7 +34,8 @@ struct Message
 // Takes the finished messages off the front of the received bytes. A message runs through
 // the first ';' and its frame begins at its first 'T', else its first 'I', 'G' or 'V'.
 // A T, I or V frame whose fixed length ends in ';' is taken whole even when a data byte
-// before that end is ';'; while the buffer is too short to tell, the bytes wait.
+// before that end is ';'; while the buffer is too short to tell, the bytes wait. A 'T'
+// directly followed by ';' is never a time message: it ends there.
 QList<Message> takeMessages(QByteArray &received);
 
 // The letter first, ';' last.

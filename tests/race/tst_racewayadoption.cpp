@@ -1,5 +1,7 @@
+#include "CEmulatedDevice.h"
 #include "CFastestLapList.h"
 #include "CLtAt2560Io.h"
+#include "CRaceCoordinator.h"
 #include "CRaceCoordinatorIo.h"
 #include "CRaceLogicHarness.h"
 #include "CRacewayIoFactory.h"
@@ -48,6 +50,7 @@ private slots:
     void plannedLanesTakeTheirMembers_data();
     void plannedLanesTakeTheirMembers();
     void deletedRaceIsLetGo();
+    void lostDeviceIsShownAndTheRaceGoesOn();
 };
 
 void TestRacewayAdoption::laneSetUp_data()
@@ -416,6 +419,42 @@ void TestRacewayAdoption::deletedRaceIsLetGo()
     QCOMPARE(logic.getRaceMemberLogic(1).raceMember(), harness.race().getRaceMemberObject(1));
     logic.vStop();
     QVERIFY(!logic.isRaceRunning());
+}
+
+void TestRacewayAdoption::lostDeviceIsShownAndTheRaceGoesOn()
+{
+    CEmulatedDevice board;
+    QVERIFY(board.open());
+    CRaceway raceway = CRaceLogicHarness::lapRaceway(1);
+    raceway.setIoSettings(raceCoordinatorConfig(board.portName()));
+    CRaceLogicHarness harness(raceway);
+    harness.logic().adaptToRaceway();
+    CRaceCoordinator::getInstance()->setReopenInterval(20);
+    CRaceCoordinator::releaseInstance();
+    QSignalSpy texts(&harness.logic(), &CRaceLogic::raceInfoText);
+    const auto shown = [&texts](const QString &text) {
+        for (const QList<QVariant> &arguments : qAsConst(texts)) {
+            if (arguments.at(0).toString().contains(text))
+                return true;
+        }
+        return false;
+    };
+
+    harness.logic().vStartQuickRace(&harness.race());
+    harness.sensorSet({ 1 }, 1000);
+    harness.sensorSet({ 1 }, 5000);
+    QCOMPARE(harness.race().getRaceMember(0).getLapCount(), 1);
+
+    board.unplug();
+    QTRY_VERIFY(shown("Verbindung zum Gerät an " + board.portName() + " verloren"));
+    QVERIFY(harness.logic().isRaceRunning());
+    QCOMPARE(harness.race().getRaceMember(0).getLapCount(), 1);
+
+    QVERIFY(board.open());
+    QTRY_VERIFY(shown("Das Gerät an " + board.portName() + " ist wieder verbunden"));
+    harness.sensorSet({ 1 }, 9000);
+    QCOMPARE(harness.race().getRaceMember(0).getLapCount(), 2);
+    harness.logic().vStop();
 }
 
 TEMPOVIK_TEST(TestRacewayAdoption)

@@ -5,6 +5,7 @@
 #include "CarreraCuAnswers.h"
 #include "LogCapture.h"
 #include "SensorBits.h"
+#include "SignalWait.h"
 #include "TestRegistry.h"
 
 #include <QtTest>
@@ -52,6 +53,7 @@ private slots:
     void runWithoutAPortEndsAtOnce();
     void interfacesGoingWhileTheThreadRuns();
     void noInputsNoOutputs();
+    void unitThatGoesAwayIsReportedAndReopened();
 
 private:
     std::unique_ptr<CEmulatedDevice> m_unit;
@@ -265,6 +267,37 @@ void TestCarreraCu::noInputsNoOutputs()
     io.setOutput(1, true);
     QCOMPARE(io.getOutputMask(1), 0xFFFFFFFFu);
     QVERIFY(!io.isOutputInverted(1));
+}
+
+void TestCarreraCu::unitThatGoesAwayIsReportedAndReopened()
+{
+    TappedUnit unit(m_unit->portName());
+    QSignalSpy texts(&unit.io, &CRacewayIo::deviceStatusText);
+    CCarreraCuThread *thread = CCarreraCuThread::getInstance();
+    thread->setReopenInterval(20);
+    LogCapture log;
+    unit.io.start();
+    QVERIFY(m_unit->waitForWritten(kPoll));
+
+    m_unit->unplug();
+    QVERIFY(waitForSignals(texts));
+    QVERIFY(texts.last().at(0).toString().contains("verloren"));
+    QVERIFY(unit.io.isRunning());
+
+    // Back during the run: polled again, and its answers count again.
+    const int polls = m_unit->written().count(kPoll);
+    QVERIFY(m_unit->open());
+    QVERIFY(waitForSignals(texts, 2));
+    QVERIFY(texts.last().at(0).toString().contains("wieder verbunden"));
+    QVERIFY(m_unit->waitForWritten(kPoll, polls + 1));
+    m_unit->send(CarreraCuAnswers::controllerPass(2, 800, 0));
+    QTRY_COMPARE(unit.tap.sensorSets.size(), 1);
+    QCOMPARE(log.count("is gone"), 1);
+
+    unit.io.stop();
+    QTRY_VERIFY(!unit.io.isRunning());
+    thread->setReopenInterval(CDeviceLinkEvent::ReopenIntervalMs);
+    CCarreraCuThread::releaseInstance();
 }
 
 TEMPOVIK_TEST(TestCarreraCu)

@@ -5,6 +5,7 @@
 #include "LinkReference.h"
 #include "LogCapture.h"
 #include "SensorBits.h"
+#include "SignalWait.h"
 #include "TestRegistry.h"
 
 #include <QRegularExpression>
@@ -53,6 +54,7 @@ private slots:
     void writesGoOnlyToAnOpenPort();
     void twoUsersShareOneLink();
     void lineWithoutCarriageReturnIsBounded();
+    void boxThatGoesAwayIsReportedAndReopened();
 
 private:
     std::unique_ptr<CEmulatedDevice> m_box;
@@ -305,6 +307,33 @@ void TestLtAt2560::lineWithoutCarriageReturnIsBounded()
     m_box->send(":S3,950;\r\n");
     QTRY_COMPARE(box.tap.sensorSets.size(), 1);
     QCOMPARE(box.tap.sensorSets.first().timeStamp, 950);
+}
+
+void TestLtAt2560::boxThatGoesAwayIsReportedAndReopened()
+{
+    SharedLink shared;
+    shared.link->setReopenInterval(20);
+    TappedBox box(m_box->portName());
+    QSignalSpy texts(&box.io, &CRacewayIo::deviceStatusText);
+    box.io.setInputPattern(1, 3);
+    box.io.connectDevice();
+    box.io.start();
+    QVERIFY(m_box->waitForWritten(kVersionRequest));
+
+    LogCapture log;
+    m_box->unplug();
+    QVERIFY(waitForSignals(texts));
+    QVERIFY(texts.last().at(0).toString().contains("verloren"));
+    QVERIFY(!shared.link->isConnected());
+
+    // Back during the run: told its inputs again.
+    QVERIFY(m_box->open());
+    QVERIFY(waitForSignals(texts, 2));
+    QVERIFY(texts.last().at(0).toString().contains("wieder verbunden"));
+    QVERIFY(m_box->waitForWritten(":IS,3;:V;", 2));
+    m_box->send(":S3,950;\r\n");
+    QTRY_COMPARE(box.tap.sensorSets.size(), 1);
+    QCOMPARE(log.count("is gone"), 1);
 }
 
 TEMPOVIK_TEST(TestLtAt2560)

@@ -6,6 +6,7 @@
 #include "LogCapture.h"
 #include "RaceCoordinatorMessages.h"
 #include "SensorBits.h"
+#include "SignalWait.h"
 #include "TestRegistry.h"
 
 #include <QtTest>
@@ -60,6 +61,8 @@ private slots:
     void portChangesAndUnopenablePorts();
     void receiverThatGoesGetsNothingMore();
     void bytesWithoutEndAreBounded();
+    void boardThatGoesAwayIsReportedAndReopened();
+    void boardThatNeverAnswersIsReported();
 
 private:
     std::unique_ptr<CEmulatedDevice> m_board;
@@ -320,6 +323,75 @@ void TestRaceCoordinator::bytesWithoutEndAreBounded()
     m_board->send(";" + Board::input('D', 2));
     QTRY_COMPARE(board.tap.sensorSets.size(), 1);
     QVERIFY(log.contains("Unknown Data Received"));
+}
+
+void TestRaceCoordinator::boardThatGoesAwayIsReportedAndReopened()
+{
+    SharedLink shared;
+    shared.link->setReopenInterval(20);
+    TappedBoard board(m_board->portName());
+    QSignalSpy texts(&board.io, &CRacewayIo::deviceStatusText);
+    board.io.setInputPattern(CRacewayIo::lapSensorOfTrack(0), kD2);
+    board.io.connectDevice();
+    m_board->send(Board::version());
+    QTRY_VERIFY(shared.link->isVersionReceived());
+    board.io.start();
+    QVERIFY(m_board->waitForWritten(kStartEnd));
+    m_board->send(Board::time(1000000) + Board::input('D', 2));
+    QTRY_COMPARE(board.tap.sensorSets.size(), 1);
+
+    // Unplugged with half a message on the line: the port is closed at once and the loss
+    // reported once, however often the port is tried meanwhile.
+    LogCapture log;
+    m_board->send("T\x00");
+    m_board->unplug();
+    QVERIFY(waitForSignals(texts));
+    QCOMPARE(texts.last().at(0).toString(),
+        "Verbindung zum Gerät an " + m_board->portName()
+            + " verloren – sie wird wiederhergestellt, sobald es zurück ist");
+    QVERIFY(!shared.link->isConnected());
+    QVERIFY(!shared.link->isVersionReceived());
+    QCOMPARE(log.count("is gone"), 1);
+
+    // Plugged in again: reported, reset and, since the run goes on, told its pins again.
+    QVERIFY(m_board->open());
+    QVERIFY(waitForSignals(texts, 2));
+    QCOMPARE(texts.last().at(0).toString(),
+        "Das Gerät an " + m_board->portName() + " ist wieder verbunden");
+    QVERIFY(shared.link->isConnected());
+    QVERIFY(m_board->waitForWritten(kReset + QByteArray::fromHex("50 49 01 44 02 3B"), 2));
+    QVERIFY(m_board->waitForWritten(kStartEnd, 2));
+    QCOMPARE(log.count("is gone"), 1);
+    QCOMPARE(texts.size(), 2);
+
+    // The laps before the loss stay, the clock goes on, and the next pass is counted whole.
+    m_board->send(Board::time(500000) + Board::input('D', 2));
+    QTRY_COMPARE(board.tap.sensorSets.size(), 2);
+    QCOMPARE(board.tap.sensorSets.at(1).sensors, sensorBits({ 1 }));
+    QCOMPARE(board.tap.sensorSets.at(1).timeStamp, 1500);
+}
+
+void TestRaceCoordinator::boardThatNeverAnswersIsReported()
+{
+    SharedLink shared;
+    shared.link->setVersionTimeout(20);
+    TappedBoard board(m_board->portName());
+    QSignalSpy texts(&board.io, &CRacewayIo::deviceStatusText);
+    LogCapture log;
+    board.io.connectDevice();
+    QVERIFY(m_board->waitForWritten(kReset));
+    QVERIFY(waitForSignals(texts));
+    QCOMPARE(
+        texts.last().at(0).toString(), "Das Gerät an " + m_board->portName() + " antwortet nicht");
+    QCOMPARE(log.count("no version from the board"), 1);
+
+    // A late answer is reported as well.
+    m_board->send(Board::version());
+    QVERIFY(waitForSignals(texts, 2));
+    QCOMPARE(texts.last().at(0).toString(),
+        "Das Gerät an " + m_board->portName() + " ist wieder verbunden");
+    QVERIFY(shared.link->isVersionReceived());
+    QCOMPARE(texts.size(), 2);
 }
 
 TEMPOVIK_TEST(TestRaceCoordinator)

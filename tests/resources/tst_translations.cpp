@@ -72,6 +72,10 @@ void TestTranslations::englishTextsTranslate_data()
     QTest::newRow("raceway caption") << "CRacewayList"
                                      << "Maske \"offen\""
                                      << "mask \"open\"";
+    QTest::newRow("device lost")
+        << "CRacewayIo"
+        << "Verbindung zum Gerät an %1 verloren – sie wird wiederhergestellt, sobald es zurück ist"
+        << "Connection to the device on %1 lost – it is restored as soon as the device is back";
     QTest::newRow("flying start") << "CRaceStartNoCondition"
                                   << "fliegender Start"
                                   << "running start";

@@ -16,6 +16,12 @@ bool CEmulatedDevice::open()
     return m_port.open(QIODevice::ReadWrite);
 }
 
+void CEmulatedDevice::unplug()
+{
+    m_port.close();
+    m_pty.stop();
+}
+
 void CEmulatedDevice::addReply(const QByteArray &request, const QByteArray &reply)
 {
     for (Replies &entry : m_table) {

@@ -18,8 +18,11 @@ class CEmulatedDevice : public QObject
 public:
     CEmulatedDevice();
 
-    // Starts the pair and opens the device end; false when either fails.
+    // Starts the pair and opens the device end; false when either fails. Also plugs the
+    // device in again after an unplug, on the same port name.
     bool open();
+    // The device and its port vanish, as when its cable is pulled.
+    void unplug();
     QString portName() const { return m_pty.programEnd(); }
 
     // Each time the program writes the request, the device sends the request's next reply.

@@ -1,11 +1,17 @@
 #include "CPtyPair.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
 
 CPtyPair::CPtyPair() = default;
 
 CPtyPair::~CPtyPair()
+{
+    stop();
+}
+
+void CPtyPair::stop()
 {
     if (m_socat.state() != QProcess::NotRunning) {
         m_socat.terminate();
@@ -14,6 +20,9 @@ CPtyPair::~CPtyPair()
             m_socat.waitForFinished(3000);
         }
     }
+    // A socat that was killed leaves its links behind, and a new one would not make them.
+    QFile::remove(programEnd());
+    QFile::remove(deviceEnd());
 }
 
 QString CPtyPair::programEnd() const

@@ -14,8 +14,11 @@ public:
     CPtyPair(const CPtyPair &) = delete;
     CPtyPair &operator=(const CPtyPair &) = delete;
 
-    // Starts socat and waits (bounded) until both device links exist.
+    // Starts socat and waits (bounded) until both device links exist. After a stop it starts
+    // a new pair under the same names, as a device plugged in again.
     bool start(int timeoutMs = 5000);
+    // Ends socat: both pseudo-terminals go away, as an unplugged device.
+    void stop();
     QString programEnd() const;
     QString deviceEnd() const;
 
