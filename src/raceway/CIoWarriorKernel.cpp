@@ -85,12 +85,19 @@ QList<BoardNodes> listBoards(const CIoWarriorKernel &kernel)
 void reportUnopenable(const QString &path, int error)
 {
     if (error == EACCES || error == EPERM) {
-        qWarning().noquote()
-            << QStringLiteral("openIoWarriorKit: an IO-Warrior board is attached, but this user "
-                              "may not read and write %1. Add the user to the group \"%2\" that "
-                              "owns it and log in again, or give the boards to a group of the "
-                              "user with a udev rule (README, \"IO-Warrior boards\").")
-                   .arg(path, QFileInfo(path).group());
+        // Joining root's group would give far more than the board, so only a group that
+        // is not root's and may read and write the node is worth joining.
+        const QFileInfo node(path);
+        const bool groupMayUse = node.groupId() != 0
+            && node.permission(QFile::ReadGroup | QFile::WriteGroup);
+        const QString remedy = groupMayUse
+            ? QStringLiteral("Add the user to the group \"%1\" and log in again.").arg(node.group())
+            : QStringLiteral("Give the boards to a group of the user with a udev rule (README, "
+                             "\"IO-Warrior boards\").");
+        qWarning().noquote() << QStringLiteral("openIoWarriorKit: an IO-Warrior board is "
+                                               "attached, but this user may not read and write "
+                                               "%1. %2")
+                                    .arg(path, remedy);
         return;
     }
     qWarning().noquote() << QStringLiteral("openIoWarriorKit: %1 cannot be opened: %2")

@@ -11,6 +11,9 @@
 #include <poll.h>
 #include <unistd.h>
 
+using Access = CFakeIoWarriorNodes::Access;
+Q_DECLARE_METATYPE(Access)
+
 namespace {
 constexpr quint32 kWord = 0x12345678;
 
@@ -77,37 +80,39 @@ void TestIoWarriorKernel::findsTheFirstBoard_data()
 {
     QTest::addColumn<QList<int>>("productIds");
     QTest::addColumn<QList<int>>("firstNodes");
-    QTest::addColumn<QList<bool>>("denied");
+    QTest::addColumn<QList<Access>>("access");
     QTest::addColumn<int>("found"); // the product id of the board opened, 0 for none
-    QTest::addColumn<bool>("rightsMissing"); // whether the log says what the user lacks
+    QTest::addColumn<QString>("remedy"); // what the log tells a user without rights to do
 
-    QTest::newRow("no board") << QList<int> {} << QList<int> {} << QList<bool> {} << 0 << false;
+    const Access granted = Access::Granted;
+    QTest::newRow("no board") << QList<int> {} << QList<int> {} << QList<Access> {} << 0
+                              << QString();
     QTest::newRow("one board") << QList<int> { 0x1500 } << QList<int> { 0 }
-                               << QList<bool> { false } << 0x1500 << false;
+                               << QList<Access> { granted } << 0x1500 << QString();
     // Node 10 sorts before node 2 by name.
     QTest::newRow("two boards: the lower node numbers")
-        << QList<int> { 0x1501, 0x1503 } << QList<int> { 10, 2 } << QList<bool> { false, false }
-        << 0x1503 << false;
-    QTest::newRow("a board without rights") << QList<int> { 0x1500 } << QList<int> { 0 }
-                                            << QList<bool> { true } << 0 << true;
-    QTest::newRow("without rights to the first, the second")
-        << QList<int> { 0x1500, 0x1506 } << QList<int> { 0, 2 } << QList<bool> { true, false }
-        << 0x1506 << true;
+        << QList<int> { 0x1501, 0x1503 } << QList<int> { 10, 2 }
+        << QList<Access> { granted, granted } << 0x1503 << QString();
+    QTest::newRow("a board of root's alone")
+        << QList<int> { 0x1500 } << QList<int> { 0 } << QList<Access> { Access::Denied } << 0
+        << "Give the boards to a group of the user with a udev rule";
+    QTest::newRow("a board of a group, the second board opened")
+        << QList<int> { 0x1500, 0x1506 } << QList<int> { 0, 2 }
+        << QList<Access> { Access::GroupOnly, granted } << 0x1506
+        << "Add the user to the group \"users\" and log in again.";
 }
 
 void TestIoWarriorKernel::findsTheFirstBoard()
 {
     QFETCH(QList<int>, productIds);
     QFETCH(QList<int>, firstNodes);
-    QFETCH(QList<bool>, denied);
+    QFETCH(QList<Access>, access);
     QFETCH(int, found);
-    QFETCH(bool, rightsMissing);
+    QFETCH(QString, remedy);
 
     CFakeIoWarriorNodes nodes;
     for (int board = 0; board < productIds.size(); ++board)
-        nodes.addBoard(productIds[board],
-            denied[board] ? CFakeIoWarriorNodes::Access::Denied : CFakeIoWarriorNodes::Access::Granted,
-            firstNodes[board]);
+        nodes.addBoard(productIds[board], access[board], firstNodes[board]);
     LogCapture log;
     const CIoWarriorKit kit = openKernelIoWarriorKit(nodes.kernel());
     QVERIFY(kit.isComplete());
@@ -117,13 +122,13 @@ void TestIoWarriorKernel::findsTheFirstBoard()
         QCOMPARE(kit.getProductId(handle), found);
         kit.closeDevice(handle);
     }
-    if (rightsMissing) {
-        const QString line = log.lines().filter(nodes.nodePath(0, 0)).value(0);
-        QVERIFY2(line.contains("may not read and write") && line.contains("group \"root\"")
-                && line.contains("udev rule"),
-            qPrintable(line));
+    const QStringList refused = log.lines().filter("may not read and write");
+    if (remedy.isEmpty()) {
+        QVERIFY(refused.isEmpty());
     } else {
-        QCOMPARE(log.count("may not read and write"), 0);
+        QCOMPARE(refused.size(), 1);
+        QVERIFY2(refused.first().contains(nodes.nodePath(0, 0)) && refused.first().contains(remedy),
+            qPrintable(refused.first()));
     }
 }
 

@@ -176,11 +176,19 @@ int CFakeIoWarriorNodes::addBoard(int productId, Access access, int firstNode)
         State::Node &node = board.nodes[pipe];
         node.path = m_state->deviceFolder() + QStringLiteral("/usb/") + name;
         writeFile(node.path, {});
+        if (access == Access::GroupOnly) {
+            constexpr gid_t kUsers = 100;
+            (void)!::chown(QFile::encodeName(node.path).constData(), uid_t(-1), kUsers);
+            QFile::setPermissions(node.path, QFile::ReadOwner | QFile::WriteOwner
+                    | QFile::ReadGroup | QFile::WriteGroup);
+        } else {
+            QFile::setPermissions(node.path, QFile::ReadOwner | QFile::WriteOwner);
+        }
         int ends[2];
         ::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends);
         node.programEnd = ends[0];
         node.testEnd = ends[1];
-        node.denied = access == Access::Denied;
+        node.denied = access != Access::Granted;
         node.info.vendor = 0x07C0;
         node.info.product = quint32(productId);
         node.info.interfaceNumber = quint32(pipe);

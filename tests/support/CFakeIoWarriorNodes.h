@@ -19,8 +19,11 @@ public:
     enum class Access
     {
         Granted,
-        // The nodes are there, but opening them is refused as for a user without rights.
+        // The nodes are there, root's alone, and opening them is refused.
         Denied,
+        // The nodes belong to the group "users", which may read and write them, and opening
+        // them is refused as for a user outside that group.
+        GroupOnly,
     };
     // Answers a report the kit wrote on a pipe; an empty answer sends nothing.
     using Player = std::function<QByteArray(int pipe, const QByteArray &report)>;
