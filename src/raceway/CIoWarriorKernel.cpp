@@ -17,7 +17,7 @@
 #include <unistd.h>
 
 namespace {
-constexpr int kCodeMercenaries = 0x07C0;
+constexpr int kIoWarriorVendorId = 0x07C0;
 constexpr int kPinPipe = 0;
 constexpr int kSpecialModePipe = 1;
 constexpr int kPipes = 2;
@@ -35,7 +35,10 @@ struct BoardNodes
     QString usbDevice;
     QString path[kPipes];
 
-    bool isComplete() const { return !path[kPinPipe].isEmpty() && !path[kSpecialModePipe].isEmpty(); }
+    bool isComplete() const
+    {
+        return !path[kPinPipe].isEmpty() && !path[kSpecialModePipe].isEmpty();
+    }
 };
 
 int hexValueOf(const QString &path)
@@ -54,7 +57,8 @@ QList<BoardNodes> listBoards(const CIoWarriorKernel &kernel)
     const QString prefix = QStringLiteral("iowarrior");
     QList<QPair<int, QString>> nodes;
     const QDir classFolder(kernel.classFolder);
-    for (const QString &name : classFolder.entryList({ prefix + '*' }, QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString &name :
+        classFolder.entryList({ prefix + '*' }, QDir::Dirs | QDir::NoDotAndDotDot)) {
         bool ok = false;
         const int number = name.mid(prefix.size()).toInt(&ok);
         if (ok)
@@ -65,12 +69,13 @@ QList<BoardNodes> listBoards(const CIoWarriorKernel &kernel)
     QList<BoardNodes> boards;
     for (const auto &node : nodes) {
         const QString usbInterface
-            = QFileInfo(classFolder.filePath(node.second + QStringLiteral("/device"))).canonicalFilePath();
+            = QFileInfo(classFolder.filePath(node.second + QStringLiteral("/device")))
+                  .canonicalFilePath();
         if (usbInterface.isEmpty())
             continue;
         const QString usbDevice = QFileInfo(usbInterface).path();
         const int pipe = hexValueOf(usbInterface + QStringLiteral("/bInterfaceNumber"));
-        if (hexValueOf(usbDevice + QStringLiteral("/idVendor")) != kCodeMercenaries || pipe < 0
+        if (hexValueOf(usbDevice + QStringLiteral("/idVendor")) != kIoWarriorVendorId || pipe < 0
             || pipe >= kPipes)
             continue;
         auto board = std::find_if(boards.begin(), boards.end(),
@@ -88,8 +93,8 @@ void reportUnopenable(const QString &path, int error)
         // Joining root's group would give far more than the board, so only a group that
         // is not root's and may read and write the node is worth joining.
         const QFileInfo node(path);
-        const bool groupMayUse = node.groupId() != 0
-            && node.permission(QFile::ReadGroup | QFile::WriteGroup);
+        const bool groupMayUse
+            = node.groupId() != 0 && node.permission(QFile::ReadGroup | QFile::WriteGroup);
         const QString remedy = groupMayUse
             ? QStringLiteral("Add the user to the group \"%1\" and log in again.").arg(node.group())
             : QStringLiteral("Give the boards to a group of the user with a udev rule (README, "
@@ -110,7 +115,8 @@ void reportUnopenable(const QString &path, int error)
 class CKernelBoard
 {
 public:
-    static std::unique_ptr<CKernelBoard> open(const CIoWarriorKernel &kernel, const BoardNodes &nodes)
+    static std::unique_ptr<CKernelBoard> open(
+        const CIoWarriorKernel &kernel, const BoardNodes &nodes)
     {
         std::unique_ptr<CKernelBoard> board(new CKernelBoard);
         for (int pipe = 0; pipe < kPipes; ++pipe) {
@@ -172,11 +178,12 @@ public:
         if (!isPipe(pipe) || length <= 0)
             return -1;
         // The driver takes whole reports of the node's size only.
-        QByteArray sent = pipe == kPinPipe ? QByteArray(report + 1, length - 1) : QByteArray(report, length);
-        sent = sent.leftJustified(m_reportSize[pipe], pipe == kPinPipe ? kPinsLeftHigh : '\0', true);
-        const ssize_t written = transfer(pipe, POLLOUT, m_writeTimeoutMs, [&sent](int descriptor) {
-            return ::write(descriptor, sent.constData(), sent.size());
-        });
+        QByteArray sent
+            = pipe == kPinPipe ? QByteArray(report + 1, length - 1) : QByteArray(report, length);
+        sent
+            = sent.leftJustified(m_reportSize[pipe], pipe == kPinPipe ? kPinsLeftHigh : '\0', true);
+        const ssize_t written = transfer(pipe, POLLOUT, m_writeTimeoutMs,
+            [&sent](int descriptor) { return ::write(descriptor, sent.constData(), sent.size()); });
         if (written < 0)
             return -1;
         return written == sent.size() ? length : 0;
@@ -187,7 +194,8 @@ private:
 
     static bool isPipe(int pipe) { return pipe >= 0 && pipe < kPipes; }
 
-    // Waits at most timeoutMs for the node to be ready, then moves one report. 0 when the
+    // Moves one report, waiting at most timeoutMs while the node has none to give or cannot
+    // take one yet (another caller may have taken the report it was ready with). 0 when the
     // time ran out, -1 on an error (a board unplugged among them).
     template<typename Move>
     ssize_t transfer(int pipe, short readiness, int timeoutMs, const Move &move) const
@@ -195,15 +203,17 @@ private:
         const QDeadlineTimer deadline(timeoutMs);
         pollfd node { m_descriptor[pipe], readiness, 0 };
         while (true) {
-            const int ready = ::poll(&node, 1, int(deadline.remainingTime()));
-            if (ready < 0 && errno == EINTR)
-                continue;
-            if (ready <= 0)
-                return ready;
             const ssize_t moved = move(node.fd);
             if (moved >= 0 || (errno != EAGAIN && errno != EINTR))
                 return moved;
+            if (errno == EINTR)
+                continue;
             if (deadline.hasExpired())
+                return 0;
+            const int ready = ::poll(&node, 1, int(deadline.remainingTime()));
+            if (ready < 0 && errno != EINTR)
+                return -1;
+            if (ready == 0)
                 return 0;
         }
     }
@@ -211,6 +221,7 @@ private:
     int m_descriptor[kPipes] = { -1, -1 };
     int m_reportSize[kPipes] = { 0, 0 };
     int m_productId = 0;
+    // Until a caller sets one, writes wait as long as reads.
     std::atomic<int> m_writeTimeoutMs { kReadTimeoutMs };
 };
 

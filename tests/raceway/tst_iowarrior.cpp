@@ -95,7 +95,8 @@ void TestIoWarrior::typeFollowsTheBoard_data()
     QTest::newRow("IO-Warrior28, kernel driver") << 0x1504 << 6 << true << driver;
     QTest::newRow("IO-Warrior28L, kernel driver") << 0x1505 << 6 << true << driver;
     QTest::newRow("IO-Warrior100, kernel driver") << 0x1506 << 8 << true << driver;
-    QTest::newRow("no board, kernel driver") << CFakeIoWarriorBoard::NoBoard << 2 << false << driver;
+    QTest::newRow("no board, kernel driver")
+        << CFakeIoWarriorBoard::NoBoard << 2 << false << driver;
 }
 
 void TestIoWarrior::typeFollowsTheBoard()
@@ -138,7 +139,8 @@ void TestIoWarrior::aTypeAskedForOrStoredWins()
 
 void TestIoWarrior::noBoardIsNoMessage()
 {
-    CFakeIoWarriorBoard board(CFakeIoWarriorBoard::NoBoard, CFakeIoWarriorBoard::Route::KernelDriver);
+    CFakeIoWarriorBoard board(
+        CFakeIoWarriorBoard::NoBoard, CFakeIoWarriorBoard::Route::KernelDriver);
     LogCapture log;
     TappedBoard boards;
     QCOMPARE(log.count("openIoWarriorKit"), 0);

@@ -66,6 +66,7 @@ private slots:
     void findsTheFirstBoard();
     void reportsBothWays_data();
     void reportsBothWays();
+    void aBoardThatTakesAndGivesNothing();
 };
 
 void TestIoWarriorKernel::infoIsTheDrivers()
@@ -179,6 +180,30 @@ void TestIoWarriorKernel::reportsBothWays()
     QByteArray report(16, '\0');
     report.truncate(kit.readReport(handle, 0, report.data(), report.size()));
     QCOMPARE(report.toHex(), "00" + pinReport);
+    kit.closeDevice(handle);
+}
+
+void TestIoWarriorKernel::aBoardThatTakesAndGivesNothing()
+{
+    CFakeIoWarriorNodes nodes;
+    nodes.addBoard(0x1500);
+    const CIoWarriorKit kit = openKernelIoWarriorKit(nodes.kernel());
+    const CIoWarriorKit::Handle handle = kit.openDevice();
+    QVERIFY(handle);
+
+    // Once the node holds all the reports it can, a write gives up after the timeout set.
+    kit.setWriteTimeout(handle, 10);
+    const QByteArray report = QByteArray::fromHex("00ffffffff");
+    constexpr int kMoreThanANodeHolds = 100000;
+    int written = 0;
+    while (written < kMoreThanANodeHolds
+        && kit.writeReport(handle, 0, report.constData(), report.size()) == report.size())
+        ++written;
+    QVERIFY(written < kMoreThanANodeHolds);
+
+    // A request nobody answers gives no report.
+    char answer[8];
+    QCOMPARE(kit.readReport(handle, 1, answer, sizeof answer), 0);
     kit.closeDevice(handle);
 }
 

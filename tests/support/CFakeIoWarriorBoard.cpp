@@ -75,9 +75,10 @@ CFakeIoWarriorBoard::CFakeIoWarriorBoard(int productId, Route route)
     if (route == Route::KernelDriver) {
         m_nodes = std::make_unique<CFakeIoWarriorNodes>();
         if (productId != NoBoard)
-            m_nodes->play(m_nodes->addBoard(productId), [state](int pipe, const QByteArray &report) {
-                return state->answer(pipe, report);
-            });
+            m_nodes->play(
+                m_nodes->addBoard(productId), [state](int pipe, const QByteArray &report) {
+                    return state->answer(pipe, report);
+                });
         const CIoWarriorKernel kernel = m_nodes->kernel();
         CIoWarriorDevice::setKitLoader([kernel] { return openKernelIoWarriorKit(kernel); });
         return;

@@ -158,8 +158,8 @@ int CFakeIoWarriorNodes::addBoard(int productId, Access access, int firstNode)
 
     // Laid out as sysfs has it: the class entry's device link leads to the USB interface,
     // whose folder sits in that of the USB device.
-    const QString usbDevice = m_state->root.filePath(
-        QStringLiteral("sys/devices/usb1/1-%1").arg(boardIndex + 1));
+    const QString usbDevice
+        = m_state->root.filePath(QStringLiteral("sys/devices/usb1/1-%1").arg(boardIndex + 1));
     writeFile(usbDevice + QStringLiteral("/idVendor"), "07c0\n");
     writeFile(usbDevice + QStringLiteral("/idProduct"),
         QByteArray::number(productId, 16).rightJustified(4, '0') + '\n');
@@ -167,7 +167,8 @@ int CFakeIoWarriorNodes::addBoard(int productId, Access access, int firstNode)
     for (int pipe = 0; pipe < kPipes; ++pipe) {
         const QString usbInterface
             = usbDevice + QStringLiteral("/1-%1:1.%2").arg(boardIndex + 1).arg(pipe);
-        writeFile(usbInterface + QStringLiteral("/bInterfaceNumber"), QByteArray("0") + char('0' + pipe) + '\n');
+        writeFile(usbInterface + QStringLiteral("/bInterfaceNumber"),
+            QByteArray("0") + char('0' + pipe) + '\n');
         const QString name = QStringLiteral("iowarrior%1").arg(firstNode + pipe);
         const QString entry = m_state->classFolder() + '/' + name;
         QDir().mkpath(entry);
@@ -179,8 +180,8 @@ int CFakeIoWarriorNodes::addBoard(int productId, Access access, int firstNode)
         if (access == Access::GroupOnly) {
             constexpr gid_t kUsers = 100;
             (void)!::chown(QFile::encodeName(node.path).constData(), uid_t(-1), kUsers);
-            QFile::setPermissions(node.path, QFile::ReadOwner | QFile::WriteOwner
-                    | QFile::ReadGroup | QFile::WriteGroup);
+            QFile::setPermissions(node.path,
+                QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
         } else {
             QFile::setPermissions(node.path, QFile::ReadOwner | QFile::WriteOwner);
         }
