@@ -9,7 +9,6 @@
 #include <QThread>
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <poll.h>
