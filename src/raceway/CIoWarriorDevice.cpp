@@ -59,7 +59,10 @@ quint32 CIoWarriorDevice::read()
     const QByteArray request = IoWarriorReports::readRequest(m_reportSize);
     m_kit.writeReport(m_handle, IoWarriorReports::ReadPipe, request.constData(), m_reportSize);
     QByteArray report(m_reportSize, '\0');
-    m_kit.readReport(m_handle, IoWarriorReports::ReadPipe, report.data(), m_reportSize);
+    const int received
+        = m_kit.readReport(m_handle, IoWarriorReports::ReadPipe, report.data(), m_reportSize);
+    // A board that gave no answer must not read as every pin pulled low.
+    report.truncate(qMax(received, 0));
     return IoWarriorReports::inputWord(report);
 }
 

@@ -1,11 +1,8 @@
 #include "CIoWarriorKit.h"
 
-#include <QDebug>
+#include "CIoWarriorKernel.h"
 
-// The vendor's kit is made for Windows only; there is no board to reach on this system.
 CIoWarriorKit openIoWarriorKit()
 {
-    qWarning("openIoWarriorKit: IO-Warrior boards are not supported on this system; no board "
-             "is opened and their raceways report no sensor");
-    return {};
+    return openKernelIoWarriorKit(systemIoWarriorKernel());
 }

@@ -23,5 +23,5 @@ struct CIoWarriorKit
     }
 };
 
-// This platform's kit; an empty one (logged) where there is none, which finds no board.
+// This platform's kit: the boards the kernel's iowarrior driver offers.
 CIoWarriorKit openIoWarriorKit();

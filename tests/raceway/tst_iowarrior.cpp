@@ -13,6 +13,8 @@
 
 #include <memory>
 
+Q_DECLARE_METATYPE(CFakeIoWarriorBoard::Route)
+
 namespace {
 constexpr int kIoWarrior40 = 0x1500;
 constexpr quint32 kAllHigh = 0xFFFFFFFF;
@@ -56,7 +58,7 @@ private slots:
     void typeFollowsTheBoard_data();
     void typeFollowsTheBoard();
     void aTypeAskedForOrStoredWins();
-    void thisPlatformHasNoBoard();
+    void noBoardIsNoMessage();
     void configurationRoundTrip();
     void readsAndCapturesPins();
     void outputsGoStraightToABoardThatIsNotPolled_data();
@@ -64,6 +66,7 @@ private slots:
     void outputsQueuedBetweenPassesMakeOneReport();
     void writtenPinsPostNoEvent();
     void outputsBetweenRunsAreWrittenDirectly();
+    void pollingThreadRunsAndStops_data();
     void pollingThreadRunsAndStops();
     void lastReleaseClosesTheBoard();
 };
@@ -73,15 +76,27 @@ void TestIoWarrior::typeFollowsTheBoard_data()
     QTest::addColumn<int>("productId");
     QTest::addColumn<int>("type");
     QTest::addColumn<bool>("readable");
+    QTest::addColumn<CFakeIoWarriorBoard::Route>("route");
 
-    QTest::newRow("IO-Warrior40") << 0x1500 << 3 << true;
-    QTest::newRow("IO-Warrior24") << 0x1501 << 2 << true;
-    QTest::newRow("0x1502") << 0x1502 << 2 << false;
-    QTest::newRow("IO-Warrior56") << 0x1503 << 7 << true;
-    QTest::newRow("IO-Warrior28") << 0x1504 << 6 << true;
-    QTest::newRow("IO-Warrior100") << 0x1506 << 8 << true;
-    QTest::newRow("unknown board") << 0x0815 << 2 << false;
-    QTest::newRow("no board") << CFakeIoWarriorBoard::NoBoard << 2 << false;
+    const auto kit = CFakeIoWarriorBoard::Route::Kit;
+    QTest::newRow("IO-Warrior40") << 0x1500 << 3 << true << kit;
+    QTest::newRow("IO-Warrior24") << 0x1501 << 2 << true << kit;
+    QTest::newRow("0x1502") << 0x1502 << 2 << false << kit;
+    QTest::newRow("IO-Warrior56") << 0x1503 << 7 << true << kit;
+    QTest::newRow("IO-Warrior28") << 0x1504 << 6 << true << kit;
+    QTest::newRow("IO-Warrior100") << 0x1506 << 8 << true << kit;
+    QTest::newRow("unknown board") << 0x0815 << 2 << false << kit;
+    QTest::newRow("no board") << CFakeIoWarriorBoard::NoBoard << 2 << false << kit;
+
+    const auto driver = CFakeIoWarriorBoard::Route::KernelDriver;
+    QTest::newRow("IO-Warrior40, kernel driver") << 0x1500 << 3 << true << driver;
+    QTest::newRow("IO-Warrior24, kernel driver") << 0x1501 << 2 << true << driver;
+    QTest::newRow("IO-Warrior56, kernel driver") << 0x1503 << 7 << true << driver;
+    QTest::newRow("IO-Warrior28, kernel driver") << 0x1504 << 6 << true << driver;
+    QTest::newRow("IO-Warrior28L, kernel driver") << 0x1505 << 6 << true << driver;
+    QTest::newRow("IO-Warrior100, kernel driver") << 0x1506 << 8 << true << driver;
+    QTest::newRow("no board, kernel driver")
+        << CFakeIoWarriorBoard::NoBoard << 2 << false << driver;
 }
 
 void TestIoWarrior::typeFollowsTheBoard()
@@ -89,8 +104,9 @@ void TestIoWarrior::typeFollowsTheBoard()
     QFETCH(int, productId);
     QFETCH(int, type);
     QFETCH(bool, readable);
+    QFETCH(CFakeIoWarriorBoard::Route, route);
 
-    CFakeIoWarriorBoard board(productId);
+    CFakeIoWarriorBoard board(productId, route);
     TappedBoard boards;
     QCOMPARE(boards.io.getType(), type);
 
@@ -121,11 +137,13 @@ void TestIoWarrior::aTypeAskedForOrStoredWins()
     QCOMPARE(built->getType(), 7);
 }
 
-void TestIoWarrior::thisPlatformHasNoBoard()
+void TestIoWarrior::noBoardIsNoMessage()
 {
+    CFakeIoWarriorBoard board(
+        CFakeIoWarriorBoard::NoBoard, CFakeIoWarriorBoard::Route::KernelDriver);
     LogCapture log;
     TappedBoard boards;
-    QVERIFY(log.contains("IO-Warrior boards are not supported on this system"));
+    QCOMPARE(log.count("openIoWarriorKit"), 0);
     QCOMPARE(boards.io.getType(), 2);
     QCOMPARE(boards.io.getInputs(), sensorBits({}));
     QCOMPARE(boards.io.scanInput(3), kAllHigh);
@@ -164,6 +182,11 @@ void TestIoWarrior::readsAndCapturesPins()
     QCOMPARE(boards.io.getInputs(), sensorBits({ 1, 2 }));
     QCOMPARE(boards.io.scanInput(9), kLane0 & kLane1);
     QCOMPARE(boards.io.getInputPattern(9), kLane0 & kLane1);
+
+    // No answer is no pin pulled low.
+    board.setSilent(true);
+    QCOMPARE(boards.io.getInputs(), sensorBits({}));
+    QCOMPARE(boards.io.scanInput(9), kAllHigh);
 }
 
 void TestIoWarrior::outputsGoStraightToABoardThatIsNotPolled_data()
@@ -277,9 +300,19 @@ void TestIoWarrior::outputsBetweenRunsAreWrittenDirectly()
     QVERIFY(!thread.queueOutput(0, kAllHigh));
 }
 
+void TestIoWarrior::pollingThreadRunsAndStops_data()
+{
+    QTest::addColumn<CFakeIoWarriorBoard::Route>("route");
+
+    QTest::newRow("kit") << CFakeIoWarriorBoard::Route::Kit;
+    QTest::newRow("kernel driver") << CFakeIoWarriorBoard::Route::KernelDriver;
+}
+
 void TestIoWarrior::pollingThreadRunsAndStops()
 {
-    CFakeIoWarriorBoard board(kIoWarrior40);
+    QFETCH(CFakeIoWarriorBoard::Route, route);
+
+    CFakeIoWarriorBoard board(kIoWarrior40, route);
     auto boards = std::make_unique<TappedBoard>();
     CIoWarriorIo &io = boards->io;
     io.start();
@@ -288,6 +321,9 @@ void TestIoWarrior::pollingThreadRunsAndStops()
     board.setInputs(kLane0);
     QTRY_COMPARE(boards->tap.sensorSets.size(), 1);
     QCOMPARE(boards->tap.sensorSets.first().sensors, sensorBits({ 1 }));
+    // The GUI thread reads while the thread polls: each read gets its own answer.
+    for (int read = 0; read < 100; ++read)
+        QCOMPARE(io.getInputs(), sensorBits({ 1 }));
     // While the thread runs, it writes the outputs.
     io.setOutput(1, false);
     QTRY_COMPARE(board.writtenReports().size(), 2);
@@ -296,7 +332,7 @@ void TestIoWarrior::pollingThreadRunsAndStops()
     io.stop();
     QTRY_VERIFY(!io.isRunning());
     io.setOutput(1, true);
-    QCOMPARE(board.writtenReports().last().toHex(), QByteArray("00ffffffff"));
+    QTRY_COMPARE(board.writtenReports().last().toHex(), QByteArray("00ffffffff"));
     // Deleted while polling: the interface stops its thread and waits for it.
     io.start();
     QTRY_VERIFY(io.isRunning());

@@ -1,5 +1,6 @@
 #include "CFakeIoWarriorBoard.h"
 
+#include "CFakeIoWarriorNodes.h"
 #include "CIoWarriorDevice.h"
 #include "IoWarriorReports.h"
 
@@ -17,15 +18,37 @@ struct CFakeIoWarriorBoard::State
     int writeTimeout = 0;
     QList<QByteArray> reports;
     bool closed = false;
+    bool silent = false;
 
-    void read(char *buffer, int size)
+    // The bytes read, 0 for a silent board.
+    int read(char *buffer, int size)
     {
         QMutexLocker locker(&mutex);
+        if (silent)
+            return 0;
         QByteArray report(size, '\0');
         const quint32 pins = inputs & latch;
         for (int i = 0; i < 4 && i + 1 < size; ++i)
             report[i + 1] = static_cast<char>((pins >> (8 * i)) & 0xFF);
         std::copy(report.cbegin(), report.cend(), buffer);
+        return size;
+    }
+
+    // The board behind the kernel's nodes: the node of the pins takes output reports without
+    // their report id, the node of the special modes answers the request for all pins.
+    QByteArray answer(int pipe, const QByteArray &report)
+    {
+        if (pipe == IoWarriorReports::OutputPipe) {
+            write(pipe, QByteArray(1, '\0').append(report).constData(), report.size() + 1);
+            return {};
+        }
+        if (!report.startsWith(IoWarriorReports::readRequest(1)))
+            return {};
+        QByteArray pins(report.size(), '\0');
+        if (read(pins.data(), pins.size()) == 0)
+            return {};
+        pins[0] = report.at(0);
+        return pins;
     }
 
     void write(int pipe, const char *bytes, int length)
@@ -44,10 +67,22 @@ struct CFakeIoWarriorBoard::State
     }
 };
 
-CFakeIoWarriorBoard::CFakeIoWarriorBoard(int productId) : m_state(std::make_shared<State>())
+CFakeIoWarriorBoard::CFakeIoWarriorBoard(int productId, Route route)
+    : m_state(std::make_shared<State>())
 {
     m_state->productId = productId;
     const std::shared_ptr<State> state = m_state;
+    if (route == Route::KernelDriver) {
+        m_nodes = std::make_unique<CFakeIoWarriorNodes>();
+        if (productId != NoBoard)
+            m_nodes->play(
+                m_nodes->addBoard(productId), [state](int pipe, const QByteArray &report) {
+                    return state->answer(pipe, report);
+                });
+        const CIoWarriorKernel kernel = m_nodes->kernel();
+        CIoWarriorDevice::setKitLoader([kernel] { return openKernelIoWarriorKit(kernel); });
+        return;
+    }
     CIoWarriorDevice::setKitLoader([state] {
         CIoWarriorKit kit;
         kit.openDevice = [state]() -> CIoWarriorKit::Handle {
@@ -55,8 +90,7 @@ CFakeIoWarriorBoard::CFakeIoWarriorBoard(int productId) : m_state(std::make_shar
         };
         kit.getProductId = [state](CIoWarriorKit::Handle) { return state->productId; };
         kit.readReport = [state](CIoWarriorKit::Handle, int, char *buffer, int size) {
-            state->read(buffer, size);
-            return size;
+            return state->read(buffer, size);
         };
         kit.writeReport = [state](CIoWarriorKit::Handle, int pipe, const char *report, int length) {
             state->write(pipe, report, length);
@@ -83,6 +117,12 @@ void CFakeIoWarriorBoard::setInputs(quint32 word)
 {
     QMutexLocker locker(&m_state->mutex);
     m_state->inputs = word;
+}
+
+void CFakeIoWarriorBoard::setSilent(bool silent)
+{
+    QMutexLocker locker(&m_state->mutex);
+    m_state->silent = silent;
 }
 
 QList<QByteArray> CFakeIoWarriorBoard::writtenReports() const

@@ -6,30 +6,44 @@
 
 #include <memory>
 
-// An IO-Warrior board in place of this platform's kit, for every device opened while the
-// fake exists. Its pins read as the levels the test drives from outside, except that a pin
-// the program has written low reads low. It records the output reports the program writes.
-// Safe to use while a polling thread reads.
+class CFakeIoWarriorNodes;
+
+// An IO-Warrior board for every device opened while the fake exists, in place of this
+// platform's kit or behind the kernel driver's nodes that the program's own kit opens. Its
+// pins read as the levels the test drives from outside, except that a pin the program has
+// written low reads low. It records the output reports the program writes. Safe to use while
+// a polling thread reads.
 class CFakeIoWarriorBoard
 {
 public:
     // The product id the kit finds no board for.
     static constexpr int NoBoard = 0;
+    enum class Route
+    {
+        // The fake is the kit.
+        Kit,
+        // The program's kit on the kernel's driver reaches the fake through its nodes.
+        KernelDriver,
+    };
 
-    explicit CFakeIoWarriorBoard(int productId);
+    explicit CFakeIoWarriorBoard(int productId, Route route = Route::Kit);
     ~CFakeIoWarriorBoard();
     CFakeIoWarriorBoard(const CFakeIoWarriorBoard &) = delete;
     CFakeIoWarriorBoard &operator=(const CFakeIoWarriorBoard &) = delete;
 
     // The first 32 pin levels driven from outside; all high at first.
     void setInputs(quint32 word);
-    // Every output report, in order.
+    // A silent board answers no read: the kit gives no report.
+    void setSilent(bool silent);
+    // Every output report, in order, in the makers' layout (report id 0 first).
     QList<QByteArray> writtenReports() const;
-    // The write timeout set last; 0 before any.
+    // The write timeout set last; 0 before any. Kept on the kit route only.
     int writeTimeoutMs() const;
+    // Kept on the kit route only.
     bool isClosed() const;
 
 private:
     struct State;
     std::shared_ptr<State> m_state;
+    std::unique_ptr<CFakeIoWarriorNodes> m_nodes;
 };

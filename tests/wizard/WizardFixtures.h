@@ -27,13 +27,14 @@
 namespace WizardFixtures {
 
 // The platform layers the interfaces use, in place of this machine's: the parallel port, an
-// IO-Warrior40 board and the RaceControl library.
+// IO-Warrior40 board behind the kernel driver's nodes, which the program's own kit opens, and
+// the RaceControl library.
 struct PlatformFakes
 {
     static constexpr int IoWarrior40 = 0x1500;
 
     CFakeParallelPort port;
-    CFakeIoWarriorBoard board { IoWarrior40 };
+    CFakeIoWarriorBoard board { IoWarrior40, CFakeIoWarriorBoard::Route::KernelDriver };
     CFakeRaceControlLibrary library;
 };
 

@@ -1,0 +1,272 @@
+#include "CIoWarriorKernel.h"
+
+#include <QDeadlineTimer>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+constexpr int kIoWarriorVendorId = 0x07C0;
+constexpr int kPinPipe = 0;
+constexpr int kSpecialModePipe = 1;
+constexpr int kPipes = 2;
+// No board has larger reports; a larger size is not a board's.
+constexpr quint32 kLargestReport = 64;
+// A board answers a request within milliseconds; one silent for a second no longer answers.
+constexpr int kReadTimeoutMs = 1000;
+// Pins a shorter output report leaves out stay high, as the board starts them.
+constexpr char kPinsLeftHigh = '\xFF';
+constexpr char kPinReportId = '\0';
+
+// The nodes of one board, by the USB device that holds its interfaces.
+struct BoardNodes
+{
+    QString usbDevice;
+    QString path[kPipes];
+
+    bool isComplete() const
+    {
+        return !path[kPinPipe].isEmpty() && !path[kSpecialModePipe].isEmpty();
+    }
+};
+
+int hexValueOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    bool ok = false;
+    const int value = file.readAll().trimmed().toInt(&ok, 16);
+    return ok ? value : -1;
+}
+
+// The boards in the order of their nodes' numbers, which is the order the driver found them.
+QList<BoardNodes> listBoards(const CIoWarriorKernel &kernel)
+{
+    const QString prefix = QStringLiteral("iowarrior");
+    QList<QPair<int, QString>> nodes;
+    const QDir classFolder(kernel.classFolder);
+    for (const QString &name :
+        classFolder.entryList({ prefix + '*' }, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool ok = false;
+        const int number = name.mid(prefix.size()).toInt(&ok);
+        if (ok)
+            nodes.append({ number, name });
+    }
+    std::sort(nodes.begin(), nodes.end());
+
+    QList<BoardNodes> boards;
+    for (const auto &node : nodes) {
+        const QString usbInterface
+            = QFileInfo(classFolder.filePath(node.second + QStringLiteral("/device")))
+                  .canonicalFilePath();
+        if (usbInterface.isEmpty())
+            continue;
+        const QString usbDevice = QFileInfo(usbInterface).path();
+        const int pipe = hexValueOf(usbInterface + QStringLiteral("/bInterfaceNumber"));
+        if (hexValueOf(usbDevice + QStringLiteral("/idVendor")) != kIoWarriorVendorId || pipe < 0
+            || pipe >= kPipes)
+            continue;
+        auto board = std::find_if(boards.begin(), boards.end(),
+            [&usbDevice](const BoardNodes &known) { return known.usbDevice == usbDevice; });
+        if (board == boards.end())
+            board = boards.insert(boards.end(), BoardNodes { usbDevice, {} });
+        board->path[pipe] = kernel.deviceFolder + QStringLiteral("/usb/") + node.second;
+    }
+    return boards;
+}
+
+void reportUnopenable(const QString &path, int error)
+{
+    if (error == EACCES || error == EPERM) {
+        // Joining root's group would give far more than the board, so only a group that
+        // is not root's and may read and write the node is worth joining.
+        const QFileInfo node(path);
+        const bool groupMayUse
+            = node.groupId() != 0 && node.permission(QFile::ReadGroup | QFile::WriteGroup);
+        const QString remedy = groupMayUse
+            ? QStringLiteral("Add the user to the group \"%1\" and log in again.").arg(node.group())
+            : QStringLiteral("Give the boards to a group of the user with a udev rule (README, "
+                             "\"IO-Warrior boards\").");
+        qWarning().noquote() << QStringLiteral("openIoWarriorKit: an IO-Warrior board is "
+                                               "attached, but this user may not read and write "
+                                               "%1. %2")
+                                    .arg(path, remedy);
+        return;
+    }
+    qWarning().noquote() << QStringLiteral("openIoWarriorKit: %1 cannot be opened: %2")
+                                .arg(path, QString::fromLocal8Bit(std::strerror(error)));
+}
+
+// One board opened through its two nodes. The descriptors and sizes never change once it is
+// open, so the polling thread and the GUI thread may read and write it at once: each call
+// moves one whole report, and a report another caller took first is waited for again.
+class CKernelBoard
+{
+public:
+    static std::unique_ptr<CKernelBoard> open(
+        const CIoWarriorKernel &kernel, const BoardNodes &nodes)
+    {
+        std::unique_ptr<CKernelBoard> board(new CKernelBoard);
+        for (int pipe = 0; pipe < kPipes; ++pipe) {
+            const QString &path = nodes.path[pipe];
+            board->m_descriptor[pipe] = kernel.openNode(path);
+            if (board->m_descriptor[pipe] < 0) {
+                reportUnopenable(path, -board->m_descriptor[pipe]);
+                return nullptr;
+            }
+            IoWarriorNodeInfo info {};
+            if (!kernel.readInfo(board->m_descriptor[pipe], &info) || info.reportSize == 0
+                || info.reportSize > kLargestReport) {
+                qWarning().noquote()
+                    << QStringLiteral("openIoWarriorKit: %1 gives no report size").arg(path);
+                return nullptr;
+            }
+            board->m_reportSize[pipe] = int(info.reportSize);
+            if (pipe == kPinPipe)
+                board->m_productId = int(info.product);
+        }
+        qDebug().noquote() << QStringLiteral("openIoWarriorKit: IO-Warrior 0x%1 on %2 and %3")
+                                  .arg(QString::number(board->m_productId, 16), nodes.path[0],
+                                      nodes.path[1]);
+        return board;
+    }
+
+    ~CKernelBoard()
+    {
+        for (int descriptor : m_descriptor) {
+            if (descriptor >= 0)
+                ::close(descriptor);
+        }
+    }
+    CKernelBoard(const CKernelBoard &) = delete;
+    CKernelBoard &operator=(const CKernelBoard &) = delete;
+
+    int productId() const { return m_productId; }
+    void setWriteTimeout(int milliseconds) { m_writeTimeoutMs = milliseconds; }
+
+    int read(int pipe, char *buffer, int size) const
+    {
+        if (!isPipe(pipe) || size <= 0)
+            return -1;
+        QByteArray report(m_reportSize[pipe], '\0');
+        const ssize_t received = transfer(pipe, POLLIN, kReadTimeoutMs,
+            [&report](int descriptor) { return ::read(descriptor, report.data(), report.size()); });
+        if (received <= 0)
+            return int(received);
+        report.truncate(int(received));
+        if (pipe == kPinPipe)
+            report.prepend(kPinReportId);
+        const int copied = qMin(size, report.size());
+        std::copy_n(report.constData(), copied, buffer);
+        return copied;
+    }
+
+    int write(int pipe, const char *report, int length) const
+    {
+        if (!isPipe(pipe) || length <= 0)
+            return -1;
+        // The driver takes whole reports of the node's size only.
+        QByteArray sent
+            = pipe == kPinPipe ? QByteArray(report + 1, length - 1) : QByteArray(report, length);
+        sent
+            = sent.leftJustified(m_reportSize[pipe], pipe == kPinPipe ? kPinsLeftHigh : '\0', true);
+        const ssize_t written = transfer(pipe, POLLOUT, m_writeTimeoutMs,
+            [&sent](int descriptor) { return ::write(descriptor, sent.constData(), sent.size()); });
+        if (written < 0)
+            return -1;
+        return written == sent.size() ? length : 0;
+    }
+
+private:
+    CKernelBoard() = default;
+
+    static bool isPipe(int pipe) { return pipe >= 0 && pipe < kPipes; }
+
+    // Moves one report, waiting at most timeoutMs while the node has none to give or cannot
+    // take one yet (another caller may have taken the report it was ready with). 0 when the
+    // time ran out, -1 on an error (a board unplugged among them).
+    template<typename Move>
+    ssize_t transfer(int pipe, short readiness, int timeoutMs, const Move &move) const
+    {
+        const QDeadlineTimer deadline(timeoutMs);
+        pollfd node { m_descriptor[pipe], readiness, 0 };
+        while (true) {
+            const ssize_t moved = move(node.fd);
+            if (moved >= 0 || (errno != EAGAIN && errno != EINTR))
+                return moved;
+            if (errno == EINTR)
+                continue;
+            if (deadline.hasExpired())
+                return 0;
+            const int ready = ::poll(&node, 1, int(deadline.remainingTime()));
+            if (ready < 0 && errno != EINTR)
+                return -1;
+            if (ready == 0)
+                return 0;
+        }
+    }
+
+    int m_descriptor[kPipes] = { -1, -1 };
+    int m_reportSize[kPipes] = { 0, 0 };
+    int m_productId = 0;
+    // Until a caller sets one, writes wait as long as reads.
+    std::atomic<int> m_writeTimeoutMs { kReadTimeoutMs };
+};
+
+CKernelBoard *boardOf(CIoWarriorKit::Handle handle)
+{
+    return static_cast<CKernelBoard *>(handle);
+}
+} // namespace
+
+CIoWarriorKernel systemIoWarriorKernel()
+{
+    CIoWarriorKernel kernel;
+    kernel.openNode = [](const QString &path) {
+        const int descriptor
+            = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        return descriptor >= 0 ? descriptor : -errno;
+    };
+    kernel.readInfo = [](int descriptor, IoWarriorNodeInfo *info) {
+        return ::ioctl(descriptor, IoWarriorGetInfo, info) == 0;
+    };
+    return kernel;
+}
+
+CIoWarriorKit openKernelIoWarriorKit(const CIoWarriorKernel &kernel)
+{
+    CIoWarriorKit kit;
+    kit.openDevice = [kernel]() -> CIoWarriorKit::Handle {
+        for (const BoardNodes &nodes : listBoards(kernel)) {
+            if (!nodes.isComplete())
+                continue;
+            if (std::unique_ptr<CKernelBoard> board = CKernelBoard::open(kernel, nodes))
+                return board.release();
+        }
+        return nullptr;
+    };
+    kit.getProductId = [](CIoWarriorKit::Handle handle) { return boardOf(handle)->productId(); };
+    kit.readReport = [](CIoWarriorKit::Handle handle, int pipe, char *buffer, int size) {
+        return boardOf(handle)->read(pipe, buffer, size);
+    };
+    kit.writeReport = [](CIoWarriorKit::Handle handle, int pipe, const char *report, int length) {
+        return boardOf(handle)->write(pipe, report, length);
+    };
+    kit.setWriteTimeout = [](CIoWarriorKit::Handle handle, int milliseconds) {
+        boardOf(handle)->setWriteTimeout(milliseconds);
+    };
+    kit.closeDevice = [](CIoWarriorKit::Handle handle) { delete boardOf(handle); };
+    return kit;
+}

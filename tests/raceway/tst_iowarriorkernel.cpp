@@ -1,0 +1,211 @@
+#include "CFakeIoWarriorNodes.h"
+#include "CIoWarriorDevice.h"
+#include "CIoWarriorKernel.h"
+#include "LogCapture.h"
+#include "TestRegistry.h"
+
+#include <QtTest>
+
+#include <cstddef>
+
+#include <poll.h>
+#include <unistd.h>
+
+using Access = CFakeIoWarriorNodes::Access;
+Q_DECLARE_METATYPE(Access)
+
+namespace {
+constexpr quint32 kWord = 0x12345678;
+
+// The next report the kit sent to the node, empty when none came within a second.
+QByteArray receivedAt(int end)
+{
+    pollfd node { end, POLLIN, 0 };
+    if (::poll(&node, 1, 1000) <= 0)
+        return {};
+    QByteArray report(256, '\0');
+    const ssize_t received = ::read(end, report.data(), size_t(report.size()));
+    return received > 0 ? report.left(int(received)) : QByteArray();
+}
+
+bool sendTo(int end, const QByteArray &report)
+{
+    return ::write(end, report.constData(), size_t(report.size())) == report.size();
+}
+
+// The process's IO-Warrior device on the kit over the nodes, for as long as it exists.
+struct KernelDevice
+{
+    explicit KernelDevice(const CFakeIoWarriorNodes &nodes)
+    {
+        const CIoWarriorKernel kernel = nodes.kernel();
+        CIoWarriorDevice::setKitLoader([kernel] { return openKernelIoWarriorKit(kernel); });
+        device = CIoWarriorDevice::acquire();
+    }
+    ~KernelDevice()
+    {
+        CIoWarriorDevice::release();
+        CIoWarriorDevice::setKitLoader({});
+    }
+    KernelDevice(const KernelDevice &) = delete;
+    KernelDevice &operator=(const KernelDevice &) = delete;
+
+    CIoWarriorDevice *device = nullptr;
+};
+} // namespace
+
+// The IO-Warrior kit on the kernel's iowarrior driver: finding the board in sysfs, and the
+// reports on the driver's nodes.
+class TestIoWarriorKernel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void infoIsTheDrivers();
+    void findsTheFirstBoard_data();
+    void findsTheFirstBoard();
+    void reportsBothWays_data();
+    void reportsBothWays();
+    void aBoardThatTakesAndGivesNothing();
+};
+
+void TestIoWarriorKernel::infoIsTheDrivers()
+{
+    // The driver copies its info into exactly this layout, under exactly this request.
+    QCOMPARE(offsetof(IoWarriorNodeInfo, revision), size_t(20));
+    QCOMPARE(offsetof(IoWarriorNodeInfo, reportSize), size_t(36));
+    QCOMPARE(IoWarriorGetInfo, 0x8028C003ul);
+}
+
+void TestIoWarriorKernel::findsTheFirstBoard_data()
+{
+    QTest::addColumn<QList<int>>("productIds");
+    QTest::addColumn<QList<int>>("firstNodes");
+    QTest::addColumn<QList<Access>>("access");
+    QTest::addColumn<int>("found"); // the product id of the board opened, 0 for none
+    QTest::addColumn<QString>("remedy"); // what the log tells a user without rights to do
+
+    const Access granted = Access::Granted;
+    QTest::newRow("no board") << QList<int> {} << QList<int> {} << QList<Access> {} << 0
+                              << QString();
+    QTest::newRow("one board") << QList<int> { 0x1500 } << QList<int> { 0 }
+                               << QList<Access> { granted } << 0x1500 << QString();
+    // Node 10 sorts before node 2 by name.
+    QTest::newRow("two boards: the lower node numbers")
+        << QList<int> { 0x1501, 0x1503 } << QList<int> { 10, 2 }
+        << QList<Access> { granted, granted } << 0x1503 << QString();
+    QTest::newRow("a board of root's alone")
+        << QList<int> { 0x1500 } << QList<int> { 0 } << QList<Access> { Access::Denied } << 0
+        << "Give the boards to a group of the user with a udev rule";
+    QTest::newRow("a board of a group, the second board opened")
+        << QList<int> { 0x1500, 0x1506 } << QList<int> { 0, 2 }
+        << QList<Access> { Access::GroupOnly, granted } << 0x1506
+        << "Add the user to the group \"users\" and log in again.";
+}
+
+void TestIoWarriorKernel::findsTheFirstBoard()
+{
+    QFETCH(QList<int>, productIds);
+    QFETCH(QList<int>, firstNodes);
+    QFETCH(QList<Access>, access);
+    QFETCH(int, found);
+    QFETCH(QString, remedy);
+
+    CFakeIoWarriorNodes nodes;
+    for (int board = 0; board < productIds.size(); ++board)
+        nodes.addBoard(productIds[board], access[board], firstNodes[board]);
+    LogCapture log;
+    const CIoWarriorKit kit = openKernelIoWarriorKit(nodes.kernel());
+    QVERIFY(kit.isComplete());
+    const CIoWarriorKit::Handle handle = kit.openDevice();
+    QCOMPARE(handle != nullptr, found != 0);
+    if (handle) {
+        QCOMPARE(kit.getProductId(handle), found);
+        kit.closeDevice(handle);
+    }
+    const QStringList refused = log.lines().filter("may not read and write");
+    if (remedy.isEmpty()) {
+        QVERIFY(refused.isEmpty());
+    } else {
+        QCOMPARE(refused.size(), 1);
+        QVERIFY2(refused.first().contains(nodes.nodePath(0, 0)) && refused.first().contains(remedy),
+            qPrintable(refused.first()));
+    }
+}
+
+void TestIoWarriorKernel::reportsBothWays_data()
+{
+    QTest::addColumn<int>("productId");
+    QTest::addColumn<QByteArray>("pinReport"); // the output word's report on the pins' node
+    QTest::addColumn<int>("specialReportSize");
+
+    // The pins' node takes the makers' output report without its report id, padded with
+    // pins left high or cut to the node's size.
+    QTest::newRow("IO-Warrior24") << 0x1501 << QByteArray("7856") << 8;
+    QTest::newRow("IO-Warrior40") << 0x1500 << QByteArray("78563412") << 8;
+    QTest::newRow("IO-Warrior56") << 0x1503 << QByteArray("78563412ffffff") << 64;
+    QTest::newRow("IO-Warrior28") << 0x1504 << QByteArray("78563412ffffff") << 64;
+    QTest::newRow("IO-Warrior100") << 0x1506 << QByteArray("78563412ffffff") << 64;
+}
+
+void TestIoWarriorKernel::reportsBothWays()
+{
+    QFETCH(int, productId);
+    QFETCH(QByteArray, pinReport);
+    QFETCH(int, specialReportSize);
+
+    CFakeIoWarriorNodes nodes;
+    const int board = nodes.addBoard(productId);
+    const int pins = nodes.boardEnd(board, 0);
+    const int special = nodes.boardEnd(board, 1);
+    KernelDevice opened(nodes);
+    QVERIFY(opened.device->isOpen());
+
+    // Written: every pin high at the start, then the word.
+    QCOMPARE(receivedAt(pins).toHex(), QByteArray(pinReport.size(), 'f'));
+    opened.device->write(kWord);
+    QCOMPARE(receivedAt(pins).toHex(), pinReport);
+
+    // Read: the request for all pins on the special-mode node, answered there.
+    QByteArray answer = QByteArray::fromHex("ff78563412");
+    answer.append(QByteArray(specialReportSize - answer.size(), '\0'));
+    QVERIFY(sendTo(special, answer));
+    QCOMPARE(opened.device->read(), kWord);
+    QCOMPARE(receivedAt(special), QByteArray(1, '\xff') + QByteArray(specialReportSize - 1, '\0'));
+
+    // A report the pins' node gives reaches the caller behind the report id 0.
+    const CIoWarriorKit kit = openKernelIoWarriorKit(nodes.kernel());
+    const CIoWarriorKit::Handle handle = kit.openDevice();
+    QVERIFY(sendTo(pins, QByteArray::fromHex(pinReport)));
+    QByteArray report(16, '\0');
+    report.truncate(kit.readReport(handle, 0, report.data(), report.size()));
+    QCOMPARE(report.toHex(), "00" + pinReport);
+    kit.closeDevice(handle);
+}
+
+void TestIoWarriorKernel::aBoardThatTakesAndGivesNothing()
+{
+    CFakeIoWarriorNodes nodes;
+    nodes.addBoard(0x1500);
+    const CIoWarriorKit kit = openKernelIoWarriorKit(nodes.kernel());
+    const CIoWarriorKit::Handle handle = kit.openDevice();
+    QVERIFY(handle);
+
+    // Once the node holds all the reports it can, a write gives up after the timeout set.
+    kit.setWriteTimeout(handle, 10);
+    const QByteArray report = QByteArray::fromHex("00ffffffff");
+    constexpr int kMoreThanANodeHolds = 100000;
+    int written = 0;
+    while (written < kMoreThanANodeHolds
+        && kit.writeReport(handle, 0, report.constData(), report.size()) == report.size())
+        ++written;
+    QVERIFY(written < kMoreThanANodeHolds);
+
+    // A request nobody answers gives no report.
+    char answer[8];
+    QCOMPARE(kit.readReport(handle, 1, answer, sizeof answer), 0);
+    kit.closeDevice(handle);
+}
+
+TEMPOVIK_TEST(TestIoWarriorKernel)
+#include "tst_iowarriorkernel.moc"

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "CIoWarriorKernel.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// IO-Warrior boards as the kernel's iowarrior driver shows them, for the kit on the kernel:
+// the driver's class folder and the device folder in a temporary folder, and one node per
+// interface of a board (0: the pins, 1: special modes). Behind each node is a socket pair
+// that keeps report boundaries: the kit opens one end, the test (or a played board) holds the
+// other. What the driver's info ioctl tells about a node comes from a table by product id.
+class CFakeIoWarriorNodes
+{
+public:
+    enum class Access
+    {
+        Granted,
+        // The nodes are there, root's alone, and opening them is refused.
+        Denied,
+        // The nodes belong to the group "users", which may read and write them, and opening
+        // them is refused as for a user outside that group.
+        GroupOnly,
+    };
+    // Answers a report the kit wrote on a pipe; an empty answer sends nothing.
+    using Player = std::function<QByteArray(int pipe, const QByteArray &report)>;
+
+    CFakeIoWarriorNodes();
+    ~CFakeIoWarriorNodes();
+    CFakeIoWarriorNodes(const CFakeIoWarriorNodes &) = delete;
+    CFakeIoWarriorNodes &operator=(const CFakeIoWarriorNodes &) = delete;
+
+    // A board whose two nodes get the numbers firstNode and firstNode + 1 (by default the
+    // numbers after those of the boards added before); returns its index.
+    int addBoard(int productId, Access access = Access::Granted, int firstNode = -1);
+    // The driver's report size of a board's node: 2, 4 or 7 bytes of pins, 8 or 64 bytes of
+    // special modes.
+    static int reportSize(int productId, int pipe);
+    // The test's end of the board's node on the pipe.
+    int boardEnd(int board, int pipe) const;
+    QString nodePath(int board, int pipe) const;
+    // From now on a thread answers every report the kit writes to the board.
+    void play(int board, const Player &player);
+
+    CIoWarriorKernel kernel() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> m_state;
+};
