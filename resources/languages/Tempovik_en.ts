@@ -3869,6 +3869,30 @@
         <source>Wettkampf Datei zum laden auswählen</source>
         <translation>Select tournament file</translation>
     </message>
+    <message>
+        <source>Die Datenbank ist nicht verfügbar: es wird nichts gespeichert.</source>
+        <translation>The database is not available: nothing is stored.</translation>
+    </message>
+    <message>
+        <source>Datenbank nicht verfügbar</source>
+        <translation>Database not available</translation>
+    </message>
+    <message>
+        <source>Das Rennen konnte nicht in der Datenbank gespeichert werden.</source>
+        <translation>The race could not be stored in the database.</translation>
+    </message>
+    <message>
+        <source>Rennen nicht gespeichert</source>
+        <translation>Race not stored</translation>
+    </message>
+    <message>
+        <source>Auch seine Ergebnisliste konnte nicht geschrieben werden. Bitte speichern Sie sie jetzt mit &quot;Rennen speichern&quot; an einem anderen Ort.</source>
+        <translation>Its result sheet could not be written either. Please save it now elsewhere with &quot;Save race&quot;.</translation>
+    </message>
+    <message>
+        <source>Seine Ergebnisliste steht in der Datei %1.</source>
+        <translation>Its result sheet is in the file %1.</translation>
+    </message>
 </context>
 <context>
     <name>CPortOutputWidget</name>
