@@ -2613,6 +2613,22 @@
         <source>PDF-Datei (*.pdf)</source>
         <translation>PDF-File (*.pdf)</translation>
     </message>
+    <message>
+        <source>Die Liste wird importiert ...</source>
+        <translation>Importing the list ...</translation>
+    </message>
+    <message>
+        <source>Import abgebrochen</source>
+        <translation>Import cancelled</translation>
+    </message>
+    <message>
+        <source>Der Import wurde abgebrochen. Es wurde nichts importiert.</source>
+        <translation>The import was cancelled. Nothing was imported.</translation>
+    </message>
+    <message>
+        <source>Die Zeilen %1 wurden nicht importiert: ihre Werte passen nicht.</source>
+        <translation>Lines %1 were not imported: their values do not fit.</translation>
+    </message>
 </context>
 <context>
     <name>CRaceFiles</name>
