@@ -34,8 +34,7 @@ void logSystemInfo();
 // The file grows to maxFileBytes at most.
 // A new file begins with the system information, then comes the start banner. Returns the
 // file's path; empty when neither place takes the file, and messages are only echoed.
-QString startDebugLog(
-    const QString &fallbackFolder, qint64 maxFileBytes = DefaultMaxLogFileBytes);
+QString startDebugLog(const QString &fallbackFolder, qint64 maxFileBytes = DefaultMaxLogFileBytes);
 
 // Puts the handler back that was installed before startDebugLog and closes the file, so
 // nothing logged later (static destructors among others) writes into a file that is gone.

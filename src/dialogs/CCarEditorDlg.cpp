@@ -39,7 +39,8 @@ const char *const classWords[] = {
     QT_TRANSLATE_NOOP("CCarEditorDlg", "sehr langsam"),
 };
 constexpr int classCount = int(sizeof(classWords) / sizeof(classWords[0]));
-static_assert(classCount == CarBounds::HighestClass, "the class box offers every class a car holds");
+static_assert(
+    classCount == CarBounds::HighestClass, "the class box offers every class a car holds");
 
 // Metres or millimetres as typed, with "." or "," before the decimals, in the whole hundredths
 // the car keeps; nothing when the text is no number or the hundredths do not fit an int.

@@ -133,7 +133,8 @@ private:
     QString askSaveFileName(
         const QString &caption, const QString &proposedName, const QString &filter);
     // After an import from a chosen file: the count, or -1 for a file that was not read.
-    void reportImport(int count, const QString &successText, const QVector<int> &refusedLines = {});
+    void reportImport(
+        int count, const QString &successText, const QVector<int> &refusedLines = {});
     void warnUnknownFormat();
     void warnNotWritten(const QString &fileName);
     // A car or driver name as a file name in the chosen folder.

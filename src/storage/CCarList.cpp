@@ -212,7 +212,8 @@ bool isWithinEditorBounds(const QSqlRecord &values)
         if (!within(tankColumn, 0, CarBounds::LargestTankAmount))
             return false;
     }
-    return within("class", 0, CarBounds::HighestClass) && within("scale", 0, CarBounds::HighestScale)
+    return within("class", 0, CarBounds::HighestClass)
+        && within("scale", 0, CarBounds::HighestScale)
         && within("distanceDriven", 0, std::numeric_limits<qint32>::max())
         && notGivenOrWithin("pinionTeeth", CarBounds::FewestTeeth, CarBounds::MostPinionTeeth)
         && notGivenOrWithin("spurGearTeeth", CarBounds::FewestTeeth, CarBounds::MostSpurGearTeeth)

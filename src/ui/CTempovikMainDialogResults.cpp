@@ -39,7 +39,8 @@ void CTempovikMainDialog::setupResultWindows()
 
 void CTempovikMainDialog::showDatabaseFault(const QString &fault)
 {
-    infoFrame->setStandingNote(tr("Die Datenbank ist nicht verfügbar: es wird nichts gespeichert."));
+    infoFrame->setStandingNote(
+        tr("Die Datenbank ist nicht verfügbar: es wird nichts gespeichert."));
     openWarning(this, tr("Datenbank nicht verfügbar"), fault);
 }
 

@@ -342,7 +342,8 @@ void TestRaceFinish::raceTheDatabaseRefusesLeavesItsSheet()
     for (int second = 0; second < 10; ++second) {
         sheetsOfOthers << CRaceToCsvWriter::defaultFileName(harness.race(), now.addSecs(second));
         QFile other(sheetsOfOthers.last());
-        QVERIFY(other.open(QIODevice::WriteOnly) && other.write("Ergebnisliste eines anderen Rennens") > 0);
+        QVERIFY(other.open(QIODevice::WriteOnly)
+            && other.write("Ergebnisliste eines anderen Rennens") > 0);
     }
 
     if (recorded)
