@@ -37,6 +37,38 @@
         <source>Die Datenbank %1 konnte nicht auf den aktuellen Stand gebracht werden.</source>
         <translation>The database %1 could not be brought up to date.</translation>
     </message>
+    <message>
+        <source>Bis dahin wird nichts gespeichert.</source>
+        <translation>Until then nothing is stored.</translation>
+    </message>
+    <message>
+        <source>Bitte sorgen Sie für freien Platz im Ordner %1 und starten Sie das Programm neu.</source>
+        <translation>Please free some space in the folder %1 and restart the program.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie die Datei und den Ordner %1 zum Schreiben frei und starten Sie das Programm neu.</source>
+        <translation>Please allow writing to the file and the folder %1 and restart the program.</translation>
+    </message>
+    <message>
+        <source>Sie ist beschädigt oder keine Datenbank dieses Programms. Bitte verschieben Sie sie aus dem Ordner %1 oder ersetzen Sie sie durch eine Sicherungskopie und starten Sie das Programm neu.</source>
+        <translation>It is damaged or not a database of this program. Please move it out of the folder %1 or replace it with a backup copy and restart the program.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank %1 konnte nicht angelegt werden.</source>
+        <translation>The database %1 could not be created.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank %1 ist schreibgeschützt.</source>
+        <translation>The database %1 is write-protected.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank %1 stammt von einer neueren Version des Programms. Diese Version kann sie nur lesen; die Datei bleibt unverändert.</source>
+        <translation>The database %1 comes from a newer version of the program. This version can only read it; the file is left unchanged.</translation>
+    </message>
+    <message>
+        <source>Bitte verwenden Sie die neuere Version des Programms.</source>
+        <translation>Please use the newer version of the program.</translation>
+    </message>
 </context>
 <context>
     <name>CRaceManagementDialog</name>
@@ -2596,6 +2628,22 @@
         <source>PDF-Datei (*.pdf)</source>
         <translation>PDF-File (*.pdf)</translation>
     </message>
+    <message>
+        <source>Die Liste wird importiert ...</source>
+        <translation>Importing the list ...</translation>
+    </message>
+    <message>
+        <source>Import abgebrochen</source>
+        <translation>Import cancelled</translation>
+    </message>
+    <message>
+        <source>Der Import wurde abgebrochen. Es wurde nichts importiert.</source>
+        <translation>The import was cancelled. Nothing was imported.</translation>
+    </message>
+    <message>
+        <source>Die Zeilen %1 wurden nicht importiert: ihre Werte passen nicht.</source>
+        <translation>Lines %1 were not imported: their values do not fit.</translation>
+    </message>
 </context>
 <context>
     <name>CRaceFiles</name>
@@ -3851,6 +3899,30 @@
     <message>
         <source>Wettkampf Datei zum laden auswählen</source>
         <translation>Select tournament file</translation>
+    </message>
+    <message>
+        <source>Die Datenbank ist nicht verfügbar: es wird nichts gespeichert.</source>
+        <translation>The database is not available: nothing is stored.</translation>
+    </message>
+    <message>
+        <source>Datenbank nicht verfügbar</source>
+        <translation>Database not available</translation>
+    </message>
+    <message>
+        <source>Das Rennen konnte nicht in der Datenbank gespeichert werden.</source>
+        <translation>The race could not be stored in the database.</translation>
+    </message>
+    <message>
+        <source>Rennen nicht gespeichert</source>
+        <translation>Race not stored</translation>
+    </message>
+    <message>
+        <source>Auch seine Ergebnisliste konnte nicht geschrieben werden. Bitte speichern Sie sie jetzt mit &quot;Rennen speichern&quot; an einem anderen Ort.</source>
+        <translation>Its result sheet could not be written either. Please save it now elsewhere with &quot;Save race&quot;.</translation>
+    </message>
+    <message>
+        <source>Seine Ergebnisliste steht in der Datei %1.</source>
+        <translation>Its result sheet is in the file %1.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "CChampionshipOverviewDialog.h"
 #include "CCommandLineOptions.h"
+#include "CDatabase.h"
 #include "CParallelPortAccess.h"
 #include "CProgramSettings.h"
 #include "CRace.h"
@@ -64,6 +65,7 @@ CTempovikMain::CTempovikMain(
         buildRaceMode(options);
 
     showMainWindow(options.isWindowed());
+    reportDatabaseFault();
     raceLogic->vStop();
     if (options.isQuickRace())
         mainWindow->quickRaceTrigger();
@@ -102,6 +104,15 @@ CTempovikMain::~CTempovikMain()
 void CTempovikMain::debugMessage(const QString &text)
 {
     mainWindow->setAdditionalInfo(text);
+}
+
+// The race engine's lists hold the database open; this reference only asks how it went.
+void CTempovikMain::reportDatabaseFault()
+{
+    const QString fault = CDatabase::getInstance()->getStatusText();
+    CDatabase::releaseInstance();
+    if (!fault.isEmpty())
+        mainWindow->showDatabaseFault(fault);
 }
 
 void CTempovikMain::adaptToRacewayOnFirstLoopPass()
@@ -187,6 +198,7 @@ void CTempovikMain::connectRaceLogicToMainWindow()
         &CTempovikMainDialog::setUiTournamentRaceStarted);
     connect(logic, &CRaceLogic::emitRaceManagementEvent, window,
         &CTempovikMainDialog::HandleRaceManagementEvent);
+    connect(logic, &CRaceLogic::raceNotStored, window, &CTempovikMainDialog::showRaceNotStored);
 }
 
 void CTempovikMain::connectRaceLogicToServer()

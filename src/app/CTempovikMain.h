@@ -64,6 +64,7 @@ signals:
     void firstLoopPassDone();
 
 private:
+    void reportDatabaseFault();
     void adaptToRacewayOnFirstLoopPass();
     void buildResultDialogs();
     void buildShutdownCountdown();

@@ -23,6 +23,17 @@ QFile logFile;
 QMutex logMutex;
 QtMessageHandler previousHandler = nullptr;
 bool handlerInstalled = false;
+qint64 maxLogFileBytes = DefaultMaxLogFileBytes;
+
+// The message last written, and how often it came again right after.
+struct Repetition
+{
+    // No message type: the first message is never taken for a repetition.
+    int type = -1;
+    QString message;
+    qint64 count = 0;
+};
+Repetition repetition;
 
 const char *levelWord(QtMsgType type)
 {
@@ -41,6 +52,39 @@ const char *levelWord(QtMsgType type)
     return "";
 }
 
+// The file grown to its bound becomes the previous file, replacing the one before.
+void rotate()
+{
+    const QString path = logFile.fileName();
+    const QString previous = previousDebugLogPath(path);
+    logFile.close();
+    QFile::remove(previous);
+    QFile::rename(path, previous);
+    logFile.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
+}
+
+void writeLine(QtMsgType type, const QString &message)
+{
+    // Writing to a closed file would itself warn, under the lock.
+    if (!logFile.isOpen())
+        return;
+    QTextStream stream(&logFile);
+    stream << debugLogLine(QDateTime::currentDateTime(), type, message);
+    stream.flush();
+    if (logFile.size() >= maxLogFileBytes)
+        rotate();
+}
+
+void writeRepetitionCount()
+{
+    if (repetition.count == 0)
+        return;
+    const QString count = repeatedMessageLine(repetition.count);
+    writeLine(QtMsgType(repetition.type), count);
+    std::fprintf(stderr, "%s\n", count.toLocal8Bit().constData());
+    repetition.count = 0;
+}
+
 // Whether the file opened; it existed before when `existed` comes back true.
 bool openForAppending(const QString &path, bool *existed)
 {
@@ -56,15 +100,29 @@ QString debugLogLine(const QDateTime &time, QtMsgType type, const QString &messa
         + QLatin1String(levelWord(type)) + QStringLiteral("] ") + message + QLatin1Char('\n');
 }
 
+QString previousDebugLogPath(const QString &path)
+{
+    return path + QStringLiteral(".1");
+}
+
+QString repeatedMessageLine(qint64 count)
+{
+    return QStringLiteral("(the message before came %1 more times)").arg(count);
+}
+
 void debugMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     QMutexLocker locker(&logMutex);
-    // Writing to a closed file would itself warn, under the lock.
-    if (logFile.isOpen()) {
-        QTextStream stream(&logFile);
-        stream << debugLogLine(QDateTime::currentDateTime(), type, message);
-        stream.flush();
+    // A message that floods the log in a row (a device sending garbage) is written once and
+    // then counted.
+    if (type != QtFatalMsg && int(type) == repetition.type && message == repetition.message) {
+        ++repetition.count;
+        return;
     }
+    writeRepetitionCount();
+    repetition.type = int(type);
+    repetition.message = message;
+    writeLine(type, message);
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     if (type == QtFatalMsg)
         std::abort();
@@ -83,7 +141,7 @@ void logSystemInfo()
     qDebug() << "Cores:" << SystemInfo::logicalCores();
 }
 
-QString startDebugLog(const QString &fallbackFolder)
+QString startDebugLog(const QString &fallbackFolder, qint64 maxFileBytes)
 {
     const QString workingDirPath = QDir::current().absoluteFilePath(logFileName);
     const QString fallbackPath = QDir(fallbackFolder).absoluteFilePath(logFileName);
@@ -91,6 +149,8 @@ QString startDebugLog(const QString &fallbackFolder)
     QString path = workingDirPath;
     {
         QMutexLocker locker(&logMutex);
+        maxLogFileBytes = maxFileBytes;
+        repetition = Repetition();
         if (!openForAppending(workingDirPath, &existed)) {
             path = fallbackPath;
             if (!QDir().mkpath(fallbackFolder) || !openForAppending(fallbackPath, &existed))
@@ -118,6 +178,7 @@ void stopDebugLog()
     qInstallMessageHandler(previousHandler);
     handlerInstalled = false;
     QMutexLocker locker(&logMutex);
+    writeRepetitionCount();
     logFile.close();
 }
 

@@ -2,6 +2,7 @@
 
 #include "CCar.h"
 #include "CCarEditorConfigDlg.h"
+#include "CarBounds.h"
 #include "EditorLayout.h"
 
 #include <QCheckBox>
@@ -38,6 +39,8 @@ const char *const classWords[] = {
     QT_TRANSLATE_NOOP("CCarEditorDlg", "sehr langsam"),
 };
 constexpr int classCount = int(sizeof(classWords) / sizeof(classWords[0]));
+static_assert(
+    classCount == CarBounds::HighestClass, "the class box offers every class a car holds");
 
 // Metres or millimetres as typed, with "." or "," before the decimals, in the whole hundredths
 // the car keeps; nothing when the text is no number or the hundredths do not fit an int.
@@ -125,7 +128,7 @@ CCarEditorDlg::CCarEditorDlg(QWidget *parent)
     scaleEdit->setObjectName(QStringLiteral("scaleEdit"));
     scaleEdit->setMaxLength(3);
     scaleEdit->setMaximumWidth(30);
-    scaleEdit->setValidator(new QIntValidator(0, 100, scaleEdit));
+    scaleEdit->setValidator(new QIntValidator(0, CarBounds::HighestScale, scaleEdit));
     grid->addWidget(scaleEdit, 4, 1);
 
     grid->addWidget(new QLabel(tr("Fahrzeug Klasse"), this), 5, 0);
@@ -224,7 +227,7 @@ QGroupBox *CCarEditorDlg::createFuelTankGroup()
         grid->addWidget(new QLabel(caption, group), row, 0);
         auto *box = new QDoubleSpinBox(group);
         box->setObjectName(objectName);
-        box->setRange(0.1, 999.99);
+        box->setRange(0.1, CarBounds::LargestTankAmount);
         box->setSingleStep(0.1);
         box->setDecimals(2);
         grid->addWidget(box, row, 1, 1, 3);
@@ -257,9 +260,9 @@ QGroupBox *CCarEditorDlg::createGearGroup()
         return edit;
     };
     pinionEdit = addField(0, tr("Ritzel"), QStringLiteral("pinionEdit"), 2,
-        new QIntValidator(5, 30), tr("Zähne"));
+        new QIntValidator(CarBounds::FewestTeeth, CarBounds::MostPinionTeeth), tr("Zähne"));
     spurGearEdit = addField(1, tr("Achszahnrad"), QStringLiteral("spurGearEdit"), 2,
-        new QIntValidator(5, 99), tr("Zähne"));
+        new QIntValidator(CarBounds::FewestTeeth, CarBounds::MostSpurGearTeeth), tr("Zähne"));
     tyreDiameterEdit = addField(2, tr("Raddurchmesser (in mm)"),
         QStringLiteral("tyreDiameterEdit"), 5,
         new QRegularExpressionValidator(

@@ -267,14 +267,23 @@ QString CTempovikDataDialog::askSaveFileName(
     return CUiPrompts::instance().saveFileName(this, caption, proposedName, filter);
 }
 
-void CTempovikDataDialog::reportImport(int count, const QString &successText)
+void CTempovikDataDialog::reportImport(
+    int count, const QString &successText, const QVector<int> &refusedLines)
 {
     if (count == -1) {
         warnUnknownFormat();
         return;
     }
-    QMessageBox::information(nullptr, tr("import erfolgreich"), successText.arg(count),
-        QMessageBox::Ok);
+    QString text = successText.arg(count);
+    if (!refusedLines.isEmpty()) {
+        QStringList lines;
+        for (const int line : refusedLines)
+            lines << QString::number(line);
+        text += QLatin1Char(' ')
+            + tr("Die Zeilen %1 wurden nicht importiert: ihre Werte passen nicht.")
+                  .arg(lines.join(QStringLiteral(", ")));
+    }
+    QMessageBox::information(nullptr, tr("import erfolgreich"), text, QMessageBox::Ok);
 }
 
 void CTempovikDataDialog::warnUnknownFormat()

@@ -5,6 +5,7 @@
 #include <QModelIndexList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 
@@ -24,6 +25,7 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 class QTreeView;
+struct CsvImport;
 
 // "Daten verwalten": the stored raceways, cars and drivers, each in a tab with its list, new,
 // edit, delete, import and export; the raceway in use; QR code sheets of cars and drivers. Every
@@ -106,11 +108,13 @@ private:
     void updateDriversList();
 
     using ListImport = std::function<int(const QString &fileName)>;
+    using CsvListImport = std::function<int(const QString &fileName, CsvImport *import)>;
     using FileWriter = std::function<bool(const QString &fileName)>;
     // Asks for a CSV or JSON list and imports it by its ending (case-sensitive), then tells
-    // the user how many entries came in, or that the file was not read. False when the user
+    // the user how many entries came in and which lines were refused, or that the file was
+    // not read. A long CSV import shows its progress and can be stopped. False when the user
     // chose no file.
-    bool importList(const QString &caption, const ListImport &csvImport,
+    bool importList(const QString &caption, const CsvListImport &csvImport,
         const ListImport &jsonImport, const QString &successText);
     // Asks for a file name and writes the list as CSV when it ends with ".csv", else as JSON.
     void exportList(const QString &caption, const QString &proposedName,
@@ -129,7 +133,8 @@ private:
     QString askSaveFileName(
         const QString &caption, const QString &proposedName, const QString &filter);
     // After an import from a chosen file: the count, or -1 for a file that was not read.
-    void reportImport(int count, const QString &successText);
+    void reportImport(
+        int count, const QString &successText, const QVector<int> &refusedLines = {});
     void warnUnknownFormat();
     void warnNotWritten(const QString &fileName);
     // A car or driver name as a file name in the chosen folder.

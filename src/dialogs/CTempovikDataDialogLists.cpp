@@ -6,6 +6,7 @@
 #include "CDriverList.h"
 #include "CQrCodeGenerator.h"
 #include "CUiPrompts.h"
+#include "CsvImport.h"
 #include "DataDialogDelegates.h"
 
 #include <QAction>
@@ -13,6 +14,8 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSqlQueryModel>
 #include <QTreeView>
@@ -170,7 +173,9 @@ void CTempovikDataDialog::vDelCar()
 void CTempovikDataDialog::vImportCars()
 {
     if (importList(tr("Datei mit Fahrzeugliste für Import wählen"),
-            [this](const QString &file) { return cars->importCarsCsv(file); },
+            [this](const QString &file, CsvImport *import) {
+                return cars->importCarsCsv(file, import);
+            },
             [this](const QString &file) { return cars->importCarListJson(file); },
             tr("Es wurden %1 Fahrzeuge importiert.")))
         vUpdateCarsList();
@@ -253,7 +258,9 @@ void CTempovikDataDialog::vDelDriver()
 void CTempovikDataDialog::vImportDrivers()
 {
     if (importList(tr("Datei mit Fahrerliste für Import wählen"),
-            [this](const QString &file) { return drivers->importDriverListCsv(file); },
+            [this](const QString &file, CsvImport *import) {
+                return drivers->importDriverListCsv(file, import);
+            },
             [this](const QString &file) { return drivers->importDriverListJson(file); },
             tr("Es wurden %1 Fahrer importiert.")))
         updateDriversList();
@@ -295,19 +302,33 @@ void CTempovikDataDialog::vGenerateQrCodesDriver()
         fileName, [&](const QString &file) { return qrCodes->generateDriverCodes(file, chosen); });
 }
 
-bool CTempovikDataDialog::importList(const QString &caption, const ListImport &csvImport,
+bool CTempovikDataDialog::importList(const QString &caption, const CsvListImport &csvImport,
     const ListImport &jsonImport, const QString &successText)
 {
     const QString fileName
         = CUiPrompts::instance().openFileName(this, caption, QString(), listFilter());
     if (fileName.isEmpty())
         return false;
-    int count = -1;
-    if (fileName.endsWith(csvEnding))
-        count = csvImport(fileName);
-    else if (fileName.endsWith(jsonEnding))
-        count = jsonImport(fileName);
-    reportImport(count, successText);
+    if (fileName.endsWith(csvEnding)) {
+        // Shows itself only once the import takes a while.
+        QProgressDialog progress(tr("Die Liste wird importiert ..."), tr("&Abbrechen"), 0, 1, this);
+        progress.setWindowModality(Qt::WindowModal);
+        CsvImport import;
+        import.progress = [&progress](int done, int total) {
+            progress.setMaximum(total);
+            progress.setValue(done);
+            return !progress.wasCanceled();
+        };
+        const int count = csvImport(fileName, &import);
+        progress.reset();
+        if (import.cancelled)
+            QMessageBox::information(this, tr("Import abgebrochen"),
+                tr("Der Import wurde abgebrochen. Es wurde nichts importiert."), QMessageBox::Ok);
+        else
+            reportImport(count, successText, import.refusedLines);
+    } else {
+        reportImport(fileName.endsWith(jsonEnding) ? jsonImport(fileName) : -1, successText);
+    }
     return true;
 }
 

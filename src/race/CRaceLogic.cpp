@@ -15,8 +15,9 @@
 #include "CRacewayList.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QDeadlineTimer>
+#include <QDebug>
+#include <QDir>
 #include <QThread>
 #include <QTimer>
 
@@ -445,13 +446,8 @@ void CRaceLogic::vFinishRace()
     raceRunning = false;
     for (int lane = 0; lane < raceMemberLogics.size(); ++lane)
         vUpdateRaceMember(lane, Refresh);
-    if (recordedRace && race) {
-        race->setName(recordedRaceName);
-        race->setId(raceList->storeRace(race));
-        if (race->getId() == 0)
-            qWarning().noquote() << "CRaceLogic::vFinishRace: the recorded race" << recordedRaceName
-                                 << "could not be stored";
-    }
+    if (recordedRace && race)
+        storeRace(recordedRaceName);
     recordedRace = false;
     if (settings.getMonitorDistanceDriven())
         storeDistanceDriven();
@@ -525,13 +521,24 @@ void CRaceLogic::storeFastestLaps()
 
 void CRaceLogic::saveToDatabase(const QString &name)
 {
-    if (!race)
-        return;
+    if (race)
+        storeRace(name);
+}
+
+// No race is lost without a trace: where the database takes none, its result sheet goes into
+// the working directory, the program's data folder.
+void CRaceLogic::storeRace(const QString &name)
+{
     race->setName(name);
     race->setId(raceList->storeRace(race));
-    if (race->getId() == 0)
-        qWarning().noquote() << "CRaceLogic::saveToDatabase: the race" << name
-                             << "could not be stored";
+    if (race->getId() != 0)
+        return;
+    const QString sheet
+        = CRaceToCsvWriter::writeResultSheetInto(QDir::currentPath(), race, *programSettings);
+    qWarning().noquote() << "CRaceLogic::storeRace: the race" << name
+                         << "could not be stored; its result sheet is"
+                         << (sheet.isEmpty() ? QStringLiteral("lost as well") : sheet);
+    emit raceNotStored(sheet);
 }
 
 void CRaceLogic::saveToCsv(const QString &fileName)

@@ -112,7 +112,8 @@ public slots:
     void resumeTriggered();
     void vResume();
     void vReset();
-    // The race as it stands, under the name; it carries the new id afterwards.
+    // The race as it stands, under the name; it carries the new id afterwards. A race that
+    // cannot be stored leaves its result sheet in the working directory (raceNotStored).
     void saveToDatabase(const QString &name);
     // The result sheet in the CSV time format of the program settings.
     void saveToCsv(const QString &fileName);
@@ -137,6 +138,9 @@ signals:
     void tournamentRaceStarted();
     void emitRaceManagementEvent(const CRaceManagementProgress &progress);
     void tournamentRaceFinished();
+    // The race could not be stored; its result sheet was written to that file instead, or the
+    // name is empty when the sheet could not be written either.
+    void raceNotStored(const QString &sheetFileName);
 
 protected:
     // Sensor sets of the raceway interface and status events of the Control Unit.
@@ -184,6 +188,7 @@ private:
     void vRaceEnded();
     void stopMeeting();
     void waitForAcquisitionToEnd();
+    void storeRace(const QString &name);
     void storeDistanceDriven();
     void storeFastestLaps();
     void emitRaceManagementProgress(int phase);

@@ -4,6 +4,8 @@
 #include "CCsvWriter.h"
 #include "CDatabase.h"
 #include "CNameOrderedTableModel.h"
+#include "CarBounds.h"
+#include "CsvImport.h"
 #include "CsvRecords.h"
 #include "JsonListFile.h"
 #include "SqlStatements.h"
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <iterator>
 
 namespace {
@@ -188,6 +191,33 @@ QStringList headerTexts(const SheetLayout &layout)
     for (const SheetColumn &column : layout.columns)
         texts << headerText(column, layout.translatedHeaders);
     return texts;
+}
+
+// The stored values of a car as the car editor bounds them; the tank values are read before
+// the tank cuts its reserve to its size.
+bool isWithinEditorBounds(const QSqlRecord &values)
+{
+    const auto number = [&values](const char *column) {
+        return values.value(QLatin1String(column)).toDouble();
+    };
+    const auto within = [&number](const char *column, double lowest, double highest) {
+        const double value = number(column);
+        return std::isfinite(value) && value >= lowest && value <= highest;
+    };
+    const auto notGivenOrWithin = [&](const char *column, double lowest, double highest) {
+        return number(column) == 0 || within(column, lowest, highest);
+    };
+    for (const char *tankColumn :
+        { "tankSize", "tankReserveLevel", "minConsumption", "maxConsumption" }) {
+        if (!within(tankColumn, 0, CarBounds::LargestTankAmount))
+            return false;
+    }
+    return within("class", 0, CarBounds::HighestClass)
+        && within("scale", 0, CarBounds::HighestScale)
+        && within("distanceDriven", 0, std::numeric_limits<qint32>::max())
+        && notGivenOrWithin("pinionTeeth", CarBounds::FewestTeeth, CarBounds::MostPinionTeeth)
+        && notGivenOrWithin("spurGearTeeth", CarBounds::FewestTeeth, CarBounds::MostSpurGearTeeth)
+        && within("tyreDiameter", 0, CarBounds::LargestTyreDiameter);
 }
 
 QVariant cellValue(const QString &field, CellKind kind)
@@ -503,7 +533,7 @@ bool CCarList::exportCarsCsv(const QString &fileName)
     return sheet.write(fileName);
 }
 
-int CCarList::importCarsCsv(const QString &fileName)
+int CCarList::importCarsCsv(const QString &fileName, CsvImport *import)
 {
     const auto records = CsvRecords::readFile(fileName);
     if (!records || records->isEmpty())
@@ -516,21 +546,23 @@ int CCarList::importCarsCsv(const QString &fileName)
     if (layout == layouts.cend())
         return -1;
 
-    // Columns a layout lacks keep the values of a new car.
-    QSqlRecord values = recordOfCar(CCar());
-    int stored = 0;
-    for (int line = 1; line < records->size(); ++line) {
-        const QStringList &fields = records->at(line);
-        if (fields.size() != layout->columns.size())
-            continue;
-        for (int column = 0; column < fields.size(); ++column)
-            values.setValue(QLatin1String(layout->columns[column].column),
-                cellValue(fields[column], layout->columns[column].kind));
-        CCar car;
-        carFromRecord(values, car);
-        if ((!car.getName().isEmpty() || !car.getOriginalManufacturer().isEmpty())
-            && addCar(car) != CCar::NotStoredId)
-            ++stored;
-    }
-    return stored;
+    return importCheckedLines<CCar>(
+        *records, import,
+        [&layout](const QStringList &fields) -> std::optional<CCar> {
+            if (fields.size() != layout->columns.size())
+                return std::nullopt;
+            // Columns a layout lacks keep the values of a new car.
+            QSqlRecord values = recordOfCar(CCar());
+            for (int column = 0; column < fields.size(); ++column)
+                values.setValue(QLatin1String(layout->columns[column].column),
+                    cellValue(fields[column], layout->columns[column].kind));
+            CCar car;
+            carFromRecord(values, car);
+            if ((car.getName().isEmpty() && car.getOriginalManufacturer().isEmpty())
+                || !isWithinEditorBounds(values))
+                return std::nullopt;
+            return car;
+        },
+        [this](const CCar &car) { return addCar(car) != CCar::NotStoredId; },
+        "CCarList::importCarsCsv");
 }

@@ -10,6 +10,7 @@
 #include <QString>
 
 class CDatabase;
+struct CsvImport;
 class CNameOrderedTableModel;
 
 // The stored cars, table "cars". Rows and model indexes handed in are rows of all cars in name
@@ -66,7 +67,9 @@ public:
     // The number of cars stored, or -1 for a file that cannot be read or is no car list.
     int importCarListJson(const QString &fileName);
     bool exportCarsCsv(const QString &fileName);
-    int importCarsCsv(const QString &fileName);
+    // A line is refused when its fields do not fit the header, when it names no car, or when
+    // a number lies outside what the car editor takes.
+    int importCarsCsv(const QString &fileName, CsvImport *import = nullptr);
 
 private:
     void deleteCarsOfRows(const QList<int> &rows);

@@ -1,25 +1,20 @@
 #include "CDatabase.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 
 CDatabase *CDatabase::instance = nullptr;
 qint32 CDatabase::referenceCount = 0;
+CDatabase::StatementGate CDatabase::statementGate;
+int CDatabase::statementCount = 0;
 
 namespace {
 
 constexpr qint32 oldestVersion = -2;
-
-bool runQuery(QSqlQuery &query, const QString &statement, const QVariantList &values)
-{
-    if (!query.prepare(statement))
-        return false;
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    return query.exec();
-}
 
 void logFailure(const char *method, const QString &statement, const QSqlError &error)
 {
@@ -89,6 +84,32 @@ QStringList carVersion0Columns()
     return columns;
 }
 
+// The tables and columns of the oldest layout, the one every file starts from.
+QVector<QPair<QString, QStringList>> oldestLayout()
+{
+    return { { QStringLiteral("raceways"), racewayOldestColumns() },
+        { QStringLiteral("tracks"),
+            { "racewayId INTEGER", "noOfTrack INTEGER", "length INTEGER",
+                "portClosedState INTEGER" } },
+        { QStringLiteral("cars"),
+            { "name VARCHAR(255)", "type VARCHAR(255)", "class INTEGER", "scale INTEGER",
+                "chassis VARCHAR(255)", "comment VARCHAR(255)" } },
+        { QStringLiteral("driver"), { "name VARCHAR(255)" } },
+        { QStringLiteral("races"), { "date TEXT", "name VARCHAR(255)", "settings TEXT" } },
+        { QStringLiteral("raceParticipants"),
+            { "raceId INTEGER", "driverId INTEGER", "trackId INTEGER", "carId INTEGER" } },
+        { QStringLiteral("laps"),
+            { "participantId INTEGER", "lapNumber INTEGER", "time INTEGER" } } };
+}
+
+QStringList oldestTableNames()
+{
+    QStringList names;
+    for (const auto &table : oldestLayout())
+        names << table.first;
+    return names;
+}
+
 QStringList tournamentParticipantColumns()
 {
     return { "tournamentId INTEGER", "driverId INTEGER", "carId INTEGER" };
@@ -134,21 +155,49 @@ QString CDatabase::backupFileName(const QDateTime &time)
 
 QString CDatabase::getStatusText() const
 {
+    const QString file = QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
+    const QString folder = QDir::toNativeSeparators(QFileInfo(fileName).absolutePath());
+    const auto sentences = [](const QString &fault, const QString &remedy) {
+        return fault + QLatin1Char(' ') + remedy + QLatin1Char(' ')
+            + tr("Bis dahin wird nichts gespeichert.");
+    };
+    const QString freeSpace
+        = tr("Bitte sorgen Sie für freien Platz im Ordner %1 und starten Sie das Programm neu.")
+              .arg(folder);
+    const QString writable = tr("Bitte geben Sie die Datei und den Ordner %1 zum Schreiben frei "
+                                "und starten Sie das Programm neu.")
+                                 .arg(folder);
     switch (status) {
     case Status::Ready:
         break;
     case Status::OpenFailed:
-        return tr("Die Datenbank %1 konnte nicht geöffnet werden.").arg(fileName);
+        return sentences(tr("Die Datenbank %1 konnte nicht geöffnet werden.").arg(file), writable);
     case Status::VersionUnreadable:
-        return tr("Die Version der Datenbank %1 ist nicht lesbar. Die Datei bleibt unverändert.")
-            .arg(fileName);
+        return sentences(
+            tr("Die Version der Datenbank %1 ist nicht lesbar. Die Datei bleibt unverändert.")
+                .arg(file),
+            tr("Sie ist beschädigt oder keine Datenbank dieses Programms. Bitte verschieben Sie "
+               "sie aus dem Ordner %1 oder ersetzen Sie sie durch eine Sicherungskopie und starten "
+               "Sie das Programm neu.")
+                .arg(folder));
     case Status::BackupFailed:
-        return tr("Die Sicherungskopie der Datenbank %1 konnte nicht angelegt werden. Die "
-                  "Datenbank wurde nicht aktualisiert.")
-            .arg(fileName);
+        return sentences(tr("Die Sicherungskopie der Datenbank %1 konnte nicht angelegt werden. "
+                            "Die Datenbank wurde nicht aktualisiert.")
+                             .arg(file),
+            freeSpace);
     case Status::MigrationFailed:
-        return tr("Die Datenbank %1 konnte nicht auf den aktuellen Stand gebracht werden.")
-            .arg(fileName);
+        return sentences(
+            tr("Die Datenbank %1 konnte nicht auf den aktuellen Stand gebracht werden.").arg(file),
+            freeSpace);
+    case Status::CreationFailed:
+        return sentences(tr("Die Datenbank %1 konnte nicht angelegt werden.").arg(file), freeSpace);
+    case Status::NotWritable:
+        return sentences(tr("Die Datenbank %1 ist schreibgeschützt.").arg(file), writable);
+    case Status::NewerVersion:
+        return sentences(tr("Die Datenbank %1 stammt von einer neueren Version des Programms. "
+                            "Diese Version kann sie nur lesen; die Datei bleibt unverändert.")
+                             .arg(file),
+            tr("Bitte verwenden Sie die neuere Version des Programms."));
     }
     return QString();
 }
@@ -161,27 +210,41 @@ void CDatabase::openDatabase(const QString &fileName)
         ? QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false)
         : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     database.setDatabaseName(fileName);
+    database.setConnectOptions();
+    statementCount = 0;
 
     if (!QFile::exists(fileName)) {
-        if (open())
-            setUpNewFile();
+        if (open() && !setUpNewFile())
+            keepReadOnly(Status::CreationFailed);
         return;
     }
     if (!open())
         return;
     bool read = false;
-    const qint64 tableCount = queryNumber(
-        QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"), {}, &read);
-    // An empty file holds nothing that a backup or migration could keep.
-    if (read && tableCount == 0) {
-        setUpNewFile();
-        return;
-    }
+    const qint64 userVersion = queryNumber(QStringLiteral("PRAGMA user_version"), {}, &read);
     const qint32 version = read ? getDatabaseVersion(&read) : 0;
+    // An empty file, or what a creation cut short left, holds nothing that a backup or a
+    // migration could keep.
+    const bool unfinished = read && userVersion == 0 && isUnfinishedCreation(&read);
     if (!read) {
         qCritical().noquote() << "CDatabase::openDatabase: the version of" << fileName
                               << "cannot be read; the file is left as it is";
-        status = Status::VersionUnreadable;
+        keepReadOnly(Status::VersionUnreadable);
+        return;
+    }
+    if (version > currentVersion) {
+        qCritical().noquote() << "CDatabase::openDatabase:" << fileName << "has version" << version
+                              << "of a newer program; it is only read";
+        keepReadOnly(Status::NewerVersion);
+        return;
+    }
+    if (!isWritable(qint32(userVersion))) {
+        keepReadOnly(Status::NotWritable);
+        return;
+    }
+    if (unfinished) {
+        if (!setUpNewFile())
+            keepReadOnly(Status::CreationFailed);
         return;
     }
     if (version == currentVersion)
@@ -192,9 +255,9 @@ void CDatabase::openDatabase(const QString &fileName)
     if (!open())
         return;
     if (!backedUp)
-        status = Status::BackupFailed;
+        keepReadOnly(Status::BackupFailed);
     else if (!migrateDatabaseToCurrent(version))
-        status = Status::MigrationFailed;
+        keepReadOnly(Status::MigrationFailed);
 }
 
 bool CDatabase::open()
@@ -205,6 +268,16 @@ bool CDatabase::open()
                           << database.lastError().text();
     status = Status::OpenFailed;
     return false;
+}
+
+void CDatabase::keepReadOnly(Status failure)
+{
+    status = failure;
+    database.close();
+    database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!database.open())
+        qCritical().noquote() << "CDatabase::keepReadOnly: cannot open" << fileName
+                              << "to read it:" << database.lastError().text();
 }
 
 bool CDatabase::makeBackup(const QString &fileName) const
@@ -221,10 +294,70 @@ bool CDatabase::makeBackup(const QString &fileName) const
     return false;
 }
 
-void CDatabase::setUpNewFile()
+// A change of the version number to the same number, rolled back before it reaches the file:
+// it needs the write lock on the file and a journal beside it, as every store does.
+bool CDatabase::isWritable(qint32 userVersion)
 {
-    if (!(createTables() && migrateDatabaseToCurrent(oldestVersion) && insertDefaultData()))
-        status = Status::MigrationFailed;
+    const bool writable = execute(QStringLiteral("BEGIN IMMEDIATE"))
+        && execute(QStringLiteral("PRAGMA user_version = %1").arg(userVersion));
+    execute(QStringLiteral("ROLLBACK"));
+    if (!writable)
+        qCritical().noquote() << "CDatabase::isWritable:" << fileName
+                              << "cannot be written; it is only read";
+    return writable;
+}
+
+// Of a file without a version number: it only holds tables of the oldest layout and none of
+// them has a row. An empty file, or a creation that an older build cut short (it made each
+// table on its own).
+bool CDatabase::isUnfinishedCreation(bool *ok) const
+{
+    QVector<QString> tables;
+    {
+        QSqlQuery query(database);
+        query.setForwardOnly(true);
+        const QString statement = QStringLiteral(
+            "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+        *ok = run(query, statement);
+        if (!*ok) {
+            logFailure("isUnfinishedCreation", statement, query.lastError());
+            return false;
+        }
+        while (query.next())
+            tables << query.value(0).toString();
+    }
+    const QStringList created = oldestTableNames();
+    for (const QString &table : qAsConst(tables)) {
+        if (!created.contains(table))
+            return false;
+        const qint64 rows
+            = queryNumber(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table), {}, ok);
+        if (!*ok || rows > 0)
+            return false;
+    }
+    return true;
+}
+
+// The oldest layout, every step and the default rows in one transaction: an interruption
+// leaves the file as it was, and the next start completes it.
+bool CDatabase::setUpNewFile()
+{
+    if (!database.transaction()) {
+        logFailure("setUpNewFile", QStringLiteral("BEGIN TRANSACTION"), database.lastError());
+        return false;
+    }
+    creatingFile = true;
+    bool done = createTables() && migrateDatabaseToCurrent(oldestVersion) && insertDefaultData();
+    creatingFile = false;
+    if (done && !database.commit()) {
+        logFailure("setUpNewFile", QStringLiteral("COMMIT"), database.lastError());
+        done = false;
+    }
+    if (!done) {
+        qCritical("CDatabase::setUpNewFile: the creation is rolled back");
+        database.rollback();
+    }
+    return done;
 }
 
 qint32 CDatabase::getDatabaseVersion(bool *ok) const
@@ -250,7 +383,7 @@ qint32 CDatabase::getUnnumberedVersion(bool *ok) const
         return 0;
     const QString probe = QStringLiteral("SELECT tanksize FROM cars");
     QSqlQuery query(database);
-    if (runQuery(query, probe, {}))
+    if (run(query, probe))
         return -1;
     // Only a missing column or table marks the oldest layout; any other failure says nothing.
     const QString answer = query.lastError().databaseText();
@@ -296,26 +429,16 @@ bool CDatabase::migrateDatabaseToCurrent(int baseVersion)
     return true;
 }
 
+// A table an interrupted creation already made is kept: it holds no row.
 bool CDatabase::createTables()
 {
-    return database.isOpen()
-        && createTable(QStringLiteral("raceways"), racewayOldestColumns(), Creation::Always)
-        && createTable(QStringLiteral("tracks"),
-            { "racewayId INTEGER", "noOfTrack INTEGER", "length INTEGER",
-                "portClosedState INTEGER" },
-            Creation::Always)
-        && createTable(QStringLiteral("cars"),
-            { "name VARCHAR(255)", "type VARCHAR(255)", "class INTEGER", "scale INTEGER",
-                "chassis VARCHAR(255)", "comment VARCHAR(255)" },
-            Creation::Always)
-        && createTable(QStringLiteral("driver"), { "name VARCHAR(255)" }, Creation::Always)
-        && createTable(QStringLiteral("races"),
-            { "date TEXT", "name VARCHAR(255)", "settings TEXT" }, Creation::Always)
-        && createTable(QStringLiteral("raceParticipants"),
-            { "raceId INTEGER", "driverId INTEGER", "trackId INTEGER", "carId INTEGER" },
-            Creation::Always)
-        && createTable(QStringLiteral("laps"),
-            { "participantId INTEGER", "lapNumber INTEGER", "time INTEGER" }, Creation::Always);
+    if (!database.isOpen())
+        return false;
+    for (const auto &table : oldestLayout()) {
+        if (!createTable(table.first, table.second, Creation::OnlyIfMissing))
+            return false;
+    }
+    return true;
 }
 
 bool CDatabase::insertDefaultData()
@@ -468,6 +591,10 @@ bool CDatabase::runStep(const char *stepName, std::optional<qint32> versionAfter
 {
     if (!database.isOpen())
         return false;
+    if (creatingFile)
+        return statements()
+            && (!versionAfter
+                || execute(QStringLiteral("PRAGMA user_version = %1").arg(*versionAfter)));
     if (!database.transaction()) {
         logFailure(stepName, QStringLiteral("BEGIN TRANSACTION"), database.lastError());
         return false;
@@ -487,10 +614,31 @@ bool CDatabase::runStep(const char *stepName, std::optional<qint32> versionAfter
     return done;
 }
 
+void CDatabase::setStatementGate(StatementGate gate)
+{
+    statementGate = std::move(gate);
+}
+
+bool CDatabase::passesGate() const
+{
+    return !statementGate || statementGate(++statementCount);
+}
+
+bool CDatabase::run(QSqlQuery &query, const QString &statement, const QVariantList &values) const
+{
+    if (!passesGate())
+        return false;
+    if (!query.prepare(statement))
+        return false;
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    return query.exec();
+}
+
 bool CDatabase::execute(const QString &statement, const QVariantList &values) const
 {
     QSqlQuery query(database);
-    if (runQuery(query, statement, values))
+    if (run(query, statement, values))
         return true;
     logFailure("execute", statement, query.lastError());
     return false;
@@ -501,7 +649,7 @@ qint64 CDatabase::queryNumber(const QString &statement, const QVariantList &valu
 {
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    *ok = runQuery(query, statement, values);
+    *ok = run(query, statement, values);
     if (!*ok) {
         logFailure("queryNumber", statement, query.lastError());
         return 0;
@@ -523,7 +671,7 @@ bool CDatabase::addColumns(const QString &table, const QStringList &columns)
         const QString statement = QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(table, column);
         QSqlQuery query(database);
         // A column that is already there is what the step wants.
-        if (!runQuery(query, statement, {})
+        if (!run(query, statement)
             && !query.lastError().databaseText().startsWith(
                 QLatin1String("duplicate column name"))) {
             logFailure("addColumns", statement, query.lastError());
@@ -587,7 +735,7 @@ bool CDatabase::renumberReferences(const QString &table, const QVector<IdReferen
         const QString select = QStringLiteral("SELECT id FROM %1 ORDER BY id").arg(table);
         QSqlQuery query(database);
         query.setForwardOnly(true);
-        if (!runQuery(query, select, {})) {
+        if (!run(query, select)) {
             logFailure("renumberReferences", select, query.lastError());
             return false;
         }
@@ -612,7 +760,7 @@ bool CDatabase::renumberReferences(const QString &table, const QVector<IdReferen
         for (const qint64 oldId : qAsConst(oldIds)) {
             update.bindValue(0, ++newId);
             update.bindValue(1, oldId);
-            if (!update.exec()) {
+            if (!passesGate() || !update.exec()) {
                 logFailure("renumberReferences", statement, update.lastError());
                 return false;
             }

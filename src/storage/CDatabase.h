@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QPair>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -22,8 +23,11 @@ class CDatabase
 
 public:
     // How opening the file went. After a failure the file stays at its last consistent version:
-    // untouched when it cannot be opened, its version cannot be read or its backup cannot be
-    // made; a failed migration keeps only the steps completed before the failing one.
+    // untouched when it cannot be opened, written or its version read, when its backup cannot
+    // be made or when a newer program wrote it; a failed migration keeps only the steps
+    // completed before the failing one, a failed creation leaves no table. Whatever failed,
+    // the file is then only read, so nothing is written into a file the program could not
+    // make its own.
     enum class Status
     {
         Ready,
@@ -31,7 +35,16 @@ public:
         VersionUnreadable,
         BackupFailed,
         MigrationFailed,
+        CreationFailed,
+        NotWritable,
+        NewerVersion,
     };
+
+    // Asked before every statement the database runs while it opens, creates or migrates the
+    // file, with the statement's number from 1 on; a false answer fails that statement. Lets a
+    // test interrupt the creation at any statement; nullptr runs every statement.
+    using StatementGate = std::function<bool(int statementNumber)>;
+    static void setStatementGate(StatementGate gate);
 
     static CDatabase *getInstance();
     static void releaseInstance();
@@ -74,8 +87,13 @@ private:
 
     void openDatabase(const QString &fileName);
     bool open();
+    // Reopens the file read-only after a failure, or for a file of a newer program.
+    void keepReadOnly(Status failure);
     bool makeBackup(const QString &fileName) const;
-    void setUpNewFile();
+    // Whether a change could be written, tried without writing anything into the file.
+    bool isWritable(qint32 userVersion);
+    bool isUnfinishedCreation(bool *ok) const;
+    bool setUpNewFile();
     bool migrateDatabaseToCurrent(int baseVersion);
 
     bool createTables();
@@ -93,6 +111,8 @@ private:
     };
 
     qint32 getUnnumberedVersion(bool *ok) const;
+    bool passesGate() const;
+    bool run(QSqlQuery &query, const QString &statement, const QVariantList &values = {}) const;
     bool runStep(const char *stepName, std::optional<qint32> versionAfter,
         const std::function<bool()> &statements);
     bool execute(const QString &statement, const QVariantList &values = {}) const;
@@ -110,7 +130,11 @@ private:
     QString fileName;
     qint32 currentVersion;
     Status status = Status::Ready;
+    // While a new file is built in one transaction, the steps run without their own.
+    bool creatingFile = false;
 
     static CDatabase *instance;
+    static StatementGate statementGate;
+    static int statementCount;
     static qint32 referenceCount;
 };

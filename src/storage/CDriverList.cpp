@@ -3,6 +3,7 @@
 #include "CCsvWriter.h"
 #include "CDatabase.h"
 #include "CNameOrderedTableModel.h"
+#include "CsvImport.h"
 #include "CsvRecords.h"
 #include "JsonListFile.h"
 #include "SqlStatements.h"
@@ -145,20 +146,25 @@ int CDriverList::getDriverNameIndex(const QString &name)
     return CNameOrderedTableModel::positionInNameOrder(driverTable, QStringLiteral("name"), name);
 }
 
-int CDriverList::importDriverListCsv(const QString &fileName)
+int CDriverList::importDriverListCsv(const QString &fileName, CsvImport *import)
 {
     const auto records = CsvRecords::readFile(fileName);
-    if (!records)
+    // Only a sheet that the export wrote, in either language, is a driver list.
+    if (!records || records->isEmpty()
+        || !QStringList { QStringLiteral("Fahrer Name"), tr("Fahrer Name") }.contains(
+            records->first().join(QLatin1Char(';'))))
         return -1;
-    int added = 0;
-    // The first line is the header, whatever it holds.
-    for (int line = 1; line < records->size(); ++line) {
-        CDriver driver;
-        driver.setName(records->at(line).value(0));
-        if (!driver.getName().isEmpty() && addDriver(driver) != CDriver::NotStoredId)
-            ++added;
-    }
-    return added;
+    return importCheckedLines<CDriver>(
+        *records, import,
+        [](const QStringList &fields) -> std::optional<CDriver> {
+            if (fields.first().isEmpty())
+                return std::nullopt;
+            CDriver driver;
+            driver.setName(fields.first());
+            return driver;
+        },
+        [this](const CDriver &driver) { return addDriver(driver) != CDriver::NotStoredId; },
+        "CDriverList::importDriverListCsv");
 }
 
 int CDriverList::importDriverListJson(const QString &fileName)

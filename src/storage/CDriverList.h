@@ -7,6 +7,7 @@
 #include <QString>
 
 class CDatabase;
+struct CsvImport;
 class CNameOrderedTableModel;
 class QSqlQueryModel;
 
@@ -45,7 +46,8 @@ public:
     int getDriverNameIndex(const QString &name);
 
     // The number of drivers stored, or -1 for a file that cannot be read or is not a driver list.
-    int importDriverListCsv(const QString &fileName);
+    // A CSV list is refused without the export's header; a line without a name is refused.
+    int importDriverListCsv(const QString &fileName, CsvImport *import = nullptr);
     int importDriverListJson(const QString &fileName);
     // False, and logged, when the file cannot be written.
     bool exportDriverListJson(const QString &fileName);

@@ -8,6 +8,9 @@
 #include "TimeFormats.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <memory>
@@ -138,4 +141,28 @@ void CRaceToCsvWriter::setTimeCell(int column, int row, const QTime &time)
 void CRaceToCsvWriter::setDurationCell(int column, int row, quint32 milliseconds)
 {
     setTimeCell(column, row, QTime(0, 0).addMSecs(int(milliseconds)));
+}
+
+QString CRaceToCsvWriter::writeResultSheetInto(
+    const QString &folder, CRace *race, const CProgramSettings &settings)
+{
+    const QDir dir(folder);
+    const QString name = defaultFileName(*race);
+    QString path = dir.absoluteFilePath(name);
+    for (int copy = 2; QFileInfo::exists(path); ++copy)
+        path = dir.absoluteFilePath(name.chopped(4) + QStringLiteral("_%1.csv").arg(copy));
+    return writeResultSheet(race, settings, path) ? path : QString();
+}
+
+QString CRaceToCsvWriter::defaultFileName(const CRace &race, const QDateTime &now)
+{
+    // What no file system in use takes in a file name, path separators included.
+    static const QRegularExpression refused(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+    QStringList drivers;
+    const int lanes = race.getRaceSettings().getRaceway().getNumberOfTracks();
+    for (int lane = 0; lane < lanes; ++lane)
+        drivers << race.getRaceMember(lane).getDriver().getName().replace(
+            refused, QStringLiteral("_"));
+    return now.toString(QStringLiteral("yyyyMMdd_hhmmss")) + QLatin1Char('_')
+        + drivers.join(QLatin1Char('_')) + QStringLiteral(".csv");
 }

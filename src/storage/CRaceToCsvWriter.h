@@ -3,6 +3,7 @@
 #include "CCsvWriter.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QString>
 
 class CProgramSettings;
@@ -29,6 +30,14 @@ public:
     // False, and logged, when the sheet could not be written; the caller tells the user.
     static bool writeResultSheet(
         CRace *race, const CProgramSettings &settings, const QString &fileName);
+    // Writes the sheet into the folder under its default name, beside whatever is there and
+    // never over it. The file's path; empty when the sheet could not be written.
+    static QString writeResultSheetInto(
+        const QString &folder, CRace *race, const CProgramSettings &settings);
+    // "yyyyMMdd_hhmmss_" and the drivers of the raceway's lanes joined by "_", then ".csv". A
+    // driver's name cannot leave the folder: characters a file name cannot hold become "_".
+    static QString defaultFileName(
+        const CRace &race, const QDateTime &now = QDateTime::currentDateTime());
 
 private:
     void writeHeader();

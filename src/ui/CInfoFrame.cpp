@@ -84,8 +84,22 @@ void CInfoFrame::setRaceTime(const QString &time)
 
 void CInfoFrame::setAdditionalInfo(const QString &info)
 {
-    m_additionalInfo->setText(info);
-    m_additionalCaption->setVisible(!info.isEmpty());
+    m_info = info;
+    showAdditionalInfo();
+}
+
+void CInfoFrame::setStandingNote(const QString &note)
+{
+    m_standingNote = note;
+    showAdditionalInfo();
+}
+
+void CInfoFrame::showAdditionalInfo()
+{
+    QStringList lines { m_standingNote, m_info };
+    lines.removeAll(QString());
+    m_additionalInfo->setText(lines.join(QLatin1Char('\n')));
+    m_additionalCaption->setVisible(!lines.isEmpty());
 }
 
 void CInfoFrame::setFramePalette(const QPalette &palette)

@@ -24,6 +24,8 @@ public:
     void setRaceTime(const QString &time);
     // The line's caption shows only while there is a text.
     void setAdditionalInfo(const QString &info);
+    // A note that stays on the line, above whatever further information comes and goes.
+    void setStandingNote(const QString &note);
     void setFramePalette(const QPalette &palette);
 
     static QString startConditionText(const CRaceSettings &settings);
@@ -38,6 +40,7 @@ private slots:
 
 private:
     QLabel *addRow(int row, const QString &caption, QLabel *value);
+    void showAdditionalInfo();
 
     CRaceSettings *m_raceSettings = nullptr;
     QGroupBox *m_groupBox;
@@ -48,4 +51,6 @@ private:
     QLabel *m_raceTime;
     QLabel *m_additionalCaption;
     CClickableLabel *m_additionalInfo;
+    QString m_standingNote;
+    QString m_info;
 };

@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QMessageBox>
-#include <QRegularExpression>
 
 namespace {
 
@@ -15,29 +14,12 @@ const QString fileDateTime = QStringLiteral("yyyyMMdd_hhmmss");
 // Asking for a file name is setting 0; every other value saves into the storage folder.
 constexpr int AskForFileName = 0;
 
-// What no file system in use takes in a file name, path separators included.
-QString fileNamePart(const QString &name)
-{
-    static const QRegularExpression refused(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
-    return QString(name).replace(refused, QStringLiteral("_"));
-}
-
 QString tournamentFilter()
 {
     return CRaceFiles::tr("Wettkampf-Datei (*.tournament)");
 }
 
 } // namespace
-
-QString CRaceFiles::defaultCsvFileName(const CRace &race, const QDateTime &now)
-{
-    QStringList drivers;
-    const int lanes = race.getRaceSettings().getRaceway().getNumberOfTracks();
-    for (int lane = 0; lane < lanes; ++lane)
-        drivers << fileNamePart(race.getRaceMember(lane).getDriver().getName());
-    return now.toString(fileDateTime) + QLatin1Char('_') + drivers.join(QLatin1Char('_'))
-        + QStringLiteral(".csv");
-}
 
 QString CRaceFiles::defaultTournamentFileName(const QDateTime &now)
 {
@@ -56,7 +38,7 @@ void CRaceFiles::storeRace(CRace *race, const CProgramSettings &settings, QWidge
 {
     if (!race)
         return;
-    const QString defaultName = defaultCsvFileName(*race);
+    const QString defaultName = CRaceToCsvWriter::defaultFileName(*race);
     if (settings.getStorageApproach() != AskForFileName) {
         saveRaceToCsv(inStorageFolder(settings, defaultName), race, settings, parent);
         return;

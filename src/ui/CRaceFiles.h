@@ -15,10 +15,6 @@ class CRaceFiles
     Q_DECLARE_TR_FUNCTIONS(CRaceFiles)
 
 public:
-    // "yyyyMMdd_hhmmss_" and the drivers of the raceway's lanes joined by "_", then ".csv". A
-    // driver's name cannot leave the folder: characters a file name cannot hold become "_".
-    static QString defaultCsvFileName(
-        const CRace &race, const QDateTime &now = QDateTime::currentDateTime());
     // "yyyyMMdd_hhmmss" directly followed by "Tournament_.tournament".
     static QString defaultTournamentFileName(const QDateTime &now = QDateTime::currentDateTime());
     // The file in the storage folder of the settings, in native separators.

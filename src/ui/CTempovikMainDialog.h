@@ -104,6 +104,13 @@ public slots:
 
     void HandleRaceManagementEvent(const CRaceManagementProgress &progress);
 
+    // The database cannot take what the program stores: told once, and the information line
+    // keeps saying that nothing is stored.
+    void showDatabaseFault(const QString &fault);
+    // A race the database did not take; its result sheet went to that file, or nowhere when
+    // the name is empty.
+    void showRaceNotStored(const QString &sheetFileName);
+
     // Saves the race's result sheet as the storage settings say; nothing for a null race.
     void raceDefaultStoreTrigger();
     void raceStoreTrigger(CRace *race);

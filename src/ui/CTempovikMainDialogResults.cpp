@@ -8,6 +8,18 @@
 
 #include <QAction>
 #include <QDebug>
+#include <QDir>
+#include <QMessageBox>
+
+namespace {
+// Without waiting for an answer: the race engine that reports it goes on at once.
+void openWarning(QWidget *parent, const QString &title, const QString &text)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+} // namespace
 
 void CTempovikMainDialog::setupResultWindows()
 {
@@ -23,6 +35,25 @@ void CTempovikMainDialog::setupResultWindows()
     connect(fastestLapsAction, &QAction::triggered, this, &CTempovikMainDialog::showRaceAnalyzer);
     connect(aboutAction, &QAction::triggered, this, &CTempovikMainDialog::showAboutDialog);
     connect(manualAction, &QAction::triggered, this, &CTempovikMainDialog::showUserManual);
+}
+
+void CTempovikMainDialog::showDatabaseFault(const QString &fault)
+{
+    infoFrame->setStandingNote(
+        tr("Die Datenbank ist nicht verfügbar: es wird nichts gespeichert."));
+    openWarning(this, tr("Datenbank nicht verfügbar"), fault);
+}
+
+void CTempovikMainDialog::showRaceNotStored(const QString &sheetFileName)
+{
+    const QString notStored = tr("Das Rennen konnte nicht in der Datenbank gespeichert werden.");
+    openWarning(this, tr("Rennen nicht gespeichert"),
+        notStored + QLatin1Char(' ')
+            + (sheetFileName.isEmpty()
+                    ? tr("Auch seine Ergebnisliste konnte nicht geschrieben werden. Bitte "
+                         "speichern Sie sie jetzt mit \"Rennen speichern\" an einem anderen Ort.")
+                    : tr("Seine Ergebnisliste steht in der Datei %1.")
+                          .arg(QDir::toNativeSeparators(sheetFileName))));
 }
 
 void CTempovikMainDialog::raceDefaultStoreTrigger()

@@ -13,6 +13,7 @@
 #include "CModalDriver.h"
 #include "CNetworkRecord.h"
 #include "ControllerFixture.h"
+#include "DamagedDatabases.h"
 #include "LogCapture.h"
 #include "Screenshot.h"
 #include "SignalWait.h"
@@ -142,13 +143,22 @@ template<class Writer, class... Values> QByteArray framed(Writer writer, const V
     return CNetworkRecord::frame(record);
 }
 
-QString infoLine(const CTempovikMain &controller)
+// The labels of the race screen that hold the text.
+QString labelsWith(const CTempovikMain &controller, const QString &text)
 {
     QStringList texts;
     for (const QLabel *label : controller.getMainWindow()->findChildren<QLabel *>())
         texts << label->text();
-    return texts.filter(QStringLiteral("Simulator")).join(QLatin1Char('|'));
+    return texts.filter(text).join(QLatin1Char('|'));
 }
+
+QString infoLine(const CTempovikMain &controller)
+{
+    return labelsWith(controller, QStringLiteral("Simulator"));
+}
+
+const QString nothingStoredNote
+    = QStringLiteral("Die Datenbank ist nicht verfügbar: es wird nichts gespeichert.");
 
 } // namespace
 
@@ -164,6 +174,8 @@ private slots:
     void newcomerRacesOnTheSimulator_data();
     void newcomerRacesOnTheSimulator();
     void raceScreenOffersTheDialogsAndTheTournamentManager();
+    void databaseFaultIsToldOnceAndStaysOnTheInfoLine_data();
+    void databaseFaultIsToldOnceAndStaysOnTheInfoLine();
 };
 
 void TestControllerStart::interfaceWaitsForTheFirstLoopPass()
@@ -277,6 +289,47 @@ void TestControllerStart::raceScreenOffersTheDialogsAndTheTournamentManager()
     QVERIFY(driver.unexpected().isEmpty());
 }
 
+void TestControllerStart::databaseFaultIsToldOnceAndStaysOnTheInfoLine_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("not SQLite") << int(DamagedDatabases::NotSqlite);
+    QTest::newRow("newer version") << int(DamagedDatabases::NewerVersion);
+}
+
+void TestControllerStart::databaseFaultIsToldOnceAndStaysOnTheInfoLine()
+{
+    QFETCH(int, kind);
+    ControllerFixture fixture;
+    QVERIFY(QFile::remove(DamagedDatabases::fileName));
+    QVERIFY(DamagedDatabases::make(DamagedDatabases::Kind(kind)));
+    const QByteArray original = [] {
+        QFile file(DamagedDatabases::fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    CModalDriver user;
+    user.clickButton(QStringLiteral("OK"));
+    {
+        const std::unique_ptr<CTempovikMain> controller = fixture.start();
+        QSignalSpy firstPass(controller.get(), &CTempovikMain::firstLoopPassDone);
+        QVERIFY(waitForSignals(firstPass));
+        QTRY_COMPARE(user.titles(), QStringList { "Datenbank nicht verfügbar" });
+        QVERIFY2(user.texts().constFirst().contains(
+                     QFileInfo(DamagedDatabases::fileName).absoluteFilePath()),
+            qPrintable(user.texts().constFirst()));
+        QCOMPARE(labelsWith(*controller, nothingStoredNote), nothingStoredNote);
+
+        // Whatever else the line tells, the note stays.
+        emit controller->getRaceLogic()->raceInfoText(QStringLiteral("Runde 3"));
+        QCOMPARE(labelsWith(*controller, nothingStoredNote), nothingStoredNote + "\nRunde 3");
+        QTest::qWait(100);
+        QCOMPARE(user.titles().size(), 1);
+        QVERIFY(user.unexpected().isEmpty());
+    }
+    QFile file(DamagedDatabases::fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), original);
+}
+
 TEMPOVIK_TEST(TestControllerStart)
 
 // Races run through the program as it is wired: on the race PC and on its display PC.
@@ -291,6 +344,7 @@ private slots:
     void displayClientSurvivesRandomRaceEvents_data();
     void displayClientSurvivesRandomRaceEvents();
     void summaryShowsTheRaceJustDriven();
+    void raceTheDatabaseRefusesIsToldAtOnce();
 };
 
 void TestControllerRaces::racesRunFromTheSimulator_data()
@@ -481,6 +535,28 @@ void TestControllerRaces::summaryShowsTheRaceJustDriven()
 
     QCOMPARE(laps, QStringList({ "00:04:000", "00:04:100" }));
     QVERIFY(user.unexpected().isEmpty());
+}
+
+void TestControllerRaces::raceTheDatabaseRefusesIsToldAtOnce()
+{
+    ControllerFixture fixture(CFakeParallelPort::Port::Missing);
+    const std::unique_ptr<CTempovikMain> controller = fixture.start();
+    CTempovikMainDialog *window = controller->getMainWindow();
+    emit window->raceStartRecordedRace(controller->getRace(), QStringLiteral("Abendlauf"));
+    SimulatorHand hand(*controller);
+    hand.pass(QStringLiteral("Slot &1"), 1000);
+    hand.pass(QStringLiteral("Slot &1"), 5000);
+    // The laps of no race can be stored any more.
+    QVERIFY(DamagedDatabases::execute({ QStringLiteral("DROP TABLE laps") }));
+    CModalDriver user;
+    user.clickButton(QStringLiteral("OK"));
+    emit window->raceStop();
+
+    QTRY_COMPARE(user.titles(), QStringList { "Rennen nicht gespeichert" });
+    const QStringList sheets = QDir::current().entryList({ "*.csv" });
+    QCOMPARE(sheets.size(), 1);
+    QVERIFY2(user.texts().constFirst().contains(QDir::current().absoluteFilePath(sheets.first())),
+        qPrintable(user.texts().constFirst()));
 }
 
 TEMPOVIK_TEST(TestControllerRaces)

@@ -59,6 +59,9 @@ private slots:
     void fallsBackWhereTheWorkingDirectoryTakesNoFile_data();
     void fallsBackWhereTheWorkingDirectoryTakesNoFile();
     void stoppedLogWritesNoMore();
+    void fullFileBecomesThePreviousOne();
+    void repeatedMessageIsCounted_data();
+    void repeatedMessageIsCounted();
     void languages_data();
     void languages();
 
@@ -215,6 +218,60 @@ void TestDebugLog::stoppedLogWritesNoMore()
     QVERIFY(!before.contains(QStringLiteral("while logging")));
     const QStringList lines = linesOf(path);
     QVERIFY(lines.constLast().endsWith(QStringLiteral("while logging")));
+}
+
+void TestDebugLog::fullFileBecomesThePreviousOne()
+{
+    constexpr qint64 bound = 8192;
+    const QString path = scope->filePath(logName);
+    const QString previous = previousDebugLogPath(path);
+    QCOMPARE(startDebugLog(scope->filePath("data"), bound), path);
+    const QString filler(80, QLatin1Char('x'));
+    for (int line = 0; line < 1000; ++line)
+        qDebug("line %d %s", line, qPrintable(filler));
+    stopDebugLog();
+
+    // Both files within the bound (a full file takes its last line whole), one previous file.
+    QVERIFY(QFileInfo(path).size() < bound);
+    QVERIFY(QFileInfo(previous).size() >= bound);
+    QVERIFY(QFileInfo(previous).size() < bound + 200);
+    QCOMPARE(QDir(scope->path()).entryList({ logName + '*' }),
+        QStringList({ logName, logName + ".1" }));
+    // The latest lines, the current file after the previous one, without a gap.
+    const QStringList lines = linesOf(previous) + linesOf(path);
+    QVERIFY(lines.constLast().contains(QStringLiteral("line 999 x")));
+    const int first = messageOf(lines.first()).section(' ', 1, 1).toInt();
+    for (int i = 0; i < lines.size(); ++i)
+        QCOMPARE(messageOf(lines.at(i)).section(' ', 1, 1).toInt(), first + i);
+}
+
+void TestDebugLog::repeatedMessageIsCounted_data()
+{
+    QTest::addColumn<bool>("anotherMessageFollows");
+    QTest::newRow("until another message") << true;
+    QTest::newRow("until the log stops") << false;
+}
+
+void TestDebugLog::repeatedMessageIsCounted()
+{
+    QFETCH(bool, anotherMessageFollows);
+    const QString path = startDebugLog(scope->filePath("data"));
+    qWarning("CRaceCoordinator: frame without start byte");
+    for (int repeat = 0; repeat < 5000; ++repeat)
+        qWarning("CRaceCoordinator: frame without start byte");
+    // The same text at another level is another message.
+    if (anotherMessageFollows)
+        qDebug("CRaceCoordinator: frame without start byte");
+    stopDebugLog();
+
+    QStringList messages;
+    for (const QString &line : linesOf(path))
+        messages << line.section(QStringLiteral(" ["), 1);
+    QStringList expected { "WARNING] CRaceCoordinator: frame without start byte",
+        "WARNING] " + repeatedMessageLine(5000) };
+    if (anotherMessageFollows)
+        expected << "DEBUG] CRaceCoordinator: frame without start byte";
+    QCOMPARE(messages.mid(messages.size() - expected.size()), expected);
 }
 
 void TestDebugLog::languages_data()

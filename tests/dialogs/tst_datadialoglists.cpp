@@ -562,6 +562,14 @@ void TestDataDialogDrivers::importAndExport_data()
 
     QTest::newRow("import a CSV of three") << "&Importieren" << "three.csv" << "import erfolgreich"
                                            << "Es wurden 3 Fahrer importiert." << 7 << QByteArray();
+    QTest::newRow("import a CSV with a line refused")
+        << "&Importieren" << "refused.csv" << "import erfolgreich"
+        << "Es wurden 2 Fahrer importiert. Die Zeilen 3 wurden nicht importiert: ihre Werte "
+           "passen nicht."
+        << 6 << QByteArray();
+    QTest::newRow("import a CSV without its header") << "&Importieren" << "headless.csv"
+                                                     << "inkompatibles Dateiformat"
+                                                     << unknownFormat << 4 << QByteArray();
     QTest::newRow("import .json") << "&Importieren" << "list.json" << "import erfolgreich"
                                   << "Es wurden 4 Fahrer importiert." << 8 << QByteArray();
     QTest::newRow("import .CSV") << "&Importieren" << "list.CSV" << "inkompatibles Dateiformat"
@@ -584,10 +592,14 @@ void TestDataDialogDrivers::importAndExport()
         writeListFiles(*scope, [&](const QString &file) { drivers.exportDriverListJson(file); },
             [&](const QString &file) { drivers.exportDriverListCsv(file); });
     }
-    QFile three(scope->filePath("three.csv"));
-    QVERIFY(three.open(QIODevice::WriteOnly));
-    three.write("Fahrer Name\nCarla\nDieter\nEmil\n");
-    three.close();
+    const QVector<QPair<QString, QByteArray>> lists {
+        { "three.csv", "Fahrer Name\nCarla\nDieter\nEmil\n" },
+        { "refused.csv", "Fahrer Name\nCarla\n;Dieter\nEmil\n" },
+        { "headless.csv", "Carla\nDieter\nEmil\n" } };
+    for (const auto &file : lists) {
+        QFile list(scope->filePath(file.first));
+        QVERIFY(list.open(QIODevice::WriteOnly) && list.write(file.second) > 0);
+    }
     const CScriptedPrompts::Request asked
         = runWithFile(*harness, *scope, Tab::Drivers, "exportDriverListJson: cannot open");
     if (control == "&Exportieren") {

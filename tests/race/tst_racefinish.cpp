@@ -3,6 +3,8 @@
 #include "CFastestLapList.h"
 #include "CRaceLogicHarness.h"
 #include "CRaceList.h"
+#include "CRaceToCsvWriter.h"
+#include "DamagedDatabases.h"
 #include "LogCapture.h"
 #include "RecordFixtures.h"
 #include "TestRegistry.h"
@@ -44,6 +46,12 @@ void driveLaps(H &harness)
         harness.sensorSet({ CRacewayIo::lapSensorOfTrack(pass.first) }, pass.second);
 }
 
+QByteArray fileBytes(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // What a stored race keeps of each member, one line each.
 QStringList storedForm(const CRace &race)
 {
@@ -83,6 +91,8 @@ private slots:
     void storedOnRequest_data();
     void storedOnRequest();
     void recordedRaceFromRawInput();
+    void raceTheDatabaseRefusesLeavesItsSheet_data();
+    void raceTheDatabaseRefusesLeavesItsSheet();
 };
 
 void TestRaceFinish::fastestLaps_data()
@@ -309,6 +319,53 @@ void TestRaceFinish::recordedRaceFromRawInput()
     const QString text = QString::fromLatin1(sheet.readAll());
     for (const char *name : { "Anna", "Capri", "Ben", "Escort", "Testbahn" })
         QVERIFY2(text.contains(QLatin1String(name)), name);
+}
+
+void TestRaceFinish::raceTheDatabaseRefusesLeavesItsSheet_data()
+{
+    QTest::addColumn<bool>("recorded");
+    QTest::newRow("recorded race at its end") << true;
+    QTest::newRow("race stored on request") << false;
+}
+
+// Its sheet goes into the data folder beside the sheets already there, and never over one.
+void TestRaceFinish::raceTheDatabaseRefusesLeavesItsSheet()
+{
+    QFETCH(bool, recorded);
+    H harness(H::lapRaceway(2), H::lapLimit(10));
+    addMembers(harness);
+    QSignalSpy notStored(&harness.logic(), &CRaceLogic::raceNotStored);
+    // The laps of no race can be stored any more.
+    QVERIFY(DamagedDatabases::execute({ QStringLiteral("DROP TABLE laps") }));
+    QStringList sheetsOfOthers;
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int second = 0; second < 10; ++second) {
+        sheetsOfOthers << CRaceToCsvWriter::defaultFileName(harness.race(), now.addSecs(second));
+        QFile other(sheetsOfOthers.last());
+        QVERIFY(other.open(QIODevice::WriteOnly)
+            && other.write("Ergebnisliste eines anderen Rennens") > 0);
+    }
+
+    if (recorded)
+        harness.logic().vStartRecordedRace(&harness.race(), QStringLiteral("Clubabend"));
+    else
+        harness.logic().vStartQuickRace(&harness.race());
+    driveLaps(harness);
+    harness.logic().vStop();
+    if (!recorded)
+        harness.logic().saveToDatabase(QStringLiteral("Nachtrennen"));
+
+    QCOMPARE(harness.race().getId(), 0);
+    QCOMPARE(CRaceList().count(), 0);
+    QCOMPARE(notStored.count(), 1);
+    const QString sheet = notStored.at(0).at(0).toString();
+    QVERIFY2(sheet.endsWith(QStringLiteral("_Anna_Ben_2.csv")), qPrintable(sheet));
+    QCOMPARE(QFileInfo(sheet).absolutePath(), QDir::currentPath());
+    QVERIFY(CRaceToCsvWriter::writeResultSheet(
+        &harness.race(), harness.logic().getProgramSettings(), "asked.csv"));
+    QCOMPARE(fileBytes(sheet), fileBytes("asked.csv"));
+    for (const QString &other : qAsConst(sheetsOfOthers))
+        QCOMPARE(fileBytes(other), QByteArray("Ergebnisliste eines anderen Rennens"));
 }
 
 TEMPOVIK_TEST(TestRaceFinish)

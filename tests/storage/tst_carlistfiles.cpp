@@ -1,6 +1,7 @@
 #include "CCarList.h"
 #include "CTestScope.h"
 #include "CarTestData.h"
+#include "CsvImport.h"
 #include "EnglishTexts.h"
 #include "StorageTestHelpers.h"
 #include "TestRegistry.h"
@@ -77,6 +78,8 @@ private slots:
     void csvImportSetsTheGuestFlagOnlyForOne_data();
     void csvImportSetsTheGuestFlagOnlyForOne();
     void csvImportSkipsLinesItCannotUse();
+    void csvImportRefusesNumbersTheEditorRefuses_data();
+    void csvImportRefusesNumbersTheEditorRefuses();
     void csvImportNeedsAKnownHeader_data();
     void csvImportNeedsAKnownHeader();
     void csvHeadersFollowTheProgramLanguage();
@@ -274,7 +277,10 @@ void TestCarListFiles::csvImportSkipsLinesItCannotUse()
     QVERIFY(writeFile("cars.csv",
         sheet({ sheetHeaders, porscheFields.mid(0, 27), {}, nothingToNameIt, noName,
             decimalComma })));
-    QCOMPARE(cars.importCarsCsv("cars.csv"), 2);
+    CsvImport import;
+    QCOMPARE(cars.importCarsCsv("cars.csv", &import), 2);
+    // The empty line is no line of the list.
+    QCOMPARE(import.refusedLines, (QVector<int> { 2, 4 }));
     QCOMPARE(cars.count(), 3);
     // The car without a name sorts first.
     QCOMPARE(cars.getCarByRow(0).getName(), QString());
@@ -283,6 +289,47 @@ void TestCarListFiles::csvImportSkipsLinesItCannotUse()
     QCOMPARE(comma.getName(), QString("Komma"));
     QCOMPARE(comma.getFuelTank().getMaxLevel(), 0.0);
     QCOMPARE(comma.getFuelTank().getReserveLevel(), 0.0);
+}
+
+void TestCarListFiles::csvImportRefusesNumbersTheEditorRefuses_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("tank Inf") << 9 << "inf" << false;
+    QTest::newRow("tank NaN") << 9 << "nan" << false;
+    QTest::newRow("tank above the largest") << 9 << "1000" << false;
+    QTest::newRow("tank the largest") << 9 << "999.99" << true;
+    QTest::newRow("reserve below 0") << 10 << "-1" << false;
+    QTest::newRow("consumption Inf") << 11 << "-inf" << false;
+    QTest::newRow("scale -5") << 6 << "-5" << false;
+    QTest::newRow("scale 101") << 6 << "101" << false;
+    QTest::newRow("scale not given") << 6 << "0" << true;
+    QTest::newRow("class 6") << 5 << "6" << false;
+    QTest::newRow("distance below 0") << 13 << "-1" << false;
+    QTest::newRow("pinion -3") << 25 << "-3" << false;
+    QTest::newRow("pinion too small") << 25 << "4" << false;
+    QTest::newRow("pinion not given") << 25 << "0" << true;
+    QTest::newRow("spur gear too large") << 26 << "100" << false;
+    QTest::newRow("tyre of 100 mm") << 27 << "10000" << false;
+}
+
+// Only the line that holds the number is refused.
+void TestCarListFiles::csvImportRefusesNumbersTheEditorRefuses()
+{
+    QFETCH(int, column);
+    QFETCH(QString, value);
+    QFETCH(bool, taken);
+    QStringList changed = porscheFields;
+    changed[0] = "Geaendert";
+    changed[column] = value;
+    CCarList cars;
+    QVERIFY(writeFile("cars.csv", sheet({ sheetHeaders, porscheFields, changed, porscheFields })));
+    CsvImport import;
+    QCOMPARE(cars.importCarsCsv("cars.csv", &import), taken ? 3 : 2);
+    QCOMPARE(import.refusedLines, taken ? QVector<int> {} : QVector<int> { 3 });
+    QCOMPARE(cars.getCarNameIndex("Geaendert") >= 0, taken);
 }
 
 void TestCarListFiles::csvImportNeedsAKnownHeader_data()
@@ -358,7 +405,8 @@ void TestCarListFiles::importsCountOnlyStoredCars()
     QSqlQuery drop;
     QVERIFY(drop.exec("DROP TABLE cars"));
 
-    for (int attempt = 0; attempt < 4; ++attempt)
+    // Both cars of the JSON list are tried; the CSV list stops at its first.
+    for (int attempt = 0; attempt < 3; ++attempt)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CCarList::addCar: "));
     QCOMPARE(cars.importCarListJson("cars.json"), 0);
     QCOMPARE(cars.importCarsCsv("cars.csv"), 0);

@@ -1,12 +1,16 @@
 #include "CDatabase.h"
 #include "CDatabaseFixture.h"
+#include "CDriverList.h"
 #include "CTestScope.h"
+#include "DamagedDatabases.h"
 #include "StorageTestHelpers.h"
 #include "TestRegistry.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(CDatabase::Status)
 
 // Opening, creating, versioning and backing up the database file.
 class TestDatabase : public QObject
@@ -26,7 +30,9 @@ private slots:
     void failedBackupStopsMigration();
     void unreadableVersionLeavesFileAlone_data();
     void unreadableVersionLeavesFileAlone();
-    void unknownVersionIsBackedUpAndLeftUnchanged();
+    void damagedFileIsReportedAndLeftAlone_data();
+    void damagedFileIsReportedAndLeftAlone();
+    void interruptedCreationLeavesNoHalfDatabase();
 
 private:
     CTestScope *scope = nullptr;
@@ -39,22 +45,25 @@ void TestDatabase::init()
 
 void TestDatabase::cleanup()
 {
+    DamagedDatabases::makeWritable(scope->path());
+    DamagedDatabases::makeWritable(scope->filePath("tempovik.db"));
     delete scope;
     scope = nullptr;
 }
 
 void TestDatabase::newOrEmptyFileGetsCurrentLayoutAndDefaultRows_data()
 {
-    QTest::addColumn<bool>("emptyFileFirst");
-    QTest::newRow("no file") << false;
-    QTest::newRow("empty file") << true;
+    QTest::addColumn<int>("leftOver");
+    QTest::newRow("no file") << -1;
+    QTest::newRow("empty file") << int(DamagedDatabases::ZeroLength);
+    QTest::newRow("creation cut short") << int(DamagedDatabases::PartialSchema);
 }
 
 void TestDatabase::newOrEmptyFileGetsCurrentLayoutAndDefaultRows()
 {
-    QFETCH(bool, emptyFileFirst);
-    if (emptyFileFirst)
-        QVERIFY(writeFile("tempovik.db", QByteArray()));
+    QFETCH(int, leftOver);
+    if (leftOver >= 0)
+        QVERIFY(DamagedDatabases::make(DamagedDatabases::Kind(leftOver)));
     {
         CDatabaseReference database;
         QCOMPARE(database->getStatus(), CDatabase::Status::Ready);
@@ -196,22 +205,109 @@ void TestDatabase::unreadableVersionLeavesFileAlone()
     QVERIFY(backupsInWorkingDirectory().isEmpty());
 }
 
-void TestDatabase::unknownVersionIsBackedUpAndLeftUnchanged()
+void TestDatabase::damagedFileIsReportedAndLeftAlone_data()
 {
-    {
-        CDatabaseFixture file("tempovik.db");
-        QVERIFY(file.create(2));
-        QVERIFY(file.execute("PRAGMA user_version = 7"));
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<CDatabase::Status>("status");
+
+    QTest::newRow("not SQLite") << int(DamagedDatabases::NotSqlite)
+                                << CDatabase::Status::VersionUnreadable;
+    QTest::newRow("truncated") << int(DamagedDatabases::Truncated)
+                               << CDatabase::Status::VersionUnreadable;
+    QTest::newRow("read-only file") << int(DamagedDatabases::ReadOnlyFile)
+                                    << CDatabase::Status::NotWritable;
+    QTest::newRow("read-only folder") << int(DamagedDatabases::ReadOnlyFolder)
+                                      << CDatabase::Status::NotWritable;
+    QTest::newRow("newer version") << int(DamagedDatabases::NewerVersion)
+                                   << CDatabase::Status::NewerVersion;
+}
+
+// Whatever the file is, it is told with the file's full name, nothing is stored and the file
+// keeps every byte; no backup is made of a file the program cannot make its own.
+void TestDatabase::damagedFileIsReportedAndLeftAlone()
+{
+    QFETCH(int, kind);
+    QFETCH(CDatabase::Status, status);
+    if (!DamagedDatabases::make(DamagedDatabases::Kind(kind))) {
+        QVERIFY(kind == DamagedDatabases::ReadOnlyFile || kind == DamagedDatabases::ReadOnlyFolder);
+        QSKIP("this user writes into read-only files and cannot make one immutable");
     }
     const QByteArray original = fileBytes("tempovik.db");
-    QTest::ignoreMessage(
-        QtDebugMsg, "migrateDatabaseToCurrent: database migration failed: Unknown base version");
     {
         CDatabaseReference database;
-        QCOMPARE(database->getStatus(), CDatabase::Status::MigrationFailed);
+        QCOMPARE(database->getStatus(), status);
+        QVERIFY2(database->getStatusText().contains(QFileInfo("tempovik.db").absoluteFilePath()),
+            qPrintable(database->getStatusText()));
+        CDriverList drivers;
+        CDriver driver;
+        driver.setName("Anna");
+        QCOMPARE(drivers.addDriver(driver), int(CDriver::NotStoredId));
     }
+    DamagedDatabases::makeWritable(QDir::currentPath());
+    DamagedDatabases::makeWritable("tempovik.db");
     QCOMPARE(fileBytes("tempovik.db"), original);
-    QCOMPARE(backupsInWorkingDirectory().size(), 1);
+    QVERIFY(backupsInWorkingDirectory().isEmpty());
+}
+
+// What a kill at any statement of the first start leaves is either no table or the whole
+// database; a statement that fails takes every statement before it back.
+void TestDatabase::interruptedCreationLeavesNoHalfDatabase()
+{
+    int statements = 0;
+    CDatabase::setStatementGate([&statements](int statement) {
+        statements = statement;
+        return true;
+    });
+    {
+        CDatabaseReference database;
+    }
+    CDatabase::setStatementGate(nullptr);
+    const QStringList wholeLayout = CDatabaseFixture::describe(CDatabaseFixture::layout(3));
+    const QStringList defaultRacewayAndCar { "1|1", "1" };
+    const auto checkWhole = [&](const char *where) {
+        CDatabaseFixture file("tempovik.db");
+        QVERIFY2(file.describeFile() == wholeLayout, where);
+        QVERIFY2(file.userVersion() == 3, where);
+        QVERIFY2(file.rows("SELECT COUNT(*), MIN(id) FROM raceways") + file.rows(
+                     "SELECT COUNT(*) FROM cars") == defaultRacewayAndCar,
+            where);
+    };
+    QVERIFY(statements > 50);
+
+    const QDir home = QDir::current();
+    for (int interrupted = 1; interrupted <= statements; ++interrupted) {
+        QVERIFY(QFile::remove("tempovik.db"));
+        QVERIFY(QDir("killed").removeRecursively() && home.mkdir("killed"));
+        // The files as they stand when the statement would run are what a kill leaves.
+        CDatabase::setStatementGate([interrupted](int statement) {
+            if (statement == interrupted) {
+                for (const char *name : { "tempovik.db", "tempovik.db-journal" })
+                    QFile::copy(name, QStringLiteral("killed/") + name);
+            }
+            return statement != interrupted;
+        });
+        {
+            QTest::ignoreMessage(
+                QtCriticalMsg, "CDatabase::setUpNewFile: the creation is rolled back");
+            CDatabaseReference database;
+            QCOMPARE(database->getStatus(), CDatabase::Status::CreationFailed);
+        }
+        CDatabase::setStatementGate(nullptr);
+        {
+            CDatabaseFixture file("tempovik.db");
+            QVERIFY(file.describeFile().isEmpty());
+            QCOMPARE(file.userVersion(), 0);
+        }
+
+        QVERIFY(QDir::setCurrent("killed"));
+        {
+            CDatabaseReference database;
+            QCOMPARE(database->getStatus(), CDatabase::Status::Ready);
+        }
+        checkWhole("completed after a kill");
+        QVERIFY(backupsInWorkingDirectory().isEmpty());
+        QVERIFY(QDir::setCurrent(home.path()));
+    }
 }
 
 TEMPOVIK_TEST(TestDatabase)

@@ -1,6 +1,7 @@
 #include "CDatabaseFixture.h"
 #include "CDriverList.h"
 #include "CTestScope.h"
+#include "CsvImport.h"
 #include "StorageTestHelpers.h"
 #include "TestRegistry.h"
 
@@ -30,6 +31,8 @@ private slots:
     void readsBeyondTheFirstFetch();
     void importsCsv_data();
     void importsCsv();
+    void stoppedCsvImportStoresNothing_data();
+    void stoppedCsvImportStoresNothing();
     void csvExportWritesQuotedNamesAndReadsThemBack();
     void csvExportThenImportGivesBackEveryName_data();
     void csvExportThenImportGivesBackEveryName();
@@ -193,18 +196,27 @@ void TestDriverList::importsCsv_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("added");
     QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QVector<int>>("refusedLines");
 
-    QTest::newRow("header only") << QByteArray("Fahrer Name\n") << 0 << QStringList {};
-    QTest::newRow("empty file") << QByteArray() << 0 << QStringList {};
-    QTest::newRow("umlaut, empty first field, empty line")
-        << QByteArray("Fahrer Name;Verein;Klasse\nJ\xf6rg;MSC;A\n;Anna;B\n\n") << 1
-        << QStringList { "Jörg" };
-    QTest::newRow("header discarded whatever it holds") << QByteArray(
-        "Anna\r\nBernd\r\n  Carla  \r\n") << 2 << QStringList { "  Carla  ", "Bernd" };
+    QTest::newRow("header only") << QByteArray("Fahrer Name\n") << 0 << QStringList {}
+                                 << QVector<int> {};
+    QTest::newRow("umlaut, further fields, empty first field, empty line")
+        << QByteArray("Fahrer Name\nJ\xf6rg;MSC;A\n;Anna;B\n\n") << 1 << QStringList { "Jörg" }
+        << QVector<int> { 3 };
     QTest::newRow("quoted by the writer")
-        << QByteArray("Fahrer Name\n\"Team; Nord\";x\n") << 1 << QStringList { "Team; Nord" };
+        << QByteArray("Fahrer Name\n\"Team; Nord\";x\n") << 1 << QStringList { "Team; Nord" }
+        << QVector<int> {};
     QTest::newRow("quotes kept where the writer never quotes")
-        << QByteArray("Fahrer Name\n\"Speedy\"\n") << 1 << QStringList { "\"Speedy\"" };
+        << QByteArray("Fahrer Name\n\"Speedy\"\n") << 1 << QStringList { "\"Speedy\"" }
+        << QVector<int> {};
+    QTest::newRow("English header") << QByteArray("Driver name\nAnna\n") << -1 << QStringList {}
+                                    << QVector<int> {};
+    // Refused, not taken for a list whose header line went missing.
+    QTest::newRow("no header") << QByteArray("Anna\r\nBernd\r\n") << -1 << QStringList {}
+                               << QVector<int> {};
+    QTest::newRow("empty file") << QByteArray() << -1 << QStringList {} << QVector<int> {};
+    QTest::newRow("random bytes") << QByteArray("\x93\x01;\xff\nFahrer Name\nAnna\n") << -1
+                                  << QStringList {} << QVector<int> {};
 }
 
 void TestDriverList::importsCsv()
@@ -212,13 +224,45 @@ void TestDriverList::importsCsv()
     QFETCH(QByteArray, bytes);
     QFETCH(int, added);
     QFETCH(QStringList, names);
+    QFETCH(QVector<int>, refusedLines);
 
     list->removeAll();
     QVERIFY(writeFile("import.csv", bytes));
-    QCOMPARE(list->importDriverListCsv("import.csv"), added);
+    CsvImport import;
+    QCOMPARE(list->importDriverListCsv("import.csv", &import), added);
+    QCOMPARE(import.refusedLines, refusedLines);
     QStringList expected = QStringList { "---" } + names;
     expected.sort();
     QCOMPARE(storedNames(), expected);
+}
+
+// Stopped at its first progress, whether while checking or while storing, it stores nothing.
+void TestDriverList::stoppedCsvImportStoresNothing_data()
+{
+    QTest::addColumn<int>("drivers");
+    QTest::newRow("while checking") << 250;
+    QTest::newRow("while storing") << 3;
+}
+
+void TestDriverList::stoppedCsvImportStoresNothing()
+{
+    QFETCH(int, drivers);
+    list->removeAll();
+    QByteArray bytes("Fahrer Name\n");
+    for (int driver = 0; driver < drivers; ++driver)
+        bytes += "Fahrer " + QByteArray::number(driver) + '\n';
+    QVERIFY(writeFile("import.csv", bytes));
+    QVector<int> asked;
+    CsvImport import;
+    import.progress = [&asked](int done, int total) {
+        asked << done << total;
+        return false;
+    };
+    QCOMPARE(list->importDriverListCsv("import.csv", &import), 0);
+    QVERIFY(import.cancelled);
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked.last(), 2 * drivers);
+    QCOMPARE(storedNames(), QStringList { "---" });
 }
 
 void TestDriverList::csvExportWritesQuotedNamesAndReadsThemBack()
@@ -337,11 +381,12 @@ void TestDriverList::importsCountOnlyStoredDrivers()
     QVERIFY(writeFile(
         "import.json", QByteArray(R"({"driversList": [{"name": "Refused"}, {"name": "Carla"}]})")));
 
+    // A CSV list is stored whole or not at all.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CDriverList::addDriver: .*refused"));
-    QCOMPARE(list->importDriverListCsv("import.csv"), 2);
+    QCOMPARE(list->importDriverListCsv("import.csv"), 0);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CDriverList::addDriver: .*refused"));
     QCOMPARE(list->importDriverListJson("import.json"), 1);
-    QCOMPARE(storedNames(), (QStringList { "---", "Anna", "Bernd", "Carla" }));
+    QCOMPARE(storedNames(), (QStringList { "---", "Carla" }));
 }
 
 void TestDriverList::exportsReportAFileTheyCannotWrite()

@@ -87,7 +87,7 @@ void TestRaceFiles::defaultNamesHoldDateDriversAndNoFolder()
     QFETCH(QString, name);
 
     const auto race = finishedRace(lanes, 1, drivers);
-    QCOMPARE(CRaceFiles::defaultCsvFileName(*race, mayDay), name);
+    QCOMPARE(CRaceToCsvWriter::defaultFileName(*race, mayDay), name);
     QCOMPARE(QFileInfo(name).fileName(), name);
     QCOMPARE(CRaceFiles::defaultTournamentFileName(mayDay),
         QString("20240501_143000Tournament_.tournament"));
