@@ -2660,8 +2660,12 @@
         <translation>&lt;p&gt;The parallel port is reached through the Linux kernel&apos;s parallel port driver (ppdev).&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Zur QR Code Erstellung und Erkennung wird die QZXing Bibliothek verwendet. Diese steht unter der Apache Lizenz. Die Apache Lizenz liegt dieser Software unter dem Dateinamen %1 bei.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;QR codes are created and read with the QZXing library, which is under the Apache license. The Apache license comes with this software as the file %1.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Zur QR Code Erstellung und Erkennung wird die QZXing Bibliothek verwendet. Diese steht unter der %1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;QR codes are created and read with the QZXing library, which is under the %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Apache Lizenz</source>
+        <translation>Apache license</translation>
     </message>
     <message>
         <source>Bedienungsanleitung.pdf</source>
