@@ -1,6 +1,7 @@
 #include "DebugLog.h"
 
 #include "SystemInfo.h"
+#include "TerminalEcho.h"
 
 #include <QDebug>
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QSysInfo>
 #include <QTextStream>
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -56,7 +56,7 @@ QString debugLogLine(const QDateTime &time, QtMsgType type, const QString &messa
         + QLatin1String(levelWord(type)) + QStringLiteral("] ") + message + QLatin1Char('\n');
 }
 
-void debugMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+void debugMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     QMutexLocker locker(&logMutex);
     // Writing to a closed file would itself warn, under the lock.
@@ -65,7 +65,7 @@ void debugMessageHandler(QtMsgType type, const QMessageLogContext &, const QStri
         stream << debugLogLine(QDateTime::currentDateTime(), type, message);
         stream.flush();
     }
-    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    echoToTerminal(type, context, message);
     if (type == QtFatalMsg)
         std::abort();
 }

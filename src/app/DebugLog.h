@@ -6,7 +6,7 @@
 
 // The debug log. With the option --log every message of the process is appended to
 // "Tempovik_Debug.log" as one line (time stamp, level, text) and echoed to the standard error
-// stream; the echo carries the text alone.
+// stream as the terminal echo decides (TerminalEcho.h).
 
 // The log file's line for a message, with its line end: "2024-03-05 14:07:09 [DEBUG] text".
 // The brackets stay empty for a type that is not one of Qt's five.
