@@ -1781,6 +1781,10 @@
         <source>Chaostaste</source>
         <translation>Chaosbutton</translation>
     </message>
+    <message>
+        <source>Simulator</source>
+        <translation>Simulator</translation>
+    </message>
 </context>
 <context>
     <name>CParticipantSummaryWidget</name>
@@ -3840,6 +3844,10 @@
     <message>
         <source>Wettkampf Datei zum laden auswählen</source>
         <translation>Select tournament file</translation>
+    </message>
+    <message>
+        <source>Return startet ein Rennen. Teilnehmer und Renneinstellungen im Menü &quot;Einzelrennen&quot;, Grundeinstellungen im Menü &quot;Programm&quot;.</source>
+        <translation>Return starts a race. Participants and race settings are in the menu &quot;Single race&quot;, the program settings in the menu &quot;Program&quot;.</translation>
     </message>
 </context>
 <context>
