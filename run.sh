@@ -22,6 +22,12 @@ mkdir -p "$data_dir"
 if [ ! -e "$data_dir/Sounds" ]; then
   ln -sfn "$PWD/Sounds" "$data_dir/Sounds"
 fi
+# The help menu opens the manual from there too; the build makes it. A manual of one's own stays.
+for manual in Bedienungsanleitung.pdf UserManual.pdf; do
+  if [ ! -e "$data_dir/$manual" ]; then
+    ln -sfn "$PWD/build/release/manual/$manual" "$data_dir/$manual"
+  fi
+done
 
 say "Starting $program $* in $data_dir"
 cd "$data_dir"

@@ -1828,6 +1828,10 @@
         <source>Chaostaste</source>
         <translation>Chaosbutton</translation>
     </message>
+    <message>
+        <source>Simulator</source>
+        <translation>Simulator</translation>
+    </message>
 </context>
 <context>
     <name>CParticipantSummaryWidget</name>
@@ -2723,8 +2727,12 @@
         <translation>&lt;p&gt;The parallel port is reached through the Linux kernel&apos;s parallel port driver (ppdev).&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Zur QR Code Erstellung und Erkennung wird die QZXing Bibliothek verwendet. Diese steht unter der Apache Lizenz. Die Apache Lizenz liegt dieser Software unter dem Dateinamen %1 bei.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;QR codes are created and read with the QZXing library, which is under the Apache license. The Apache license comes with this software as the file %1.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Zur QR Code Erstellung und Erkennung wird die QZXing Bibliothek verwendet. Diese steht unter der %1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;QR codes are created and read with the QZXing library, which is under the %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Apache Lizenz</source>
+        <translation>Apache license</translation>
     </message>
     <message>
         <source>Bedienungsanleitung.pdf</source>
@@ -3923,6 +3931,10 @@
     <message>
         <source>Seine Ergebnisliste steht in der Datei %1.</source>
         <translation>Its result sheet is in the file %1.</translation>
+    </message>
+    <message>
+        <source>Return startet ein Rennen. Teilnehmer und Renneinstellungen im Menü &quot;Einzelrennen&quot;, Grundeinstellungen im Menü &quot;Programm&quot;.</source>
+        <translation>Return starts a race. Participants and race settings are in the menu &quot;Single race&quot;, the program settings in the menu &quot;Program&quot;.</translation>
     </message>
 </context>
 <context>

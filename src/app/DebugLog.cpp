@@ -1,6 +1,7 @@
 #include "DebugLog.h"
 
 #include "SystemInfo.h"
+#include "TerminalEcho.h"
 
 #include <QDebug>
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QSysInfo>
 #include <QTextStream>
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -80,8 +80,8 @@ void writeRepetitionCount()
     if (repetition.count == 0)
         return;
     const QString count = repeatedMessageLine(repetition.count);
+    // The terminal shows a text once anyway: the count belongs to the file.
     writeLine(QtMsgType(repetition.type), count);
-    std::fprintf(stderr, "%s\n", count.toLocal8Bit().constData());
     repetition.count = 0;
 }
 
@@ -110,7 +110,7 @@ QString repeatedMessageLine(qint64 count)
     return QStringLiteral("(the message before came %1 more times)").arg(count);
 }
 
-void debugMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+void debugMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     QMutexLocker locker(&logMutex);
     // A message that floods the log in a row (a device sending garbage) is written once and
@@ -123,7 +123,7 @@ void debugMessageHandler(QtMsgType type, const QMessageLogContext &, const QStri
     repetition.type = int(type);
     repetition.message = message;
     writeLine(type, message);
-    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    echoToTerminal(type, context, message);
     if (type == QtFatalMsg)
         std::abort();
 }

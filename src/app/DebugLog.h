@@ -6,7 +6,7 @@
 
 // The debug log. With the option --log every message of the process is appended to
 // "Tempovik_Debug.log" as one line (time stamp, level, text) and echoed to the standard error
-// stream; the echo carries the text alone. A message that comes again right after itself is
+// stream as the terminal echo decides (TerminalEcho.h). A message that comes again right after itself is
 // counted, not written again; the count follows as a line of its own once another message
 // comes. The file stays within its bound: when full it becomes the previous file
 // "Tempovik_Debug.log.1", replacing the one before, and a new file begins.

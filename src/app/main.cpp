@@ -3,6 +3,7 @@
 #include "CTerminationSignals.h"
 #include "DebugLog.h"
 #include "InterfaceLanguage.h"
+#include "TerminalEcho.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -14,8 +15,11 @@ int main(int argc, char *argv[])
     const CCommandLineOptions options(QCoreApplication::arguments());
     // --debug needs no window of its own here: the standard error stream is the console the
     // program was started from.
+    setTerminalShowsEverything(options.isDebugConsole());
     if (options.isDebugLogFile())
         startDebugLog(defaultDataFolder());
+    else
+        qInstallMessageHandler(terminalMessageHandler);
 
     QTranslator translator;
     installInterfaceLanguage(translator, options.language());

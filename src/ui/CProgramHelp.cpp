@@ -25,6 +25,12 @@ QString localLink(const QString &fileName)
     return link(besideTheProgram(fileName), fileName);
 }
 
+// The licence texts come with the system's packages, not with the program.
+QString systemLicenceLink(const QString &licence, const QString &text)
+{
+    return link(QUrl::fromLocalFile(QStringLiteral("/usr/share/common-licenses/") + licence), text);
+}
+
 } // namespace
 
 QString CProgramHelp::aboutTitle()
@@ -48,13 +54,12 @@ QString CProgramHelp::aboutText()
              "%3 verwendet.</p>")
               .arg(QString::fromLatin1(qVersion()),
                   link(QUrl(QStringLiteral("https://www.qt.io")), QStringLiteral("www.qt.io")),
-                  link(besideTheProgram(QStringLiteral("LICENSE.LGPL.txt")), tr("LGPL Lizenz")))
+                  systemLicenceLink(QStringLiteral("LGPL-3"), tr("LGPL Lizenz")))
         + tr("<p>Die Parallelschnittstelle wird über den Parallelport-Treiber (ppdev) des "
              "Linux-Kernels angesprochen.</p>")
         + tr("<p>Zur QR Code Erstellung und Erkennung wird die QZXing Bibliothek verwendet. Diese "
-             "steht unter der Apache Lizenz. Die Apache Lizenz liegt dieser Software unter dem "
-             "Dateinamen %1 bei.</p>")
-              .arg(localLink(QStringLiteral("QZXing.dll_LICENSE.txt")));
+             "steht unter der %1.</p>")
+              .arg(systemLicenceLink(QStringLiteral("Apache-2.0"), tr("Apache Lizenz")));
 }
 
 void CProgramHelp::showAbout(QWidget *parent)

@@ -148,6 +148,7 @@ void CTempovikMainDialog::setupUi()
     infoFrame->setRacewayName(raceway.getName());
     infoFrame->setRaceInfo(raceSettings);
     infoFrame->setRaceTime(tr("00:00:00"));
+    showAdditionalInfo();
 
     mainLayout->addWidget(menuBar);
     mainLayout->addLayout(lightsRow);

@@ -242,6 +242,7 @@ private:
         bool showStandings);
     // What every race start does: the race runs, nothing may change it, the display stays on.
     void applyStartedState();
+    void showAdditionalInfo();
 
     CTempovikPortSimulator *simulator = nullptr;
     CRaceManagementDialog *trainingFinishedDialog = nullptr;
@@ -275,6 +276,10 @@ private:
     bool racing = false;
     bool paused = false;
     bool clientMode = false;
+    // No race has started in this run yet.
+    bool raceBegun = false;
+    // The race information's extra line as last given, without the newcomer's hint.
+    QString additionalInfo;
     bool badLaneLogged = false;
     bool greenSoundArmed = false;
     Outputs outputs;

@@ -246,6 +246,7 @@ void CTempovikMainDialog::enableClientMode()
         action->setVisible(false);
     }
     setContextMenuPolicy(Qt::NoContextMenu);
+    showAdditionalInfo();
     onSettingsChanged();
     onRaceSettingsChanged();
 }

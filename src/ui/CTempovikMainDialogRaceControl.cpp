@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QVBoxLayout>
 
 void CTempovikMainDialog::quickRaceTrigger()
 {
@@ -59,8 +60,15 @@ void CTempovikMainDialog::applyStartedState()
         enableAction(action, false);
     racing = true;
     paused = false;
-    if (simulatorModeAction->isChecked())
+    if (!raceBegun) {
+        raceBegun = true;
+        showAdditionalInfo();
+    }
+    if (simulatorModeAction->isChecked()) {
+        const QRect lanes = displayColumn->geometry();
+        simulator->placeBeside(QRect(mapToGlobal(lanes.topLeft()), lanes.size()));
         simulator->startSimulation();
+    }
     outputs.keepAwake->setDisplayRequired(true);
 }
 

@@ -104,5 +104,19 @@ void CTempovikMainDialog::setRaceTime(const QTime &time)
 
 void CTempovikMainDialog::setAdditionalInfo(const QString &info)
 {
-    infoFrame->setAdditionalInfo(info);
+    additionalInfo = info;
+    showAdditionalInfo();
+}
+
+void CTempovikMainDialog::showAdditionalInfo()
+{
+    // Until the first race a newcomer learns from the line how to begin; a display client
+    // starts no race.
+    QStringList lines;
+    if (!additionalInfo.isEmpty())
+        lines << additionalInfo;
+    if (!raceBegun && !clientMode)
+        lines << tr("Return startet ein Rennen. Teilnehmer und Renneinstellungen im Menü "
+                    "\"Einzelrennen\", Grundeinstellungen im Menü \"Programm\".");
+    infoFrame->setAdditionalInfo(lines.join(QLatin1Char('\n')));
 }

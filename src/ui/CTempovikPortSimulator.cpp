@@ -3,8 +3,10 @@
 #include "CDriveThroughEvent.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -56,6 +58,7 @@ CTempovikPortSimulator::CTempovikPortSimulator(QWidget *parent)
         m_chaosButton, &QPushButton::pressed, this, &CTempovikPortSimulator::chaosButtonPressed);
     connect(m_chaosButton, &QPushButton::released, this, &CTempovikPortSimulator::slotReleased);
     layout->addWidget(m_chaosButton);
+    setWindowTitle(tr("Simulator"));
 }
 
 void CTempovikPortSimulator::addRow(QVBoxLayout *layout, Row row)
@@ -85,6 +88,28 @@ void CTempovikPortSimulator::startSimulation()
 {
     m_stopWatch.start();
     show();
+}
+
+void CTempovikPortSimulator::placeBeside(const QRect &area)
+{
+    const QScreen *screen = QGuiApplication::screenAt(area.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    adjustSize();
+    move(besideArea(area, frameGeometry().size(), screen->availableGeometry()));
+}
+
+QPoint CTempovikPortSimulator::besideArea(const QRect &area, const QSize &size, const QRect &screen)
+{
+    constexpr int gap = 8;
+    int x = area.right() + 1 + gap;
+    if (x + size.width() - 1 > screen.right()) {
+        x = area.left() - gap - size.width();
+        if (x < screen.left())
+            x = screen.right() + 1 - size.width();
+    }
+    const int y = qMax(screen.top(), qMin(area.top(), screen.bottom() + 1 - size.height()));
+    return QPoint(x, y);
 }
 
 bool CTempovikPortSimulator::stopSimulation()

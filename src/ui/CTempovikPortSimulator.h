@@ -26,6 +26,11 @@ public:
 
     // Time stamps count from 0 again; the window shows without blocking.
     void startSimulation();
+    // Moves the window next to `area` (global coordinates), so it covers none of it.
+    void placeBeside(const QRect &area);
+    // Where a window of `size` goes beside `area` on `screen`: right of it where there is
+    // room, else left of it, else at the screen's right edge; level with the area's top.
+    static QPoint besideArea(const QRect &area, const QSize &size, const QRect &screen);
     // Hides the window and says whether it closed; everything else stays.
     bool stopSimulation();
     // Not owned; without a receiver presses post nothing.

@@ -102,7 +102,8 @@ void Vocalis::stop()
 
 void Vocalis::itemOverdue()
 {
-    qWarning() << "Vocalis::itemOverdue(): a clip or text did not end in time; going on";
+    // Without a sound server no clip ever ends; the queue goes on, nothing for the user to do.
+    qDebug() << "Vocalis::itemOverdue(): a clip or text did not end in time; going on";
     if (m_sounding == Sounding::Clip)
         m_currentClip->stop();
     else if (m_sounding == Sounding::Text)

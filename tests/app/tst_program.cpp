@@ -156,7 +156,9 @@ void TestProgram::refusedCommandLineMakesNoFile()
 void TestProgram::startsAndEndsOnSigterm()
 {
     ProgramRun program(*scope);
-    program.process.setArguments({ QStringLiteral("--log"), QStringLiteral("--quickRace") });
+    // --debug: the start-up details the test waits for reach the terminal only then.
+    program.process.setArguments(
+        { QStringLiteral("--log"), QStringLiteral("--debug"), QStringLiteral("--quickRace") });
     program.process.start();
     QVERIFY(program.process.waitForStarted(StartTimeoutMs));
 
@@ -198,6 +200,7 @@ void TestProgram::sigtermEndsStartUpHeldByAMessageBox()
     }
 
     ProgramRun program(*scope);
+    program.process.setArguments({ QStringLiteral("--debug") });
     program.process.start();
     QVERIFY(program.process.waitForStarted(StartTimeoutMs));
     QString errorText = program.readErrorsUntil({ MissingCarLine });

@@ -119,6 +119,8 @@ private slots:
     void secondStartRestartsTheTimes();
     void englishTexts();
     void screenshot();
+    void opensBesideTheLanes_data();
+    void opensBesideTheLanes();
 };
 
 void TestPortSimulator::pressPostsItsSensorsReleaseNone_data()
@@ -346,6 +348,31 @@ void TestPortSimulator::screenshot()
     simulator.startSimulation();
     QVERIFY(QTest::qWaitForWindowExposed(&simulator));
     QVERIFY(saveScreenshot(simulator, QStringLiteral("port_simulator_before_any_raceway")));
+}
+
+void TestPortSimulator::opensBesideTheLanes_data()
+{
+    QTest::addColumn<QRect>("lanes");
+    QTest::addColumn<QPoint>("at");
+
+    // A 300 × 400 window on a 1920 × 1080 screen.
+    QTest::newRow("room on the right") << QRect(100, 50, 1000, 600) << QPoint(1108, 50);
+    QTest::newRow("room on the left only") << QRect(600, 50, 1300, 600) << QPoint(292, 50);
+    QTest::newRow("lanes fill the screen") << QRect(0, 50, 1920, 600) << QPoint(1620, 50);
+    QTest::newRow("lanes low on the screen") << QRect(100, 900, 1000, 150) << QPoint(1108, 680);
+}
+
+void TestPortSimulator::opensBesideTheLanes()
+{
+    QFETCH(QRect, lanes);
+    QFETCH(QPoint, at);
+    const QRect screen(0, 0, 1920, 1080);
+    const QSize size(300, 400);
+
+    const QPoint placed = CTempovikPortSimulator::besideArea(lanes, size, screen);
+
+    QCOMPARE(placed, at);
+    QVERIFY(screen.contains(QRect(placed, size)));
 }
 
 TEMPOVIK_TEST(TestPortSimulator)

@@ -8,6 +8,7 @@
 #include "TestRegistry.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QUrl>
@@ -59,8 +60,8 @@ void TestProgramHelp::aboutBoxNamesVersionManualAndLibraries_data()
                                    ">Bedienungsanleitung.pdf</a>, welche diesem Programm beiliegt</p>",
                                    QString("QT Framework in der Version %1.").arg(qVersion()),
                                    ">LGPL Lizenz</a> verwendet.</p>", "(ppdev)",
-                                   "Die Apache Lizenz liegt dieser Software unter dem Dateinamen ",
-                                   ">QZXing.dll_LICENSE.txt</a> bei.</p>" };
+                                   "QZXing Bibliothek verwendet. Diese steht unter der ",
+                                   ">Apache Lizenz</a>.</p>" };
     QTest::newRow("English") << true << "About this lap counter"
                              << QStringList { "<h1>About this lap counter</h1><hr>",
                                     "<p><b>Version:</b> 2.8.0<br>", "<b>Author:</b> the Tempovik project<br>",
@@ -68,7 +69,7 @@ void TestProgramHelp::aboutBoxNamesVersionManualAndLibraries_data()
                                     "source folder</p>",
                                     ">UserManual.pdf</a>",
                                     QString("Qt framework version %1.").arg(qVersion()),
-                                    ">LGPL license</a>", "(ppdev)", ">QZXing.dll_LICENSE.txt</a>" };
+                                    ">LGPL license</a>", "(ppdev)", ">Apache license</a>.</p>" };
 }
 
 void TestProgramHelp::aboutBoxNamesVersionManualAndLibraries()
@@ -104,6 +105,12 @@ void TestProgramHelp::aboutBoxNamesVersionManualAndLibraries()
     QVERIFY(text.contains(QUrl::fromLocalFile(QDir::current().absoluteFilePath(CProgramHelp::manualFileName()))
                               .toString(QUrl::FullyEncoded)));
     QVERIFY(!text.contains("jnutl") && !text.contains("inpout32"));
+    // Every file it names besides the manual (which the build makes) is there to be read.
+    static const QRegularExpression fileLink("href=\"(file:[^\"]+)\"");
+    for (auto match = fileLink.globalMatch(text); match.hasNext();) {
+        const QString path = QUrl(match.next().captured(1)).toLocalFile();
+        QVERIFY2(path.endsWith(CProgramHelp::manualFileName()) || QFile::exists(path), qPrintable(path));
+    }
 }
 
 void TestProgramHelp::manualOpensBesideTheProgram_data()

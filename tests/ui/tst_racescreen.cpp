@@ -1,3 +1,4 @@
+#include "CClickableLabel.h"
 #include "CTempovikPortSimulator.h"
 #include "MainDialogFixture.h"
 #include "Screenshot.h"
@@ -24,6 +25,14 @@ QString laneText(const MainDialogFixture &fixture, int lane, const char *label)
     return MainDialogFixture::text(fixture.displays().at(2 * lane), label);
 }
 
+QString infoLine(const MainDialogFixture &fixture)
+{
+    return fixture.window->findChild<CClickableLabel *>()->text();
+}
+
+const QString firstRaceHint = QStringLiteral("Return startet ein Rennen. Teilnehmer und "
+    "Renneinstellungen im Menü \"Einzelrennen\", Grundeinstellungen im Menü \"Programm\".");
+
 } // namespace
 
 class TestRaceScreen : public QObject
@@ -33,6 +42,7 @@ class TestRaceScreen : public QObject
 private slots:
     void simulatorLapsOnALaneDisplay();
     void quickRaceOnFourLanesInSimulatorMode();
+    void untilTheFirstRaceTheInfoLineSaysHowToBegin();
 };
 
 // The simulator's presses reach a real race engine, whose lane events fill a lane display.
@@ -80,6 +90,7 @@ void TestRaceScreen::quickRaceOnFourLanesInSimulatorMode()
     QTest::keyClick(window, Qt::Key_Return);
     QVERIFY(fixture.harness.logic().isRaceRunning());
     QVERIFY(simulator->isVisible());
+    QCOMPARE(simulator->windowTitle(), QStringLiteral("Simulator"));
     const struct
     {
         int lane;
@@ -111,6 +122,27 @@ void TestRaceScreen::quickRaceOnFourLanesInSimulatorMode()
     QVERIFY(!fixture.harness.logic().isRaceRunning());
     QVERIFY(!simulator->isVisible());
     QCOMPARE(fixture.action(QStringLiteral("startStopRace"))->text(), QStringLiteral("Rennen &starten"));
+}
+
+// A newcomer's first screen tells how to start a race and where the settings are, beside any
+// other news of the line, until a race has started; a display client starts none.
+void TestRaceScreen::untilTheFirstRaceTheInfoLineSaysHowToBegin()
+{
+    MainDialogFixture fixture(CRaceLogicHarness::lapRaceway(2));
+    fixture.connectRaceLogic();
+    QCOMPARE(infoLine(fixture), firstRaceHint);
+    fixture.window->setAdditionalInfo(QStringLiteral("Kein Parallelport gefunden"));
+    QCOMPARE(infoLine(fixture), QStringLiteral("Kein Parallelport gefunden\n") + firstRaceHint);
+
+    fixture.window->quickRaceTrigger();
+    QVERIFY(fixture.harness.logic().isRaceRunning());
+    QCOMPARE(infoLine(fixture), QString());
+    fixture.window->quickRaceTrigger();
+    QVERIFY(!infoLine(fixture).contains(QStringLiteral("Return")));
+
+    MainDialogFixture client(CRaceLogicHarness::lapRaceway(2));
+    client.window->enableClientMode();
+    QCOMPARE(infoLine(client), QString());
 }
 
 TEMPOVIK_TEST(TestRaceScreen)

@@ -1,0 +1,159 @@
+#include "CTestScope.h"
+#include "TerminalEcho.h"
+#include "TestRegistry.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+// What reaches the terminal with and without --debug.
+class TestTerminalEcho : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void terminalText_data();
+    void terminalText();
+    void repeatsShowOnceUnlessDebugging_data();
+    void repeatsShowOnceUnlessDebugging();
+
+private:
+    std::unique_ptr<CTestScope> scope;
+};
+
+namespace {
+const QString soundOff = QStringLiteral("No sound server reached: the program runs without sound.");
+
+// Sends the standard error stream into a file while it lives.
+class StderrCapture
+{
+public:
+    explicit StderrCapture(const QString &path) : path(path)
+    {
+        std::fflush(stderr);
+        saved = dup(fileno(stderr));
+        if (!std::freopen(QFile::encodeName(path).constData(), "w", stderr))
+            qFatal("cannot capture the standard error stream");
+    }
+    ~StderrCapture() { restore(); }
+    StderrCapture(const StderrCapture &) = delete;
+    StderrCapture &operator=(const StderrCapture &) = delete;
+
+    QStringList lines()
+    {
+        restore();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return {};
+        return QString::fromLocal8Bit(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    void restore()
+    {
+        if (saved < 0)
+            return;
+        std::fflush(stderr);
+        dup2(saved, fileno(stderr));
+        close(saved);
+        saved = -1;
+    }
+
+    QString path;
+    int saved = -1;
+};
+} // namespace
+
+void TestTerminalEcho::init()
+{
+    scope = std::make_unique<CTestScope>();
+}
+
+void TestTerminalEcho::cleanup()
+{
+    setTerminalShowsEverything(false);
+    scope.reset();
+}
+
+void TestTerminalEcho::terminalText_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("category");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("quiet");
+    QTest::addColumn<QString>("debugging");
+
+    const QString pulse = "PulseAudioService: pa_context_connect() failed";
+    QTest::newRow("no sound server") << int(QtWarningMsg) << QByteArray("default") << pulse
+                                     << soundOff << pulse;
+    QTest::newRow("own warning") << int(QtWarningMsg) << QByteArray("default")
+                                 << "CRaceFiles: cannot write /x.csv" << "CRaceFiles: cannot write /x.csv"
+                                 << "CRaceFiles: cannot write /x.csv";
+    QTest::newRow("toolkit detail") << int(QtWarningMsg) << QByteArray("qt.qpa.xcb") << "XKeyboard"
+                                    << QString() << "XKeyboard";
+    QTest::newRow("parallel port block") << int(QtDebugMsg) << QByteArray("default")
+                                         << "*********** parallel port ******************" << QString()
+                                         << "*********** parallel port ******************";
+    QTest::newRow("languages") << int(QtDebugMsg) << QByteArray("default")
+                               << "(\"en\", \"en-US\", \"en-Latn-US\")" << QString()
+                               << "(\"en\", \"en-US\", \"en-Latn-US\")";
+    QTest::newRow("info") << int(QtInfoMsg) << QByteArray("default") << "started" << QString()
+                          << "started";
+    QTest::newRow("critical of the toolkit") << int(QtCriticalMsg) << QByteArray("qt.sql")
+                                             << "database locked" << "database locked"
+                                             << "database locked";
+}
+
+void TestTerminalEcho::terminalText()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, category);
+    QFETCH(QString, message);
+    QFETCH(QString, quiet);
+    QFETCH(QString, debugging);
+
+    QCOMPARE(::terminalText(QtMsgType(type), category.constData(), message, false), quiet);
+    QCOMPARE(::terminalText(QtMsgType(type), category.constData(), message, true), debugging);
+}
+
+void TestTerminalEcho::repeatsShowOnceUnlessDebugging_data()
+{
+    QTest::addColumn<bool>("debugging");
+    QTest::addColumn<QStringList>("shown");
+
+    // The texts carry the row's name: the echo remembers what it showed for the whole run.
+    QTest::newRow("quiet") << false
+                           << QStringList { soundOff, "quiet: database cannot be opened" };
+    QTest::newRow("debugging") << true
+                               << QStringList { "PulseAudioService: pa_context_connect() failed",
+                                      "PulseAudioService: pa_context_connect() failed",
+                                      "debugging: details", "debugging: database cannot be opened",
+                                      "debugging: database cannot be opened" };
+}
+
+void TestTerminalEcho::repeatsShowOnceUnlessDebugging()
+{
+    QFETCH(bool, debugging);
+    QFETCH(QStringList, shown);
+    const QString row = QTest::currentDataTag();
+    setTerminalShowsEverything(debugging);
+    const QMessageLogContext context("file.cpp", 1, "function", "default");
+    StderrCapture terminal(scope->filePath("stderr.txt"));
+
+    echoToTerminal(QtWarningMsg, context, "PulseAudioService: pa_context_connect() failed");
+    echoToTerminal(QtWarningMsg, context, "PulseAudioService: pa_context_connect() failed");
+    echoToTerminal(QtDebugMsg, context, row + ": details");
+    echoToTerminal(QtWarningMsg, context, row + ": database cannot be opened");
+    echoToTerminal(QtWarningMsg, context, row + ": database cannot be opened");
+
+    QCOMPARE(terminal.lines(), shown);
+}
+
+TEMPOVIK_TEST(TestTerminalEcho)
+#include "tst_terminalecho.moc"
