@@ -1,5 +1,6 @@
 #include "CRaceLogicHarness.h"
 #include "CRacewayIo.h"
+#include "ThreadTime.h"
 #include "WinningConditionChoice.h"
 
 #include <QCoreApplication>
@@ -8,8 +9,6 @@
 #include <QVector>
 
 #include <algorithm>
-
-#include <time.h>
 
 // Whether a lap costs the race engine more late in a long race than early on, for every
 // winning condition: an 8-lane race without an end, 5,000 laps per lane, each lap a sensor set
@@ -40,15 +39,6 @@ struct Costs
     double lastUs;
     int lostLaps;
 };
-
-// The processor time this thread has used, in ns: on a shared machine the time on the clock
-// mostly tells how long other work kept the thread waiting.
-qint64 threadNanoseconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
 
 // The median of the samples from..to, in us: a lap that the machine slowed down for reasons of
 // its own would otherwise weigh as much as hundreds of others.

@@ -5,6 +5,7 @@
 #include "CTestScope.h"
 #include "DatabaseSeed.h"
 #include "SqlStatements.h"
+#include "ThreadTime.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -21,13 +22,13 @@
 
 // How long the fastest-lap analyser and the data management dialog take to open with a club's
 // lists: 1,000 and then 4,000 cars and as many drivers, and 100,000 fastest laps on the raceway
-// in use. Each opening runs from the call that opens the dialog to its event loop, where it is
-// closed at once. Beside each, in the same run and on the same file, the bare cost: the rows it
-// shows read with plain queries (for the analyser the ids and names of cars and drivers and the
-// raceway's laps with their names, shortest first; for the data dialog every car and the
-// drivers' ids and names) and a bare dialog opened and closed the same way. Each figure is
-// the median of several openings. Not a test; run it by hand on a Release build (offscreen
-// unless QT_QPA_PLATFORM says otherwise).
+// in use. Each opening is the processor time from the call that opens the dialog to its event
+// loop, where it is closed at once. Beside each, in the same run and on the same file, the bare
+// cost: the rows it shows read with plain queries (for the analyser the ids and names of cars
+// and drivers and the raceway's laps with their names, shortest first; for the data dialog
+// every car and the drivers' ids and names) and a bare dialog opened and closed the same way.
+// Each figure is the median of several openings. Not a test; run it by hand on a Release build
+// (offscreen unless QT_QPA_PLATFORM says otherwise).
 
 namespace {
 
@@ -74,14 +75,14 @@ bool addFastestLaps(int cars, int drivers)
         "bench_listdialogs");
 }
 
-// The milliseconds from the call to the dialog's event loop, which closes the dialog at once.
+// The processor time in ms from the call to the dialog's event loop, which closes the dialog
+// at once.
 double openingMs(QDialog &dialog, const std::function<void()> &open)
 {
     QTimer::singleShot(0, &dialog, &QDialog::reject);
-    QElapsedTimer timer;
-    timer.start();
+    const qint64 start = threadNanoseconds();
     open();
-    return double(timer.nsecsElapsed()) / 1e6;
+    return double(threadNanoseconds() - start) / 1e6;
 }
 
 // Reads every value of every row, as a view of them would.
