@@ -163,10 +163,7 @@ void CTempovikDataDialog::vDelCar()
         : tr("Sind Sie sicher, dass Sie die Fahrzeuge %1 löschen möchten?");
     if (!confirmDeletion(tr("Fahrzeug löschen"), question.arg(names.join(QStringLiteral(", ")))))
         return;
-    QModelIndexList named;
-    for (int id : ids)
-        named << cars->getIndexOfCarId(id);
-    cars->deleteCars(named);
+    cars->deleteCarsById(ids);
     vUpdateCarsList();
 }
 
@@ -194,10 +191,7 @@ void CTempovikDataDialog::vGenerateQrCodesCars()
         tr("QR Code Liste für Fahrzeuge erstellen ..."), carListSheetName, pdfFilter());
     if (fileName.isEmpty())
         return;
-    QList<CCar> all;
-    const int count = cars->count();
-    for (int row = 0; row < count; ++row)
-        all << cars->getCarByRow(row);
+    const QList<CCar> all = cars->getAllCars();
     writeQrSheet(fileName, [&](const QString &file) { return qrCodes->generateCarCodes(file, all); });
 }
 
@@ -243,9 +237,11 @@ void CTempovikDataDialog::vDelDriver()
     const QModelIndexList selected = driversView->selectionModel()->selectedRows();
     if (selected.isEmpty())
         return;
+    // The view's rows are the list's rows.
+    const QList<CDriver> all = drivers->getAllDrivers();
     QStringList names;
     for (const QModelIndex &row : selected)
-        names << drivers->getDriverOfIndex(row).getName();
+        names << all.value(row.row()).getName();
     const QString question = selected.size() == 1
         ? tr("Sind Sie sicher, dass Sie den Fahrer %1 löschen möchten?")
         : tr("Sind Sie sicher, dass Sie die Fahrer %1 löschen möchten?");
@@ -279,10 +275,7 @@ void CTempovikDataDialog::vGenerateQrCodesDrivers()
         tr("QR Code Liste für alle Fahrer erstellen ..."), driverListSheetName, pdfFilter());
     if (fileName.isEmpty())
         return;
-    QList<CDriver> all;
-    const int count = drivers->count();
-    for (int row = 0; row < count; ++row)
-        all << drivers->getDriver(row);
+    const QList<CDriver> all = drivers->getAllDrivers();
     writeQrSheet(
         fileName, [&](const QString &file) { return qrCodes->generateDriverCodes(file, all); });
 }

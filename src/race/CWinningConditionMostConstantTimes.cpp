@@ -77,10 +77,11 @@ void CWinningConditionMostConstantTimes::rankByKeptLaps(int code, const Window &
             QVector<int> &lapTimes = lapTimesPerLane[std::size_t(lane)];
             const int laps = member.getLapCount();
             // One lap per call: a lap that slips through between two calls is only counted when
-            // the winner is chosen, which rebuilds from every lap.
+            // the winner is chosen, which rebuilds from every lap. Inserted in its place, so
+            // that a lap costs the same late in a long race as early on.
             if (laps > 0 && lapTimes.size() < laps) {
-                lapTimes.append(lapTime(member, laps - 1));
-                std::sort(lapTimes.begin(), lapTimes.end());
+                const int newLap = lapTime(member, laps - 1);
+                lapTimes.insert(std::upper_bound(lapTimes.begin(), lapTimes.end(), newLap), newLap);
             }
             if (!tookPart(member) || lapTimes.isEmpty())
                 return noPart();

@@ -307,6 +307,23 @@ CCar CCarList::getCarByRow(int row)
     return car;
 }
 
+QList<CCar> CCarList::getAllCars()
+{
+    QList<CCar> all;
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    if (executeStatement(query,
+            QStringLiteral("SELECT * FROM cars ") + CNameOrderedTableModel::nameOrder(), {},
+            "CCarList::getAllCars")) {
+        while (query.next()) {
+            CCar car;
+            carFromRecord(query.record(), car);
+            all << car;
+        }
+    }
+    return all;
+}
+
 CCar CCarList::getCarOfIndex(const QModelIndex &index)
 {
     return getCarByRow(index.row());
@@ -377,15 +394,20 @@ void CCarList::deleteCars(const QModelIndexList &indexes)
 void CCarList::deleteCarsOfRows(const QList<int> &rows)
 {
     tableModel->selectAll();
-    QVariantList ids;
+    QList<int> ids;
     for (int row : rows) {
         if (row >= 0 && row < tableModel->rowCount())
-            ids << tableModel->record(row).value(QStringLiteral("id"));
+            ids << tableModel->record(row).value(QStringLiteral("id")).toInt();
     }
+    deleteCarsById(ids);
+}
+
+void CCarList::deleteCarsById(const QList<int> &ids)
+{
     // All or none of the chosen cars go, as the user confirmed them together.
     runInTransaction(
         [&ids] {
-            for (const QVariant &id : ids) {
+            for (int id : ids) {
                 if (!executeStatement(QStringLiteral("DELETE FROM cars WHERE id = ?"), { id },
                         "CCarList::deleteCars"))
                     return false;
@@ -494,12 +516,8 @@ QModelIndex CCarList::getIndexOfCarId(int id)
 bool CCarList::exportCarListJson(const QString &fileName)
 {
     QJsonArray list;
-    tableModel->selectAll();
-    for (int row = 0; row < tableModel->rowCount(); ++row) {
-        CCar car;
-        carFromRecord(tableModel->record(row), car);
+    for (const CCar &car : getAllCars())
         list.append(car.toJson());
-    }
     return writeJsonList(fileName, QStringLiteral("carList"), list, "CCarList::exportCarListJson");
 }
 

@@ -33,6 +33,8 @@ public:
     // A car that is not stored reads with id 0 and empty fields.
     CCar getCar(int id);
     CCar getCarByRow(int row);
+    // Every car in name order, read at once: a lookup by row reads the whole table for one car.
+    QList<CCar> getAllCars();
     CCar getCarOfIndex(const QModelIndex &index);
     // Fills every field from the record's columns; a column the record lacks reads as empty.
     static void carFromRecord(const QSqlRecord &record, CCar &car);
@@ -44,6 +46,8 @@ public:
 
     void deleteCarAtRow(const QModelIndex &index);
     void deleteCars(const QModelIndexList &indexes);
+    // Ids that are not stored are passed over.
+    void deleteCarsById(const QList<int> &ids);
     void deleteAllCars();
 
     // The model getters share one query model, owned by the list: each holder sees the query

@@ -117,7 +117,7 @@ QStringList tournamentParticipantColumns()
 
 } // namespace
 
-CDatabase::CDatabase() : fileName(QStringLiteral("tempovik.db")), currentVersion(3)
+CDatabase::CDatabase() : fileName(QStringLiteral("tempovik.db")), currentVersion(4)
 {
     openDatabase(fileName);
 }
@@ -417,7 +417,8 @@ bool CDatabase::migrateDatabaseToCurrent(int baseVersion)
     // Step i carries a file from version oldestVersion + i to the next one.
     const QVector<Step> steps { &CDatabase::migrateFromVersionMinus2,
         &CDatabase::migrateFromVersionMinus1, &CDatabase::migrateFromVersion0,
-        &CDatabase::migrateFromVersion1, &CDatabase::migrateFromVersion2 };
+        &CDatabase::migrateFromVersion1, &CDatabase::migrateFromVersion2,
+        &CDatabase::migrateFromVersion3 };
     if (baseVersion < oldestVersion || baseVersion > currentVersion) {
         qDebug("migrateDatabaseToCurrent: database migration failed: Unknown base version");
         return false;
@@ -584,6 +585,36 @@ bool CDatabase::migrateFromVersion2()
     });
 }
 
+bool CDatabase::migrateFromVersion3()
+{
+    // Loading or deleting a race, a raceway's lanes or a tournament, and looking up a best lap,
+    // pick a few rows out of tables that grow with every race; without an index each of them
+    // reads its whole table. The fastest-lap indexes end in the time, so that the shortest
+    // lap comes first without sorting.
+    return runStep("migrateFromVersion3", 4, [this] {
+        const QString fastestLaps = QStringLiteral("fastestLapTimes");
+        return createIndex(
+                   QStringLiteral("lapsOfParticipant"), QStringLiteral("laps"), { "participantId" })
+            && createIndex(QStringLiteral("participantsOfRace"), QStringLiteral("raceParticipants"),
+                { "raceId" })
+            && createIndex(QStringLiteral("racesByDate"), QStringLiteral("races"), { "date" })
+            && createIndex(
+                QStringLiteral("lanesOfRaceway"), QStringLiteral("tracks"), { "racewayId" })
+            && createIndex(QStringLiteral("fastestLapsByLane"), fastestLaps,
+                { "racewayId", "trackId", "carId", "driverId", "time" })
+            && createIndex(
+                QStringLiteral("fastestLapsByRaceway"), fastestLaps, { "racewayId", "time" })
+            && createIndex(
+                QStringLiteral("fastestLapsByCar"), fastestLaps, { "carId", "racewayId", "time" })
+            && createIndex(QStringLiteral("fastestLapsByDriver"), fastestLaps,
+                { "driverId", "racewayId", "time" })
+            && createIndex(QStringLiteral("participantsOfTournament"),
+                QStringLiteral("tournamentParticipants"), { "tournamentId" })
+            && createIndex(QStringLiteral("heatsOfTournament"), QStringLiteral("tournamentHeats"),
+                { "tournamentId" });
+    });
+}
+
 // One transaction per step, with the new version written inside it: a step that fails leaves
 // the file at the last version it fully reached.
 bool CDatabase::runStep(const char *stepName, std::optional<qint32> versionAfter,
@@ -679,6 +710,12 @@ bool CDatabase::addColumns(const QString &table, const QStringList &columns)
         }
     }
     return true;
+}
+
+bool CDatabase::createIndex(const QString &index, const QString &table, const QStringList &columns)
+{
+    return execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                       .arg(index, table, columns.join(QStringLiteral(", "))));
 }
 
 bool CDatabase::setColumn(const QString &table, const QString &column, const QVariant &value)

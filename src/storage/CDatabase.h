@@ -103,6 +103,7 @@ private:
     bool migrateFromVersion0();
     bool migrateFromVersion1();
     bool migrateFromVersion2();
+    bool migrateFromVersion3();
 
     enum class Creation
     {
@@ -119,6 +120,7 @@ private:
     qint64 queryNumber(const QString &statement, const QVariantList &values, bool *ok) const;
     bool createTable(const QString &table, const QStringList &columns, Creation creation);
     bool addColumns(const QString &table, const QStringList &columns);
+    bool createIndex(const QString &index, const QString &table, const QStringList &columns);
     bool setColumn(const QString &table, const QString &column, const QVariant &value);
     bool addColumnsWithValue(
         const QString &table, const QStringList &columns, const QVariant &value);

@@ -9,6 +9,7 @@
 #include "SqlStatements.h"
 
 #include <QJsonArray>
+#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 
@@ -78,6 +79,20 @@ CDriver CDriverList::getDriver(int row)
 CDriver CDriverList::getDriverOfIndex(const QModelIndex &index)
 {
     return getDriver(index.row());
+}
+
+QList<CDriver> CDriverList::getAllDrivers()
+{
+    QList<CDriver> all;
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    if (executeStatement(query,
+            QStringLiteral("SELECT id, name FROM driver ") + CNameOrderedTableModel::nameOrder(),
+            {}, "CDriverList::getAllDrivers")) {
+        while (query.next())
+            all << driverFromRecord(query.record());
+    }
+    return all;
 }
 
 CDriver CDriverList::getDriverById(int id)
@@ -184,9 +199,8 @@ int CDriverList::importDriverListJson(const QString &fileName)
 bool CDriverList::exportDriverListJson(const QString &fileName)
 {
     QJsonArray list;
-    tableModel->selectAll();
-    for (int row = 0; row < tableModel->rowCount(); ++row)
-        list.append(driverFromRecord(tableModel->record(row)).toJson());
+    for (const CDriver &driver : getAllDrivers())
+        list.append(driver.toJson());
     return writeJsonList(fileName, driversListKey, list, "CDriverList::exportDriverListJson");
 }
 

@@ -31,6 +31,9 @@ public:
     // A row or id that is not stored reads as id 0 and an empty name.
     CDriver getDriver(int row);
     CDriver getDriverOfIndex(const QModelIndex &index);
+    // Every driver in name order, read at once: a lookup by row reads the whole table for one
+    // driver.
+    QList<CDriver> getAllDrivers();
     CDriver getDriverById(int id);
     // The row decides which driver changes; the driver's id is ignored.
     void updateDriver(const QModelIndex &index, const CDriver &driver);

@@ -484,8 +484,9 @@ void CTempovikTournament::storeTournament()
     tournament->setSettings(settings);
     tournament->setRaceSettings(raceSettings);
 
+    const QList<CDriver> drivers = driverList->getAllDrivers();
     for (const CParticipantWidget *row : qAsConst(participantRows)) {
-        tournament->addDriver(driverList->getDriver(row->getDriverIndex()));
+        tournament->addDriver(drivers.value(row->getDriverIndex()));
         if (!fixedCarBox->isChecked())
             tournament->addCar(carList->getCar(row->getCarId()));
     }

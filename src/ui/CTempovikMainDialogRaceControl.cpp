@@ -36,10 +36,11 @@ void CTempovikMainDialog::applyRaceParticipants()
 {
     race->clearRaceMembers();
     const int lanes = qMin(numberOfLanes(), int(CRaceSettings::NumberOfSlots));
+    const QList<CDriver> drivers = driverList->getAllDrivers();
     for (int lane = 0; lane < lanes; ++lane) {
         // Index 0 of either box is "---": that lane drives with the default driver or car.
         const int driverIndex = participantsDialog->getDriverIndex(lane);
-        const CDriver driver = driverIndex > 0 ? driverList->getDriver(driverIndex - 1) : CDriver();
+        const CDriver driver = driverIndex > 0 ? drivers.value(driverIndex - 1) : CDriver();
         const CCar car = participantsDialog->getCarIndex(lane) >= 1
             ? carList->getCar(participantsDialog->getCarId(lane))
             : CCar();

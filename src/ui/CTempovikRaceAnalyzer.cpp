@@ -154,22 +154,16 @@ void CTempovikRaceAnalyzer::fillDriverComboBox()
 {
     const QSignalBlocker blocker(driverCombo);
     restartFilter(driverCombo);
-    const int count = drivers->count();
-    for (int row = 0; row < count; ++row) {
-        const CDriver driver = drivers->getDriver(row);
+    for (const CDriver &driver : drivers->getAllDrivers())
         driverCombo->addItem(driver.getName(), driver.getId());
-    }
 }
 
 void CTempovikRaceAnalyzer::fillCarComboBox()
 {
     const QSignalBlocker blocker(carCombo);
     restartFilter(carCombo);
-    const int count = cars->count();
-    for (int row = 0; row < count; ++row) {
-        const CCar car = cars->getCarByRow(row);
+    for (const CCar &car : cars->getAllCars())
         carCombo->addItem(car.getName(), car.getId());
-    }
 }
 
 void CTempovikRaceAnalyzer::updateLapList()

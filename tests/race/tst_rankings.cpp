@@ -43,6 +43,8 @@ private slots:
     void consistencyRefusesMoreThanEightLanes();
     void keptLaps_data();
     void keptLaps();
+    void consistencyFollowsEveryLap_data();
+    void consistencyFollowsEveryLap();
 };
 
 void TestRankings::rankAndMarkTheWinner_data()
@@ -462,6 +464,59 @@ void TestRankings::keptLaps()
     QCOMPARE(kept.deviation, deviation);
     QCOMPARE(kept.fastest, fastest);
     QCOMPARE(kept.slowest, slowest);
+}
+
+void TestRankings::consistencyFollowsEveryLap_data()
+{
+    QTest::addColumn<WinningConditionChoice>("choice");
+
+    QTest::newRow("most constant") << raceCondition(6, 0, 0);
+    QTest::newRow("most constant, worst laps left out") << raceCondition(6, 0, 5);
+    QTest::newRow("most constant with target") << raceCondition(6, 5000, 5, true);
+}
+
+// The kept laps a lane shows after each pass are those of all its laps sorted afresh, however
+// the condition keeps them between laps.
+void TestRankings::consistencyFollowsEveryLap()
+{
+    QFETCH(WinningConditionChoice, choice);
+
+    QRandomGenerator random(36);
+    LaneRuns runs;
+    for (int lane = 0; lane < CWinningCondition::MaxLanes; ++lane) {
+        QVector<int> lapTimes;
+        for (int lap = 0; lap < 60; ++lap)
+            lapTimes << random.bounded(4000, 6000);
+        runs << laps(lapTimes);
+    }
+    CLaneRuns lanes(runs);
+    const auto condition = choice.create(lanes.lanes());
+    QStringList differing;
+    lanes.drive(*condition, [&]() {
+        for (int lane = 0; lane < runs.size(); ++lane) {
+            const CRaceMember &member = lanes.member(lane);
+            QVector<int> lapTimes;
+            for (int lap = 0; lap < member.getLapCount(); ++lap)
+                lapTimes << int(member.getLap(lap).getDuration());
+            if (lapTimes.isEmpty())
+                continue;
+            std::sort(lapTimes.begin(), lapTimes.end());
+            const int deviation = choice.useTarget
+                ? CWinningConditionMostConstantTimes::keptLapsAroundTarget(
+                    lapTimes, choice.lapsToIgnore, choice.targetMs)
+                      .deviation
+                : CWinningConditionMostConstantTimes::keptLapsBySpread(
+                    lapTimes, choice.lapsToIgnore)
+                      .deviation;
+            if (member.getResult().getResult() != deviation)
+                differing << QStringLiteral("lane %1 after %2 laps: %3 instead of %4")
+                                 .arg(lane)
+                                 .arg(lapTimes.size())
+                                 .arg(member.getResult().getResult())
+                                 .arg(deviation);
+        }
+    });
+    QCOMPARE(differing, QStringList());
 }
 
 TEMPOVIK_TEST(TestRankings)

@@ -159,6 +159,19 @@ QMap<QString, QStringList> CDatabaseFixture::layout(int version)
     return tables;
 }
 
+QStringList CDatabaseFixture::indexes(int version)
+{
+    if (version < 4)
+        return {};
+    QStringList indexes { "fastestLapTimes(carId, racewayId, time)",
+        "fastestLapTimes(driverId, racewayId, time)", "fastestLapTimes(racewayId, time)",
+        "fastestLapTimes(racewayId, trackId, carId, driverId, time)", "laps(participantId)",
+        "raceParticipants(raceId)", "races(date)", "tournamentHeats(tournamentId)",
+        "tournamentParticipants(tournamentId)", "tracks(racewayId)" };
+    indexes.sort();
+    return indexes;
+}
+
 QStringList CDatabaseFixture::describe(const QMap<QString, QStringList> &layout)
 {
     QStringList lines;
@@ -294,6 +307,22 @@ QStringList CDatabaseFixture::describeFile()
              "SELECT name FROM sqlite_master WHERE type = 'table' AND name != 'sqlite_sequence'")))
         layout[table] = columns(table);
     return describe(layout);
+}
+
+QStringList CDatabaseFixture::describeIndexes()
+{
+    QStringList indexes;
+    for (const QString &row :
+        rows(QStringLiteral(
+            "SELECT tbl_name, name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"))) {
+        QStringList columns;
+        for (const QString &column :
+            rows(QStringLiteral("PRAGMA index_info(%1)").arg(row.section('|', 1))))
+            columns << column.section('|', 2);
+        indexes << row.section('|', 0, 0) + '(' + columns.join(", ") + ')';
+    }
+    indexes.sort();
+    return indexes;
 }
 
 int CDatabaseFixture::userVersion()

@@ -24,8 +24,10 @@ public:
     CDatabaseFixture(const CDatabaseFixture &) = delete;
     CDatabaseFixture &operator=(const CDatabaseFixture &) = delete;
 
-    // Every table of a schema version (-2 to 3) with its columns as "name TYPE", id first.
+    // Every table of a schema version (-2 to 4) with its columns as "name TYPE", id first.
     static QMap<QString, QStringList> layout(int version);
+    // The indexes of a schema version, "table(column, ...)", sorted.
+    static QStringList indexes(int version);
     // One line per table, "name(column TYPE, ...)", sorted by name: compared with describeFile()
     // it shows a missing, extra or different table at a glance.
     static QStringList describe(const QMap<QString, QStringList> &layout);
@@ -38,6 +40,8 @@ public:
     QStringList columns(const QString &table);
     // The tables of the file as describe() writes them, leaving out SQLite's own sequence table.
     QStringList describeFile();
+    // The indexes of the file as indexes() writes them, leaving out those SQLite makes itself.
+    QStringList describeIndexes();
     int userVersion();
     // Each row of the result as its values joined with "|", NULL written as "NULL".
     QStringList rows(const QString &statement);

@@ -15,15 +15,19 @@
 
 // How long storing and loading a full race takes (8 members with 1,000 laps each) beside the
 // same rows written and read with plain SQLite statements: one transaction, one prepared
-// statement per table rebound per row, one forward-only SELECT per table. Both run on one fresh
-// database in a temporary folder, in turns, and each figure is the median of several rounds.
-// Not a test; run it by hand on a Release build and compare.
+// statement per table rebound per row, one forward-only SELECT per table, on the same file with
+// the same indexes. Both run in turns, first on a fresh database in a temporary folder, then on
+// the same file once it holds 10,000 more races (of 8 members with 25 laps each, written with
+// the plain statements), as a club's file does after some years; each figure is the median of
+// several rounds. Not a test; run it by hand on a Release build and compare.
 
 namespace {
 
 constexpr int Members = 8;
 constexpr int LapsPerMember = 1000;
 constexpr int Rounds = 7;
+constexpr int StoredRaces = 10000;
+constexpr int LapsPerStoredMember = 25;
 
 // The race's values as plain numbers and texts, taken out before the clock runs.
 struct PlainRace
@@ -66,11 +70,10 @@ void bindAll(QSqlQuery &query, const QVariantList &values, int first = 0)
         query.bindValue(first + index, values.at(index));
 }
 
-// Writes and reads back the race's rows; the laps read, or -1 when a statement failed.
-int rawStoreAndRead(const PlainRace &plain)
+// Writes the race's rows, inside the caller's transaction; the race id, or -1 when a statement
+// failed.
+int rawStore(const PlainRace &plain)
 {
-    QSqlDatabase connection = QSqlDatabase::database();
-    connection.transaction();
     QSqlQuery races;
     races.prepare(QStringLiteral("INSERT INTO races (date, name, duration, settings, racewayId) "
                                  "VALUES (?, ?, ?, ?, ?)"));
@@ -103,7 +106,16 @@ int rawStoreAndRead(const PlainRace &plain)
                 return -1;
         }
     }
-    if (!connection.commit())
+    return raceId;
+}
+
+// Writes and reads back the race's rows; the laps read, or -1 when a statement failed.
+int rawStoreAndRead(const PlainRace &plain)
+{
+    QSqlDatabase connection = QSqlDatabase::database();
+    connection.transaction();
+    const int raceId = rawStore(plain);
+    if (raceId < 0 || !connection.commit())
         return -1;
 
     QSqlQuery race;
@@ -172,16 +184,23 @@ qint64 timed(const std::function<int()> &run, bool &allLaps)
     return elapsed;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// Stores that many races of the stock in one transaction; false when a statement failed.
+bool storeStock(const PlainRace &stock, int races)
 {
-    QCoreApplication app(argc, argv);
-    CTestScope scope;
-    CRaceList list;
-    const CRace race = raceWithLaps(QStringLiteral("Benchmark"), Members, LapsPerMember);
-    const PlainRace plain = plainRace(race);
+    QSqlDatabase connection = QSqlDatabase::database();
+    connection.transaction();
+    for (int race = 0; race < races; ++race) {
+        if (rawStore(stock) < 0) {
+            connection.rollback();
+            return false;
+        }
+    }
+    return connection.commit();
+}
 
+// Both in turns on the database as it is; false when not every lap came back.
+bool compare(const QString &database, CRaceList &list, const CRace &race, const PlainRace &plain)
+{
     QVector<qint64> raw;
     QVector<qint64> stored;
     bool allLaps = true;
@@ -192,11 +211,39 @@ int main(int argc, char **argv)
 
     const double rawMs = medianMs(raw);
     const double listMs = medianMs(stored);
-    QTextStream(stdout) << Members << " members x " << LapsPerMember << " laps, median of "
-                        << Rounds << " rounds\n"
-                        << "raw SQLite store + read: " << QString::number(rawMs, 'f', 1) << " ms\n"
-                        << "storeRace + loadRaceById: " << QString::number(listMs, 'f', 1)
+    QTextStream(stdout) << database << ", " << Members << " members x " << LapsPerMember
+                        << " laps, median of " << Rounds << " rounds\n"
+                        << "  raw SQLite store + read: " << QString::number(rawMs, 'f', 1)
                         << " ms\n"
-                        << "ratio: " << QString::number(listMs / rawMs, 'f', 2) << "\n";
+                        << "  storeRace + loadRaceById: " << QString::number(listMs, 'f', 1)
+                        << " ms\n"
+                        << "  ratio: " << QString::number(listMs / rawMs, 'f', 2)
+                        << " (target within 2)\n";
+    return allLaps;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    CTestScope scope;
+    CRaceList list;
+    const CRace race = raceWithLaps(QStringLiteral("Benchmark"), Members, LapsPerMember);
+    const PlainRace plain = plainRace(race);
+
+    bool allLaps = compare(QStringLiteral("fresh database"), list, race, plain);
+
+    QElapsedTimer filling;
+    filling.start();
+    if (!storeStock(plainRace(raceWithLaps(QStringLiteral("Vorrat"), Members, LapsPerStoredMember)),
+            StoredRaces)) {
+        QTextStream(stdout) << "storing " << StoredRaces << " races failed\n";
+        return 1;
+    }
+    QTextStream(stdout) << "stored " << StoredRaces << " races of " << Members << " members x "
+                        << LapsPerStoredMember << " laps in " << filling.elapsed() << " ms\n";
+    allLaps
+        = compare(QStringLiteral("%1 races stored").arg(StoredRaces), list, race, plain) && allLaps;
     return allLaps ? 0 : 1;
 }

@@ -142,19 +142,22 @@ void TestCarList::emptyTableGetsOneDefaultCar()
 
 void TestCarList::deletingEveryCarLeavesTheDefaultCar_data()
 {
-    QTest::addColumn<bool>("all");
-    QTest::newRow("the rows of all cars") << false;
-    QTest::newRow("all cars") << true;
+    QTest::addColumn<QString>("chosenBy");
+    QTest::newRow("the rows of all cars") << "rows";
+    QTest::newRow("the ids of all cars and one not stored") << "ids";
+    QTest::newRow("all cars") << "all";
 }
 
 void TestCarList::deletingEveryCarLeavesTheDefaultCar()
 {
-    QFETCH(bool, all);
+    QFETCH(QString, chosenBy);
     CCarList cars;
-    const qint32 last = cars.addCar(sampleCar("A"));
-    cars.addCar(sampleCar("B"));
-    if (all) {
+    const qint32 first = cars.addCar(sampleCar("A"));
+    const qint32 last = cars.addCar(sampleCar("B"));
+    if (chosenBy == "all") {
         cars.deleteAllCars();
+    } else if (chosenBy == "ids") {
+        cars.deleteCarsById({ last, 999, 1, first });
     } else {
         QSqlQueryModel *table = cars.setupTableModel(true);
         QCOMPARE(table->rowCount(), 3);
@@ -190,8 +193,11 @@ void TestCarList::equalNamesKeepOneOrderEverywhere()
     // By name, and equal names by id: Alpha, Default, Twin x3, Zeta.
     const QVector<qint32> expected { ids[1], 1, ids[0], ids[2], ids[3], ids[4] };
     QSqlQueryModel *table = cars.setupTableModel(true);
+    const QList<CCar> all = cars.getAllCars();
+    QCOMPARE(all.size(), expected.size());
     for (int row = 0; row < expected.size(); ++row) {
         QCOMPARE(cars.getCarByRow(row).getId(), expected[row]);
+        QCOMPARE(carBytes(all.at(row)), carBytes(cars.getCarByRow(row)));
         QCOMPARE(table->index(row, 0).data().toInt(), expected[row]);
         CCar car;
         car.setId(expected[row]);
@@ -215,6 +221,7 @@ void TestCarList::readsEveryRowOfALongList()
     QVERIFY(connection.commit());
 
     QCOMPARE(cars.count(), 301);
+    QCOMPARE(cars.getAllCars().size(), 301);
     QCOMPARE(cars.getCarByRow(299).getName(), QString("Car 299"));
     QCOMPARE(cars.getCarByRow(300).getName(), QString("Default"));
     QCOMPARE(cars.getCarIndex(cars.getCarByRow(300)), 300);

@@ -33,6 +33,8 @@ private slots:
     void damagedFileIsReportedAndLeftAlone_data();
     void damagedFileIsReportedAndLeftAlone();
     void interruptedCreationLeavesNoHalfDatabase();
+    void lookupsReadOnlyTheRowsTheyNeed_data();
+    void lookupsReadOnlyTheRowsTheyNeed();
 
 private:
     CTestScope *scope = nullptr;
@@ -71,9 +73,10 @@ void TestDatabase::newOrEmptyFileGetsCurrentLayoutAndDefaultRows()
     }
 
     CDatabaseFixture file("tempovik.db");
-    QCOMPARE(file.userVersion(), 3);
-    const QMap<QString, QStringList> current = CDatabaseFixture::layout(3);
+    QCOMPARE(file.userVersion(), 4);
+    const QMap<QString, QStringList> current = CDatabaseFixture::layout(4);
     QCOMPARE(file.describeFile(), CDatabaseFixture::describe(current));
+    QCOMPARE(file.describeIndexes(), CDatabaseFixture::indexes(4));
 
     QCOMPARE(file.rows("SELECT * FROM raceways"),
         QStringList { "1|DEFAULT|24|2|127|0|0|0|0|0|0|0|1|Test|X|200|0|NULL|NULL" });
@@ -97,7 +100,7 @@ void TestDatabase::currentFileIsOpenedUnchanged()
     {
         CDatabaseReference database;
         QCOMPARE(database->getStatus(), CDatabase::Status::Ready);
-        QCOMPARE(database->getDatabaseVersion(), 3);
+        QCOMPARE(database->getDatabaseVersion(), 4);
     }
     QCOMPARE(fileBytes("tempovik.db"), before);
     QVERIFY(backupsInWorkingDirectory().isEmpty());
@@ -139,7 +142,7 @@ void TestDatabase::oldFileIsBackedUpBeforeMigration()
     QCOMPARE(backups.size(), 1);
     QVERIFY2(possibleNames.contains(backups.first()), qPrintable(backups.first()));
     QCOMPARE(fileBytes(backups.first()), original);
-    QCOMPARE(CDatabaseFixture("tempovik.db").userVersion(), 3);
+    QCOMPARE(CDatabaseFixture("tempovik.db").userVersion(), 4);
 }
 
 void TestDatabase::backupOfTheSameSecondIsReplaced()
@@ -307,6 +310,57 @@ void TestDatabase::interruptedCreationLeavesNoHalfDatabase()
         checkWhole("completed after a kill");
         QVERIFY(backupsInWorkingDirectory().isEmpty());
         QVERIFY(QDir::setCurrent(home.path()));
+    }
+}
+
+void TestDatabase::lookupsReadOnlyTheRowsTheyNeed_data()
+{
+    QTest::addColumn<QString>("statement");
+
+    const QString fastestLaps = "SELECT id, time FROM fastestLapTimes WHERE ";
+    const QString shortestFirst = " ORDER BY time ASC, id ASC";
+    QTest::newRow("laps of a participant") << "SELECT time FROM laps WHERE participantId = ? "
+                                              "ORDER BY id ASC";
+    QTest::newRow("participants of a race") << "SELECT id FROM raceParticipants WHERE raceId = ? "
+                                               "ORDER BY id ASC";
+    QTest::newRow("laps of a race") << "DELETE FROM laps WHERE participantId IN "
+                                       "(SELECT id FROM raceParticipants WHERE raceId = ?)";
+    QTest::newRow("race by start date") << "SELECT id FROM races ORDER BY date ASC, id ASC "
+                                           "LIMIT 1 OFFSET ?";
+    QTest::newRow("lanes of a raceway") << "SELECT id FROM tracks WHERE racewayId = ? "
+                                           "ORDER BY noOfTrack ASC, id ASC";
+    QTest::newRow("best lap of driver and car") << fastestLaps
+            + "racewayId = ? AND trackId = ? AND carId = ? AND driverId = ?" + shortestFirst;
+    QTest::newRow("best lap of car on lane")
+        << fastestLaps + "racewayId = ? AND trackId = ? AND carId = ?" + shortestFirst;
+    QTest::newRow("best lap of car") << fastestLaps + "carId = ? AND racewayId = ?" + shortestFirst;
+    QTest::newRow("best lap of driver")
+        << fastestLaps + "driverId = ? AND racewayId = ?" + shortestFirst;
+    QTest::newRow("best laps of raceway, shown")
+        << "SELECT f.id, d.name, c.name, t.noOfTrack, f.time FROM fastestLapTimes f "
+           "LEFT OUTER JOIN cars c ON c.id = f.carId LEFT OUTER JOIN driver d ON d.id = f.driverId "
+           "LEFT OUTER JOIN tracks t ON t.id = f.trackId WHERE f.racewayId = ? "
+           "ORDER BY f.time ASC, f.id ASC";
+    QTest::newRow("tournament participants")
+        << "SELECT driverId FROM tournamentParticipants WHERE tournamentId = ?";
+    QTest::newRow("tournament heats")
+        << "SELECT raceId FROM tournamentHeats WHERE tournamentId = ?";
+}
+
+void TestDatabase::lookupsReadOnlyTheRowsTheyNeed()
+{
+    QFETCH(QString, statement);
+    CDatabaseReference database;
+    QSqlQuery plan;
+    QVERIFY(plan.prepare("EXPLAIN QUERY PLAN " + statement));
+    for (int value = 0; value < statement.count('?'); ++value)
+        plan.addBindValue(1);
+    QVERIFY(plan.exec());
+    // A table read from end to end, rather than searched or walked in an index's order.
+    const QRegularExpression wholeTable("^SCAN (TABLE )?\\w+( AS \\w+)?$");
+    while (plan.next()) {
+        const QString step = plan.value(3).toString();
+        QVERIFY2(!wholeTable.match(step).hasMatch(), qPrintable(step));
     }
 }
 

@@ -106,9 +106,13 @@ void TestDriverList::equalNamesShareOneOrderEverywhere()
     QCOMPARE(shown->rowCount(), list->count());
     QCOMPARE(shown->headerData(0, Qt::Horizontal).toString(), QString("Id"));
     QCOMPARE(shown->headerData(1, Qt::Horizontal).toString(), QString("Name"));
+    const QList<CDriver> all = list->getAllDrivers();
+    QCOMPARE(all.size(), shown->rowCount());
     for (int row = 0; row < shown->rowCount(); ++row) {
         const CDriver driver = list->getDriver(row);
         QCOMPARE(shown->index(row, 0).data().toInt(), driver.getId());
+        QCOMPARE(all.at(row).getId(), driver.getId());
+        QCOMPARE(all.at(row).getName(), driver.getName());
         QCOMPARE(list->getDriverIndex(driver), row);
     }
     QCOMPARE(storedNames(), (QStringList { "---", "Anna", "Max", "Max", "Max", "Zoe" }));
@@ -170,6 +174,7 @@ void TestDriverList::readsBeyondTheFirstFetch()
 
     QCOMPARE(list->count(), 301);
     QCOMPARE(list->getIdNameModel()->rowCount(), 301);
+    QCOMPARE(list->getAllDrivers().size(), 301);
     const CDriver last = list->getDriver(300);
     QCOMPARE(last.getName(), QString("Fahrer 300"));
     QCOMPARE(list->getDriverIndex(last), 300);

@@ -28,6 +28,7 @@ private slots:
     void failedStepIsRolledBack_data();
     void failedStepIsRolledBack();
     void existingColumnDoesNotStopAStep();
+    void indexesLeaveEveryRowAsItWas();
 
 private:
     static void addOldVersions();
@@ -51,7 +52,7 @@ void TestMigration::cleanup()
 void TestMigration::addOldVersions()
 {
     QTest::addColumn<int>("version");
-    for (int version = -2; version <= 2; ++version)
+    for (int version = -2; version <= 3; ++version)
         QTest::addRow("version %d", version) << version;
 }
 
@@ -79,8 +80,9 @@ void TestMigration::reachesCurrentLayoutWithBackup()
     }
 
     CDatabaseFixture file("tempovik.db");
-    QCOMPARE(file.userVersion(), 3);
-    QCOMPARE(file.describeFile(), CDatabaseFixture::describe(CDatabaseFixture::layout(3)));
+    QCOMPARE(file.userVersion(), 4);
+    QCOMPARE(file.describeFile(), CDatabaseFixture::describe(CDatabaseFixture::layout(4)));
+    QCOMPARE(file.describeIndexes(), CDatabaseFixture::indexes(4));
 
     const QStringList backups = backupsInWorkingDirectory();
     QCOMPARE(backups.size(), 1);
@@ -225,10 +227,12 @@ void TestMigration::failedStepIsRolledBack_data()
     QTest::addColumn<int>("reachedVersion");
 
     // The table each step fails on: cars are rebuilt in step -1 to 0 with their participants,
-    // altered in step 1 to 2, and races are altered in step 2 to 3.
+    // altered in step 1 to 2, races are altered in step 2 to 3, and the tournament heats get
+    // the last index of step 3 to 4.
     QTest::newRow("step -1 to 0") << -1 << "raceParticipants" << -1;
     QTest::newRow("step 1 to 2 after step 0 to 1") << 0 << "cars" << 1;
     QTest::newRow("step 2 to 3") << 2 << "races" << 2;
+    QTest::newRow("step 3 to 4") << 3 << "tournamentHeats" << 3;
 }
 
 void TestMigration::failedStepIsRolledBack()
@@ -253,6 +257,7 @@ void TestMigration::failedStepIsRolledBack()
     QMap<QString, QStringList> reached = CDatabaseFixture::layout(reachedVersion);
     reached.remove(missingTable);
     QCOMPARE(file.describeFile(), CDatabaseFixture::describe(reached));
+    QCOMPARE(file.describeIndexes(), CDatabaseFixture::indexes(reachedVersion));
     QCOMPARE(backupsInWorkingDirectory().size(), 1);
 }
 
@@ -268,9 +273,28 @@ void TestMigration::existingColumnDoesNotStopAStep()
         QCOMPARE(database->getStatus(), CDatabase::Status::Ready);
     }
     CDatabaseFixture file("tempovik.db");
-    QCOMPARE(file.userVersion(), 3);
-    QCOMPARE(file.columns("cars"), CDatabaseFixture::layout(3).value("cars"));
-    QCOMPARE(file.columns("races"), CDatabaseFixture::layout(3).value("races"));
+    QCOMPARE(file.userVersion(), 4);
+    QCOMPARE(file.columns("cars"), CDatabaseFixture::layout(4).value("cars"));
+    QCOMPARE(file.columns("races"), CDatabaseFixture::layout(4).value("races"));
+}
+
+void TestMigration::indexesLeaveEveryRowAsItWas()
+{
+    const QStringList tables = CDatabaseFixture::layout(3).keys();
+    const auto everyRow = [&tables] {
+        CDatabaseFixture file("tempovik.db");
+        QStringList rows;
+        for (const QString &table : tables)
+            rows << table << file.rows("SELECT * FROM " + table + " ORDER BY id");
+        return rows;
+    };
+    QVERIFY(CDatabaseFixture("tempovik.db").create(3));
+    const QStringList before = everyRow();
+    {
+        CDatabaseReference database;
+        QCOMPARE(database->getStatus(), CDatabase::Status::Ready);
+    }
+    QCOMPARE(everyRow(), before);
 }
 
 TEMPOVIK_TEST(TestMigration)

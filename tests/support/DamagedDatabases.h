@@ -54,7 +54,7 @@ inline bool writeDatabaseOfManyPages()
         QStringLiteral("CREATE TABLE driver (id INTEGER PRIMARY KEY AUTOINCREMENT, "
                        "name VARCHAR(255))"),
         QStringLiteral("CREATE TABLE laps (id INTEGER PRIMARY KEY, time INTEGER, padding BLOB)"),
-        QStringLiteral("PRAGMA user_version = 3") };
+        QStringLiteral("PRAGMA user_version = 4") };
     for (int lap = 0; lap < 200; ++lap)
         statements << QStringLiteral("INSERT INTO laps (time, padding) VALUES (%1, "
                                      "zeroblob(1000))")
