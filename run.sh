@@ -11,8 +11,10 @@ ensure_packages
 say "Configuring build/release (Release)"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
 
-say "Building with $(cpu_count) jobs"
-cmake --build build/release --parallel "$(cpu_count)"
+# Only the program and what it links (its translations among them): the tests and
+# benchmarks are test.sh's business.
+say "Building the program with $(cpu_count) jobs"
+cmake --build build/release --parallel "$(cpu_count)" --target tempovik
 
 program="$PWD/build/release/src/app/tempovik"
 data_dir="${XDG_DATA_HOME:-$HOME/.local/share}/Tempovik"
