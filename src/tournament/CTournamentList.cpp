@@ -86,14 +86,12 @@ bool writeHeats(const CTournament &tournament, int tournamentId, const char *cal
 {
     for (int index = 0; index < tournament.getHeatCount(); ++index) {
         const CTournamentHeat *heat = tournament.getHeat(index);
-        const CRace *race = heat->getRace();
-        // A race is kept once it has been run.
-        const bool raceRun = race && !race->getRaceStartTimeAndDate().isNull();
         QSqlRecord record;
         appendField(record, QStringLiteral("tournamentId"), tournamentId);
         appendField(record, QStringLiteral("raceId"), UnusedRaceId);
         appendField(record, QStringLiteral("raceObject"),
-            raceRun ? QVariant(compactJson(race->toJson())) : QVariant(QVariant::ByteArray));
+            heat->hasRunRace() ? QVariant(compactJson(heat->getRace()->toJson()))
+                               : QVariant(QVariant::ByteArray));
         appendField(record, QStringLiteral("heatParticipants"),
             idsOfLanes([heat](int lane) { return heat->getParticipant(lane); }));
         appendField(record, QStringLiteral("heatParticipantsDriver"),

@@ -43,9 +43,9 @@ void CTournament::calculateStandings()
     // Member j of a heat's race drove the j-th occupied lane; members beyond them were added
     // by the race engine and belong to no participant.
     for (const auto &heat : heats) {
-        const CRace *race = heat->getRace();
-        if (!race)
+        if (!heat->hasRunRace())
             continue;
+        const CRace *race = heat->getRace();
         const QVector<int> lanes = heat->getOccupiedLanes();
         const int members = std::min(race->getNumberOfRaceMembers(), int(lanes.size()));
         for (int member = 0; member < members; ++member) {

@@ -32,6 +32,7 @@ CTournament tournamentWithRaces(int participants, int winningCondition, const Ra
             heat->setDriver(tournament.getDriver(race.at(lane).participant - 1), lane);
         }
         heat->createRace(raceSettings);
+        heat->getRace()->setRaceStartTimeAndDate(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
         for (int lane = 0; lane < race.size(); ++lane)
             heat->getRace()->getRaceMemberObject(lane)->setResult(
                 memberResult(race.at(lane).result, winningCondition));
@@ -39,22 +40,6 @@ CTournament tournamentWithRaces(int participants, int winningCondition, const Ra
     }
     tournament.setHeats(std::move(heats));
     return tournament;
-}
-
-// Each row as "P2 63 18": driver, result and points.
-QStringList rowsOf(const CTournament &tournament)
-{
-    QStringList rows;
-    for (int row = 0; row < tournament.getStandingsCount(); ++row) {
-        const CParticipantSummary summary = tournament.getStandingsRow(row);
-        if (summary.getPosition() != row + 1)
-            rows << QStringLiteral("position %1 at row %2").arg(summary.getPosition()).arg(row);
-        rows << QStringLiteral("%1 %2 %3")
-                    .arg(summary.getDriver().getName())
-                    .arg(summary.getResult())
-                    .arg(summary.getPoints());
-    }
-    return rows;
 }
 
 } // namespace
@@ -146,10 +131,10 @@ void TestStandings::standings()
     settings.setExtraPointsMostConsistentLapTimes(50);
     tournament.setSettings(settings);
     tournament.calculateStandings();
-    QCOMPARE(rowsOf(tournament), rows);
+    QCOMPARE(standingsText(tournament), rows);
     // A second calculation starts afresh.
     tournament.calculateStandings();
-    QCOMPARE(rowsOf(tournament), rows);
+    QCOMPARE(standingsText(tournament), rows);
 }
 
 void TestStandings::sumsEveryFigure()
@@ -190,6 +175,7 @@ void TestStandings::membersCountForTheLaneTheyDrove()
     heat->setParticipant(2, 1);
     heat->setParticipant(0, 3);
     heat->createRace(CRaceSettings());
+    heat->getRace()->setRaceStartTimeAndDate(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
     heat->getRace()->addRaceMember(storedDriver(6, "Bernd"), CCar());
     const QVector<quint32> laps { 7, 9, 40 };
     for (int member = 0; member < 3; ++member)

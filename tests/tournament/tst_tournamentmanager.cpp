@@ -8,6 +8,7 @@
 #include "EnglishTexts.h"
 #include "SqlStatements.h"
 #include "TestRegistry.h"
+#include "TournamentTestData.h"
 
 #include <QPushButton>
 #include <QSqlQuery>
@@ -226,6 +227,7 @@ private slots:
     void scripts();
     void repeatRunsAFreshRaceOfTheHeat();
     void newManagerGoesOnWhereTheStoredOneStood();
+    void pausedTournamentCountsTheHeatsRun();
     void fileRoundTrip();
     void badFilesLeaveTheTournament_data();
     void badFilesLeaveTheTournament();
@@ -391,6 +393,29 @@ void TestTournamentManager::newManagerGoesOnWhereTheStoredOneStood()
         QCOMPARE(race->getName(), QStringLiteral("%1. Lauf").arg(heat + 1));
         QVERIFY(race->getRaceStartTimeAndDate().isValid());
     }
+}
+
+// Pausing between heats leaves the next heat's race prepared but not run: the standings shown
+// count the heats run, as the stored tournament does.
+void TestTournamentManager::pausedTournamentCountsTheHeatsRun()
+{
+    CManagerRig rig([](CTournament &tournament) {
+        threeParticipants(tournament);
+        CRaceSettings lowestAverage = tournament.getRaceSettings();
+        lowestAverage.setWinningCondition(3);
+        tournament.setRaceSettings(lowestAverage);
+    });
+    rig.run({ "start", "continue", "finish", "abort" });
+    CTournament *paused = rig.manager->getTournament();
+    QCOMPARE(paused->getCurrentHeatIndex(), 0);
+    QVERIFY(paused->getHeat(1)->getRace());
+    paused->calculateStandings();
+    const QStringList shown = standingsText(*paused);
+    QCOMPARE(shown, (QStringList { "Bernd 0 25", "Carla 0 18", "Anna 3000 15" }));
+
+    rig.act("restart");
+    rig.manager->getTournament()->calculateStandings();
+    QCOMPARE(standingsText(*rig.manager->getTournament()), shown);
 }
 
 void TestTournamentManager::fileRoundTrip()
