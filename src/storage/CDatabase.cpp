@@ -195,6 +195,10 @@ void CDatabase::openDatabase(const QString &fileName)
         status = Status::BackupFailed;
     else if (!migrateDatabaseToCurrent(version))
         status = Status::MigrationFailed;
+    // Every statement of the program expects the current layout: a file that did not reach it
+    // may be read, but nothing is written into it.
+    if (status != Status::Ready)
+        execute(QStringLiteral("PRAGMA query_only = ON"));
 }
 
 bool CDatabase::open()

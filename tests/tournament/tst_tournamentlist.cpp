@@ -163,9 +163,18 @@ void TestTournamentList::roundTrip_data()
 {
     QTest::addColumn<TournamentMaker>("make");
     QTest::addColumn<QStringList>("participants");
+    // A heat whose race was prepared but not run, which loads without it; -1 for none.
+    QTest::addColumn<int>("preparedHeat");
 
     QTest::newRow("one race run, one not")
-        << TournamentMaker(halfRun) << QStringList({ "2|2", "3|1" });
+        << TournamentMaker(halfRun) << QStringList({ "2|2", "3|1" }) << -1;
+    // Paused between heats: the manager took the advance to the next heat back.
+    QTest::newRow("paused, next heat prepared") << TournamentMaker([](CStoredParts &parts) {
+        CTournament tournament = halfRun(parts);
+        tournament.nextHeat();
+        tournament.goToPreviousHeat();
+        return tournament;
+    }) << QStringList({ "2|2", "3|1" }) << 1;
     QTest::newRow("finished, every race run") << TournamentMaker([](CStoredParts &parts) {
         CTournament tournament = halfRun(parts);
         runNextHeat(tournament, { { 13, 13, 59000, 4700, 4900 }, { 10 } });
@@ -173,7 +182,7 @@ void TestTournamentList::roundTrip_data()
         tournament.setTournamentStatus(CTournament::Finished);
         tournament.setChampionshipId(3);
         return tournament;
-    }) << QStringList({ "2|2", "3|1" });
+    }) << QStringList({ "2|2", "3|1" }) << -1;
     QTest::newRow("two drivers with eight fixed cars") << TournamentMaker([](CStoredParts &parts) {
         CTournament tournament = parts.tournament(QStringLiteral("Gleiche Autos"));
         CTournamentSettings settings;
@@ -183,7 +192,7 @@ void TestTournamentList::roundTrip_data()
             tournament.addCar(parts.newCar(QStringLiteral("Slot %1").arg(car)));
         tournament.resetHeats();
         return tournament;
-    }) << QStringList({ "2|2", "3|1", "-1|3", "-1|4", "-1|5", "-1|6", "-1|7", "-1|8" });
+    }) << QStringList({ "2|2", "3|1", "-1|3", "-1|4", "-1|5", "-1|6", "-1|7", "-1|8" }) << -1;
     // The rows older versions wrote for participants beyond the car list.
     QTest::newRow("three drivers, one car") << TournamentMaker([](CStoredParts &parts) {
         CTournament tournament;
@@ -193,27 +202,35 @@ void TestTournamentList::roundTrip_data()
         tournament.addCar(parts.car(2));
         tournament.resetHeats();
         return tournament;
-    }) << QStringList({ "2|2", "3|-1", "1|-1" });
+    }) << QStringList({ "2|2", "3|-1", "1|-1" }) << -1;
     QTest::newRow("configured, not planned") << TournamentMaker([](CStoredParts &parts) {
         CTournament tournament = parts.tournament(QStringLiteral("Neu"));
         tournament.resetHeats();
         tournament.setChampionshipId(5);
         return CTournament(tournament);
-    }) << QStringList({ "2|2", "3|1" });
+    }) << QStringList({ "2|2", "3|1" }) << -1;
 }
 
 void TestTournamentList::roundTrip()
 {
     QFETCH(TournamentMaker, make);
     QFETCH(QStringList, participants);
+    QFETCH(int, preparedHeat);
 
     CTournament tournament = make(*parts);
+    tournament.calculateStandings();
     const int id = list->addTournament(tournament, false);
     QCOMPARE(id, 1);
     QCOMPARE(
         file->rows("SELECT driverId, carId FROM tournamentParticipants ORDER BY id"), participants);
     tournament.setId(id);
-    const CTournament loaded = list->loadTournament(0);
+    CTournament loaded = list->loadTournament(0);
+    loaded.calculateStandings();
+    QCOMPARE(standingsText(loaded), standingsText(tournament));
+    if (preparedHeat >= 0) {
+        QVERIFY(!loaded.getHeat(preparedHeat)->getRace());
+        tournament.getHeat(preparedHeat)->setRace(nullptr);
+    }
     QCOMPARE(loaded.toJson(), tournament.toJson());
     QCOMPARE(list->loadTournamentById(id).toJson(), tournament.toJson());
     QCOMPARE(notices, 0);
