@@ -124,6 +124,8 @@ public:
     // Standings: one row per participant from the results of the heats' races, ordered by
     // the winning condition, numbered and given points.
     void calculateStandings();
+    // Under a time-based winning condition a race without a counted lap adds only its laps and
+    // driving time: it gives no result and is no race counted.
     static void addRaceResult(
         int winningCondition, const CRaceMemberResult &result, CParticipantSummary &row);
     void sortStandings(int winningCondition);

@@ -411,7 +411,7 @@ void TestTournamentManager::pausedTournamentCountsTheHeatsRun()
     QVERIFY(paused->getHeat(1)->getRace());
     paused->calculateStandings();
     const QStringList shown = standingsText(*paused);
-    QCOMPARE(shown, (QStringList { "Bernd 0 25", "Carla 0 18", "Anna 3000 15" }));
+    QCOMPARE(shown, (QStringList { "Anna 3000 25", "Bernd 0 18", "Carla 0 15" }));
 
     rig.act("restart");
     rig.manager->getTournament()->calculateStandings();
