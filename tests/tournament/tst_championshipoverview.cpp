@@ -216,9 +216,11 @@ void TestChampionshipOverview::standingsSumThePointsOfTheTournaments_data()
 
     const QString german = "Position;Fahrer;Fahrzeug;Rundenzahl;Fahrzeit;Beste Rundenzeit;"
                            "Durchschnittszeit;Punkte";
-    const QStringList byLaps { "1;Ben;Wagen 2;38;\"02:00:000\t\";\"00:02:900\t\";\"00:03:150\t\";43",
+    const QStringList byLaps {
+        "1;Ben;Wagen 2;38;\"02:00:000\t\";\"00:02:900\t\";\"00:03:150\t\";43",
         "2;Anna;Wagen 1;20;\"01:00:000\t\";\"00:02:900\t\";\"00:03:000\t\";25",
-        "3;Cem;Wagen 2;18;\"01:00:000\t\";\"00:03:100\t\";\"00:03:300\t\";18" };
+        "3;Cem;Wagen 2;18;\"01:00:000\t\";\"00:03:100\t\";\"00:03:300\t\";18"
+    };
     QTest::newRow("German") << false << 1 << byLaps << german;
     QTest::newRow("English") << true << 1 << byLaps
                              << "Position;Driver;Car;Number of laps;Driving time;Fastest lap;"
@@ -465,6 +467,12 @@ void TestChampionshipOverview::refusesFilesThatCannotBeImported_data()
                                 << notAFile;
     QTest::newRow("larger than 64 MiB")
         << finished + QByteArray(64 * 1024 * 1024, ' ') << refused << notAFile;
+    CTournament crowded = finishedTournament("Cup", Summer, "Anna", "Ben");
+    while (!crowded.hasTooManyParticipants())
+        crowded.addDriver(storedDriver(crowded.getDriverCount() + 1, "Gast"));
+    QTest::newRow("beyond the participant limit")
+        << crowded.toFileContent() << refused
+        << "mit 1001 Teilnehmern. Ein Wettkampf kann höchstens 1000 Teilnehmer haben.";
     QTest::newRow("unreadable") << QByteArray() << refused << "konnte nicht gelesen werden";
 }
 

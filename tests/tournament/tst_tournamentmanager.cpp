@@ -8,7 +8,7 @@
 #include "EnglishTexts.h"
 #include "SqlStatements.h"
 #include "TestRegistry.h"
-#include "TournamentTestData.h"
+#include "TournamentStorageData.h"
 
 #include <QPushButton>
 #include <QSqlQuery>
@@ -228,6 +228,7 @@ private slots:
     void repeatRunsAFreshRaceOfTheHeat();
     void newManagerGoesOnWhereTheStoredOneStood();
     void pausedTournamentCountsTheHeatsRun();
+    void laterHeatsAreStoredOneByOne();
     void fileRoundTrip();
     void badFilesLeaveTheTournament_data();
     void badFilesLeaveTheTournament();
@@ -418,6 +419,24 @@ void TestTournamentManager::pausedTournamentCountsTheHeatsRun()
     QCOMPARE(standingsText(*rig.manager->getTournament()), shown);
 }
 
+// The first store after a start writes the planned heats; every later one only the
+// tournament's row and the row of the heat just run, and the next program start reads back
+// what ran.
+void TestTournamentManager::laterHeatsAreStoredOneByOne()
+{
+    CManagerRig rig(threeParticipants);
+    rig.run({ "start", "continue", "finish", "continue" });
+    QVERIFY(logTournamentWrites());
+    rig.run({ "finish", "continue", "finish" });
+    QCOMPARE(rig.log.constLast(), QString("results"));
+    QCOMPARE(loggedTournamentWrites(),
+        (QStringList { "UPDATE tournaments|2", "UPDATE tournamentHeats|2" }));
+
+    const QJsonObject finished = rig.manager->getTournament()->toJson();
+    rig.act("restart");
+    QCOMPARE(rig.manager->getTournament()->toJson(), finished);
+}
+
 void TestTournamentManager::fileRoundTrip()
 {
     CManagerRig rig(threeParticipants);
@@ -449,6 +468,9 @@ void TestTournamentManager::badFilesLeaveTheTournament_data()
     QTest::newRow("not JSON") << QByteArray("Rundenzeiten\n1;2;3") << noTournament;
     QTest::newRow("an array") << QByteArray("[{\"heatVector\": []}]") << noTournament;
     QTest::newRow("another JSON object") << QByteArray("{\"cars\": []}") << noTournament;
+    QTest::newRow("beyond the participant limit")
+        << tournamentOf(CTournament::MaxParticipants + 1, Lanes).toFileContent()
+        << "mit 1001 Teilnehmern. Ein Wettkampf kann höchstens 1000 Teilnehmer haben.";
     QTest::newRow("too large") << QByteArray("{\"heatVector\": []")
             + QByteArray(64 * 1024 * 1024, ' ')
             + "}" << noTournament;
