@@ -94,8 +94,9 @@ inline void runNextHeat(CTournament &tournament, const QVector<RaceResult> &resu
             memberResult(results.at(member), winningCondition));
 }
 
-// Each row of the standings as "P2 63 18": driver, result and points.
-inline QStringList standingsText(const CTournament &tournament)
+// Each row of the standings as "P2 63 18": driver, result and points, and with `withRaces` the
+// races counted ("P2 63 18 in 3").
+inline QStringList standingsText(const CTournament &tournament, bool withRaces = false)
 {
     QStringList rows;
     for (int row = 0; row < tournament.getStandingsCount(); ++row) {
@@ -105,7 +106,8 @@ inline QStringList standingsText(const CTournament &tournament)
         rows << QStringLiteral("%1 %2 %3")
                     .arg(summary.getDriver().getName())
                     .arg(summary.getResult())
-                    .arg(summary.getPoints());
+                    .arg(summary.getPoints())
+                + (withRaces ? QStringLiteral(" in %1").arg(summary.getRaceCount()) : QString());
     }
     return rows;
 }

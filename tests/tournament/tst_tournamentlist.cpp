@@ -231,7 +231,7 @@ void TestTournamentList::roundTrip()
     tournament.setId(id);
     CTournament loaded = list->loadTournament(0);
     loaded.calculateStandings();
-    QCOMPARE(standingsText(loaded), standingsText(tournament));
+    QCOMPARE(standingsText(loaded, true), standingsText(tournament, true));
     if (preparedHeat >= 0) {
         QVERIFY(!loaded.getHeat(preparedHeat)->getRace());
         tournament.getHeat(preparedHeat)->setRace(nullptr);

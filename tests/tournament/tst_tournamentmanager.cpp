@@ -402,21 +402,21 @@ void TestTournamentManager::pausedTournamentCountsTheHeatsRun()
 {
     CManagerRig rig([](CTournament &tournament) {
         threeParticipants(tournament);
-        CRaceSettings lowestAverage = tournament.getRaceSettings();
-        lowestAverage.setWinningCondition(3);
-        tournament.setRaceSettings(lowestAverage);
+        CRaceSettings mostLaps = tournament.getRaceSettings();
+        mostLaps.setWinningCondition(1);
+        tournament.setRaceSettings(mostLaps);
     });
     rig.run({ "start", "continue", "finish", "abort" });
     CTournament *paused = rig.manager->getTournament();
     QCOMPARE(paused->getCurrentHeatIndex(), 0);
     QVERIFY(paused->getHeat(1)->getRace());
     paused->calculateStandings();
-    const QStringList shown = standingsText(*paused);
-    QCOMPARE(shown, (QStringList { "Anna 3000 25", "Bernd 0 18", "Carla 0 15" }));
+    const QStringList shown = standingsText(*paused, true);
+    QCOMPARE(shown, (QStringList { "Anna 1 25 in 1", "Bernd 0 18 in 1", "Carla 0 15 in 1" }));
 
     rig.act("restart");
     rig.manager->getTournament()->calculateStandings();
-    QCOMPARE(standingsText(*rig.manager->getTournament()), shown);
+    QCOMPARE(standingsText(*rig.manager->getTournament(), true), shown);
 }
 
 // The first store after a start writes the planned heats; every later one only the
