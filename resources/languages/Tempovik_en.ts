@@ -1875,6 +1875,14 @@
 <context>
     <name>CHeatOverviewWidget</name>
     <message>
+        <source>Rennen</source>
+        <translation>Heat</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Lane %1</translation>
+    </message>
+    <message>
         <source>Teilnehmer %1</source>
         <translation>Participant %1</translation>
     </message>
@@ -3189,11 +3197,22 @@
     </message>
 </context>
 <context>
-    <name>CTournamentManager</name>
+    <name>CTournament</name>
+    <message>
+        <source>Die Datei %1 enthält einen Wettkampf mit %2 Teilnehmern.</source>
+        <translation>The file %1 holds a tournament of %2 participants.</translation>
+    </message>
     <message>
         <source>%1. Lauf</source>
         <translation>Heat %1</translation>
     </message>
+    <message>
+        <source>Ein Wettkampf kann höchstens %1 Teilnehmer haben.</source>
+        <translation>A tournament can have at most %1 participants.</translation>
+    </message>
+</context>
+<context>
+    <name>CTournamentManager</name>
     <message>
         <source>Wettkampf auf aktuelle Rennstrecke anpassen?</source>
         <translation>Adapt tournament to the current raceway?</translation>

@@ -273,6 +273,8 @@ void CTempovikMain::connectTournamentManager()
         &CTempovikMainDialog::tournamentSummaryDialogTrigger);
     connect(manager, &CTournamentManager::startTournamentRace, logic,
         &CRaceLogic::startTournamentRace);
+    connect(manager, &CTournamentManager::startTournamentRace, window,
+        &CTempovikMainDialog::showTournamentRaceInfo);
     connect(manager, &CTournamentManager::stopTournamentRace, logic, &CRaceLogic::vStop);
     connect(logic, &CRaceLogic::RaceStopped, manager, &CTournamentManager::tournamentRaceFinished);
     connect(logic, &CRaceLogic::RaceCancelled, manager,

@@ -1,5 +1,6 @@
 #include "CChampionship.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QSet>
 
@@ -39,15 +40,20 @@ void CChampionship::removeTournament(int index)
 void CChampionship::calculateStandings()
 {
     standings.clear();
+    // The row of each participant's name: a search through all rows for every tournament row
+    // grows with the square of the participants.
+    QHash<QString, int> rowOfName;
     for (const CTournament &tournament : qAsConst(tournaments)) {
         CTournament ranked(tournament);
         ranked.calculateStandings();
         for (int index = 0; index < ranked.getDriverCount(); ++index) {
             const CParticipantSummary row = ranked.getStandingsRow(index);
-            const int found = findStandingsRow(row.getDriver());
-            if (found >= 0) {
-                accumulateResult(found, row);
+            const QString name = row.getDriver().getName();
+            const auto found = rowOfName.constFind(name);
+            if (found != rowOfName.constEnd()) {
+                accumulateResult(found.value(), row);
             } else {
+                rowOfName.insert(name, int(standings.size()));
                 standings.push_back(row);
                 standings.back().setResult(row.getPoints());
             }

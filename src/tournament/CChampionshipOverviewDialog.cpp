@@ -343,6 +343,11 @@ void CChampionshipOverviewDialog::importTournament()
         return;
     }
     CTournament tournament = CTournament::fromJson(document.object());
+    if (tournament.hasTooManyParticipants()) {
+        refuseImport(refused,
+            CTournament::tooManyParticipantsInFileText(shownName, tournament.getDriverCount()));
+        return;
+    }
     if (tournament.getTournamentStatus() != CTournament::Finished) {
         refuseImport(refused,
             tr("Der ausgewählte Wettkampf ist nicht abgeschlossen. Es können nur abgeschlossene "

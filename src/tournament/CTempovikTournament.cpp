@@ -534,6 +534,11 @@ CParticipantWidget *CTempovikTournament::addParticipantRow()
 
 void CTempovikTournament::onAddRaceParticipantButtonPressed()
 {
+    if (participantRows.size() >= CTournament::MaxParticipants) {
+        QMessageBox::information(
+            this, tr("Teilnehmer hinzufügen"), CTournament::participantLimitText());
+        return;
+    }
     addParticipantRow();
     updateCarModelForAll();
     updateDriverModelForAll();

@@ -118,6 +118,24 @@ CCar CTournament::getCar(int index) const
     return index >= 0 && index < cars.size() ? cars.at(index) : CCar();
 }
 
+QString CTournament::participantLimitText()
+{
+    return tr("Ein Wettkampf kann höchstens %1 Teilnehmer haben.").arg(MaxParticipants);
+}
+
+QString CTournament::tooManyParticipantsInFileText(const QString &fileName, int participants)
+{
+    return tr("Die Datei %1 enthält einen Wettkampf mit %2 Teilnehmern.")
+               .arg(fileName)
+               .arg(participants)
+        + QLatin1Char(' ') + participantLimitText();
+}
+
+QString CTournament::heatName(int heatIndex)
+{
+    return tr("%1. Lauf").arg(heatIndex + 1);
+}
+
 CTournamentHeat *CTournament::getHeat(int index) const
 {
     return index >= 0 && index < getHeatCount() ? heats[size_t(index)].get() : nullptr;

@@ -10,6 +10,7 @@
 #include "CTournamentSettings.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
@@ -24,7 +25,11 @@
 // and their races.
 class CTournament
 {
+    Q_DECLARE_TR_FUNCTIONS(CTournament)
+
 public:
+    // More than any club runs; every plan stays within some thousand heats.
+    static constexpr int MaxParticipants = 1000;
     // The id of a tournament that has no row in the database.
     static constexpr int NotStoredId = -1;
     static constexpr int NoChampionship = -1;
@@ -89,6 +94,13 @@ public:
     CCar getCar(int index) const;
     // An index of the driver list: every other index in a heat is an empty lane.
     bool isParticipant(int index) const { return index >= 0 && index < drivers.size(); }
+    bool hasTooManyParticipants() const { return getDriverCount() > MaxParticipants; }
+    // The text that tells the most participants a tournament takes.
+    static QString participantLimitText();
+    // The text that refuses a file whose tournament has that many participants.
+    static QString tooManyParticipantsInFileText(const QString &fileName, int participants);
+    // "3. Lauf" for the heat of index 2, in the language shown.
+    static QString heatName(int heatIndex);
 
     // Heats, in running order. Pointers stay owned by the tournament and valid until the
     // heats are replaced.
@@ -108,7 +120,8 @@ public:
     void setHeats(Heats readHeats);
 
     // Heat plans: the plan of the mode on the raceway's lanes (eight at most), with the lanes
-    // filled; the current heat index stays. resetHeats starts again before the first heat.
+    // filled; none for too many participants. The current heat index stays. resetHeats starts
+    // again before the first heat.
     void createHeats();
     void resetHeats();
     // The lane indexes of a sequence of lane numbers; entries that are no number from 1 to
@@ -124,6 +137,8 @@ public:
     // Standings: one row per participant from the results of the heats' races, ordered by
     // the winning condition, numbered and given points.
     void calculateStandings();
+    // Under a time-based winning condition a race without a counted lap adds only its laps and
+    // driving time: it gives no result and is no race counted.
     static void addRaceResult(
         int winningCondition, const CRaceMemberResult &result, CParticipantSummary &row);
     void sortStandings(int winningCondition);

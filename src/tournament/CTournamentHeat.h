@@ -40,6 +40,8 @@ public:
     // Owned by the heat; null until the heat is prepared or read with a race.
     CRace *getRace() const { return race.get(); }
     void setRace(std::unique_ptr<CRace> newRace) { race = std::move(newRace); }
+    // A race prepared for the heat counts, and is kept, only once it has been started.
+    bool hasRunRace() const { return race && !race->getRaceStartTimeAndDate().isNull(); }
     // A fresh race from the settings with one member per occupied lane, in lane order; each
     // member carries the lane it is planned for.
     void createRace(const CRaceSettings &settings);

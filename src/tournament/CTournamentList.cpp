@@ -82,28 +82,59 @@ template<typename Id> QByteArray idsOfLanes(Id idOfLane)
     return HeatIdStream::encode(ids);
 }
 
+// The first id of the statement's rows in *id; false when the statement failed.
+bool firstId(const QString &statement, const QVariantList &values, std::optional<int> &id,
+    const char *caller)
+{
+    QSqlQuery query;
+    if (!executeStatement(query, statement, values, caller))
+        return false;
+    id = query.next() ? std::optional<int>(query.value(0).toInt()) : std::nullopt;
+    return true;
+}
+
+// The columns of a heat's row but its tournament's id.
+QSqlRecord recordOfHeat(const CTournamentHeat &heat)
+{
+    QSqlRecord record;
+    appendField(record, QStringLiteral("raceId"), UnusedRaceId);
+    appendField(record, QStringLiteral("raceObject"),
+        heat.hasRunRace() ? QVariant(compactJson(heat.getRace()->toJson()))
+                          : QVariant(QVariant::ByteArray));
+    appendField(record, QStringLiteral("heatParticipants"),
+        idsOfLanes([&heat](int lane) { return heat.getParticipant(lane); }));
+    appendField(record, QStringLiteral("heatParticipantsDriver"),
+        idsOfLanes([&heat](int lane) { return heat.getDriver(lane).getId(); }));
+    appendField(record, QStringLiteral("heatParticipantsCar"),
+        idsOfLanes([&heat](int lane) { return heat.getCar(lane).getId(); }));
+    return record;
+}
+
 bool writeHeats(const CTournament &tournament, int tournamentId, const char *caller)
 {
     for (int index = 0; index < tournament.getHeatCount(); ++index) {
-        const CTournamentHeat *heat = tournament.getHeat(index);
-        const CRace *race = heat->getRace();
-        // A race is kept once it has been run.
-        const bool raceRun = race && !race->getRaceStartTimeAndDate().isNull();
-        QSqlRecord record;
+        QSqlRecord record = recordOfHeat(*tournament.getHeat(index));
         appendField(record, QStringLiteral("tournamentId"), tournamentId);
-        appendField(record, QStringLiteral("raceId"), UnusedRaceId);
-        appendField(record, QStringLiteral("raceObject"),
-            raceRun ? QVariant(compactJson(race->toJson())) : QVariant(QVariant::ByteArray));
-        appendField(record, QStringLiteral("heatParticipants"),
-            idsOfLanes([heat](int lane) { return heat->getParticipant(lane); }));
-        appendField(record, QStringLiteral("heatParticipantsDriver"),
-            idsOfLanes([heat](int lane) { return heat->getDriver(lane).getId(); }));
-        appendField(record, QStringLiteral("heatParticipantsCar"),
-            idsOfLanes([heat](int lane) { return heat->getCar(lane).getId(); }));
         if (insertRecord(heatsTable, record, caller) == 0)
             return false;
     }
     return true;
+}
+
+// The heat's row, found by its place among the rows of the tournament id, written anew; nothing
+// for an index outside the heats.
+bool rewriteHeat(const CTournament &tournament, int heatIndex, int tournamentId, const char *caller)
+{
+    const CTournamentHeat *heat = tournament.getHeat(heatIndex);
+    if (!heat)
+        return true;
+    std::optional<int> rowId;
+    return firstId(QStringLiteral("SELECT id FROM tournamentHeats WHERE tournamentId = ? "
+                                  "ORDER BY id ASC LIMIT 1 OFFSET ?"),
+               { tournamentId, heatIndex }, rowId, caller)
+        && rowId
+        && updateRecord(
+            heatsTable, recordOfHeat(*heat), QStringLiteral("id = ?"), { *rowId }, caller);
 }
 
 // The new row's id, or 0 when any of its rows could not be stored.
@@ -142,17 +173,6 @@ bool tournamentIds(QList<int> &ids, const char *caller)
         return false;
     while (query.next())
         ids << query.value(0).toInt();
-    return true;
-}
-
-// The first id of the statement's rows in *id; false when the statement failed.
-bool firstId(const QString &statement, const QVariantList &values, std::optional<int> &id,
-    const char *caller)
-{
-    QSqlQuery query;
-    if (!executeStatement(query, statement, values, caller))
-        return false;
-    id = query.next() ? std::optional<int>(query.value(0).toInt()) : std::nullopt;
     return true;
 }
 
@@ -282,6 +302,31 @@ int CTournamentList::storeAsTemporary(const CTournament &tournament)
                     "temporary record with id"
                  << id;
     return id;
+}
+
+int CTournamentList::storeHeatAsTemporary(const CTournament &tournament, int heatIndex)
+{
+    const char *caller = "CTournamentList::storeHeatAsTemporary";
+    const int id = tournament.getId();
+    std::optional<int> temporaryId;
+    if (!firstId(QStringLiteral("SELECT id FROM tournaments WHERE tempRecord = 1 ORDER BY id ASC"),
+            {}, temporaryId, caller))
+        return -1;
+    const bool holdsThePlan = temporaryId == id
+        && queryValue(QStringLiteral("SELECT COUNT(*) FROM tournamentHeats WHERE tournamentId = ?"),
+               { id }, caller)
+                .toInt()
+            == tournament.getHeatCount();
+    if (!holdsThePlan)
+        return storeAsTemporary(tournament);
+    const bool stored = runInTransaction(
+        [&]() {
+            return updateRecord(tournamentsTable, recordOfTournament(tournament),
+                       QStringLiteral("id = ?"), { id }, caller)
+                && rewriteHeat(tournament, heatIndex, id, caller);
+        },
+        caller);
+    return stored ? id : -1;
 }
 
 CTournament CTournamentList::loadTournament(int position)

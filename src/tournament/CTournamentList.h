@@ -49,6 +49,12 @@ public:
     // Rewrites the temporary row, or adds it when there is none; its id, or -1 when the
     // previous temporary row had to be kept.
     int storeAsTemporary(const CTournament &tournament);
+    // After a heat: rewrites the temporary row and that heat's row alone, in one transaction,
+    // for the caller vouches that every other heat is stored as the tournament holds it. When
+    // the temporary row is not the tournament's or holds another number of heats, the whole
+    // tournament is stored as storeAsTemporary does. The temporary row's id, or -1 when nothing
+    // was written.
+    int storeHeatAsTemporary(const CTournament &tournament, int heatIndex);
 
     // A default tournament for a position or id without a row. A car no longer stored loads
     // as a default car in its place.

@@ -46,10 +46,14 @@ CTournamentManager::~CTournamentManager() = default;
 
 bool CTournamentManager::start()
 {
+    if (tournament->hasTooManyParticipants()) {
+        QMessageBox::warning(nullptr, tr("Wettkampf starten"), CTournament::participantLimitText());
+        return false;
+    }
     const bool resumed = tournament->isInProgress();
     if (!resumed) {
         tournament->setRaceway(racewayList->getCurrentRaceway());
-        tournament->resetHeats();
+        planHeatsAnew();
     } else if (!adoptCurrentRaceway()) {
         return false;
     }
@@ -95,11 +99,17 @@ bool CTournamentManager::adoptCurrentRaceway()
         if (question.exec() != QMessageBox::Yes)
             return false;
         tournament->setRaceway(current);
-        tournament->resetHeats();
+        planHeatsAnew();
     } else if (!tournament->hasHeats()) {
-        tournament->resetHeats();
+        planHeatsAnew();
     }
     return true;
+}
+
+void CTournamentManager::planHeatsAnew()
+{
+    tournament->resetHeats();
+    otherHeatsStored = false;
 }
 
 bool CTournamentManager::startNextHeat()
@@ -142,7 +152,7 @@ CRace *CTournamentManager::prepareCurrentHeatRace()
 CRace *CTournamentManager::nameCurrentHeatRace()
 {
     CRace *race = tournament->getCurrentHeat()->getRace();
-    race->setName(tr("%1. Lauf").arg(tournament->getCurrentHeatIndex() + 1));
+    race->setName(CTournament::heatName(tournament->getCurrentHeatIndex()));
     return race;
 }
 
@@ -158,7 +168,10 @@ int CTournamentManager::countdown() const
 void CTournamentManager::storeTournament(bool finished)
 {
     const int idToStore = tournament->getId();
-    const int idUsed = tournamentList->storeAsTemporary(*tournament);
+    const int idUsed = otherHeatsStored
+        ? tournamentList->storeHeatAsTemporary(*tournament, tournament->getCurrentHeatIndex())
+        : tournamentList->storeAsTemporary(*tournament);
+    otherHeatsStored = idUsed != CTournament::NotStoredId;
     if (idUsed != idToStore) {
         qDebug() << "CTournamentManager::storeTournament() - tournament id mismatch: "
                     "tournamentIdToStore:"
@@ -239,6 +252,7 @@ void CTournamentManager::showConfigureTournament(QDialog *qrReader)
     if (configurationDialog->isNewDataCreated())
         emit newDriversOrCarsCreated();
     tournament->setRaceway(racewayList->getCurrentRaceway());
+    otherHeatsStored = false;
     storeTournament(false);
 }
 
@@ -276,5 +290,15 @@ void CTournamentManager::loadTournamentFromJson(const QString &fileName)
                 .arg(shownName(fileName)));
         return;
     }
-    *tournament = CTournament::fromJson(object);
+    CTournament loaded = CTournament::fromJson(object);
+    if (loaded.hasTooManyParticipants()) {
+        qDebug() << "CTournamentManager::loadTournamentFromJson() too many participants in file:"
+                 << fileName;
+        QMessageBox::warning(nullptr, tr("Wettkampf laden"),
+            CTournament::tooManyParticipantsInFileText(
+                shownName(fileName), loaded.getDriverCount()));
+        return;
+    }
+    *tournament = loaded;
+    otherHeatsStored = false;
 }

@@ -67,12 +67,17 @@ private:
     int countdown() const;
     bool adoptCurrentRaceway();
     bool hasParticipantOnALane() const;
+    void planHeatsAnew();
     void heatReported();
 
     std::unique_ptr<CTournament> tournament;
     CTournamentList *tournamentList;
     CRacewayList *racewayList;
     bool running = false;
+    // The temporary record holds every heat but the current one as the tournament holds it, so
+    // a store writes the current heat alone. Cleared whenever the heats or the participants
+    // change otherwise: planning, loading a file, a confirmed configuration.
+    bool otherHeatsStored = false;
     std::unique_ptr<CTempovikTournament> configurationDialog;
     std::unique_ptr<CTournamentHeatChangeDialog> heatChangeDialog;
 };

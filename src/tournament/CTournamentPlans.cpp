@@ -55,6 +55,11 @@ void CTournament::appendHeat(const QVector<int> &participantOfLane)
 void CTournament::createHeats()
 {
     heats.clear();
+    if (hasTooManyParticipants()) {
+        qDebug() << "CTournament::createHeats() - too many participants to plan heats for:"
+                 << getDriverCount();
+        return;
+    }
     const int mode = settings.getTournamentMode();
     // Sprint reads no sequence: its lanes are the raceway's.
     const QList<int> lanes = mode == CTournamentSettings::Sprint ? allLanes() : laneSet();

@@ -25,6 +25,20 @@ bool hasRaced(const CParticipantSummary &row)
     return row.getRaceCount() > 0;
 }
 
+bool isTimeBased(int winningCondition)
+{
+    switch (winningCondition) {
+    case FastestLap:
+    case LowestAverage:
+    case LapClosestToTarget:
+    case AverageClosestToTarget:
+    case MostConstant:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void CTournament::calculateStandings()
@@ -43,9 +57,9 @@ void CTournament::calculateStandings()
     // Member j of a heat's race drove the j-th occupied lane; members beyond them were added
     // by the race engine and belong to no participant.
     for (const auto &heat : heats) {
-        const CRace *race = heat->getRace();
-        if (!race)
+        if (!heat->hasRunRace())
             continue;
+        const CRace *race = heat->getRace();
         const QVector<int> lanes = heat->getOccupiedLanes();
         const int members = std::min(race->getNumberOfRaceMembers(), int(lanes.size()));
         for (int member = 0; member < members; ++member) {
@@ -62,11 +76,15 @@ void CTournament::calculateStandings()
 void CTournament::addRaceResult(
     int winningCondition, const CRaceMemberResult &result, CParticipantSummary &row)
 {
+    row.setLaps(row.getLaps() + quint32(result.getLapsDriven()));
+    row.setDrivingTime(row.getDrivingTime() + quint32(result.getTotalTimeDriven()));
+    // Without a counted lap a heat has no time to rank by: the 0 the race writes would make
+    // the participant look fastest.
+    if (isTimeBased(winningCondition) && result.getLapsDriven() <= 0)
+        return;
     const quint32 value = quint32(result.getResult());
     row.setResultSum(row.getResultSum() + value);
     row.setRaceCount(row.getRaceCount() + 1);
-    row.setLaps(row.getLaps() + quint32(result.getLapsDriven()));
-    row.setDrivingTime(row.getDrivingTime() + quint32(result.getTotalTimeDriven()));
     row.takeBestLapTime(quint32(result.getFastestLap()));
     row.setAverageTimeSum(row.getAverageTimeSum() + quint32(result.getAverageLapTime()));
     switch (winningCondition) {

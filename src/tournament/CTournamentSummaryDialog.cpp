@@ -107,7 +107,8 @@ void CTournamentSummaryDialog::fillRacesTable(CTournament *shown)
         auto *heatItem = new QStandardItem;
         heatItem->setData(heat, Qt::UserRole);
         appendReadOnlyRow(racesModel,
-            { new QStandardItem(race->getName()), new QStandardItem(drivers.join('\n')),
+            // Named in the language shown, not in the one the heat was run in.
+            { new QStandardItem(CTournament::heatName(heat)), new QStandardItem(drivers.join('\n')),
                 new QStandardItem(race->getRaceStartTimeAndDate().toString(ResultStartFormat)),
                 new QStandardItem(
                     race->getRaceDuration().toString(TimeFormats::HoursMinutesSeconds)),

@@ -67,9 +67,14 @@ void CInfoFrame::setRaceInfo(CRaceSettings *settings)
         return;
     }
     m_raceSettings = settings;
-    m_startCondition->setText(startConditionText(*settings));
-    m_endCondition->setText(endConditionText(*settings));
-    m_winningCondition->setText(winningConditionText(*settings));
+    showConditions(*settings);
+}
+
+void CInfoFrame::showConditions(const CRaceSettings &settings)
+{
+    m_startCondition->setText(startConditionText(settings));
+    m_endCondition->setText(endConditionText(settings));
+    m_winningCondition->setText(winningConditionText(settings));
 }
 
 void CInfoFrame::setRacewayName(const QString &name)

@@ -20,6 +20,8 @@ public:
     // Rewrites the three condition rows; the settings are not owned and are kept. Without
     // settings the rows stay as they are.
     void setRaceInfo(CRaceSettings *settings);
+    // Rewrites the three condition rows from settings that are not kept.
+    void showConditions(const CRaceSettings &settings);
     void setRacewayName(const QString &name);
     void setRaceTime(const QString &time);
     // The line's caption shows only while there is a text.

@@ -92,6 +92,9 @@ public slots:
     void vSetUiRaceStarted();
     void vSetUiRecordedRaceStarted();
     void setUiTournamentRaceStarted();
+    // A tournament heat runs with its own settings: the info frame shows its conditions until
+    // the race stops, and then again those of the race settings.
+    void showTournamentRaceInfo(CRace *race);
     void vSetUiRaceStopped();
     void vSetUiRacePaused();
     void vSetUiRaceResumed();

@@ -4,11 +4,12 @@
 #include "CCarList.h"
 #include "CDriver.h"
 #include "CDriverList.h"
+#include "CInfoFrame.h"
 #include "CRace.h"
 #include "CRaceManagementDialog.h"
 #include "CRaceSettings.h"
-#include "CTempovikRaceMembersDialog.h"
 #include "CTempovikPortSimulator.h"
+#include "CTempovikRaceMembersDialog.h"
 
 #include <QAction>
 #include <QMenu>
@@ -101,8 +102,17 @@ void CTempovikMainDialog::setUiTournamentRaceStarted()
     applyStartedState();
 }
 
+void CTempovikMainDialog::showTournamentRaceInfo(CRace *race)
+{
+    if (race)
+        infoFrame->showConditions(race->getRaceSettings());
+}
+
 void CTempovikMainDialog::vSetUiRaceStopped()
 {
+    // The menus take the stopped state before the info frame is built.
+    if (infoFrame)
+        infoFrame->setRaceInfo(raceSettings);
     enableAction(startStopRaceAction, true);
     startStopRaceAction->setText(tr("Rennen &starten"));
     tournamentMenu->setEnabled(true);

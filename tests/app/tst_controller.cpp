@@ -1,17 +1,22 @@
+#include "CInfoFrame.h"
+#include "CModalDriver.h"
 #include "CRace.h"
 #include "CRaceList.h"
 #include "CRaceLogic.h"
 #include "CRaceLogicHarness.h"
 #include "CRaceSummaryDialog.h"
 #include "CRacewayIo.h"
+#include "CRacewayList.h"
 #include "CRichLabel.h"
 #include "CShutdownCountdown.h"
 #include "CTempovikNetworkServer.h"
 #include "CTempovikPortSimulator.h"
-#include "CTrackSummary.h"
+#include "CTournament.h"
+#include "CTournamentManager.h"
 #include "CTrackDisplay.h"
 #include "CModalDriver.h"
 #include "CNetworkRecord.h"
+#include "CTrackSummary.h"
 #include "ControllerFixture.h"
 #include "DamagedDatabases.h"
 #include "LogCapture.h"
@@ -21,6 +26,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -345,6 +352,7 @@ private slots:
     void displayClientSurvivesRandomRaceEvents();
     void summaryShowsTheRaceJustDriven();
     void raceTheDatabaseRefusesIsToldAtOnce();
+    void tournamentHeatShowsItsOwnEndCondition();
 };
 
 void TestControllerRaces::racesRunFromTheSimulator_data()
@@ -557,6 +565,40 @@ void TestControllerRaces::raceTheDatabaseRefusesIsToldAtOnce()
     QCOMPARE(sheets.size(), 1);
     QVERIFY2(user.texts().constFirst().contains(QDir::current().absoluteFilePath(sheets.first())),
         qPrintable(user.texts().constFirst()));
+}
+
+// A heat runs with the tournament's race settings, and the information panel tells its end
+// condition until the heat has ended.
+void TestControllerRaces::tournamentHeatShowsItsOwnEndCondition()
+{
+    ControllerFixture fixture(CFakeParallelPort::Port::Missing);
+    const std::unique_ptr<CTempovikMain> controller = fixture.start();
+    auto *conditions = static_cast<QGridLayout *>(
+        controller->getMainWindow()->findChild<CInfoFrame *>()->findChild<QGroupBox *>()->layout());
+    const auto endCondition = [conditions] {
+        return qobject_cast<QLabel *>(conditions->itemAtPosition(2, 1)->widget())->text();
+    };
+    const QString singleRaceEnd = endCondition();
+
+    CTournament *tournament = controller->getTournamentManager()->getTournament();
+    CRaceSettings heatSettings;
+    heatSettings.setEndType(CRaceSettings::EndByLaps);
+    heatSettings.setNumberOfLaps(3);
+    tournament->setRaceSettings(heatSettings);
+    tournament->setRaceway(CRacewayList().getCurrentRaceway());
+    for (const char *name : { "Anna", "Bernd" }) {
+        CDriver driver;
+        driver.setName(QLatin1String(name));
+        tournament->addDriver(driver);
+    }
+    tournament->resetHeats();
+    emit controller->getTournamentManager()->startTournamentRace(tournament->nextHeat()->getRace());
+    QVERIFY(controller->getRaceLogic()->isRaceRunning());
+    QCOMPARE(endCondition(), QStringLiteral("Ende nach 3 Runden"));
+    QVERIFY(singleRaceEnd != endCondition());
+
+    controller->getRaceLogic()->vStop();
+    QCOMPARE(endCondition(), singleRaceEnd);
 }
 
 TEMPOVIK_TEST(TestControllerRaces)

@@ -177,6 +177,13 @@ void TestNetworkClient::recordsBecomeSignals_data()
     QTest::newRow("110, 111") << framed(Record::writeSettings, programSettingsWithPort(4711))
             + framed(Record::writeRaceSettings, raceSettingsWithDriver("Uwe"))
                               << QStringList { "settingsChanged", "raceSettingsChanged" };
+    // The largest raceway has eight lanes.
+    QTest::newRow("111, eight lanes")
+        << framed(Record::writeRaceSettings, raceSettingsWithDriver("Uwe", 8))
+        << QStringList { "raceSettingsChanged" };
+    QTest::newRow("112, eight lanes")
+        << framed(Record::writeRaceStartSettings, raceSettingsWithDriver("Uwe", 8))
+        << QStringList { "updateDriversAndCars" };
     QTest::newRow("112 then 105") << framed(Record::writeRaceStartSettings,
                                          raceSettingsWithDriver("Uwe"))
             + raceStarted() << QStringList { "updateDriversAndCars", "RaceStarted" };
@@ -331,11 +338,11 @@ void TestNetworkClient::connectionTextsAreShown()
         "settings are correct.");
     const QString notConnected = QStringLiteral("Not connected!");
     QSignalSpy messages(client.get(), &CTempovikNetworkClient::debugMessage);
-    QVERIFY(waitForSignals(messages, 7));
+    QVERIFY(waitForSignals(messages, 13));
     // The refusal is told once; afterwards "Not connected!" stays shown between attempts.
-    QCOMPARE(recorder->messages.mid(0, 7),
-        QStringList(
-            { lookup, connecting, notConnected, refused, lookup, connecting, notConnected }));
+    const QStringList attempt { lookup, connecting, notConnected };
+    QCOMPARE(recorder->messages.mid(0, 13),
+        attempt + QStringList { refused } + attempt + attempt + attempt);
     QCOMPARE(client->getLastErrorMessage(), refused);
 }
 

@@ -79,6 +79,15 @@ void TestTranslations::englishTextsTranslate_data()
     QTest::newRow("flying start") << "CRaceStartNoCondition"
                                   << "fliegender Start"
                                   << "running start";
+    QTest::newRow("heat name") << "CTournament"
+                               << "%1. Lauf"
+                               << "Heat %1";
+    QTest::newRow("participant limit") << "CTournament"
+                                       << "Ein Wettkampf kann höchstens %1 Teilnehmer haben."
+                                       << "A tournament can have at most %1 participants.";
+    QTest::newRow("heat overview lane header") << "CHeatOverviewWidget"
+                                               << "Slot %1"
+                                               << "Lane %1";
     QTest::newRow("lap limit on all lanes") << "CEndConditionLapLimit"
                                             << " auf allen Spuren"
                                             << " on all slots";

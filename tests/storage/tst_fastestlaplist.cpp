@@ -246,11 +246,13 @@ void TestFastestLapList::changesAndReadsByRow()
     QCOMPARE(shownIds(list->getModel()), (QList<int> { 5, 4, 6, 3 }));
     QCOMPARE(list->getFastestLapOfIndex(list->getModel()->index(0, 0)).getId(), 3);
 
-    const CFastestLap missing = list->getFastestLapOfRow(4);
-    QCOMPARE(missing.getId(), 0);
-    QCOMPARE(missing.getCarId(), 0);
-    QCOMPARE(missing.getTrackId(), 0);
-    QCOMPARE(missing.getTime(), 0u);
+    for (int row : { 4, -1 }) {
+        const CFastestLap missing = list->getFastestLapOfRow(row);
+        QCOMPARE(missing.getId(), 0);
+        QCOMPARE(missing.getCarId(), 0);
+        QCOMPARE(missing.getTrackId(), 0);
+        QCOMPARE(missing.getTime(), 0u);
+    }
 
     list->removeAll();
     QCOMPARE(list->count(), 0);

@@ -5,6 +5,7 @@
 #include "TestRegistry.h"
 
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QtTest>
 
 // Files of every older schema version, built with the fixture's sample rows, carried to the
@@ -250,6 +251,9 @@ void TestMigration::failedStepIsRolledBack()
         CDatabaseReference database;
         QCOMPARE(database->getStatus(), CDatabase::Status::MigrationFailed);
         QVERIFY(!database->getStatusText().isEmpty());
+        // Later writes of the same session are refused, not put into the unmigrated file.
+        QSqlQuery write;
+        QVERIFY(!write.exec(QStringLiteral("CREATE TABLE written (id INTEGER)")));
     }
 
     CDatabaseFixture file("tempovik.db");

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "CCarList.h"
+#include "CDatabaseFixture.h"
 #include "CDriverList.h"
 #include "CRacewayList.h"
 #include "CTournament.h"
 #include "TournamentTestData.h"
 
+#include <QSqlQuery>
 #include <QStringList>
 
 // Tournaments made of what the database holds, so that what a list loads can be compared
@@ -59,4 +61,34 @@ inline QStringList tournamentRows(CDatabaseFixture &file)
         + file.rows("SELECT id, tournamentId, raceId, hex(raceObject), hex(heatParticipants), "
                     "hex(heatParticipantsDriver), hex(heatParticipantsCar) FROM tournamentHeats "
                     "ORDER BY id");
+}
+
+// From now on every insert, update and delete on the three tournament tables is noted in the
+// table "writes"; false when the notes could not be set up.
+inline bool logTournamentWrites()
+{
+    QSqlQuery statement;
+    if (!statement.exec(QStringLiteral("CREATE TABLE writes (kind TEXT)")))
+        return false;
+    for (const char *table : { "tournaments", "tournamentParticipants", "tournamentHeats" }) {
+        for (const char *kind : { "INSERT", "UPDATE", "DELETE" }) {
+            if (!statement.exec(QStringLiteral("CREATE TRIGGER %1%2 AFTER %1 ON %2 BEGIN "
+                                               "INSERT INTO writes VALUES ('%1 %2'); END")
+                                    .arg(kind, table)))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The rows written since, per kind and table, in the order they first came: "UPDATE
+// tournaments|1".
+inline QStringList loggedTournamentWrites()
+{
+    QSqlQuery statement(
+        QStringLiteral("SELECT kind, COUNT(*) FROM writes GROUP BY kind ORDER BY MIN(rowid)"));
+    QStringList writes;
+    while (statement.next())
+        writes << statement.value(0).toString() + '|' + statement.value(1).toString();
+    return writes;
 }

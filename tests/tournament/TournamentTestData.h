@@ -93,3 +93,21 @@ inline void runNextHeat(CTournament &tournament, const QVector<RaceResult> &resu
         race->getRaceMemberObject(member)->setResult(
             memberResult(results.at(member), winningCondition));
 }
+
+// Each row of the standings as "P2 63 18": driver, result and points, and with `withRaces` the
+// races counted ("P2 63 18 in 3").
+inline QStringList standingsText(const CTournament &tournament, bool withRaces = false)
+{
+    QStringList rows;
+    for (int row = 0; row < tournament.getStandingsCount(); ++row) {
+        const CParticipantSummary summary = tournament.getStandingsRow(row);
+        if (summary.getPosition() != row + 1)
+            rows << QStringLiteral("position %1 at row %2").arg(summary.getPosition()).arg(row);
+        rows << QStringLiteral("%1 %2 %3")
+                    .arg(summary.getDriver().getName())
+                    .arg(summary.getResult())
+                    .arg(summary.getPoints())
+                + (withRaces ? QStringLiteral(" in %1").arg(summary.getRaceCount()) : QString());
+    }
+    return rows;
+}

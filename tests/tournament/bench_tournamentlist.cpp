@@ -1,4 +1,5 @@
 #include "CCarList.h"
+#include "CChampionship.h"
 #include "CDriverList.h"
 #include "CRacewayList.h"
 #include "CTestScope.h"
@@ -12,11 +13,11 @@
 
 namespace {
 
-constexpr int Participants = 32;
+constexpr int Participants = 64;
 constexpr int Lanes = 8;
 constexpr int LapsPerMember = 100;
 
-// 32 stored drivers and cars on an 8-lane raceway: rotation plans 32 heats of 8.
+// 64 stored drivers and cars on an 8-lane raceway: rotation plans 64 heats of 8.
 CTournament plannedTournament()
 {
     CRacewayList raceways;
@@ -61,11 +62,53 @@ void runHeat(CTournament &tournament)
     }
 }
 
+// A championship of tournaments of the most participants each, all of them different, every
+// participant driving one heat of a sprint with a result.
+CChampionship crowdedChampionship(int tournaments)
+{
+    CChampionship championship;
+    for (int number = 0; number < tournaments; ++number) {
+        CTournament tournament;
+        CTournamentSettings settings;
+        settings.setTournamentMode(CTournamentSettings::Sprint);
+        tournament.setSettings(settings);
+        tournament.setRaceway(CRaceway(Lanes));
+        for (int participant = 0; participant < CTournament::MaxParticipants; ++participant) {
+            CDriver driver;
+            driver.setName(QStringLiteral("Fahrer %1-%2").arg(number).arg(participant));
+            tournament.addDriver(driver);
+            tournament.addCar(CCar());
+        }
+        tournament.resetHeats();
+        while (tournament.hasNextHeat()) {
+            CRace *race = tournament.nextHeat()->getRace();
+            race->setRaceStartTimeAndDate(QDateTime::currentDateTime());
+            for (int member = 0; member < race->getNumberOfRaceMembers(); ++member) {
+                CRaceMemberResult result;
+                result.setLapsDriven(20 + member);
+                result.setResult(20 + member);
+                race->getRaceMemberObject(member)->setResult(result);
+            }
+        }
+        championship.addTournament(tournament);
+    }
+    return championship;
+}
+
+qint64 standingsTime(CChampionship &championship)
+{
+    QElapsedTimer timer;
+    timer.start();
+    championship.calculateStandings();
+    return timer.elapsed();
+}
+
 } // namespace
 
 // How long the tournament manager's store after each heat and a load at start-up take for a
-// tournament of 32 heats of 8 members with 100 laps each, in a fresh database in a temporary
-// folder. Not a test; run it by hand and compare builds.
+// tournament of 64 heats of 8 members with 100 laps each, in a fresh database in a temporary
+// folder, and how long the standings of a championship of 10,000 participants take. Not a
+// test; run it by hand on a Release build and compare builds.
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -77,21 +120,32 @@ int main(int argc, char **argv)
     CTestScope scope;
     CTournamentList list;
     CTournament tournament = plannedTournament();
+    // As the confirmed configuration stores it.
+    tournament.setId(list.storeAsTemporary(tournament));
 
     QElapsedTimer timer;
-    qint64 slowestStore = 0;
+    qint64 firstStore = 0;
+    qint64 lastHeatStore = 0;
     qint64 totalStore = 0;
     while (tournament.hasNextHeat()) {
         runHeat(tournament);
+        const int heat = tournament.getCurrentHeatIndex();
         timer.restart();
-        list.storeAsTemporary(tournament);
+        // As the manager stores: whole after the first heat of a start, which planned the
+        // heats anew, then the heat just run.
+        if (heat == 0)
+            list.storeAsTemporary(tournament);
+        else
+            list.storeHeatAsTemporary(tournament, heat);
         const qint64 storeTime = timer.elapsed();
-        slowestStore = std::max(slowestStore, storeTime);
+        if (heat == 0)
+            firstStore = storeTime;
+        lastHeatStore = storeTime;
         totalStore += storeTime;
     }
     timer.restart();
     const int id = list.storeAsTemporary(tournament);
-    const qint64 lastStore = timer.elapsed();
+    const qint64 wholeStore = timer.elapsed();
     timer.restart();
     const CTournament loaded = list.loadTournament(0);
     const qint64 loadTime = timer.elapsed();
@@ -102,11 +156,30 @@ int main(int argc, char **argv)
         for (int member = 0; race && member < race->getNumberOfRaceMembers(); ++member)
             laps += race->getRaceMember(member).getNumberOfStoredLaps();
     }
+
+    CChampionship baseline = crowdedChampionship(1);
+    CChampionship championship = crowdedChampionship(10);
+    const qint64 baselineTime = standingsTime(baseline);
+    const qint64 championshipTime = standingsTime(championship);
+
+    const auto ratio = [](qint64 time, qint64 baseTime) {
+        return QString::number(double(time) / double(std::max<qint64>(baseTime, 1)), 'f', 2);
+    };
     QTextStream(stdout) << "tournament " << id << ", " << loaded.getHeatCount() << " heats, "
                         << laps << " laps\n"
-                        << "store after each heat: " << totalStore / Participants
-                        << " ms on average, " << slowestStore << " ms at most\n"
-                        << "store of all heats run: " << lastStore << " ms\n"
-                        << "load: " << loadTime << " ms\n";
-    return id > 0 && laps == Participants * Lanes * LapsPerMember ? 0 : 1;
+                        << "store after heat 1: " << firstStore << " ms, after heat "
+                        << loaded.getHeatCount() << ": " << lastHeatStore << " ms, ratio "
+                        << ratio(lastHeatStore, firstStore) << " (target 2 at most)\n"
+                        << "stores after the heats: " << totalStore << " ms in all\n"
+                        << "store of the whole tournament: " << wholeStore << " ms\n"
+                        << "load: " << loadTime << " ms\n"
+                        << "championship standings, " << baseline.getStandingsCount()
+                        << " participants: " << baselineTime << " ms; "
+                        << championship.getStandingsCount() << " participants: " << championshipTime
+                        << " ms (target under 1000 ms), ratio "
+                        << ratio(championshipTime, baselineTime) << " (linear: 10)\n";
+    return id > 0 && laps == Participants * Lanes * LapsPerMember
+            && championship.getStandingsCount() == 10 * CTournament::MaxParticipants
+        ? 0
+        : 1;
 }

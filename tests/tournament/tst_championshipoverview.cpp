@@ -35,9 +35,9 @@ const QDateTime Summer(QDate(2024, 7, 13), QTime(14, 30));
 // A finished tournament of two drivers, the first of them winning its one heat, as a file
 // from another club would bring it.
 CTournament finishedTournament(const QString &name, const QDateTime &start, const QString &winner,
-    const QString &second, int status = CTournament::Finished)
+    const QString &second, int status = CTournament::Finished, int winningCondition = 1)
 {
-    CTournament tournament = tournamentOfDrivers({ winner, second }, 2, 1);
+    CTournament tournament = tournamentOfDrivers({ winner, second }, 2, winningCondition);
     tournament.setName(name);
     tournament.setStartDateAndTime(start);
     tournament.setTournamentStatus(CTournament::statusFromInt(status));
@@ -209,19 +209,36 @@ void TestChampionshipOverview::opensOnTheFirstChampionshipByName()
 void TestChampionshipOverview::standingsSumThePointsOfTheTournaments_data()
 {
     QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("winningCondition");
+    // The sheet's lines after its header, which show the standings as the dialog does.
+    QTest::addColumn<QStringList>("standings");
     QTest::addColumn<QString>("header");
 
-    QTest::newRow("German") << false
-                            << "Position;Fahrer;Fahrzeug;Rundenzahl;Fahrzeit;Beste Rundenzeit;"
-                               "Durchschnittszeit;Punkte";
-    QTest::newRow("English") << true
+    const QString german = "Position;Fahrer;Fahrzeug;Rundenzahl;Fahrzeit;Beste Rundenzeit;"
+                           "Durchschnittszeit;Punkte";
+    const QStringList byLaps {
+        "1;Ben;Wagen 2;38;\"02:00:000\t\";\"00:02:900\t\";\"00:03:150\t\";43",
+        "2;Anna;Wagen 1;20;\"01:00:000\t\";\"00:02:900\t\";\"00:03:000\t\";25",
+        "3;Cem;Wagen 2;18;\"01:00:000\t\";\"00:03:100\t\";\"00:03:300\t\";18"
+    };
+    QTest::newRow("German") << false << 1 << byLaps << german;
+    QTest::newRow("English") << true << 1 << byLaps
                              << "Position;Driver;Car;Number of laps;Driving time;Fastest lap;"
                                 "Average lap time;Points";
+    // The lower result wins each tournament, so the results sort against the points.
+    QTest::newRow("fastest lap")
+        << false << 2
+        << QStringList { "1;Ben;Wagen 2;38;\"02:00:000\t\";\"00:02:900\t\";\"00:03:150\t\";43",
+               "2;Cem;Wagen 2;18;\"01:00:000\t\";\"00:03:100\t\";\"00:03:300\t\";25",
+               "3;Anna;Wagen 1;20;\"01:00:000\t\";\"00:02:900\t\";\"00:03:000\t\";18" }
+        << german;
 }
 
 void TestChampionshipOverview::standingsSumThePointsOfTheTournaments()
 {
     QFETCH(bool, english);
+    QFETCH(int, winningCondition);
+    QFETCH(QStringList, standings);
     QFETCH(QString, header);
 
     std::unique_ptr<EnglishTexts> translation;
@@ -229,12 +246,13 @@ void TestChampionshipOverview::standingsSumThePointsOfTheTournaments()
         translation = std::make_unique<EnglishTexts>();
         dialog = std::make_unique<CChampionshipOverviewDialog>(&settings);
     }
+    const int finished = CTournament::Finished;
     addChampionship("Saison",
-        { finishedTournament("Frühjahr", Spring, "Anna", "Ben"),
-            finishedTournament("Sommer", Summer, "Ben", "Cem") });
+        { finishedTournament("Frühjahr", Spring, "Anna", "Ben", finished, winningCondition),
+            finishedTournament("Sommer", Summer, "Ben", "Cem", finished, winningCondition) });
     bool closed = false;
     driver->answer([&](QWidget *modal) {
-        if (!english)
+        if (!english && winningCondition == 1)
             QVERIFY(saveScreenshot(*modal, "championship_overview"));
         closed = closeWith(modal, english ? "&Close" : "&Schliessen");
     });
@@ -242,9 +260,15 @@ void TestChampionshipOverview::standingsSumThePointsOfTheTournaments()
     QVERIFY(closed);
 
     const QList<CParticipantSummaryWidget *> rows = standingsRows();
-    QCOMPARE(columnTexts(rows, "driver").mid(1), QStringList({ "Ben", "Anna", "Cem" }));
-    QCOMPARE(columnTexts(rows, "points").mid(1), QStringList({ "43", "25", "18" }));
-    QCOMPARE(columnTexts(rows, "position").mid(1), QStringList({ "1", "2", "3" }));
+    const auto column = [&standings](int field) {
+        QStringList texts;
+        for (const QString &line : standings)
+            texts << line.section(';', field, field);
+        return texts;
+    };
+    QCOMPARE(columnTexts(rows, "driver").mid(1), column(1));
+    QCOMPARE(columnTexts(rows, "points").mid(1), column(7));
+    QCOMPARE(columnTexts(rows, "position").mid(1), column(0));
     for (CParticipantSummaryWidget *row : rows)
         QVERIFY(!row->findChild<QLabel *>("result")->isVisibleTo(row));
 
@@ -262,10 +286,7 @@ void TestChampionshipOverview::standingsSumThePointsOfTheTournaments()
     click(english ? "Save results as &CSV-file" : "Ergebniss als &CSV-Datei speichern");
     QCOMPARE(prompts->requests().first().caption,
         english ? "Save championship results ..." : "Meisterschaftsergebnisse speichern ...");
-    QCOMPARE(sheetLines(fileName),
-        QStringList({ header, "1;Ben;Wagen 2;38;\"02:00:000\t\";\"00:02:900\t\";\"00:03:150\t\";43",
-            "2;Anna;Wagen 1;20;\"01:00:000\t\";\"00:02:900\t\";\"00:03:000\t\";25",
-            "3;Cem;Wagen 2;18;\"01:00:000\t\";\"00:03:100\t\";\"00:03:300\t\";18", "" }));
+    QCOMPARE(sheetLines(fileName), QStringList { header } + standings + QStringList { "" });
 }
 
 void TestChampionshipOverview::clicksShowAChampionshipAndOpenATournamentsResults()
@@ -446,6 +467,12 @@ void TestChampionshipOverview::refusesFilesThatCannotBeImported_data()
                                 << notAFile;
     QTest::newRow("larger than 64 MiB")
         << finished + QByteArray(64 * 1024 * 1024, ' ') << refused << notAFile;
+    CTournament crowded = finishedTournament("Cup", Summer, "Anna", "Ben");
+    while (!crowded.hasTooManyParticipants())
+        crowded.addDriver(storedDriver(crowded.getDriverCount() + 1, "Gast"));
+    QTest::newRow("beyond the participant limit")
+        << crowded.toFileContent() << refused
+        << "mit 1001 Teilnehmern. Ein Wettkampf kann höchstens 1000 Teilnehmer haben.";
     QTest::newRow("unreadable") << QByteArray() << refused << "konnte nicht gelesen werden";
 }
 

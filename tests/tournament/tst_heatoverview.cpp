@@ -107,8 +107,10 @@ void TestHeatOverview::plansAndSavesTheHeats()
     prompts->queue(fileName);
     csvButton(dialog, english)->click();
     QCOMPARE(sheetLines(fileName),
-        QStringList({ "Rennen;Slot 1;Slot 2;Slot 3;Slot 4", "1;Anna;Ben;---;---",
-            "2;---;Anna;Ben;---", "3;---;---;Anna;Ben", "4;Ben;---;---;Anna", "" }));
+        QStringList(
+            { english ? "Heat;Lane 1;Lane 2;Lane 3;Lane 4" : "Rennen;Slot 1;Slot 2;Slot 3;Slot 4",
+                "1;Anna;Ben;---;---", "2;---;Anna;Ben;---", "3;---;---;Anna;Ben",
+                "4;Ben;---;---;Anna", "" }));
     QCOMPARE(prompts->requests().size(), 1);
     QCOMPARE(prompts->requests().first().caption,
         english ? "Save heat overview ..." : "Übersicht über die Läufe speichern ...");

@@ -32,6 +32,7 @@ CTournament tournamentWithRaces(int participants, int winningCondition, const Ra
             heat->setDriver(tournament.getDriver(race.at(lane).participant - 1), lane);
         }
         heat->createRace(raceSettings);
+        heat->getRace()->setRaceStartTimeAndDate(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
         for (int lane = 0; lane < race.size(); ++lane)
             heat->getRace()->getRaceMemberObject(lane)->setResult(
                 memberResult(race.at(lane).result, winningCondition));
@@ -39,22 +40,6 @@ CTournament tournamentWithRaces(int participants, int winningCondition, const Ra
     }
     tournament.setHeats(std::move(heats));
     return tournament;
-}
-
-// Each row as "P2 63 18": driver, result and points.
-QStringList rowsOf(const CTournament &tournament)
-{
-    QStringList rows;
-    for (int row = 0; row < tournament.getStandingsCount(); ++row) {
-        const CParticipantSummary summary = tournament.getStandingsRow(row);
-        if (summary.getPosition() != row + 1)
-            rows << QStringLiteral("position %1 at row %2").arg(summary.getPosition()).arg(row);
-        rows << QStringLiteral("%1 %2 %3")
-                    .arg(summary.getDriver().getName())
-                    .arg(summary.getResult())
-                    .arg(summary.getPoints());
-    }
-    return rows;
 }
 
 } // namespace
@@ -104,8 +89,8 @@ void TestStandings::standings_data()
         << QStringList { "P3 505 10", "P2 505 8", "P1 510 6" };
     QTest::newRow("closest lap by best race, no race last")
         << 4 << 3 << "10,8,6" << 0 << 0
-        << Races { { { 1, { 300 } }, { 2, { 200 } } }, { { 1, { 120 } }, { 2, { 150 } } },
-               { { 1, { 450 } } } }
+        << Races { { { 1, { 300, 1 } }, { 2, { 200, 1 } } },
+               { { 1, { 120, 1 } }, { 2, { 150, 1 } } }, { { 1, { 450, 1 } } } }
         << QStringList { "P1 120 10", "P2 150 8", QStringLiteral("P3 %1 6").arg(NoneYet) };
     for (int condition : { 3, 5, 6 })
         QTest::addRow("mean of condition %d, no race last", condition)
@@ -113,6 +98,16 @@ void TestStandings::standings_data()
             << Races { { { 2, { 400, 3, 9000, 2900, 3000 } }, { 1, { 300, 3, 9000, 2800, 3100 } } },
                    { { 2, { 300, 3, 9000, 2900, 3000 } }, { 1, { 200, 3, 9000, 2950, 3100 } } } }
             << QStringList { "P1 250 13", "P2 350 10", "P3 0 6" };
+    // P2's second heat and both of P3's have no lap: the race's 0 is no result.
+    for (int condition : { 2, 3, 4, 5, 6 })
+        QTest::addRow("condition %d, heats without a lap give no result", condition)
+            << condition << 3 << "10,8,6" << 2 << 3
+            << Races { { { 1, { 300, 3, 9000, 2900, 3000 } }, { 2, { 400, 3, 9000, 2950, 3100 } },
+                           { 3, none } },
+                   { { 1, { 200, 3, 9000, 2900, 3000 } }, { 2, none }, { 3, none } } }
+            << (condition == 4 ? QStringList { "P1 200 15", "P2 400 8",
+                    QStringLiteral("P3 %1 6").arg(NoneYet) }
+                               : QStringList { "P1 250 15", "P2 400 8", "P3 0 6" });
     QTest::newRow("tied lowest averages both get the extra")
         << 1 << 3 << "10,8,6" << 3 << 0
         << Races { { { 1, { 10, 10, 40000, 3800, 4000 } }, { 2, { 9, 9, 36000, 3900, 4000 } },
@@ -146,23 +141,25 @@ void TestStandings::standings()
     settings.setExtraPointsMostConsistentLapTimes(50);
     tournament.setSettings(settings);
     tournament.calculateStandings();
-    QCOMPARE(rowsOf(tournament), rows);
+    QCOMPARE(standingsText(tournament), rows);
     // A second calculation starts afresh.
     tournament.calculateStandings();
-    QCOMPARE(rowsOf(tournament), rows);
+    QCOMPARE(standingsText(tournament), rows);
 }
 
 void TestStandings::sumsEveryFigure()
 {
+    // The third heat, without a lap, adds only its driving time.
     CTournament tournament = tournamentWithRaces(1, 3,
-        { { { 1, { 300, 10, 40000, 3900, 4000 } } }, { { 1, { 200, 12, 41000, 3800, 3417 } } } });
+        { { { 1, { 300, 10, 40000, 3900, 4000 } } }, { { 1, { 200, 12, 41000, 3800, 3417 } } },
+            { { 1, { 0, 0, 5000 } } } });
     tournament.calculateStandings();
     const CParticipantSummary row = tournament.getStandingsRow(0);
     QCOMPARE(row.getResultSum(), 500u);
     QCOMPARE(row.getRaceCount(), 2u);
     QCOMPARE(row.getResult(), 250u);
     QCOMPARE(row.getLaps(), 22u);
-    QCOMPARE(row.getDrivingTime(), 81000u);
+    QCOMPARE(row.getDrivingTime(), 86000u);
     QCOMPARE(row.getBestLapTime(), 3800u);
     QCOMPARE(row.getAverageTimeSum(), 7417u);
     QCOMPARE(row.getAverageTime(), 3708u);
@@ -190,6 +187,7 @@ void TestStandings::membersCountForTheLaneTheyDrove()
     heat->setParticipant(2, 1);
     heat->setParticipant(0, 3);
     heat->createRace(CRaceSettings());
+    heat->getRace()->setRaceStartTimeAndDate(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
     heat->getRace()->addRaceMember(storedDriver(6, "Bernd"), CCar());
     const QVector<quint32> laps { 7, 9, 40 };
     for (int member = 0; member < 3; ++member)

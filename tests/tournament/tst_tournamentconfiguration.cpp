@@ -174,6 +174,7 @@ private slots:
     void tournamentInProgress_data();
     void tournamentInProgress();
     void participantRows();
+    void participantsStopAtTheLimit();
     void newDriversAndCars();
     void guestCarsAndMissingChoices();
     void screenshotsAndEnglish();
@@ -551,6 +552,24 @@ void TestTournamentConfiguration::participantRows()
     QCOMPARE(indexes, (QList<int> { 0, 1 }));
     QCOMPARE(describe(tournament).mid(9, 2),
         (QStringList { "drivers Anna,Dirk", "cars Audi R8,Capri" }));
+}
+
+void TestTournamentConfiguration::participantsStopAtTheLimit()
+{
+    QStringList drivers;
+    for (int participant = 0; participant < CTournament::MaxParticipants; ++participant)
+        drivers << QStringLiteral("Anna");
+    CTournament tournament = tournamentOf(drivers, { "Audi R8" });
+    int rows = 0;
+    configure(tournament, [&](QWidget *modal) {
+        user->clickButton("OK");
+        child<QAbstractButton>(modal, "addParticipantButton")->click();
+        rows = rowsOf(modal).size();
+    });
+    QCOMPARE(rows, CTournament::MaxParticipants);
+    QCOMPARE(user->titles().at(1), QString("Teilnehmer hinzufügen"));
+    QCOMPARE(user->texts().at(1), QString("Ein Wettkampf kann höchstens 1000 Teilnehmer haben."));
+    QCOMPARE(tournament.getDriverCount(), CTournament::MaxParticipants);
 }
 
 void TestTournamentConfiguration::newDriversAndCars()

@@ -21,6 +21,7 @@
 #include <memory>
 
 Q_DECLARE_METATYPE(std::function<CTournament(CStoredParts &)>)
+Q_DECLARE_METATYPE(std::function<void(CTournament &)>)
 
 namespace {
 
@@ -71,6 +72,8 @@ private slots:
     void damagedLaneColumnsLeaveLanesEmpty_data();
     void damagedLaneColumnsLeaveLanesEmpty();
     void readsStoredOddities();
+    void storeAfterAHeat_data();
+    void storeAfterAHeat();
     void failedWriteKeepsThePreviousRows_data();
     void failedWriteKeepsThePreviousRows();
     void updateRewritesItsOwnRowOnly();
@@ -163,9 +166,18 @@ void TestTournamentList::roundTrip_data()
 {
     QTest::addColumn<TournamentMaker>("make");
     QTest::addColumn<QStringList>("participants");
+    // A heat whose race was prepared but not run, which loads without it; -1 for none.
+    QTest::addColumn<int>("preparedHeat");
 
     QTest::newRow("one race run, one not")
-        << TournamentMaker(halfRun) << QStringList({ "2|2", "3|1" });
+        << TournamentMaker(halfRun) << QStringList({ "2|2", "3|1" }) << -1;
+    // Paused between heats: the manager took the advance to the next heat back.
+    QTest::newRow("paused, next heat prepared") << TournamentMaker([](CStoredParts &parts) {
+        CTournament tournament = halfRun(parts);
+        tournament.nextHeat();
+        tournament.goToPreviousHeat();
+        return tournament;
+    }) << QStringList({ "2|2", "3|1" }) << 1;
     QTest::newRow("finished, every race run") << TournamentMaker([](CStoredParts &parts) {
         CTournament tournament = halfRun(parts);
         runNextHeat(tournament, { { 13, 13, 59000, 4700, 4900 }, { 10 } });
@@ -173,7 +185,7 @@ void TestTournamentList::roundTrip_data()
         tournament.setTournamentStatus(CTournament::Finished);
         tournament.setChampionshipId(3);
         return tournament;
-    }) << QStringList({ "2|2", "3|1" });
+    }) << QStringList({ "2|2", "3|1" }) << -1;
     QTest::newRow("two drivers with eight fixed cars") << TournamentMaker([](CStoredParts &parts) {
         CTournament tournament = parts.tournament(QStringLiteral("Gleiche Autos"));
         CTournamentSettings settings;
@@ -183,7 +195,8 @@ void TestTournamentList::roundTrip_data()
             tournament.addCar(parts.newCar(QStringLiteral("Slot %1").arg(car)));
         tournament.resetHeats();
         return tournament;
-    }) << QStringList({ "2|2", "3|1", "-1|3", "-1|4", "-1|5", "-1|6", "-1|7", "-1|8" });
+    }) << QStringList({ "2|2", "3|1", "-1|3", "-1|4", "-1|5", "-1|6", "-1|7", "-1|8" })
+                                                       << -1;
     // The rows older versions wrote for participants beyond the car list.
     QTest::newRow("three drivers, one car") << TournamentMaker([](CStoredParts &parts) {
         CTournament tournament;
@@ -193,27 +206,36 @@ void TestTournamentList::roundTrip_data()
         tournament.addCar(parts.car(2));
         tournament.resetHeats();
         return tournament;
-    }) << QStringList({ "2|2", "3|-1", "1|-1" });
+    }) << QStringList({ "2|2", "3|-1", "1|-1" })
+                                            << -1;
     QTest::newRow("configured, not planned") << TournamentMaker([](CStoredParts &parts) {
         CTournament tournament = parts.tournament(QStringLiteral("Neu"));
         tournament.resetHeats();
         tournament.setChampionshipId(5);
         return CTournament(tournament);
-    }) << QStringList({ "2|2", "3|1" });
+    }) << QStringList({ "2|2", "3|1" }) << -1;
 }
 
 void TestTournamentList::roundTrip()
 {
     QFETCH(TournamentMaker, make);
     QFETCH(QStringList, participants);
+    QFETCH(int, preparedHeat);
 
     CTournament tournament = make(*parts);
+    tournament.calculateStandings();
     const int id = list->addTournament(tournament, false);
     QCOMPARE(id, 1);
     QCOMPARE(
         file->rows("SELECT driverId, carId FROM tournamentParticipants ORDER BY id"), participants);
     tournament.setId(id);
-    const CTournament loaded = list->loadTournament(0);
+    CTournament loaded = list->loadTournament(0);
+    loaded.calculateStandings();
+    QCOMPARE(standingsText(loaded, true), standingsText(tournament, true));
+    if (preparedHeat >= 0) {
+        QVERIFY(!loaded.getHeat(preparedHeat)->getRace());
+        tournament.getHeat(preparedHeat)->setRace(nullptr);
+    }
     QCOMPARE(loaded.toJson(), tournament.toJson());
     QCOMPARE(list->loadTournamentById(id).toJson(), tournament.toJson());
     QCOMPARE(notices, 0);
@@ -325,26 +347,70 @@ void TestTournamentList::readsStoredOddities()
     QCOMPARE(second.getSettings().getPointDistribution(), QString());
 }
 
+void TestTournamentList::storeAfterAHeat_data()
+{
+    QTest::addColumn<std::function<void(CTournament &)>>("change");
+    // Statements that reached the rows, per kind and table, in the order they first came.
+    QTest::addColumn<QStringList>("writes");
+
+    const QStringList wholeTournament { "UPDATE tournaments|1", "DELETE tournamentParticipants|2",
+        "INSERT tournamentParticipants|2", "DELETE tournamentHeats|2", "INSERT tournamentHeats|2" };
+    QTest::newRow("the heat's row alone") << std::function<void(CTournament &)>(
+        [](CTournament &) {}) << QStringList { "UPDATE tournaments|1", "UPDATE tournamentHeats|1" };
+    QTest::newRow("another tournament's id: stored whole")
+        << std::function<void(CTournament &)>([](CTournament &tournament) { tournament.setId(7); })
+        << wholeTournament;
+    QTest::newRow("another number of heats: stored whole")
+        << std::function<void(CTournament &)>([](CTournament &tournament) {
+               tournament.addDriver(tournament.getDriver(0));
+               tournament.resetHeats();
+           })
+        << QStringList { "UPDATE tournaments|1", "DELETE tournamentParticipants|2",
+               "INSERT tournamentParticipants|3", "DELETE tournamentHeats|2",
+               "INSERT tournamentHeats|3" };
+}
+
+void TestTournamentList::storeAfterAHeat()
+{
+    QFETCH(std::function<void(CTournament &)>, change);
+    QFETCH(QStringList, writes);
+
+    CTournament tournament = halfRun(*parts);
+    tournament.setId(list->storeAsTemporary(tournament));
+    QVERIFY(logTournamentWrites());
+    change(tournament);
+    runNextHeat(tournament, { { 13, 13, 59000, 4700, 4900 }, { 10, 10, 60000, 5000, 5200 } });
+
+    const int id = list->storeHeatAsTemporary(tournament, tournament.getCurrentHeatIndex());
+    QCOMPARE(id, 1);
+    QCOMPARE(loggedTournamentWrites(), writes);
+    tournament.setId(id);
+    QCOMPARE(list->loadTemporaryTournament().toJson(), tournament.toJson());
+}
+
 void TestTournamentList::failedWriteKeepsThePreviousRows_data()
 {
     QTest::addColumn<int>("operation");
     QTest::newRow("store as temporary") << 0;
     QTest::newRow("add") << 1;
     QTest::newRow("update") << 2;
+    QTest::newRow("store after a heat") << 3;
 }
 
 void TestTournamentList::failedWriteKeepsThePreviousRows()
 {
     QFETCH(int, operation);
 
-    const CTournament first = halfRun(*parts);
+    CTournament first = halfRun(*parts);
     QCOMPARE(list->storeAsTemporary(first), 1);
     const QStringList before = tournamentRows(*file);
-    // The heat rows of one tournament stop at two.
+    // The heat rows of one tournament stop at two, and stored heats stay as they are.
     QVERIFY(file->execute(
         "CREATE TRIGGER twoHeats BEFORE INSERT ON tournamentHeats WHEN (SELECT COUNT(*) FROM "
         "tournamentHeats WHERE tournamentId = NEW.tournamentId) >= 2 BEGIN "
-        "SELECT RAISE(ABORT, 'two heats at most'); END"));
+        "SELECT RAISE(ABORT, 'heat rows refused'); END"));
+    QVERIFY(file->execute("CREATE TRIGGER keptHeats BEFORE UPDATE ON tournamentHeats BEGIN "
+                          "SELECT RAISE(ABORT, 'heat rows refused'); END"));
     CTournament longer = parts->tournament(QStringLiteral("Drei Läufe"));
     longer.addDriver(parts->driver(1));
     longer.addCar(parts->car(1));
@@ -352,10 +418,14 @@ void TestTournamentList::failedWriteKeepsThePreviousRows()
     longer.setId(1);
     QCOMPARE(longer.getHeatCount(), 3);
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("two heats at most"));
+    first.setId(1);
+    runNextHeat(first, { { 13, 13, 59000, 4700, 4900 } });
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("heat rows refused"));
     const int result = operation == 0 ? list->storeAsTemporary(longer)
         : operation == 1              ? list->addTournament(longer, true)
-                                      : list->update(longer);
+        : operation == 2              ? list->update(longer)
+                                      : list->storeHeatAsTemporary(first, 1);
     QCOMPARE(result, -1);
     QCOMPARE(tournamentRows(*file), before);
     QCOMPARE(list->loadTemporaryTournament().toJson(), list->loadTournamentById(1).toJson());

@@ -8,6 +8,7 @@
 #include "EnglishTexts.h"
 #include "SqlStatements.h"
 #include "TestRegistry.h"
+#include "TournamentStorageData.h"
 
 #include <QPushButton>
 #include <QSqlQuery>
@@ -226,6 +227,8 @@ private slots:
     void scripts();
     void repeatRunsAFreshRaceOfTheHeat();
     void newManagerGoesOnWhereTheStoredOneStood();
+    void pausedTournamentCountsTheHeatsRun();
+    void laterHeatsAreStoredOneByOne();
     void fileRoundTrip();
     void badFilesLeaveTheTournament_data();
     void badFilesLeaveTheTournament();
@@ -393,6 +396,47 @@ void TestTournamentManager::newManagerGoesOnWhereTheStoredOneStood()
     }
 }
 
+// Pausing between heats leaves the next heat's race prepared but not run: the standings shown
+// count the heats run, as the stored tournament does.
+void TestTournamentManager::pausedTournamentCountsTheHeatsRun()
+{
+    CManagerRig rig([](CTournament &tournament) {
+        threeParticipants(tournament);
+        CRaceSettings mostLaps = tournament.getRaceSettings();
+        mostLaps.setWinningCondition(1);
+        tournament.setRaceSettings(mostLaps);
+    });
+    rig.run({ "start", "continue", "finish", "abort" });
+    CTournament *paused = rig.manager->getTournament();
+    QCOMPARE(paused->getCurrentHeatIndex(), 0);
+    QVERIFY(paused->getHeat(1)->getRace());
+    paused->calculateStandings();
+    const QStringList shown = standingsText(*paused, true);
+    QCOMPARE(shown, (QStringList { "Anna 1 25 in 1", "Bernd 0 18 in 1", "Carla 0 15 in 1" }));
+
+    rig.act("restart");
+    rig.manager->getTournament()->calculateStandings();
+    QCOMPARE(standingsText(*rig.manager->getTournament(), true), shown);
+}
+
+// The first store after a start writes the planned heats; every later one only the
+// tournament's row and the row of the heat just run, and the next program start reads back
+// what ran.
+void TestTournamentManager::laterHeatsAreStoredOneByOne()
+{
+    CManagerRig rig(threeParticipants);
+    rig.run({ "start", "continue", "finish", "continue" });
+    QVERIFY(logTournamentWrites());
+    rig.run({ "finish", "continue", "finish" });
+    QCOMPARE(rig.log.constLast(), QString("results"));
+    QCOMPARE(loggedTournamentWrites(),
+        (QStringList { "UPDATE tournaments|2", "UPDATE tournamentHeats|2" }));
+
+    const QJsonObject finished = rig.manager->getTournament()->toJson();
+    rig.act("restart");
+    QCOMPARE(rig.manager->getTournament()->toJson(), finished);
+}
+
 void TestTournamentManager::fileRoundTrip()
 {
     CManagerRig rig(threeParticipants);
@@ -424,6 +468,9 @@ void TestTournamentManager::badFilesLeaveTheTournament_data()
     QTest::newRow("not JSON") << QByteArray("Rundenzeiten\n1;2;3") << noTournament;
     QTest::newRow("an array") << QByteArray("[{\"heatVector\": []}]") << noTournament;
     QTest::newRow("another JSON object") << QByteArray("{\"cars\": []}") << noTournament;
+    QTest::newRow("beyond the participant limit")
+        << tournamentOf(CTournament::MaxParticipants + 1, Lanes).toFileContent()
+        << "mit 1001 Teilnehmern. Ein Wettkampf kann höchstens 1000 Teilnehmer haben.";
     QTest::newRow("too large") << QByteArray("{\"heatVector\": []")
             + QByteArray(64 * 1024 * 1024, ' ')
             + "}" << noTournament;

@@ -284,8 +284,14 @@ void TestTournamentSummary::sheetInEachFormatAndLanguage()
     CTournament tournament = racedTournament();
     CTournamentSummaryDialog dialog(&settings);
     dialog.setTournament(&tournament);
+    // The heats are named in the language shown, whatever the one they were run in.
     showAndInspect(
-        dialog, nullptr, [](QWidget *) {}, english ? "&Close" : "&Schliessen");
+        dialog, nullptr,
+        [english](QWidget *modal) {
+            const QAbstractItemModel *races = modal->findChild<QTableView *>()->model();
+            QCOMPARE(races->index(1, 0).data().toString(), english ? "Heat 2" : "2. Lauf");
+        },
+        english ? "&Close" : "&Schliessen");
 
     const QString fileName = scope->filePath("results.csv");
     prompts->queue(fileName);
