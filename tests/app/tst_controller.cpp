@@ -14,7 +14,6 @@
 #include "CTournament.h"
 #include "CTournamentManager.h"
 #include "CTrackDisplay.h"
-#include "CModalDriver.h"
 #include "CNetworkRecord.h"
 #include "CTrackSummary.h"
 #include "ControllerFixture.h"
