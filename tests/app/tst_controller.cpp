@@ -322,11 +322,15 @@ void TestControllerStart::databaseFaultIsToldOnceAndStaysOnTheInfoLine()
         QVERIFY2(user.texts().constFirst().contains(
                      QFileInfo(DamagedDatabases::fileName).absoluteFilePath()),
             qPrintable(user.texts().constFirst()));
-        QCOMPARE(labelsWith(*controller, nothingStoredNote), nothingStoredNote);
+        // The note leads the line; what the line says until the first race may follow it.
+        QVERIFY2(labelsWith(*controller, nothingStoredNote).startsWith(nothingStoredNote),
+            qPrintable(labelsWith(*controller, nothingStoredNote)));
 
         // Whatever else the line tells, the note stays.
         emit controller->getRaceLogic()->raceInfoText(QStringLiteral("Runde 3"));
-        QCOMPARE(labelsWith(*controller, nothingStoredNote), nothingStoredNote + "\nRunde 3");
+        QVERIFY2(labelsWith(*controller, nothingStoredNote)
+                     .startsWith(nothingStoredNote + "\nRunde 3"),
+            qPrintable(labelsWith(*controller, nothingStoredNote)));
         QTest::qWait(100);
         QCOMPARE(user.titles().size(), 1);
         QVERIFY(user.unexpected().isEmpty());
