@@ -265,12 +265,12 @@ void TestDatabase::interruptedCreationLeavesNoHalfDatabase()
         CDatabaseReference database;
     }
     CDatabase::setStatementGate(nullptr);
-    const QStringList wholeLayout = CDatabaseFixture::describe(CDatabaseFixture::layout(3));
+    const QStringList wholeLayout = CDatabaseFixture::describe(CDatabaseFixture::layout(4));
     const QStringList defaultRacewayAndCar { "1|1", "1" };
     const auto checkWhole = [&](const char *where) {
         CDatabaseFixture file("tempovik.db");
         QVERIFY2(file.describeFile() == wholeLayout, where);
-        QVERIFY2(file.userVersion() == 3, where);
+        QVERIFY2(file.userVersion() == 4, where);
         QVERIFY2(file.rows("SELECT COUNT(*), MIN(id) FROM raceways") + file.rows(
                      "SELECT COUNT(*) FROM cars") == defaultRacewayAndCar,
             where);
