@@ -673,6 +673,13 @@
     </message>
 </context>
 <context>
+    <name>CTempovikMain</name>
+    <message>
+        <source>Kein Parallelport gefunden: der Simulator Modus ist eingeschaltet.</source>
+        <translation>No parallel port found: simulator mode is switched on.</translation>
+    </message>
+</context>
+<context>
     <name>CShutdownCountdown</name>
     <message>
         <source>System herunterfahren</source>
@@ -4124,6 +4131,10 @@
 </context>
 <context>
     <name>main</name>
+    <message>
+        <source>Unbekanntes Argument: %1</source>
+        <translation>Unknown argument: %1</translation>
+    </message>
     <message>
         <source>startet direkt ein schnelles Rennen mit Default Einstellungen</source>
         <translation>immediately starts a quick race with default settings</translation>

@@ -11,14 +11,17 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral("2.8.0"));
+    // The language comes first, so that the help text and the command line's errors speak it.
+    QTranslator translator;
+    const bool translated = installInterfaceLanguage(
+        translator, CCommandLineOptions::languageOf(QCoreApplication::arguments()));
+    QTranslator qtTranslator;
+    installQtLanguage(qtTranslator, translated);
     const CCommandLineOptions options(QCoreApplication::arguments());
     // --debug needs no window of its own here: the standard error stream is the console the
     // program was started from.
     if (options.isDebugLogFile())
         startDebugLog(defaultDataFolder());
-
-    QTranslator translator;
-    installInterfaceLanguage(translator, options.language());
 
     // Ctrl+C and a service stop end the event loop as closing the window does.
     CTerminationSignals termination;
@@ -31,6 +34,7 @@ int main(int argc, char *argv[])
         QApplication::setQuitOnLastWindowClosed(true);
         result = QApplication::exec();
     }
+    QCoreApplication::removeTranslator(&qtTranslator);
     QCoreApplication::removeTranslator(&translator);
     stopDebugLog();
     return result;
