@@ -17,6 +17,7 @@ PACKAGES=(
   socat
   libqt5texttospeech5-dev
   qtspeech5-speechd-plugin
+  qttranslations5-l10n
   speech-dispatcher
   speech-dispatcher-espeak-ng
   xvfb

@@ -705,6 +705,13 @@
     </message>
 </context>
 <context>
+    <name>CTempovikMain</name>
+    <message>
+        <source>Kein Parallelport gefunden: der Simulator Modus ist eingeschaltet.</source>
+        <translation>No parallel port found: simulator mode is switched on.</translation>
+    </message>
+</context>
+<context>
     <name>CShutdownCountdown</name>
     <message>
         <source>System herunterfahren</source>
@@ -4242,6 +4249,10 @@
 </context>
 <context>
     <name>main</name>
+    <message>
+        <source>Unbekanntes Argument: %1</source>
+        <translation>Unknown argument: %1</translation>
+    </message>
     <message>
         <source>startet direkt ein schnelles Rennen mit Default Einstellungen</source>
         <translation>immediately starts a quick race with default settings</translation>

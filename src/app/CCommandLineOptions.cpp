@@ -4,12 +4,28 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 QString mainText(const char *text)
 {
     return QCoreApplication::translate("main", text);
 }
+
+const QString languageOptionName = QStringLiteral("language");
 } // namespace
+
+QString CCommandLineOptions::languageOf(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption languageOption(
+        languageOptionName, QString(), QStringLiteral("locale"));
+    parser.addOption(languageOption);
+    // Every other option is unknown here; the full parse reports them.
+    parser.parse(arguments);
+    return parser.value(languageOption);
+}
 
 CCommandLineOptions::CCommandLineOptions(const QStringList &arguments)
 {
@@ -30,7 +46,7 @@ CCommandLineOptions::CCommandLineOptions(const QStringList &arguments)
     const QCommandLineOption portOption(QStringLiteral("port"),
         mainText("Wartet auf <server_port> auf Verbindungen von zusätzlichen Anzeige Clients."),
         mainText("server_port"));
-    const QCommandLineOption languageOption(QStringLiteral("language"),
+    const QCommandLineOption languageOption(languageOptionName,
         mainText("Setzt die Sprache der Anwendung auf <locale> (zur Zeit werden nur \"de\" für "
                  "deutsch und \"en\" für englisch unterstützt)"),
         mainText("locale"));
@@ -45,6 +61,14 @@ CCommandLineOptions::CCommandLineOptions(const QStringList &arguments)
         languageOption, debugOption, logOption, remoteShutdownOption });
 
     parser.process(arguments);
+    // No option takes a plain word: one is a mistyped option and is refused as an unknown
+    // option is, rather than ignored.
+    const QStringList extra = parser.positionalArguments();
+    if (!extra.isEmpty()) {
+        std::fprintf(stderr, "%s\n",
+            qPrintable(mainText("Unbekanntes Argument: %1").arg(extra.join(QLatin1Char(' ')))));
+        std::exit(EXIT_FAILURE);
+    }
 
     quickRace = parser.isSet(quickRaceOption);
     clientMode = parser.isSet(connectOption);

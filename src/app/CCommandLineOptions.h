@@ -13,6 +13,10 @@ public:
     // Needs the application object (the texts go through its translators).
     explicit CCommandLineOptions(const QStringList &arguments);
 
+    // The value of --language alone, read before the catalogues are loaded that the whole
+    // command line then speaks (help text and errors included). Empty when not given.
+    static QString languageOf(const QStringList &arguments);
+
     bool isQuickRace() const { return quickRace; }
     bool isClientMode() const { return clientMode; }
     QString serverAddress() const { return address; }

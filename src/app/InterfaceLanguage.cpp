@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -18,6 +19,18 @@ bool installInterfaceLanguage(QTranslator &translator, const QString &language)
         return false;
     }
     qDebug() << locale.uiLanguages();
+    QCoreApplication::installTranslator(&translator);
+    return true;
+}
+
+bool installQtLanguage(QTranslator &translator, bool interfaceTranslated)
+{
+    const QLocale locale = interfaceTranslated ? QLocale() : QLocale(QLocale::German);
+    if (!translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::location(QLibraryInfo::TranslationsPath))) {
+        qDebug() << "Couldn't load Qt's translation for" << locale;
+        return false;
+    }
     QCoreApplication::installTranslator(&translator);
     return true;
 }

@@ -9,3 +9,8 @@ class QTranslator;
 // catalogue the interface stays German, and for a language other than German the log says
 // so. Returns whether a catalogue was installed.
 bool installInterfaceLanguage(QTranslator &translator, const QString &language);
+
+// Loads Qt's own catalogue (the texts of file dialogs and standard buttons) into the translator
+// and installs it, in the interface's language: the locale's when the program's catalogue was
+// installed, German otherwise. Returns whether one loaded.
+bool installQtLanguage(QTranslator &translator, bool interfaceTranslated);

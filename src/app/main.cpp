@@ -12,6 +12,12 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral("2.8.0"));
+    // The language comes first, so that the help text and the command line's errors speak it.
+    QTranslator translator;
+    const bool translated = installInterfaceLanguage(
+        translator, CCommandLineOptions::languageOf(QCoreApplication::arguments()));
+    QTranslator qtTranslator;
+    installQtLanguage(qtTranslator, translated);
     const CCommandLineOptions options(QCoreApplication::arguments());
     // --debug needs no window of its own here: the standard error stream is the console the
     // program was started from.
@@ -20,9 +26,6 @@ int main(int argc, char *argv[])
         startDebugLog(defaultDataFolder());
     else
         qInstallMessageHandler(terminalMessageHandler);
-
-    QTranslator translator;
-    installInterfaceLanguage(translator, options.language());
 
     // Ctrl+C and a service stop end the event loop as closing the window does.
     CTerminationSignals termination;
@@ -38,6 +41,7 @@ int main(int argc, char *argv[])
         if (!termination.isTerminationRequested())
             result = QApplication::exec();
     }
+    QCoreApplication::removeTranslator(&qtTranslator);
     QCoreApplication::removeTranslator(&translator);
     stopDebugLog();
     return result;

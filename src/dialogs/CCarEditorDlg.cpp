@@ -1,5 +1,6 @@
 #include "CCarEditorDlg.h"
 
+#include "BoundedIntValidator.h"
 #include "CCar.h"
 #include "CCarEditorConfigDlg.h"
 #include "CarBounds.h"
@@ -10,12 +11,15 @@
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QValidator>
 
 #include <limits>
@@ -27,6 +31,12 @@ constexpr double pi = 3.141592653589793;
 // The tank's consumptions hold for laps of these lengths.
 constexpr quint32 maxConsumptionLapTime = 1000;
 constexpr quint32 minConsumptionLapTime = 10000;
+
+// The most characters a user may type into the number fields.
+constexpr int startNumberLength = 3;
+constexpr int scaleLength = 3;
+constexpr int teethLength = 2;
+constexpr int tyreDiameterLength = 5;
 
 const QString groupStyle
     = QStringLiteral("QGroupBox { border: 1px solid gray; border-radius: 5px; margin-top: 10px; }");
@@ -83,6 +93,14 @@ int integerOf(const QLineEdit *edit)
     return edit->text().toInt();
 }
 
+// Shows a stored value whole even where it is longer than a user may type: a field that cut it
+// would store the cut value back on OK.
+void showStored(QLineEdit *edit, const QString &text, int typedLength)
+{
+    edit->setMaxLength(qMax(typedLength, int(text.size())));
+    edit->setText(text);
+}
+
 } // namespace
 
 double gearRatio(int pinionTeeth, int spurGearTeeth)
@@ -118,17 +136,17 @@ CCarEditorDlg::CCarEditorDlg(QWidget *parent)
     grid->addWidget(new QLabel(tr("Startnummer"), this), 3, 0);
     startNumberEdit = new QLineEdit(this);
     startNumberEdit->setObjectName(QStringLiteral("startNumberEdit"));
-    startNumberEdit->setMaxLength(3);
+    startNumberEdit->setMaxLength(startNumberLength);
     startNumberEdit->setFixedWidth(30);
-    startNumberEdit->setValidator(new QIntValidator(0, 999, startNumberEdit));
+    startNumberEdit->setValidator(new BoundedIntValidator(0, 999, startNumberEdit));
     grid->addWidget(startNumberEdit, 3, 1);
 
     grid->addWidget(new QLabel(tr("Fahrzeug Maßstab 1/"), this), 4, 0);
     scaleEdit = new QLineEdit(QStringLiteral("24"), this);
     scaleEdit->setObjectName(QStringLiteral("scaleEdit"));
-    scaleEdit->setMaxLength(3);
+    scaleEdit->setMaxLength(scaleLength);
     scaleEdit->setMaximumWidth(30);
-    scaleEdit->setValidator(new QIntValidator(0, CarBounds::HighestScale, scaleEdit));
+    scaleEdit->setValidator(new BoundedIntValidator(0, CarBounds::HighestScale, scaleEdit));
     grid->addWidget(scaleEdit, 4, 1);
 
     grid->addWidget(new QLabel(tr("Fahrzeug Klasse"), this), 5, 0);
@@ -160,6 +178,8 @@ CCarEditorDlg::CCarEditorDlg(QWidget *parent)
     grid->addWidget(distanceEdit, 9, 1);
     changeDistanceButton = new QPushButton(tr("Ändern"), this);
     changeDistanceButton->setCheckable(true);
+    // Return in any field confirms the dialog and never unlocks the distance.
+    changeDistanceButton->setAutoDefault(false);
     grid->addWidget(changeDistanceButton, 9, 2);
 
     for (int field = 0; field < freeFieldCount; ++field) {
@@ -189,9 +209,21 @@ CCarEditorDlg::CCarEditorDlg(QWidget *parent)
     grid->addWidget(guestBox, 22, 1, 1, 3);
 
     configureButton = new QPushButton(tr("Editor &konfigurieren"), this);
+    configureButton->setAutoDefault(false);
     okButton = new QPushButton(tr("&Ok"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
     cancelButton = new QPushButton(tr("&Abbrechen"), this);
-    layOutEditor(this, grid, okButton, cancelButton, configureButton)->addStretch();
+    auto *rows = new QWidget;
+    rows->setLayout(grid);
+    rowsArea = new QScrollArea(this);
+    rowsArea->setObjectName(QStringLiteral("rowsArea"));
+    rowsArea->setFrameShape(QFrame::NoFrame);
+    rowsArea->setWidgetResizable(true);
+    rowsArea->setWidget(rows);
+    auto *content = new QVBoxLayout;
+    content->setContentsMargins(0, 0, 0, 0);
+    content->addWidget(rowsArea);
+    layOutEditor(this, content, okButton, cancelButton, configureButton);
     connect(configureButton, &QPushButton::clicked, this, &CCarEditorDlg::showConfigDialog);
     connect(changeDistanceButton, &QPushButton::toggled, distanceEdit, &QLineEdit::setEnabled);
     for (QLineEdit *source : { originalManufacturerEdit, originalTypeEdit, startNumberEdit })
@@ -202,6 +234,9 @@ CCarEditorDlg::CCarEditorDlg(QWidget *parent)
     for (QLineEdit *gearing : { pinionEdit, spurGearEdit, tyreDiameterEdit })
         connect(gearing, &QLineEdit::textChanged, this,
             &CCarEditorDlg::calculateDistancePerRevolution);
+    for (QLineEdit *bounded :
+        { startNumberEdit, scaleEdit, distanceEdit, pinionEdit, spurGearEdit, tyreDiameterEdit })
+        connect(bounded, &QLineEdit::textChanged, this, [this] { enableOkForBoundedFields(); });
 }
 
 QLineEdit *CCarEditorDlg::addTextRow(QGridLayout *grid, int row, const QString &caption,
@@ -259,12 +294,12 @@ QGroupBox *CCarEditorDlg::createGearGroup()
         grid->addWidget(edit, row, 1);
         return edit;
     };
-    pinionEdit = addField(0, tr("Ritzel"), QStringLiteral("pinionEdit"), 2,
-        new QIntValidator(CarBounds::FewestTeeth, CarBounds::MostPinionTeeth), tr("Zähne"));
-    spurGearEdit = addField(1, tr("Achszahnrad"), QStringLiteral("spurGearEdit"), 2,
-        new QIntValidator(CarBounds::FewestTeeth, CarBounds::MostSpurGearTeeth), tr("Zähne"));
-    tyreDiameterEdit = addField(2, tr("Raddurchmesser (in mm)"),
-        QStringLiteral("tyreDiameterEdit"), 5,
+    pinionEdit = addField(0, tr("Ritzel"), QStringLiteral("pinionEdit"), teethLength,
+        new BoundedIntValidator(CarBounds::FewestTeeth, CarBounds::MostPinionTeeth), tr("Zähne"));
+    spurGearEdit = addField(1, tr("Achszahnrad"), QStringLiteral("spurGearEdit"), teethLength,
+        new BoundedIntValidator(CarBounds::FewestTeeth, CarBounds::MostSpurGearTeeth), tr("Zähne"));
+    tyreDiameterEdit = addField(2, tr("Raddurchmesser (in mm)"), QStringLiteral("tyreDiameterEdit"),
+        tyreDiameterLength,
         new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("^([0-9]{1,2})([\\.][0-9]{0,2})?$"))),
         tr("xx.yy"));
@@ -294,8 +329,8 @@ int CCarEditorDlg::editCar(CCar *car)
     nameEdit->setFocus();
     originalManufacturerEdit->setText(car->getOriginalManufacturer());
     originalTypeEdit->setText(car->getOriginalType());
-    startNumberEdit->setText(car->getStartNumber());
-    scaleEdit->setText(QString::number(car->getScale()));
+    showStored(startNumberEdit, car->getStartNumber(), startNumberLength);
+    showStored(scaleEdit, QString::number(car->getScale()), scaleLength);
     // A class outside the list shows no choice, so that OK keeps it instead of storing the
     // choice of an earlier run.
     const int carClass = car->getClass();
@@ -308,9 +343,9 @@ int CCarEditorDlg::editCar(CCar *car)
     for (int field = 0; field < freeFieldCount; ++field)
         freeFieldEdits[field]->setText(car->getFreeField(field));
     guestBox->setChecked(car->isGuest());
-    pinionEdit->setText(QString::number(car->getPinionTeeth()));
-    spurGearEdit->setText(QString::number(car->getSpurGearTeeth()));
-    tyreDiameterEdit->setText(hundredthsText(car->getTyreDiameter()));
+    showStored(pinionEdit, QString::number(car->getPinionTeeth()), teethLength);
+    showStored(spurGearEdit, QString::number(car->getSpurGearTeeth()), teethLength);
+    showStored(tyreDiameterEdit, hundredthsText(car->getTyreDiameter()), tyreDiameterLength);
     calculateDistancePerRevolution();
     return runAndWrite(car);
 }
@@ -324,8 +359,8 @@ int CCarEditorDlg::newCar(CCar *car)
     compileNameAutomatically = true;
     originalManufacturerEdit->clear();
     originalTypeEdit->clear();
-    startNumberEdit->clear();
-    scaleEdit->setText(QStringLiteral("24"));
+    showStored(startNumberEdit, QString(), startNumberLength);
+    showStored(scaleEdit, QStringLiteral("24"), scaleLength);
     classBox->setCurrentIndex(1);
     modelManufacturerEdit->clear();
     chassisEdit->clear();
@@ -334,9 +369,9 @@ int CCarEditorDlg::newCar(CCar *car)
     for (QLineEdit *edit : freeFieldEdits)
         edit->clear();
     guestBox->setChecked(false);
-    pinionEdit->clear();
-    spurGearEdit->clear();
-    tyreDiameterEdit->clear();
+    showStored(pinionEdit, QString(), teethLength);
+    showStored(spurGearEdit, QString(), teethLength);
+    showStored(tyreDiameterEdit, QString(), tyreDiameterLength);
     distancePerRevolutionLabel->clear();
     gearRatioLabel->clear();
     showDistanceDriven(*car);
@@ -394,6 +429,19 @@ int CCarEditorDlg::runAndWrite(CCar *car)
     return result;
 }
 
+void CCarEditorDlg::enableOkForBoundedFields()
+{
+    // A stored value the user has not touched goes back as it was, even one outside the
+    // bounds; what a user typed is stored only when it is within them.
+    bool storable = true;
+    for (const QLineEdit *bounded :
+        { startNumberEdit, scaleEdit, distanceEdit, pinionEdit, spurGearEdit, tyreDiameterEdit })
+        storable = storable
+            && (!bounded->isModified() || bounded->text().isEmpty()
+                || bounded->hasAcceptableInput());
+    okButton->setEnabled(storable);
+}
+
 void CCarEditorDlg::applyConfig()
 {
     config.load();
@@ -408,10 +456,27 @@ void CCarEditorDlg::applyConfig()
     gearLabel->setVisible(config.getShowGearConfig());
     gearGroup->setVisible(config.getShowGearConfig());
 
+    fitToContents();
+}
+
+void CCarEditorDlg::fitToContents()
+{
+    // adjustSize() keeps a dialog within two thirds of the screen, which squashes the rows of
+    // a long configuration. The rows get the room they need, up to the screen's, and scroll
+    // beyond it.
+    rowsArea->setMinimumSize(0, 0);
     layout()->activate();
-    setMinimumSize(0, 0);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    adjustSize();
+    const QSize aroundRows = sizeHint() - rowsArea->sizeHint();
+    // The window's title bar and frame are not part of the dialog's size.
+    const int windowFrame = 2 * style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QSize room
+        = screen()->availableGeometry().size() - aroundRows - QSize(windowFrame / 2, windowFrame);
+    QSize needed = rowsArea->widget()->sizeHint();
+    if (needed.height() > room.height())
+        needed.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    rowsArea->setMinimumSize(needed.boundedTo(room));
+    layout()->activate();
+    resize(sizeHint());
 }
 
 void CCarEditorDlg::compileCarName()

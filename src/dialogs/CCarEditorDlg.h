@@ -16,6 +16,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 // The gear ratio spur / pinion; 0 when either has no teeth.
 double gearRatio(int pinionTeeth, int spurGearTeeth);
@@ -59,6 +60,8 @@ private:
     void showDistanceDriven(const CCar &car);
     // Runs the dialog and on OK writes every field into the car, shown or hidden.
     int runAndWrite(CCar *car);
+    void enableOkForBoundedFields();
+    void fitToContents();
 
     CCarEditorConfig config;
     CCarEditorConfigDlg *configDialog;
@@ -91,6 +94,7 @@ private:
     QLabel *distancePerRevolutionLabel;
     QLabel *gearRatioLabel;
     QCheckBox *guestBox;
+    QScrollArea *rowsArea;
     QPushButton *configureButton;
     QPushButton *okButton;
     QPushButton *cancelButton;

@@ -16,6 +16,9 @@
 
 namespace {
 
+// Short names get boxes no narrower than this many characters.
+constexpr int minimumNameCharacters = 12;
+
 // Query models hand out their rows in chunks; a box must list every stored driver and car.
 void fetchAllRows(QAbstractItemModel *model)
 {
@@ -51,6 +54,12 @@ CParticipantWidget::CParticipantWidget(int index, QWidget *parent)
     label->hide();
     driverBox->setObjectName(QStringLiteral("driverBox"));
     carBox->setObjectName(QStringLiteral("carBox"));
+    // The lists are filled after the boxes first take their size: they follow their longest
+    // entry, so that no name is cut.
+    for (QComboBox *box : { driverBox, carBox }) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        box->setMinimumContentsLength(minimumNameCharacters);
+    }
 
     removeButton->setObjectName(QStringLiteral("removeButton"));
     removeButton->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));

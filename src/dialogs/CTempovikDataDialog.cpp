@@ -18,14 +18,19 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSqlQueryModel>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -84,7 +89,23 @@ int CTempovikDataDialog::showDialog()
     guestCarsBox->setChecked(settings->getGuestCarsVisible());
     vUpdateCarsList();
     updateDriversList();
+    // The first opening takes its width from the car columns; later ones keep the user's size.
+    if (!testAttribute(Qt::WA_Resized))
+        fitToCarColumns();
     return exec();
+}
+
+void CTempovikDataDialog::fitToCarColumns()
+{
+    // Wide enough for every car column with its caption whole, as far as the screen allows;
+    // the list scrolls beyond.
+    layout()->activate();
+    const int aroundList = sizeHint().width() - carsView->sizeHint().width();
+    const int list = carsView->header()->length() + 2 * carsView->frameWidth()
+        + carsView->verticalScrollBar()->sizeHint().width();
+    const QSize screenRoom = screen()->availableGeometry().size();
+    resize(std::min(aroundList + list, screenRoom.width()),
+        std::min(std::max(height(), sizeHint().height()), screenRoom.height()));
 }
 
 void CTempovikDataDialog::setRacewaySetup(RacewaySetup setup)

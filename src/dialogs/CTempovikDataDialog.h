@@ -99,6 +99,7 @@ private:
 
     // Built when first needed, then kept for the whole run.
     int runRacewayWizard(CRaceway *raceway, bool edit);
+    void fitToCarColumns();
     QWidget *createRacewaysTab();
     QWidget *createCarsTab();
     QWidget *createDriversTab();

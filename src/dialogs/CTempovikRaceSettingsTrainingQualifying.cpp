@@ -5,6 +5,8 @@
 
 #include "RaceSettingsWidgets.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +14,8 @@
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace RaceSettingsWidgets;
 
@@ -57,7 +61,8 @@ QWidget *CTempovikRaceSettings::createTrainingQualifyingTab()
 
     qualifying = createPhaseGroup(tr("Qualifying"), tr("Kein Qualifying"),
         tr("Qualifying Dauer "), tr("Qualifying endet nach "), QStringLiteral("qualifying"));
-    qualifying.grid->addItem(new QSpacerItem(0, 10, QSizePolicy::Expanding), 3, 0);
+    qualifying.grid->addItem(
+        new QSpacerItem(0, 10, QSizePolicy::Minimum, QSizePolicy::Fixed), 3, 0);
     auto *explanation = new QLabel(
         tr("Beim Qualifying darf jeder Fahrer die vorgegebene Anzahl Runden oder die vorgegebene "
            "Zeit nutzen um eine möglichst schnelle Rundenzeit zu erreichen. Die Startaufstellung "
@@ -65,12 +70,22 @@ QWidget *CTempovikRaceSettings::createTrainingQualifyingTab()
            "festgelegt."),
         qualifying.box);
     explanation->setWordWrap(true);
-    qualifying.grid->addWidget(explanation, 4, 0, 1, 3);
+    // Across the stretch column too: the wrapped text must not widen the caption column.
+    qualifying.grid->addWidget(explanation, 4, 0, 1, 4);
     pageLayout->addWidget(qualifying.box);
     connectReaction(qualifying.type->button(CRaceSettings::PhaseByTime),
         &CTempovikRaceSettings::actOnToggleOfQualifyingDurationLimit);
     connectReaction(qualifying.type->button(CRaceSettings::PhaseByLaps),
         &CTempovikRaceSettings::actOnToggleOfQualifyingLaplimit);
+
+    // The time and lap fields of both phases stand in one column.
+    int captionWidth = 0;
+    for (const PhaseControls *phase : { &training, &qualifying }) {
+        for (const QAbstractButton *button : phase->type->buttons())
+            captionWidth = std::max(captionWidth, button->sizeHint().width());
+    }
+    for (const PhaseControls *phase : { &training, &qualifying })
+        phase->grid->setColumnMinimumWidth(0, captionWidth);
 
     pageLayout->addStretch(1);
     return page;

@@ -1,5 +1,6 @@
 #include "CTempovikSettings.h"
 
+#include "BoundedIntValidator.h"
 #include "CCameraProvider.h"
 #include "CProgramSettings.h"
 #include "CUiPrompts.h"
@@ -10,7 +11,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -336,9 +336,7 @@ void CTempovikSettings::loadDisplayPage()
     const int size = settings->getDisplaySize();
     displaySizeBox->setCurrentIndex(size >= 1 && size <= 4 ? size - 1 : 0);
     settings->setDisplaySize(displaySizeBox->currentIndex() + 1);
-    const int type = settings->getDisplayType();
-    displayTypeBox->setCurrentIndex(type >= 0 && type <= 1 ? type : 0);
-    settings->setDisplayType(displayTypeBox->currentIndex());
+    displayTypeBox->setCurrentIndex(settings->getDisplayType());
 
     widgetSpacingBox->setValue(settings->getWidgetSpacing());
 
@@ -597,7 +595,7 @@ void CTempovikSettings::createNetworkPage()
     portEdit->setMaxLength(5);
     // Wide enough for five digits in the font in use, and no wider.
     portEdit->setMaximumWidth(portEdit->fontMetrics().horizontalAdvance(QStringLiteral("65535")) + 20);
-    portEdit->setValidator(new QIntValidator(0, 65535, portEdit));
+    portEdit->setValidator(new BoundedIntValidator(0, 65535, portEdit));
     grid->addWidget(new QLabel(tr("Port:"), networkPage), 2, 0);
     grid->addWidget(portEdit, 2, 1);
     grid->addItem(new QSpacerItem(10, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 2, 5);

@@ -12,6 +12,7 @@ QVBoxLayout *layOutEditor(
     if (leading)
         buttons->addWidget(leading);
     buttons->addStretch();
+    ok->setDefault(true);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
 

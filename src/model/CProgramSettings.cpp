@@ -203,6 +203,7 @@ void CProgramSettings::load()
 {
     CSettingsStoreReader reader;
     visitStore(*this, reader);
+    setDisplayType(m_displayType);
 }
 
 QString CProgramSettings::csvTimeFormatString(int code)

@@ -98,7 +98,10 @@ public:
     int getDisplaySize() const { return m_displaySize; }
     void setDisplaySize(int size) { m_displaySize = size; }
     int getDisplayType() const { return m_displayType; }
-    void setDisplayType(int layout) { m_displayType = layout; }
+    // 0 lays the lanes out side by side; every other value, one stored by hand or by another
+    // version included, lays them out as table rows and is kept as 1, so that the layout and
+    // the lane lookup agree.
+    void setDisplayType(int layout) { m_displayType = layout != 0 ? 1 : 0; }
 
     quint16 getPort() const { return m_port; }
     void setPort(const quint16 &port) { m_port = port; }

@@ -44,7 +44,22 @@ const QString StyleSheet = QStringLiteral(
     "selection-background-color: rgba(100, 100, 100, 150); } QPushButton { background-color: "
     "transparent; border-style: outset; border-width: 1px; border-radius: 0px; border-color: "
     "darkgray; padding: 5px; min-width: 5em;} QPushButton:pressed { background-color: "
-    "transparent; border-style: inset;}");
+    "transparent; border-style: inset;}"
+    // Scroll bars drawn by the style would be white and chequered on the black background.
+    "QScrollBar { background: black; border: 1px solid #3c3c3c; } "
+    "QScrollBar::handle { background: #646464; min-width: 20px; min-height: 20px; } "
+    "QScrollBar::add-line, QScrollBar::sub-line { background: black; border: none; } "
+    "QScrollBar::add-page, QScrollBar::sub-page { background: black; } "
+    "QMenu::item:disabled { color: #303030; } "
+    // Message boxes, the about box among them, read in light grey.
+    "QMessageBox QLabel { color: #c8c8c8; } "
+    // A file dialog is a form to fill in, not part of the race screen: it keeps light colours.
+    "QFileDialog, QFileDialog QWidget { color: black; background-color: #efefef; "
+    "selection-background-color: #308cc6; selection-color: white; "
+    "alternate-background-color: #f7f7f7; } "
+    "QFileDialog QPushButton { border: 1px solid gray; padding: 3px; background-color: #e0e0e0; } "
+    "QFileDialog QScrollBar, QFileDialog QScrollBar::add-page, QFileDialog QScrollBar::sub-page "
+    "{ background: #efefef; } QFileDialog QScrollBar::handle { background: #a0a0a0; }");
 
 const QString Stars = QString(44, QLatin1Char('*'));
 

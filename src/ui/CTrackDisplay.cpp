@@ -6,6 +6,7 @@
 #include "CRichLabel.h"
 #include "CRichProgressBar.h"
 #include "CSoundOutput.h"
+#include "DurationText.h"
 #include "TimeFormats.h"
 
 #include <QDebug>
@@ -13,7 +14,6 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
-#include <QTime>
 
 namespace {
 
@@ -271,7 +271,9 @@ QString CTrackDisplay::caption(const QString &word)
 
 QString CTrackDisplay::timeText(int milliseconds)
 {
-    return QTime(0, 0).addMSecs(milliseconds).toString(TimeFormats::LapTime);
+    // As the summary and the fastest-lap list show it: minutes carry the hours, and a negative
+    // time shows as none.
+    return DurationText::format(milliseconds, TimeFormats::LapTime);
 }
 
 void CTrackDisplay::setPosition(int position)
@@ -382,7 +384,8 @@ void CTrackDisplay::setSpeed(double metresPerSecond)
 
 void CTrackDisplay::setFuelLevel(int percent)
 {
-    m_fuelBar->setValue(percent);
+    // The bar ignores a value outside its range and would keep showing the previous level.
+    m_fuelBar->setValue(qBound(0, percent, 100));
 }
 
 void CTrackDisplay::setDriver(const CDriver &driver)

@@ -40,6 +40,7 @@ void CPortStatusWidget::initWidgets()
         QRegularExpression(QStringLiteral("0x[0-f]{2,8}")), valueEdit));
     valueEdit->setText(QStringLiteral("0xFF"));
     connect(button, &QPushButton::clicked, this, &CPortStatusWidget::vScanPort);
+    connect(valueEdit, &QLineEdit::textEdited, this, &CPortStatusWidgetBase::valueChanged);
 }
 
 void CPortStatusWidget::vScanPort()
@@ -70,6 +71,19 @@ uint CPortStatusWidget::value() const
     bool ok = false;
     const uint word = digits.toUInt(&ok, 16);
     return ok ? word : 0;
+}
+
+bool CPortStatusWidget::holdsValue() const
+{
+    return valueEdit->isReadOnly() || valueEdit->hasAcceptableInput();
+}
+
+void CPortStatusWidget::acceptTypedWords(int digits)
+{
+    valueEdit->setReadOnly(false);
+    delete valueEdit->validator();
+    valueEdit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("0x[0-9a-fA-F]{1,%1}").arg(digits)), valueEdit));
 }
 
 void CPortStatusWidget::setButtonText(const QString &text)

@@ -7,7 +7,7 @@ class QLineEdit;
 class QPushButton;
 
 // A raw input word as a hexadecimal number, filled when the user presses "Ermitteln" and the
-// page reads the port. The field is read-only: a word reaches the interface only from the port.
+// page reads the port. The field is read-only unless the page takes typed words.
 class CPortStatusWidget : public CPortStatusWidgetBase
 {
     Q_OBJECT
@@ -21,6 +21,10 @@ public:
     void setValue(uint value) override;
     // 0 when the field holds no hexadecimal number.
     uint value() const override;
+    bool holdsValue() const override;
+    // Lets the user type the word as "0x" and at most `digits` hexadecimal digits (2 for an
+    // eight-bit port, 8 at most).
+    void acceptTypedWords(int digits);
     void setButtonText(const QString &text) override;
     QString buttonText() const override;
 

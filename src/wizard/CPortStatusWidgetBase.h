@@ -18,6 +18,8 @@ public:
     // A raw input word or a pin code.
     virtual void setValue(uint value) = 0;
     virtual uint value() const = 0;
+    // Whether the widget holds a whole value that may be stored.
+    virtual bool holdsValue() const { return true; }
     virtual void setButtonText(const QString &text) = 0;
     virtual QString buttonText() const = 0;
 

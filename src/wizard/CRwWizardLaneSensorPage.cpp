@@ -1,10 +1,10 @@
 #include "CRwWizardLaneSensorPage.h"
 
+#include "BoundedIntValidator.h"
 #include "CRacewayIo.h"
 #include "FieldWidth.h"
 
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -66,7 +66,7 @@ CRwWizardSlotPage::CRwWizardSlotPage(CRacewayWizard *wizard, int trackIndex)
     lengthEdit->setMaxLength(kLengthCharacters);
     lengthEdit->setMaximumWidth(
         fieldWidthFor(lengthEdit, { QStringLiteral("00000") }, kLengthFieldWidth));
-    lengthEdit->setValidator(new QIntValidator(0, kLongestTrack, lengthEdit));
+    lengthEdit->setValidator(new BoundedIntValidator(0, kLongestTrack, lengthEdit));
     auto *row = new QHBoxLayout;
     row->addWidget(new QLabel(tr("Spurlänge in cm:")));
     row->addWidget(lengthEdit);

@@ -46,11 +46,15 @@ CPortStatusWidgetBase *CRwWizardSensorPage::createPortWidget(int type)
         widget->setText(texts.pinCaption);
         textLabel->setText(texts.raceCoordinatorText);
         break;
-    default:
-        widget = new CPortStatusWidget(this);
+    default: {
+        auto *word = new CPortStatusWidget(this);
+        // The parallel port reads eight bits; the other boards' words fill the pattern.
+        word->acceptTypedWords(type == CRacewayIo::ParallelPortType ? 2 : 8);
+        widget = word;
         widget->setText(texts.hexCaption);
         textLabel->setText(texts.hexText);
         break;
+    }
     }
     return widget;
 }
@@ -64,6 +68,8 @@ void CRwWizardSensorPage::setRacewayIo(CRacewayIo **io)
     delete portWidget;
     portWidget = widget;
     connect(portWidget, &CPortStatusWidgetBase::clicked, this, &CRwWizardSensorPage::vScanPort);
+    connect(
+        portWidget, &CPortStatusWidgetBase::valueChanged, this, &WizardPage::completeStateChanged);
     if (current)
         portWidget->setValue(current->getInputPattern(sensor));
 }
@@ -76,10 +82,14 @@ void CRwWizardSensorPage::resetPage()
     portWidget->setValue(current->getInputPattern(sensor));
 }
 
+bool CRwWizardSensorPage::isComplete()
+{
+    return portWidget->holdsValue();
+}
+
 void CRwWizardSensorPage::storeChosenPin()
 {
-    CRacewayIo *current = currentIo();
-    if (current && reportsSensorsByPin(current->getType()))
+    if (CRacewayIo *current = currentIo())
         current->setInputPattern(sensor, portWidget->value());
 }
 

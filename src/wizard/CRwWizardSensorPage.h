@@ -36,10 +36,12 @@ public:
     // A new raceway shows the pattern the interface holds again, which is what Finish stores;
     // a pin choice stays as it is. A reset never writes a pattern.
     void resetPage() override;
+    // A typed word must be whole before the page can be left.
+    bool isComplete() override;
 
 protected:
-    // For the pin boards: the chosen pin ("---" is no pin) becomes the sensor's pattern. A
-    // raw word was stored by its scan.
+    // The chosen pin ("---" is no pin) or the scanned or typed word becomes the sensor's
+    // pattern.
     void storeChosenPin();
 
     QVBoxLayout *pageLayout;

@@ -1,10 +1,10 @@
 #include "CRwWizardStartPage.h"
 
+#include "BoundedIntValidator.h"
 #include "CRacewayWizard.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -41,7 +41,7 @@ CRwWizardStartPage::CRwWizardStartPage(CRacewayWizard *wizard)
     scaleEdit->setObjectName(QStringLiteral("scale"));
     scaleEdit->setMaxLength(3);
     scaleEdit->setMaximumWidth(30);
-    scaleEdit->setValidator(new QIntValidator(0, kMaxScale, scaleEdit));
+    scaleEdit->setValidator(new BoundedIntValidator(0, kMaxScale, scaleEdit));
 
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(tr("Name der Rennstrecke: ")), 0, 0);

@@ -12,6 +12,8 @@ class TestCommandLineOptions : public QObject
 private slots:
     void argumentsGiveTheGetters_data();
     void argumentsGiveTheGetters();
+    void languageIsReadBeforeEverythingElse_data();
+    void languageIsReadBeforeEverythingElse();
 };
 
 void TestCommandLineOptions::argumentsGiveTheGetters_data()
@@ -82,6 +84,27 @@ void TestCommandLineOptions::argumentsGiveTheGetters()
     QTEST(options.isDebugConsole(), "debugConsole");
     QTEST(options.isDebugLogFile(), "debugLogFile");
     QTEST(options.isRemoteShutdownAllowed(), "remoteShutdown");
+}
+
+void TestCommandLineOptions::languageIsReadBeforeEverythingElse_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("language");
+
+    QTest::newRow("none") << QStringList {} << "";
+    QTest::newRow("after help") << QStringList { "--help", "--language", "en" } << "en";
+    QTest::newRow("with equals sign") << QStringList { "--language=en", "--windowed" } << "en";
+    // The full parse refuses these afterwards, in the language given.
+    QTest::newRow("beside an unknown option")
+        << QStringList { "--bogus", "--language", "en" } << "en";
+    QTest::newRow("beside a plain word") << QStringList { "extra", "--language", "en" } << "en";
+}
+
+void TestCommandLineOptions::languageIsReadBeforeEverythingElse()
+{
+    QFETCH(QStringList, arguments);
+    arguments.prepend(QStringLiteral("tempovik"));
+    QTEST(CCommandLineOptions::languageOf(arguments), "language");
 }
 
 TEMPOVIK_TEST(TestCommandLineOptions)

@@ -304,6 +304,12 @@ void TestDebugLog::languages()
     if (!installed)
         QVERIFY(log.contains(QStringLiteral("Application will be started with german user interface")));
     QTEST(QCoreApplication::translate("main", "server_adresse"), "valueName");
+    // Qt's own dialogs follow the interface: German where no catalogue of ours loaded.
+    QTranslator qtTranslator;
+    QVERIFY(installQtLanguage(qtTranslator, installed));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"),
+        language == "en" ? QString("Look in:") : QString("Suchen in:"));
+    QCoreApplication::removeTranslator(&qtTranslator);
     QCoreApplication::removeTranslator(&translator);
 }
 

@@ -94,6 +94,7 @@ private slots:
     void cleanup();
 
     void helpListsEveryOption();
+    void helpSpeaksTheChosenLanguage();
     void refusedCommandLineMakesNoFile_data();
     void refusedCommandLineMakesNoFile();
     void startsAndEndsOnSigterm();
@@ -127,15 +128,34 @@ void TestProgram::helpListsEveryOption()
     QVERIFY(!QFile::exists(scope->filePath(QStringLiteral("tempovik.db"))));
 }
 
+void TestProgram::helpSpeaksTheChosenLanguage()
+{
+    ProgramRun program(*scope);
+    QVERIFY(program.run(
+        { QStringLiteral("--help"), QStringLiteral("--language"), QStringLiteral("en") }));
+    QCOMPARE(program.process.exitCode(), 0);
+    const QString help = QString::fromLocal8Bit(program.process.readAllStandardOutput());
+    QVERIFY2(help.contains("immediately starts a quick race"), qPrintable(help));
+    QVERIFY2(!help.contains("startet direkt"), qPrintable(help));
+}
+
 void TestProgram::refusedCommandLineMakesNoFile_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("unknown option") << QStringList { "--bogus" } << "Unknown option 'bogus'";
-    QTest::newRow("port without its value") << QStringList { "--port" } << "Missing value";
+    // Qt's own messages speak the interface's language too.
+    QTest::newRow("unknown option") << QStringList { "--bogus" } << "Unbekannte Option 'bogus'";
+    QTest::newRow("unknown option, English")
+        << QStringList { "--language", "en", "--bogus" } << "Unknown option 'bogus'";
+    QTest::newRow("port without its value")
+        << QStringList { "--port" } << "Nach '--port' fehlt der Wert";
+    QTest::newRow("plain word") << QStringList { "--windowed", "extra" }
+                                << "Unbekanntes Argument: extra";
+    QTest::newRow("plain word, English")
+        << QStringList { "--language", "en", "extra" } << "Unknown argument: extra";
     // One dash makes a bundle of one-letter options.
-    QTest::newRow("one dash") << QStringList { "-quickRace", "--log" } << "Unknown options";
+    QTest::newRow("one dash") << QStringList { "-quickRace", "--log" } << "Unbekannte Optionen";
 }
 
 void TestProgram::refusedCommandLineMakesNoFile()

@@ -10,13 +10,17 @@
 #include <functional>
 
 // Runs `open`, which shows one modal dialog: `act` gets it while it is shown, then the button
-// `closeWith` ends it (Escape when it has no such button). Returns what `open` returns.
+// `closeWith` ends it (Escape when it has no such button) unless `act` closed it. Returns what
+// `open` returns.
 inline int runModal(const std::function<int()> &open, const std::function<void(QWidget *)> &act,
     const QString &closeWith)
 {
     CModalDriver user;
     user.answer([&](QWidget *modal) {
         act(modal);
+        // Return on a field may have confirmed the dialog already.
+        if (!modal->isVisible())
+            return;
         if (!CModalDriver::click(modal, closeWith))
             qobject_cast<QDialog *>(modal)->reject();
     });

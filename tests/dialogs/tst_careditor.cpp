@@ -14,6 +14,9 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QValidator>
 #include <QtTest>
 
@@ -210,6 +213,11 @@ private slots:
     void distanceAndTyreDiameter();
     void distanceValidator_data();
     void distanceValidator();
+    void boundedFields_data();
+    void boundedFields();
+    void untouchedEditStoresWhatWasStored();
+    void returnConfirms();
+    void longConfigurationFitsOrScrolls();
     void carClass_data();
     void carClass();
     void newCarStartsFromBlankFields();
@@ -381,6 +389,128 @@ void TestCarEditor::distanceValidator()
     const QValidator *validator = lineEdit(editor.get(), "distanceEdit")->validator();
     int position = 0;
     QCOMPARE(int(validator->validate(input, position)), state);
+}
+
+void TestCarEditor::boundedFields_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("okEnabled");
+
+    QTest::newRow("scale above 100 is refused") << "scaleEdit"
+                                                << "329"
+                                                << "32" << true;
+    QTest::newRow("scale 100") << "scaleEdit"
+                               << "100"
+                               << "100" << true;
+    QTest::newRow("pinion above 30 is refused, 4 is too few") << "pinionEdit"
+                                                              << "45"
+                                                              << "4" << false;
+    QTest::newRow("spur gear below 5 cannot be stored") << "spurGearEdit"
+                                                        << "3"
+                                                        << "3" << false;
+    QTest::newRow("spur gear 30") << "spurGearEdit"
+                                  << "30"
+                                  << "30" << true;
+    QTest::newRow("emptied pinion") << "pinionEdit"
+                                    << ""
+                                    << "" << true;
+}
+
+void TestCarEditor::boundedFields()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(bool, okEnabled);
+
+    storeConfig(true, true);
+    CCar car = carWithGearing(9, 27, 2050);
+    car.setScale(32);
+    QCOMPARE(runModal([&] { return editor->editCar(&car); },
+                 [&](QWidget *modal) {
+                     typeInto(modal, field, typed);
+                     QCOMPARE(text(modal, field), shown);
+                     QCOMPARE(modal->findChild<QPushButton *>("okButton")->isEnabled(), okEnabled);
+                 },
+                 cancel),
+        0);
+}
+
+void TestCarEditor::untouchedEditStoresWhatWasStored()
+{
+    storeConfig(true, true);
+    CCar car = carWithGearing(45, 3, 12345);
+    car.setStartNumber(QStringLiteral("1234"));
+    car.setScale(329);
+    const CCar stored = car;
+    QStringList shown;
+    QCOMPARE(runModal([&] { return editor->editCar(&car); },
+                 [&](QWidget *modal) {
+                     for (const char *field : { "startNumberEdit", "scaleEdit", "pinionEdit",
+                              "spurGearEdit", "tyreDiameterEdit" })
+                         shown << text(modal, field);
+                     QVERIFY(modal->findChild<QPushButton *>("okButton")->isEnabled());
+                 },
+                 ok),
+        1);
+    QCOMPARE(shown, QStringList({ "1234", "329", "45", "3", "123.45" }));
+    QCOMPARE(car.getStartNumber(), stored.getStartNumber());
+    QCOMPARE(car.getScale(), stored.getScale());
+    QCOMPARE(car.getPinionTeeth(), stored.getPinionTeeth());
+    QCOMPARE(car.getSpurGearTeeth(), stored.getSpurGearTeeth());
+    QCOMPARE(car.getTyreDiameter(), stored.getTyreDiameter());
+}
+
+void TestCarEditor::returnConfirms()
+{
+    CCar car = carWithGearing(9, 27, 2050);
+    bool closedByReturn = false;
+    bool distanceUnlocked = true;
+    QCOMPARE(runModal([&] { return editor->editCar(&car); },
+                 [&](QWidget *modal) {
+                     QTest::keyClick(lineEdit(modal, "commentEdit"), Qt::Key_Return);
+                     closedByReturn = !modal->isVisible();
+                     distanceUnlocked = lineEdit(modal, "distanceEdit")->isEnabled();
+                 },
+                 ok),
+        1);
+    QVERIFY(closedByReturn);
+    QVERIFY(!distanceUnlocked);
+}
+
+void TestCarEditor::longConfigurationFitsOrScrolls()
+{
+    CCarEditorConfig config = storedConfig();
+    for (int field = 0; field < CCarEditorConfig::kNumberOfFreeFields; ++field) {
+        config.setShowFreeField(field, true);
+        config.setTitleFreeField(field, QStringLiteral("Freifeld %1").arg(field + 1));
+    }
+    config.setShowFuelTankConfig(true);
+    config.setShowGearConfig(true);
+    config.save();
+
+    CCar car = carWithGearing(9, 27, 2050);
+    QCOMPARE(runModal([&] { return editor->editCar(&car); },
+                 [&](QWidget *modal) {
+                     QVERIFY(saveScreenshot(*modal, "car_editor_every_row"));
+                     const QRect screen = modal->screen()->availableGeometry();
+                     QVERIFY(modal->height() <= screen.height());
+                     QVERIFY(modal->width() <= screen.width());
+                     // No row is squashed: what does not fit scrolls.
+                     for (const char *group : { "fuelTankGroup", "gearGroup" }) {
+                         const auto *box = modal->findChild<QGroupBox *>(group);
+                         QVERIFY2(box->height() >= box->minimumSizeHint().height(), group);
+                     }
+                     const auto *area = modal->findChild<QScrollArea *>("rowsArea");
+                     QVERIFY(area);
+                     QVERIFY(
+                         area->widget()->height() >= area->widget()->minimumSizeHint().height());
+                     QVERIFY(area->widget()->width() <= area->viewport()->width());
+                 },
+                 cancel),
+        0);
 }
 
 void TestCarEditor::carClass_data()

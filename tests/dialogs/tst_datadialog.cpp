@@ -15,14 +15,17 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTreeView>
 #include <QtTest>
 
 #include <memory>
@@ -77,6 +80,7 @@ private slots:
     void listsAndCounts();
     void guestCarsBox_data();
     void guestCarsBox();
+    void opensWideEnoughForTheCarColumns();
     void speaksEnglish();
 
 private:
@@ -186,6 +190,24 @@ void TestDataDialogFrame::guestCarsBox()
     QCOMPARE(boxShown, storedGuestCarsVisible());
     QCOMPARE(harness->countText(CDataDialogHarness::Cars),
         result == 1 ? QString("3 vorhandene Fahrzeuge:") : QString("2 vorhandene Fahrzeuge:"));
+}
+
+void TestDataDialogFrame::opensWideEnoughForTheCarColumns()
+{
+    harness->build();
+    harness->dialog->hide();
+    QCOMPARE(runModal([&] { return harness->dialog->showDialog(); },
+                 [&](QWidget *modal) {
+                     harness->tabs()->setCurrentIndex(CDataDialogHarness::Cars);
+                     QVERIFY(saveScreenshot(*modal, "data_cars_opened"));
+                     const QTreeView *view = harness->view(CDataDialogHarness::Cars);
+                     const bool allShown = view->header()->length() <= view->viewport()->width();
+                     const bool screenWide
+                         = modal->width() >= modal->screen()->availableGeometry().width();
+                     QVERIFY(allShown || screenWide);
+                 },
+                 cancel),
+        0);
 }
 
 void TestDataDialogFrame::speaksEnglish()

@@ -614,6 +614,15 @@ void TestRaceMembersDialog::qrButtonsFollowTheSettings()
                      .left(15),
             QString("color: #123456;"));
         QVERIFY(saveScreenshot(*modal, "race_members_dialog"));
+        // Every name is shown whole, not cut to the width of an empty list.
+        for (const QComboBox *box : modal->findChildren<QComboBox *>()) {
+            if (!box->isVisible() || box->objectName().isEmpty())
+                continue;
+            for (int item = 0; item < box->count(); ++item) {
+                QVERIFY2(box->width() > box->fontMetrics().horizontalAdvance(box->itemText(item)),
+                    qPrintable(box->itemText(item)));
+            }
+        }
     });
     QCOMPARE(qrButtons, 4);
 

@@ -77,6 +77,7 @@ private slots:
     void editedControlReachesItsOwnField();
     void controlsSitBesideTheirCaptions_data();
     void controlsSitBesideTheirCaptions();
+    void phaseFieldsStandInOneColumn();
     void rejectingLeavesTheObjectAlone_data();
     void rejectingLeavesTheObjectAlone();
     void storedValuesOutsideTheControlsLoadAsTheNearestChoice_data();
@@ -637,6 +638,27 @@ void TestRaceSettingsDialog::textsAreTranslated()
     QCOMPARE(qobject_cast<QAbstractButton *>(control(dialog, "emptyFuelReaction:1"))->text(),
         QStringLiteral("Switch off slot power"));
     QCOMPARE(shownValue(control(dialog, "stutterFrequencyLabel")), QStringLiteral("5Hz"));
+}
+
+void TestRaceSettingsDialog::phaseFieldsStandInOneColumn()
+{
+    CRaceSettings settings;
+    CTempovikRaceSettings dialog(&settings);
+    auto *tabs = dialog.findChild<QTabWidget *>();
+    QWidget *training = dialog.findChild<QWidget *>("trainingTime");
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        if (tabs->widget(tab)->isAncestorOf(training))
+            tabs->setCurrentIndex(tab);
+    }
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    for (const char *field : { "Time", "NumberOfLaps" }) {
+        const auto left = [&](const QString &phase) {
+            const QWidget *input = dialog.findChild<QWidget *>(phase + field);
+            return input->mapTo(&dialog, QPoint()).x();
+        };
+        QCOMPARE(left("qualifying"), left("training"));
+    }
 }
 
 void TestRaceSettingsDialog::everyTabHasAScreenshot_data()

@@ -6,6 +6,7 @@
 #include "CTestScope.h"
 #include "DataStreamBytes.h"
 #include "EnglishTexts.h"
+#include "ModalRun.h"
 #include "Screenshot.h"
 #include "TestRegistry.h"
 
@@ -299,9 +300,11 @@ void TestSettingsDialog::outOfRangeSizeAndLayoutAreRepairedAtOnce_data()
 
     const QString sideBySide = "Standard (Spuren nebeneinander)";
     const QString table = "Tabellarisch (Spuren untereinander)";
-    QTest::newRow("size 0, layout 5") << 0 << 5 << "sehr groß" << sideBySide << 1 << 0;
+    // Every layout but 0 builds table rows, and the dialog shows what the race screen builds.
+    QTest::newRow("size 0, layout 5") << 0 << 5 << "sehr groß" << table << 1 << 1;
     QTest::newRow("size 7, table") << 7 << 1 << "sehr groß" << table << 1 << 1;
-    QTest::newRow("small, negative layout") << 4 << -1 << "klein" << sideBySide << 4 << 0;
+    QTest::newRow("small, negative layout") << 4 << -1 << "klein" << table << 4 << 1;
+    QTest::newRow("small, side by side") << 4 << 0 << "klein" << sideBySide << 4 << 0;
     QTest::newRow("medium, table") << 3 << 1 << "medium" << table << 3 << 1;
 }
 
@@ -325,7 +328,7 @@ void TestSettingsDialog::outOfRangeSizeAndLayoutAreRepairedAtOnce()
     QCOMPARE(settings->getDisplaySize(), size);
     QCOMPARE(settings->getDisplayType(), type);
     QCOMPARE(storedSettings().getDisplaySize(), storedSize);
-    QCOMPARE(storedSettings().getDisplayType(), storedType);
+    QCOMPARE(storedSettings().getDisplayType(), type);
 }
 
 void TestSettingsDialog::speedUnit_data()
@@ -567,18 +570,22 @@ void TestSettingsDialog::storageFolderChoice()
 void TestSettingsDialog::port_data()
 {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("keyByKey");
     QTest::addColumn<int>("saved");
 
-    QTest::newRow("empty keeps the port") << "" << 5001;
-    QTest::newRow("zero keeps the port") << "0" << 5001;
-    QTest::newRow("beyond 16 bits keeps the port") << "65536" << 5001;
-    QTest::newRow("5000") << "5000" << 5000;
-    QTest::newRow("65535") << "65535" << 65535;
+    QTest::newRow("empty keeps the port") << "" << false << 5001;
+    QTest::newRow("zero keeps the port") << "0" << false << 5001;
+    QTest::newRow("beyond 16 bits keeps the port") << "65536" << false << 5001;
+    QTest::newRow("5000") << "5000" << false << 5000;
+    QTest::newRow("65535") << "65535" << false << 65535;
+    // Typed key by key, a digit that would leave the range is refused.
+    QTest::newRow("typed 700000") << "700000" << true << 7000;
 }
 
 void TestSettingsDialog::port()
 {
     QFETCH(QString, typed);
+    QFETCH(bool, keyByKey);
     QFETCH(int, saved);
 
     store([](CProgramSettings &stored) { stored.setPort(5001); });
@@ -586,7 +593,10 @@ void TestSettingsDialog::port()
     QCOMPARE(run(
                  [&](QWidget *modal) {
                      shown = look(modal);
-                     type(modal, "portEdit", typed);
+                     if (keyByKey)
+                         typeInto(modal, "portEdit", typed);
+                     else
+                         type(modal, "portEdit", typed);
                  },
                  ok),
         1);

@@ -214,6 +214,7 @@ private slots:
     void storeKeysHoldTheirOwnSettings();
     void storedValuesAreConverted_data();
     void storedValuesAreConverted();
+    void layoutOtherThanSideBySideIsTableRows();
     void laneColoursOutsideTheEightLanes_data();
     void laneColoursOutsideTheEightLanes();
     void copyAndAssignmentCarryEverySetting();
@@ -427,6 +428,10 @@ void TestProgramSettings::storedValuesAreConverted_data()
         << "network/Port" << QVariant(70000) << "Port" << QVariant(70000 - 65536);
     QTest::newRow("text that is no number")
         << "display/WidgetSpacing" << QVariant("wide") << "WidgetSpacing" << QVariant(0);
+    QTest::newRow("layout 5 is table rows")
+        << "display/DisplayType" << QVariant(5) << "DisplayType" << QVariant(1);
+    QTest::newRow("layout -1 is table rows")
+        << "display/DisplayType" << QVariant(-1) << "DisplayType" << QVariant(1);
 }
 
 void TestProgramSettings::storedValuesAreConverted()
@@ -445,6 +450,17 @@ void TestProgramSettings::storedValuesAreConverted()
     CProgramSettings loaded;
     loaded.load();
     QCOMPARE(fieldValue(loaded, field), expected);
+}
+
+void TestProgramSettings::layoutOtherThanSideBySideIsTableRows()
+{
+    CProgramSettings settings;
+    settings.setDisplayType(7);
+    QCOMPARE(settings.getDisplayType(), 1);
+    settings.setDisplayType(0);
+    QCOMPARE(settings.getDisplayType(), 0);
+    settings.setDisplayType(-1);
+    QCOMPARE(settings.getDisplayType(), 1);
 }
 
 void TestProgramSettings::laneColoursOutsideTheEightLanes_data()

@@ -30,6 +30,10 @@ void TestTranslations::englishTextsTranslate_data()
     QTest::newRow("default name") << "QObject"
                                   << "---"
                                   << "---";
+    QTest::newRow("simulator note on the information line")
+        << "CTempovikMain"
+        << "Kein Parallelport gefunden: der Simulator Modus ist eingeschaltet."
+        << "No parallel port found: simulator mode is switched on.";
     QTest::newRow("sheet yes") << "CCsvWriter"
                                << "ja"
                                << "yes";

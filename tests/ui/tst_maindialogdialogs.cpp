@@ -2,6 +2,7 @@
 #include "CModalDriver.h"
 #include "CParticipantSummaryWidget.h"
 #include "CParticipantWidget.h"
+#include "CProgramHelp.h"
 #include "CQrCodeReaderDialog.h"
 #include "CRacewayList.h"
 #include "CScriptedCameras.h"
@@ -13,18 +14,20 @@
 #include "CTournamentSummaryDialog.h"
 #include "CTrackDisplayTableRow.h"
 #include "DatabaseSeed.h"
-#include "SqlStatements.h"
 #include "MainDialogFixture.h"
 #include "RaceSettingsControls.h"
 #include "Screenshot.h"
+#include "SqlStatements.h"
 #include "TestRegistry.h"
 #include "WaveClips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTreeView>
@@ -127,6 +130,7 @@ private slots:
     void participantsDriveTheNextRace();
     void tournamentCommands_data();
     void tournamentCommands();
+    void childWindowsStayReadableOnTheBlackScreen();
 
 private:
     std::unique_ptr<CScriptedCameras> cameras;
@@ -366,6 +370,38 @@ void TestMainDialogDialogs::tournamentCommands()
         QVERIFY2(QRegularExpression("^" + emitted + "$").match(announced.first()).hasMatch(),
             qPrintable(announced.first()));
     }
+}
+
+void TestMainDialogDialogs::childWindowsStayReadableOnTheBlackScreen()
+{
+    CTempovikMainDialog *window = fixture->window.get();
+    QStringList aboutColours;
+    user.answer([&](QWidget *box) {
+        QVERIFY(saveScreenshot(*box, "about_box_on_the_race_screen"));
+        for (const QLabel *label : box->findChildren<QLabel *>()) {
+            if (!label->text().isEmpty())
+                aboutColours << label->palette().color(QPalette::WindowText).name();
+        }
+        QVERIFY(CModalDriver::click(box, "OK"));
+    });
+    CProgramHelp::showAbout(window);
+    QVERIFY(!aboutColours.isEmpty());
+    QCOMPARE(aboutColours.filter("#c8c8c8").size(), aboutColours.size());
+
+    QFileDialog files(window);
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.show();
+    QCOMPARE(files.palette().color(QPalette::Window).name(), QString("#efefef"));
+    QCOMPARE(files.palette().color(QPalette::WindowText).name(), QString("#000000"));
+    QVERIFY(saveScreenshot(files, "file_dialog_on_the_race_screen"));
+
+    QScrollBar bar(Qt::Vertical, window);
+    bar.resize(16, 200);
+    bar.setRange(0, 10);
+    QVERIFY(saveScreenshot(bar, "scroll_bar_on_the_race_screen"));
+    // The handle is grey on black, not the style's light chequered bar.
+    const QImage picture = bar.grab().toImage();
+    QCOMPARE(picture.pixelColor(8, 190).name(), QString("#000000"));
 }
 
 TEMPOVIK_TEST(TestMainDialogDialogs)

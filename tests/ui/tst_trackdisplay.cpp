@@ -121,8 +121,10 @@ void TestTrackDisplay::positionAndTimes_data()
                               << "01:05:432";
     QTest::newRow("no time") << &CTrackDisplay::setLastLapTime << "lastLapLabel" << 0
                              << "00:00:000";
-    QTest::newRow("an hour is dropped")
-        << &CTrackDisplay::setBestLapTime << "bestLapLabel" << 3725000 << "02:05:000";
+    QTest::newRow("minutes carry the hour")
+        << &CTrackDisplay::setBestLapTime << "bestLapLabel" << 3725000 << "62:05:000";
+    QTest::newRow("negative shows as none")
+        << &CTrackDisplay::setLastLapTime << "lastLapLabel" << -1 << "00:00:000";
     QTest::newRow("average") << &CTrackDisplay::setAverageLapTime << "averageLapLabel" << 5734
                              << "00:05:734";
     QTest::newRow("sector 1") << &CTrackDisplay::setSectorTime1 << "sectorLabel1" << 1001
@@ -425,6 +427,11 @@ void TestTrackDisplay::laneAndWarningColours()
     lane.display->setFuelLevel(19);
     QCOMPARE(bar->styleSheet(), CRichProgressBar::styleFor("#FF00FF", "#FF00FF", 1));
     QCOMPARE(bar->value(), 19);
+    // A level outside 0 to 100 shows the nearest end, not the previous level.
+    lane.display->setFuelLevel(150);
+    QCOMPARE(bar->value(), 100);
+    lane.display->setFuelLevel(-5);
+    QCOMPARE(bar->value(), 0);
 }
 
 void TestTrackDisplay::announcements_data()

@@ -89,6 +89,11 @@ void TestRacewayWizard::startPageTakesNameSlotsAndScale()
             QVERIFY(!next(wizard));
             QTest::keyClicks(name, QString(33, 'x'));
             QCOMPARE(name->text().size(), 32);
+            // A number above the largest scale is refused as it is typed: QIntValidator alone
+            // would keep "999" as intermediate and store it.
+            scale->clear();
+            QTest::keyClicks(scale, "999");
+            QCOMPARE(scale->text(), "99");
             scale->clear();
             QTest::keyClicks(scale, "1000");
             QCOMPARE(scale->text(), "100");
@@ -129,6 +134,10 @@ void TestRacewayWizard::finishWritesEveryField()
             QVERIFY(walkTo(wizard, "Lights"));
             tick(wizard, { "invertRedLights" });
             QVERIFY(walkTo(wizard, "Slot 3"));
+            auto *length = control<QLineEdit>(wizard, "trackLength");
+            length->clear();
+            QTest::keyClicks(length, "99999");
+            QCOMPARE(length->text(), "9999");
             typeInto(wizard, "trackLength", "1520");
             QVERIFY(walkTo(wizard, "DebounceTime"));
             typeInto(wizard, "minTime", "1850");

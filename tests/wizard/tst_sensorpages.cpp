@@ -43,10 +43,14 @@ QString shownValue(CRacewayWizard &wizard)
 }
 
 // Captures on the sensor page on screen: "0x.." is the word the port reads when "Ermitteln"
-// is pressed, anything else a pin to choose.
+// is pressed, "=0x.." a word the user types, anything else a pin to choose.
 void capture(CRacewayWizard &wizard, CFakeParallelPort &port, const QString &value)
 {
-    if (value.startsWith(QLatin1String("0x"))) {
+    if (value.startsWith(QLatin1Char('='))) {
+        auto *word = currentPage(wizard)->findChild<QLineEdit *>("portValue");
+        word->selectAll();
+        QTest::keyClicks(word, value.mid(1));
+    } else if (value.startsWith(QLatin1String("0x"))) {
         port.setRegister(kStatusRegister, qint16(value.toUInt(nullptr, 16)));
         QVERIFY(CModalDriver::click(&wizard, "Ermitteln"));
         QCOMPARE(shownValue(wizard), value);
@@ -112,6 +116,9 @@ void TestSensorPages::capturedAtItsSensor_data()
     }
     QTest::newRow("chaos key, parallel port")
         << port << "ChaosButton" << 9 << "0xb7" << false << 0xB7u;
+    QTest::newRow("typed word") << port << "Slot 1" << 1 << "=0xA5" << false << 0xA5u;
+    QTest::newRow("typed word longer than the port's eight bits")
+        << port << "EndSensor 8" << 49 << "=0x1a5" << false << 0x1Au;
     // A scanned word is in the interface at once; Back does not take it out.
     QTest::newRow("scan, then Back") << port << "Sector2Sensor 8" << 33 << "0x3c" << true << 0x3Cu;
 
