@@ -36,13 +36,16 @@ CTournamentManager::CTournamentManager(QObject *parent)
     , tournamentList(new CTournamentList(this))
     , racewayList(new CRacewayList(this))
 {
-    if (tournamentList->count() > 0)
-        *tournament = tournamentList->loadTournament(0);
-    configurationDialog = std::make_unique<CTempovikTournament>(tournament.get());
     heatChangeDialog = std::make_unique<CTournamentHeatChangeDialog>();
 }
 
 CTournamentManager::~CTournamentManager() = default;
+
+void CTournamentManager::loadStoredTournament()
+{
+    if (tournamentList->count() > 0)
+        *tournament = tournamentList->loadTournament(0);
+}
 
 bool CTournamentManager::start()
 {
@@ -234,6 +237,9 @@ void CTournamentManager::showConfigureTournament(QDialog *qrReader)
 {
     if (!tournament->isInProgress())
         tournament->setRaceway(racewayList->getCurrentRaceway());
+    // Built when first opened: it lists every stored car and driver.
+    if (!configurationDialog)
+        configurationDialog = std::make_unique<CTempovikTournament>(tournament.get());
     if (configurationDialog->execForTournament(qrReader) != QDialog::Accepted)
         return;
     if (configurationDialog->isNewDataCreated())

@@ -74,7 +74,6 @@ CTempovikMainDialog::CTempovikMainDialog(CProgramSettings *settings, CRaceSettin
         outputs.keepAwake = CKeepAwake::create();
     racewayList = new CRacewayList(this);
     simulator = new CTempovikPortSimulator(this);
-    createDialogs();
     setupPhaseEndDialogs();
     setupUi();
     setupResultWindows();
@@ -338,7 +337,8 @@ void CTempovikMainDialog::onSettingsChanged()
     applySoundFiles();
     applySettingsToTrackDisplays();
     vPublishDriversAndCarsToTrackDisplays();
-    qrReaderDialog->setSettings(settings);
+    if (qrReaderDialog)
+        qrReaderDialog->setSettings(settings);
 }
 
 void CTempovikMainDialog::setRaceSummaryDialog(CRaceSummaryDialog *dialog)

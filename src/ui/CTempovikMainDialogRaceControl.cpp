@@ -36,12 +36,17 @@ void CTempovikMainDialog::applyRaceParticipants()
     race->clearRaceMembers();
     const int lanes = qMin(numberOfLanes(), int(CRaceSettings::NumberOfSlots));
     for (int lane = 0; lane < lanes; ++lane) {
-        // Index 0 of either box is "---": that lane drives with the default driver or car.
-        const int driverIndex = participantsDialog->getDriverIndex(lane);
-        const CDriver driver = driverIndex > 0 ? driverList->getDriver(driverIndex - 1) : CDriver();
-        const CCar car = participantsDialog->getCarIndex(lane) >= 1
-            ? carList->getCar(participantsDialog->getCarId(lane))
-            : CCar();
+        // Index 0 of either box is "---": that lane drives with the default driver or car, as
+        // every lane does before the participants dialog was first opened.
+        CDriver driver;
+        CCar car;
+        if (participantsDialog) {
+            const int driverIndex = participantsDialog->getDriverIndex(lane);
+            if (driverIndex > 0)
+                driver = getDriverList()->getDriver(driverIndex - 1);
+            if (participantsDialog->getCarIndex(lane) >= 1)
+                car = getCarList()->getCar(participantsDialog->getCarId(lane));
+        }
         race->addRaceMember(driver, car);
         raceSettings->setDriverOfSlot(driver, lane);
         raceSettings->setCarOfSlot(car, lane);
