@@ -35,9 +35,7 @@ CTournamentManager::CTournamentManager(QObject *parent)
     , tournament(std::make_unique<CTournament>())
     , tournamentList(new CTournamentList(this))
     , racewayList(new CRacewayList(this))
-{
-    heatChangeDialog = std::make_unique<CTournamentHeatChangeDialog>();
-}
+{ }
 
 CTournamentManager::~CTournamentManager() = default;
 
@@ -119,6 +117,9 @@ bool CTournamentManager::startNextHeat()
         nextRace = nameCurrentHeatRace();
     }
 
+    // Built when the first heat ends, not at the program's start.
+    if (!heatChangeDialog)
+        heatChangeDialog = std::make_unique<CTournamentHeatChangeDialog>();
     heatChangeDialog->setCountdown(hasNextHeat ? countdown() : -1);
     const int answer = heatChangeDialog->execForHeats(lastRace, nextRace);
     if (answer == QMessageBox::Yes && nextRace) {
