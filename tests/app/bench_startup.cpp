@@ -42,7 +42,8 @@ bool storeRaces(int count)
     CRaceList races;
     QSqlQuery(QSqlDatabase::database()).exec(QStringLiteral("PRAGMA synchronous = OFF"));
     for (int number = 0; number < count; ++number) {
-        const CRace race = raceWithLaps(QStringLiteral("Lauf %1").arg(number), Members, LapsPerMember);
+        const CRace race
+            = raceWithLaps(QStringLiteral("Lauf %1").arg(number), Members, LapsPerMember);
         if (races.storeRace(&race) <= 0)
             return false;
     }
@@ -118,7 +119,8 @@ public:
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QLatin1String(CTempovikMain::FirstPaintMarkerVariable), QStringLiteral("1"));
+        environment.insert(
+            QLatin1String(CTempovikMain::FirstPaintMarkerVariable), QStringLiteral("1"));
         QSettings settings(home + QStringLiteral("/.config/") + TempovikSettings::organisationName()
                 + QLatin1Char('/') + TempovikSettings::applicationName() + QStringLiteral(".conf"),
             QSettings::IniFormat);
