@@ -25,6 +25,8 @@
 #include <QTextCodec>
 #include <QTimer>
 
+#include <cstdio>
+
 CTempovikMain::CTempovikMain(QObject *parent, const CCommandLineOptions &options)
     : CTempovikMain(parent, options, Environment())
 { }
@@ -64,6 +66,7 @@ CTempovikMain::CTempovikMain(
     else
         buildRaceMode(options);
 
+    mainWindow->installEventFilter(this);
     showMainWindow(options.isWindowed());
     reportDatabaseFault();
     raceLogic->vStop();
@@ -99,6 +102,27 @@ CTempovikMain::~CTempovikMain()
     raceSettings.reset();
     programSettings.reset();
     tournamentManager.reset();
+}
+
+bool CTempovikMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == mainWindow.get() && event->type() == QEvent::Paint) {
+        mainWindow->removeEventFilter(this);
+        // Once the paint is done and control is back in the event loop.
+        QTimer::singleShot(0, this, &CTempovikMain::firstPaintDone);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void CTempovikMain::firstPaintDone()
+{
+    if (qEnvironmentVariableIsSet(FirstPaintMarkerVariable)) {
+        std::fputs(FirstPaintMarker, stdout);
+        std::fputs("\n", stdout);
+        std::fflush(stdout);
+    }
+    // A stored tournament of many heats takes a while to read: the race screen shows first.
+    tournamentManager->loadStoredTournament();
 }
 
 void CTempovikMain::debugMessage(const QString &text)

@@ -55,6 +55,11 @@ public:
     CTempovikNetworkClient *getNetworkClient() const { return networkClient.get(); }
     CShutdownCountdown *getShutdownCountdown() const { return shutdownCountdown.get(); }
 
+    // Set in the environment, the program writes FirstPaintMarker to its standard output
+    // once its first window is painted.
+    static constexpr const char *FirstPaintMarkerVariable = "TEMPOVIK_FIRST_PAINT_MARKER";
+    static constexpr const char *FirstPaintMarker = "tempovik: first window painted";
+
 public slots:
     // Shows a status text of the network server or client in the race screen.
     void debugMessage(const QString &text);
@@ -63,8 +68,14 @@ signals:
     // The event loop has made its first pass and the raceway's interface is built.
     void firstLoopPassDone();
 
+protected:
+    // Watches the main window for its first paint.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void reportDatabaseFault();
+    // The race screen is up: what the start does not need to show it comes now.
+    void firstPaintDone();
     void adaptToRacewayOnFirstLoopPass();
     void buildResultDialogs();
     void buildShutdownCountdown();

@@ -584,6 +584,7 @@ void CRaceLogic::vDisconnectRaceMembers()
         retire(logic);
     }
     raceMemberLogics.clear();
+    shownStates.clear();
 }
 
 void CRaceLogic::vCreateRaceMemberLogics(CRaceway &raceway)
@@ -701,6 +702,7 @@ CRaceMember *CRaceLogic::appendDefaultMember(int lane, bool planned)
 void CRaceLogic::addRaceMemberLogic(CRaceMemberLogic *logic)
 {
     raceMemberLogics.append(logic);
+    shownStates.append(ShownState());
     connect(logic, &CRaceMemberLogic::update, this, &CRaceLogic::vUpdateRaceMember);
     connect(logic, &CRaceMemberLogic::refuelEnoughForAtLeastOneLap, this,
         &CRaceLogic::raceMemberRefuelHappened);
@@ -888,18 +890,21 @@ void CRaceLogic::customEvent(QEvent *event)
     }
 }
 
-// Every lane sees every set, an empty one too, and answers with one race event. Anything
-// a lane sets off may end the race (an early start) and a receiver of that end may start the
-// next one: the set then goes no further, since the lanes it was meant for are gone.
+// Every lane sees every set, an empty one too, and answers with a race event when the set
+// changed something of it; the lanes it left alone stay silent, as their displays, the
+// display clients and the sound already show them. Anything a lane sets off may end the race
+// (an early start) and a receiver of that end may start the next one: the set then goes no
+// further, since the lanes it was meant for are gone.
 void CRaceLogic::vHandleLaneEvent(const QBitArray &sensors, quint32 tick)
 {
     const quint64 generation = raceGeneration;
     const int lanes = raceMemberLogics.size();
     std::array<int, CRacewayIo::NumberOfTracks> results {};
     const int time = int(raceTime());
+    const std::optional<int> lapLimit = phaseLapLimit();
     for (int lane = 0; lane < lanes && lane < int(results.size()); ++lane) {
         CRaceMemberLogic *logic = raceMemberLogics.at(lane);
-        if (raceMemberFinished(lane)) {
+        if (raceMemberFinished(lane, lapLimit)) {
             finishLane(lane);
         } else {
             const int result = logic->detectLap(sensors, tick, time);
@@ -913,7 +918,7 @@ void CRaceLogic::vHandleLaneEvent(const QBitArray &sensors, quint32 tick)
             if (generation != raceGeneration)
                 return;
             if (result & CRaceMemberLogic::LapCompleted) {
-                if (raceMemberFinished(lane))
+                if (raceMemberFinished(lane, lapLimit))
                     finishLane(lane);
                 else
                     handleEmptyTankPower(lane);
@@ -924,6 +929,8 @@ void CRaceLogic::vHandleLaneEvent(const QBitArray &sensors, quint32 tick)
             return;
     }
     for (int lane = 0; lane < lanes && lane < int(results.size()); ++lane) {
+        if (results[lane] == 0 && !laneShowsOldState(lane))
+            continue;
         vUpdateRaceMember(lane, updateTypeOf(results[lane]));
         if (generation != raceGeneration)
             return;
@@ -942,24 +949,26 @@ void CRaceLogic::finishLane(int lane)
     raceMemberLogics.at(lane)->stopTimers();
 }
 
-bool CRaceLogic::raceMemberFinished(int lane) const
+std::optional<int> CRaceLogic::phaseLapLimit() const
 {
     const CRaceSettings &settings = raceSettings();
-    std::optional<int> lapLimit;
     if (state == RaceRunning && settings.getEndType() == CRaceSettings::EndByLaps
         && settings.getMaxRoundsStopCounting())
-        lapLimit = settings.getNumberOfLaps();
-    else if (state == TrainingRunning && settings.getTrainingType() == CRaceSettings::PhaseByLaps)
-        lapLimit = settings.getTrainingNumberOfLaps();
-    else if (state == QualifyingRunning
-        && settings.getQualifyingType() == CRaceSettings::PhaseByLaps)
-        lapLimit = settings.getQualifyingNumberOfLaps();
+        return settings.getNumberOfLaps();
+    if (state == TrainingRunning && settings.getTrainingType() == CRaceSettings::PhaseByLaps)
+        return settings.getTrainingNumberOfLaps();
+    if (state == QualifyingRunning && settings.getQualifyingType() == CRaceSettings::PhaseByLaps)
+        return settings.getQualifyingNumberOfLaps();
+    return std::nullopt;
+}
 
+bool CRaceLogic::raceMemberFinished(int lane, std::optional<int> lapLimit) const
+{
     const int lapCount = raceMemberLogics.at(lane)->raceMember()->getLapCount();
     if (lapLimit && lapCount >= *lapLimit)
         return true;
     if (preFinishReached && lane < lapsAtPreFinish.size() && lapCount > lapsAtPreFinish.at(lane))
-        return !settings.getAllMaxRounds();
+        return !raceSettings().getAllMaxRounds();
     return false;
 }
 
@@ -1057,7 +1066,19 @@ void CRaceLogic::vUpdateRaceMember(int lane, int updateType)
     event.setRaceRunning(raceRunning);
     event.setDriverName(member.getDriver().getName());
     event.setCarName(member.getCar().getName());
+    shownStates[lane] = { true, member.getLapCount(), event.getPosition(), event.getStatus(),
+        event.getFuelLevel(), raceRunning };
     emit RaceEventHappened(event);
+}
+
+bool CRaceLogic::laneShowsOldState(int lane) const
+{
+    const CRaceMember &member = *raceMemberLogics.at(lane)->raceMember();
+    const ShownState &shown = shownStates.at(lane);
+    return !shown.shown || shown.raceRunning != raceRunning
+        || shown.position != member.getPosition()
+        || shown.status != member.getStatus() || shown.fuelLevel != member.getFuelPercent()
+        || shown.lapCount != member.getLapCount();
 }
 
 int CRaceLogic::lapsShown(const CRaceMember &member) const

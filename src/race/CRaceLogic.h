@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTime>
+#include <QVector>
 
 #include <memory>
 #include <optional>
@@ -211,8 +212,10 @@ private:
 
     void vHandleChaosButton(const QBitArray &sensors, quint32 tick);
     void vHandleLaneEvent(const QBitArray &sensors, quint32 tick);
-    // The lane has driven its last lap of the phase.
-    bool raceMemberFinished(int lane) const;
+    // The laps that finish a lane in the phase under way; none when no lap count ends it.
+    std::optional<int> phaseLapLimit() const;
+    // The lane has driven its last lap of the phase, whose limit phaseLapLimit gave.
+    bool raceMemberFinished(int lane, std::optional<int> lapLimit) const;
     void finishLane(int lane);
     void handleEarlyStart(int lane);
     // Levels of 0 to divisor, one per lane from the first.
@@ -221,6 +224,10 @@ private:
     // The laps a lane's race event shows: the count, or the laps to go in a phase that counts
     // them down.
     int lapsShown(const CRaceMember &member) const;
+    // Whether the lane's last race event no longer shows what changes without a pass of its
+    // own: the lap count (a penalty), the position (another lane's lap), the status, the fuel level
+    // (a Control Unit's report) or whether the race runs.
+    bool laneShowsOldState(int lane) const;
     // The race settings of the race run, or default ones while there is none.
     const CRaceSettings &raceSettings() const;
 
@@ -268,6 +275,18 @@ private:
     bool preFinishReached = false;
     // Each lane's lap count when the final lap was announced.
     QList<int> lapsAtPreFinish;
+    // What each lane's last race event showed of the state that laneShowsOldState compares,
+    // one per lane logic; a lane just built has shown nothing.
+    struct ShownState
+    {
+        bool shown = false;
+        int lapCount = 0;
+        int position = 0;
+        int status = 0;
+        int fuelLevel = 0;
+        bool raceRunning = false;
+    };
+    QVector<ShownState> shownStates;
     // Each lane's car distance when the race started, so that only this race's is booked.
     QList<qint32> distanceAtStart;
     // Counts race starts and finishes: a sensor set whose handling started or stopped a race

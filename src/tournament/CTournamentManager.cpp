@@ -35,14 +35,15 @@ CTournamentManager::CTournamentManager(QObject *parent)
     , tournament(std::make_unique<CTournament>())
     , tournamentList(new CTournamentList(this))
     , racewayList(new CRacewayList(this))
+{ }
+
+CTournamentManager::~CTournamentManager() = default;
+
+void CTournamentManager::loadStoredTournament()
 {
     if (tournamentList->count() > 0)
         *tournament = tournamentList->loadTournament(0);
-    configurationDialog = std::make_unique<CTempovikTournament>(tournament.get());
-    heatChangeDialog = std::make_unique<CTournamentHeatChangeDialog>();
 }
-
-CTournamentManager::~CTournamentManager() = default;
 
 bool CTournamentManager::start()
 {
@@ -126,6 +127,9 @@ bool CTournamentManager::startNextHeat()
         nextRace = nameCurrentHeatRace();
     }
 
+    // Built when the first heat ends, not at the program's start.
+    if (!heatChangeDialog)
+        heatChangeDialog = std::make_unique<CTournamentHeatChangeDialog>();
     heatChangeDialog->setCountdown(hasNextHeat ? countdown() : -1);
     const int answer = heatChangeDialog->execForHeats(lastRace, nextRace);
     if (answer == QMessageBox::Yes && nextRace) {
@@ -247,6 +251,9 @@ void CTournamentManager::showConfigureTournament(QDialog *qrReader)
 {
     if (!tournament->isInProgress())
         tournament->setRaceway(racewayList->getCurrentRaceway());
+    // Built when first opened: it lists every stored car and driver.
+    if (!configurationDialog)
+        configurationDialog = std::make_unique<CTempovikTournament>(tournament.get());
     if (configurationDialog->execForTournament(qrReader) != QDialog::Accepted)
         return;
     if (configurationDialog->isNewDataCreated())

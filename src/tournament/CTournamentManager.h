@@ -23,12 +23,14 @@ class CTournamentManager : public QObject
     Q_OBJECT
 
 public:
-    // Reads the stored tournament with the lowest id, when there is one.
+    // Starts with an empty tournament; loadStoredTournament reads the stored one.
     explicit CTournamentManager(QObject *parent = nullptr);
     // Stores nothing.
     ~CTournamentManager() override;
 
     CTournament *getTournament() const { return tournament.get(); }
+    // Reads the stored tournament with the lowest id into the tournament, when there is one.
+    void loadStoredTournament();
     // While a tournament is run in this program run; not stored.
     bool isRunning() const { return running; }
 

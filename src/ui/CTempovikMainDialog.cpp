@@ -89,7 +89,6 @@ CTempovikMainDialog::CTempovikMainDialog(CProgramSettings *settings, CRaceSettin
         outputs.keepAwake = CKeepAwake::create();
     racewayList = new CRacewayList(this);
     simulator = new CTempovikPortSimulator(this);
-    createDialogs();
     setupPhaseEndDialogs();
     setupUi();
     setupResultWindows();
@@ -354,7 +353,8 @@ void CTempovikMainDialog::onSettingsChanged()
     applySoundFiles();
     applySettingsToTrackDisplays();
     vPublishDriversAndCarsToTrackDisplays();
-    qrReaderDialog->setSettings(settings);
+    if (qrReaderDialog)
+        qrReaderDialog->setSettings(settings);
 }
 
 void CTempovikMainDialog::setRaceSummaryDialog(CRaceSummaryDialog *dialog)

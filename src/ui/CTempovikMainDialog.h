@@ -231,8 +231,15 @@ private:
     void showMenu(QMenu *menu, bool shown);
     bool isMuted() const;
 
-    // The settings, data, race settings, QR reader and participants dialogs, owned by the window.
-    void createDialogs();
+    // The settings, data, race settings, QR reader and participants dialogs and the car and
+    // driver lists, owned by the window and built when first asked for.
+    CCarList *getCarList();
+    CDriverList *getDriverList();
+    CTempovikRaceSettings *getRaceSettingsDialog();
+    CTempovikSettings *getSettingsDialog();
+    CTempovikDataDialog *getDataDialog();
+    CQrCodeReaderDialog *getQrReaderDialog();
+    CTempovikRaceMembersDialog *getParticipantsDialog();
     void connectDialogActions();
     void setupQrCodeShortcuts();
     // After the settings or the data dialog was accepted.

@@ -18,21 +18,68 @@
 #include <QLayout>
 #include <QShortcut>
 
-void CTempovikMainDialog::createDialogs()
+// The dialogs and lists are built when they are first asked for: with a club's thousands of
+// cars and drivers they would hold up the race screen's start.
+CCarList *CTempovikMainDialog::getCarList()
 {
-    carList = new CCarList(this);
-    driverList = new CDriverList(this);
-    raceSettingsDialog = new CTempovikRaceSettings(raceSettings);
-    raceSettingsDialog->setModal(true);
-    settingsDialog = new CTempovikSettings(settings);
-    settingsDialog->setModal(true);
-    dataDialog = new CTempovikDataDialog(settings);
-    dataDialog->setModal(true);
-    settingsDialog->layout()->activate();
-    settingsDialog->adjustSize();
-    dataDialog->setMinimumSize(settingsDialog->size());
-    qrReaderDialog = new CQrCodeReaderDialog(settings);
-    participantsDialog = new CTempovikRaceMembersDialog(qrReaderDialog);
+    if (!carList)
+        carList = new CCarList(this);
+    return carList;
+}
+
+CDriverList *CTempovikMainDialog::getDriverList()
+{
+    if (!driverList)
+        driverList = new CDriverList(this);
+    return driverList;
+}
+
+CTempovikRaceSettings *CTempovikMainDialog::getRaceSettingsDialog()
+{
+    if (!raceSettingsDialog) {
+        raceSettingsDialog = new CTempovikRaceSettings(raceSettings);
+        raceSettingsDialog->setModal(true);
+    }
+    return raceSettingsDialog;
+}
+
+CTempovikSettings *CTempovikMainDialog::getSettingsDialog()
+{
+    if (!settingsDialog) {
+        settingsDialog = new CTempovikSettings(settings);
+        settingsDialog->setModal(true);
+    }
+    return settingsDialog;
+}
+
+CTempovikDataDialog *CTempovikMainDialog::getDataDialog()
+{
+    if (!dataDialog) {
+        dataDialog = new CTempovikDataDialog(settings);
+        dataDialog->setModal(true);
+        CTempovikSettings *sizeGiver = getSettingsDialog();
+        sizeGiver->layout()->activate();
+        sizeGiver->adjustSize();
+        dataDialog->setMinimumSize(sizeGiver->size());
+        // The raceway in use may change while the data dialog is still open.
+        connect(dataDialog, &CTempovikDataDialog::raceTrackChanged, this,
+            &CTempovikMainDialog::newRacewaySelected);
+    }
+    return dataDialog;
+}
+
+CQrCodeReaderDialog *CTempovikMainDialog::getQrReaderDialog()
+{
+    if (!qrReaderDialog)
+        qrReaderDialog = new CQrCodeReaderDialog(settings);
+    return qrReaderDialog;
+}
+
+CTempovikRaceMembersDialog *CTempovikMainDialog::getParticipantsDialog()
+{
+    if (!participantsDialog)
+        participantsDialog = new CTempovikRaceMembersDialog(getQrReaderDialog());
+    return participantsDialog;
 }
 
 void CTempovikMainDialog::connectDialogActions()
@@ -50,9 +97,6 @@ void CTempovikMainDialog::connectDialogActions()
         &CTempovikMainDialog::showStoreTournament);
     connect(loadTournamentAction, &QAction::triggered, this,
         &CTempovikMainDialog::showLoadTournament);
-    // The raceway in use may change while the data dialog is still open.
-    connect(dataDialog, &CTempovikDataDialog::raceTrackChanged, this,
-        &CTempovikMainDialog::newRacewaySelected);
 }
 
 void CTempovikMainDialog::setupQrCodeShortcuts()
@@ -80,20 +124,20 @@ void CTempovikMainDialog::applyChangedSettings()
 
 void CTempovikMainDialog::showSettings()
 {
-    if (settingsDialog->loadSettings() == 1)
+    if (getSettingsDialog()->loadSettings() == 1)
         applyChangedSettings();
 }
 
 void CTempovikMainDialog::showDataDialog()
 {
-    if (dataDialog->showDialog() == 1)
+    if (getDataDialog()->showDialog() == 1)
         applyChangedSettings();
 }
 
 void CTempovikMainDialog::showRaceSettings()
 {
     const CRaceway racewayBefore = raceSettings->getRaceway();
-    if (raceSettingsDialog->execForRace() != 1)
+    if (getRaceSettingsDialog()->execForRace() != 1)
         return;
     // Rebuilding the lane displays would clear what they show; only a new raceway needs it.
     if (raceSettings->getRaceway() == racewayBefore)
@@ -105,8 +149,9 @@ void CTempovikMainDialog::showRaceSettings()
 
 void CTempovikMainDialog::showRaceParticipantsDialog()
 {
-    participantsDialog->setRace(raceSettings);
-    if (participantsDialog->execForLanes(numberOfLanes()) != 1)
+    CTempovikRaceMembersDialog *dialog = getParticipantsDialog();
+    dialog->setRace(raceSettings);
+    if (dialog->execForLanes(numberOfLanes()) != 1)
         return;
     applyRaceParticipants();
     vPublishDriversAndCarsToTrackDisplays();
@@ -132,25 +177,27 @@ void CTempovikMainDialog::qrCodeShortcutTrack(int lane)
 
 void CTempovikMainDialog::showQrCodeDetectorDialog(int lane)
 {
-    const QString text = qrReaderDialog->readQrCode();
+    const QString text = getQrReaderDialog()->readQrCode();
     if (text.isEmpty())
         return;
     const QrPayload payload = parseQrPayload(text);
     if (payload.kind == QrPayload::Kind::Car) {
-        const int row = carList->getCarNameIndex(payload.name);
-        if (row != -1 && row < carList->count())
-            raceSettings->setCarOfSlot(carList->getCarByRow(row), lane);
+        CCarList &cars = *getCarList();
+        const int row = cars.getCarNameIndex(payload.name);
+        if (row != -1 && row < cars.count())
+            raceSettings->setCarOfSlot(cars.getCarByRow(row), lane);
     } else if (payload.kind == QrPayload::Kind::Driver) {
-        const int row = driverList->getDriverNameIndex(payload.name);
-        if (row != -1 && row < driverList->count())
-            raceSettings->setDriverOfSlot(driverList->getDriver(row), lane);
+        CDriverList &drivers = *getDriverList();
+        const int row = drivers.getDriverNameIndex(payload.name);
+        if (row != -1 && row < drivers.count())
+            raceSettings->setDriverOfSlot(drivers.getDriver(row), lane);
     }
     vPublishDriversAndCarsToTrackDisplays();
 }
 
 void CTempovikMainDialog::showTournamentConfiguration()
 {
-    emit configureTournament(qrReaderDialog);
+    emit configureTournament(getQrReaderDialog());
 }
 
 void CTempovikMainDialog::startTournamentTrigger()

@@ -37,14 +37,21 @@ void CTempovikMainDialog::applyRaceParticipants()
 {
     race->clearRaceMembers();
     const int lanes = qMin(numberOfLanes(), int(CRaceSettings::NumberOfSlots));
-    const QList<CDriver> drivers = driverList->getAllDrivers();
+    // The drivers are read once for all lanes, and only where the dialog chose some.
+    const QList<CDriver> drivers
+        = participantsDialog ? getDriverList()->getAllDrivers() : QList<CDriver>();
     for (int lane = 0; lane < lanes; ++lane) {
-        // Index 0 of either box is "---": that lane drives with the default driver or car.
-        const int driverIndex = participantsDialog->getDriverIndex(lane);
-        const CDriver driver = driverIndex > 0 ? drivers.value(driverIndex - 1) : CDriver();
-        const CCar car = participantsDialog->getCarIndex(lane) >= 1
-            ? carList->getCar(participantsDialog->getCarId(lane))
-            : CCar();
+        // Index 0 of either box is "---": that lane drives with the default driver or car, as
+        // every lane does before the participants dialog was first opened.
+        CDriver driver;
+        CCar car;
+        if (participantsDialog) {
+            const int driverIndex = participantsDialog->getDriverIndex(lane);
+            if (driverIndex > 0)
+                driver = drivers.value(driverIndex - 1);
+            if (participantsDialog->getCarIndex(lane) >= 1)
+                car = getCarList()->getCar(participantsDialog->getCarId(lane));
+        }
         race->addRaceMember(driver, car);
         raceSettings->setDriverOfSlot(driver, lane);
         raceSettings->setCarOfSlot(car, lane);

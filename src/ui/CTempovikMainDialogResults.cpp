@@ -77,7 +77,7 @@ void CTempovikMainDialog::raceSummaryDialogTrigger()
 
 void CTempovikMainDialog::showRaceAnalyzer()
 {
-    analyzer->execForRaceway(settings, qrReaderDialog);
+    analyzer->execForRaceway(settings, getQrReaderDialog());
 }
 
 void CTempovikMainDialog::showAboutDialog()

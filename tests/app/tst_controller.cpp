@@ -9,7 +9,13 @@
 #include "CRacewayList.h"
 #include "CRichLabel.h"
 #include "CShutdownCountdown.h"
+#include "CTempovikDataDialog.h"
 #include "CTempovikNetworkServer.h"
+#include "CTempovikRaceMembersDialog.h"
+#include "CTempovikTournament.h"
+#include "CTournament.h"
+#include "CTournamentList.h"
+#include "CTournamentManager.h"
 #include "CTempovikPortSimulator.h"
 #include "CTournament.h"
 #include "CTournamentManager.h"
@@ -182,6 +188,7 @@ private slots:
     void raceScreenOffersTheDialogsAndTheTournamentManager();
     void databaseFaultIsToldOnceAndStaysOnTheInfoLine_data();
     void databaseFaultIsToldOnceAndStaysOnTheInfoLine();
+    void startShowsTheRaceScreenBeforeDialogsAndTournament();
 };
 
 void TestControllerStart::interfaceWaitsForTheFirstLoopPass()
@@ -338,6 +345,40 @@ void TestControllerStart::databaseFaultIsToldOnceAndStaysOnTheInfoLine()
     QFile file(DamagedDatabases::fileName);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), original);
+}
+
+// With a club's data, the race screen must not wait for what it does not show: the dialogs
+// are built when first opened, the stored tournament is read once the screen is painted.
+void TestControllerStart::startShowsTheRaceScreenBeforeDialogsAndTournament()
+{
+    ControllerFixture fixture;
+    {
+        CTournament stored;
+        stored.setName(QStringLiteral("Pokal"));
+        QVERIFY(CTournamentList().storeAsTemporary(stored) > 0);
+    }
+    const auto dialogs = [] {
+        QStringList built;
+        for (const QWidget *widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<const CTempovikDataDialog *>(widget)
+                || qobject_cast<const CTempovikRaceMembersDialog *>(widget)
+                || qobject_cast<const CTempovikTournament *>(widget))
+                built << QLatin1String(widget->metaObject()->className());
+        }
+        return built;
+    };
+
+    const std::unique_ptr<CTempovikMain> controller = fixture.start();
+    const CTournament *tournament = controller->getTournamentManager()->getTournament();
+    QCOMPARE(tournament->getName(), QString());
+    QTRY_COMPARE(tournament->getName(), QStringLiteral("Pokal"));
+    QCOMPARE(dialogs(), QStringList());
+
+    CModalDriver driver;
+    driver.reject();
+    controller->getMainWindow()->findChild<QAction *>("participants")->trigger();
+    QCOMPARE(dialogs(), QStringList { "CTempovikRaceMembersDialog" });
+    QVERIFY(driver.unexpected().isEmpty());
 }
 
 TEMPOVIK_TEST(TestControllerStart)

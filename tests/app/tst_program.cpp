@@ -204,8 +204,9 @@ void TestProgram::startsAndEndsOnSigterm()
     CDatabase::releaseInstance();
 }
 
-// The stored temporary tournament names a car deleted since, so start-up stops in a message
-// box; Ctrl+C or a service stop then must end the program, not just close the box.
+// The stored temporary tournament names a car deleted since, so reading it once the race
+// screen is up stops in a message box; Ctrl+C or a service stop then must end the program,
+// not just close the box.
 void TestProgram::sigtermEndsStartUpHeldByAMessageBox()
 {
     {
@@ -227,9 +228,8 @@ void TestProgram::sigtermEndsStartUpHeldByAMessageBox()
     QVERIFY2(errorText.contains(MissingCarLine), qPrintable(errorText.right(2000)));
 
     program.process.terminate();
-    // A program that goes on to its race screen has swallowed the signal.
-    errorText += program.readErrorsUntil({ FirstPassLine });
-    QVERIFY2(!errorText.contains(FirstPassLine), qPrintable(errorText.right(2000)));
+    // A program that swallowed the signal runs on with its race screen until the time is up.
+    errorText += program.readErrorsUntil({});
     QCOMPARE(program.process.state(), QProcess::NotRunning);
     QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
     QVERIFY2(program.process.exitCode() == 0, qPrintable(errorText.right(2000)));

@@ -3,29 +3,46 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QVector>
 
+#include <valgrind/callgrind.h>
+
 #include <algorithm>
-#include <numeric>
+#include <functional>
 
 // How long a sensor set takes from the hardware to the screen: a race on eight lanes of the
 // parallel port, the field crossing the line again and again as bursts of eight raw input words
 // posted back to back, one lane's sensor in each. Each set's time runs from posting its raw
-// word to the race event of its last lane, so a set late in a burst waits for those before it.
-// Beside it, the median time per burst of each stage: posting the eight raw words, decoding them
-// (which posts the sensor sets), and the race logic's handling of the sets. Posting wakes the
+// word to its lane's race event, so a set late in a burst waits for those before it.
+//
+// The baseline is what the event loop alone costs for the same traffic: per set, an empty
+// event posted to a first object and dispatched, which posts a second empty event to another
+// object, dispatched as well (as the interface posts the decoded set to the race logic). Both
+// run in the same process, in turns, so the ratios hold on a loaded machine. Posting wakes the
 // event dispatcher each time, which with the GLib dispatcher is a system call per event; run it
-// with QT_NO_GLIB=1 to compare. Not a test; run it by hand on a Release build.
+// with QT_NO_GLIB=1 to compare.
+//
+// As a figure free of noise, the program runs itself under callgrind, when valgrind is
+// installed, and prints the instructions per set of both. Not a test; run it by hand on a
+// Release build.
 
 namespace {
 
 constexpr int Lanes = 8;
 constexpr int Sets = 100000;
-constexpr int Bursts = Sets / Lanes;
+constexpr int CallgrindSets = 4000;
+constexpr int Rounds = 5;
 // Each lane passes once per burst, far above any minimum lap time.
 constexpr quint32 BurstInterval = 4000;
 constexpr quint32 CarInterval = 7;
+
+const QString CallgrindOption = QStringLiteral("--callgrind");
 
 // Sorts the samples; the value below which the given percentage of them lie, in us.
 double percentile(QVector<qint64> &samples, int percent)
@@ -34,86 +51,255 @@ double percentile(QVector<qint64> &samples, int percent)
     return samples.at(samples.size() * percent / 100) / 1000.0;
 }
 
+// Times from posting each set to its end, measured over bursts of Lanes sets. post(set,
+// number, lane) posts the set; the traffic marks a set's end by calling done().
+class Latencies
+{
+public:
+    explicit Latencies(int sets) : postedAt(sets)
+    {
+        samples.reserve(sets);
+        clock.start();
+    }
+
+    void post(int set) { postedAt[set] = clock.nsecsElapsed(); }
+    void done() { samples << clock.nsecsElapsed() - postedAt.at(samples.size()); }
+    int count() const { return samples.size(); }
+    double p50() { return percentile(samples, 50); }
+    double p99() { return percentile(samples, 99); }
+
+private:
+    QElapsedTimer clock;
+    QVector<qint64> postedAt;
+    QVector<qint64> samples;
+};
+
+// Delivers the posted events as the event loop does, all at once, so that the queue is
+// cleared of what was delivered: first the raw words, then what their handling posted.
+void deliver()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+}
+
+// The real path: raw words to the parallel port interface, decoded sensor sets to the race
+// logic, race events out of it.
+class SensorPath
+{
+public:
+    SensorPath()
+        : harness(CRaceLogicHarness::raceway(Lanes, CRaceLogicHarness::NoFeatures))
+    {
+        harness.logic().vStartQuickRace(&harness.race());
+        QObject::connect(&harness.logic(), &CRaceLogic::RaceEventHappened,
+            [this](const CRaceEvent &event) {
+                ++events;
+                // A set ends with its lane's lap; other lanes may follow with a new position.
+                if (latencies && event.getType() == CRaceEvent::RaceMemberUpdate
+                    && event.getUpdateType() != CRaceLogic::Refresh
+                    && event.getTrack() == latencies->count() % Lanes)
+                    latencies->done();
+            });
+        // Every lane starts its first lap.
+        burst(0);
+    }
+
+    void run(int sets, Latencies *measured)
+    {
+        latencies = measured;
+        for (int set = 0; set < sets; set += Lanes)
+            burst(++bursts, set);
+        latencies = nullptr;
+    }
+
+    // Laps not counted over all bursts; 0 when every pass counted.
+    int lost()
+    {
+        int lost = 0;
+        for (int lane = 0; lane < Lanes; ++lane)
+            lost += bursts - harness.race().getRaceMember(lane).getLapCount();
+        return lost;
+    }
+
+    qint64 events = 0;
+
+private:
+    void burst(int number, int firstSet = 0)
+    {
+        CRacewayIo *port = harness.racewayIo();
+        for (int lane = 0; lane < Lanes; ++lane) {
+            auto *event = new CRacewayIoEvent;
+            event->raw = 1u << lane;
+            event->time = quint32(number + 1) * BurstInterval + quint32(lane) * CarInterval;
+            if (latencies)
+                latencies->post(firstSet + lane);
+            QCoreApplication::postEvent(port, event);
+        }
+        deliver();
+    }
+
+    CRaceLogicHarness harness;
+    Latencies *latencies = nullptr;
+    int bursts = 0;
+};
+
+// The baseline: the same posts and dispatches of empty events.
+class EmptyEvents
+{
+public:
+    EmptyEvents() : first([this] { QCoreApplication::postEvent(&second, new QEvent(Type)); }),
+                    second([this] {
+                        if (latencies)
+                            latencies->done();
+                    })
+    {
+    }
+
+    void run(int sets, Latencies *measured)
+    {
+        latencies = measured;
+        for (int set = 0; set < sets; set += Lanes) {
+            for (int lane = 0; lane < Lanes; ++lane) {
+                if (latencies)
+                    latencies->post(set + lane);
+                QCoreApplication::postEvent(&first, new QEvent(Type));
+            }
+            deliver();
+        }
+        latencies = nullptr;
+    }
+
+private:
+    static constexpr QEvent::Type Type = QEvent::User;
+
+    class Receiver : public QObject
+    {
+    public:
+        explicit Receiver(std::function<void()> onEvent) : onEvent(std::move(onEvent)) { }
+        bool event(QEvent *event) override
+        {
+            if (event->type() != Type)
+                return QObject::event(event);
+            onEvent();
+            return true;
+        }
+
+    private:
+        std::function<void()> onEvent;
+    };
+
+    Latencies *latencies = nullptr;
+    Receiver first;
+    Receiver second;
+};
+
+struct Figures
+{
+    double p50 = 0.0;
+    double p99 = 0.0;
+};
+
+template <typename Traffic>
+Figures timed(Traffic &traffic, int sets)
+{
+    Latencies latencies(sets);
+    traffic.run(sets, &latencies);
+    if (latencies.count() != sets)
+        return {};
+    return { latencies.p50(), latencies.p99() };
+}
+
+// Run under callgrind with collection off: collects over the measured sets of one traffic.
+template <typename Traffic>
+void collected(Traffic &traffic)
+{
+    traffic.run(Lanes * 16, nullptr);
+    CALLGRIND_TOGGLE_COLLECT;
+    traffic.run(CallgrindSets, nullptr);
+    CALLGRIND_TOGGLE_COLLECT;
+}
+
+// The instructions per set of the traffic named, as this program run under callgrind counts
+// them; 0 when valgrind is missing or the run failed.
+double instructionsPerSet(const QString &traffic)
+{
+    const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
+    QTemporaryDir folder;
+    if (valgrind.isEmpty() || !folder.isValid())
+        return 0.0;
+    const QString output = folder.filePath(QStringLiteral("callgrind.out"));
+    QProcess run;
+    run.setStandardOutputFile(QProcess::nullDevice());
+    run.setStandardErrorFile(QProcess::nullDevice());
+    run.start(valgrind,
+        { QStringLiteral("--tool=callgrind"), QStringLiteral("--collect-atstart=no"),
+            QStringLiteral("--callgrind-out-file=") + output,
+            QCoreApplication::applicationFilePath(), CallgrindOption, traffic });
+    if (!run.waitForFinished(-1) || run.exitCode() != 0)
+        return 0.0;
+    QFile file(output);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0.0;
+    const QRegularExpression totals(QStringLiteral("^(?:summary|totals): (\\d+)"),
+        QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = totals.match(QString::fromLatin1(file.readAll()));
+    return match.hasMatch() ? match.captured(1).toDouble() / CallgrindSets : 0.0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() == 3 && arguments.at(1) == CallgrindOption) {
+        if (arguments.at(2) == QLatin1String("path")) {
+            SensorPath path;
+            collected(path);
+        } else {
+            EmptyEvents baseline;
+            collected(baseline);
+        }
+        return 0;
+    }
+
     QTextStream out(stdout);
+    SensorPath path;
+    EmptyEvents baseline;
+    // In turns, so that both see the same load; the medians of the rounds count.
+    QVector<qint64> pathP50, pathP99, baseP50, baseP99;
+    const auto add = [](QVector<qint64> &to, double us) { to << qint64(us * 1000.0); };
+    bool complete = true;
+    for (int round = 0; round < Rounds; ++round) {
+        const Figures real = timed(path, Sets / Rounds);
+        const Figures bare = timed(baseline, Sets / Rounds);
+        complete = complete && real.p50 > 0.0 && bare.p50 > 0.0;
+        add(pathP50, real.p50);
+        add(pathP99, real.p99);
+        add(baseP50, bare.p50);
+        add(baseP99, bare.p99);
+    }
+    const int lost = path.lost();
+    out << "sets: " << Sets << " in " << Rounds << " rounds, race events: " << path.events
+        << ", laps lost: " << lost << (complete ? "" : ", sets without their event!") << "\n";
 
-    CRaceLogicHarness harness(CRaceLogicHarness::raceway(Lanes, CRaceLogicHarness::NoFeatures));
-    CRaceLogic &logic = harness.logic();
-    logic.vStartQuickRace(&harness.race());
-    CRacewayIo *port = harness.racewayIo();
+    const double p50 = percentile(pathP50, 50), p99 = percentile(pathP99, 50);
+    const double bareP50 = percentile(baseP50, 50), bareP99 = percentile(baseP99, 50);
+    out << "posting a raw input word to its lane's race event (median of the rounds):\n";
+    out << QString::asprintf("  sensor path  p50 %8.2f us   p99 %8.2f us\n", p50, p99);
+    out << QString::asprintf("  empty events p50 %8.2f us   p99 %8.2f us\n", bareP50, bareP99);
+    out << QString::asprintf("  ratio        p50 %8.2f      p99 %8.2f\n", p50 / bareP50,
+        p99 / bareP99);
+    out.flush();
 
-    QElapsedTimer clock;
-    clock.start();
-    QVector<qint64> postedAt(Sets);
-    QVector<qint64> latencies;
-    latencies.reserve(Sets);
-    QVector<qint64> posting;
-    QVector<qint64> decoding;
-    QVector<qint64> handling;
-    int measuredSet = 0;
-    int eventsOfSet = 0;
-    qint64 events = 0;
-    bool measuring = false;
-    QObject::connect(&logic, &CRaceLogic::RaceEventHappened, [&](const CRaceEvent &) {
-        if (!measuring)
-            return;
-        ++events;
-        if (++eventsOfSet < Lanes)
-            return;
-        eventsOfSet = 0;
-        latencies << clock.nsecsElapsed() - postedAt.at(measuredSet++);
-    });
-
-    const auto burst = [&](int number, bool measured) {
-        const qint64 start = clock.nsecsElapsed();
-        for (int lane = 0; lane < Lanes; ++lane) {
-            auto *event = new CRacewayIoEvent;
-            event->raw = 1u << lane;
-            event->time = quint32(number + 1) * BurstInterval + quint32(lane) * CarInterval;
-            if (measured)
-                postedAt[(number - 1) * Lanes + lane] = clock.nsecsElapsed();
-            QCoreApplication::postEvent(port, event);
-        }
-        // The interface decodes the raw words and posts the sensor sets, which the race
-        // logic then takes in the order they came. Delivered as the event loop does, all at
-        // once, so that the queue is cleared of what was delivered.
-        const qint64 posted = clock.nsecsElapsed();
-        QCoreApplication::sendPostedEvents();
-        const qint64 decoded = clock.nsecsElapsed();
-        QCoreApplication::sendPostedEvents();
-        if (measured) {
-            posting << posted - start;
-            decoding << decoded - posted;
-            handling << clock.nsecsElapsed() - decoded;
-        }
-    };
-
-    // Every lane starts its first lap and runs: from then on each set yields one race event per
-    // lane and no more.
-    burst(0, false);
-    measuring = true;
-    for (int number = 1; number <= Bursts; ++number)
-        burst(number, true);
-    measuring = false;
-
-    int lost = 0;
-    for (int lane = 0; lane < Lanes; ++lane)
-        lost += Bursts - harness.race().getRaceMember(lane).getLapCount();
-    logic.vStop();
-
-    const double mean
-        = std::accumulate(latencies.cbegin(), latencies.cend(), 0.0) / latencies.size() / 1000.0;
-    out << "sets: " << latencies.size() << " of " << Sets << ", race events: " << events
-        << ", laps lost: " << lost << "\n";
-    out << "posting a raw input word to the last lane's race event of its set:\n";
-    out << QString::asprintf("  mean %.2f us, median %.2f us, p90 %.2f us, p99 %.2f us\n", mean,
-        percentile(latencies, 50), percentile(latencies, 90), percentile(latencies, 99));
-    out << QString::asprintf("median per burst of eight: posting %.2f us, decoding %.2f us, "
-                             "race logic %.2f us\n",
-        percentile(posting, 50), percentile(decoding, 50), percentile(handling, 50));
-    return latencies.size() == Sets && events == qint64(Sets) * Lanes && lost == 0 ? 0 : 1;
+    const double instructions = instructionsPerSet(QStringLiteral("path"));
+    const double bareInstructions = instructionsPerSet(QStringLiteral("baseline"));
+    if (instructions > 0.0 && bareInstructions > 0.0)
+        out << QString::asprintf("instructions per set under callgrind (%d sets of %d lanes): "
+                                 "sensor path %.0f, empty events %.0f, ratio %.2f\n",
+            CallgrindSets, Lanes, instructions, bareInstructions,
+            instructions / bareInstructions);
+    else
+        out << "instructions per set: valgrind not found or its run failed\n";
+    return complete && lost == 0 ? 0 : 1;
 }

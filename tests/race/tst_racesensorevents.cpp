@@ -76,6 +76,7 @@ class TestSensorEvents : public QObject
 
 private slots:
     void lapLimitRace();
+    void lanesShowWhatTheRaceHolds();
     void updateTypeFromFlags_data();
     void updateTypeFromFlags();
     void maximumLapTimeModes_data();
@@ -114,28 +115,20 @@ void TestSensorEvents::lapLimitRace()
     // The field crosses the line: each lane starts its first lap and runs.
     QCOMPARE(set({ 0, 1 }, 1000),
         (QStringList { idle(0, -1, 4), idle(1, -1, 4), idle(0, -1, 4), idle(1, -1, 4) }));
-    // A released sensor is a set too: every lane is refreshed.
+    // A released sensor is a set too: it shows the positions the last set gave the lanes.
     // Lanes without a lap take no part in the ranking: they are placed in lane order.
     QCOMPARE(set({}, 1040), (QStringList { idle(0, 1, 4), idle(1, 2, 4) }));
-    QCOMPARE(set({ 0 }, 5000),
-        (QStringList { lane(0, 1, 1, "4.000", "4.000", "4.000", 1, 4), idle(1, 2, 4) }));
-    // A bounce below the minimum lap time counts nothing.
-    QCOMPARE(set({ 0 }, 5150),
-        (QStringList { lane(0, 0, 1, "4.000", "4.000", "4.000", 1, 4), idle(1, 2, 4) }));
-    QCOMPARE(set({ 1 }, 5500),
-        (QStringList { lane(0, 0, 1, "4.000", "4.000", "4.000", 1, 4),
-            lane(1, 1, 1, "4.500", "4.500", "4.500", 2, 4) }));
-    QCOMPARE(set({ 0 }, 8800),
-        (QStringList { lane(0, 2, 2, "3.800", "3.800", "3.900", 1, 4),
-            lane(1, 0, 1, "4.500", "4.500", "4.500", 2, 4) }));
-    QCOMPARE(set({ 1 }, 10000),
-        (QStringList { lane(0, 0, 2, "3.800", "3.800", "3.900", 1, 4),
-            lane(1, 1, 2, "4.500", "4.500", "4.500", 2, 4) }));
+    // A set shows only the lanes it changed.
+    QCOMPARE(set({ 0 }, 5000), QStringList { lane(0, 1, 1, "4.000", "4.000", "4.000", 1, 4) });
+    // A bounce below the minimum lap time counts nothing, and shows nothing.
+    QCOMPARE(set({ 0 }, 5150), QStringList {});
+    QCOMPARE(set({ 1 }, 5500), QStringList { lane(1, 1, 1, "4.500", "4.500", "4.500", 2, 4) });
+    QCOMPARE(set({ 0 }, 8800), QStringList { lane(0, 2, 2, "3.800", "3.800", "3.900", 1, 4) });
+    QCOMPARE(set({ 1 }, 10000), QStringList { lane(1, 1, 2, "4.500", "4.500", "4.500", 2, 4) });
     // The third lap of lane 0 ends the race: every lane finished, the winner marked, one race
     // end, and a last event of each lane with the race stopped.
     QCOMPARE(set({ 0 }, 12900),
         (QStringList { lane(0, 1, 3, "4.100", "3.800", "3.966", 1, 4),
-            lane(1, 0, 2, "4.500", "4.500", "4.500", 2, 4),
             lane(0, 0, 3, "4.100", "3.800", "3.966", 1, 6),
             lane(1, 0, 2, "4.500", "4.500", "4.500", 2, 6), "info Rennen wurde abgeschlossen",
             lane(0, 0, 3, "4.100", "3.800", "3.966", 1, 7),
@@ -149,6 +142,48 @@ void TestSensorEvents::lapLimitRace()
     // Each lap keeps the race time at its end.
     QCOMPARE(race.getRaceMember(0).getRaceTimeOfLastLap(), 12900u);
     QCOMPARE(race.getRaceMember(1).getRaceTimeOfLastLap(), 10000u);
+}
+
+// What a lane display keeps of a lane's race events, against what the race holds for the lane
+// once a set is handled: the same, although a lane is only sent what changed.
+void TestSensorEvents::lanesShowWhatTheRaceHolds()
+{
+    constexpr int Lanes = 4;
+    H harness(H::lapRaceway(Lanes), H::lapLimit(6));
+    QVector<QString> shown(Lanes);
+    const auto seconds = [](const QTime &time) { return time.msecsSinceStartOfDay(); };
+    const auto display = [&](int laps, const QTime &last, const QTime &best, const QTime &average,
+                             int position, int status, int fuel) {
+        return QStringList { QString::number(laps), QString::number(seconds(last)),
+            QString::number(seconds(best)), QString::number(seconds(average)),
+            QString::number(position), QString::number(status), QString::number(fuel) }
+            .join(' ');
+    };
+    QObject::connect(&harness.logic(), &CRaceLogic::RaceEventHappened, [&](const CRaceEvent &e) {
+        if (e.getType() == CRaceEvent::RaceMemberUpdate)
+            shown[e.getTrack()] = display(e.getLaps(), e.getLastLapTime(), e.getBestLapTime(),
+                e.getAverageLapTime(), e.getPosition(), e.getStatus(), e.getFuelLevel());
+    });
+    harness.logic().vStartQuickRace(&harness.race());
+
+    // Lanes overtake each other, bounce and pass together; every pass is followed by the
+    // release of its sensors, the set that shows the positions the pass gave.
+    const QList<QPair<QList<int>, quint32>> passes { { { 0, 1, 2, 3 }, 1000 }, { { 2 }, 4200 },
+        { { 0 }, 4400 }, { { 0 }, 4500 }, { { 1, 3 }, 5000 }, { { 3 }, 8000 }, { { 0 }, 8100 },
+        { { 2 }, 8300 }, { { 1 }, 9900 }, { { 3 }, 11000 }, { { 2 }, 12000 }, { { 0 }, 12400 },
+        { { 1 }, 14800 }, { { 2 }, 15500 }, { { 3 }, 15600 } };
+    for (const auto &[lanes, tick] : passes) {
+        harness.sensorSet(lapSensors(lanes), tick);
+        harness.sensorSet({}, tick + 50);
+        for (int lane = 0; lane < Lanes; ++lane) {
+            const CRaceMember member = harness.race().getRaceMember(lane);
+            QCOMPARE(shown.at(lane),
+                display(member.getLapCount(), member.getLastLapTime(), member.getBestLapTime(),
+                    member.getAverageLapTime(), member.getPosition(), member.getStatus(),
+                    member.getFuelPercent()));
+        }
+    }
+    QVERIFY(harness.logic().isRaceRunning());
 }
 
 void TestSensorEvents::updateTypeFromFlags_data()
@@ -272,9 +307,13 @@ void TestSensorEvents::lapsCountingDown()
         harness.sensorSet(lapSensors({ 0 }), tick);
     QVERIFY(harness.logic().isRaceRunning());
 
-    // Each set ends with the events of lane 0 and lane 1.
-    const CRaceEvent laneZero = events.at(events.size() - 2).at(0).value<CRaceEvent>();
-    QCOMPARE(laneZero.getTrack(), 0);
+    // The last set was lane 0's, whatever lane 1 showed after it.
+    CRaceEvent laneZero;
+    for (const QList<QVariant> &arguments : qAsConst(events)) {
+        const CRaceEvent event = arguments.at(0).value<CRaceEvent>();
+        if (event.getType() == CRaceEvent::RaceMemberUpdate && event.getTrack() == 0)
+            laneZero = event;
+    }
     QCOMPARE(laneZero.getLaps(), shown);
 }
 

@@ -75,6 +75,7 @@ public:
     {
         manager.reset();
         manager = std::make_unique<CTournamentManager>();
+        manager->loadStoredTournament();
         CTournamentManager *tournaments = manager.get();
         CRaceLogic *engine = &harness.logic();
         QVERIFY(QObject::connect(tournaments, SIGNAL(startTournamentRace(CRace *)), engine,

@@ -1,0 +1,233 @@
+#include "CRaceList.h"
+#include "CRacewayList.h"
+#include "CTempovikMain.h"
+#include "CTestScope.h"
+#include "CTournamentList.h"
+#include "DatabaseSeed.h"
+#include "RecordFixtures.h"
+#include "TempovikSettings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QVector>
+
+#include <algorithm>
+#include <functional>
+
+// How long the program takes from its start to its first painted window (offscreen), on a
+// club's data, beside a bare Qt Widgets program that shows one window, measured in the same
+// run and in turns. Each case runs the real program in a folder of its own with a database
+// prepared before the clock runs: none yet, 1,000 stored races, 10,000 cars and drivers with
+// 10,000 races, and a tournament of 64 heats stored. The program writes a marker on its first
+// paint when the environment asks for it; the bare program always does. Not a test; run it by
+// hand on a Release build.
+
+namespace {
+
+constexpr int Rounds = 5;
+constexpr int Members = 4;
+constexpr int LapsPerMember = 50;
+constexpr int TimeoutMs = 120000;
+
+// Stores the races without a sync per race: only the figures of the program count here.
+bool storeRaces(int count)
+{
+    CRaceList races;
+    QSqlQuery(QSqlDatabase::database()).exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    for (int number = 0; number < count; ++number) {
+        const CRace race
+            = raceWithLaps(QStringLiteral("Lauf %1").arg(number), Members, LapsPerMember);
+        if (races.storeRace(&race) <= 0)
+            return false;
+    }
+    return true;
+}
+
+QStringList numbered(const QString &text, int count)
+{
+    QStringList names;
+    for (int number = 1; number <= count; ++number)
+        names << text.arg(number);
+    return names;
+}
+
+// A tournament of 64 drivers and cars on 8 lanes, every heat driven, stored as the
+// tournament manager keeps it between two program runs.
+bool storeTournament()
+{
+    constexpr int Participants = 64;
+    if (!DatabaseSeed::addDriversAndCars(numbered(QStringLiteral("Fahrer %1"), Participants),
+            numbered(QStringLiteral("Auto %1"), Participants)))
+        return false;
+    CRacewayList raceways;
+    CRaceway raceway(8);
+    raceway.setName(QStringLiteral("Vereinsbahn"));
+    raceways.storeRaceway(raceway);
+    CDriverList drivers;
+    CCarList cars;
+    CTournament tournament;
+    tournament.setName(QStringLiteral("Vereinsmeisterschaft"));
+    tournament.setRaceway(raceways.getRaceway(2));
+    for (int row = 0; row < Participants; ++row) {
+        tournament.addDriver(drivers.getDriver(row));
+        tournament.addCar(cars.getCarByRow(row));
+    }
+    tournament.resetHeats();
+    while (tournament.hasNextHeat()) {
+        CRace *race = tournament.nextHeat()->getRace();
+        race->setRaceDuration(QTime(0, 5));
+        for (int member = 0; member < race->getNumberOfRaceMembers(); ++member) {
+            quint32 tick = 1000;
+            for (int lap = 0; lap < LapsPerMember; ++lap) {
+                CLap driven;
+                driven.startLap(tick);
+                tick += 4000 + quint32((member * 37 + lap * 11) % 500);
+                driven.setEndTick(tick);
+                race->getRaceMemberObject(member)->addLap(driven, tick - 1000);
+            }
+        }
+    }
+    return CTournamentList().storeAsTemporary(tournament) > 0 && tournament.getHeatCount() == 64;
+}
+
+struct Case
+{
+    QString name;
+    // Fills the database of the case; none for a program without a database yet.
+    std::function<bool()> fill;
+    QByteArray database;
+};
+
+// A folder with a home of its own, whose settings give the display server a port of its own.
+class ProgramFolder
+{
+public:
+    ProgramFolder()
+    {
+        const QString home = folder.filePath(QStringLiteral("home"));
+        QDir().mkpath(home + QStringLiteral("/.config"));
+        QDir().mkpath(home + QStringLiteral("/.local/share"));
+        environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(
+            QLatin1String(CTempovikMain::FirstPaintMarkerVariable), QStringLiteral("1"));
+        QSettings settings(home + QStringLiteral("/.config/") + TempovikSettings::organisationName()
+                + QLatin1Char('/') + TempovikSettings::applicationName() + QStringLiteral(".conf"),
+            QSettings::IniFormat);
+        settings.setValue(QStringLiteral("network/Port"), 0);
+    }
+
+    QString databasePath() const { return folder.filePath(DatabaseSeed::fileName); }
+
+    // Milliseconds from starting the program to the line on its standard output that says
+    // its first window is painted; -1 when it did not come.
+    double run(const QString &program, const QByteArray &marker)
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(folder.path());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        QElapsedTimer clock;
+        clock.start();
+        process.start(program, QStringList());
+        QByteArray output;
+        double elapsed = -1.0;
+        while (process.waitForReadyRead(TimeoutMs)) {
+            output += process.readAllStandardOutput();
+            if (output.contains(marker)) {
+                elapsed = double(clock.nsecsElapsed()) / 1e6;
+                break;
+            }
+        }
+        process.kill();
+        process.waitForFinished(TimeoutMs);
+        return elapsed;
+    }
+
+private:
+    QTemporaryDir folder;
+    QProcessEnvironment environment;
+};
+
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTextStream out(stdout);
+    // Every raceway made on the way describes its port; only the figures are of interest.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type != QtDebugMsg)
+            QTextStream(stderr) << message << '\n';
+    });
+
+    QVector<Case> cases { { QStringLiteral("no database"), {}, {} },
+        { QStringLiteral("1,000 races"), [] { return storeRaces(1000); }, {} },
+        { QStringLiteral("10,000 cars + drivers + races"),
+            [] {
+                return DatabaseSeed::addDriversAndCars(numbered(QStringLiteral("Fahrer %1"), 10000),
+                           numbered(QStringLiteral("Auto %1"), 10000))
+                    && storeRaces(10000);
+            },
+            {} },
+        { QStringLiteral("64-heat tournament"), storeTournament, {} } };
+    for (Case &each : cases) {
+        if (!each.fill)
+            continue;
+        QElapsedTimer seeding;
+        seeding.start();
+        bool filled = false;
+        each.database = DatabaseSeed::build([&] { filled = each.fill(); });
+        if (!filled || each.database.isEmpty()) {
+            out << "seeding " << each.name << " failed\n";
+            return 1;
+        }
+        out << "seeded " << each.name << " in " << seeding.elapsed() << " ms\n";
+        out.flush();
+    }
+
+    const QString program = QStringLiteral(TEMPOVIK_PROGRAM);
+    const QString bare = QStringLiteral(BARE_PROGRAM);
+    bool allShown = true;
+    out << "start to first painted window, median of " << Rounds << " rounds:\n";
+    for (const Case &each : cases) {
+        ProgramFolder folder;
+        QVector<double> real, plain;
+        for (int round = 0; round < Rounds; ++round) {
+            QFile database(folder.databasePath());
+            database.remove();
+            if (each.fill && (!database.open(QIODevice::WriteOnly)
+                    || database.write(each.database) != each.database.size())) {
+                out << "could not write the database of " << each.name << "\n";
+                return 1;
+            }
+            database.close();
+            plain << folder.run(bare, "painted");
+            real << folder.run(program, CTempovikMain::FirstPaintMarker);
+        }
+        const double realMs = median(real), bareMs = median(plain);
+        allShown = allShown && realMs > 0.0 && bareMs > 0.0;
+        out << QString::asprintf("  %-30s tempovik %8.1f ms   bare window %7.1f ms   ratio %5.2f\n",
+            qPrintable(each.name), realMs, bareMs, realMs / bareMs);
+        out.flush();
+    }
+    return allShown ? 0 : 1;
+}
