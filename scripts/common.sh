@@ -22,6 +22,7 @@ PACKAGES=(
   speech-dispatcher-espeak-ng
   xvfb
   xauth
+  valgrind
 )
 
 say() { printf '==> %s\n' "$*"; }
