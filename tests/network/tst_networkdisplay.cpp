@@ -24,7 +24,7 @@ void TestNetworkDisplay::displayMirrorsTheRacePcAcrossRestarts()
     const CTestScope scope;
     CProgramSettings racePcSettings;
     racePcSettings.setPort(0);
-    racePcSettings.setDisplayType(2);
+    racePcSettings.setDisplayType(1);
     CRaceSettings racePcRace;
     racePcRace.setDriverOfSlot(storedDriver(1, QStringLiteral("Uwe")), 0);
     const QHostAddress loopback(QHostAddress::LocalHost);
@@ -40,7 +40,7 @@ void TestNetworkDisplay::displayMirrorsTheRacePcAcrossRestarts()
     CClientRecorder recorder(&client);
 
     QVERIFY(recorder.waitForLines(2));
-    QCOMPARE(displaySettings.getDisplayType(), 2);
+    QCOMPARE(displaySettings.getDisplayType(), 1);
     QCOMPARE(displayRace.getDriverOfSlot(0).getName(), QStringLiteral("Uwe"));
 
     CRaceEvent lap(CRaceEvent::RaceMemberUpdate);
@@ -56,12 +56,12 @@ void TestNetworkDisplay::displayMirrorsTheRacePcAcrossRestarts()
 
     // The race program restarts with other settings; the display finds it again.
     server.reset();
-    racePcSettings.setDisplayType(1);
+    racePcSettings.setDisplayType(0);
     server = std::make_unique<CTempovikNetworkServer>(&racePcSettings, &racePcRace, port, loopback);
     QVERIFY(server->isServerRunning());
     QVERIFY(recorder.waitForLines(8));
     QCOMPARE(recorder.lines.mid(6), QStringList({ "settingsChanged", "raceSettingsChanged" }));
-    QCOMPARE(displaySettings.getDisplayType(), 1);
+    QCOMPARE(displaySettings.getDisplayType(), 0);
 }
 
 TEMPOVIK_TEST(TestNetworkDisplay)
