@@ -32,12 +32,6 @@
 
 #include <algorithm>
 
-namespace {
-
-const QString jsonEnding = QStringLiteral(".json");
-
-} // namespace
-
 CTempovikDataDialog::CTempovikDataDialog(CProgramSettings *settings, QWidget *parent)
     : QDialog(parent)
     , settings(settings)
@@ -242,7 +236,7 @@ void CTempovikDataDialog::vImportRaceways()
     if (fileName.isEmpty())
         return;
     const int count
-        = fileName.endsWith(jsonEnding) ? raceways->importRacewayListJson(fileName) : -1;
+        = fileName.endsWith(JsonEnding) ? raceways->importRacewayListJson(fileName) : -1;
     reportImport(count, tr("Es wurden %1 Rennstrecken importiert."));
     updateRacewaysList();
 }
@@ -254,8 +248,8 @@ void CTempovikDataDialog::vExportRaceways()
     if (fileName.isEmpty())
         return;
     if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += jsonEnding;
-    if (!fileName.endsWith(jsonEnding)) {
+        fileName += JsonEnding;
+    if (!fileName.endsWith(JsonEnding)) {
         warnUnknownFormat();
         return;
     }

@@ -84,6 +84,9 @@ private slots:
     void vGenerateQrCodesDriver();
 
 private:
+    // The ending of raceway, car and driver list files in the program's own form.
+    static inline const QString JsonEnding = QStringLiteral(".json");
+
     using Slot = void (CTempovikDataDialog::*)();
     // The slots behind the buttons and context actions of the cars or the drivers tab.
     struct ListTabSlots

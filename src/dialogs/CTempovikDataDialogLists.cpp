@@ -23,7 +23,6 @@
 namespace {
 
 const QString csvEnding = QStringLiteral(".csv");
-const QString jsonEnding = QStringLiteral(".json");
 constexpr int distanceDrivenColumn = 14;
 
 const QString carListSheetName = QStringLiteral("QrCodeCarList.pdf");
@@ -320,7 +319,7 @@ bool CTempovikDataDialog::importList(const QString &caption, const CsvListImport
         else
             reportImport(count, successText, import.refusedLines);
     } else {
-        reportImport(fileName.endsWith(jsonEnding) ? jsonImport(fileName) : -1, successText);
+        reportImport(fileName.endsWith(JsonEnding) ? jsonImport(fileName) : -1, successText);
     }
     return true;
 }

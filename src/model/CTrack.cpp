@@ -2,7 +2,7 @@
 
 namespace {
 const QString kTrackMaskKey = QStringLiteral("TrackMask");
-const QString kOpenMaskKey = QStringLiteral("OpenMask");
+const QString kLaneOpenMaskKey = QStringLiteral("OpenMask");
 const QString kFuelSensorMaskKey = QStringLiteral("fuelSensorMask");
 const QString kFuelFinishedSensorMaskKey = QStringLiteral("fuelFinishedSensorMask");
 const QString kSector2BeginSensorMaskKey = QStringLiteral("sector2BeginSensorMask");
@@ -15,7 +15,7 @@ QJsonObject CTrack::toJson() const
 {
     QJsonObject object = CSlot::toJson();
     object.insert(kTrackMaskKey, m_trackMask);
-    object.insert(kOpenMaskKey, m_openMask);
+    object.insert(kLaneOpenMaskKey, m_openMask);
     object.insert(kFuelSensorMaskKey, m_fuelSensorMask);
     object.insert(kFuelFinishedSensorMaskKey, m_fuelFinishedSensorMask);
     object.insert(kSector2BeginSensorMaskKey, m_sector2BeginSensorMask);
@@ -30,7 +30,7 @@ CTrack CTrack::fromJson(const QJsonObject &object)
     CTrack track;
     static_cast<CSlot &>(track) = CSlot::fromJson(object);
     track.m_trackMask = object.value(kTrackMaskKey).toInt();
-    track.m_openMask = object.value(kOpenMaskKey).toInt();
+    track.m_openMask = object.value(kLaneOpenMaskKey).toInt();
     track.m_fuelSensorMask = object.value(kFuelSensorMaskKey).toInt();
     track.m_fuelFinishedSensorMask = object.value(kFuelFinishedSensorMaskKey).toInt();
     track.m_sector2BeginSensorMask = object.value(kSector2BeginSensorMaskKey).toInt();

@@ -8,7 +8,7 @@
 #include <QSerialPort>
 
 namespace {
-SharedInstance<CCarreraCu> &shared()
+SharedInstance<CCarreraCu> &sharedCarreraCu()
 {
     static SharedInstance<CCarreraCu> instance;
     return instance;
@@ -24,12 +24,12 @@ CCarreraCu::~CCarreraCu()
 
 CCarreraCu *CCarreraCu::getInstance()
 {
-    return shared().acquire();
+    return sharedCarreraCu().acquire();
 }
 
 void CCarreraCu::releaseInstance()
 {
-    shared().release();
+    sharedCarreraCu().release();
 }
 
 bool CCarreraCu::connectToPort(const QString &portName)

@@ -14,7 +14,7 @@ constexpr quint8 kPauseParameter = 2;
 // A wait for the next attempt still answers a stop within this time.
 constexpr int kStopCheckMs = 20;
 
-SharedInstance<CCarreraCuThread> &shared()
+SharedInstance<CCarreraCuThread> &sharedCarreraCuThread()
 {
     static SharedInstance<CCarreraCuThread> instance([](CCarreraCuThread *thread) {
         CPollingThread::stopAndDelete(thread, "CCarreraCuThread::releaseInstance");
@@ -32,12 +32,12 @@ CCarreraCuThread::~CCarreraCuThread()
 
 CCarreraCuThread *CCarreraCuThread::getInstance()
 {
-    return shared().acquire();
+    return sharedCarreraCuThread().acquire();
 }
 
 void CCarreraCuThread::releaseInstance()
 {
-    shared().release();
+    sharedCarreraCuThread().release();
 }
 
 QString CCarreraCuThread::pollCommand()

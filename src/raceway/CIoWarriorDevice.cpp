@@ -4,7 +4,7 @@
 #include "SharedInstance.h"
 
 namespace {
-SharedInstance<CIoWarriorDevice> &shared()
+SharedInstance<CIoWarriorDevice> &sharedIoWarriorDevice()
 {
     static SharedInstance<CIoWarriorDevice> instance;
     return instance;
@@ -38,12 +38,12 @@ CIoWarriorDevice::~CIoWarriorDevice()
 
 CIoWarriorDevice *CIoWarriorDevice::acquire()
 {
-    return shared().acquire();
+    return sharedIoWarriorDevice().acquire();
 }
 
 void CIoWarriorDevice::release()
 {
-    shared().release();
+    sharedIoWarriorDevice().release();
 }
 
 void CIoWarriorDevice::setKitLoader(const KitLoader &loader)

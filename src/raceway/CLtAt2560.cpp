@@ -10,7 +10,7 @@ namespace {
 static_assert(LtAt2560Protocol::MaxFrameLength < CRacewayIoEvent::TextSize,
     "a frame and its NUL fit the raw event's text");
 
-SharedInstance<CLtAt2560> &shared()
+SharedInstance<CLtAt2560> &sharedLtAt2560()
 {
     static SharedInstance<CLtAt2560> instance;
     return instance;
@@ -23,12 +23,12 @@ CLtAt2560::~CLtAt2560() = default;
 
 CLtAt2560 *CLtAt2560::getInstance()
 {
-    return shared().acquire();
+    return sharedLtAt2560().acquire();
 }
 
 void CLtAt2560::releaseInstance()
 {
-    shared().release();
+    sharedLtAt2560().release();
 }
 
 bool CLtAt2560::connect()

@@ -26,7 +26,7 @@ constexpr quint16 kMaxDelay = 50;
 constexpr quint16 kMaxPostDelay = 15;
 constexpr quint64 kTicksPerSecond = 4800;
 
-SharedInstance<CRaceControl> &shared()
+SharedInstance<CRaceControl> &sharedRaceControl()
 {
     static SharedInstance<CRaceControl> instance;
     return instance;
@@ -68,12 +68,12 @@ CRaceControl::~CRaceControl()
 
 CRaceControl *CRaceControl::getInstance()
 {
-    return shared().acquire();
+    return sharedRaceControl().acquire();
 }
 
 void CRaceControl::releaseInstance()
 {
-    shared().release();
+    sharedRaceControl().release();
 }
 
 void CRaceControl::setLibraryLoader(const LibraryLoader &loader)

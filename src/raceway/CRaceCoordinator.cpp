@@ -10,7 +10,7 @@ namespace {
 static_assert(RaceCoordinatorProtocol::MaxFrameLength < CRacewayIoEvent::TextSize,
     "a frame and its NUL fit the raw event's text");
 
-SharedInstance<CRaceCoordinator> &shared()
+SharedInstance<CRaceCoordinator> &sharedRaceCoordinator()
 {
     static SharedInstance<CRaceCoordinator> instance;
     return instance;
@@ -28,12 +28,12 @@ CRaceCoordinator::~CRaceCoordinator() = default;
 
 CRaceCoordinator *CRaceCoordinator::getInstance()
 {
-    return shared().acquire();
+    return sharedRaceCoordinator().acquire();
 }
 
 void CRaceCoordinator::releaseInstance()
 {
-    shared().release();
+    sharedRaceCoordinator().release();
 }
 
 bool CRaceCoordinator::connect()

@@ -20,7 +20,7 @@
 namespace {
 
 // Most laps counts laps; every other winning condition ranks by a time.
-constexpr int MostLaps = 1;
+constexpr int MostLapsCondition = 1;
 
 } // namespace
 
@@ -87,7 +87,7 @@ int CTournamentSummaryDialog::showResults(CTournament *shown)
 void CTournamentSummaryDialog::fillResultsTable(CTournament *shown)
 {
     shown->calculateStandings();
-    const bool resultIsTime = shown->getRaceSettings().getWinningCondition() != MostLaps;
+    const bool resultIsTime = shown->getRaceSettings().getWinningCondition() != MostLapsCondition;
     const std::vector<CParticipantSummary> standings = standingsOf(*shown);
     resultsView->showStandings(standings, resultIsTime);
 }

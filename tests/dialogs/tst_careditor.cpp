@@ -2,6 +2,7 @@
 #include "CCarEditorConfig.h"
 #include "CCarEditorConfigDlg.h"
 #include "CCarEditorDlg.h"
+#include "CModalDriver.h"
 #include "CTestScope.h"
 #include "DataStreamBytes.h"
 #include "EnglishTexts.h"
@@ -24,8 +25,7 @@
 
 namespace {
 
-const QString ok = QStringLiteral("&Ok");
-const QString cancel = QStringLiteral("&Abbrechen");
+using namespace ButtonText;
 
 QString text(QWidget *dialog, const QString &objectName)
 {

@@ -32,10 +32,7 @@
 
 namespace {
 
-const QString ok = QStringLiteral("&Ok");
-const QString cancel = QStringLiteral("&Abbrechen");
-const QString yes = QStringLiteral("&Ja");
-const QString no = QStringLiteral("&Nein");
+using namespace ButtonText;
 
 void storeRaceway(CRacewayList &raceways, const QString &name, int lanes)
 {

@@ -1,6 +1,7 @@
 #include "CCarList.h"
 #include "CDriverList.h"
 #include "CQrCodeGenerator.h"
+#include "CModalDriver.h"
 #include "CTestScope.h"
 #include "DataDialogDelegates.h"
 #include "DataDialogHarness.h"
@@ -23,8 +24,7 @@ namespace {
 
 using Tab = CDataDialogHarness;
 
-const QString yes = QStringLiteral("&Ja");
-const QString no = QStringLiteral("&Nein");
+using namespace ButtonText;
 const QString notWritten = QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.");
 const QString unknownFormat
     = QStringLiteral("Die ausgewählte Datei entspricht keinem bekannten Format. ");

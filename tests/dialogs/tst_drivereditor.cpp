@@ -1,5 +1,6 @@
 #include "CDriver.h"
 #include "CDriverEditorDlg.h"
+#include "CModalDriver.h"
 #include "EnglishTexts.h"
 #include "ModalRun.h"
 #include "Screenshot.h"
@@ -11,8 +12,7 @@
 
 namespace {
 
-const QString ok = QStringLiteral("&Ok");
-const QString cancel = QStringLiteral("&Abbrechen");
+using namespace ButtonText;
 
 } // namespace
 

@@ -25,8 +25,7 @@
 
 namespace {
 
-const QString ok = QStringLiteral("&Ok");
-const QString cancel = QStringLiteral("&Abbrechen");
+using namespace ButtonText;
 
 QString colourStyle(const QString &colour)
 {

@@ -24,7 +24,7 @@ private slots:
 
 namespace {
 
-CLap lapOf(quint32 start, quint32 duration)
+CLap lapWithSplitOf(quint32 start, quint32 duration)
 {
     CLap lap;
     lap.startLap(start);
@@ -51,7 +51,7 @@ CRace finishedRace()
         for (quint32 lap = 0; lap < 3; ++lap) {
             const quint32 duration = 4000 + 100 * lap + 50 * quint32(lane);
             raceTime += duration;
-            member->addLap(lapOf(1000 + raceTime - duration, duration), raceTime);
+            member->addLap(lapWithSplitOf(1000 + raceTime - duration, duration), raceTime);
         }
         CRaceMemberResult result;
         result.setPosition(lane + 1);
@@ -104,7 +104,7 @@ void TestRace::membersDriveTheLanesInOrder()
     QCOMPARE(race.getRaceMember(1).getCar().getName(), QString("Escort"));
 
     // The race engine works on the race's own member of a lane.
-    race.getRaceMemberObject(1)->addLap(lapOf(0, 3000), 3000);
+    race.getRaceMemberObject(1)->addLap(lapWithSplitOf(0, 3000), 3000);
     QCOMPARE(race.getRaceMember(1).getLapCount(), 1);
 
     race.setStatusOfAllRaceMembers(CRaceMember::Waiting);
@@ -153,7 +153,7 @@ void TestRace::copiesAreDeep()
     QCOMPARE(copy.toJson(), originalJson);
     QVERIFY(copy.getRaceMemberObject(0) != original->getRaceMemberObject(0));
 
-    copy.getRaceMemberObject(0)->addLap(lapOf(0, 9000), 99000);
+    copy.getRaceMemberObject(0)->addLap(lapWithSplitOf(0, 9000), 99000);
     copy.getRaceMemberObject(1)->setStatus(CRaceMember::Paused);
     CRaceSettings changed = copy.getRaceSettings();
     changed.setNumberOfLaps(99);

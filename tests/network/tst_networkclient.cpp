@@ -25,18 +25,11 @@ CRaceEvent eventOf(int lane, const QString &driver, const QString &car)
     return event;
 }
 
-CRaceSettings raceSettingsWithDriver(const QString &name, int lanes = 4)
+CRaceSettings raceSettingsOnLanes(const QString &name, int lanes = 4)
 {
     CRaceSettings settings;
     settings.setRaceway(CRaceway(lanes));
     settings.setDriverOfSlot(storedDriver(3, name), 0);
-    return settings;
-}
-
-CProgramSettings programSettingsWithPort(quint16 port)
-{
-    CProgramSettings settings;
-    settings.setPort(port);
     return settings;
 }
 
@@ -175,17 +168,17 @@ void TestNetworkClient::recordsBecomeSignals_data()
                                 << QStringList { "RaceStarted", "RecordedRaceStarted",
                                        "RaceStopped", "RacePaused", "RaceResumed" };
     QTest::newRow("110, 111") << framed(Record::writeSettings, programSettingsWithPort(4711))
-            + framed(Record::writeRaceSettings, raceSettingsWithDriver("Uwe"))
+            + framed(Record::writeRaceSettings, raceSettingsOnLanes("Uwe"))
                               << QStringList { "settingsChanged", "raceSettingsChanged" };
     // The largest raceway has eight lanes.
     QTest::newRow("111, eight lanes")
-        << framed(Record::writeRaceSettings, raceSettingsWithDriver("Uwe", 8))
+        << framed(Record::writeRaceSettings, raceSettingsOnLanes("Uwe", 8))
         << QStringList { "raceSettingsChanged" };
     QTest::newRow("112, eight lanes")
-        << framed(Record::writeRaceStartSettings, raceSettingsWithDriver("Uwe", 8))
+        << framed(Record::writeRaceStartSettings, raceSettingsOnLanes("Uwe", 8))
         << QStringList { "updateDriversAndCars" };
     QTest::newRow("112 then 105") << framed(Record::writeRaceStartSettings,
-                                         raceSettingsWithDriver("Uwe"))
+                                         raceSettingsOnLanes("Uwe"))
             + raceStarted() << QStringList { "updateDriversAndCars", "RaceStarted" };
     QTest::newRow("113") << framed(Record::writeShutdown, 15)
                          << QStringList { "triggerShutdown 15" };
@@ -222,13 +215,13 @@ void TestNetworkClient::unusableRecordsAreSkipped_data()
     QTest::newRow("104 short") << framedShort(Record::writeTrackPower, 2, true);
     QTest::newRow("110 short") << framedShort(Record::writeSettings, programSettingsWithPort(1));
     QTest::newRow("111 short") << framedShort(
-        Record::writeRaceSettings, raceSettingsWithDriver("Uwe"));
+        Record::writeRaceSettings, raceSettingsOnLanes("Uwe"));
     QTest::newRow("112 short") << framedShort(
-        Record::writeRaceStartSettings, raceSettingsWithDriver("Uwe"));
+        Record::writeRaceStartSettings, raceSettingsOnLanes("Uwe"));
     QTest::newRow("111 nine lanes")
-        << framed(Record::writeRaceSettings, raceSettingsWithDriver("Uwe", 9));
+        << framed(Record::writeRaceSettings, raceSettingsOnLanes("Uwe", 9));
     QTest::newRow("112 nine lanes")
-        << framed(Record::writeRaceStartSettings, raceSettingsWithDriver("Uwe", 9));
+        << framed(Record::writeRaceStartSettings, raceSettingsOnLanes("Uwe", 9));
     QTest::newRow("113 short") << framedShort(Record::writeShutdown, 15);
 }
 
@@ -251,7 +244,7 @@ void TestNetworkClient::settingsLiveInMemoryOnly()
 {
     QVERIFY(connectDisplay());
     send(framed(Record::writeSettings, programSettingsWithPort(4711))
-        + framed(Record::writeRaceSettings, raceSettingsWithDriver("Uwe")));
+        + framed(Record::writeRaceSettings, raceSettingsOnLanes("Uwe")));
     QVERIFY(recorder->waitForLines(2));
     QCOMPARE(programSettings.getPort(), quint16(4711));
     QCOMPARE(raceSettings.getDriverOfSlot(0).getName(), QStringLiteral("Uwe"));
@@ -306,7 +299,7 @@ void TestNetworkClient::lostConnectionDropsTheHalfFrame()
 {
     QVERIFY(connectDisplay());
     send(framed(Record::writeSettings, programSettingsWithPort(1))
-        + framed(Record::writeRaceSettings, raceSettingsWithDriver("Uwe"))
+        + framed(Record::writeRaceSettings, raceSettingsOnLanes("Uwe"))
         + framed(Record::writeLights, 9).left(5));
     QVERIFY(recorder->waitForLines(2));
     display->disconnectFromHost();

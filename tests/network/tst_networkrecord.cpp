@@ -16,13 +16,6 @@ CRaceEvent eventOf(const QString &driver, const QString &car)
     return event;
 }
 
-CProgramSettings programSettingsWithPort(quint16 port)
-{
-    CProgramSettings settings;
-    settings.setPort(port);
-    return settings;
-}
-
 CRaceSettings raceSettingsWithDriver(const QString &name)
 {
     CRaceSettings settings;

@@ -52,6 +52,9 @@ public:
     static CRaceway lapRaceway(int lanes, int features = NoFeatures);
     // A race over the laps, ending as the first lane completes them.
     static CRaceSettings lapLimit(int laps);
+    // The logical outputs of the chaos and race-end signals in the harness's raceways.
+    static constexpr int ChaosSignal = 15;
+    static constexpr int RaceEndSignal = 16;
     static bool isOn(quint16 dataRegister, int output) { return dataRegister & (1u << (output - 1)); }
 
     // The race's settings name the raceway as the database holds it.

@@ -12,9 +12,6 @@ namespace {
 using H = CRaceLogicHarness;
 using Recorder = CRaceLogicRecorder;
 
-constexpr int ChaosSignal = 15;
-constexpr int RaceEndSignal = 16;
-
 QTimer *oneSecondTimer(H &harness)
 {
     return harness.logic().findChild<QTimer *>(QStringLiteral("oneSecondTimer"));
@@ -251,14 +248,14 @@ void TestRaceClock::outputsDuringChaos()
 
     harness.logic().vPause();
     QCOMPARE(recorder.take().filter(outputs), atPause);
-    QVERIFY(H::isOn(harness.dataRegister(), ChaosSignal));
-    QCOMPARE(H::isOn(harness.dataRegister(), RaceEndSignal), raceEndToo);
+    QVERIFY(H::isOn(harness.dataRegister(), H::ChaosSignal));
+    QCOMPARE(H::isOn(harness.dataRegister(), H::RaceEndSignal), raceEndToo);
     QCOMPARE(H::isOn(harness.dataRegister(), 1), !powerOff);
 
     harness.logic().vResume();
     QCOMPARE(recorder.take().filter(outputs), atResume);
-    QVERIFY(!H::isOn(harness.dataRegister(), ChaosSignal));
-    QVERIFY(!H::isOn(harness.dataRegister(), RaceEndSignal));
+    QVERIFY(!H::isOn(harness.dataRegister(), H::ChaosSignal));
+    QVERIFY(!H::isOn(harness.dataRegister(), H::RaceEndSignal));
     QVERIFY(H::isOn(harness.dataRegister(), 1));
 }
 

@@ -19,8 +19,6 @@ quint16 outputs(const QList<int> &on)
 
 const QList<int> RedLights { 9, 10, 11, 12, 13 };
 constexpr int Green = 14;
-constexpr int ChaosSignal = 15;
-constexpr int RaceEndSignal = 16;
 
 CRaceSettings emptyTankSettings(int reaction, int stutterFrequency = 5)
 {
@@ -147,15 +145,15 @@ void TestRaceOutputs::quickRaceOnTheTrack_data()
         "info Rennen wurde beendet", "power 0 off", "power 1 off", "lights 7",
         "RaceCancelled 6,6" };
     QTest::newRow("power off, lights off")
-        << false << false << stoppedPowerOff << QList<int> { RaceEndSignal };
+        << false << false << stoppedPowerOff << QList<int> { H::RaceEndSignal };
     QTest::newRow("power left on, red lights")
         << true << false
         << QStringList { "info Rennen wurde abgebrochen", "raceEnd", "info Rennen wurde beendet",
                "power 0 on", "power 1 on", "lights 10", "RaceCancelled 6,6" }
-        << QList<int> { 1, 2, 9, 10, 11, 12, 13, RaceEndSignal };
+        << QList<int> { 1, 2, 9, 10, 11, 12, 13, H::RaceEndSignal };
     // Start and finish end a chaos phase that is not there: the power is not switched for it.
     QTest::newRow("power off during chaos phases, none held")
-        << false << true << stoppedPowerOff << QList<int> { RaceEndSignal };
+        << false << true << stoppedPowerOff << QList<int> { H::RaceEndSignal };
 }
 
 void TestRaceOutputs::quickRaceOnTheTrack()
@@ -184,7 +182,7 @@ void TestRaceOutputs::quickRaceOnTheTrack()
     QCOMPARE(recorder.take(), atStop);
     QCOMPARE(harness.dataRegister(), outputs(outputsAtStop));
     QVERIFY(!harness.logic().isRaceRunning());
-    QVERIFY(!H::isOn(harness.dataRegister(), ChaosSignal));
+    QVERIFY(!H::isOn(harness.dataRegister(), H::ChaosSignal));
 }
 
 void TestRaceOutputs::trackPowerToggle()

@@ -24,9 +24,9 @@ constexpr quint32 kPowerPin = 0x100; // pin 8
 
 // An IO-Warrior interface whose lap sensors of lanes 0 and 1 are pins 0 and 1 pulled low and
 // whose track power of lane 0 is pin 8, watched by a tap.
-struct TappedBoard
+struct TappedIoWarrior
 {
-    TappedBoard()
+    TappedIoWarrior()
     {
         io.setInputPattern(0, kAllHigh);
         io.setInputPattern(CRacewayIo::lapSensorOfTrack(0), kLane0);
@@ -107,7 +107,7 @@ void TestIoWarrior::typeFollowsTheBoard()
     QFETCH(CFakeIoWarriorBoard::Route, route);
 
     CFakeIoWarriorBoard board(productId, route);
-    TappedBoard boards;
+    TappedIoWarrior boards;
     QCOMPARE(boards.io.getType(), type);
 
     // A board that cannot be read reads all high, so it never reports a sensor, and is
@@ -142,7 +142,7 @@ void TestIoWarrior::noBoardIsNoMessage()
     CFakeIoWarriorBoard board(
         CFakeIoWarriorBoard::NoBoard, CFakeIoWarriorBoard::Route::KernelDriver);
     LogCapture log;
-    TappedBoard boards;
+    TappedIoWarrior boards;
     QCOMPARE(log.count("openIoWarriorKit"), 0);
     QCOMPARE(boards.io.getType(), 2);
     QCOMPARE(boards.io.getInputs(), sensorBits({}));
@@ -176,7 +176,7 @@ void TestIoWarrior::configurationRoundTrip()
 void TestIoWarrior::readsAndCapturesPins()
 {
     CFakeIoWarriorBoard board(kIoWarrior40);
-    TappedBoard boards;
+    TappedIoWarrior boards;
     QCOMPARE(boards.io.getInputs(), sensorBits({}));
     board.setInputs(kLane0 & kLane1);
     QCOMPARE(boards.io.getInputs(), sensorBits({ 1, 2 }));
@@ -256,7 +256,7 @@ void TestIoWarrior::outputsQueuedBetweenPassesMakeOneReport()
 void TestIoWarrior::writtenPinsPostNoEvent()
 {
     CFakeIoWarriorBoard board(kIoWarrior40);
-    TappedBoard boards;
+    TappedIoWarrior boards;
     CIoWarriorThread thread;
     thread.setReceiver(&boards.io);
 
@@ -282,7 +282,7 @@ void TestIoWarrior::writtenPinsPostNoEvent()
 void TestIoWarrior::outputsBetweenRunsAreWrittenDirectly()
 {
     CFakeIoWarriorBoard board(kIoWarrior40);
-    TappedBoard boards;
+    TappedIoWarrior boards;
     CIoWarriorThread thread;
     thread.setReceiver(&boards.io);
 
@@ -313,7 +313,7 @@ void TestIoWarrior::pollingThreadRunsAndStops()
     QFETCH(CFakeIoWarriorBoard::Route, route);
 
     CFakeIoWarriorBoard board(kIoWarrior40, route);
-    auto boards = std::make_unique<TappedBoard>();
+    auto boards = std::make_unique<TappedIoWarrior>();
     CIoWarriorIo &io = boards->io;
     io.start();
     QTRY_VERIFY(io.isRunning());

@@ -31,7 +31,7 @@ struct TappedBox
     CLtAt2560Io io;
 };
 
-using SharedLink = LinkReference<CLtAt2560>;
+using SharedAt2560 = LinkReference<CLtAt2560>;
 } // namespace
 
 // The AT2560 link and interface against an emulated box on a pseudo-terminal.
@@ -236,7 +236,7 @@ void TestLtAt2560::outputCommands()
 
 void TestLtAt2560::writesGoOnlyToAnOpenPort()
 {
-    SharedLink shared;
+    SharedAt2560 shared;
     TappedBox box(m_box->portName());
     box.io.setOutput(1, true);
     box.io.connectDevice();
@@ -289,7 +289,7 @@ void TestLtAt2560::twoUsersShareOneLink()
 
     // The last user closes the port: a new link starts unconnected.
     first.reset();
-    SharedLink fresh;
+    SharedAt2560 fresh;
     QVERIFY(!fresh.link->isConnected());
     QCOMPARE(fresh.link->getVersion(), 0);
 }
@@ -311,7 +311,7 @@ void TestLtAt2560::lineWithoutCarriageReturnIsBounded()
 
 void TestLtAt2560::boxThatGoesAwayIsReportedAndReopened()
 {
-    SharedLink shared;
+    SharedAt2560 shared;
     shared.link->setReopenInterval(20);
     TappedBox box(m_box->portName());
     QSignalSpy texts(&box.io, &CRacewayIo::deviceStatusText);

@@ -13,8 +13,6 @@
 #include <memory>
 
 namespace {
-constexpr quint16 kStatusRegister = 0x379;
-
 // A default interface with the lap sensors of lanes 0 and 1 captured and nothing else,
 // watched by a tap.
 struct TappedPort
@@ -65,7 +63,7 @@ private:
 void TestParallelPort::init()
 {
     m_port = std::make_unique<CFakeParallelPort>();
-    m_port->setRegister(kStatusRegister, CParallelPortAccess::IdleInputWord);
+    m_port->setRegister(CFakeParallelPort::StatusRegister, CParallelPortAccess::IdleInputWord);
 }
 
 void TestParallelPort::cleanup()
@@ -84,7 +82,7 @@ void TestParallelPort::pollingReportsEveryChangeOnce()
     const QList<qint16> inputs { 0x7E, 0x7F, 0x7C, 0x7D };
     for (qint16 input : inputs) {
         const int before = tap.sensorSets.size();
-        m_port->setRegister(kStatusRegister, input);
+        m_port->setRegister(CFakeParallelPort::StatusRegister, input);
         QTRY_COMPARE(tap.sensorSets.size(), before + 1);
     }
     io.stop();
@@ -115,7 +113,7 @@ void TestParallelPort::idlePortReportsNothing()
     QTRY_VERIFY(io.isRunning());
     // A marker change after the idle stretch: every event before it would have been posted
     // earlier and so delivered first.
-    m_port->setRegister(kStatusRegister, 0x7E);
+    m_port->setRegister(CFakeParallelPort::StatusRegister, 0x7E);
     QTRY_COMPARE(tap.rawInputs.size(), 1);
     QCOMPARE(tap.rawInputs.first().raw, 0x7Eu);
 }

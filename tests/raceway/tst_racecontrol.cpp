@@ -17,7 +17,7 @@
 namespace {
 constexpr quint32 kNone = 0xFFFFFFFF;
 using Library = CFakeRaceControlLibrary;
-using SharedLink = LinkReference<CRaceControl>;
+using SharedRaceControl = LinkReference<CRaceControl>;
 
 quint16 word(int kind, int box, bool startEnd = false, bool right = false)
 {
@@ -395,7 +395,7 @@ void TestRaceControl::thisPlatformHasNoLibrary()
     TappedBoxes boxes;
     QVERIFY(log.contains("jnutl.dll loading failed"));
     QVERIFY(log.contains("RaceControl boxes are not supported on this system"));
-    SharedLink shared;
+    SharedRaceControl shared;
     QVERIFY(!shared.link->isLibraryUsable());
     QVERIFY(!shared.link->ConnectRaceControl(m_box->portName()));
     QVERIFY(!shared.link->hasBoxPorts());
@@ -486,8 +486,8 @@ void TestRaceControl::readsTheOldLayout()
 void TestRaceControl::interfacesShareOneLink()
 {
     {
-        SharedLink one;
-        SharedLink another;
+        SharedRaceControl one;
+        SharedRaceControl another;
         QCOMPARE(another.link, one.link);
     }
 
@@ -513,7 +513,7 @@ void TestRaceControl::interfacesShareOneLink()
 
     // The last user's release closes the ports: a new link has none.
     first.reset();
-    SharedLink fresh;
+    SharedRaceControl fresh;
     QVERIFY(!fresh.link->hasBoxPorts());
 }
 

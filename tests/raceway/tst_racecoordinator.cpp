@@ -25,9 +25,9 @@ const QByteArray kReset("RESET;");
 const QByteArray kStartEnd = QByteArray::fromHex("3B 54 3B");
 
 // A RaceCoordinator interface on a port, watched by a tap that stands in for the race logic.
-struct TappedBoard
+struct TappedCoordinator
 {
-    explicit TappedBoard(const QString &portName)
+    explicit TappedCoordinator(const QString &portName)
     {
         io.setPortName(portName);
         io.installEventFilter(&tap);
@@ -38,7 +38,7 @@ struct TappedBoard
     CRaceCoordinatorIo io;
 };
 
-using SharedLink = LinkReference<CRaceCoordinator>;
+using SharedCoordinator = LinkReference<CRaceCoordinator>;
 } // namespace
 
 // The RaceCoordinator link and interface against an emulated board on a pseudo-terminal.
@@ -102,8 +102,8 @@ void TestRaceCoordinator::defaults()
 
 void TestRaceCoordinator::connectResetsUntilTheBoardReportsItsVersion()
 {
-    SharedLink shared;
-    TappedBoard board(m_board->portName());
+    SharedCoordinator shared;
+    TappedCoordinator board(m_board->portName());
     LogCapture log;
     board.io.connectDevice();
     QVERIFY(shared.link->isConnected());
@@ -149,7 +149,7 @@ void TestRaceCoordinator::startSendsThePinsInUse()
     QFETCH(quint32, powerPin);
     QFETCH(QByteArray, written);
 
-    TappedBoard board(m_board->portName());
+    TappedCoordinator board(m_board->portName());
     for (int lane = 0; lane < sensorPins.size(); ++lane)
         board.io.setInputPattern(CRacewayIo::lapSensorOfTrack(lane), sensorPins.at(lane));
     board.io.setOutputPin(CRacewayIo::powerOutputOfTrack(0), powerPin, false);
@@ -168,7 +168,7 @@ void TestRaceCoordinator::startSendsThePinsInUse()
 
 void TestRaceCoordinator::timeAndInputMessagesBecomeSensorEvents()
 {
-    TappedBoard board(m_board->portName());
+    TappedCoordinator board(m_board->portName());
     board.io.setInputPattern(CRacewayIo::lapSensorOfTrack(0), kD2);
     board.io.setInputPattern(CRacewayIo::sector2SensorOfTrack(1), kD3);
     board.io.setInputPattern(CRacewayIo::lapSensorOfTrack(1), kD3);
@@ -202,7 +202,7 @@ void TestRaceCoordinator::timeAndInputMessagesBecomeSensorEvents()
 
 void TestRaceCoordinator::timeHoldingTheEndByteKeepsTheClockExact()
 {
-    TappedBoard board(m_board->portName());
+    TappedCoordinator board(m_board->portName());
     board.io.setInputPattern(CRacewayIo::lapSensorOfTrack(0), kD2);
     board.io.connectDevice();
 
@@ -236,7 +236,7 @@ void TestRaceCoordinator::outputCommands()
     QFETCH(bool, inverted);
     QFETCH(QByteArray, command);
 
-    TappedBoard board(m_board->portName());
+    TappedCoordinator board(m_board->portName());
     board.io.setOutputPin(1, pin, inverted);
     board.io.connectDevice();
     board.io.setOutput(1, on);
@@ -247,8 +247,8 @@ void TestRaceCoordinator::outputCommands()
 
 void TestRaceCoordinator::portChangesAndUnopenablePorts()
 {
-    SharedLink shared;
-    TappedBoard board(m_board->portName() + "-missing");
+    SharedCoordinator shared;
+    TappedCoordinator board(m_board->portName() + "-missing");
     LogCapture log;
     board.io.connectDevice();
     QVERIFY(!shared.link->isConnected());
@@ -277,8 +277,8 @@ void TestRaceCoordinator::portChangesAndUnopenablePorts()
 
 void TestRaceCoordinator::receiverThatGoesGetsNothingMore()
 {
-    auto first = std::make_unique<TappedBoard>(m_board->portName());
-    auto second = std::make_unique<TappedBoard>(m_board->portName());
+    auto first = std::make_unique<TappedCoordinator>(m_board->portName());
+    auto second = std::make_unique<TappedCoordinator>(m_board->portName());
     first->io.setInputPattern(1, kD2);
     second->io.setInputPattern(5, kD2);
     first->io.connectDevice();
@@ -291,7 +291,7 @@ void TestRaceCoordinator::receiverThatGoesGetsNothingMore()
 
     // It goes; the link and its port stay for the first, which gets nothing until it
     // connects again. The version after the input shows that the link has read both.
-    auto shared = std::make_unique<SharedLink>();
+    auto shared = std::make_unique<SharedCoordinator>();
     second.reset();
     m_board->send(Board::input('D', 2) + Board::version());
     QTRY_VERIFY(shared->link->isVersionReceived());
@@ -306,14 +306,14 @@ void TestRaceCoordinator::receiverThatGoesGetsNothingMore()
     // The last user closes the port: a new link starts unconnected.
     first.reset();
     shared.reset();
-    SharedLink fresh;
+    SharedCoordinator fresh;
     QVERIFY(!fresh.link->isConnected());
     QVERIFY(!fresh.link->isVersionReceived());
 }
 
 void TestRaceCoordinator::bytesWithoutEndAreBounded()
 {
-    TappedBoard board(m_board->portName());
+    TappedCoordinator board(m_board->portName());
     board.io.setInputPattern(1, kD2);
     board.io.connectDevice();
 
@@ -327,9 +327,9 @@ void TestRaceCoordinator::bytesWithoutEndAreBounded()
 
 void TestRaceCoordinator::boardThatGoesAwayIsReportedAndReopened()
 {
-    SharedLink shared;
+    SharedCoordinator shared;
     shared.link->setReopenInterval(20);
-    TappedBoard board(m_board->portName());
+    TappedCoordinator board(m_board->portName());
     QSignalSpy texts(&board.io, &CRacewayIo::deviceStatusText);
     board.io.setInputPattern(CRacewayIo::lapSensorOfTrack(0), kD2);
     board.io.connectDevice();
@@ -373,9 +373,9 @@ void TestRaceCoordinator::boardThatGoesAwayIsReportedAndReopened()
 
 void TestRaceCoordinator::boardThatNeverAnswersIsReported()
 {
-    SharedLink shared;
+    SharedCoordinator shared;
     shared.link->setVersionTimeout(20);
-    TappedBoard board(m_board->portName());
+    TappedCoordinator board(m_board->portName());
     QSignalSpy texts(&board.io, &CRacewayIo::deviceStatusText);
     LogCapture log;
     board.io.connectDevice();

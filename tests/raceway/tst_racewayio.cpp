@@ -13,7 +13,6 @@
 
 namespace {
 constexpr quint16 kDataRegister = 0x378;
-constexpr quint16 kStatusRegister = 0x379;
 } // namespace
 
 // What every polled family shares: decoding raw words against captured patterns, the pin
@@ -132,7 +131,7 @@ void TestRacewayIo::readsThePortAsASignExtendedWord()
     io.setInputPattern(1, 0xFF);
     // Reachable only through the sign of the 16-bit register value.
     io.setInputPattern(2, 0x1007F);
-    m_port->setRegister(kStatusRegister, registerValue);
+    m_port->setRegister(CFakeParallelPort::StatusRegister, registerValue);
 
     QCOMPARE(io.getInputs(), sensorBits(expected));
     QCOMPARE(io.scanInput(5), raw);

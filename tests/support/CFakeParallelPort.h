@@ -24,6 +24,9 @@ public:
         Missing,
     };
 
+    // The status register, whose bits the program reads as inputs, of a port at 0x378.
+    static constexpr quint16 StatusRegister = 0x379;
+
     explicit CFakeParallelPort(Port port = Port::HeldOpen);
     ~CFakeParallelPort();
     CFakeParallelPort(const CFakeParallelPort &) = delete;

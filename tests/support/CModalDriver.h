@@ -11,6 +11,14 @@
 class QAbstractButton;
 class QWidget;
 
+// The texts of the standard buttons on the program's German dialogs.
+namespace ButtonText {
+inline const QString ok = QStringLiteral("&Ok");
+inline const QString cancel = QStringLiteral("&Abbrechen");
+inline const QString yes = QStringLiteral("&Ja");
+inline const QString no = QStringLiteral("&Nein");
+} // namespace ButtonText
+
 // Answers the modal widgets a code path opens with exec(), from inside their own event
 // loops: each modal widget that appears takes the next queued answer. A modal widget that
 // finds no answer is rejected and recorded, so a test never hangs on a box it did not expect.

@@ -13,12 +13,12 @@ inline void answerNewRecordEditor(CModalDriver &user, const QString &name, bool 
 {
     user.answer([name, guestCar](QWidget *editor) {
         if (name.isEmpty()) {
-            CModalDriver::click(editor, QStringLiteral("&Abbrechen"));
+            CModalDriver::click(editor, ButtonText::cancel);
             return;
         }
         QTest::keyClicks(editor->findChild<QLineEdit *>(QStringLiteral("nameEdit")), name);
         if (guestCar)
             editor->findChild<QCheckBox *>(QStringLiteral("guestBox"))->setChecked(true);
-        CModalDriver::click(editor, QStringLiteral("&Ok"));
+        CModalDriver::click(editor, ButtonText::ok);
     });
 }

@@ -5,6 +5,7 @@
 #include "CFastestLap.h"
 #include "CFuelSettings.h"
 #include "CLap.h"
+#include "CProgramSettings.h"
 #include "CRace.h"
 #include "CRaceMember.h"
 #include "CRaceSettings.h"
@@ -28,6 +29,13 @@ inline CCar storedCar(int id, const QString &name)
     car.setId(id);
     car.setName(name);
     return car;
+}
+
+inline CProgramSettings programSettingsWithPort(quint16 port)
+{
+    CProgramSettings settings;
+    settings.setPort(port);
+    return settings;
 }
 
 // A stored best lap of a driver with a car on one lane of a raceway.

@@ -80,8 +80,6 @@ const QStringList LanePrefixes { "Slot &", "Tanken &", "Tanken Ende &", "Sektor2
 const QStringList SingleButtons { "Alle Slots", "Alle auftanken", "Alle auftanken beenden",
     "Alle Sektor 2", "Alle Sektor 3", "Alle Slots Ende", "Chaostaste" };
 
-} // namespace
-
 // A simulator on a clock the test sets, posting to a recorder.
 class SimulatorFixture
 {
@@ -103,6 +101,8 @@ public:
     CSensorRecorder receiver;
     CTempovikPortSimulator simulator;
 };
+
+} // namespace
 
 class TestPortSimulator : public QObject
 {

@@ -9,14 +9,14 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-using Setter = void (CSoundHandler::*)(const QString &);
-Q_DECLARE_METATYPE(Setter)
+using HandlerSetter = void (CSoundHandler::*)(const QString &);
+Q_DECLARE_METATYPE(HandlerSetter)
 
 namespace {
 
 struct ClipSlot
 {
-    Setter setter;
+    HandlerSetter setter;
     const char *playSlot;
     QString fileName;
 };
@@ -72,7 +72,7 @@ void TestSoundHandler::playSlotsInOrder()
 
 void TestSoundHandler::setterPreparesItsClip_data()
 {
-    QTest::addColumn<Setter>("setter");
+    QTest::addColumn<HandlerSetter>("setter");
     QTest::addColumn<QString>("fileName");
     for (const ClipSlot &clip : clipSlots())
         QTest::newRow(clip.playSlot) << clip.setter << clip.fileName;
@@ -80,7 +80,7 @@ void TestSoundHandler::setterPreparesItsClip_data()
 
 void TestSoundHandler::setterPreparesItsClip()
 {
-    QFETCH(Setter, setter);
+    QFETCH(HandlerSetter, setter);
     QFETCH(QString, fileName);
 
     FakeSound sound;

@@ -7,16 +7,16 @@
 
 #include <memory>
 
-using Setter = void (CSoundOutput::*)(const QString &);
-using Enqueue = void (CSoundOutput::*)();
-Q_DECLARE_METATYPE(Setter)
+using OutputSetter = void (CSoundOutput::*)(const QString &);
+using OutputEnqueue = void (CSoundOutput::*)();
+Q_DECLARE_METATYPE(OutputSetter)
 
 namespace {
 
 struct ClipCalls
 {
-    Setter setter;
-    Enqueue enqueue;
+    OutputSetter setter;
+    OutputEnqueue enqueue;
 };
 
 // In the order in which the clips are loaded.

@@ -15,6 +15,7 @@
 #include "CRaceway.h"
 #include "CRacewayIoFactory.h"
 #include "CRacewayWizard.h"
+#include "CRwWizardIoInterfacePage.h"
 
 #include <QByteArray>
 #include <QString>
@@ -156,6 +157,12 @@ inline CRaceway storedRaceway(const QByteArray &ioSettings)
         raceway.setRacewayFuelMode(0);
     }
     return raceway;
+}
+
+// The interface the wizard's interface page holds.
+inline CRacewayIo *wizardIo(CRacewayWizard &wizard)
+{
+    return *wizard.ioInterfacePage->racewayIoPointer();
 }
 
 // Runs `start` (createRaceway or editRaceway) while `steps` play the user inside the modal

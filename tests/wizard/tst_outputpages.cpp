@@ -15,11 +15,6 @@ using namespace WizardFixtures;
 namespace {
 const QStringList kOutputPages { "ChaosPhaseOutput", "RaceEndOutput", "PowerOffFeature", "Lights" };
 
-CRacewayIo *wizardIo(CRacewayWizard &wizard)
-{
-    return *wizard.ioInterfacePage->racewayIoPointer();
-}
-
 // The same form for what the interface holds.
 QString storedOutput(const CRacewayIo &io, int output)
 {

@@ -12,8 +12,6 @@
 using namespace WizardFixtures;
 
 namespace {
-constexpr uint kNoPin = CPortOutputWidget::NoPin;
-
 QComboBox *pinBox(const CPortOutputWidget &widget)
 {
     return widget.findChild<QComboBox *>();
@@ -65,7 +63,7 @@ void TestPortOutputWidget::newWidgetOffersNoPin()
     CPortOutputWidget widget(QStringLiteral("Grünlicht:"));
     QCOMPARE(pinBox(widget)->count(), 1);
     QCOMPARE(pinBox(widget)->currentText(), QStringLiteral(" ---"));
-    QCOMPARE(widget.getMask(), kNoPin);
+    QCOMPARE(widget.getMask(), CPortOutputWidget::NoPin);
     QVERIFY(!widget.isInverted());
     QCOMPARE(widget.text(), QStringLiteral("Grünlicht:"));
     QCOMPARE(invertBox(widget)->text(), QStringLiteral("invert"));
@@ -91,10 +89,10 @@ void TestPortOutputWidget::pinsOfEachInterface_data()
         << QList<uint> { 0x1, 0x10000, 0x80000000 } << true;
     QTest::newRow("4 RaceControl: no outputs")
         << int(CRacewayIo::RaceControlType) << 1 << 0 << QStringList { " ---", " ---", " ---" }
-        << QList<uint> { kNoPin, kNoPin, kNoPin } << true;
+        << QList<uint> { CPortOutputWidget::NoPin, CPortOutputWidget::NoPin, CPortOutputWidget::NoPin } << true;
     QTest::newRow("5 Control Unit: no outputs")
         << int(CRacewayIo::CarreraCuType) << 1 << 0 << QStringList { " ---", " ---", " ---" }
-        << QList<uint> { kNoPin, kNoPin, kNoPin } << true;
+        << QList<uint> { CPortOutputWidget::NoPin, CPortOutputWidget::NoPin, CPortOutputWidget::NoPin } << true;
     QTest::newRow("6 IO-Warrior28: port 2 has two pins, then P3.7")
         << int(CRacewayIo::IoWarrior28Type) << 20 << 18 << QStringList { "P0.0", "P2.1", "P3.7" }
         << QList<uint> { 0x1, 0x20000, 0x80000000 } << true;
@@ -157,7 +155,7 @@ void TestPortOutputWidget::showsThePinTheInterfaceHolds_data()
     QTest::newRow("parallel port: D3 inverted")
         << int(CRacewayIo::ParallelPortType) << 8u << true << "Pin5 (D3)" << true;
     QTest::newRow("parallel port: no pin")
-        << int(CRacewayIo::ParallelPortType) << kNoPin << false << " ---" << false;
+        << int(CRacewayIo::ParallelPortType) << CPortOutputWidget::NoPin << false << " ---" << false;
     // A mask the layout does not offer changes neither the pin nor the box.
     QTest::newRow("parallel port: bit 8 is no data line")
         << int(CRacewayIo::ParallelPortType) << 0x100u << true << " ---" << false;
@@ -223,7 +221,7 @@ void TestPortOutputWidget::listFollowsTheInterfaceType()
     current = boxes.get();
     widget.setIo(&current);
     QCOMPARE(pinBox(widget)->count(), 1);
-    QCOMPARE(widget.getMask(), kNoPin);
+    QCOMPARE(widget.getMask(), CPortOutputWidget::NoPin);
     current = nullptr;
     widget.setIo(&current);
     QCOMPARE(pinBox(widget)->count(), 1);

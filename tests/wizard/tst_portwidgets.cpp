@@ -11,8 +11,6 @@
 #include <QtTest>
 
 namespace {
-constexpr uint kNoPin = 0xFFFFFFFF;
-
 QString shownWord(const CPortStatusWidget &widget)
 {
     return widget.findChild<QLineEdit *>()->text();
@@ -102,9 +100,9 @@ void TestPortWidgets::pinLists_data()
     QTest::addColumn<QList<uint>>("values");
 
     QTest::newRow("plain pins") << false << 55 << QStringList { "---", "D0", "D53" }
-                                << QList<uint> { kNoPin, 0, 53 };
+                                << QList<uint> { CInputPinWidget::NoPin, 0, 53 };
     QTest::newRow("coded pins") << true << 71 << QStringList { "---", "A0", "D53" }
-                                << QList<uint> { kNoPin, 0x4100FFFF, 0x4435FFFF };
+                                << QList<uint> { CInputPinWidget::NoPin, 0x4100FFFF, 0x4435FFFF };
 }
 
 void TestPortWidgets::pinLists()
@@ -122,7 +120,7 @@ void TestPortWidgets::pinLists()
         QCOMPARE(box->itemText(rows.at(i)), texts.at(i));
         QCOMPARE(box->itemData(rows.at(i)).toUInt(), values.at(i));
     }
-    QCOMPARE(widget.value(), kNoPin);
+    QCOMPARE(widget.value(), CInputPinWidget::NoPin);
     // No button: nothing to press, nothing to name.
     QVERIFY(!widget.findChild<QPushButton *>());
     widget.setButtonText(QStringLiteral("Ermitteln"));
@@ -137,12 +135,12 @@ void TestPortWidgets::pinChoice_data()
     QTest::addColumn<uint>("result");
 
     QTest::newRow("plain D7") << false << 7u << "D7" << 7u;
-    QTest::newRow("plain: no pin 54") << false << 54u << "---" << kNoPin;
-    QTest::newRow("plain: no pin") << false << kNoPin << "---" << kNoPin;
+    QTest::newRow("plain: no pin 54") << false << 54u << "---" << CInputPinWidget::NoPin;
+    QTest::newRow("plain: no pin") << false << CInputPinWidget::NoPin << "---" << CInputPinWidget::NoPin;
     QTest::newRow("coded D5") << true << 0x4405FFFFu << "D5" << 0x4405FFFFu;
     QTest::newRow("coded A5") << true << 0x4105FFFFu << "A5" << 0x4105FFFFu;
     QTest::newRow("coded D0") << true << 0x4400FFFFu << "D0" << 0x4400FFFFu;
-    QTest::newRow("coded: 5 is no code") << true << 5u << "---" << kNoPin;
+    QTest::newRow("coded: 5 is no code") << true << 5u << "---" << CInputPinWidget::NoPin;
 }
 
 void TestPortWidgets::pinChoice()

@@ -15,8 +15,6 @@ using namespace RacewayWizardSteps;
 using namespace WizardFixtures;
 
 namespace {
-constexpr quint16 kStatusRegister = 0x379;
-
 using Outputs = QMap<int, QPair<uint, bool>>;
 
 // Plays the user of a raceway with every feature on one interface: captures a value of its
@@ -68,7 +66,7 @@ private:
         switch (m_type) {
         case CRacewayIo::ParallelPortType:
             word = 0x80u | count;
-            m_fakes.port.setRegister(kStatusRegister, qint16(word));
+            m_fakes.port.setRegister(CFakeParallelPort::StatusRegister, qint16(word));
             break;
         case CRacewayIo::RaceControlType:
             // A sensor activation the boxes report; the link keeps the last one.

@@ -26,11 +26,6 @@ namespace {
 
 const QString kAbsentPort = absentPort();
 
-CRacewayIo *wizardIo(CRacewayWizard &wizard)
-{
-    return *wizard.ioInterfacePage->racewayIoPointer();
-}
-
 } // namespace
 
 class TestRacewayWizard : public QObject

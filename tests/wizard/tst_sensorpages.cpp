@@ -1,4 +1,5 @@
 #include "CEventTap.h"
+#include "CInputPinWidget.h"
 #include "CRacewayIoEvent.h"
 #include "CRwWizardAvailableFeaturesPage.h"
 #include "RacewayWizardSteps.h"
@@ -15,15 +16,7 @@ using namespace RacewayWizardSteps;
 using namespace WizardFixtures;
 
 namespace {
-constexpr quint16 kStatusRegister = 0x379;
-constexpr uint kNoPin = 0xFFFFFFFF;
-
 using Patterns = std::array<quint32, CRacewayIo::NumberOfSensors>;
-
-CRacewayIo *wizardIo(CRacewayWizard &wizard)
-{
-    return *wizard.ioInterfacePage->racewayIoPointer();
-}
 
 Patterns patternsOf(const CRacewayIo &io)
 {
@@ -51,7 +44,7 @@ void capture(CRacewayWizard &wizard, CFakeParallelPort &port, const QString &val
         word->selectAll();
         QTest::keyClicks(word, value.mid(1));
     } else if (value.startsWith(QLatin1String("0x"))) {
-        port.setRegister(kStatusRegister, qint16(value.toUInt(nullptr, 16)));
+        port.setRegister(CFakeParallelPort::StatusRegister, qint16(value.toUInt(nullptr, 16)));
         QVERIFY(CModalDriver::click(&wizard, "Ermitteln"));
         QCOMPARE(shownValue(wizard), value);
     } else {
@@ -124,17 +117,17 @@ void TestSensorPages::capturedAtItsSensor_data()
 
     const int box = CRacewayIo::LtAt2560Type;
     QTest::newRow("AT2560 D7") << box << "Slot 1" << 1 << "D7" << false << 7u;
-    QTest::newRow("AT2560 no pin") << box << "EndSensor 8" << 49 << "---" << false << kNoPin;
+    QTest::newRow("AT2560 no pin") << box << "EndSensor 8" << 49 << "---" << false << CInputPinWidget::NoPin;
     QTest::newRow("AT2560 chaos key D3") << box << "ChaosButton" << 9 << "D3" << false << 3u;
     QTest::newRow("AT2560, Back stores nothing")
-        << box << "Sector3Sensor 8" << 41 << "D7" << true << kNoPin;
+        << box << "Sector3Sensor 8" << 41 << "D7" << true << CInputPinWidget::NoPin;
     const int board = CRacewayIo::RaceCoordinatorType;
     QTest::newRow("RaceCoordinator D5")
         << board << "Sector2Sensor 8" << 33 << "D5" << false << 0x4405FFFFu;
     QTest::newRow("RaceCoordinator A12")
         << board << "FuelSensor 1" << 10 << "A12" << false << 0x410CFFFFu;
     QTest::newRow("RaceCoordinator chaos key, Back stores nothing")
-        << board << "ChaosButton" << 9 << "A3" << true << kNoPin;
+        << board << "ChaosButton" << 9 << "A3" << true << CInputPinWidget::NoPin;
 }
 
 void TestSensorPages::capturedAtItsSensor()
