@@ -1,5 +1,9 @@
+#include "CCarList.h"
+#include "CDriverList.h"
 #include "CModalDriver.h"
 #include "CTempovikPortSimulator.h"
+#include "CTournament.h"
+#include "CTournamentManager.h"
 #include "ControllerFixture.h"
 #include "EnglishTexts.h"
 #include "Screenshot.h"
@@ -188,6 +192,7 @@ private slots:
     void raceScreenShowsNoGerman();
     void windowsShowNoGerman_data();
     void windowsShowNoGerman();
+    void tournamentShowsNoGerman();
 
 private:
     // Runs the step in the open modal window: "tab:N" chooses a tab, "row:N" the row of the
@@ -197,10 +202,14 @@ private:
     // the last window is checked and photographed as `name`.
     CModalDriver::Answer walk(const QStringList &steps, const QString &name);
     void inspect(QWidget &window, const QString &name);
+    // Inspects the heat change dialog as `name` and leaves it with the button of that text.
+    CModalDriver::Answer heatChange(const QString &name, const QString &button);
+    void trigger(const char *action);
 
     std::unique_ptr<EnglishTexts> english;
     std::unique_ptr<ControllerFixture> fixture;
     std::unique_ptr<CTempovikMain> controller;
+    std::unique_ptr<SimulatorHand> hand;
     CModalDriver user;
 };
 
@@ -214,10 +223,13 @@ void TestEnglishInterface::initTestCase()
     controller = fixture->start();
     QSignalSpy firstPass(controller.get(), &CTempovikMain::firstLoopPassDone);
     QVERIFY(waitForSignals(firstPass));
+    hand = std::make_unique<SimulatorHand>(
+        *controller->getMainWindow()->getPortSimulator(), *controller->getRaceLogic());
 }
 
 void TestEnglishInterface::cleanupTestCase()
 {
+    hand.reset();
     controller.reset();
     fixture.reset();
     english.reset();
@@ -267,11 +279,40 @@ void TestEnglishInterface::windowsShowNoGerman()
 
     user.answer(walk(steps, QString::fromLatin1(QTest::currentDataTag())));
     // The check reaches windows that wait for a finished race or tournament too.
-    QAction *opening = controller->getMainWindow()->findChild<QAction *>(action);
-    QVERIFY(opening);
-    opening->setEnabled(true);
-    opening->trigger();
+    trigger(action.toLatin1().constData());
     QTRY_COMPARE(user.pendingAnswers(), 0);
+    QVERIFY2(user.unexpected().isEmpty(), qPrintable(user.unexpected().join(", ")));
+}
+
+// Anna and Ben, one lap a heat: the heat change dialog before the first heat and between the
+// heats, the race screen during a heat, and the results and heats of a raced tournament.
+void TestEnglishInterface::tournamentShowsNoGerman()
+{
+    CTournamentManager *manager = controller->getTournamentManager();
+    CTournament &tournament = *manager->getTournament();
+    CDriverList drivers;
+    CCarList cars;
+    for (const char *name : { "Anna", "Ben" })
+        tournament.addDriver(drivers.getDriver(drivers.getDriverNameIndex(QLatin1String(name))));
+    for (const char *name : { "Alpha", "Capri" })
+        tournament.addCar(cars.getCarByRow(cars.getCarNameIndex(QLatin1String(name))));
+    tournament.setRaceSettings(CRaceLogicHarness::lapLimit(1));
+    manager->storeTournament(false);
+
+    user.answer(heatChange(QStringLiteral("heat change before the first heat"), "Continue"));
+    trigger("startStopTournament");
+    QTRY_COMPARE(user.pendingAnswers(), 0);
+    inspect(*controller->getMainWindow(), QStringLiteral("race screen during a heat"));
+    user.answer(heatChange(QStringLiteral("heat change between heats"), "Cancel"));
+    for (const qint64 pressedAt : { 201000, 205000 })
+        hand->lap(1, pressedAt);
+    QTRY_COMPARE(user.pendingAnswers(), 0);
+
+    for (const char *action : { "tournamentResults", "heats" }) {
+        user.answer(walk({}, QStringLiteral("%1 of a raced tournament").arg(action)));
+        trigger(action);
+        QTRY_COMPARE(user.pendingAnswers(), 0);
+    }
     QVERIFY2(user.unexpected().isEmpty(), qPrintable(user.unexpected().join(", ")));
 }
 
@@ -295,12 +336,11 @@ void TestEnglishInterface::raceScreenShowsNoGerman()
     simulator->hide();
 
     // A race of two laps on lane 1, paused once, leaves its summary and its result.
-    SimulatorHand hand(*simulator, *controller->getRaceLogic());
     window->quickRaceTrigger();
     for (const qint64 pressedAt : { 101000, 105000, 109100 })
-        hand.lap(1, pressedAt);
+        hand->lap(1, pressedAt);
     inspect(*window, QStringLiteral("race screen during a race"));
-    window->findChild<QAction *>(QStringLiteral("pauseRace"))->trigger();
+    trigger("pauseRace");
     inspect(*window, QStringLiteral("race screen paused"));
     emit window->raceStop();
     inspect(*window, QStringLiteral("race screen after a race"));
@@ -337,6 +377,23 @@ CModalDriver::Answer TestEnglishInterface::walk(const QStringList &steps, const 
         }
         closeWindow(modal);
     };
+}
+
+CModalDriver::Answer TestEnglishInterface::heatChange(const QString &name, const QString &button)
+{
+    return [this, name, button](QWidget *dialog) {
+        inspect(*dialog, name);
+        if (!CModalDriver::click(dialog, button))
+            closeWindow(dialog);
+    };
+}
+
+void TestEnglishInterface::trigger(const char *action)
+{
+    QAction *command = controller->getMainWindow()->findChild<QAction *>(QLatin1String(action));
+    QVERIFY2(command, action);
+    command->setEnabled(true);
+    command->trigger();
 }
 
 void TestEnglishInterface::inspect(QWidget &window, const QString &name)
