@@ -1,15 +1,12 @@
-#include "CCarList.h"
-#include "CDriverList.h"
 #include "CModalDriver.h"
 #include "CTempovikPortSimulator.h"
-#include "CTournament.h"
-#include "CTournamentManager.h"
 #include "ControllerFixture.h"
 #include "EnglishTexts.h"
 #include "Screenshot.h"
 #include "SignalWait.h"
 #include "SimulatorHand.h"
 #include "TestRegistry.h"
+#include "TwoDriverTournament.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -288,16 +285,7 @@ void TestEnglishInterface::windowsShowNoGerman()
 // heats, the race screen during a heat, and the results and heats of a raced tournament.
 void TestEnglishInterface::tournamentShowsNoGerman()
 {
-    CTournamentManager *manager = controller->getTournamentManager();
-    CTournament &tournament = *manager->getTournament();
-    CDriverList drivers;
-    CCarList cars;
-    for (const char *name : { "Anna", "Ben" })
-        tournament.addDriver(drivers.getDriver(drivers.getDriverNameIndex(QLatin1String(name))));
-    for (const char *name : { "Alpha", "Capri" })
-        tournament.addCar(cars.getCarByRow(cars.getCarNameIndex(QLatin1String(name))));
-    tournament.setRaceSettings(CRaceLogicHarness::lapLimit(1));
-    manager->storeTournament(false);
+    enterAnnaAndBen(*controller->getTournamentManager());
 
     user.answer(heatChange(QStringLiteral("heat change before the first heat"), "Continue"));
     trigger("startStopTournament");

@@ -24,6 +24,7 @@
 #include "SqlStatements.h"
 #include "TestRegistry.h"
 #include "TournamentTestData.h"
+#include "TwoDriverTournament.h"
 #include "WaveClips.h"
 
 #include <QCheckBox>
@@ -655,15 +656,8 @@ void TestRaceScreenScenarios::twoHeatsRunFromTheRaceScreen()
     window->setTournamentHeatOverviewDialog(heats);
 
     // Anna and Ben take turns on both lanes: two heats of one lap.
+    enterAnnaAndBen(manager);
     CTournament &tournament = *manager.getTournament();
-    CDriverList drivers;
-    CCarList cars;
-    for (const char *name : { "Anna", "Ben" })
-        tournament.addDriver(drivers.getDriver(drivers.getDriverNameIndex(QLatin1String(name))));
-    for (const char *name : { "Alpha", "Capri" })
-        tournament.addCar(cars.getCarByRow(cars.getCarNameIndex(QLatin1String(name))));
-    tournament.setRaceSettings(CRaceLogicHarness::lapLimit(1));
-    manager.storeTournament(false);
 
     CModalDriver user;
     QStringList heatStates;
