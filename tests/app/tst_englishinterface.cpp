@@ -1,4 +1,5 @@
 #include "CModalDriver.h"
+#include "CScriptedCameras.h"
 #include "CTempovikPortSimulator.h"
 #include "ControllerFixture.h"
 #include "EnglishTexts.h"
@@ -205,6 +206,7 @@ private:
 
     std::unique_ptr<EnglishTexts> english;
     std::unique_ptr<ControllerFixture> fixture;
+    std::unique_ptr<CScriptedCameras> cameras;
     std::unique_ptr<CTempovikMain> controller;
     std::unique_ptr<SimulatorHand> hand;
     CModalDriver user;
@@ -216,6 +218,14 @@ void TestEnglishInterface::initTestCase()
     QVERIFY(english->isLoaded());
     // Without a parallel port the program starts in simulator mode and says so.
     fixture = std::make_unique<ControllerFixture>(CFakeParallelPort::Port::Missing);
+    // With QR codes on, the race screen and the dialogs offer the code reader.
+    cameras = std::make_unique<CScriptedCameras>();
+    cameras->addCamera(QStringLiteral("Webcam"));
+    CProgramSettings settings;
+    settings.load();
+    settings.setQrCodeHandlingEnabled(true);
+    settings.setQrCodeHandlingCamera(QStringLiteral("Webcam"));
+    settings.save();
     QVERIFY(DatabaseSeed::addDriversAndCars({ "Anna", "Ben" }, { "Alpha", "Capri" }));
     controller = fixture->start();
     QSignalSpy firstPass(controller.get(), &CTempovikMain::firstLoopPassDone);
@@ -228,6 +238,7 @@ void TestEnglishInterface::cleanupTestCase()
 {
     hand.reset();
     controller.reset();
+    cameras.reset();
     fixture.reset();
     english.reset();
 }
@@ -313,6 +324,10 @@ void TestEnglishInterface::raceScreenShowsNoGerman()
     QTRY_COMPARE(user.pendingAnswers(), 0);
     user.answer(walk({}, QStringLiteral("quit question")));
     QTest::keyClick(window, Qt::Key_Escape);
+    QCOMPARE(user.pendingAnswers(), 0);
+
+    user.answer(walk({}, QStringLiteral("QR code reader")));
+    QVERIFY(QMetaObject::invokeMethod(window, "qrCodeShortcutTrack1"));
     QCOMPARE(user.pendingAnswers(), 0);
 
     // Before the first race the line also tells how to begin one.
