@@ -11,6 +11,7 @@
 #include "CWinningConditionMostConstantTimes.h"
 #include "CWinningConditionNone.h"
 #include "CWinningConditionNumOfLaps.h"
+#include "DurationText.h"
 #include "TimeFormats.h"
 
 #include <QVarLengthArray>
@@ -162,12 +163,12 @@ QString CWinningCondition::qualifyingFinishedText()
 
 QString CWinningCondition::timeText(const QTime &time)
 {
-    return time.toString(TimeFormats::LapTime);
+    return durationText(QTime(0, 0).msecsTo(time));
 }
 
 QString CWinningCondition::durationText(qint64 milliseconds)
 {
-    return timeText(QTime(0, 0).addMSecs(int(milliseconds)));
+    return DurationText::format(milliseconds, TimeFormats::LapTime);
 }
 
 int CWinningCondition::millisecondsWithoutHours(const QTime &time)

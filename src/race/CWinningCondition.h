@@ -105,7 +105,7 @@ protected:
     // What a phase without a winner to name says at its end.
     static QString raceFinishedText();
     static QString qualifyingFinishedText();
-    // Durations as the user reads them, hours dropped.
+    // Durations as the lane displays write them: minutes carry the hours.
     static QString timeText(const QTime &time);
     static QString durationText(qint64 milliseconds);
     // Minutes, seconds and milliseconds of a time; its hours do not count.

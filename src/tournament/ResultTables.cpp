@@ -16,6 +16,9 @@ void setUpResultTable(QTableView *table)
     table->setCornerButtonEnabled(false);
     table->setShowGrid(true);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // A tournament's row lists all its drivers and may stand taller than the table: scrolled
+    // by whole rows, its lower part could never be brought into view.
+    table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     table->setStyleSheet(
         QStringLiteral("QTableView { selection-background-color: #444; selection-color: white; }"
                        " QTableView QLineEdit { background-color: #333; }"));
@@ -29,7 +32,11 @@ void fitResultTable(QTableView *table)
 
 void appendReadOnlyRow(QStandardItemModel *model, QList<QStandardItem *> items)
 {
-    for (QStandardItem *item : items)
+    // Single-line cells stand beside the first of the drivers listed, not in the middle of a
+    // row that may reach beyond the table's bottom.
+    for (QStandardItem *item : items) {
         item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
     model->appendRow(items);
 }

@@ -72,4 +72,53 @@ void TestWinningConditionFactory::describesTheChosenCondition()
 }
 
 TEMPOVIK_TEST(TestWinningConditionFactory)
+
+namespace {
+
+// Opens the family's time texts to the test.
+class TimeTexts : public CWinningCondition
+{
+public:
+    using CWinningCondition::durationText;
+    using CWinningCondition::timeText;
+    void update() override { }
+    QString description() const override { return QString(); }
+};
+
+} // namespace
+
+// Result texts write lap times as the lane displays, the summary and the fastest-lap list do.
+class TestWinningConditionTimes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readAsOnTheLaneDisplays_data();
+    void readAsOnTheLaneDisplays();
+};
+
+void TestWinningConditionTimes::readAsOnTheLaneDisplays_data()
+{
+    QTest::addColumn<qint64>("milliseconds");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("zero") << qint64(0) << "00:00:000";
+    QTest::newRow("a minute and more") << qint64(61234) << "01:01:234";
+    QTest::newRow("an hour and more: minutes carry the hour") << qint64(3725000) << "62:05:000";
+    QTest::newRow("beyond a day") << qint64(90000001) << "1500:00:001";
+    QTest::newRow("negative") << qint64(-1000) << "00:00:000";
+}
+
+void TestWinningConditionTimes::readAsOnTheLaneDisplays()
+{
+    QFETCH(qint64, milliseconds);
+    QFETCH(QString, text);
+
+    QCOMPARE(TimeTexts::durationText(milliseconds), text);
+    // The same time held as a time of day, as the lanes keep best and average laps.
+    if (milliseconds >= 0 && milliseconds < 24 * 3600 * 1000)
+        QCOMPARE(TimeTexts::timeText(QTime::fromMSecsSinceStartOfDay(int(milliseconds))), text);
+}
+
+TEMPOVIK_TEST(TestWinningConditionTimes)
 #include "tst_winningconditionfactory.moc"

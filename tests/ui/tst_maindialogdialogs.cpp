@@ -1,3 +1,5 @@
+#include "CChampionshipList.h"
+#include "CChampionshipOverviewDialog.h"
 #include "CInfoFrame.h"
 #include "CModalDriver.h"
 #include "CParticipantSummaryWidget.h"
@@ -14,27 +16,34 @@
 #include "CTournamentSummaryDialog.h"
 #include "CTrackDisplayTableRow.h"
 #include "DatabaseSeed.h"
+#include "EnglishTexts.h"
 #include "MainDialogFixture.h"
 #include "RaceSettingsControls.h"
+#include "ResultDialogData.h"
 #include "Screenshot.h"
 #include "SqlStatements.h"
 #include "TestRegistry.h"
+#include "TournamentTestData.h"
+#include "TwoDriverTournament.h"
 #include "WaveClips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTreeView>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -94,6 +103,25 @@ std::unique_ptr<MainDialogFixture> makeFixture()
         });
 }
 
+// A club evening: fourteen drivers, every heat on four lanes raced, more rows than a result
+// window shows at once.
+CTournament clubTournament(const QString &name)
+{
+    QStringList drivers;
+    for (int driver = 1; driver <= 14; ++driver)
+        drivers << QStringLiteral("Fahrerin mit Doppelnamen %1").arg(driver);
+    CTournament tournament = tournamentOfDrivers(drivers, 4, 1);
+    tournament.setName(name);
+    tournament.setTournamentStatus(CTournament::Finished);
+    tournament.resetHeats();
+    for (int heat = 0; heat < tournament.getHeatCount(); ++heat) {
+        runNextHeat(tournament,
+            { { 31, 31, 300000, 8712, 9677 }, { 30, 30, 300000, 9034, 10000 },
+                { 28, 28, 300000, 9523, 10714 }, { 25, 25, 300000, 10010, 12000 } });
+    }
+    return tournament;
+}
+
 // Twenty times the data dialog and then the settings dialog (Ctrl+D, Ctrl+G), each left with
 // OK: every round applies the settings and rebuilds the lane displays twice.
 void dialogRounds(CTempovikMainDialog &window)
@@ -131,6 +159,8 @@ private slots:
     void tournamentCommands_data();
     void tournamentCommands();
     void childWindowsStayReadableOnTheBlackScreen();
+    void tournamentWindowsScrollOnTheBlackScreen_data();
+    void tournamentWindowsScrollOnTheBlackScreen();
 
 private:
     std::unique_ptr<CScriptedCameras> cameras;
@@ -404,6 +434,75 @@ void TestMainDialogDialogs::childWindowsStayReadableOnTheBlackScreen()
     QCOMPARE(picture.pixelColor(8, 190).name(), QString("#000000"));
 }
 
+void TestMainDialogDialogs::tournamentWindowsScrollOnTheBlackScreen_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("english");
+
+    for (const char *window : { "tournament_results", "heat_overview", "championship_overview" }) {
+        QTest::addRow("%s", window) << window << false;
+        QTest::addRow("%s_english", window) << window << true;
+    }
+}
+
+// Filled with a club's evening, each result window scrolls its rows with the race screen's
+// scroll bars.
+void TestMainDialogDialogs::tournamentWindowsScrollOnTheBlackScreen()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, english);
+
+    std::optional<EnglishTexts> translation;
+    if (english)
+        translation.emplace();
+    CTournament tournament = clubTournament(QStringLiteral("Vereinsabend"));
+    // Looked at while the window is open, checked once it is closed.
+    bool saved = false;
+    int shownScrollBars = 0;
+    QStringList unreachableRows;
+    user.answer([&](QWidget *dialog) {
+        dialog->resize(1000, 560);
+        saved = saveScreenshot(*dialog, QString::fromLatin1(QTest::currentDataTag()));
+        for (const QScrollBar *bar : dialog->findChildren<QScrollBar *>())
+            shownScrollBars += bar->isVisible() && bar->orientation() == Qt::Vertical;
+        for (QTableView *table : dialog->findChildren<QTableView *>()) {
+            const int hidden = table->verticalHeader()->length() - table->viewport()->height();
+            if (table->verticalScrollBar()->maximum() < hidden)
+                unreachableRows << QStringLiteral("%1 of %2 pixels")
+                                       .arg(table->verticalScrollBar()->maximum())
+                                       .arg(hidden);
+        }
+        qobject_cast<QDialog *>(dialog)->reject();
+    });
+    CTempovikMainDialog *screen = fixture->window.get();
+    if (window == QLatin1String("tournament_results")) {
+        CTournamentSummaryDialog results(&fixture->settings, screen);
+        results.setTournament(&tournament);
+        results.showResults();
+    } else if (window == QLatin1String("heat_overview")) {
+        CTournamentHeatOverviewDialog heats(screen);
+        heats.setTournament(&tournament);
+        heats.showOverview();
+    } else {
+        CChampionshipList championships;
+        for (int season = championships.count() + 1; season <= 12; ++season) {
+            CChampionship championship;
+            championship.setName(QStringLiteral("Saison %1").arg(2014 + season));
+            championship.setId(championships.addChampionship(championship));
+            tournament.setChampionshipId(championship.getId());
+            championship.addTournament(tournament);
+            QVERIFY(championships.update(championship));
+        }
+        CChampionshipOverviewDialog overview(&fixture->settings, screen);
+        overview.showDialog();
+    }
+    QCOMPARE(user.pendingAnswers(), 0);
+    QVERIFY(saved);
+    QVERIFY2(shownScrollBars > 0, "no rows to scroll");
+    // Every table scrolls down to the last line of its last row.
+    QVERIFY2(unreachableRows.isEmpty(), qPrintable(unreachableRows.join(", ")));
+}
+
 TEMPOVIK_TEST(TestMainDialogDialogs)
 
 // A tournament run from the race screen, with the manager, the engine and the result dialogs
@@ -557,15 +656,8 @@ void TestRaceScreenScenarios::twoHeatsRunFromTheRaceScreen()
     window->setTournamentHeatOverviewDialog(heats);
 
     // Anna and Ben take turns on both lanes: two heats of one lap.
+    enterAnnaAndBen(manager);
     CTournament &tournament = *manager.getTournament();
-    CDriverList drivers;
-    CCarList cars;
-    for (const char *name : { "Anna", "Ben" })
-        tournament.addDriver(drivers.getDriver(drivers.getDriverNameIndex(QLatin1String(name))));
-    for (const char *name : { "Alpha", "Capri" })
-        tournament.addCar(cars.getCarByRow(cars.getCarNameIndex(QLatin1String(name))));
-    tournament.setRaceSettings(CRaceLogicHarness::lapLimit(1));
-    manager.storeTournament(false);
 
     CModalDriver user;
     QStringList heatStates;
