@@ -70,11 +70,19 @@ public:
         Outputs outputs, QWidget *parent = nullptr);
     ~CTempovikMainDialog() override;
 
-    // Not owned. Each dialog makes its action available once it is given.
+    // Gives a result dialog when its action first asks for it, so that the giver can build it
+    // then; the window does not own it.
+    template <class Dialog> using DialogSource = std::function<Dialog *()>;
+
+    // Each dialog, or its source, makes its action available once it is given.
     void setRaceSummaryDialog(CRaceSummaryDialog *dialog);
+    void setRaceSummaryDialog(DialogSource<CRaceSummaryDialog> source);
     void setTournamentSummaryDialog(CTournamentSummaryDialog *dialog);
+    void setTournamentSummaryDialog(DialogSource<CTournamentSummaryDialog> source);
     void setTournamentHeatOverviewDialog(CTournamentHeatOverviewDialog *dialog);
+    void setTournamentHeatOverviewDialog(DialogSource<CTournamentHeatOverviewDialog> source);
     void setChampionshipOverviewDialog(CChampionshipOverviewDialog *dialog);
+    void setChampionshipOverviewDialog(DialogSource<CChampionshipOverviewDialog> source);
     // The controller makes the race logic the receiver of its sensor events.
     CTempovikPortSimulator *getPortSimulator() const { return simulator; }
 
@@ -278,10 +286,10 @@ private:
     QHBoxLayout *displayRow = nullptr;
     QVBoxLayout *displayColumn = nullptr;
     CInfoFrame *infoFrame = nullptr;
-    CRaceSummaryDialog *raceSummaryDialog = nullptr;
-    CTournamentSummaryDialog *tournamentSummaryDialog = nullptr;
-    CTournamentHeatOverviewDialog *tournamentHeatOverviewDialog = nullptr;
-    CChampionshipOverviewDialog *championshipOverviewDialog = nullptr;
+    DialogSource<CRaceSummaryDialog> raceSummaryDialog;
+    DialogSource<CTournamentSummaryDialog> tournamentSummaryDialog;
+    DialogSource<CTournamentHeatOverviewDialog> tournamentHeatOverviewDialog;
+    DialogSource<CChampionshipOverviewDialog> championshipOverviewDialog;
     std::unique_ptr<CSoundHandler> soundHandler;
     bool racing = false;
     bool paused = false;

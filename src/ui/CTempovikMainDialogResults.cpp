@@ -72,7 +72,7 @@ void CTempovikMainDialog::raceSummaryDialogTrigger()
         qWarning() << "CTempovikMainDialog::raceSummaryDialogTrigger(): no dialog set";
         return;
     }
-    raceSummaryDialog->showRace(race);
+    raceSummaryDialog()->showRace(race);
 }
 
 void CTempovikMainDialog::showRaceAnalyzer()
