@@ -672,8 +672,9 @@ bool CDatabase::migrateFromVersion1()
 {
     return runStep("migrateFromVersion1", 2, [this] {
         const QStringList copied = columnNames(racewayVersion1Columns());
-        return rebuildTable({ QStringLiteral("raceways"), racewayVersion2Columns(), copied, copied,
-                   { { "tracks", "racewayId" }, { "fastestLapTimes", "racewayId" } } })
+        const TableRebuild raceways { QStringLiteral("raceways"), racewayVersion2Columns(), copied,
+            copied, { { "tracks", "racewayId" }, { "fastestLapTimes", "racewayId" } } };
+        return rebuildTable(raceways)
             && setColumn(QStringLiteral("raceways"), QStringLiteral("raceEndOutputAvailable"), 0)
             && addColumnsWithValue(QStringLiteral("cars"), carGuestColumns(), 0)
             && createTable(QStringLiteral("tournaments"),

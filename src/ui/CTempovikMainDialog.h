@@ -239,8 +239,8 @@ private:
     void showMenu(QMenu *menu, bool shown);
     bool isMuted() const;
 
-    // The settings, data, race settings, QR reader and participants dialogs and the car and
-    // driver lists, owned by the window and built when first asked for.
+    // The settings, data, race settings, QR reader, participants and fastest-lap dialogs and
+    // the car and driver lists, owned by the window and built when first asked for.
     CCarList *getCarList();
     CDriverList *getDriverList();
     CTempovikRaceSettings *getRaceSettingsDialog();
@@ -248,11 +248,12 @@ private:
     CTempovikDataDialog *getDataDialog();
     CQrCodeReaderDialog *getQrReaderDialog();
     CTempovikRaceMembersDialog *getParticipantsDialog();
+    CTempovikRaceAnalyzer *getRaceAnalyzer();
     void connectDialogActions();
     void setupQrCodeShortcuts();
     // After the settings or the data dialog was accepted.
     void applyChangedSettings();
-    // The fastest-lap list, and the actions and panel click that open the result windows.
+    // The actions and the panel click that open the result windows.
     void setupResultWindows();
 
     void setupPhaseEndDialogs();

@@ -12,6 +12,7 @@
 #include "CShutdownCountdown.h"
 #include "CTempovikDataDialog.h"
 #include "CTempovikNetworkServer.h"
+#include "CTempovikRaceAnalyzer.h"
 #include "CTempovikRaceMembersDialog.h"
 #include "CTempovikTournament.h"
 #include "CTournament.h"
@@ -380,7 +381,8 @@ void TestControllerStart::startShowsTheRaceScreenBeforeDialogsAndTournament()
             if (qobject_cast<const CRaceSummaryDialog *>(dialog)
                 || qobject_cast<const CTournamentSummaryDialog *>(dialog)
                 || qobject_cast<const CTournamentHeatOverviewDialog *>(dialog)
-                || qobject_cast<const CChampionshipOverviewDialog *>(dialog))
+                || qobject_cast<const CChampionshipOverviewDialog *>(dialog)
+                || qobject_cast<const CTempovikRaceAnalyzer *>(dialog))
                 built << QLatin1String(dialog->metaObject()->className());
         }
         return built;
@@ -406,15 +408,16 @@ void TestControllerStart::startShowsTheRaceScreenBeforeDialogsAndTournament()
         dialog->close();
     };
     for (int opening = 0; opening < 2; ++opening) {
-        for (const char *action : { "raceSummary", "tournamentResults", "heats", "championships" }) {
+        for (const char *action :
+            { "raceSummary", "tournamentResults", "heats", "championships", "fastestLaps" }) {
             driver.answer(note);
             window->findChild<QAction *>(QLatin1String(action))->trigger();
         }
     }
     const QStringList titles { "Ergebnisübersicht", "Wettkampfergebnisse", "Übersicht der Läufe",
-        "Meisterschaften verwalten" };
+        "Meisterschaften verwalten", "Schnellsten Runden" };
     QCOMPARE(shown, titles + titles);
-    QCOMPARE(resultDialogs().size(), 4);
+    QCOMPARE(resultDialogs().size(), titles.size());
     QVERIFY(driver.unexpected().isEmpty());
 }
 
