@@ -97,7 +97,8 @@ QStringList racewayVersion3Columns()
 
 QStringList trackOldestColumns()
 {
-    return { "racewayId INTEGER", "noOfTrack INTEGER", "length INTEGER", "portClosedState INTEGER" };
+    return { "racewayId INTEGER", "noOfTrack INTEGER", "length INTEGER",
+        "portClosedState INTEGER" };
 }
 
 QStringList trackFuelSensorColumns()
@@ -255,7 +256,8 @@ QVector<Index> currentIndexes()
     return { { "lapsOfParticipant", "laps", { "participantId" } },
         { "participantsOfRace", "raceParticipants", { "raceId" } },
         { "racesByDate", "races", { "date" } }, { "lanesOfRaceway", "tracks", { "racewayId" } },
-        { "fastestLapsByLane", fastestLaps, { "racewayId", "trackId", "carId", "driverId", "time" } },
+        { "fastestLapsByLane", fastestLaps,
+            { "racewayId", "trackId", "carId", "driverId", "time" } },
         { "fastestLapsByRaceway", fastestLaps, { "racewayId", "time" } },
         { "fastestLapsByCar", fastestLaps, { "carId", "racewayId", "time" } },
         { "fastestLapsByDriver", fastestLaps, { "driverId", "racewayId", "time" } },

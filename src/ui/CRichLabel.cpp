@@ -113,7 +113,8 @@ int CRichLabel::fittingPointSize(QFont font, const QString &text, int availableW
     // The width grows about in proportion to the size: the base width points close to the
     // answer, and a few steps from there find it.
     const int baseWidth = widthAt(baseSize);
-    int size = baseWidth > 0 ? int(qint64(baseSize) * qMax(0, availableWidth) / baseWidth) : baseSize;
+    int size = baseWidth > 0 ? int(qint64(baseSize) * qMax(0, availableWidth) / baseWidth)
+                             : baseSize;
     size = qBound(1, size, baseSize - 1);
     while (size > 1 && widthAt(size) > availableWidth)
         --size;
