@@ -57,7 +57,7 @@ CTempovikMain::CTempovikMain(
     // The raceway's hardware is taken only once the event loop runs and the window shows.
     QTimer::singleShot(0, this, &CTempovikMain::adaptToRacewayOnFirstLoopPass);
 
-    buildResultDialogs();
+    offerResultDialogs();
     mainWindow->getPortSimulator()->setEventReceiver(raceLogic.get());
     buildShutdownCountdown();
 
@@ -150,27 +150,48 @@ void CTempovikMain::adaptToRacewayOnFirstLoopPass()
     emit firstLoopPassDone();
 }
 
-void CTempovikMain::buildResultDialogs()
+namespace {
+
+// Builds the dialog, modal, when its action first opens it, and keeps it for the run.
+template <class Dialog, class Build>
+CTempovikMainDialog::DialogSource<Dialog> builtWhenFirstOpened(
+    std::unique_ptr<Dialog> &dialog, Build build)
 {
-    raceSummaryDialog = std::make_unique<CRaceSummaryDialog>(programSettings.get(), mainWindow.get());
-    raceSummaryDialog->setModal(true);
-    mainWindow->setRaceSummaryDialog(raceSummaryDialog.get());
+    return [&dialog, build] {
+        if (!dialog) {
+            dialog = build();
+            dialog->setModal(true);
+        }
+        return dialog.get();
+    };
+}
 
-    tournamentSummaryDialog
-        = std::make_unique<CTournamentSummaryDialog>(programSettings.get(), mainWindow.get());
-    tournamentSummaryDialog->setTournament(tournamentManager->getTournament());
-    tournamentSummaryDialog->setModal(true);
-    mainWindow->setTournamentSummaryDialog(tournamentSummaryDialog.get());
+} // namespace
 
-    heatOverviewDialog = std::make_unique<CTournamentHeatOverviewDialog>(mainWindow.get());
-    heatOverviewDialog->setTournament(tournamentManager->getTournament());
-    heatOverviewDialog->setModal(true);
-    mainWindow->setTournamentHeatOverviewDialog(heatOverviewDialog.get());
-
-    championshipOverviewDialog
-        = std::make_unique<CChampionshipOverviewDialog>(programSettings.get(), mainWindow.get());
-    championshipOverviewDialog->setModal(true);
-    mainWindow->setChampionshipOverviewDialog(championshipOverviewDialog.get());
+// Each of them takes a noticeable part of the start; none is needed before it is opened.
+void CTempovikMain::offerResultDialogs()
+{
+    CProgramSettings *settings = programSettings.get();
+    CTempovikMainDialog *window = mainWindow.get();
+    CTournament *tournament = tournamentManager->getTournament();
+    window->setRaceSummaryDialog(builtWhenFirstOpened(raceSummaryDialog,
+        [settings, window] { return std::make_unique<CRaceSummaryDialog>(settings, window); }));
+    window->setTournamentSummaryDialog(
+        builtWhenFirstOpened(tournamentSummaryDialog, [settings, window, tournament] {
+            auto dialog = std::make_unique<CTournamentSummaryDialog>(settings, window);
+            dialog->setTournament(tournament);
+            return dialog;
+        }));
+    window->setTournamentHeatOverviewDialog(
+        builtWhenFirstOpened(heatOverviewDialog, [window, tournament] {
+            auto dialog = std::make_unique<CTournamentHeatOverviewDialog>(window);
+            dialog->setTournament(tournament);
+            return dialog;
+        }));
+    window->setChampionshipOverviewDialog(
+        builtWhenFirstOpened(championshipOverviewDialog, [settings, window] {
+            return std::make_unique<CChampionshipOverviewDialog>(settings, window);
+        }));
 }
 
 void CTempovikMain::buildShutdownCountdown()

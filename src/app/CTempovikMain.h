@@ -77,7 +77,7 @@ private:
     // The race screen is up: what the start does not need to show it comes now.
     void firstPaintDone();
     void adaptToRacewayOnFirstLoopPass();
-    void buildResultDialogs();
+    void offerResultDialogs();
     void buildShutdownCountdown();
     void buildRaceMode(const CCommandLineOptions &options);
     void buildClientMode(const CCommandLineOptions &options);

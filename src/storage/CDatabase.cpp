@@ -84,22 +84,151 @@ QStringList carVersion0Columns()
     return columns;
 }
 
-// The tables and columns of the oldest layout, the one every file starts from.
+QStringList racewayVersion2Columns()
+{
+    return racewayLeadingColumns() + QStringList { "raceEndOutputAvailable BOOLEAN" }
+    + racewayPowerAndLightColumns() + racewayVersion1TrailingColumns();
+}
+
+QStringList racewayVersion3Columns()
+{
+    return { "invertRedLights BOOLEAN", "maxTime INTEGER" };
+}
+
+QStringList trackOldestColumns()
+{
+    return { "racewayId INTEGER", "noOfTrack INTEGER", "length INTEGER",
+        "portClosedState INTEGER" };
+}
+
+QStringList trackFuelSensorColumns()
+{
+    return { "fuelSensorClosedState INTEGER" };
+}
+
+QStringList trackVersion1Columns()
+{
+    return { "fuelFinishedSensorClosedState INTEGER", "sector2BeginSensorClosedState INTEGER",
+        "sector3BeginSensorClosedState INTEGER", "endSensorClosedState INTEGER" };
+}
+
+QStringList carGuestColumns()
+{
+    return { "isGuest BOOLEAN" };
+}
+
+QStringList carGearColumns()
+{
+    return { "pinionTeeth INTEGER", "spurGearTeeth INTEGER", "tyreDiameter INTEGER" };
+}
+
+QStringList driverColumns()
+{
+    return { "name VARCHAR(255)" };
+}
+
+QStringList raceOldestColumns()
+{
+    return { "date TEXT", "name VARCHAR(255)", "settings TEXT" };
+}
+
+QStringList raceDurationColumns()
+{
+    return { "duration TEXT" };
+}
+
+QStringList raceRacewayColumns()
+{
+    return { "racewayId INTEGER" };
+}
+
+QStringList participantOldestColumns()
+{
+    return { "raceId INTEGER", "driverId INTEGER", "trackId INTEGER", "carId INTEGER" };
+}
+
+QStringList participantResultColumns()
+{
+    QStringList columns;
+    for (const char *column : { "bestLapIndex", "averageDurationSum", "timeWhenLastLapFinished",
+             "resultPosition", "resultValue", "resultWinningCondition", "resultLapsDriven",
+             "resultTotalTimeDriven", "resultFastestLapTime", "resultAverageLapTime" })
+        columns << QLatin1String(column) + QStringLiteral(" INTEGER");
+    return columns;
+}
+
+QStringList lapOldestColumns()
+{
+    return { "participantId INTEGER", "lapNumber INTEGER", "time INTEGER" };
+}
+
+QStringList lapSectorColumns()
+{
+    return { "sector1Time INTEGER", "sector2Time INTEGER", "sector3Time INTEGER" };
+}
+
+QStringList fastestLapColumns()
+{
+    return { "carId INTEGER", "driverId INTEGER", "racewayId INTEGER", "trackId INTEGER",
+        "time INTEGER" };
+}
+
+QStringList tournamentColumns()
+{
+    return { "name VARCHAR(255)", "tournamentSettings TEXT", "tournamentRaceSettings TEXT",
+        "racewayId INTEGER", "inProgress BOOLEAN", "currentHeatCounter INTEGER",
+        "championshipId INTEGER", "tournamentStatus INTEGER", "date TEXT", "tempRecord BOOLEAN" };
+}
+
+QStringList tournamentParticipantColumns()
+{
+    return { "tournamentId INTEGER", "driverId INTEGER", "carId INTEGER" };
+}
+
+QStringList tournamentHeatColumns()
+{
+    return { "tournamentId INTEGER", "raceId INTEGER", "raceObject BLOB", "heatParticipants BLOB",
+        "heatParticipantsDriver BLOB", "heatParticipantsCar BLOB" };
+}
+
+QStringList championshipColumns()
+{
+    return { "name VARCHAR(255)", "tournamentData BLOB", "comment TEXT" };
+}
+
+// The tables and columns of the oldest layout, the one every file before the version number
+// started from.
 QVector<QPair<QString, QStringList>> oldestLayout()
 {
     return { { QStringLiteral("raceways"), racewayOldestColumns() },
-        { QStringLiteral("tracks"),
-            { "racewayId INTEGER", "noOfTrack INTEGER", "length INTEGER",
-                "portClosedState INTEGER" } },
+        { QStringLiteral("tracks"), trackOldestColumns() },
         { QStringLiteral("cars"),
             { "name VARCHAR(255)", "type VARCHAR(255)", "class INTEGER", "scale INTEGER",
                 "chassis VARCHAR(255)", "comment VARCHAR(255)" } },
-        { QStringLiteral("driver"), { "name VARCHAR(255)" } },
-        { QStringLiteral("races"), { "date TEXT", "name VARCHAR(255)", "settings TEXT" } },
+        { QStringLiteral("driver"), driverColumns() },
+        { QStringLiteral("races"), raceOldestColumns() },
+        { QStringLiteral("raceParticipants"), participantOldestColumns() },
+        { QStringLiteral("laps"), lapOldestColumns() } };
+}
+
+// What the oldest layout became through every migration step: a new file gets it at once.
+QVector<QPair<QString, QStringList>> currentLayout()
+{
+    return { { QStringLiteral("raceways"), racewayVersion2Columns() + racewayVersion3Columns() },
+        { QStringLiteral("tracks"),
+            trackOldestColumns() + trackFuelSensorColumns() + trackVersion1Columns() },
+        { QStringLiteral("cars"), carVersion0Columns() + carGuestColumns() + carGearColumns() },
+        { QStringLiteral("driver"), driverColumns() },
+        { QStringLiteral("races"),
+            raceOldestColumns() + raceDurationColumns() + raceRacewayColumns() },
         { QStringLiteral("raceParticipants"),
-            { "raceId INTEGER", "driverId INTEGER", "trackId INTEGER", "carId INTEGER" } },
-        { QStringLiteral("laps"),
-            { "participantId INTEGER", "lapNumber INTEGER", "time INTEGER" } } };
+            participantOldestColumns() + participantResultColumns() },
+        { QStringLiteral("laps"), lapOldestColumns() + lapSectorColumns() },
+        { QStringLiteral("fastestLapTimes"), fastestLapColumns() },
+        { QStringLiteral("tournaments"), tournamentColumns() },
+        { QStringLiteral("tournamentParticipants"), tournamentParticipantColumns() },
+        { QStringLiteral("tournamentHeats"), tournamentHeatColumns() },
+        { QStringLiteral("championships"), championshipColumns() } };
 }
 
 QStringList oldestTableNames()
@@ -110,9 +239,30 @@ QStringList oldestTableNames()
     return names;
 }
 
-QStringList tournamentParticipantColumns()
+struct Index
 {
-    return { "tournamentId INTEGER", "driverId INTEGER", "carId INTEGER" };
+    QString name;
+    QString table;
+    QStringList columns;
+};
+
+// Loading or deleting a race, a raceway's lanes or a tournament, and looking up a best lap,
+// pick a few rows out of tables that grow with every race; without an index each of them
+// reads its whole table. The fastest-lap indexes end in the time, so that the shortest lap
+// comes first without sorting.
+QVector<Index> currentIndexes()
+{
+    const QString fastestLaps = QStringLiteral("fastestLapTimes");
+    return { { "lapsOfParticipant", "laps", { "participantId" } },
+        { "participantsOfRace", "raceParticipants", { "raceId" } },
+        { "racesByDate", "races", { "date" } }, { "lanesOfRaceway", "tracks", { "racewayId" } },
+        { "fastestLapsByLane", fastestLaps,
+            { "racewayId", "trackId", "carId", "driverId", "time" } },
+        { "fastestLapsByRaceway", fastestLaps, { "racewayId", "time" } },
+        { "fastestLapsByCar", fastestLaps, { "carId", "racewayId", "time" } },
+        { "fastestLapsByDriver", fastestLaps, { "driverId", "racewayId", "time" } },
+        { "participantsOfTournament", "tournamentParticipants", { "tournamentId" } },
+        { "heatsOfTournament", "tournamentHeats", { "tournamentId" } } };
 }
 
 } // namespace
@@ -225,7 +375,9 @@ void CDatabase::openDatabase(const QString &fileName)
     const qint32 version = read ? getDatabaseVersion(&read) : 0;
     // An empty file, or what a creation cut short left, holds nothing that a backup or a
     // migration could keep.
-    const bool unfinished = read && userVersion == 0 && isUnfinishedCreation(&read);
+    QStringList leftoverTables;
+    const bool unfinished
+        = read && userVersion == 0 && isUnfinishedCreation(&leftoverTables, &read);
     if (!read) {
         qCritical().noquote() << "CDatabase::openDatabase: the version of" << fileName
                               << "cannot be read; the file is left as it is";
@@ -243,7 +395,7 @@ void CDatabase::openDatabase(const QString &fileName)
         return;
     }
     if (unfinished) {
-        if (!setUpNewFile())
+        if (!setUpNewFile(leftoverTables))
             keepReadOnly(Status::CreationFailed);
         return;
     }
@@ -307,12 +459,11 @@ bool CDatabase::isWritable(qint32 userVersion)
     return writable;
 }
 
-// Of a file without a version number: it only holds tables of the oldest layout and none of
-// them has a row. An empty file, or a creation that an older build cut short (it made each
-// table on its own).
-bool CDatabase::isUnfinishedCreation(bool *ok) const
+// Of a file without a version number: it only holds tables of the oldest layout, given in
+// *tables, and none of them has a row. An empty file, or a creation that an older build cut
+// short (it made each table on its own).
+bool CDatabase::isUnfinishedCreation(QStringList *tables, bool *ok) const
 {
-    QVector<QString> tables;
     {
         QSqlQuery query(database);
         query.setForwardOnly(true);
@@ -324,10 +475,10 @@ bool CDatabase::isUnfinishedCreation(bool *ok) const
             return false;
         }
         while (query.next())
-            tables << query.value(0).toString();
+            *tables << query.value(0).toString();
     }
     const QStringList created = oldestTableNames();
-    for (const QString &table : qAsConst(tables)) {
+    for (const QString &table : qAsConst(*tables)) {
         if (!created.contains(table))
             return false;
         const qint64 rows
@@ -338,17 +489,19 @@ bool CDatabase::isUnfinishedCreation(bool *ok) const
     return true;
 }
 
-// The oldest layout, every step and the default rows in one transaction: an interruption
-// leaves the file as it was, and the next start completes it.
-bool CDatabase::setUpNewFile()
+// The current layout and the default rows in one transaction: an interruption leaves the
+// file as it was, and the next start completes it. The empty tables that an older build's
+// creation left give way to it within the same transaction.
+bool CDatabase::setUpNewFile(const QStringList &leftoverTables)
 {
     if (!database.transaction()) {
         logFailure("setUpNewFile", QStringLiteral("BEGIN TRANSACTION"), database.lastError());
         return false;
     }
-    creatingFile = true;
-    bool done = createTables() && migrateDatabaseToCurrent(oldestVersion) && insertDefaultData();
-    creatingFile = false;
+    bool done = true;
+    for (const QString &table : leftoverTables)
+        done = done && execute(QStringLiteral("DROP TABLE \"%1\"").arg(table));
+    done = done && createCurrentLayout() && insertDefaultData();
     if (done && !database.commit()) {
         logFailure("setUpNewFile", QStringLiteral("COMMIT"), database.lastError());
         done = false;
@@ -430,16 +583,14 @@ bool CDatabase::migrateDatabaseToCurrent(int baseVersion)
     return true;
 }
 
-// A table an interrupted creation already made is kept: it holds no row.
-bool CDatabase::createTables()
+bool CDatabase::createCurrentLayout()
 {
-    if (!database.isOpen())
-        return false;
-    for (const auto &table : oldestLayout()) {
-        if (!createTable(table.first, table.second, Creation::OnlyIfMissing))
+    for (const auto &table : currentLayout()) {
+        if (!createTable(table.first, table.second, Creation::Always))
             return false;
     }
-    return true;
+    return createIndexes()
+        && execute(QStringLiteral("PRAGMA user_version = %1").arg(currentVersion));
 }
 
 bool CDatabase::insertDefaultData()
@@ -484,7 +635,7 @@ bool CDatabase::migrateFromVersionMinus2()
                 + QStringList { "separateFuelSensorsAvailable BOOLEAN" }
                 + racewayConfigurationColumns(),
             copied, copied, { { "tracks", "racewayId" } } };
-        return addColumns(QStringLiteral("tracks"), { "fuelSensorClosedState INTEGER" })
+        return addColumns(QStringLiteral("tracks"), trackFuelSensorColumns())
             && rebuildTable(raceways) && addColumns(QStringLiteral("cars"), carTankColumns());
     });
 }
@@ -498,10 +649,7 @@ bool CDatabase::migrateFromVersionMinus1()
             QStringList { "name", "originalType", "class", "scale", "chassis", "comment" } + tank,
             { { "raceParticipants", "carId" } } };
         return addColumns(QStringLiteral("raceways"), { "minTime INTEGER" })
-            && createTable(QStringLiteral("fastestLapTimes"),
-                { "carId INTEGER", "driverId INTEGER", "racewayId INTEGER", "trackId INTEGER",
-                    "time INTEGER" },
-                Creation::Always)
+            && createTable(QStringLiteral("fastestLapTimes"), fastestLapColumns(), Creation::Always)
             && rebuildTable(cars);
     });
 }
@@ -514,15 +662,11 @@ bool CDatabase::migrateFromVersion0()
             copied + QStringList { "separateFuelSensorsAvailable" },
             copied + QStringList { "fuelSensorSetup" },
             { { "tracks", "racewayId" }, { "fastestLapTimes", "racewayId" } } };
-        return addColumns(QStringLiteral("tracks"),
-                   { "fuelFinishedSensorClosedState INTEGER",
-                       "sector2BeginSensorClosedState INTEGER",
-                       "sector3BeginSensorClosedState INTEGER", "endSensorClosedState INTEGER" })
+        return addColumns(QStringLiteral("tracks"), trackVersion1Columns())
             && rebuildTable(raceways)
             && setColumn(QStringLiteral("raceways"), QStringLiteral("numberOfSectors"), 1)
             && setColumn(QStringLiteral("raceways"), QStringLiteral("startAndEndSensorSeparate"), 0)
-            && addColumns(QStringLiteral("laps"),
-                { "sector1Time INTEGER", "sector2Time INTEGER", "sector3Time INTEGER" });
+            && addColumns(QStringLiteral("laps"), lapSectorColumns());
     });
 }
 
@@ -530,13 +674,11 @@ bool CDatabase::migrateFromVersion1()
 {
     return runStep("migrateFromVersion1", 2, [this] {
         const QStringList copied = columnNames(racewayVersion1Columns());
-        return rebuildTable({ QStringLiteral("raceways"),
-                   racewayLeadingColumns() + QStringList { "raceEndOutputAvailable BOOLEAN" }
-                       + racewayPowerAndLightColumns() + racewayVersion1TrailingColumns(),
-                   copied, copied,
-                   { { "tracks", "racewayId" }, { "fastestLapTimes", "racewayId" } } })
+        const TableRebuild raceways { QStringLiteral("raceways"), racewayVersion2Columns(), copied,
+            copied, { { "tracks", "racewayId" }, { "fastestLapTimes", "racewayId" } } };
+        return rebuildTable(raceways)
             && setColumn(QStringLiteral("raceways"), QStringLiteral("raceEndOutputAvailable"), 0)
-            && addColumnsWithValue(QStringLiteral("cars"), { "isGuest BOOLEAN" }, 0)
+            && addColumnsWithValue(QStringLiteral("cars"), carGuestColumns(), 0)
             && createTable(QStringLiteral("tournaments"),
                 { "name VARCHAR(255)", "tournamentMode INTEGER", "trainingMode INTEGER",
                     "trainingNumberOfLaps INTEGER", "trainingDuration TEXT",
@@ -550,69 +692,39 @@ bool CDatabase::migrateFromVersion1()
 bool CDatabase::migrateFromVersion2()
 {
     return runStep("migrateFromVersion2", 3, [this] {
-        QStringList participantColumns;
-        for (const char *column : { "bestLapIndex", "averageDurationSum", "timeWhenLastLapFinished",
-                 "resultPosition", "resultValue", "resultWinningCondition", "resultLapsDriven",
-                 "resultTotalTimeDriven", "resultFastestLapTime", "resultAverageLapTime" })
-            participantColumns << QLatin1String(column) + QStringLiteral(" INTEGER");
         // The tournaments of version 2 are given up; a file that lost them is no reason to stop.
-        return addColumnsWithValue(QStringLiteral("cars"),
-                   { "pinionTeeth INTEGER", "spurGearTeeth INTEGER", "tyreDiameter INTEGER" }, 0)
+        return addColumnsWithValue(QStringLiteral("cars"), carGearColumns(), 0)
             && execute(QStringLiteral("DROP TABLE IF EXISTS tournaments"))
             && execute(QStringLiteral("DROP TABLE IF EXISTS tournamentParticipants"))
-            && createTable(QStringLiteral("tournaments"),
-                { "name VARCHAR(255)", "tournamentSettings TEXT", "tournamentRaceSettings TEXT",
-                    "racewayId INTEGER", "inProgress BOOLEAN", "currentHeatCounter INTEGER",
-                    "championshipId INTEGER", "tournamentStatus INTEGER", "date TEXT",
-                    "tempRecord BOOLEAN" },
-                Creation::OnlyIfMissing)
+            && createTable(
+                QStringLiteral("tournaments"), tournamentColumns(), Creation::OnlyIfMissing)
             && createTable(QStringLiteral("tournamentParticipants"), tournamentParticipantColumns(),
                 Creation::OnlyIfMissing)
-            && createTable(QStringLiteral("tournamentHeats"),
-                { "tournamentId INTEGER", "raceId INTEGER", "raceObject BLOB",
-                    "heatParticipants BLOB", "heatParticipantsDriver BLOB",
-                    "heatParticipantsCar BLOB" },
+            && createTable(QStringLiteral("tournamentHeats"), tournamentHeatColumns(),
                 Creation::OnlyIfMissing)
-            && createTable(QStringLiteral("championships"),
-                { "name VARCHAR(255)", "tournamentData BLOB", "comment TEXT" },
-                Creation::OnlyIfMissing)
+            && createTable(
+                QStringLiteral("championships"), championshipColumns(), Creation::OnlyIfMissing)
             && addColumnsWithValue(
-                QStringLiteral("races"), { "duration TEXT" }, QStringLiteral("00:00:00.000"))
-            && addColumnsWithValue(QStringLiteral("races"), { "racewayId INTEGER" }, -1)
-            && addColumnsWithValue(QStringLiteral("raceParticipants"), participantColumns, 0)
-            && addColumnsWithValue(QStringLiteral("raceways"), { "invertRedLights BOOLEAN" }, 0)
-            && addColumnsWithValue(QStringLiteral("raceways"), { "maxTime INTEGER" }, 0);
+                QStringLiteral("races"), raceDurationColumns(), QStringLiteral("00:00:00.000"))
+            && addColumnsWithValue(QStringLiteral("races"), raceRacewayColumns(), -1)
+            && addColumnsWithValue(
+                QStringLiteral("raceParticipants"), participantResultColumns(), 0)
+            && addColumnsWithValue(QStringLiteral("raceways"), racewayVersion3Columns(), 0);
     });
 }
 
 bool CDatabase::migrateFromVersion3()
 {
-    // Loading or deleting a race, a raceway's lanes or a tournament, and looking up a best lap,
-    // pick a few rows out of tables that grow with every race; without an index each of them
-    // reads its whole table. The fastest-lap indexes end in the time, so that the shortest
-    // lap comes first without sorting.
-    return runStep("migrateFromVersion3", 4, [this] {
-        const QString fastestLaps = QStringLiteral("fastestLapTimes");
-        return createIndex(
-                   QStringLiteral("lapsOfParticipant"), QStringLiteral("laps"), { "participantId" })
-            && createIndex(QStringLiteral("participantsOfRace"), QStringLiteral("raceParticipants"),
-                { "raceId" })
-            && createIndex(QStringLiteral("racesByDate"), QStringLiteral("races"), { "date" })
-            && createIndex(
-                QStringLiteral("lanesOfRaceway"), QStringLiteral("tracks"), { "racewayId" })
-            && createIndex(QStringLiteral("fastestLapsByLane"), fastestLaps,
-                { "racewayId", "trackId", "carId", "driverId", "time" })
-            && createIndex(
-                QStringLiteral("fastestLapsByRaceway"), fastestLaps, { "racewayId", "time" })
-            && createIndex(
-                QStringLiteral("fastestLapsByCar"), fastestLaps, { "carId", "racewayId", "time" })
-            && createIndex(QStringLiteral("fastestLapsByDriver"), fastestLaps,
-                { "driverId", "racewayId", "time" })
-            && createIndex(QStringLiteral("participantsOfTournament"),
-                QStringLiteral("tournamentParticipants"), { "tournamentId" })
-            && createIndex(QStringLiteral("heatsOfTournament"), QStringLiteral("tournamentHeats"),
-                { "tournamentId" });
-    });
+    return runStep("migrateFromVersion3", 4, [this] { return createIndexes(); });
+}
+
+bool CDatabase::createIndexes()
+{
+    for (const Index &index : currentIndexes()) {
+        if (!createIndex(index.name, index.table, index.columns))
+            return false;
+    }
+    return true;
 }
 
 // One transaction per step, with the new version written inside it: a step that fails leaves
@@ -622,10 +734,6 @@ bool CDatabase::runStep(const char *stepName, std::optional<qint32> versionAfter
 {
     if (!database.isOpen())
         return false;
-    if (creatingFile)
-        return statements()
-            && (!versionAfter
-                || execute(QStringLiteral("PRAGMA user_version = %1").arg(*versionAfter)));
     if (!database.transaction()) {
         logFailure(stepName, QStringLiteral("BEGIN TRANSACTION"), database.lastError());
         return false;

@@ -92,11 +92,12 @@ private:
     bool makeBackup(const QString &fileName) const;
     // Whether a change could be written, tried without writing anything into the file.
     bool isWritable(qint32 userVersion);
-    bool isUnfinishedCreation(bool *ok) const;
-    bool setUpNewFile();
+    bool isUnfinishedCreation(QStringList *tables, bool *ok) const;
+    bool setUpNewFile(const QStringList &leftoverTables = {});
     bool migrateDatabaseToCurrent(int baseVersion);
 
-    bool createTables();
+    bool createCurrentLayout();
+    bool createIndexes();
     bool insertDefaultData();
     bool migrateFromVersionMinus2();
     bool migrateFromVersionMinus1();
@@ -132,8 +133,6 @@ private:
     QString fileName;
     qint32 currentVersion;
     Status status = Status::Ready;
-    // While a new file is built in one transaction, the steps run without their own.
-    bool creatingFile = false;
 
     static CDatabase *instance;
     static StatementGate statementGate;

@@ -105,13 +105,22 @@ int CRichLabel::fittingPointSize(QFont font, const QString &text, int availableW
 {
     if (baseSize < 2)
         return 1;
-    int size = 1;
-    for (; size < baseSize; ++size) {
-        font.setPointSize(size);
-        if (QFontMetrics(font).horizontalAdvance(text) > availableWidth)
-            break;
-    }
-    return qMax(1, size - 1);
+    const auto widthAt = [&font, &text](int pointSize) {
+        font.setPointSize(pointSize);
+        return QFontMetrics(font).horizontalAdvance(text);
+    };
+    // Each size measured loads a font of its own, which costs far more than the measuring.
+    // The width grows about in proportion to the size: the base width points close to the
+    // answer, and a few steps from there find it.
+    const int baseWidth = widthAt(baseSize);
+    int size = baseWidth > 0 ? int(qint64(baseSize) * qMax(0, availableWidth) / baseWidth)
+                             : baseSize;
+    size = qBound(1, size, baseSize - 1);
+    while (size > 1 && widthAt(size) > availableWidth)
+        --size;
+    while (size + 1 < baseSize && widthAt(size + 1) <= availableWidth)
+        ++size;
+    return size;
 }
 
 void CRichLabel::paintEvent(QPaintEvent *)

@@ -69,6 +69,14 @@ constexpr int FirstRowWidgets = 5;
 constexpr int FirstRowWidgetsOfManyLanes = 7;
 constexpr int ManyLanesWidgets = 12;
 
+// A dialog given ready-made is its own source; none gives no source.
+template <class Dialog> CTempovikMainDialog::DialogSource<Dialog> sourceOf(Dialog *dialog)
+{
+    if (!dialog)
+        return nullptr;
+    return [dialog] { return dialog; };
+}
+
 } // namespace
 
 CTempovikMainDialog::CTempovikMainDialog(
@@ -148,8 +156,8 @@ void CTempovikMainDialog::setupUi()
     displayRow->addStretch(1);
     displayRow->addLayout(displayColumn);
     displayRow->addStretch(1);
-    const CRaceway raceway = raceSettings->getRaceway();
-    layoutTrackDisplays(raceway.getNumberOfTracks(), raceway.getNumberOfSectors());
+    // The lane displays, and the raceway in the information frame, come with the raceway in
+    // use (newRacewaySelected): laid out here as well, they would be built twice.
 
     auto *infoRow = new QHBoxLayout;
     auto *infoInner = new QHBoxLayout;
@@ -159,8 +167,6 @@ void CTempovikMainDialog::setupUi()
     infoRow->addLayout(infoInner);
     infoRow->addStretch(1);
     infoFrame->setFramePalette(palette());
-    infoFrame->setRacewayName(raceway.getName());
-    infoFrame->setRaceInfo(raceSettings);
     infoFrame->setRaceTime(tr("00:00:00"));
     showAdditionalInfo();
 
@@ -359,26 +365,48 @@ void CTempovikMainDialog::onSettingsChanged()
 
 void CTempovikMainDialog::setRaceSummaryDialog(CRaceSummaryDialog *dialog)
 {
-    raceSummaryDialog = dialog;
-    setAvailable(summaryAction, dialog);
+    setRaceSummaryDialog(sourceOf(dialog));
+}
+
+void CTempovikMainDialog::setRaceSummaryDialog(DialogSource<CRaceSummaryDialog> source)
+{
+    raceSummaryDialog = std::move(source);
+    setAvailable(summaryAction, bool(raceSummaryDialog));
 }
 
 void CTempovikMainDialog::setTournamentSummaryDialog(CTournamentSummaryDialog *dialog)
 {
-    tournamentSummaryDialog = dialog;
-    setAvailable(tournamentResultsAction, dialog);
+    setTournamentSummaryDialog(sourceOf(dialog));
+}
+
+void CTempovikMainDialog::setTournamentSummaryDialog(DialogSource<CTournamentSummaryDialog> source)
+{
+    tournamentSummaryDialog = std::move(source);
+    setAvailable(tournamentResultsAction, bool(tournamentSummaryDialog));
 }
 
 void CTempovikMainDialog::setTournamentHeatOverviewDialog(CTournamentHeatOverviewDialog *dialog)
 {
-    tournamentHeatOverviewDialog = dialog;
-    setAvailable(heatsAction, dialog);
+    setTournamentHeatOverviewDialog(sourceOf(dialog));
+}
+
+void CTempovikMainDialog::setTournamentHeatOverviewDialog(
+    DialogSource<CTournamentHeatOverviewDialog> source)
+{
+    tournamentHeatOverviewDialog = std::move(source);
+    setAvailable(heatsAction, bool(tournamentHeatOverviewDialog));
 }
 
 void CTempovikMainDialog::setChampionshipOverviewDialog(CChampionshipOverviewDialog *dialog)
 {
-    championshipOverviewDialog = dialog;
-    setAvailable(championshipsAction, dialog);
+    setChampionshipOverviewDialog(sourceOf(dialog));
+}
+
+void CTempovikMainDialog::setChampionshipOverviewDialog(
+    DialogSource<CChampionshipOverviewDialog> source)
+{
+    championshipOverviewDialog = std::move(source);
+    setAvailable(championshipsAction, bool(championshipOverviewDialog));
 }
 
 // The controller sets the overview dialogs after building the window; until it has, their
@@ -390,7 +418,7 @@ void CTempovikMainDialog::tournamentSummaryDialogTrigger()
         qWarning() << "CTempovikMainDialog::tournamentSummaryDialogTrigger(): no dialog set";
         return;
     }
-    tournamentSummaryDialog->showResults();
+    tournamentSummaryDialog()->showResults();
 }
 
 void CTempovikMainDialog::tournamentHeatOverviewDialogTrigger()
@@ -399,7 +427,7 @@ void CTempovikMainDialog::tournamentHeatOverviewDialogTrigger()
         qWarning() << "CTempovikMainDialog::tournamentHeatOverviewDialogTrigger(): no dialog set";
         return;
     }
-    tournamentHeatOverviewDialog->showOverview();
+    tournamentHeatOverviewDialog()->showOverview();
 }
 
 void CTempovikMainDialog::championshipOverviewDialogTrigger()
@@ -408,5 +436,5 @@ void CTempovikMainDialog::championshipOverviewDialogTrigger()
         qWarning() << "CTempovikMainDialog::championshipOverviewDialogTrigger(): no dialog set";
         return;
     }
-    championshipOverviewDialog->showDialog();
+    championshipOverviewDialog()->showDialog();
 }

@@ -70,11 +70,19 @@ public:
         Outputs outputs, QWidget *parent = nullptr);
     ~CTempovikMainDialog() override;
 
-    // Not owned. Each dialog makes its action available once it is given.
+    // Gives a result dialog when its action first asks for it, so that the giver can build it
+    // then; the window does not own it.
+    template <class Dialog> using DialogSource = std::function<Dialog *()>;
+
+    // Each dialog, or its source, makes its action available once it is given.
     void setRaceSummaryDialog(CRaceSummaryDialog *dialog);
+    void setRaceSummaryDialog(DialogSource<CRaceSummaryDialog> source);
     void setTournamentSummaryDialog(CTournamentSummaryDialog *dialog);
+    void setTournamentSummaryDialog(DialogSource<CTournamentSummaryDialog> source);
     void setTournamentHeatOverviewDialog(CTournamentHeatOverviewDialog *dialog);
+    void setTournamentHeatOverviewDialog(DialogSource<CTournamentHeatOverviewDialog> source);
     void setChampionshipOverviewDialog(CChampionshipOverviewDialog *dialog);
+    void setChampionshipOverviewDialog(DialogSource<CChampionshipOverviewDialog> source);
     // The controller makes the race logic the receiver of its sensor events.
     CTempovikPortSimulator *getPortSimulator() const { return simulator; }
 
@@ -231,8 +239,8 @@ private:
     void showMenu(QMenu *menu, bool shown);
     bool isMuted() const;
 
-    // The settings, data, race settings, QR reader and participants dialogs and the car and
-    // driver lists, owned by the window and built when first asked for.
+    // The settings, data, race settings, QR reader, participants and fastest-lap dialogs and
+    // the car and driver lists, owned by the window and built when first asked for.
     CCarList *getCarList();
     CDriverList *getDriverList();
     CTempovikRaceSettings *getRaceSettingsDialog();
@@ -240,11 +248,12 @@ private:
     CTempovikDataDialog *getDataDialog();
     CQrCodeReaderDialog *getQrReaderDialog();
     CTempovikRaceMembersDialog *getParticipantsDialog();
+    CTempovikRaceAnalyzer *getRaceAnalyzer();
     void connectDialogActions();
     void setupQrCodeShortcuts();
     // After the settings or the data dialog was accepted.
     void applyChangedSettings();
-    // The fastest-lap list, and the actions and panel click that open the result windows.
+    // The actions and the panel click that open the result windows.
     void setupResultWindows();
 
     void setupPhaseEndDialogs();
@@ -278,10 +287,10 @@ private:
     QHBoxLayout *displayRow = nullptr;
     QVBoxLayout *displayColumn = nullptr;
     CInfoFrame *infoFrame = nullptr;
-    CRaceSummaryDialog *raceSummaryDialog = nullptr;
-    CTournamentSummaryDialog *tournamentSummaryDialog = nullptr;
-    CTournamentHeatOverviewDialog *tournamentHeatOverviewDialog = nullptr;
-    CChampionshipOverviewDialog *championshipOverviewDialog = nullptr;
+    DialogSource<CRaceSummaryDialog> raceSummaryDialog;
+    DialogSource<CTournamentSummaryDialog> tournamentSummaryDialog;
+    DialogSource<CTournamentHeatOverviewDialog> tournamentHeatOverviewDialog;
+    DialogSource<CChampionshipOverviewDialog> championshipOverviewDialog;
     std::unique_ptr<CSoundHandler> soundHandler;
     bool racing = false;
     bool paused = false;

@@ -9,6 +9,7 @@
 #include "CRaceSettings.h"
 #include "CRacewayList.h"
 #include "CTempovikDataDialog.h"
+#include "CTempovikRaceAnalyzer.h"
 #include "CTempovikRaceMembersDialog.h"
 #include "CTempovikRaceSettings.h"
 #include "CTempovikSettings.h"
@@ -73,6 +74,13 @@ CQrCodeReaderDialog *CTempovikMainDialog::getQrReaderDialog()
     if (!qrReaderDialog)
         qrReaderDialog = new CQrCodeReaderDialog(settings);
     return qrReaderDialog;
+}
+
+CTempovikRaceAnalyzer *CTempovikMainDialog::getRaceAnalyzer()
+{
+    if (!analyzer)
+        analyzer = new CTempovikRaceAnalyzer(this);
+    return analyzer;
 }
 
 CTempovikRaceMembersDialog *CTempovikMainDialog::getParticipantsDialog()

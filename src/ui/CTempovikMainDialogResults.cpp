@@ -23,7 +23,6 @@ void openWarning(QWidget *parent, const QString &title, const QString &text)
 
 void CTempovikMainDialog::setupResultWindows()
 {
-    analyzer = new CTempovikRaceAnalyzer(this);
     connect(storeRaceAction, &QAction::triggered, this, &CTempovikMainDialog::raceDefaultStoreTrigger);
     connect(summaryAction, &QAction::triggered, this, &CTempovikMainDialog::raceSummaryDialogTrigger);
     // A click on the information panel opens the summary where the action would: not while a
@@ -72,12 +71,12 @@ void CTempovikMainDialog::raceSummaryDialogTrigger()
         qWarning() << "CTempovikMainDialog::raceSummaryDialogTrigger(): no dialog set";
         return;
     }
-    raceSummaryDialog->showRace(race);
+    raceSummaryDialog()->showRace(race);
 }
 
 void CTempovikMainDialog::showRaceAnalyzer()
 {
-    analyzer->execForRaceway(settings, getQrReaderDialog());
+    getRaceAnalyzer()->execForRaceway(settings, getQrReaderDialog());
 }
 
 void CTempovikMainDialog::showAboutDialog()

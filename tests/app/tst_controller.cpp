@@ -1,3 +1,4 @@
+#include "CChampionshipOverviewDialog.h"
 #include "CInfoFrame.h"
 #include "CModalDriver.h"
 #include "CRace.h"
@@ -11,11 +12,14 @@
 #include "CShutdownCountdown.h"
 #include "CTempovikDataDialog.h"
 #include "CTempovikNetworkServer.h"
+#include "CTempovikRaceAnalyzer.h"
 #include "CTempovikRaceMembersDialog.h"
 #include "CTempovikTournament.h"
 #include "CTournament.h"
+#include "CTournamentHeatOverviewDialog.h"
 #include "CTournamentList.h"
 #include "CTournamentManager.h"
+#include "CTournamentSummaryDialog.h"
 #include "CTempovikPortSimulator.h"
 #include "CTournament.h"
 #include "CTournamentManager.h"
@@ -369,15 +373,51 @@ void TestControllerStart::startShowsTheRaceScreenBeforeDialogsAndTournament()
     };
 
     const std::unique_ptr<CTempovikMain> controller = fixture.start();
+    CTempovikMainDialog *window = controller->getMainWindow();
+    const auto resultDialogs = [window] {
+        QStringList built;
+        for (const QDialog *dialog :
+            window->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (qobject_cast<const CRaceSummaryDialog *>(dialog)
+                || qobject_cast<const CTournamentSummaryDialog *>(dialog)
+                || qobject_cast<const CTournamentHeatOverviewDialog *>(dialog)
+                || qobject_cast<const CChampionshipOverviewDialog *>(dialog)
+                || qobject_cast<const CTempovikRaceAnalyzer *>(dialog))
+                built << QLatin1String(dialog->metaObject()->className());
+        }
+        return built;
+    };
     const CTournament *tournament = controller->getTournamentManager()->getTournament();
     QCOMPARE(tournament->getName(), QString());
+    QCOMPARE(resultDialogs(), QStringList());
     QTRY_COMPARE(tournament->getName(), QStringLiteral("Pokal"));
     QCOMPARE(dialogs(), QStringList());
+    QCOMPARE(resultDialogs(), QStringList());
 
     CModalDriver driver;
     driver.reject();
-    controller->getMainWindow()->findChild<QAction *>("participants")->trigger();
+    window->findChild<QAction *>("participants")->trigger();
     QCOMPARE(dialogs(), QStringList { "CTempovikRaceMembersDialog" });
+
+    // Each result window comes, modal and over the race screen, when its action asks for it,
+    // and again the same one the next time.
+    QStringList shown;
+    const auto note = [&shown, window](QWidget *dialog) {
+        if (dialog->parentWidget() == window && dialog->isModal())
+            shown << dialog->windowTitle();
+        dialog->close();
+    };
+    for (int opening = 0; opening < 2; ++opening) {
+        for (const char *action :
+            { "raceSummary", "tournamentResults", "heats", "championships", "fastestLaps" }) {
+            driver.answer(note);
+            window->findChild<QAction *>(QLatin1String(action))->trigger();
+        }
+    }
+    const QStringList titles { "Ergebnisübersicht", "Wettkampfergebnisse", "Übersicht der Läufe",
+        "Meisterschaften verwalten", "Schnellsten Runden" };
+    QCOMPARE(shown, titles + titles);
+    QCOMPARE(resultDialogs().size(), titles.size());
     QVERIFY(driver.unexpected().isEmpty());
 }
 

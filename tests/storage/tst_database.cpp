@@ -275,7 +275,7 @@ void TestDatabase::interruptedCreationLeavesNoHalfDatabase()
                      "SELECT COUNT(*) FROM cars") == defaultRacewayAndCar,
             where);
     };
-    QVERIFY(statements > 50);
+    QVERIFY(statements > 20);
 
     const QDir home = QDir::current();
     for (int interrupted = 1; interrupted <= statements; ++interrupted) {

@@ -23,6 +23,8 @@ private slots:
     void autoFitShrinksBelowBase_data();
     void autoFitShrinksBelowBase();
     void autoFitAloneKeepsTheFont();
+    void fittedSizeIsTheLargestThatFits_data();
+    void fittedSizeIsTheLargestThatFits();
     void scaleAndRestoreKeepTheBase();
     void boxSizeTakenAtNextPaint();
     void colourByName();
@@ -116,6 +118,38 @@ void TestRichLabel::autoFitAloneKeepsTheFont()
     label.setAutoFit(false);
     label.restoreFontSize();
     QCOMPARE(label.textFont().pointSize(), 30);
+}
+
+void TestRichLabel::fittedSizeIsTheLargestThatFits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("baseSize");
+    QTest::addColumn<int>("availableWidth");
+
+    QTest::newRow("lap time, large base") << "00:05:421" << 60 << 100;
+    QTest::newRow("lap time, small box") << "00:05:421" << 30 << 17;
+    QTest::newRow("wide letters") << QString(30, QLatin1Char('W')) << 40 << 150;
+    QTest::newRow("narrow digits, huge base") << "11111" << 200 << 40;
+    QTest::newRow("fits below the base") << "1" << 80 << 500;
+    QTest::newRow("no room") << "1234" << 20 << 0;
+}
+
+// Whichever way the size is found, it is the largest below the base at which the text fits.
+void TestRichLabel::fittedSizeIsTheLargestThatFits()
+{
+    QFETCH(QString, text);
+    QFETCH(int, baseSize);
+    QFETCH(int, availableWidth);
+
+    QFont font = CRichLabel().textFont();
+    const auto widthAt = [&font, &text](int pointSize) {
+        font.setPointSize(pointSize);
+        return QFontMetrics(font).horizontalAdvance(text);
+    };
+    const int fitted = CRichLabel::fittingPointSize(font, text, availableWidth, baseSize);
+    QVERIFY(fitted >= 1 && fitted < baseSize);
+    QVERIFY(fitted == 1 || widthAt(fitted) <= availableWidth);
+    QVERIFY(fitted + 1 == baseSize || widthAt(fitted + 1) > availableWidth);
 }
 
 void TestRichLabel::scaleAndRestoreKeepTheBase()
