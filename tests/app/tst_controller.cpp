@@ -54,10 +54,10 @@ namespace {
 
 // The simulator of the controller's race screen on a clock the test sets: presses and
 // releases of its buttons reach the race engine stamped with the chosen times.
-class SimulatorHand
+class RaceScreenHand
 {
 public:
-    explicit SimulatorHand(CTempovikMain &controller)
+    explicit RaceScreenHand(CTempovikMain &controller)
         : simulator(controller.getMainWindow()->getPortSimulator())
     {
         simulator->setClock([this] { return now; });
@@ -458,7 +458,7 @@ void TestControllerRaces::racesRunFromTheSimulator()
             emit window->raceStartRecordedRace(controller->getRace(), QStringLiteral("Abendlauf"));
         QVERIFY(controller->getRaceLogic()->isRaceRunning());
 
-        SimulatorHand hand(*controller);
+        RaceScreenHand hand(*controller);
         hand.pass(QStringLiteral("Slot &1"), 1000);
         hand.pass(QStringLiteral("Slot &2"), 1500);
         hand.pass(QStringLiteral("Slot &1"), 5000);
@@ -503,7 +503,7 @@ void TestControllerRaces::displayClientMirrorsTheRace()
     QVERIFY(waitForSignals(connected));
 
     racePc->getMainWindow()->quickRaceTrigger();
-    SimulatorHand hand(*racePc);
+    RaceScreenHand hand(*racePc);
     hand.pass(QStringLiteral("Slot &2"), 1000);
     hand.pass(QStringLiteral("Slot &2"), 4200);
     QCOMPARE(lapsShown(*racePc, 1), QStringLiteral("001"));
@@ -604,7 +604,7 @@ void TestControllerRaces::summaryShowsTheRaceJustDriven()
     ControllerFixture fixture(CFakeParallelPort::Port::Missing);
     const std::unique_ptr<CTempovikMain> controller = fixture.start({ "--quickRace" });
     CTempovikMainDialog *window = controller->getMainWindow();
-    SimulatorHand hand(*controller);
+    RaceScreenHand hand(*controller);
     hand.pass(QStringLiteral("Slot &1"), 1000);
     hand.pass(QStringLiteral("Slot &1"), 5000);
     hand.pass(QStringLiteral("Slot &1"), 9100);
@@ -635,7 +635,7 @@ void TestControllerRaces::raceTheDatabaseRefusesIsToldAtOnce()
     const std::unique_ptr<CTempovikMain> controller = fixture.start();
     CTempovikMainDialog *window = controller->getMainWindow();
     emit window->raceStartRecordedRace(controller->getRace(), QStringLiteral("Abendlauf"));
-    SimulatorHand hand(*controller);
+    RaceScreenHand hand(*controller);
     hand.pass(QStringLiteral("Slot &1"), 1000);
     hand.pass(QStringLiteral("Slot &1"), 5000);
     // The laps of no race can be stored any more.
