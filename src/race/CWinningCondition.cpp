@@ -66,8 +66,8 @@ void CWinningCondition::placeLanes(int code, RankedLanes &ranked, LapStatistics 
         }
         return false;
     };
-    // Each lane goes after the ones it does not precede. The field changes little from one set
-    // to the next, so the search runs from the back.
+    // Inserting each lane after the ones it does not precede keeps that order; for the few
+    // lanes of a race a search from the back costs less than halving the range.
     for (auto next = ranked.begin(); next != ranked.end(); ++next) {
         auto place = next;
         while (place != ranked.begin() && precedes(next->standing, (place - 1)->standing))

@@ -17,9 +17,9 @@
 class CRaceSettings;
 
 // Ranks the participants of one phase and names its winner. The race engine builds one per
-// phase through a factory, ranks after every lane event (evaluate) so that positions are live,
-// and marks the winner when the phase is over (update). Every text of the family is translated
-// under this class, so the subclasses carry no meta object of their own.
+// phase through a factory, ranks after every sensor set that changed a lane (evaluate) so that
+// positions are live, and marks the winner when the phase is over (update). Every text of the
+// family is translated under this class, so the subclasses carry no meta object of their own.
 class CWinningCondition : public QObject
 {
     Q_OBJECT
