@@ -172,6 +172,9 @@ QBitArray CRacewayIo::sensorsOfRawWord(
 {
     QBitArray sensors(NumberOfSensors);
     const quint32 idle = patterns[0];
+    // With every sensor released the word is the idle word, which matches nothing.
+    if (raw == idle)
+        return sensors;
     for (int i = 0; i < NumberOfSensors; ++i) {
         if (patternMatches(raw, patterns[std::size_t(i)], idle))
             sensors.setBit(i);

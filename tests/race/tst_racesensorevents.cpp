@@ -665,9 +665,6 @@ void TestSensorEvents::controlUnitStatus()
     QCOMPARE(levels, fuel);
 }
 
-TEMPOVIK_TEST(TestSensorEvents)
-#include "tst_racesensorevents.moc"
-
 void TestSensorEvents::placesFollowEveryLap_data()
 {
     QTest::addColumn<WinningConditionChoice>("choice");
@@ -750,3 +747,6 @@ void TestSensorEvents::placesFollowEveryLap()
     // The lanes overtook each other on the way.
     QVERIFY2(changesOfPlace >= 2, qPrintable(QString::number(changesOfPlace)));
 }
+
+TEMPOVIK_TEST(TestSensorEvents)
+#include "tst_racesensorevents.moc"
