@@ -117,26 +117,9 @@ const CLap &CRaceMember::getLastLap() const
     return m_fields.laps.isEmpty() ? none : m_fields.laps.constLast();
 }
 
-int CRaceMember::getLapCount() const
-{
-    return m_fields.laps.size() - m_fields.lapPenalty;
-}
-
-quint32 CRaceMember::getAverageLapDuration() const
-{
-    if (m_fields.laps.isEmpty())
-        return 0;
-    return m_fields.averageDurationSum / quint32(m_fields.laps.size());
-}
-
 QTime CRaceMember::getAverageLapTime() const
 {
     return timeOfDuration(getAverageLapDuration());
-}
-
-quint32 CRaceMember::getBestLapDuration() const
-{
-    return getLap(m_fields.bestLapIndex).getDuration();
 }
 
 QTime CRaceMember::getBestLapTime() const

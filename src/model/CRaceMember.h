@@ -100,11 +100,21 @@ public:
     int getNumberOfStoredLaps() const { return m_fields.laps.size(); }
 
     // Laps minus penalty laps, negative when the penalty exceeds the laps.
-    int getLapCount() const;
+    int getLapCount() const { return m_fields.laps.size() - m_fields.lapPenalty; }
     // Over the laps driven, not the lap count after penalties; truncated.
-    quint32 getAverageLapDuration() const;
+    quint32 getAverageLapDuration() const
+    {
+        const QVector<CLap> &laps = m_fields.laps;
+        return laps.isEmpty() ? 0 : m_fields.averageDurationSum / quint32(laps.size());
+    }
     QTime getAverageLapTime() const;
-    quint32 getBestLapDuration() const;
+    // 0 without laps. Ranked after every lap, so the lap is read in place.
+    quint32 getBestLapDuration() const
+    {
+        const QVector<CLap> &laps = m_fields.laps;
+        const int index = m_fields.bestLapIndex;
+        return index >= 0 && index < laps.size() ? laps.at(index).getDuration() : 0;
+    }
     QTime getBestLapTime() const;
     QTime getLastLapTime() const;
     // Metres per second over the last lap, 0.0 without laps or for a lap of 0 ms.

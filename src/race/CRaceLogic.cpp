@@ -21,6 +21,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -375,6 +376,7 @@ void CRaceLogic::vReset()
     elapsedBeforePause = 0;
     lastChaosButtonTick = 0;
     earlyStarter = -1;
+    lanesRanked = false;
     state = Idle;
     emit UpdateRaceTime(race ? race->getRaceDuration() : QTime(0, 0));
     emit raceInfoText(QString());
@@ -585,6 +587,7 @@ void CRaceLogic::vDisconnectRaceMembers()
     }
     raceMemberLogics.clear();
     shownStates.clear();
+    lanesRanked = false;
 }
 
 void CRaceLogic::vCreateRaceMemberLogics(CRaceway &raceway)
@@ -902,12 +905,14 @@ void CRaceLogic::vHandleLaneEvent(const QBitArray &sensors, quint32 tick)
     std::array<int, CRacewayIo::NumberOfTracks> results {};
     const int time = int(raceTime());
     const std::optional<int> lapLimit = phaseLapLimit();
+    const quint64 sensorWord = CRaceMemberLogic::sensorWord(sensors);
     for (int lane = 0; lane < lanes && lane < int(results.size()); ++lane) {
         CRaceMemberLogic *logic = raceMemberLogics.at(lane);
         if (raceMemberFinished(lane, lapLimit)) {
             finishLane(lane);
         } else {
-            const int result = logic->detectLap(sensors, tick, time);
+            const int result
+                = logic->readsAnyOf(sensorWord) ? logic->detectLap(sensors, tick, time) : 0;
             results[lane] = result;
             if (result & CRaceMemberLogic::LapStarted) {
                 if (raceStart && raceStart->isStarted())
@@ -935,8 +940,14 @@ void CRaceLogic::vHandleLaneEvent(const QBitArray &sensors, quint32 tick)
         if (generation != raceGeneration)
             return;
     }
-    if (winningCondition)
+    // A ranking reads only what the lane logics change as they take a set, so a set that left
+    // every lane alone leaves the places as they are.
+    const bool anyLaneChanged
+        = std::any_of(results.cbegin(), results.cend(), [](int result) { return result != 0; });
+    if (winningCondition && (anyLaneChanged || !lanesRanked)) {
         winningCondition->evaluate();
+        lanesRanked = true;
+    }
     if (endCondition)
         endCondition->checkAfterLap();
 }
@@ -964,6 +975,9 @@ std::optional<int> CRaceLogic::phaseLapLimit() const
 
 bool CRaceLogic::raceMemberFinished(int lane, std::optional<int> lapLimit) const
 {
+    // Asked for every lane of every set; most phases have neither a limit nor a final lap.
+    if (!lapLimit && !preFinishReached)
+        return false;
     const int lapCount = raceMemberLogics.at(lane)->raceMember()->getLapCount();
     if (lapLimit && lapCount >= *lapLimit)
         return true;

@@ -261,6 +261,9 @@ private:
     CRaceStart *raceStart = nullptr;
     CEndCondition *endCondition = nullptr;
     CWinningCondition *winningCondition = nullptr;
+    // The winning condition has ranked the lanes as they are; after a reset (every phase) and
+    // with new lanes they are ranked at the next sensor set, whatever it holds.
+    bool lanesRanked = false;
     bool chaosButtonAvailable = false;
     bool trackPowerSwitchable = false;
     bool powerOffOnEmptyTank = false;

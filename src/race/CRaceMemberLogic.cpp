@@ -94,6 +94,19 @@ int CRaceMemberLogic::detectLap(const QBitArray &sensors, quint32 tick, int race
     return flags;
 }
 
+quint64 CRaceMemberLogic::sensorWord(const QBitArray &sensors)
+{
+    // QBitArray keeps its bits in bytes, the lowest bit of each byte first.
+    const int bytes = qMin((sensors.size() + 7) / 8, 8);
+    const char *bits = sensors.bits();
+    quint64 word = 0;
+    for (int byte = 0; byte < bytes; ++byte)
+        word |= quint64(uchar(bits[byte])) << (8 * byte);
+    if (sensors.size() < 64)
+        word &= (quint64(1) << sensors.size()) - 1;
+    return word;
+}
+
 int CRaceMemberLogic::sectorFlags(const QBitArray &sensors, quint32 tick)
 {
     CLap &lap = m_fields.raceMember->currentLap();

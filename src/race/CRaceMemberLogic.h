@@ -46,6 +46,21 @@ public:
     // tick is the sensor event's time stamp, wrapping at 2^32; raceTime is the race time in ms,
     // stored with a completed lap.
     int detectLap(const QBitArray &sensors, quint32 tick, int raceTime);
+    // A sensor set as one word, bit i for sensor i; the sensors from 64 on are left out.
+    static quint64 sensorWord(const QBitArray &sensors);
+    // Whether detectLap reads a sensor of the set, given as sensorWord. Every lane is handed
+    // every set, and a set that holds none of its lap and sector sensors leaves it as it is:
+    // detectLap would answer 0 and change nothing.
+    bool readsAnyOf(quint64 sensorWord) const
+    {
+        // Bit 0 stands for "no sensor", as in detectLap; a sensor beyond the word might be in
+        // the set.
+        const auto reads = [sensorWord](int bit) {
+            return bit >= 64 || (bit > 0 && ((sensorWord >> bit) & 1) != 0);
+        };
+        return reads(m_fields.startSensor) || reads(m_fields.endSensor)
+            || reads(m_fields.sector2Sensor) || reads(m_fields.sector3Sensor);
+    }
     // Every refuelling rule depends on which sensors are set, not on when.
     void handlePitLane(const QBitArray &sensors, quint32 tick);
     void pause();

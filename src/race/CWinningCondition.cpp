@@ -14,19 +14,9 @@
 #include "DurationText.h"
 #include "TimeFormats.h"
 
-#include <QVarLengthArray>
-
 #include <algorithm>
 
 namespace {
-
-struct RankedLane
-{
-    int lane;
-    std::array<qint64, 3> keys;
-    bool takesPart;
-    qint32 resultValue;
-};
 
 CWinningCondition *raceCondition(const CRaceSettings &settings)
 {
@@ -62,36 +52,39 @@ CWinningCondition *withLanes(
 
 } // namespace
 
-void CWinningCondition::rankLanes(
-    int code, const StandingOfLane &standingOf, LapStatistics statistics) const
+void CWinningCondition::placeLanes(int code, RankedLanes &ranked, LapStatistics statistics) const
 {
-    // Ranked after every sensor set, so neither the table nor the sort takes memory from the
-    // heap for the lanes a race has.
-    QVarLengthArray<RankedLane, MaxLanes> lanes;
-    for (int lane = 0; lane < laneCount(); ++lane) {
-        if (const std::optional<Standing> standing = standingOf(lane, laneMember(lane)))
-            lanes.append({ lane, standing->keys, standing->takesPart, standing->resultValue });
-    }
     // Equal lanes keep their lane order, so a tie ranks the same way after every lap; the lanes
-    // that take no part all compare equal and follow in lane order. Inserting each lane after
-    // the ones it does not precede keeps that order.
-    const auto precedes = [](const RankedLane &a, const RankedLane &b) {
+    // that take no part all compare equal and follow in lane order.
+    const auto precedes = [](const Standing &a, const Standing &b) {
         if (a.takesPart != b.takesPart)
             return a.takesPart;
-        return a.takesPart && a.keys < b.keys;
+        if (!a.takesPart)
+            return false;
+        for (std::size_t key = 0; key < a.keys.size(); ++key) {
+            if (a.keys[key] != b.keys[key])
+                return a.keys[key] < b.keys[key];
+        }
+        return false;
     };
-    for (auto next = lanes.begin(); next != lanes.end(); ++next)
-        std::rotate(std::upper_bound(lanes.begin(), next, *next, precedes), next, next + 1);
+    // Inserting each lane after the ones it does not precede keeps that order; for the few
+    // lanes of a race a search from the back costs less than halving the range.
+    for (auto next = ranked.begin(); next != ranked.end(); ++next) {
+        auto place = next;
+        while (place != ranked.begin() && precedes(next->standing, (place - 1)->standing))
+            --place;
+        std::rotate(place, next, next + 1);
+    }
 
     CRaceMemberResult result;
     result.setWinningCondition(code);
     int place = 0;
-    for (const RankedLane &entry : lanes) {
+    for (const RankedLane &entry : ranked) {
         ++place;
         CRaceMember &member = laneMember(entry.lane);
         result.setPosition(place);
         // A lane placed only by lane order has nothing to show for the condition.
-        result.setResult(entry.takesPart ? entry.resultValue : 0);
+        result.setResult(entry.standing.takesPart ? entry.standing.resultValue : 0);
         if (statistics == LapStatistics::Written) {
             result.setLapsDriven(member.getLapCount());
             result.setTotalTimeDriven(qint32(member.getRaceTimeOfLastLap()));
@@ -124,21 +117,6 @@ void CWinningCondition::markWinner(int lane)
 {
     winnerIndex = lane;
     raceMemberLogics->at(lane)->setStatus(CRaceMember::Winner);
-}
-
-int CWinningCondition::laneCount() const
-{
-    return raceMemberLogics ? raceMemberLogics->size() : 0;
-}
-
-CRaceMember &CWinningCondition::laneMember(int lane) const
-{
-    return *raceMemberLogics->at(lane)->raceMember();
-}
-
-bool CWinningCondition::tookPart(const CRaceMember &member)
-{
-    return member.getNumberOfStoredLaps() > 0 && member.getLapCount() > 0;
 }
 
 bool CWinningCondition::hasWinner() const

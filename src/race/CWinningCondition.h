@@ -1,23 +1,25 @@
 #pragma once
 
+#include "CRaceMember.h"
+#include "CRaceMemberLogic.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QTime>
+#include <QVarLengthArray>
 
 #include <array>
 #include <functional>
 #include <optional>
 #include <vector>
 
-class CRaceMember;
-class CRaceMemberLogic;
 class CRaceSettings;
 
 // Ranks the participants of one phase and names its winner. The race engine builds one per
-// phase through a factory, ranks after every lane event (evaluate) so that positions are live,
-// and marks the winner when the phase is over (update). Every text of the family is translated
-// under this class, so the subclasses carry no meta object of their own.
+// phase through a factory, ranks after every sensor set that changed a lane (evaluate) so that
+// positions are live, and marks the winner when the phase is over (update). Every text of the
+// family is translated under this class, so the subclasses carry no meta object of their own.
 class CWinningCondition : public QObject
 {
     Q_OBJECT
@@ -69,8 +71,6 @@ protected:
     };
     // The standing of a lane that takes no part: placed after the others by lane order alone.
     static Standing noPart() { return { {}, false, 0 }; }
-    // No standing leaves the lane out of the ranking altogether.
-    using StandingOfLane = std::function<std::optional<Standing>(int lane, const CRaceMember &)>;
     // What decides the winner among the lanes that take part; the smallest key wins.
     using WinnerKey = std::array<qint64, 2>;
     using WinnerKeyOfLane = std::function<std::optional<WinnerKey>(int lane, const CRaceMember &)>;
@@ -83,20 +83,35 @@ protected:
 
     // Sorts the lanes by their standings and stores position, result value, code and, unless
     // omitted, the lap statistics into every lane's member, so that no lane keeps a place it
-    // no longer holds.
-    void rankLanes(int code, const StandingOfLane &standingOf,
-        LapStatistics statistics = LapStatistics::Written) const;
+    // no longer holds. standingOf(lane, member) gives a std::optional<Standing>; none leaves
+    // the lane out of the ranking altogether. Ranked after every sensor set that changed a
+    // lane, so the standings are gathered without a call through a function object and
+    // without memory from the heap for the lanes a race has.
+    template <typename StandingOf>
+    void rankLanes(int code, const StandingOf &standingOf,
+        LapStatistics statistics = LapStatistics::Written) const
+    {
+        RankedLanes ranked;
+        for (int lane = 0; lane < laneCount(); ++lane) {
+            if (const std::optional<Standing> standing = standingOf(lane, laneMember(lane)))
+                ranked.append({ lane, *standing });
+        }
+        placeLanes(code, ranked, statistics);
+    }
     // The lanes that share the smallest key, in lane order; empty when no lane takes part.
     std::vector<int> bestLanes(const WinnerKeyOfLane &keyOf) const;
     // Marks the lane with the winner status and makes it the winner.
     void markWinner(int lane);
 
-    int laneCount() const;
+    int laneCount() const { return raceMemberLogics ? raceMemberLogics->size() : 0; }
     bool isLane(int index) const { return index >= 0 && index < laneCount(); }
-    CRaceMember &laneMember(int lane) const;
+    CRaceMember &laneMember(int lane) const { return *raceMemberLogics->at(lane)->raceMember(); }
     // A lane takes part in the ranking and the winner choice only with a counted lap: penalty
     // laps bring the count below zero before the lane has driven at all.
-    static bool tookPart(const CRaceMember &member);
+    static bool tookPart(const CRaceMember &member)
+    {
+        return member.getNumberOfStoredLaps() > 0 && member.getLapCount() > 0;
+    }
     // The winner index names a lane that drove; otherwise there is no winner to tell of.
     bool hasWinner() const;
     const CRaceMember &winner() const { return laneMember(winnerIndex); }
@@ -114,6 +129,16 @@ protected:
     int winnerIndex = 0;
 
 private:
+    struct RankedLane
+    {
+        int lane;
+        Standing standing;
+    };
+    using RankedLanes = QVarLengthArray<RankedLane, MaxLanes>;
+
+    // The second half of rankLanes: sorts the lanes and stores their results.
+    void placeLanes(int code, RankedLanes &ranked, LapStatistics statistics) const;
+
     RaceMemberLogics *raceMemberLogics = nullptr;
 };
 

@@ -167,14 +167,19 @@ void CRacewayIo::handleDeviceLink(const CDeviceLinkEvent &event)
     }
 }
 
-QBitArray CRacewayIo::decodeSensors(quint32 raw)
+QBitArray CRacewayIo::sensorsOfRawWord(
+    quint32 raw, const std::array<quint32, NumberOfSensors> &patterns)
 {
-    clearSensors();
+    QBitArray sensors(NumberOfSensors);
+    const quint32 idle = patterns[0];
+    // With every sensor released the word is the idle word, which matches nothing.
+    if (raw == idle)
+        return sensors;
     for (int i = 0; i < NumberOfSensors; ++i) {
-        if (patternMatches(raw, m_inputPattern[i]))
-            m_sensors.setBit(i);
+        if (patternMatches(raw, patterns[std::size_t(i)], idle))
+            sensors.setBit(i);
     }
-    return m_sensors;
+    return sensors;
 }
 
 void CRacewayIo::updateOutputWord(int output, bool on)

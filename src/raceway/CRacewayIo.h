@@ -84,12 +84,17 @@ public:
     bool isOutputInverted(int index) const;
     void setReceiver(QObject *receiver);
     // True when some bit in which the pattern differs from the idle word also differs in raw.
-    // Asked for every sensor of every raw word, so it is kept inline.
     bool patternMatches(quint32 raw, quint32 pattern) const
     {
-        const quint32 idle = m_inputPattern[0];
+        return patternMatches(raw, pattern, m_inputPattern[0]);
+    }
+    static bool patternMatches(quint32 raw, quint32 pattern, quint32 idle)
+    {
         return ((raw ^ idle) & (pattern ^ idle)) != 0;
     }
+    // The logical sensors whose patterns match the raw word, pattern 0 being the idle word.
+    static QBitArray sensorsOfRawWord(
+        quint32 raw, const std::array<quint32, NumberOfSensors> &patterns);
 
     // Lane and light indexes to logical sensors and outputs; 0 outside lanes 0..7 and
     // lights 0..4.
@@ -114,7 +119,7 @@ protected:
 
     // Shared by the polled families: raw word to sensor set, output switching, and a raw
     // event turned into a sensor event for the receiver.
-    QBitArray decodeSensors(quint32 raw);
+    QBitArray decodeSensors(quint32 raw) const { return sensorsOfRawWord(raw, m_inputPattern); }
     void updateOutputWord(int output, bool on);
     void postRawEventAsDriveThrough(QEvent *event);
     // The families that report sensors instead of raw words keep their last set here.

@@ -112,6 +112,8 @@ private slots:
 
     void detection_data();
     void detection();
+    void setsWithoutTheLanesSensorsPassItBy_data();
+    void setsWithoutTheLanesSensorsPassItBy();
     void minimumLapTimeBoundary_data();
     void minimumLapTimeBoundary();
     void sectors_data();
@@ -276,6 +278,64 @@ void TestRaceMemberLogic::detection()
     QCOMPARE(m_member->getLapCount(), laps.size());
     QCOMPARE(lapDurations(*m_member, laps.size()), laps);
     QCOMPARE(m_member->getCar().getDistanceDriven(), LaneLength * laps.size());
+}
+
+void TestRaceMemberLogic::setsWithoutTheLanesSensorsPassItBy_data()
+{
+    QTest::addColumn<int>("startSensor");
+    QTest::addColumn<int>("endSensor");
+    QTest::addColumn<QList<int>>("sensors");
+    QTest::addColumn<bool>("read");
+
+    const int otherLap = CRacewayIo::lapSensorOfTrack(0);
+    QTest::newRow("empty set") << LapBit << LapBit << QList<int> {} << false;
+    QTest::newRow("other lanes and the chaos key")
+        << LapBit << LapBit << QList<int> { otherLap, 9, CRacewayIo::sector2SensorOfTrack(7) }
+        << false;
+    QTest::newRow("the lane's refuel sensors belong to the pit lane")
+        << LapBit << LapBit << QList<int> { RefuelBeginBit, RefuelEndBit } << false;
+    QTest::newRow("an end sensor the lane does not use") << LapBit << LapBit << QList<int> { EndBit }
+                                                         << false;
+    QTest::newRow("lap sensor") << LapBit << LapBit << QList<int> { otherLap, LapBit } << true;
+    QTest::newRow("separate end sensor") << LapBit << EndBit << QList<int> { EndBit } << true;
+    QTest::newRow("sector 2") << LapBit << LapBit << QList<int> { Sector2Bit } << true;
+    QTest::newRow("sector 3, the highest sensor")
+        << LapBit << LapBit << QList<int> { Sector3Bit, CDriveThroughEvent::NumberOfSensors - 1 }
+        << true;
+    QTest::newRow("a sensor beyond the word is always read") << 70 << LapBit << QList<int> {}
+                                                             << true;
+}
+
+// The race engine hands a set only to the lanes that read one of its sensors: every other lane
+// would answer it with 0 and stay as it was.
+void TestRaceMemberLogic::setsWithoutTheLanesSensorsPassItBy()
+{
+    QFETCH(int, startSensor);
+    QFETCH(int, endSensor);
+    QFETCH(QList<int>, sensors);
+    QFETCH(bool, read);
+
+    const QBitArray set = sensorBits(sensors);
+    quint64 word = 0;
+    for (int sensor : sensors)
+        word |= quint64(1) << sensor;
+    QCOMPARE(CRaceMemberLogic::sensorWord(set), word);
+
+    // A lap under way, with its first sector timed.
+    QCOMPARE(m_logic->detectLap(sensorBits({ LapBit }), 1000, 0), Start);
+    QCOMPARE(m_logic->detectLap(sensorBits({ Sector2Bit }), 2000, 0),
+        int(CRaceMemberLogic::Sector1Completed));
+    m_logic->setStartSensor(startSensor);
+    m_logic->setEndSensor(endSensor);
+    QCOMPARE(m_logic->readsAnyOf(word), read);
+    if (read)
+        return;
+    const CLap before = m_member->currentLap();
+    QCOMPARE(m_logic->detectLap(set, 6000, 0), 0);
+    QCOMPARE(m_member->currentLap().getStartTick(), before.getStartTick());
+    QCOMPARE(m_member->currentLap().getStartTickSector2(), before.getStartTickSector2());
+    QCOMPARE(m_member->currentLap().getStartTickSector3(), before.getStartTickSector3());
+    QCOMPARE(m_member->getNumberOfStoredLaps(), 0);
 }
 
 void TestRaceMemberLogic::minimumLapTimeBoundary_data()

@@ -4,8 +4,12 @@
 #include "CRaceMemberLogic.h"
 #include "RecordFixtures.h"
 #include "TestRegistry.h"
+#include "WinningConditionChoice.h"
 
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -64,6 +68,35 @@ bool take(H &harness, const QString &step)
     return true;
 }
 
+// The places a winning condition built afresh gives the race's members as they stand now,
+// ranked on copies so that the race keeps its own.
+QList<int> placesAfresh(const WinningConditionChoice &choice, const CRace &race, int lanes)
+{
+    std::vector<CRaceMember> members;
+    members.reserve(std::size_t(lanes));
+    std::vector<std::unique_ptr<CRaceMemberLogic>> logics;
+    CWinningCondition::RaceMemberLogics lanesToRank;
+    for (int lane = 0; lane < lanes; ++lane) {
+        members.push_back(race.getRaceMember(lane));
+        logics.push_back(std::make_unique<CRaceMemberLogic>());
+        logics.back()->setRaceMember(&members.back());
+        lanesToRank << logics.back().get();
+    }
+    choice.create(&lanesToRank)->evaluate();
+    QList<int> places;
+    for (const CRaceMember &member : members)
+        places << member.getPosition();
+    return places;
+}
+
+QList<int> placesInRace(const CRace &race, int lanes)
+{
+    QList<int> places;
+    for (int lane = 0; lane < lanes; ++lane)
+        places << race.getRaceMember(lane).getPosition();
+    return places;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(CRaceSettings)
@@ -94,6 +127,8 @@ private slots:
     void finishedLaneStaysOffTheTrack();
     void controlUnitStatus_data();
     void controlUnitStatus();
+    void placesFollowEveryLap_data();
+    void placesFollowEveryLap();
 };
 
 void TestSensorEvents::lapLimitRace()
@@ -628,6 +663,89 @@ void TestSensorEvents::controlUnitStatus()
     for (int lane = 0; lane < 8; ++lane)
         levels << harness.race().getRaceMember(lane).getFuelPercent();
     QCOMPARE(levels, fuel);
+}
+
+void TestSensorEvents::placesFollowEveryLap_data()
+{
+    QTest::addColumn<WinningConditionChoice>("choice");
+    QTest::addColumn<CRaceSettings>("settings");
+    QTest::addColumn<QStringList>("steps");
+
+    // Steps as take() reads them, "go" the timed start giving go; each set is followed by the
+    // release of its sensor. Lane 3 never drives. Passes closer than the minimum lap time are
+    // bounces that change nothing.
+    const QStringList overtaking { "0 1000", "1 1100", "2 1200", "1 4500", "1 4600", "0 5200",
+        "2 5300", "2 8400", "1 8700", "0 9100", "2 11500", "0 12900", "1 13000", "2 14600",
+        "1 16800" };
+    // An hour's race, far longer than the steps.
+    const auto hourOf = [](const WinningConditionChoice &choice) {
+        CRaceSettings settings = choice.settings();
+        settings.setEndTime(QTime(1, 0));
+        return settings;
+    };
+    for (const WinningConditionChoice &choice :
+        { raceCondition(1), raceCondition(2), raceCondition(3), raceCondition(5, 3600) })
+        QTest::addRow("winning condition %d", choice.code) << choice << hourOf(choice)
+                                                           << overtaking;
+
+    CRaceSettings qualifying = hourOf(raceCondition(1));
+    qualifying.setQualifyingType(CRaceSettings::PhaseByTime);
+    qualifying.setQualifyingTime(QTime(1, 0));
+    QTest::newRow("qualifying by fastest lap")
+        << phaseCondition(WinningConditionChoice::Qualifying) << qualifying << overtaking;
+
+    // Lane 0 starts early: its lap from the early start does not count in the end, and it takes
+    // the lead only later, with faster laps.
+    const QStringList earlyStart { "0 1000", "go", "1 6000", "2 6200", "0 6300", "1 9900",
+        "0 10300", "2 10400", "1 13800", "0 13900", "2 14600", "0 17400", "1 17700", "2 18800",
+        "0 20800", "1 21600", "0 24100" };
+    for (const int penalty :
+        { int(CRaceSettings::DeductOneLap), int(CRaceSettings::FirstLapNotCounted) }) {
+        CRaceSettings settings = timedStart(penalty);
+        settings.setWinningCondition(CWinningCondition::CodeMostLaps);
+        settings.setEndType(CRaceSettings::NoEnd);
+        QTest::addRow("early start, penalty %d", penalty) << raceCondition(1) << settings
+                                                          << earlyStart;
+    }
+}
+
+// The race ranks only after a set that changed a lane: whatever the sets hold, every member's
+// place is the one a ranking of the race as it stands gives.
+void TestSensorEvents::placesFollowEveryLap()
+{
+    QFETCH(WinningConditionChoice, choice);
+    QFETCH(CRaceSettings, settings);
+    QFETCH(QStringList, steps);
+
+    constexpr int Lanes = 4;
+    H harness(H::lapRaceway(Lanes), settings);
+    harness.logic().vStartQuickRace(&harness.race());
+    const CRace &race = harness.race();
+    // A phase's first set ranks every lane, though it holds nothing.
+    harness.sensorSet({}, 500);
+    QCOMPARE(placesInRace(race, Lanes), placesAfresh(choice, race, Lanes));
+    QList<int> lastPlaces = placesInRace(race, Lanes);
+    int changesOfPlace = 0;
+    quint32 lastTick = 0;
+    for (const QString &step : qAsConst(steps)) {
+        if (step == QLatin1String("go")) {
+            QVERIFY(harness.countDownToGo());
+            continue;
+        }
+        const quint32 tick = step.section(' ', 1).toUInt();
+        harness.advance(tick - lastTick);
+        lastTick = tick;
+        QVERIFY(take(harness, step));
+        QCOMPARE(placesInRace(race, Lanes), placesAfresh(choice, race, Lanes));
+        harness.sensorSet({}, tick + 50);
+        QCOMPARE(placesInRace(race, Lanes), placesAfresh(choice, race, Lanes));
+        if (placesInRace(race, Lanes) != lastPlaces)
+            ++changesOfPlace;
+        lastPlaces = placesInRace(race, Lanes);
+    }
+    QVERIFY(harness.logic().isRaceRunning());
+    // The lanes overtook each other on the way.
+    QVERIFY2(changesOfPlace >= 2, qPrintable(QString::number(changesOfPlace)));
 }
 
 TEMPOVIK_TEST(TestSensorEvents)
