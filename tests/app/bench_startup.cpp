@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int Rounds = 5;
+constexpr int Rounds = 9;
 constexpr int Members = 4;
 constexpr int LapsPerMember = 50;
 constexpr int TimeoutMs = 120000;
@@ -206,11 +206,14 @@ int main(int argc, char **argv)
 
     const QString program = QStringLiteral(TEMPOVIK_PROGRAM);
     const QString bare = QStringLiteral(BARE_PROGRAM);
-    bool allShown = true;
     out << "start to first painted window, median of " << Rounds << " rounds:\n";
-    for (const Case &each : cases) {
+    // The bare program does the same in every case, so all its rounds make one baseline; a
+    // case's own few rounds of it would let the noise of a shared machine swing the ratio.
+    QVector<QVector<double>> real(cases.size());
+    QVector<double> plain;
+    for (int index = 0; index < cases.size(); ++index) {
+        const Case &each = cases.at(index);
         ProgramFolder folder;
-        QVector<double> real, plain;
         for (int round = 0; round < Rounds; ++round) {
             QFile database(folder.databasePath());
             database.remove();
@@ -221,13 +224,17 @@ int main(int argc, char **argv)
             }
             database.close();
             plain << folder.run(bare, "painted");
-            real << folder.run(program, CTempovikMain::FirstPaintMarker);
+            real[index] << folder.run(program, CTempovikMain::FirstPaintMarker);
         }
-        const double realMs = median(real), bareMs = median(plain);
-        allShown = allShown && realMs > 0.0 && bareMs > 0.0;
-        out << QString::asprintf("  %-30s tempovik %8.1f ms   bare window %7.1f ms   ratio %5.2f\n",
-            qPrintable(each.name), realMs, bareMs, realMs / bareMs);
-        out.flush();
+    }
+    const double bareMs = median(plain);
+    out << QString::asprintf("  %-30s %8.1f ms\n", "bare window, all rounds", bareMs);
+    bool allShown = bareMs > 0.0;
+    for (int index = 0; index < cases.size(); ++index) {
+        const double realMs = median(real.at(index));
+        allShown = allShown && realMs > 0.0;
+        out << QString::asprintf("  %-30s tempovik %8.1f ms   ratio %5.2f\n",
+            qPrintable(cases.at(index).name), realMs, realMs / bareMs);
     }
     return allShown ? 0 : 1;
 }
