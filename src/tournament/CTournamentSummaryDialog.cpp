@@ -7,6 +7,7 @@
 #include "CStandingsView.h"
 #include "CTournament.h"
 #include "CUiPrompts.h"
+#include "CWinningCondition.h"
 #include "ResultTables.h"
 #include "TimeFormats.h"
 
@@ -16,13 +17,6 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
-
-namespace {
-
-// Most laps counts laps; every other winning condition ranks by a time.
-constexpr int MostLapsCondition = 1;
-
-} // namespace
 
 CTournamentSummaryDialog::CTournamentSummaryDialog(CProgramSettings *settings, QWidget *parent)
     : QDialog(parent), programSettings(settings)
@@ -87,7 +81,9 @@ int CTournamentSummaryDialog::showResults(CTournament *shown)
 void CTournamentSummaryDialog::fillResultsTable(CTournament *shown)
 {
     shown->calculateStandings();
-    const bool resultIsTime = shown->getRaceSettings().getWinningCondition() != MostLapsCondition;
+    // Most laps counts laps; every other winning condition ranks by a time.
+    const bool resultIsTime
+        = shown->getRaceSettings().getWinningCondition() != CWinningCondition::CodeMostLaps;
     const std::vector<CParticipantSummary> standings = standingsOf(*shown);
     resultsView->showStandings(standings, resultIsTime);
 }

@@ -503,7 +503,7 @@ void TestDataDialogDrivers::namesakes()
         const bool editor = modal->findChild<QLineEdit *>("nameEdit");
         if (editor)
             typeInto(modal, "nameEdit", "Max Eins");
-        CModalDriver::click(modal, editor ? QStringLiteral("&Ok") : yes);
+        CModalDriver::click(modal, editor ? ok : yes);
     });
     harness->press(Tab::Drivers, control);
 
