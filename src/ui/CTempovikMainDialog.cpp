@@ -69,14 +69,6 @@ constexpr int FirstRowWidgets = 5;
 constexpr int FirstRowWidgetsOfManyLanes = 7;
 constexpr int ManyLanesWidgets = 12;
 
-// A dialog given ready-made is its own source; none gives no source.
-template <class Dialog> CTempovikMainDialog::DialogSource<Dialog> sourceOf(Dialog *dialog)
-{
-    if (!dialog)
-        return nullptr;
-    return [dialog] { return dialog; };
-}
-
 } // namespace
 
 CTempovikMainDialog::CTempovikMainDialog(
@@ -363,20 +355,10 @@ void CTempovikMainDialog::onSettingsChanged()
         qrReaderDialog->setSettings(settings);
 }
 
-void CTempovikMainDialog::setRaceSummaryDialog(CRaceSummaryDialog *dialog)
-{
-    setRaceSummaryDialog(sourceOf(dialog));
-}
-
 void CTempovikMainDialog::setRaceSummaryDialog(DialogSource<CRaceSummaryDialog> source)
 {
     raceSummaryDialog = std::move(source);
     setAvailable(summaryAction, bool(raceSummaryDialog));
-}
-
-void CTempovikMainDialog::setTournamentSummaryDialog(CTournamentSummaryDialog *dialog)
-{
-    setTournamentSummaryDialog(sourceOf(dialog));
 }
 
 void CTempovikMainDialog::setTournamentSummaryDialog(DialogSource<CTournamentSummaryDialog> source)
@@ -385,21 +367,11 @@ void CTempovikMainDialog::setTournamentSummaryDialog(DialogSource<CTournamentSum
     setAvailable(tournamentResultsAction, bool(tournamentSummaryDialog));
 }
 
-void CTempovikMainDialog::setTournamentHeatOverviewDialog(CTournamentHeatOverviewDialog *dialog)
-{
-    setTournamentHeatOverviewDialog(sourceOf(dialog));
-}
-
 void CTempovikMainDialog::setTournamentHeatOverviewDialog(
     DialogSource<CTournamentHeatOverviewDialog> source)
 {
     tournamentHeatOverviewDialog = std::move(source);
     setAvailable(heatsAction, bool(tournamentHeatOverviewDialog));
-}
-
-void CTempovikMainDialog::setChampionshipOverviewDialog(CChampionshipOverviewDialog *dialog)
-{
-    setChampionshipOverviewDialog(sourceOf(dialog));
 }
 
 void CTempovikMainDialog::setChampionshipOverviewDialog(

@@ -74,14 +74,10 @@ public:
     // then; the window does not own it.
     template <class Dialog> using DialogSource = std::function<Dialog *()>;
 
-    // Each dialog, or its source, makes its action available once it is given.
-    void setRaceSummaryDialog(CRaceSummaryDialog *dialog);
+    // Each dialog's source makes its action available once it is given.
     void setRaceSummaryDialog(DialogSource<CRaceSummaryDialog> source);
-    void setTournamentSummaryDialog(CTournamentSummaryDialog *dialog);
     void setTournamentSummaryDialog(DialogSource<CTournamentSummaryDialog> source);
-    void setTournamentHeatOverviewDialog(CTournamentHeatOverviewDialog *dialog);
     void setTournamentHeatOverviewDialog(DialogSource<CTournamentHeatOverviewDialog> source);
-    void setChampionshipOverviewDialog(CChampionshipOverviewDialog *dialog);
     void setChampionshipOverviewDialog(DialogSource<CChampionshipOverviewDialog> source);
     // The controller makes the race logic the receiver of its sensor events.
     CTempovikPortSimulator *getPortSimulator() const { return simulator; }

@@ -37,6 +37,14 @@ private:
 // reads it), the engine of CRaceLogicHarness
 // (not yet connected), fake clips named after their purpose ("red.wav", "green.wav", ...),
 // lane voices and the display's keep-awake writing into logs.
+// A result dialog the test built, handed to the window as the source of it; none gives none.
+template <class Dialog> CTempovikMainDialog::DialogSource<Dialog> givenDialog(Dialog *dialog)
+{
+    if (!dialog)
+        return nullptr;
+    return [dialog] { return dialog; };
+}
+
 class MainDialogFixture
 {
 public:

@@ -589,10 +589,10 @@ void TestMainDialogStates::stateSlots()
     QFETCH(QStringList, triggers);
 
     CTempovikMainDialog *window = fixture->window.get();
-    window->setTournamentSummaryDialog(overviewDialogs ? summary : nullptr);
-    window->setTournamentHeatOverviewDialog(overviewDialogs ? heats : nullptr);
-    window->setChampionshipOverviewDialog(overviewDialogs ? championships : nullptr);
-    window->setRaceSummaryDialog(overviewDialogs ? raceSummary : nullptr);
+    window->setTournamentSummaryDialog(givenDialog(overviewDialogs ? summary : nullptr));
+    window->setTournamentHeatOverviewDialog(givenDialog(overviewDialogs ? heats : nullptr));
+    window->setChampionshipOverviewDialog(givenDialog(overviewDialogs ? championships : nullptr));
+    window->setRaceSummaryDialog(givenDialog(overviewDialogs ? raceSummary : nullptr));
     for (const QString &slot : sequence)
         QVERIFY(QMetaObject::invokeMethod(window, slot.toLatin1().constData()));
 
@@ -784,7 +784,7 @@ void TestMainDialogKeys::clientReachesOnlyWhatItsMenusShow()
 
     MainDialogFixture fixture(CRaceLogicHarness::raceway(2, Features::PowerSwitching));
     fixture.window->setRaceSummaryDialog(
-        new CRaceSummaryDialog(&fixture.settings, fixture.window.get()));
+        givenDialog(new CRaceSummaryDialog(&fixture.settings, fixture.window.get())));
     if (clientMode) {
         fixture.window->enableClientMode();
         // The race PC's race starts and stops; the client's commands stay out of reach.

@@ -649,11 +649,11 @@ void TestRaceScreenScenarios::twoHeatsRunFromTheRaceScreen()
     auto *summary = new CTournamentSummaryDialog(&fixture.settings, window);
     summary->setTournament(manager.getTournament());
     summary->setModal(true);
-    window->setTournamentSummaryDialog(summary);
+    window->setTournamentSummaryDialog(givenDialog(summary));
     auto *heats = new CTournamentHeatOverviewDialog(window);
     heats->setTournament(manager.getTournament());
     heats->setModal(true);
-    window->setTournamentHeatOverviewDialog(heats);
+    window->setTournamentHeatOverviewDialog(givenDialog(heats));
 
     // Anna and Ben take turns on both lanes: two heats of one lap.
     enterAnnaAndBen(manager);

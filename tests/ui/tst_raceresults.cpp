@@ -70,7 +70,7 @@ void TestRaceResults::twoLaneRaceIsSavedSummedUpAndListed()
     fixture.settings.setStorageDefaultPath(QDir::current().filePath("sheets"));
     CRaceSummaryDialog summary(&fixture.settings);
     CTempovikMainDialog *window = fixture.window.get();
-    window->setRaceSummaryDialog(&summary);
+    window->setRaceSummaryDialog(givenDialog(&summary));
 
     CRace &race = fixture.harness.race();
     race.clearRaceMembers();
@@ -153,7 +153,7 @@ void TestRaceResults::panelClickOpensTheSummaryWhereTheActionWould()
     // Without the summary dialog, and while a race runs, the click opens nothing.
     QTest::mouseClick(info, Qt::LeftButton);
     CRaceSummaryDialog summary(&fixture.settings);
-    window->setRaceSummaryDialog(&summary);
+    window->setRaceSummaryDialog(givenDialog(&summary));
     window->vSetUiRaceStarted();
     QTest::mouseClick(info, Qt::LeftButton);
     QVERIFY(user.titles().isEmpty());
