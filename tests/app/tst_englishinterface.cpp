@@ -168,14 +168,6 @@ QStringList germanTexts(const QWidget &window)
     return found;
 }
 
-void closeWindow(QWidget *window)
-{
-    if (auto *dialog = qobject_cast<QDialog *>(window))
-        dialog->reject();
-    else
-        window->close();
-}
-
 } // namespace
 
 // An English user meets no German: not on the race screen, its menus and information line,
@@ -378,7 +370,7 @@ CModalDriver::Answer TestEnglishInterface::walk(const QStringList &steps, const 
             user.answer(walk(steps.mid(step + 1), name));
             perform(modal, steps.at(step));
         }
-        closeWindow(modal);
+        CModalDriver::closeAsEscape(modal);
     };
 }
 
@@ -387,7 +379,7 @@ CModalDriver::Answer TestEnglishInterface::heatChange(const QString &name, const
     return [this, name, button](QWidget *dialog) {
         inspect(*dialog, name);
         if (!CModalDriver::click(dialog, button))
-            closeWindow(dialog);
+            CModalDriver::closeAsEscape(dialog);
     };
 }
 

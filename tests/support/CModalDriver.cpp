@@ -14,14 +14,6 @@ QString withoutMnemonic(QString text)
     return text.remove(QLatin1Char('&'));
 }
 
-void closeAsEscape(QWidget *modal)
-{
-    if (auto *dialog = qobject_cast<QDialog *>(modal))
-        dialog->reject();
-    else
-        modal->close();
-}
-
 } // namespace
 
 CModalDriver::CModalDriver(QObject *parent) : QObject(parent)
@@ -50,6 +42,14 @@ void CModalDriver::clickButton(const QString &text)
 void CModalDriver::reject()
 {
     answer(closeAsEscape);
+}
+
+void CModalDriver::closeAsEscape(QWidget *modal)
+{
+    if (auto *dialog = qobject_cast<QDialog *>(modal))
+        dialog->reject();
+    else
+        modal->close();
 }
 
 QAbstractButton *CModalDriver::findButton(QWidget *modal, const QString &text)

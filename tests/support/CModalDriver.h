@@ -51,6 +51,8 @@ public:
     // Sets the text of the line edit named `objectName` (any line edit when empty).
     static bool fill(QWidget *modal, const QString &objectName, const QString &text);
     static QString messageText(QWidget *modal);
+    // As Escape would: a dialog is rejected, any other window closed.
+    static void closeAsEscape(QWidget *modal);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
