@@ -1609,6 +1609,10 @@
 <context>
     <name>CTournamentList</name>
     <message>
+        <source>Wettkampf laden</source>
+        <translation>Load tournament</translation>
+    </message>
+    <message>
         <source>Id</source>
         <translation>Id</translation>
     </message>
@@ -3216,6 +3220,18 @@
     <message>
         <source>Ein Wettkampf kann höchstens %1 Teilnehmer haben.</source>
         <translation>A tournament can have at most %1 participants.</translation>
+    </message>
+    <message>
+        <source>Ein Wettkampf mit %1 Teilnehmern hat höchstens %2 Läufe.</source>
+        <translation>A tournament of %1 participants has at most %2 heats.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält einen Wettkampf mit %2 Läufen.</source>
+        <translation>The file %1 holds a tournament of %2 heats.</translation>
+    </message>
+    <message>
+        <source>Der gespeicherte Wettkampf &quot;%1&quot; mit %2 Teilnehmern und %3 Läufen wird nicht geladen.</source>
+        <translation>The stored tournament &quot;%1&quot; of %2 participants and %3 heats is not loaded.</translation>
     </message>
 </context>
 <context>

@@ -89,6 +89,9 @@ void TestTranslations::englishTextsTranslate_data()
     QTest::newRow("participant limit") << "CTournament"
                                        << "Ein Wettkampf kann höchstens %1 Teilnehmer haben."
                                        << "A tournament can have at most %1 participants.";
+    QTest::newRow("heat limit") << "CTournament"
+                                << "Ein Wettkampf mit %1 Teilnehmern hat höchstens %2 Läufe."
+                                << "A tournament of %1 participants has at most %2 heats.";
     QTest::newRow("heat overview lane header") << "CHeatOverviewWidget"
                                                << "Slot %1"
                                                << "Lane %1";
