@@ -1567,6 +1567,14 @@
         <source>Die Datei %1 enthält Daten, die keine Renneinstellungen sind. Sie wurde nicht geladen.</source>
         <translation>The file %1 holds data that are not race settings. It was not loaded.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 enthält für %2 einen Wert außerhalb von %3 bis %4. Sie wurde nicht geladen.</source>
+        <translation>The file %1 holds a value for %2 outside %3 to %4. It was not loaded.</translation>
+    </message>
+    <message>
+        <source>Die gespeicherten Standard-Renneinstellungen enthalten für %1 einen Wert außerhalb von %2 bis %3. Sie werden nicht verwendet.</source>
+        <translation>The stored default race settings hold a value for %1 outside %2 to %3. They are not used.</translation>
+    </message>
 </context>
 <context>
     <name>CRaceLogic</name>
@@ -3965,6 +3973,10 @@
     <message>
         <source>Rennen nicht gespeichert</source>
         <translation>Race not stored</translation>
+    </message>
+    <message>
+        <source>Standard-Renneinstellungen nicht verwendet</source>
+        <translation>Default race settings not used</translation>
     </message>
     <message>
         <source>Auch seine Ergebnisliste konnte nicht geschrieben werden. Bitte speichern Sie sie jetzt mit &quot;Rennen speichern&quot; an einem anderen Ort.</source>

@@ -46,6 +46,11 @@ void TestTranslations::englishTextsTranslate_data()
         << "CRaceSettings"
         << "Die Datei %1 enthält Daten, die keine Renneinstellungen sind. Sie wurde nicht geladen."
         << "The file %1 holds data that are not race settings. It was not loaded.";
+    QTest::newRow("race settings file beyond the bounds")
+        << "CRaceSettings"
+        << "Die Datei %1 enthält für %2 einen Wert außerhalb von %3 bis %4. Sie wurde nicht "
+           "geladen."
+        << "The file %1 holds a value for %2 outside %3 to %4. It was not loaded.";
     QTest::newRow("driver sheet header") << "CDriverList"
                                          << "Fahrer Name"
                                          << "Driver name";
