@@ -12,8 +12,8 @@ class CRaceSettings;
 // What the race settings dialog takes, stated once: its fields take their ranges from here,
 // and race settings read from a file or the settings store are refused when a value lies
 // outside. A lap limit of no laps or a time limit of no time ends a race as it starts, and
-// an invalid time never ends it. Codes are not bounded: the race engine and the dialog take
-// an unknown code as their first one.
+// an invalid time never ends it. Codes are not bounded here: the race engine and the dialog
+// read an unknown code as one of their own.
 namespace RaceSettingsBounds {
 
 struct Count
