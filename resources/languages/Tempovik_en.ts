@@ -1567,6 +1567,14 @@
         <source>Die Datei %1 enthält Daten, die keine Renneinstellungen sind. Sie wurde nicht geladen.</source>
         <translation>The file %1 holds data that are not race settings. It was not loaded.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 enthält für %2 einen Wert außerhalb von %3 bis %4. Sie wurde nicht geladen.</source>
+        <translation>The file %1 holds a value for %2 outside %3 to %4. It was not loaded.</translation>
+    </message>
+    <message>
+        <source>Die gespeicherten Standard-Renneinstellungen enthalten für %1 einen Wert außerhalb von %2 bis %3. Sie werden nicht verwendet.</source>
+        <translation>The stored default race settings hold a value for %1 outside %2 to %3. They are not used.</translation>
+    </message>
 </context>
 <context>
     <name>CRaceLogic</name>
@@ -1608,6 +1616,10 @@
 </context>
 <context>
     <name>CTournamentList</name>
+    <message>
+        <source>Wettkampf laden</source>
+        <translation>Load tournament</translation>
+    </message>
     <message>
         <source>Id</source>
         <translation>Id</translation>
@@ -3217,6 +3229,18 @@
         <source>Ein Wettkampf kann höchstens %1 Teilnehmer haben.</source>
         <translation>A tournament can have at most %1 participants.</translation>
     </message>
+    <message>
+        <source>Ein Wettkampf mit %1 Teilnehmern hat höchstens %2 Läufe.</source>
+        <translation>A tournament of %1 participants has at most %2 heats.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält einen Wettkampf mit %2 Läufen.</source>
+        <translation>The file %1 holds a tournament of %2 heats.</translation>
+    </message>
+    <message>
+        <source>Der gespeicherte Wettkampf &quot;%1&quot; mit %2 Teilnehmern und %3 Läufen wird nicht geladen.</source>
+        <translation>The stored tournament &quot;%1&quot; of %2 participants and %3 heats is not loaded.</translation>
+    </message>
 </context>
 <context>
     <name>CTournamentManager</name>
@@ -3949,6 +3973,10 @@
     <message>
         <source>Rennen nicht gespeichert</source>
         <translation>Race not stored</translation>
+    </message>
+    <message>
+        <source>Standard-Renneinstellungen nicht verwendet</source>
+        <translation>Default race settings not used</translation>
     </message>
     <message>
         <source>Auch seine Ergebnisliste konnte nicht geschrieben werden. Bitte speichern Sie sie jetzt mit &quot;Rennen speichern&quot; an einem anderen Ort.</source>

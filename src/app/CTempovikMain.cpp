@@ -42,7 +42,10 @@ CTempovikMain::CTempovikMain(
     programSettings = std::make_unique<CProgramSettings>();
     programSettings->load();
     raceSettings = std::make_unique<CRaceSettings>();
-    raceSettings->loadDefault();
+    // Stored defaults outside the race settings dialog's bounds are not taken: the races run
+    // on a new object's settings, and the race screen says why.
+    QString refusedDefaults;
+    raceSettings->loadDefault(&refusedDefaults);
     race = std::make_unique<CRace>(*raceSettings);
     {
         CRacewayList racewayList(this);
@@ -69,6 +72,8 @@ CTempovikMain::CTempovikMain(
     mainWindow->installEventFilter(this);
     showMainWindow(options.isWindowed());
     reportDatabaseFault();
+    if (!refusedDefaults.isEmpty())
+        mainWindow->showRefusedRaceSettings(refusedDefaults);
     raceLogic->vStop();
     if (options.isQuickRace())
         mainWindow->quickRaceTrigger();

@@ -157,7 +157,11 @@ void CTempovikRaceSettings::storeSettings()
 void CTempovikRaceSettings::setDefaultSettings()
 {
     CRaceSettings defaults;
-    defaults.loadDefault();
+    QString refusal;
+    if (!defaults.loadDefault(&refusal)) {
+        QMessageBox::warning(this, tr("Renneinstellungen"), refusal);
+        return;
+    }
     loadFromRace(&defaults);
 }
 

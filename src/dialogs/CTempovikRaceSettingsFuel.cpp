@@ -22,8 +22,8 @@ constexpr int StutterReactionId = CFuelSettings::StutteringTrackPower;
 
 QTimeEdit *lapTimeEdit(QWidget *parent, const QString &field)
 {
-    return timeEdit(parent, field, QStringLiteral("mm:ss:zzz"), QTime(0, 0, 0),
-        QTime(0, 59, 59, 999), QTime(0, 0, 0));
+    return timeEdit(
+        parent, field, RaceSettingsBounds::FuelLapTime, RaceSettingsBounds::FuelLapTime.minimum);
 }
 
 QLabel *wrappedText(const QString &text, QWidget *parent)
@@ -53,7 +53,7 @@ QWidget *CTempovikRaceSettings::createFuelTab()
     auto *tankBox = new QGroupBox(tr("Tankeinstellungen"), page);
     QGridLayout *tankGrid = groupGrid(tankBox);
     refuelIntervalEdit = timeEdit(tankBox, QStringLiteral("refuelInterval"),
-        QStringLiteral("s:zzz"), QTime(0, 0, 0), QTime(0, 0, 9, 999), QTime(0, 0, 0));
+        RaceSettingsBounds::RefuelInterval, RaceSettingsBounds::RefuelInterval.minimum);
     refuelAmountBox = amountBox(tankBox, QStringLiteral("refuelAmount"));
     minFuelUsageTimeEdit = lapTimeEdit(tankBox, QStringLiteral("minFuelUsageTime"));
     maxFuelUsageTimeEdit = lapTimeEdit(tankBox, QStringLiteral("maxFuelUsageTime"));
@@ -103,7 +103,8 @@ QWidget *CTempovikRaceSettings::createFuelTab()
     emptyFuelPenaltyTimeUnit = new QLabel(tr("Minuten"), reactionBox);
     stutterFrequencySlider = new QSlider(Qt::Horizontal, reactionBox);
     stutterFrequencySlider->setObjectName(QStringLiteral("emptyFuelStutterFrequency"));
-    stutterFrequencySlider->setRange(1, 10);
+    stutterFrequencySlider->setRange(
+        RaceSettingsBounds::StutterFrequency.minimum, RaceSettingsBounds::StutterFrequency.maximum);
     stutterFrequencySlider->setSingleStep(1);
     stutterFrequencySlider->setTickInterval(1);
     stutterFrequencySlider->setTickPosition(QSlider::NoTicks);

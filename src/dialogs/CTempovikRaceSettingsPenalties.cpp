@@ -34,7 +34,7 @@ QWidget *CTempovikRaceSettings::createPenaltiesTab()
     grid->addWidget(addRadio(CRaceSettings::LengthenFirstLap, tr("Erste Runde um ")), 4, 0);
     // Always enabled: it only matters under "Erste Runde um ", whose sentence it completes.
     earlyStartPitPenaltyTimeEdit = timeEdit(box, QStringLiteral("earlyStartPitPenaltyTime"),
-        QStringLiteral("mm:ss"), QTime(0, 0, 0), QTime(0, 59, 0), QTime(0, 0, 5));
+        RaceSettingsBounds::EarlyStartPitPenaltyTime, QTime(0, 0, 5));
     grid->addWidget(earlyStartPitPenaltyTimeEdit, 4, 1);
     grid->addWidget(new QLabel(tr("Sekunden verlängern"), box), 4, 2);
     grid->addWidget(

@@ -37,7 +37,7 @@ QRadioButton *addRadio(QButtonGroup *group, int id, const QString &caption, QGri
 // on the way (typing 5000 would otherwise pass through 500 and snap back).
 QSpinBox *delayBox(QWidget *parent, const QString &field)
 {
-    QSpinBox *box = spinBox(parent, field, 500, 5000);
+    QSpinBox *box = spinBox(parent, field, RaceSettingsBounds::StartLightsDelay);
     box->setKeyboardTracking(false);
     return box;
 }
@@ -66,8 +66,8 @@ QWidget *CTempovikRaceSettings::createStartEndTab()
     connect(startLightsMaxDelayBox, qOverload<int>(&QSpinBox::valueChanged), this,
         &CTempovikRaceSettings::actOnStartLightsMaxDelayBox);
     auto *maximumUnit = new QLabel(delayText, startBox);
-    startDelayEdit = timeEdit(startBox, QStringLiteral("startDelay"), QStringLiteral("mm:ss"),
-        QTime(0, 0, 5), QTime(0, 10, 0), QTime(0, 0, 5));
+    startDelayEdit = timeEdit(startBox, QStringLiteral("startDelay"),
+        RaceSettingsBounds::StartDelay, RaceSettingsBounds::StartDelay.minimum);
     auto *startDelayUnit = new QLabel(tr("Minuten"), startBox);
     startGrid->addWidget(startDelayEdit, 1, 1);
     startGrid->addWidget(startDelayUnit, 1, 2);
@@ -89,14 +89,15 @@ QWidget *CTempovikRaceSettings::createStartEndTab()
     addRadio(endTypeGroup, CRaceSettings::NoEnd, tr("Keine"), endGrid, 0);
     QRadioButton *endByTime
         = addRadio(endTypeGroup, CRaceSettings::EndByTime, tr("Ende nach "), endGrid, 1);
-    endTimeEdit = timeEdit(endBox, QStringLiteral("endTime"), QStringLiteral("hh:mm:ss"),
-        QTime(0, 0, 0), QTime(23, 59, 59), QTime(0, 0, 0));
+    endTimeEdit = timeEdit(endBox, QStringLiteral("endTime"), RaceSettingsBounds::EndTime,
+        RaceSettingsBounds::EndTime.minimum);
     endTimeUnit = new QLabel(tr("Stunden"), endBox);
     endGrid->addWidget(endTimeEdit, 1, 1);
     endGrid->addWidget(endTimeUnit, 1, 2);
     QRadioButton *endByLaps
         = addRadio(endTypeGroup, CRaceSettings::EndByLaps, tr("Ende nach "), endGrid, 3);
-    numberOfLapsBox = spinBox(endBox, QStringLiteral("numberOfLaps"), 1, 9999);
+    numberOfLapsBox
+        = spinBox(endBox, QStringLiteral("numberOfLaps"), RaceSettingsBounds::NumberOfLaps);
     numberOfLapsUnit = new QLabel(tr("Runden"), endBox);
     allMaxRoundsBox = flagBox(tr("auf allen Spuren"), QStringLiteral("allMaxRounds"), endBox);
     maxRoundsStopCountingBox
@@ -131,13 +132,14 @@ QWidget *CTempovikRaceSettings::createStartEndTab()
         tr("die konsistentesten Rundenzeiten, ignoriere die schlechtesten ") };
     for (int id = 0; id < conditions.size(); ++id)
         addRadio(winningConditionGroup, id, conditions.at(id), winningGrid, id);
-    numOfWorstLapsToIgnoreBox = spinBox(winningBox, QStringLiteral("numOfWorstLapsToIgnore"), 0, 999);
+    numOfWorstLapsToIgnoreBox = spinBox(winningBox, QStringLiteral("numOfWorstLapsToIgnore"),
+        RaceSettingsBounds::WorstLapsToIgnore);
     worstLapsUnit = new QLabel(tr("Runden"), winningBox);
     useTargetTimeBox
         = flagBox(tr("Zielzeit verwenden"), QStringLiteral("useTargetTime"), winningBox);
     targetTimeCaption = new QLabel(tr("verwendete Zielzeit (im Format mm:ss:zzz): "), winningBox);
     winningTargetTimeEdit = timeEdit(winningBox, QStringLiteral("winningTargetTime"),
-        QStringLiteral("mm:ss:zzz"), QTime(0, 0, 0), QTime(0, 59, 59, 999), QTime(0, 0, 0));
+        RaceSettingsBounds::WinningTargetTime, RaceSettingsBounds::WinningTargetTime.minimum);
     targetTimeUnit = new QLabel(tr("Minuten"), winningBox);
     winningGrid->addWidget(numOfWorstLapsToIgnoreBox, ConsistentTimesId, 1);
     winningGrid->addWidget(worstLapsUnit, ConsistentTimesId, 2);

@@ -33,10 +33,11 @@ CTempovikRaceSettings::PhaseControls CTempovikRaceSettings::createPhaseGroup(
     const QString captions[] = { noPhase, byDuration, byLaps };
     for (int row = 0; row < 3; ++row)
         phase.grid->addWidget(codeButton(phase.type, codes[row], captions[row], phase.box), row, 0);
-    phase.time = timeEdit(phase.box, fieldPrefix + QStringLiteral("Time"), QStringLiteral("mm:ss"),
-        QTime(0, 0, 0), QTime(0, 59, 0), QTime(0, 0, 0));
+    phase.time = timeEdit(phase.box, fieldPrefix + QStringLiteral("Time"),
+        RaceSettingsBounds::PhaseTime, RaceSettingsBounds::PhaseTime.minimum);
     phase.timeUnit = new QLabel(tr("Minuten"), phase.box);
-    phase.laps = spinBox(phase.box, fieldPrefix + QStringLiteral("NumberOfLaps"), 1, 9999);
+    phase.laps = spinBox(
+        phase.box, fieldPrefix + QStringLiteral("NumberOfLaps"), RaceSettingsBounds::PhaseLaps);
     phase.lapsUnit = new QLabel(tr("Runden"), phase.box);
     phase.grid->addWidget(phase.time, 1, 1);
     phase.grid->addWidget(phase.timeUnit, 1, 2);

@@ -1,6 +1,9 @@
 #pragma once
 
-// Building blocks shared by the tabs of the race settings dialog.
+// Building blocks shared by the tabs of the race settings dialog. Their ranges are those of
+// RaceSettingsBounds, which files and stored settings are held to as well.
+
+#include "RaceSettingsBounds.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -62,32 +65,33 @@ inline void checkCode(QButtonGroup *group, int id)
     button->setChecked(true);
 }
 
-inline QTimeEdit *timeEdit(QWidget *parent, const QString &field, const QString &format,
-    const QTime &minimum, const QTime &maximum, const QTime &value)
+inline QTimeEdit *timeEdit(QWidget *parent, const QString &field,
+    const RaceSettingsBounds::Duration &range, const QTime &value)
 {
     auto *edit = new QTimeEdit(parent);
     edit->setObjectName(field);
-    edit->setDisplayFormat(format);
-    edit->setTimeRange(minimum, maximum);
+    edit->setDisplayFormat(range.format);
+    edit->setTimeRange(range.minimum, range.maximum);
     edit->setTime(value);
     return edit;
 }
 
-inline QSpinBox *spinBox(QWidget *parent, const QString &field, int minimum, int maximum)
+inline QSpinBox *spinBox(
+    QWidget *parent, const QString &field, const RaceSettingsBounds::Count &range)
 {
     auto *box = new QSpinBox(parent);
     box->setObjectName(field);
-    box->setRange(minimum, maximum);
+    box->setRange(range.minimum, range.maximum);
     return box;
 }
 
-// Fuel amounts: a tenth up to 999.99, with two decimals; 0 cannot be shown.
+// Fuel amounts, with two decimals; 0 cannot be shown.
 inline QDoubleSpinBox *amountBox(QWidget *parent, const QString &field)
 {
     auto *box = new QDoubleSpinBox(parent);
     box->setObjectName(field);
     box->setDecimals(2);
-    box->setRange(0.1, 999.99);
+    box->setRange(RaceSettingsBounds::FuelAmount.minimum, RaceSettingsBounds::FuelAmount.maximum);
     box->setSingleStep(0.1);
     return box;
 }

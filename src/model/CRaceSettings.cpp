@@ -456,11 +456,34 @@ void CRaceSettings::saveAsDefault() const
     saveToSettings(store);
 }
 
-void CRaceSettings::loadDefault()
+std::optional<RaceSettingsBounds::Violation> CRaceSettings::loadWithinBounds(QSettings &settings)
+{
+    CRaceSettings read = *this;
+    read.loadFromSettings(settings);
+    const std::optional<RaceSettingsBounds::Violation> violation
+        = RaceSettingsBounds::firstViolation(read);
+    if (violation) {
+        qWarning().noquote() << "CRaceSettings: refused" << settings.fileName() << "- the value of"
+                             << violation->key << "lies outside" << violation->minimum << "to"
+                             << violation->maximum;
+    } else {
+        *this = read;
+    }
+    return violation;
+}
+
+bool CRaceSettings::loadDefault(QString *refusal)
 {
     QSettings store(QSettings::NativeFormat, QSettings::UserScope,
         TempovikSettings::organisationName(), TempovikSettings::applicationName());
-    loadFromSettings(store);
+    const std::optional<RaceSettingsBounds::Violation> violation = loadWithinBounds(store);
+    if (violation && refusal) {
+        *refusal = QCoreApplication::translate("CRaceSettings",
+            "Die gespeicherten Standard-Renneinstellungen enthalten für %1 einen Wert außerhalb "
+            "von %2 bis %3. Sie werden nicht verwendet.")
+                       .arg(violation->key, violation->minimum, violation->maximum);
+    }
+    return !violation;
 }
 
 bool CRaceSettings::saveToFile(const QString &fileName) const
@@ -486,7 +509,17 @@ bool CRaceSettings::loadFromFile(const QString &fileName, QString *refusal)
         return false;
     }
     QSettings file(fileName, QSettings::IniFormat);
-    loadFromSettings(file);
+    const std::optional<RaceSettingsBounds::Violation> violation = loadWithinBounds(file);
+    if (violation) {
+        if (refusal) {
+            *refusal = QCoreApplication::translate("CRaceSettings",
+                "Die Datei %1 enthält für %2 einen Wert außerhalb von %3 bis %4. Sie wurde nicht "
+                "geladen.")
+                           .arg(QDir::toNativeSeparators(fileName), violation->key,
+                               violation->minimum, violation->maximum);
+        }
+        return false;
+    }
     return isSettingsFileUsable(file, "loadFromFile");
 }
 

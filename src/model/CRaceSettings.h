@@ -4,6 +4,7 @@
 #include "CDriver.h"
 #include "CFuelSettings.h"
 #include "CRaceway.h"
+#include "RaceSettingsBounds.h"
 
 #include <QDataStream>
 #include <QJsonObject>
@@ -12,6 +13,7 @@
 #include <QTime>
 
 #include <array>
+#include <optional>
 
 // Everything that defines how a race meeting is run, and who drives which car in each of
 // the eight slots (slot i is lane i + 1). Setters store what they are given: the consumers
@@ -164,13 +166,16 @@ public:
     // raceway; a missing key gives its read default, which for the number of laps is 10.
     void saveToSettings(QSettings &settings) const;
     void loadFromSettings(QSettings &settings);
-    // The program's own settings store.
+    // The program's own settings store. Stored settings with a value outside the bounds of
+    // the race settings dialog (RaceSettingsBounds) are refused: false, the settings stay as
+    // they were, and refusal, when given, receives the message for the user naming the key.
     void saveAsDefault() const;
-    void loadDefault();
+    bool loadDefault(QString *refusal = nullptr);
     // A race settings file (".rsf"), in INI format. False, with a log line, when the file
     // could not be written or read; a file that cannot be read still loads the read
-    // defaults. A file holding serialized data other than times is refused unread: the
-    // settings stay as they were, and refusal, when given, receives the message for the user.
+    // defaults. A file holding serialized data other than times is refused unread, and one
+    // with a value outside the dialog's bounds refused once read: the settings stay as they
+    // were, and refusal, when given, receives the message for the user.
     bool saveToFile(const QString &fileName) const;
     bool loadFromFile(const QString &fileName, QString *refusal = nullptr);
     // Whether the file holds race settings at all; a file without them loads only read
@@ -231,6 +236,9 @@ private:
     };
 
     static bool isSlot(int slot) { return slot >= 0 && slot < NumberOfSlots; }
+    // Reads the store and takes what it holds when every value lies within the dialog's
+    // bounds; otherwise the first value outside, and the settings stay as they were.
+    std::optional<RaceSettingsBounds::Violation> loadWithinBounds(QSettings &settings);
 
     // Each form is described once and walked by a writer and by a reader, so that the two
     // cannot disagree on a key, a token or the order.

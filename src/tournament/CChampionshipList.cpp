@@ -173,8 +173,12 @@ CChampionship CChampionshipList::getChampionship(int position)
         while (query.next())
             runHere << query.value(0).toInt();
     }
-    for (int id : runHere)
-        tournaments.append(tournamentList->loadTournamentById(id));
+    for (int id : runHere) {
+        // A refused row loads as a tournament without a row: it has no place among them.
+        const CTournament loaded = tournamentList->loadTournamentById(id);
+        if (loaded.getId() != CTournament::NotStoredId)
+            tournaments.append(loaded);
+    }
     std::stable_sort(
         tournaments.begin(), tournaments.end(), [](const CTournament &a, const CTournament &b) {
             return a.getStartDateAndTime() < b.getStartDateAndTime();

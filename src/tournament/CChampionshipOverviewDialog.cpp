@@ -342,12 +342,12 @@ void CChampionshipOverviewDialog::importTournament()
         refuseImport(refused, tr("Die Datei %1 ist keine Wettkampf-Datei.").arg(shownName));
         return;
     }
-    CTournament tournament = CTournament::fromJson(document.object());
-    if (tournament.hasTooManyParticipants()) {
-        refuseImport(refused,
-            CTournament::tooManyParticipantsInFileText(shownName, tournament.getDriverCount()));
+    const QString beyondLimits = CTournament::refusalOfFile(shownName, document.object());
+    if (!beyondLimits.isEmpty()) {
+        refuseImport(refused, beyondLimits);
         return;
     }
+    CTournament tournament = CTournament::fromJson(document.object());
     if (tournament.getTournamentStatus() != CTournament::Finished) {
         refuseImport(refused,
             tr("Der ausgewählte Wettkampf ist nicht abgeschlossen. Es können nur abgeschlossene "

@@ -9,12 +9,29 @@
 
 namespace {
 
+const QLatin1String TournamentDriversKey("tournamentDriverList");
+const QLatin1String TournamentHeatsKey("heatVector");
+
 template<typename T> QJsonArray arrayOf(const QList<T> &values)
 {
     QJsonArray array;
     for (const T &value : values)
         array.append(value.toJson());
     return array;
+}
+
+// The text of the limit that a tournament of that many participants and heats goes beyond,
+// or an empty one.
+QString exceededTournamentLimit(int participants, int heats)
+{
+    if (participants > CTournament::MaxParticipants)
+        return CTournament::participantLimitText();
+    const int maxHeats = CTournament::maxHeats(participants);
+    if (heats > maxHeats)
+        return CTournament::tr("Ein Wettkampf mit %1 Teilnehmern hat höchstens %2 Läufe.")
+            .arg(participants)
+            .arg(maxHeats);
+    return QString();
 }
 
 template<typename T> QList<T> listOf(const QJsonValue &array)
@@ -123,12 +140,35 @@ QString CTournament::participantLimitText()
     return tr("Ein Wettkampf kann höchstens %1 Teilnehmer haben.").arg(MaxParticipants);
 }
 
-QString CTournament::tooManyParticipantsInFileText(const QString &fileName, int participants)
+int CTournament::maxHeats(int participants)
 {
-    return tr("Die Datei %1 enthält einen Wettkampf mit %2 Teilnehmern.")
-               .arg(fileName)
-               .arg(participants)
-        + QLatin1Char(' ') + participantLimitText();
+    return std::max(participants + CTournamentHeat::MaxLanes - 1, int(CTournamentHeat::MaxLanes));
+}
+
+QString CTournament::refusalOfFile(const QString &shownFileName, const QJsonObject &object)
+{
+    const int participants = object.value(TournamentDriversKey).toArray().size();
+    const int heats = object.value(TournamentHeatsKey).toArray().size();
+    const QString limit = exceededTournamentLimit(participants, heats);
+    if (limit.isEmpty())
+        return limit;
+    const QString held = participants > MaxParticipants
+        ? tr("Die Datei %1 enthält einen Wettkampf mit %2 Teilnehmern.")
+              .arg(shownFileName, QString::number(participants))
+        : tr("Die Datei %1 enthält einen Wettkampf mit %2 Läufen.")
+              .arg(shownFileName, QString::number(heats));
+    return held + QLatin1Char(' ') + limit;
+}
+
+QString CTournament::refusalOfStored(const QString &name, int participants, int heats)
+{
+    const QString limit = exceededTournamentLimit(participants, heats);
+    if (limit.isEmpty())
+        return limit;
+    return tr("Der gespeicherte Wettkampf \"%1\" mit %2 Teilnehmern und %3 Läufen wird nicht "
+              "geladen.")
+               .arg(name, QString::number(participants), QString::number(heats))
+        + QLatin1Char(' ') + limit;
 }
 
 QString CTournament::heatName(int heatIndex)
@@ -193,9 +233,9 @@ QJsonObject CTournament::toJson() const
         { QStringLiteral("championshipId"), championshipId },
         { QStringLiteral("tournamentStatus"), statusToInt(tournamentStatus) },
         { QStringLiteral("startDateAndTime"), startDateAndTime.toString(Qt::ISODate) },
-        { QStringLiteral("tournamentDriverList"), arrayOf(drivers) },
+        { TournamentDriversKey, arrayOf(drivers) },
         { QStringLiteral("tournamentCarList"), arrayOf(cars) },
-        { QStringLiteral("heatVector"), heatArray },
+        { TournamentHeatsKey, heatArray },
     };
 }
 
@@ -214,10 +254,10 @@ CTournament CTournament::fromJson(const QJsonObject &object)
     tournament.tournamentStatus = statusFromInt(value("tournamentStatus").toInt(0));
     tournament.startDateAndTime
         = QDateTime::fromString(value("startDateAndTime").toString(), TimeFormats::StartDateTime);
-    tournament.drivers = listOf<CDriver>(value("tournamentDriverList"));
+    tournament.drivers = listOf<CDriver>(object.value(TournamentDriversKey));
     tournament.cars = listOf<CCar>(value("tournamentCarList"));
     Heats readHeats;
-    for (const QJsonValue &heat : value("heatVector").toArray())
+    for (const QJsonValue &heat : object.value(TournamentHeatsKey).toArray())
         readHeats.push_back(CTournamentHeat::fromJson(heat.toObject()));
     tournament.setHeats(std::move(readHeats));
     return tournament;

@@ -28,7 +28,7 @@ class CTournament
     Q_DECLARE_TR_FUNCTIONS(CTournament)
 
 public:
-    // More than any club runs; every plan stays within some thousand heats.
+    // More than any club runs.
     static constexpr int MaxParticipants = 1000;
     // The id of a tournament that has no row in the database.
     static constexpr int NotStoredId = -1;
@@ -97,8 +97,18 @@ public:
     bool hasTooManyParticipants() const { return getDriverCount() > MaxParticipants; }
     // The text that tells the most participants a tournament takes.
     static QString participantLimitText();
-    // The text that refuses a file whose tournament has that many participants.
-    static QString tooManyParticipantsInFileText(const QString &fileName, int participants);
+    // The most heats any plan gives that many participants, whatever the mode and the raceway
+    // (eight lanes at most): rotation max(participants, lanes), group rotation fewer than
+    // participants + lanes, sprint no more than the participants. No plan of this program
+    // makes more, so a tournament read with more is refused before its heats are built.
+    static int maxHeats(int participants);
+    // Why the content of a tournament file is not taken: more participants than a tournament
+    // can have, or more heats than any plan of them has; empty when it is taken. The lists
+    // are only counted, so nothing is built for a refused file.
+    static QString refusalOfFile(const QString &shownFileName, const QJsonObject &object);
+    // The same for a stored tournament of that many participants and heats, told before they
+    // are read.
+    static QString refusalOfStored(const QString &name, int participants, int heats);
     // "3. Lauf" for the heat of index 2, in the language shown.
     static QString heatName(int heatIndex);
 

@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QHash>
 #include <QJsonDocument>
+#include <QMessageBox>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -212,6 +213,9 @@ CTournamentList::CTournamentList(QObject *parent)
     , driverList(std::make_unique<CDriverList>())
     , listModel(std::make_unique<QSqlQueryModel>())
     , missingCarNotice(showMissingCarMessage)
+    , refusalNotice([](const QString &text) {
+        QMessageBox::warning(nullptr, CTournamentList::tr("Wettkampf laden"), text);
+    })
 { }
 
 CTournamentList::~CTournamentList()
@@ -346,7 +350,15 @@ CTournament CTournamentList::loadTournament(int position)
         return tournament;
     }
     const auto column = [&record](const char *name) { return record.value(QLatin1String(name)); };
-    tournament.setId(column("id").toInt());
+    const int id = column("id").toInt();
+    const QString refusal = refusalOfSize(id, column("name").toString());
+    if (!refusal.isEmpty()) {
+        qDebug() << "CTournamentList::loadTournament() - refused, tournament id:" << id;
+        if (refusalNotice)
+            refusalNotice(refusal);
+        return tournament;
+    }
+    tournament.setId(id);
     tournament.setName(column("name").toString());
     const QByteArray settings = column("tournamentSettings").toByteArray();
     if (!settings.isEmpty())
@@ -366,6 +378,16 @@ CTournament CTournamentList::loadTournament(int position)
     readParticipants(tournament);
     readHeats(tournament);
     return tournament;
+}
+
+QString CTournamentList::refusalOfSize(int id, const QString &name)
+{
+    const QSqlRecord counts = queryRecord(
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM tournamentParticipants WHERE tournamentId = ? "
+                       "AND driverId IS NOT ?), (SELECT COUNT(*) FROM tournamentHeats WHERE "
+                       "tournamentId = ?)"),
+        { id, NoDriverId, id }, "CTournamentList::loadTournament");
+    return CTournament::refusalOfStored(name, counts.value(0).toInt(), counts.value(1).toInt());
 }
 
 void CTournamentList::readParticipants(CTournament &tournament)

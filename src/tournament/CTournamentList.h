@@ -27,12 +27,16 @@ class CTournamentList : public QObject
 
 public:
     using MissingCarNotice = std::function<void()>;
+    using RefusalNotice = std::function<void(const QString &text)>;
 
     explicit CTournamentList(QObject *parent = nullptr);
     ~CTournamentList() override;
 
     // Given once per load that meets cars no longer stored; a message box unless replaced.
     void setMissingCarNotice(const MissingCarNotice &notice) { missingCarNotice = notice; }
+    // Given the text that tells why a stored tournament is not loaded; a message box unless
+    // replaced.
+    void setRefusalNotice(const RefusalNotice &notice) { refusalNotice = notice; }
 
     int count();
     // -1 when no row has the id or the name; of several rows with the name, the first.
@@ -56,8 +60,10 @@ public:
     // was written.
     int storeHeatAsTemporary(const CTournament &tournament, int heatIndex);
 
-    // A default tournament for a position or id without a row. A car no longer stored loads
-    // as a default car in its place.
+    // A default tournament for a position or id without a row, and for a row with more
+    // participants or heats than a tournament can have (CTournament::refusalOfStored), which
+    // is refused before they are read. A car no longer stored loads as a default car in its
+    // place.
     CTournament loadTournament(int position);
     CTournament loadTournamentById(int id);
     CTournament loadTemporaryTournament();
@@ -74,6 +80,8 @@ public:
     QSqlQueryModel *setupListModel();
 
 private:
+    // Counts the participant and heat rows of the tournament id before they are read.
+    QString refusalOfSize(int id, const QString &name);
     void readParticipants(CTournament &tournament);
     void readHeats(CTournament &tournament);
     bool removeRows(const QList<int> &rows, const char *caller);
@@ -84,4 +92,5 @@ private:
     std::unique_ptr<CDriverList> driverList;
     std::unique_ptr<QSqlQueryModel> listModel;
     MissingCarNotice missingCarNotice;
+    RefusalNotice refusalNotice;
 };

@@ -297,15 +297,14 @@ void CTournamentManager::loadTournamentFromJson(const QString &fileName)
                 .arg(shownName(fileName)));
         return;
     }
-    CTournament loaded = CTournament::fromJson(object);
-    if (loaded.hasTooManyParticipants()) {
-        qDebug() << "CTournamentManager::loadTournamentFromJson() too many participants in file:"
+    const QString refusal = CTournament::refusalOfFile(shownName(fileName), object);
+    if (!refusal.isEmpty()) {
+        qDebug() << "CTournamentManager::loadTournamentFromJson() tournament beyond the limits "
+                    "in file:"
                  << fileName;
-        QMessageBox::warning(nullptr, tr("Wettkampf laden"),
-            CTournament::tooManyParticipantsInFileText(
-                shownName(fileName), loaded.getDriverCount()));
+        QMessageBox::warning(nullptr, tr("Wettkampf laden"), refusal);
         return;
     }
-    *tournament = loaded;
+    *tournament = CTournament::fromJson(object);
     otherHeatsStored = false;
 }

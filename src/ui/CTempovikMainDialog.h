@@ -117,6 +117,8 @@ public slots:
     // A race the database did not take; its result sheet went to that file, or nowhere when
     // the name is empty.
     void showRaceNotStored(const QString &sheetFileName);
+    // The stored default race settings were not taken, for the reason given.
+    void showRefusedRaceSettings(const QString &refusal);
 
     // Saves the race's result sheet as the storage settings say; nothing for a null race.
     void raceDefaultStoreTrigger();

@@ -43,6 +43,11 @@ void CTempovikMainDialog::showDatabaseFault(const QString &fault)
     openWarning(this, tr("Datenbank nicht verfügbar"), fault);
 }
 
+void CTempovikMainDialog::showRefusedRaceSettings(const QString &refusal)
+{
+    openWarning(this, tr("Standard-Renneinstellungen nicht verwendet"), refusal);
+}
+
 void CTempovikMainDialog::showRaceNotStored(const QString &sheetFileName)
 {
     const QString notStored = tr("Das Rennen konnte nicht in der Datenbank gespeichert werden.");

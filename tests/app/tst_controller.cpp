@@ -41,6 +41,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QStandardItemModel>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -192,6 +194,7 @@ private slots:
     void raceScreenOffersTheDialogsAndTheTournamentManager();
     void databaseFaultIsToldOnceAndStaysOnTheInfoLine_data();
     void databaseFaultIsToldOnceAndStaysOnTheInfoLine();
+    void defaultRaceSettingsBeyondTheBoundsAreNotUsed();
     void startShowsTheRaceScreenBeforeDialogsAndTournament();
 };
 
@@ -349,6 +352,32 @@ void TestControllerStart::databaseFaultIsToldOnceAndStaysOnTheInfoLine()
     QFile file(DamagedDatabases::fileName);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), original);
+}
+
+// Stored defaults of a race of no laps would end every quick race as it starts.
+void TestControllerStart::defaultRaceSettingsBeyondTheBoundsAreNotUsed()
+{
+    ControllerFixture fixture;
+    CRaceSettings stored;
+    stored.setEndType(CRaceSettings::EndByLaps);
+    stored.saveAsDefault();
+    QSettings(fixture.scope.settingsFilePath(), QSettings::NativeFormat)
+        .setValue(QStringLiteral("DefaultRaceSettings/numberOfLaps"), 0);
+    CModalDriver user;
+    user.clickButton(QStringLiteral("OK"));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression("^CRaceSettings: refused .* numberOfLaps"));
+    const std::unique_ptr<CTempovikMain> controller = fixture.start();
+    QSignalSpy firstPass(controller.get(), &CTempovikMain::firstLoopPassDone);
+    QVERIFY(waitForSignals(firstPass));
+    QTRY_COMPARE(user.titles(), QStringList { "Standard-Renneinstellungen nicht verwendet" });
+    QCOMPARE(user.texts(),
+        QStringList { "Die gespeicherten Standard-Renneinstellungen enthalten für numberOfLaps "
+                      "einen Wert außerhalb von 1 bis 9999. Sie werden nicht verwendet." });
+    const CRaceSettings used = controller->getRace()->getRaceSettings();
+    QCOMPARE(used.getEndType(), int(CRaceSettings::NoEnd));
+    QCOMPARE(used.getNumberOfLaps(), CRaceSettings().getNumberOfLaps());
+    QVERIFY(user.unexpected().isEmpty());
 }
 
 // With a club's data, the race screen must not wait for what it does not show: the dialogs

@@ -14,6 +14,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -85,6 +87,7 @@ private slots:
     void reloadingSettlesTheTargetTimeRow_data();
     void reloadingSettlesTheTargetTimeRow();
     void loadDefaultsShowsTheStoreUnderTheEditedRaceway();
+    void defaultsOutsideTheBoundsAreRefused();
     void saveAsDefaultWritesTheStoreAndIsUntickedOnTheNextOpening();
     void textsAreTranslated();
     void everyTabHasAScreenshot_data();
@@ -583,6 +586,27 @@ void TestRaceSettingsDialog::loadDefaultsShowsTheStoreUnderTheEditedRaceway()
     CRaceSettings expectedSettings = onRaceway(ControlUnit | PowerOff | RaceEndOutput, stored);
     expectedSettings.setCuKeyPressesOnPauseAndResume(false);
     verifySameSettings(settings, expectedSettings);
+}
+
+void TestRaceSettingsDialog::defaultsOutsideTheBoundsAreRefused()
+{
+    raceSettingsWithEveryFieldApart().saveAsDefault();
+    QSettings(scope->settingsFilePath(), QSettings::NativeFormat)
+        .setValue(QStringLiteral("DefaultRaceSettings/endTime"), QTime(0, 0));
+    CRaceSettings settings;
+    CTempovikRaceSettings dialog(&settings);
+    const QMap<QString, QString> before = snapshot(dialog);
+    CModalDriver driver;
+    driver.clickButton(QStringLiteral("OK"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CRaceSettings: refused .* endTime"));
+    button(dialog, QStringLiteral("&Standard laden"))->click();
+
+    QCOMPARE(driver.titles(), QStringList { QStringLiteral("Renneinstellungen") });
+    QCOMPARE(driver.texts(),
+        QStringList { QStringLiteral(
+            "Die gespeicherten Standard-Renneinstellungen enthalten für endTime einen Wert "
+            "außerhalb von 00:00:01 bis 23:59:59. Sie werden nicht verwendet.") });
+    QCOMPARE(snapshot(dialog), before);
 }
 
 void TestRaceSettingsDialog::saveAsDefaultWritesTheStoreAndIsUntickedOnTheNextOpening()

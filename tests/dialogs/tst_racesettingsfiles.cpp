@@ -265,6 +265,22 @@ void TestRaceSettingsFiles::failedImportWarnsAndKeepsTheControls_data()
         << QByteArray("[DefaultRaceSettings]\nx=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\n")
         << "^CRaceSettings::loadFromFile: refused"
         << "Die Datei %1 enthält Daten, die keine Renneinstellungen sind. Sie wurde nicht geladen.";
+    const QString outside = QStringLiteral(
+        "Die Datei %1 enthält für %2 einen Wert außerhalb von %3. Sie wurde nicht geladen.");
+    const QString laps = outside.arg("%1", "numberOfLaps", "1 bis 9999");
+    const QString endTime = outside.arg("%1", "endTime", "00:00:01 bis 23:59:59");
+    QTest::newRow("-5 laps") << QByteArray("[DefaultRaceSettings]\nendType=2\nnumberOfLaps=-5\n")
+                             << "^CRaceSettings: refused" << laps;
+    QTest::newRow("no laps") << QByteArray("[DefaultRaceSettings]\nendType=2\nnumberOfLaps=0\n")
+                             << "^CRaceSettings: refused" << laps;
+    // A time as the store writes it: its type, then milliseconds since midnight.
+    QTest::newRow("an end time of nothing")
+        << QByteArray("[DefaultRaceSettings]\nendType=1\n"
+                      "endTime=@Variant(\\0\\0\\0\\xf\\0\\0\\0\\0)\n")
+        << "^CRaceSettings: refused" << endTime;
+    QTest::newRow("an invalid end time")
+        << QByteArray("[DefaultRaceSettings]\nendType=1\nendTime=25:61:00\n")
+        << "^CRaceSettings: refused" << endTime;
 }
 
 void TestRaceSettingsFiles::failedImportWarnsAndKeepsTheControls()

@@ -2,12 +2,14 @@
 #include "CTestScope.h"
 #include "DataStreamBytes.h"
 #include "RecordFixtures.h"
+#include "TempovikSettings.h"
 #include "TestRegistry.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -32,6 +34,8 @@ private slots:
     void foreignDataInAFileIsRefusedUnread_data();
     void foreignDataInAFileIsRefusedUnread();
     void timesOfEveryByteStillLoad();
+    void valuesOutsideTheDialogsBoundsAreRefused_data();
+    void valuesOutsideTheDialogsBoundsAreRefused();
     void jsonRoundTrip();
     void jsonNamesEveryScalar();
     void jsonWithMissingKeysReadsZero();
@@ -492,7 +496,7 @@ void TestRaceSettings::timesOfEveryByteStillLoad()
 {
     // Times whose bytes the store writes as an at sign, a quote and a backslash.
     CRaceSettings saved = settingsWithEveryFieldSet();
-    saved.setStartDelay(QTime::fromMSecsSinceStartOfDay(0x00FA4022));
+    saved.setStartDelay(QTime::fromMSecsSinceStartOfDay(0x00054022));
     saved.setEndTime(QTime::fromMSecsSinceStartOfDay(0x005C4040));
     const QString fileName = m_scope->filePath("times.rsf");
     QVERIFY(saved.saveToFile(fileName));
@@ -507,6 +511,94 @@ void TestRaceSettings::timesOfEveryByteStillLoad()
     QCOMPARE(loaded.getStartDelay(), saved.getStartDelay());
     QCOMPARE(loaded.getEndTime(), saved.getEndTime());
     QCOMPARE(streamBytes(loaded), streamBytes(saved));
+}
+
+void TestRaceSettings::valuesOutsideTheDialogsBoundsAreRefused_data()
+{
+    // The key inside the group "DefaultRaceSettings", and what is written for it.
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    // The range the refusal names; empty when the value is taken.
+    QTest::addColumn<QString>("range");
+
+    const QString laps = QStringLiteral("1 bis 9999");
+    QTest::newRow("-5 laps") << "numberOfLaps" << QVariant(-5) << laps;
+    QTest::newRow("no laps") << "numberOfLaps" << QVariant(0) << laps;
+    QTest::newRow("laps that are no number") << "numberOfLaps" << QVariant("viele") << laps;
+    QTest::newRow("one lap") << "numberOfLaps" << QVariant(1) << QString();
+    QTest::newRow("9999 laps") << "numberOfLaps" << QVariant(9999) << QString();
+    QTest::newRow("10000 laps") << "numberOfLaps" << QVariant(10000) << laps;
+    const QString endTimes = QStringLiteral("00:00:01 bis 23:59:59");
+    QTest::newRow("an end time of nothing") << "endTime" << QVariant(QTime(0, 0)) << endTimes;
+    QTest::newRow("an invalid end time") << "endTime" << QVariant("kaputt") << endTimes;
+    QTest::newRow("an end time of a second") << "endTime" << QVariant(QTime(0, 0, 1)) << QString();
+    QTest::newRow("the longest end time") << "endTime" << QVariant(QTime(23, 59, 59)) << QString();
+    QTest::newRow("a training of no laps")
+        << "Training/trainingNumberOfLaps" << QVariant(0) << laps;
+    QTest::newRow("a start delay of 4 s")
+        << "startDelay" << QVariant(QTime(0, 0, 4)) << "00:05 bis 10:00";
+    QTest::newRow("a negative start-light wait")
+        << "startLightsMinDelay" << QVariant(-1) << "500 bis 5000";
+    QTest::newRow("a start-light wait of 5001 ms")
+        << "startLightsMaxDelay" << QVariant(5001) << "500 bis 5000";
+    QTest::newRow("refuelling every 10 s")
+        << "DefaultFuelSettings/refuelInterval" << QVariant(QTime(0, 0, 10)) << "0:000 bis 9:999";
+    const QString amounts = QLocale().toString(0.1) + " bis " + QLocale().toString(999.99);
+    QTest::newRow("an empty tank") << "DefaultFuelSettings/tankSize" << QVariant(0.0) << amounts;
+    QTest::newRow("a tank of no number")
+        << "DefaultFuelSettings/tankSize" << QVariant("nan") << amounts;
+    QTest::newRow("stuttering at 0 Hz")
+        << "DefaultFuelSettings/emptyFuelStutterFrequency" << QVariant(0) << "1 bis 10";
+}
+
+// A race settings file and the stored defaults are held to the race settings dialog's bounds:
+// a lap limit of no laps or a time limit of no time would end the race as it starts.
+void TestRaceSettings::valuesOutsideTheDialogsBoundsAreRefused()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    QFETCH(QString, range);
+
+    const CRaceSettings saved = settingsWithEveryFieldSet();
+    const QString fileName = m_scope->filePath("bounds.rsf");
+    QVERIFY(saved.saveToFile(fileName));
+    saved.saveAsDefault();
+    const QString path = QStringLiteral("DefaultRaceSettings/") + key;
+    QSettings(fileName, QSettings::IniFormat).setValue(path, value);
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, TempovikSettings::organisationName(),
+        TempovikSettings::applicationName())
+        .setValue(path, value);
+
+    const QString name = key.section('/', -1);
+    if (!range.isEmpty()) {
+        for (int load = 0; load < 2; ++load) {
+            QTest::ignoreMessage(QtWarningMsg,
+                QRegularExpression(
+                    "^CRaceSettings: refused .* the value of " + name + " lies outside"));
+        }
+    }
+    CRaceSettings fromFile;
+    QString fileRefusal;
+    CRaceSettings fromStore;
+    QString storeRefusal;
+    QCOMPARE(fromFile.loadFromFile(fileName, &fileRefusal), range.isEmpty());
+    QCOMPARE(fromStore.loadDefault(&storeRefusal), range.isEmpty());
+    if (range.isEmpty()) {
+        QCOMPARE(fileRefusal, QString());
+        QCOMPARE(storeRefusal, QString());
+        QCOMPARE(streamBytes(fromFile), streamBytes(fromStore));
+        return;
+    }
+    QCOMPARE(fileRefusal,
+        QStringLiteral("Die Datei %1 enthält für %2 einen Wert außerhalb von %3. Sie wurde nicht "
+                       "geladen.")
+            .arg(QDir::toNativeSeparators(fileName), name, range));
+    QCOMPARE(storeRefusal,
+        QStringLiteral("Die gespeicherten Standard-Renneinstellungen enthalten für %1 einen Wert "
+                       "außerhalb von %2. Sie werden nicht verwendet.")
+            .arg(name, range));
+    QCOMPARE(streamBytes(fromFile), streamBytes(CRaceSettings()));
+    QCOMPARE(streamBytes(fromStore), streamBytes(CRaceSettings()));
 }
 
 void TestRaceSettings::jsonRoundTrip()

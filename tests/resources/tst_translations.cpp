@@ -46,6 +46,21 @@ void TestTranslations::englishTextsTranslate_data()
         << "CRaceSettings"
         << "Die Datei %1 enthält Daten, die keine Renneinstellungen sind. Sie wurde nicht geladen."
         << "The file %1 holds data that are not race settings. It was not loaded.";
+    QTest::newRow("race settings file beyond the bounds")
+        << "CRaceSettings"
+        << "Die Datei %1 enthält für %2 einen Wert außerhalb von %3 bis %4. Sie wurde nicht "
+           "geladen."
+        << "The file %1 holds a value for %2 outside %3 to %4. It was not loaded.";
+    QTest::newRow("refused default race settings")
+        << "CRaceSettings"
+        << "Die gespeicherten Standard-Renneinstellungen enthalten für %1 einen Wert außerhalb "
+           "von %2 bis %3. Sie werden nicht verwendet."
+        << "The stored default race settings hold a value for %1 outside %2 to %3. They are not "
+           "used.";
+    QTest::newRow("refused default race settings title")
+        << "CTempovikMainDialog"
+        << "Standard-Renneinstellungen nicht verwendet"
+        << "Default race settings not used";
     QTest::newRow("driver sheet header") << "CDriverList"
                                          << "Fahrer Name"
                                          << "Driver name";
@@ -89,6 +104,18 @@ void TestTranslations::englishTextsTranslate_data()
     QTest::newRow("participant limit") << "CTournament"
                                        << "Ein Wettkampf kann höchstens %1 Teilnehmer haben."
                                        << "A tournament can have at most %1 participants.";
+    QTest::newRow("heat limit") << "CTournament"
+                                << "Ein Wettkampf mit %1 Teilnehmern hat höchstens %2 Läufe."
+                                << "A tournament of %1 participants has at most %2 heats.";
+    QTest::newRow("refused stored tournament")
+        << "CTournament"
+        << "Der gespeicherte Wettkampf \"%1\" mit %2 Teilnehmern und %3 Läufen wird nicht "
+           "geladen."
+        << "The stored tournament \"%1\" of %2 participants and %3 heats is not loaded.";
+    QTest::newRow("heats beyond the plan in a file")
+        << "CTournament"
+        << "Die Datei %1 enthält einen Wettkampf mit %2 Läufen."
+        << "The file %1 holds a tournament of %2 heats.";
     QTest::newRow("heat overview lane header") << "CHeatOverviewWidget"
                                                << "Slot %1"
                                                << "Lane %1";

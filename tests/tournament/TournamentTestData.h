@@ -5,9 +5,26 @@
 #include "RecordFixtures.h"
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QMetaType>
 #include <QStringList>
 #include <QVector>
+
+// Keeps what the planners and parsers log about many heats or hostile entries out of the
+// test log.
+class CQuietMessages
+{
+public:
+    CQuietMessages() : previous(qInstallMessageHandler(discard)) { }
+    ~CQuietMessages() { qInstallMessageHandler(previous); }
+    CQuietMessages(const CQuietMessages &) = delete;
+    CQuietMessages &operator=(const CQuietMessages &) = delete;
+
+private:
+    static void discard(QtMsgType, const QMessageLogContext &, const QString &) { }
+    QtMessageHandler previous;
+};
 
 // Participants P1, P2, ... with the drivers 1, 2, ... of the same names and the cars 101,
 // 102, ... named "Car 1", "Car 2", ...
@@ -53,6 +70,20 @@ inline QString planText(const CTournament &tournament)
     for (int heat = 0; heat < tournament.getHeatCount(); ++heat)
         heats << heatText(tournament, *tournament.getHeat(heat));
     return heats.join(QStringLiteral(" | "));
+}
+
+// The tournament's file with that many heats, each a copy of its first heat (an empty heat
+// when it has none): once they outnumber CTournament::maxHeats, a file no plan makes.
+inline QByteArray fileWithHeats(const CTournament &tournament, int heats)
+{
+    QJsonObject object = tournament.toJson();
+    const QJsonValue heat = tournament.hasHeats() ? QJsonValue(tournament.getHeat(0)->toJson())
+                                                  : QJsonValue(QJsonObject());
+    QJsonArray heatArray;
+    for (int copy = 0; copy < heats; ++copy)
+        heatArray.append(heat);
+    object.insert(QStringLiteral("heatVector"), heatArray);
+    return QJsonDocument(object).toJson();
 }
 
 // What the race engine leaves in a member after a race.

@@ -473,6 +473,9 @@ void TestChampionshipOverview::refusesFilesThatCannotBeImported_data()
     QTest::newRow("beyond the participant limit")
         << crowded.toFileContent() << refused
         << "mit 1001 Teilnehmern. Ein Wettkampf kann höchstens 1000 Teilnehmer haben.";
+    QTest::newRow("more heats than any plan of its participants")
+        << fileWithHeats(finishedTournament("Cup", Summer, "Anna", "Ben"), 10) << refused
+        << "mit 10 Läufen. Ein Wettkampf mit 2 Teilnehmern hat höchstens 9 Läufe.";
     QTest::newRow("unreadable") << QByteArray() << refused << "konnte nicht gelesen werden";
 }
 

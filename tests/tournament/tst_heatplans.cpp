@@ -32,6 +32,7 @@ private slots:
     void raceMembersKnowTheirPlannedLanes();
     void nextHeatFillsLanesWithTodaysParticipants();
     void resetStartsBeforeTheFirstHeat();
+    void noPlanHasMoreHeatsThanTheBound();
 };
 
 void TestHeatPlans::plans_data()
@@ -277,6 +278,30 @@ void TestHeatPlans::resetStartsBeforeTheFirstHeat()
     tournament.resetHeats();
     QCOMPARE(tournament.getCurrentHeatIndex(), -1);
     QCOMPARE(tournament.getHeatCount(), 3);
+}
+
+// Tournaments read with more heats are refused: every plan must stay within the bound, on
+// any raceway, or the program would refuse what it made itself.
+void TestHeatPlans::noPlanHasMoreHeatsThanTheBound()
+{
+    CQuietMessages quiet;
+    QList<int> participantCounts { CTournament::MaxParticipants };
+    for (int participants = 0; participants <= 17; ++participants)
+        participantCounts << participants;
+    for (int participants : participantCounts) {
+        int most = 0;
+        for (int lanes = 1; lanes <= CTournamentHeat::MaxLanes; ++lanes) {
+            for (int mode : { Rotation, GroupRotation, Sprint }) {
+                CTournament tournament = tournamentOf(participants, lanes, mode);
+                tournament.resetHeats();
+                most = std::max(most, tournament.getHeatCount());
+            }
+        }
+        QVERIFY2(most <= CTournament::maxHeats(participants),
+            qPrintable(QStringLiteral("%1 participants: %2 heats").arg(participants).arg(most)));
+    }
+    // Group rotation of nine on eight lanes reaches it.
+    QCOMPARE(CTournament::maxHeats(9), 16);
 }
 
 TEMPOVIK_TEST(TestHeatPlans)

@@ -56,6 +56,8 @@ private slots:
     void copiesOwnTheirRaces();
     void indexesOutsideTheListsGiveDefaults();
     void resetKeepsNameAndSettings();
+    void sizesBeyondTheLimitsAreRefused_data();
+    void sizesBeyondTheLimitsAreRefused();
 };
 
 void TestTournament::newTournamentIsNotStored()
@@ -312,6 +314,58 @@ void TestTournament::resetKeepsNameAndSettings()
     QCOMPARE(tournament.getChampionshipId(), -1);
     QCOMPARE(tournament.getTournamentStatus(), CTournament::New);
     QVERIFY(tournament.getStartDateAndTime().isNull());
+}
+
+void TestTournament::sizesBeyondTheLimitsAreRefused_data()
+{
+    QTest::addColumn<int>("participants");
+    QTest::addColumn<int>("heats");
+    // What a refused file is told to hold, and the limit it goes beyond; empty when taken.
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("limit");
+
+    QTest::newRow("no participants, a rotation on eight lanes") << 0 << 8 << QString() << QString();
+    QTest::newRow("no participants, one heat more")
+        << 0 << 9 << "mit 9 Läufen"
+        << "Ein Wettkampf mit 0 Teilnehmern hat höchstens 8 Läufe.";
+    QTest::newRow("nine, group rotation on eight lanes") << 9 << 16 << QString() << QString();
+    QTest::newRow("nine, one heat more")
+        << 9 << 17 << "mit 17 Läufen"
+        << "Ein Wettkampf mit 9 Teilnehmern hat höchstens 16 Läufe.";
+    QTest::newRow("the participant limit") << 1000 << 1007 << QString() << QString();
+    QTest::newRow("beyond the participant limit")
+        << 1001 << 0 << "mit 1001 Teilnehmern"
+        << "Ein Wettkampf kann höchstens 1000 Teilnehmer haben.";
+}
+
+void TestTournament::sizesBeyondTheLimitsAreRefused()
+{
+    QFETCH(int, participants);
+    QFETCH(int, heats);
+    QFETCH(QString, held);
+    QFETCH(QString, limit);
+
+    // Placeholders in a name stay as they are.
+    const QString stored
+        = CTournament::refusalOfStored(QStringLiteral("Cup %2"), participants, heats);
+    QCOMPARE(stored,
+        limit.isEmpty() ? QString()
+                        : QStringLiteral("Der gespeicherte Wettkampf \"Cup %2\" mit ")
+                + QString::number(participants) + QStringLiteral(" Teilnehmern und ")
+                + QString::number(heats) + QStringLiteral(" Läufen wird nicht geladen. ") + limit);
+
+    QJsonArray drivers;
+    for (int participant = 0; participant < participants; ++participant)
+        drivers.append(QJsonObject());
+    QJsonArray heatArray;
+    for (int heat = 0; heat < heats; ++heat)
+        heatArray.append(QJsonObject());
+    const QString file = CTournament::refusalOfFile(QStringLiteral("cup%1.tournament"),
+        { { "tournamentDriverList", drivers }, { "heatVector", heatArray } });
+    QCOMPARE(file,
+        limit.isEmpty() ? QString()
+                        : QStringLiteral("Die Datei cup%1.tournament enthält einen Wettkampf ")
+                + held + QStringLiteral(". ") + limit);
 }
 
 TEMPOVIK_TEST(TestTournament)

@@ -167,20 +167,6 @@ void useTournament(CTournament tournament)
         championship.getStandingsCount() <= copy.getDriverCount() + tournament.getDriverCount());
 }
 
-// Keeps the parsers' warnings about hostile entries out of the test log.
-class CQuietMessages
-{
-public:
-    CQuietMessages() : previous(qInstallMessageHandler(discard)) { }
-    ~CQuietMessages() { qInstallMessageHandler(previous); }
-    CQuietMessages(const CQuietMessages &) = delete;
-    CQuietMessages &operator=(const CQuietMessages &) = delete;
-
-private:
-    static void discard(QtMsgType, const QMessageLogContext &, const QString &) { }
-    QtMessageHandler previous;
-};
-
 } // namespace
 
 // Tournament files damaged in many seeded ways are read, run, ranked and planned without any

@@ -72,6 +72,8 @@ private slots:
     void damagedLaneColumnsLeaveLanesEmpty_data();
     void damagedLaneColumnsLeaveLanesEmpty();
     void readsStoredOddities();
+    void rowsBeyondTheLimitsAreRefusedUnread_data();
+    void rowsBeyondTheLimitsAreRefusedUnread();
     void storeAfterAHeat_data();
     void storeAfterAHeat();
     void failedWriteKeepsThePreviousRows_data();
@@ -88,6 +90,7 @@ private:
     std::unique_ptr<CStoredParts> parts;
     std::unique_ptr<CDatabaseFixture> file;
     int notices = 0;
+    QStringList refusals;
 };
 
 void TestTournamentList::init()
@@ -96,6 +99,8 @@ void TestTournamentList::init()
     list = std::make_unique<CTournamentList>();
     notices = 0;
     list->setMissingCarNotice([this]() { ++notices; });
+    refusals.clear();
+    list->setRefusalNotice([this](const QString &text) { refusals << text; });
     QVERIFY(storeSampleDriversAndCar());
     parts = std::make_unique<CStoredParts>();
     file = std::make_unique<CDatabaseFixture>(QStringLiteral("tempovik.db"));
@@ -345,6 +350,54 @@ void TestTournamentList::readsStoredOddities()
     QVERIFY(!second.getStartDateAndTime().isValid());
     QCOMPARE(second.getCurrentHeatIndex(), -1);
     QCOMPARE(second.getSettings().getPointDistribution(), QString());
+}
+
+void TestTournamentList::rowsBeyondTheLimitsAreRefusedUnread_data()
+{
+    QTest::addColumn<int>("heats");
+    QTest::addColumn<int>("drivers");
+    QTest::addColumn<QString>("refusal");
+
+    const QString notLoaded
+        = QStringLiteral("Der gespeicherte Wettkampf \"Zu viele\" mit %1 Teilnehmern und %2 "
+                         "Läufen wird nicht geladen. ");
+    QTest::newRow("as many heats as a plan of two can have") << 9 << 2 << QString();
+    QTest::newRow("one heat more")
+        << 10 << 2
+        << notLoaded.arg(2).arg(10) + "Ein Wettkampf mit 2 Teilnehmern hat höchstens 9 Läufe.";
+    QTest::newRow("beyond the participant limit")
+        << 2 << 1001
+        << notLoaded.arg(1001).arg(2) + "Ein Wettkampf kann höchstens 1000 Teilnehmer haben.";
+}
+
+// A stored tournament of more heats than any plan of its participants has is refused before
+// a heat is read: read whole, a row of millions of heats took gigabytes at every start.
+void TestTournamentList::rowsBeyondTheLimitsAreRefusedUnread()
+{
+    QFETCH(int, heats);
+    QFETCH(int, drivers);
+    QFETCH(QString, refusal);
+
+    const CTournament tournament = parts->tournament(QStringLiteral("Zu viele"));
+    QCOMPARE(tournament.getHeatCount(), 2);
+    QCOMPARE(list->addTournament(tournament, true), 1);
+    const QString copies = QStringLiteral(
+        "WITH RECURSIVE copies(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM copies WHERE n < %1) "
+        "INSERT INTO %2 (%3) SELECT %3 FROM copies, %2 WHERE %2.id = 1 AND n <= %1");
+    QVERIFY(file->execute(copies.arg(heats - 2).arg("tournamentHeats",
+        "tournamentId, raceId, raceObject, heatParticipants, heatParticipantsDriver, "
+        "heatParticipantsCar")));
+    QVERIFY(file->execute(
+        copies.arg(drivers - 2).arg("tournamentParticipants", "tournamentId, driverId, carId")));
+
+    const CTournament loaded = list->loadTemporaryTournament();
+    QCOMPARE(refusals, refusal.isEmpty() ? QStringList() : QStringList { refusal });
+    if (refusal.isEmpty()) {
+        QCOMPARE(loaded.getHeatCount(), heats);
+        QCOMPARE(loaded.getDriverCount(), drivers);
+    } else {
+        QCOMPARE(loaded.toJson(), CTournament().toJson());
+    }
 }
 
 void TestTournamentList::storeAfterAHeat_data()

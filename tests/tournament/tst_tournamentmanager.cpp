@@ -472,6 +472,9 @@ void TestTournamentManager::badFilesLeaveTheTournament_data()
     QTest::newRow("beyond the participant limit")
         << tournamentOf(CTournament::MaxParticipants + 1, Lanes).toFileContent()
         << "mit 1001 Teilnehmern. Ein Wettkampf kann höchstens 1000 Teilnehmer haben.";
+    QTest::newRow("more heats than any plan of its participants")
+        << fileWithHeats(tournamentOf(3, Lanes), 11)
+        << "mit 11 Läufen. Ein Wettkampf mit 3 Teilnehmern hat höchstens 10 Läufe.";
     QTest::newRow("too large") << QByteArray("{\"heatVector\": []")
             + QByteArray(64 * 1024 * 1024, ' ')
             + "}" << noTournament;
