@@ -507,9 +507,9 @@ void TestSensorEvents::emptyLanesAreNotAwaited_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("ends");
 
-    // Four lanes, two with a participant. The race screen puts the default driver with the
-    // default car on the other lanes, the engine does so for a heat's unplanned lanes. Every
-    // lane that drives starts at 1 s; steps as take() reads them.
+    // Four lanes, those of `participants` with a participant. The race screen puts the default
+    // driver with the default car on the other lanes, the engine does so for a heat's unplanned
+    // lanes. Every lane that drives starts at 1 s; steps as take() reads them.
     const auto endType = [](int type, bool allLanes) {
         CRaceSettings settings = H::lapLimit(2);
         settings.setEndType(type);
@@ -549,6 +549,17 @@ void TestSensorEvents::emptyLanesAreNotAwaited_data()
     // Without any participant there is no telling which lanes are driven: all are awaited.
     QTest::newRow("nobody chosen: every lane is awaited")
         << lapLimitOnAllLanes << false << QList<int> {} << twoLaps << QStringList {};
+    // A guest who was not entered drives lane 1 with the default pair: once the lane has
+    // counted a pass it is awaited like any other.
+    const QList<int> firstOnly { 0 };
+    QTest::newRow("time limit: a guest's final lap is awaited")
+        << timeLimit << false << firstOnly
+        << QStringList { "0 4000", "1 5000", "0 7000", "time up", "0 10000", "1 11000" }
+        << completed;
+    QTest::newRow("lap limit on all lanes: a guest's laps are awaited")
+        << lapLimitOnAllLanes << false << firstOnly << twoLaps << completed;
+    QTest::newRow("training by laps: a guest's laps are awaited")
+        << training << false << firstOnly << twoLaps << QStringList { "progress 1" };
 }
 
 void TestSensorEvents::emptyLanesAreNotAwaited()
@@ -588,10 +599,14 @@ void TestSensorEvents::emptyLanesAreNotAwaited()
     }
     harness.sensorSet(lapSensors(driven), 1000);
 
-    for (const QString &step : qAsConst(steps))
-        QVERIFY(take(harness, step));
+    // The phase ends with the last step, not before it.
     const QRegularExpression end(
         QStringLiteral("^(RaceStopped|RaceCancelled|tournamentRaceFinished|progress)"));
+    for (const QString &step : steps.mid(0, steps.size() - 1)) {
+        QVERIFY(take(harness, step));
+        QCOMPARE(recorder.take().filter(end), QStringList());
+    }
+    QVERIFY(take(harness, steps.constLast()));
     QCOMPARE(recorder.take().filter(end), ends);
 }
 
