@@ -39,11 +39,12 @@ bool CEndCondition::hasParticipant(int lane) const
     return member && !member->isEmptyLane();
 }
 
-// A race without any participant is driven with the default driver and car on every lane:
-// nothing tells the driven lanes from the others then.
+// A guest who was not entered drives with the default driver and car: once the lane has
+// counted a pass it is raced like any other. A race without any participant is driven with the
+// default pair on every lane: nothing tells the driven lanes from the others then.
 bool CEndCondition::isAwaited(int lane) const
 {
-    if (hasParticipant(lane))
+    if (hasParticipant(lane) || m_lanes->at(lane)->hasStartedALap())
         return true;
     for (int other = 0; other < numberOfLanes(); ++other) {
         if (hasParticipant(other))

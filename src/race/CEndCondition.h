@@ -43,8 +43,8 @@ protected:
     // Laps driven less penalty laps.
     int lapCount(int lane) const;
     QList<int> lapCounts() const;
-    // Whether the end waits for the lane: a lane without a participant is not waited for,
-    // unless no lane has one.
+    // Whether the end waits for the lane: a lane without a participant is not waited for
+    // while nobody has driven on it in this phase, unless no lane has a participant.
     bool isAwaited(int lane) const;
     // Of the awaited lanes; also true without lanes.
     bool allLanesReached(int lapLimit) const;

@@ -446,8 +446,7 @@ void CRaceLogic::vFinishRace()
     if (!raceRunning)
         return;
     raceRunning = false;
-    for (int lane = 0; lane < raceMemberLogics.size(); ++lane)
-        vUpdateRaceMember(lane, Refresh);
+    emitEveryLane();
     if (recordedRace && race)
         storeRace(recordedRaceName);
     recordedRace = false;
@@ -1083,6 +1082,18 @@ void CRaceLogic::vUpdateRaceMember(int lane, int updateType)
     shownStates[lane] = { true, member.getLapCount(), event.getPosition(), event.getStatus(),
         event.getFuelLevel(), raceRunning };
     emit RaceEventHappened(event);
+}
+
+void CRaceLogic::emitLaneStates()
+{
+    if (raceRunning)
+        emitEveryLane();
+}
+
+void CRaceLogic::emitEveryLane()
+{
+    for (int lane = 0; lane < raceMemberLogics.size(); ++lane)
+        vUpdateRaceMember(lane, Refresh);
 }
 
 bool CRaceLogic::laneShowsOldState(int lane) const

@@ -123,6 +123,9 @@ public slots:
     void trackPowerToggle(int lane);
     void adaptToRaceway();
     void handleRaceManagementCommand(const CRaceManagementCommand &command);
+    // Every lane's race event as the lane stands, while a race runs: a display that joins
+    // mid-race would otherwise show a lane only once something of it changes.
+    void emitLaneStates();
 
 signals:
     void UpdateLights(int lightState);
@@ -183,6 +186,7 @@ private:
     void enterPhase(Phase phase);
     void preparePhase(Phase phase);
     void vStartPhase();
+    void emitEveryLane();
     void phaseFinished(const QString &text);
     void vRaceCompleted();
     void vRaceAborted();

@@ -70,6 +70,9 @@ public:
 
     // Announces the lane only when the status changes.
     void setStatus(int status);
+    // Whether a pass of the start sensor has counted since the last reset: the lane is driven
+    // in this phase, whoever drives it.
+    bool hasStartedALap() const { return m_fields.lastStartTick != 0; }
     void setDontCountNextLap();
     void addLapPenalty(int laps);
     void setPitPenaltyTime(int milliseconds);

@@ -61,6 +61,9 @@ public:
         // One voice per lane display.
         std::function<std::unique_ptr<Vocalis>()> laneVoice;
         std::unique_ptr<CKeepAwake> keepAwake;
+        // Where on the screen the race screen's windows may go, in global coordinates; without
+        // it, the available area of the screen the window is on.
+        std::function<QRect()> screenArea;
     };
 
     // None of the three is owned; they must outlive the window.
@@ -259,6 +262,8 @@ private:
         bool showStandings);
     // What every race start does: the race runs, nothing may change it, the display stays on.
     void applyStartedState();
+    // Beside the lane displays, covering none of them where the screen has room.
+    void placeSimulator();
     void showAdditionalInfo();
 
     CTempovikPortSimulator *simulator = nullptr;

@@ -10,9 +10,11 @@
 #include "CRaceSettings.h"
 #include "CTempovikPortSimulator.h"
 #include "CTempovikRaceMembersDialog.h"
+#include "CTrackDisplay.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QScreen>
 #include <QVBoxLayout>
 
 void CTempovikMainDialog::quickRaceTrigger()
@@ -74,11 +76,29 @@ void CTempovikMainDialog::applyStartedState()
         showAdditionalInfo();
     }
     if (simulatorModeAction->isChecked()) {
-        const QRect lanes = displayColumn->geometry();
-        simulator->placeBeside(QRect(mapToGlobal(lanes.topLeft()), lanes.size()));
+        placeSimulator();
         simulator->startSimulation();
     }
     outputs.keepAwake->setDisplayRequired(true);
+}
+
+void CTempovikMainDialog::placeSimulator()
+{
+    // What a display shows: its fields, not the width its row may give it.
+    const auto shownOnScreen = [](const QWidget *widget, const QRect &contents) {
+        return QRect(widget->mapToGlobal(contents.topLeft()), contents.size());
+    };
+    QList<QRect> lapCounters;
+    QList<QRect> otherContents { shownOnScreen(infoFrame, infoFrame->rect()) };
+    for (const CTrackDisplay *display : qAsConst(trackDisplays)) {
+        if (display->isHidden())
+            continue;
+        (display->getDisplayKind() == CTrackDisplay::LaneDisplay ? lapCounters : otherContents)
+            << shownOnScreen(display, display->childrenRect());
+    }
+    const QRect screenArea
+        = outputs.screenArea ? outputs.screenArea() : screen()->availableGeometry();
+    simulator->placeBeside(lapCounters, otherContents, screenArea);
 }
 
 void CTempovikMainDialog::vSetUiRaceStarted()

@@ -3,11 +3,12 @@
 #include "CDriveThroughEvent.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -45,18 +46,36 @@ const RowDescription Rows[] = {
 
 constexpr int ChaosKeySensor = 9;
 
+// Pixels of screen between the window and the lap counters it goes beside.
+constexpr int PlacementGap = 8;
+
+int coveredArea(const QRect &window, const QList<QRect> &contents)
+{
+    int area = 0;
+    for (const QRect &content : contents) {
+        const QRect covered = window & content;
+        area += covered.width() * covered.height();
+    }
+    return area;
+}
+
 } // namespace
 
 CTempovikPortSimulator::CTempovikPortSimulator(QWidget *parent)
     : QDialog(parent), m_sensorState(CDriveThroughEvent::NumberOfSensors)
 {
+    // Return, Space and Escape steer the race on the race screen, also right after a click here.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     auto *layout = new QVBoxLayout(this);
+    // The window takes the size its shown buttons ask for: left to the window system, a first
+    // opening keeps to two thirds of the screen and cuts the captions of a wide raceway.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     for (Row row : { LapRow, Sector2Row, Sector3Row, EndRow, RefuelRow, RefuelEndRow })
         addRow(layout, row);
-    m_chaosButton = new QPushButton(tr("Chaostaste"), this);
+    m_chaosButton = addButton(tr("Chaostaste"));
     connect(
         m_chaosButton, &QPushButton::pressed, this, &CTempovikPortSimulator::chaosButtonPressed);
-    connect(m_chaosButton, &QPushButton::released, this, &CTempovikPortSimulator::slotReleased);
     layout->addWidget(m_chaosButton);
     setWindowTitle(tr("Simulator"));
 }
@@ -66,22 +85,40 @@ void CTempovikPortSimulator::addRow(QVBoxLayout *layout, Row row)
     const RowDescription &description = Rows[row];
     auto *laneRow = new QHBoxLayout;
     for (int lane = 1; lane <= MaximumLanes; ++lane) {
-        auto *button = new QPushButton(tr(description.lanePrefix) + QString::number(lane), this);
+        QPushButton *button = addButton(tr(description.lanePrefix) + QString::number(lane));
         // Connected by name: the slot names carry the lane number.
         const QByteArray slot = QByteArray::number(QSLOT_CODE)
             + QString::fromLatin1(description.laneSlot).arg(lane).toLatin1();
         connect(button, SIGNAL(pressed()), this, slot.constData());
-        connect(button, &QPushButton::released, this, &CTempovikPortSimulator::slotReleased);
         laneRow->addWidget(button);
         m_laneButtons[row][lane - 1] = button;
     }
     layout->addLayout(laneRow);
 
-    auto *all = new QPushButton(tr(description.allText), this);
+    QPushButton *all = addButton(tr(description.allText));
     connect(all, SIGNAL(pressed()), this, description.allSlot);
-    connect(all, &QPushButton::released, this, &CTempovikPortSimulator::slotReleased);
     layout->addWidget(all);
     m_allButtons[row] = all;
+}
+
+// A button with the keyboard focus would take Return and Space for a press.
+QPushButton *CTempovikPortSimulator::addButton(const QString &text)
+{
+    auto *button = new QPushButton(text, this);
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QPushButton::released, this, &CTempovikPortSimulator::slotReleased);
+    return button;
+}
+
+// Where a window manager gives the window the keyboard all the same.
+void CTempovikPortSimulator::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool raceKey = key == Qt::Key_Return || key == Qt::Key_Space || key == Qt::Key_Escape;
+    if (raceKey && parentWidget())
+        QCoreApplication::sendEvent(parentWidget(), event);
+    else
+        QDialog::keyPressEvent(event);
 }
 
 void CTempovikPortSimulator::startSimulation()
@@ -90,26 +127,49 @@ void CTempovikPortSimulator::startSimulation()
     show();
 }
 
-void CTempovikPortSimulator::placeBeside(const QRect &area)
+void CTempovikPortSimulator::placeBeside(
+    const QList<QRect> &lapCounters, const QList<QRect> &otherContents, const QRect &screen)
 {
-    const QScreen *screen = QGuiApplication::screenAt(area.center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    adjustSize();
-    move(besideArea(area, frameGeometry().size(), screen->availableGeometry()));
+    // Takes the size of the buttons the raceway shows now.
+    layout()->activate();
+    // The frame around the window is known once the window is made.
+    create();
+    move(placement(frameGeometry().size(), lapCounters, otherContents, screen));
 }
 
-QPoint CTempovikPortSimulator::besideArea(const QRect &area, const QSize &size, const QRect &screen)
+QPoint CTempovikPortSimulator::placement(const QSize &size, const QList<QRect> &lapCounters,
+    const QList<QRect> &otherContents, const QRect &screen)
 {
-    constexpr int gap = 8;
-    int x = area.right() + 1 + gap;
-    if (x + size.width() - 1 > screen.right()) {
-        x = area.left() - gap - size.width();
-        if (x < screen.left())
-            x = screen.right() + 1 - size.width();
+    QRect lanes;
+    for (const QRect &counter : lapCounters)
+        lanes |= counter;
+    const int right = screen.right() + 1 - size.width();
+    const int bottom = screen.bottom() + 1 - size.height();
+    // A window bigger than the screen keeps its top left corner on it.
+    const auto windowAt = [&](int x, int y) {
+        return QRect(QPoint(qBound(screen.left(), x, right), qBound(screen.top(), y, bottom)), size);
+    };
+    QList<QRect> windows;
+    if (!lanes.isNull()) {
+        const int belowLanes = lanes.bottom() + 1 + PlacementGap;
+        windows << windowAt(lanes.right() + 1 + PlacementGap, lanes.top())
+                << windowAt(lanes.left() - PlacementGap - size.width(), lanes.top())
+                << windowAt(right, belowLanes) << windowAt(screen.left(), belowLanes);
     }
-    const int y = qMax(screen.top(), qMin(area.top(), screen.bottom() + 1 - size.height()));
-    return QPoint(x, y);
+    windows << windowAt(right, bottom) << windowAt(screen.left(), bottom)
+            << windowAt(right, screen.top()) << windowAt(screen.left(), screen.top());
+
+    const QList<QRect> raceScreen = lapCounters + otherContents;
+    for (const QRect &window : qAsConst(windows)) {
+        if (coveredArea(window, raceScreen) == 0)
+            return window.topLeft();
+    }
+    // The first that covers least of the lap counters: none, where one can.
+    return std::min_element(windows.cbegin(), windows.cend(),
+        [&lapCounters](const QRect &one, const QRect &other) {
+            return coveredArea(one, lapCounters) < coveredArea(other, lapCounters);
+        })
+        ->topLeft();
 }
 
 bool CTempovikPortSimulator::stopSimulation()

@@ -16,7 +16,8 @@ class QVBoxLayout;
 // Buttons that stand for the sensors of a raceway, so that a race runs without track
 // hardware. A press posts the button's sensors to the receiver, stamped with the time since
 // the simulation started; the release posts an empty set. Only the buttons the raceway can use
-// are shown.
+// are shown. The keyboard stays with the race screen, its parent: the window takes no focus,
+// and the race screen's keys that reach it anyway are handed on.
 class CTempovikPortSimulator : public QDialog
 {
     Q_OBJECT
@@ -26,11 +27,17 @@ public:
 
     // Time stamps count from 0 again; the window shows without blocking.
     void startSimulation();
-    // Moves the window next to `area` (global coordinates), so it covers none of it.
-    void placeBeside(const QRect &area);
-    // Where a window of `size` goes beside `area` on `screen`: right of it where there is
-    // room, else left of it, else at the screen's right edge; level with the area's top.
-    static QPoint besideArea(const QRect &area, const QSize &size, const QRect &screen);
+    // Moves the window onto `screen` where it covers no lap counter, as placement chooses;
+    // all in global coordinates.
+    void placeBeside(
+        const QList<QRect> &lapCounters, const QList<QRect> &otherContents, const QRect &screen);
+    // Where on `screen` a window of `size` goes: right of the lap counters, else left of them,
+    // else below them at the screen's right or left edge, else in a corner of the screen, level
+    // with the counters' top beside them. The first spot that covers nothing of the race screen
+    // is taken, else the first that covers no lap counter, else the one that covers least of
+    // them.
+    static QPoint placement(const QSize &size, const QList<QRect> &lapCounters,
+        const QList<QRect> &otherContents, const QRect &screen);
     // Hides the window and says whether it closed; everything else stays.
     bool stopSimulation();
     // Not owned; without a receiver presses post nothing.
@@ -97,6 +104,9 @@ public slots:
     void allEndSensorsPressed();
     void chaosButtonPressed();
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     // The sensor groups, each with one button per lane and one for all lanes.
     enum Row
@@ -113,6 +123,7 @@ private:
     using LaneButtons = std::array<QPushButton *, MaximumLanes>;
 
     void addRow(QVBoxLayout *layout, Row row);
+    QPushButton *addButton(const QString &text);
     void pressLane(Row row, int lane);
     void pressRow(Row row);
     // Replaces the sensor state by the given bits and posts it.

@@ -29,6 +29,7 @@
 #include "ControllerFixture.h"
 #include "DamagedDatabases.h"
 #include "LogCapture.h"
+#include "RecordFixtures.h"
 #include "Screenshot.h"
 #include "SignalWait.h"
 #include "TestRegistry.h"
@@ -87,12 +88,17 @@ private:
     qint64 now = 0;
 };
 
-QString lapsShown(const CTempovikMain &controller, int lane)
+QString laneLabel(const CTempovikMain &controller, int lane, const QString &label)
 {
     // Lanes stand in every second column, with the captions between them.
     const QList<CTrackDisplay *> displays
         = controller.getMainWindow()->findChildren<CTrackDisplay *>();
-    return displays.value(2 * lane)->findChild<CRichLabel *>(QStringLiteral("lapsLabel"))->text();
+    return displays.value(2 * lane)->findChild<CRichLabel *>(label)->text();
+}
+
+QString lapsShown(const CTempovikMain &controller, int lane)
+{
+    return laneLabel(controller, lane, QStringLiteral("lapsLabel"));
 }
 
 // A whole number as a hostile race PC might send it: often one of the edges, else any.
@@ -461,6 +467,7 @@ private slots:
     void racesRunFromTheSimulator_data();
     void racesRunFromTheSimulator();
     void displayClientMirrorsTheRace();
+    void displayJoiningMidRaceShowsEveryLane();
     void displayClientSurvivesRandomRaceEvents_data();
     void displayClientSurvivesRandomRaceEvents();
     void summaryShowsTheRaceJustDriven();
@@ -549,6 +556,51 @@ void TestControllerRaces::displayClientMirrorsTheRace()
     QMessageBox *box = display->getShutdownCountdown()->getShutdownBox();
     QTRY_VERIFY(box->isVisible());
     box->reject();
+}
+
+// Lanes that change no more, a finished leader and a parked car, show on a display that
+// joins after their last lap as well.
+void TestControllerRaces::displayJoiningMidRaceShowsEveryLane()
+{
+    ControllerFixture fixture(CFakeParallelPort::Port::Missing);
+    ControllerFixture::makeCurrentRaceway(CRaceLogicHarness::lapRaceway(4));
+    const std::unique_ptr<CTempovikMain> racePc = fixture.start();
+    CRace *race = racePc->getRace();
+    CRaceSettings settings = CRaceLogicHarness::lapLimit(3);
+    settings.setAllMaxRounds(true);
+    settings.setMaxRoundsStopCounting(true);
+    race->setRaceSettings(settings);
+    race->clearRaceMembers();
+    const QStringList drivers { "Anna", "Ben", "Carla", "Dirk" };
+    for (int lane = 0; lane < drivers.size(); ++lane)
+        race->addRaceMember(storedDriver(lane + 1, drivers.at(lane)), storedCar(lane + 1, "Audi"));
+    emit racePc->getMainWindow()->raceStartQuickRace(race);
+    RaceScreenHand hand(*racePc);
+    hand.pass(QStringLiteral("Alle Slots"), 1000);
+    for (const qint64 at : { 3000, 5000, 7000 })
+        hand.pass(QStringLiteral("Slot &3"), at);
+    // Lane 3 is finished; the others complete their first lap together.
+    hand.pass(QStringLiteral("Alle Slots"), 8000);
+
+    CTempovikNetworkServer *server = racePc->getNetworkServer();
+    QSignalSpy connected(server, &CTempovikNetworkServer::clientConnected);
+    const std::unique_ptr<CTempovikMain> display = fixture.start(
+        { "--connect", QStringLiteral("127.0.0.1:%1").arg(server->serverPort()) });
+    QVERIFY(waitForSignals(connected));
+    hand.pass(QStringLiteral("Slot &1"), 11000);
+    hand.pass(QStringLiteral("Slot &2"), 11500);
+
+    const auto shown = [](const CTempovikMain &screen) {
+        QStringList lanes;
+        for (int lane = 0; lane < 4; ++lane)
+            lanes << lapsShown(screen, lane) + ' ' + laneLabel(screen, lane, "driverLabel");
+        return lanes;
+    };
+    const QStringList expected { "002 Anna", "002 Ben", "003 Carla", "001 Dirk" };
+    QCOMPARE(shown(*racePc), expected);
+    QTRY_COMPARE(shown(*display), expected);
+    QVERIFY(racePc->getRaceLogic()->isRaceRunning());
+    saveScreenshot(*display->getMainWindow(), "controller_display_joined_mid_race");
 }
 
 void TestControllerRaces::displayClientSurvivesRandomRaceEvents_data()

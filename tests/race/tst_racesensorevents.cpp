@@ -160,6 +160,11 @@ void TestSensorEvents::lapLimitRace()
     QCOMPARE(set({ 1 }, 5500), QStringList { lane(1, 1, 1, "4.500", "4.500", "4.500", 2, 4) });
     QCOMPARE(set({ 0 }, 8800), QStringList { lane(0, 2, 2, "3.800", "3.800", "3.900", 1, 4) });
     QCOMPARE(set({ 1 }, 10000), QStringList { lane(1, 1, 2, "4.500", "4.500", "4.500", 2, 4) });
+    // A display that joins now is sent every lane as it stands.
+    harness.logic().emitLaneStates();
+    QCOMPARE(recorder.take(),
+        (QStringList { lane(0, 0, 2, "3.800", "3.800", "3.900", 1, 4),
+            lane(1, 0, 2, "4.500", "4.500", "4.500", 2, 4) }));
     // The third lap of lane 0 ends the race: every lane finished, the winner marked, one race
     // end, and a last event of each lane with the race stopped.
     QCOMPARE(set({ 0 }, 12900),
@@ -170,8 +175,10 @@ void TestSensorEvents::lapLimitRace()
             "info Die meisten Runden gefahren hat ---.", "raceEnd", "lights 7",
             lane(0, 0, 3, "4.100", "3.800", "3.966", 1, 7) + " stopped",
             lane(1, 0, 2, "4.500", "4.500", "4.500", 2, 6) + " stopped", "RaceStopped 7,6" }));
-    // No more laps once the race is over.
+    // No more laps once the race is over, and the screens keep the last lane events they had.
     QCOMPARE(set({ 1 }, 14500), QStringList {});
+    harness.logic().emitLaneStates();
+    QCOMPARE(recorder.take(), QStringList {});
     const CRace &race = harness.race();
     QCOMPARE(race.getRaceMember(1).getLapCount(), 2);
     // Each lap keeps the race time at its end.
@@ -507,9 +514,9 @@ void TestSensorEvents::emptyLanesAreNotAwaited_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("ends");
 
-    // Four lanes, two with a participant. The race screen puts the default driver with the
-    // default car on the other lanes, the engine does so for a heat's unplanned lanes. Every
-    // lane that drives starts at 1 s; steps as take() reads them.
+    // Four lanes, those of `participants` with a participant. The race screen puts the default
+    // driver with the default car on the other lanes, the engine does so for a heat's unplanned
+    // lanes. Every lane that drives starts at 1 s; steps as take() reads them.
     const auto endType = [](int type, bool allLanes) {
         CRaceSettings settings = H::lapLimit(2);
         settings.setEndType(type);
@@ -549,6 +556,17 @@ void TestSensorEvents::emptyLanesAreNotAwaited_data()
     // Without any participant there is no telling which lanes are driven: all are awaited.
     QTest::newRow("nobody chosen: every lane is awaited")
         << lapLimitOnAllLanes << false << QList<int> {} << twoLaps << QStringList {};
+    // A guest who was not entered drives lane 1 with the default pair: once the lane has
+    // counted a pass it is awaited like any other.
+    const QList<int> firstOnly { 0 };
+    QTest::newRow("time limit: a guest's final lap is awaited")
+        << timeLimit << false << firstOnly
+        << QStringList { "0 4000", "1 5000", "0 7000", "time up", "0 10000", "1 11000" }
+        << completed;
+    QTest::newRow("lap limit on all lanes: a guest's laps are awaited")
+        << lapLimitOnAllLanes << false << firstOnly << twoLaps << completed;
+    QTest::newRow("training by laps: a guest's laps are awaited")
+        << training << false << firstOnly << twoLaps << QStringList { "progress 1" };
 }
 
 void TestSensorEvents::emptyLanesAreNotAwaited()
@@ -588,10 +606,14 @@ void TestSensorEvents::emptyLanesAreNotAwaited()
     }
     harness.sensorSet(lapSensors(driven), 1000);
 
-    for (const QString &step : qAsConst(steps))
-        QVERIFY(take(harness, step));
+    // The phase ends with the last step, not before it.
     const QRegularExpression end(
         QStringLiteral("^(RaceStopped|RaceCancelled|tournamentRaceFinished|progress)"));
+    for (const QString &step : steps.mid(0, steps.size() - 1)) {
+        QVERIFY(take(harness, step));
+        QCOMPARE(recorder.take().filter(end), QStringList());
+    }
+    QVERIFY(take(harness, steps.constLast()));
     QCOMPARE(recorder.take().filter(end), ends);
 }
 

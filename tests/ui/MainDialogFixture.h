@@ -10,9 +10,12 @@
 #include "FakeSound.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QList>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRect>
+#include <QScreen>
 #include <QStringList>
 
 #include <functional>
@@ -64,6 +67,7 @@ public:
         outputs.clips = &sound.clips;
         outputs.laneVoice = [this] { return std::make_unique<CRecordingVocalis>(&voices); };
         outputs.keepAwake = std::make_unique<CRecordingKeepAwake>(&keepAwake);
+        outputs.screenArea = [this] { return screenArea; };
         window = std::make_unique<CTempovikMainDialog>(
             &settings, &currentRaceSettings, &harness.race(), std::move(outputs));
         sound.takeLog();
@@ -158,5 +162,7 @@ public:
     QStringList keepAwake;
     CProgramSettings settings;
     CRaceSettings currentRaceSettings;
+    // The screen the window stands for; the test platform's own unless a test sets another.
+    QRect screenArea = QGuiApplication::primaryScreen()->availableGeometry();
     std::unique_ptr<CTempovikMainDialog> window;
 };

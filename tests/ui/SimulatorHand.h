@@ -35,6 +35,9 @@ public:
         QCoreApplication::sendPostedEvents(&receiver, CDriveThroughEvent::EventType);
     }
 
+    // The time on the simulator's clock, on the scale of lap's times, from now on.
+    void setTime(qint64 at) { now = at; }
+
 private:
     CTempovikPortSimulator &simulator;
     QObject &receiver;

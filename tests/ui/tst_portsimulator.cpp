@@ -1,13 +1,19 @@
 #include "CDriveThroughEvent.h"
+#include "CModalDriver.h"
 #include "CTempovikPortSimulator.h"
 #include "EnglishTexts.h"
+#include "MainDialogFixture.h"
 #include "Screenshot.h"
+#include "SimulatorHand.h"
 #include "TestRegistry.h"
 
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -352,28 +358,225 @@ void TestPortSimulator::screenshot()
 
 void TestPortSimulator::opensBesideTheLanes_data()
 {
-    QTest::addColumn<QRect>("lanes");
+    QTest::addColumn<QList<QRect>>("lapCounters");
+    QTest::addColumn<QList<QRect>>("otherContents");
     QTest::addColumn<QPoint>("at");
 
-    // A 300 × 400 window on a 1920 × 1080 screen.
-    QTest::newRow("room on the right") << QRect(100, 50, 1000, 600) << QPoint(1108, 50);
-    QTest::newRow("room on the left only") << QRect(600, 50, 1300, 600) << QPoint(292, 50);
-    QTest::newRow("lanes fill the screen") << QRect(0, 50, 1920, 600) << QPoint(1620, 50);
-    QTest::newRow("lanes low on the screen") << QRect(100, 900, 1000, 150) << QPoint(1108, 680);
+    // A 300 × 400 window on a 1920 × 1080 screen; lap counters of two lanes.
+    const auto lanes = [](int x, int y, int width, int height) {
+        return QList<QRect> { QRect(x, y, width / 2, height),
+            QRect(x + width / 2, y, width - width / 2, height) };
+    };
+    const QList<QRect> none;
+    QTest::newRow("room on the right") << lanes(100, 50, 1000, 600) << none << QPoint(1108, 50);
+    QTest::newRow("room on the left only") << lanes(600, 50, 1300, 600) << none << QPoint(292, 50);
+    QTest::newRow("lanes low on the screen")
+        << lanes(100, 900, 1000, 150) << none << QPoint(1108, 680);
+    QTest::newRow("lanes as wide as the screen: below them")
+        << lanes(0, 50, 1920, 600) << none << QPoint(1620, 658);
+    QTest::newRow("below them, clear of the information")
+        << lanes(0, 50, 1920, 600) << QList<QRect> { QRect(1500, 660, 420, 420) }
+        << QPoint(0, 658);
+    QTest::newRow("over the information rather than a lap counter")
+        << lanes(0, 50, 1920, 600) << QList<QRect> { QRect(0, 660, 1920, 420) }
+        << QPoint(1620, 658);
+    QTest::newRow("lanes fill the screen: the corner that covers least")
+        << lanes(0, 0, 1920, 900) << none << QPoint(1620, 680);
+    QTest::newRow("no lanes") << none << none << QPoint(1620, 680);
 }
 
 void TestPortSimulator::opensBesideTheLanes()
 {
-    QFETCH(QRect, lanes);
+    QFETCH(QList<QRect>, lapCounters);
+    QFETCH(QList<QRect>, otherContents);
     QFETCH(QPoint, at);
     const QRect screen(0, 0, 1920, 1080);
     const QSize size(300, 400);
 
-    const QPoint placed = CTempovikPortSimulator::besideArea(lanes, size, screen);
+    const QPoint placed
+        = CTempovikPortSimulator::placement(size, lapCounters, otherContents, screen);
 
     QCOMPARE(placed, at);
     QVERIFY(screen.contains(QRect(placed, size)));
 }
 
 TEMPOVIK_TEST(TestPortSimulator)
+
+namespace {
+
+// What a track display shows, its fields, in global coordinates: a lane alone in its row may
+// be given the row's width, of which it fills the middle.
+QRect fieldsOnScreen(const QWidget *display)
+{
+    QRect fields;
+    for (const QWidget *field :
+        display->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (field->isVisible())
+            fields |= QRect(field->mapToGlobal(QPoint()), field->size());
+    }
+    return fields;
+}
+
+// The buttons whose caption does not fit between their borders and padding.
+QStringList cutCaptions(const CTempovikPortSimulator &simulator)
+{
+    QStringList cut;
+    for (const QPushButton *button : simulator.findChildren<QPushButton *>()) {
+        if (!button->isVisible())
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const int room
+            = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+        const QString caption = QString(button->text()).remove(QLatin1Char('&'));
+        if (button->fontMetrics().horizontalAdvance(caption) > room)
+            cut << caption;
+    }
+    return cut;
+}
+
+} // namespace
+
+// The simulator as the race screen opens it with a race in simulator mode.
+class TestSimulatorOnTheRaceScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keysReachTheRaceScreenAfterAClick_data();
+    void keysReachTheRaceScreenAfterAClick();
+    void opensBesideTheLaneDisplays_data();
+    void opensBesideTheLaneDisplays();
+};
+
+void TestSimulatorOnTheRaceScreen::keysReachTheRaceScreenAfterAClick_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("afterwards");
+
+    QTest::newRow("Return stops the race") << int(Qt::Key_Return) << "stopped";
+    QTest::newRow("Space pauses it") << int(Qt::Key_Space) << "paused";
+    QTest::newRow("Escape asks whether to quit")
+        << int(Qt::Key_Escape) << "running, asked Programm beenden?";
+}
+
+void TestSimulatorOnTheRaceScreen::keysReachTheRaceScreenAfterAClick()
+{
+    QFETCH(int, key);
+    QFETCH(QString, afterwards);
+    MainDialogFixture fixture(CRaceLogicHarness::lapRaceway(2));
+    fixture.connectRaceLogic();
+    CTempovikMainDialog *window = fixture.window.get();
+    CTempovikPortSimulator *simulator = window->getPortSimulator();
+    CRaceLogic &logic = fixture.harness.logic();
+    SimulatorHand hand(*simulator, logic);
+    fixture.action(QStringLiteral("simulatorMode"))->setChecked(true);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Return);
+    QVERIFY(QTest::qWaitForWindowExposed(simulator));
+
+    // A lap begins on lane 1 with a click; a press of its button now would complete it.
+    hand.lap(1, 101000);
+    hand.setTime(105000);
+    CModalDriver user;
+    user.clickButton(ButtonText::no);
+    // The key goes where the keyboard is, as a person's does.
+    QWindow *keyboard = QGuiApplication::focusWindow();
+    QVERIFY(keyboard);
+    QTest::keyClick(keyboard, Qt::Key(key));
+    QCoreApplication::sendPostedEvents(&logic, CDriveThroughEvent::EventType);
+
+    QString state = !logic.isRaceRunning() ? QStringLiteral("stopped")
+        : fixture.harness.statuses() == QStringLiteral("8,8") ? QStringLiteral("paused")
+                                                               : QStringLiteral("running");
+    if (!user.titles().isEmpty())
+        state += QStringLiteral(", asked ") + user.titles().join(QStringLiteral(", "));
+    QCOMPARE(state, afterwards);
+    QCOMPARE(fixture.harness.race().getRaceMember(0).getLapCount(), 0);
+    if (logic.isRaceRunning())
+        logic.vStop();
+}
+
+void TestSimulatorOnTheRaceScreen::opensBesideTheLaneDisplays_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("lanes");
+    QTest::addColumn<int>("displayType");
+    QTest::addColumn<bool>("everySensor");
+    QTest::addColumn<bool>("english");
+
+    const struct
+    {
+        QSize screen;
+        int lanes;
+        int displayType;
+        bool everySensor;
+    } screens[] = { { { 1280, 720 }, 2, 0, false }, { { 1280, 720 }, 3, 0, false },
+        { { 1280, 720 }, 2, 1, false }, { { 1920, 1080 }, 4, 0, false },
+        { { 1920, 1080 }, 4, 0, true }, { { 1920, 1080 }, 5, 1, false } };
+    for (const bool english : { false, true }) {
+        for (const auto &row : screens) {
+            const QString name = QStringLiteral("%1x%2_%3_lanes_%4%5_%6")
+                                     .arg(row.screen.width())
+                                     .arg(row.screen.height())
+                                     .arg(row.lanes)
+                                     .arg(row.displayType == 1 ? "rows" : "columns")
+                                     .arg(row.everySensor ? "_every_sensor" : "")
+                                     .arg(english ? "en" : "de");
+            QTest::newRow(qPrintable(name))
+                << row.screen << row.lanes << row.displayType << row.everySensor << english;
+        }
+    }
+}
+
+// On a race screen that fills the screen, the simulator opens where it covers no lane's
+// display, on the screen, with every caption whole.
+void TestSimulatorOnTheRaceScreen::opensBesideTheLaneDisplays()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, lanes);
+    QFETCH(int, displayType);
+    QFETCH(bool, everySensor);
+    QFETCH(bool, english);
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
+    CRaceway raceway = CRaceLogicHarness::lapRaceway(lanes);
+    if (everySensor) {
+        raceway.setNumberOfSectors(3);
+        raceway.setRacewayFuelMode(4);
+        raceway.setStartAndEndSensorSeparate(true);
+        raceway.setChaosButtonAvailable(true);
+    }
+    CProgramSettings settings;
+    settings.setDisplayType(displayType);
+    MainDialogFixture fixture(raceway, settings);
+    fixture.connectRaceLogic();
+    fixture.screenArea = QRect(QPoint(0, 0), screen);
+    CTempovikMainDialog *window = fixture.window.get();
+    CTempovikPortSimulator *simulator = window->getPortSimulator();
+    fixture.action(QStringLiteral("simulatorMode"))->setChecked(true);
+    window->setGeometry(fixture.screenArea);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    window->quickRaceTrigger();
+    QVERIFY(QTest::qWaitForWindowExposed(simulator));
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    QVERIFY(saveScreenshotOfScreen(
+        fixture.screenArea, { window, simulator }, QStringLiteral("simulator_") + name));
+
+    QCOMPARE(cutCaptions(*simulator), QStringList());
+    const QRect opened = simulator->frameGeometry();
+    QVERIFY2(fixture.screenArea.contains(opened), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(opened.x()).arg(opened.y()).arg(opened.width()).arg(opened.height())));
+    for (const CTrackDisplay *display : fixture.displays()) {
+        if (display->isVisible() && display->getDisplayKind() == CTrackDisplay::LaneDisplay)
+            QVERIFY(!opened.intersects(fieldsOnScreen(display)));
+    }
+    fixture.harness.logic().vStop();
+}
+
+TEMPOVIK_TEST(TestSimulatorOnTheRaceScreen)
 #include "tst_portsimulator.moc"
