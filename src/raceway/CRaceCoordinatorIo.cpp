@@ -12,6 +12,7 @@ namespace {
 constexpr int kResetFlagByte = 5;
 constexpr int kStateByte = 3;
 constexpr quint32 kLoggedTimeAboveMs = 2000;
+constexpr quint32 kMicrosecondsPerMs = 1000;
 
 // Bytes 1 to 4, most significant first.
 quint32 bigEndianWord(const QByteArray &bytes, int from)
@@ -20,6 +21,16 @@ quint32 bigEndianWord(const QByteArray &bytes, int from)
     for (int i = from; i < from + 4; ++i)
         word = (word << 8) | quint8(bytes.at(i));
     return word;
+}
+
+bool isWholeTimeMessage(const QByteArray &message)
+{
+    return message.size() == TimeMessageLength && isWholeMessage(message, 'T');
+}
+
+bool hasResetFlag(const QByteArray &message)
+{
+    return message.at(kResetFlagByte) != 0;
 }
 } // namespace
 
@@ -131,12 +142,19 @@ void CRaceCoordinatorIo::sendReset()
 
 quint32 CRaceCoordinatorIo::decodeTimeMessage(const QByteArray &message)
 {
-    if (message.size() != TimeMessageLength || !isWholeMessage(message, 'T'))
+    if (!isWholeTimeMessage(message))
         return 0;
-    const quint32 milliseconds = bigEndianWord(message, 1) / 1000;
-    if (milliseconds > kLoggedTimeAboveMs)
-        qDebug() << milliseconds;
-    return milliseconds;
+    const quint32 microseconds = bigEndianWord(message, 1);
+    if (microseconds / kMicrosecondsPerMs > kLoggedTimeAboveMs)
+        qDebug() << microseconds / kMicrosecondsPerMs;
+    return microseconds;
+}
+
+quint64 CRaceCoordinatorIo::boardClockAfter(quint64 boardClock, const QByteArray &message)
+{
+    if (!isWholeTimeMessage(message))
+        return boardClock;
+    return hasResetFlag(message) ? 0 : boardClock + decodeTimeMessage(message);
 }
 
 quint32 CRaceCoordinatorIo::decodeInputMessage(const QByteArray &message)
@@ -162,12 +180,9 @@ void CRaceCoordinatorIo::dumpSettings() const
 // otherwise reset the clock with whatever byte stands where the reset flag belongs.
 void CRaceCoordinatorIo::applyTimeMessage(const QByteArray &message)
 {
-    if (!isWholeMessage(message, 'T'))
+    if (!isWholeTimeMessage(message))
         return;
-    if (message.at(kResetFlagByte) != 0)
-        m_sensorClock = 0;
-    else
-        m_sensorClock += decodeTimeMessage(message);
+    m_boardClock = boardClockAfter(m_boardClock, message);
 }
 
 void CRaceCoordinatorIo::postInputMessage(const QByteArray &message)
@@ -176,6 +191,6 @@ void CRaceCoordinatorIo::postInputMessage(const QByteArray &message)
         return;
     auto *driveThrough = new CDriveThroughEvent;
     driveThrough->sensors = lanesForSensorCode(decodeInputMessage(message));
-    driveThrough->timeStamp = static_cast<int>(m_sensorClock);
+    driveThrough->timeStamp = static_cast<quint32>(m_boardClock / kMicrosecondsPerMs);
     postToReceiver(driveThrough);
 }

@@ -6,9 +6,9 @@ class CRaceCoordinator;
 
 // A RaceCoordinator board as a raceway interface. Its sensors and outputs are board pins,
 // kept as pin codes in the pattern and pin tables (0xFFFFFFFF: none). At start the board is
-// told which pins are in use; its time messages drive a sensor clock, and each input message
-// of a pin becomes a sensor event stamped with that clock. All traffic goes through the shared
-// link.
+// told which pins are in use; its time messages drive the board's clock, and each input
+// message of a pin becomes a sensor event stamped with that clock. All traffic goes through
+// the shared link.
 class CRaceCoordinatorIo : public CRacewayIo
 {
     Q_OBJECT
@@ -40,8 +40,11 @@ public:
     // The pins in use, the "d" command and the clock request.
     void sendSetup();
     void sendReset();
-    // Whole milliseconds of a time message; 0 for anything else.
+    // The microseconds of a time message; 0 for anything else.
     static quint32 decodeTimeMessage(const QByteArray &message);
+    // The board's clock in microseconds after the message: a time adds to it, one with the
+    // reset flag sets it to 0, and anything else leaves it.
+    static quint64 boardClockAfter(quint64 boardClock, const QByteArray &message);
     // The pin code of an input message; 0xFFFFFFFF for anything else.
     static quint32 decodeInputMessage(const QByteArray &message);
     // Every logical sensor fed by that pin, kept as the last sensor set.
@@ -54,7 +57,8 @@ private:
 
     CRaceCoordinator *m_link;
     QString m_portName;
-    // The sum of the board's time messages since its last reset, ms.
-    quint32 m_sensorClock = 0;
+    // The sum of the board's time messages since its last reset, us; whole microseconds are
+    // kept so that no remainder is lost message by message.
+    quint64 m_boardClock = 0;
     bool m_running = false;
 };

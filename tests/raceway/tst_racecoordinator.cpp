@@ -181,13 +181,13 @@ void TestRaceCoordinator::timeAndInputMessagesBecomeSensorEvents()
     QCOMPARE(board.tap.sensorSets.at(0).timeStamp, 1234);
 
     // State 1 posts nothing; a pin two sensors use sets both; a pin no sensor uses posts an
-    // empty set. Remainders below a millisecond are lost on every message: 2 x 1500 us is
-    // 2 ms.
+    // empty set. No remainder below a millisecond is lost: 1234999 us and 2 x 1500 us make
+    // 1237 ms.
     m_board->send(Board::input('D', 2, 1) + Board::time(1500) + Board::time(1500)
         + Board::input('D', 3) + Board::input('A', 7) + "G1;");
     QTRY_COMPARE(board.tap.sensorSets.size(), 3);
     QCOMPARE(board.tap.sensorSets.at(1).sensors, sensorBits({ 2, 27 }));
-    QCOMPARE(board.tap.sensorSets.at(1).timeStamp, 1236);
+    QCOMPARE(board.tap.sensorSets.at(1).timeStamp, 1237);
     QCOMPARE(board.tap.sensorSets.at(2).sensors, sensorBits({}));
 
     // The reset flag sets the clock to 0 whatever the time; a torn time message (a stray 'T'
