@@ -36,6 +36,8 @@ bool hasResetFlag(const QByteArray &message)
 
 CRaceCoordinatorIo::CRaceCoordinatorIo() : m_link(CRaceCoordinator::getInstance())
 {
+    QObject::connect(
+        m_link, &CRaceCoordinator::boardStarted, this, &CRaceCoordinatorIo::boardStarted);
     setType(RaceCoordinatorType);
     fillTables(NoPin);
     dumpSettings();
@@ -69,10 +71,17 @@ quint32 CRaceCoordinatorIo::scanInput(int)
     return 0;
 }
 
+// Once running, the board is told its pins each time it announces itself, so a start that
+// comes again during the run (the board is back) has nothing left to do.
 void CRaceCoordinatorIo::start()
 {
-    sendSetup();
+    if (m_running)
+        return;
     m_running = true;
+    if (m_link->isVersionReceived())
+        sendSetup();
+    else
+        qDebug() << "CRaceCoordinatorIo::start: the start sequence waits for the board's version";
 }
 
 void CRaceCoordinatorIo::stop()
@@ -193,4 +202,12 @@ void CRaceCoordinatorIo::postInputMessage(const QByteArray &message)
     driveThrough->sensors = lanesForSensorCode(decodeInputMessage(message));
     driveThrough->timeStamp = static_cast<quint32>(m_boardClock / kMicrosecondsPerMs);
     postToReceiver(driveThrough);
+}
+
+// Heard as the link reads the version, so that a start that asks the link for it at the same
+// time sends the start sequence either there or here, never twice.
+void CRaceCoordinatorIo::boardStarted()
+{
+    if (m_running && m_link->isReceiver(this))
+        sendSetup();
 }

@@ -9,6 +9,10 @@ class CRaceCoordinator;
 // told which pins are in use; its time messages drive the board's clock, and each input
 // message of a pin becomes a sensor event stamped with that clock. All traffic goes through
 // the shared link.
+//
+// The board restarts on "RESET;" and drops every byte that arrives before it announces its
+// version; it then knows no pins. So the start sequence goes out only once the board has
+// announced itself, and during a run again each time it does.
 class CRaceCoordinatorIo : public CRacewayIo
 {
     Q_OBJECT
@@ -23,7 +27,7 @@ public:
     void setOutput(int output, bool on) override;
     // Sensors are chosen from the board's pins, not captured: stores nothing.
     quint32 scanInput(int sensor) override;
-    // Sends the start sequence.
+    // Sends the start sequence, or holds it until the board has reported its version.
     void start() override;
     void stop() override;
     bool isRunning() override;
@@ -54,6 +58,7 @@ private:
     void dumpSettings() const;
     void applyTimeMessage(const QByteArray &message);
     void postInputMessage(const QByteArray &message);
+    void boardStarted();
 
     CRaceCoordinator *m_link;
     QString m_portName;

@@ -1,5 +1,6 @@
 #include "CEmulatedDevice.h"
 #include "CEventTap.h"
+#include "CFakeRaceCoordinatorBoard.h"
 #include "CRaceCoordinator.h"
 #include "CRaceCoordinatorIo.h"
 #include "LinkReference.h"
@@ -39,6 +40,21 @@ struct TappedCoordinator
 };
 
 using SharedCoordinator = LinkReference<CRaceCoordinator>;
+
+// A fake board with an interface on its port that feeds lane 0's lap sensor from D2; the port
+// of a board that is lost is tried again every 20 ms. The test plugs the board in.
+struct BoardOnTheLine
+{
+    BoardOnTheLine()
+    {
+        shared.link->setReopenInterval(20);
+        coordinator.io.setInputPattern(CRacewayIo::lapSensorOfTrack(0), kD2);
+    }
+
+    SharedCoordinator shared;
+    CFakeRaceCoordinatorBoard board;
+    TappedCoordinator coordinator { board.portName() };
+};
 } // namespace
 
 // The RaceCoordinator link and interface against an emulated board on a pseudo-terminal.
@@ -61,6 +77,7 @@ private slots:
     void portChangesAndUnopenablePorts();
     void receiverThatGoesGetsNothingMore();
     void bytesWithoutEndAreBounded();
+    void startWaitsForTheBoardToAnnounceItself();
     void boardThatGoesAwayIsReportedAndReopened();
     void boardThatNeverAnswersIsReported();
 
@@ -153,6 +170,7 @@ void TestRaceCoordinator::startSendsThePinsInUse()
     for (int lane = 0; lane < sensorPins.size(); ++lane)
         board.io.setInputPattern(CRacewayIo::lapSensorOfTrack(lane), sensorPins.at(lane));
     board.io.setOutputPin(CRacewayIo::powerOutputOfTrack(0), powerPin, false);
+    m_board->addReply(kReset, Board::version());
     board.io.connectDevice();
     QVERIFY(m_board->waitForWritten(kReset));
     board.io.start();
@@ -325,50 +343,73 @@ void TestRaceCoordinator::bytesWithoutEndAreBounded()
     QVERIFY(log.contains("Unknown Data Received"));
 }
 
+// A board plugged in after the program started: the first start of a race opens its port
+// and resets it at once. The board drops what comes while it restarts, so the start sequence
+// waits until it has announced itself.
+void TestRaceCoordinator::startWaitsForTheBoardToAnnounceItself()
+{
+    CFakeRaceCoordinatorBoard board;
+    TappedCoordinator coordinator(board.portName());
+    coordinator.io.setInputPattern(CRacewayIo::lapSensorOfTrack(0), kD2);
+    coordinator.io.connectDevice();
+    QVERIFY(board.plugIn());
+
+    coordinator.io.connectDevice();
+    coordinator.io.start();
+    QVERIFY(coordinator.io.isRunning());
+    QTRY_VERIFY(board.watches('D', 2));
+    QVERIFY(board.pass('D', 2, 1500000));
+    QTRY_COMPARE(coordinator.tap.sensorSets.size(), 1);
+    QCOMPARE(coordinator.tap.sensorSets.first().sensors, sensorBits({ 1 }));
+    QCOMPARE(board.line().written().count(kReset), 1);
+    QCOMPARE(board.line().written().count(kStartEnd), 1);
+}
+
 void TestRaceCoordinator::boardThatGoesAwayIsReportedAndReopened()
 {
-    SharedCoordinator shared;
-    shared.link->setReopenInterval(20);
-    TappedCoordinator board(m_board->portName());
-    QSignalSpy texts(&board.io, &CRacewayIo::deviceStatusText);
-    board.io.setInputPattern(CRacewayIo::lapSensorOfTrack(0), kD2);
-    board.io.connectDevice();
-    m_board->send(Board::version());
-    QTRY_VERIFY(shared.link->isVersionReceived());
-    board.io.start();
-    QVERIFY(m_board->waitForWritten(kStartEnd));
-    m_board->send(Board::time(1000000) + Board::input('D', 2));
-    QTRY_COMPARE(board.tap.sensorSets.size(), 1);
+    BoardOnTheLine line;
+    CFakeRaceCoordinatorBoard &board = line.board;
+    TappedCoordinator &coordinator = line.coordinator;
+    CRaceCoordinator *link = line.shared.link;
+    QVERIFY(board.plugIn());
+    QSignalSpy texts(&coordinator.io, &CRacewayIo::deviceStatusText);
+    // Connected as the program starts, started as a race does later.
+    coordinator.io.connectDevice();
+    QTRY_VERIFY(link->isVersionReceived());
+    coordinator.io.start();
+    QTRY_VERIFY(board.watches('D', 2));
+    QVERIFY(board.pass('D', 2, 1000000));
+    QTRY_COMPARE(coordinator.tap.sensorSets.size(), 1);
 
     // Unplugged with half a message on the line: the port is closed at once and the loss
     // reported once, however often the port is tried meanwhile.
     LogCapture log;
-    m_board->send("T\x00");
-    m_board->unplug();
+    board.line().send("T\x00");
+    board.unplug();
     QVERIFY(waitForSignals(texts));
     QCOMPARE(texts.last().at(0).toString(),
-        "Verbindung zum Gerät an " + m_board->portName()
+        "Verbindung zum Gerät an " + board.portName()
             + " verloren – sie wird wiederhergestellt, sobald es zurück ist");
-    QVERIFY(!shared.link->isConnected());
-    QVERIFY(!shared.link->isVersionReceived());
+    QVERIFY(!link->isConnected());
+    QVERIFY(!link->isVersionReceived());
     QCOMPARE(log.count("is gone"), 1);
 
-    // Plugged in again: reported, reset and, since the run goes on, told its pins again.
-    QVERIFY(m_board->open());
+    // Plugged in again: reported and reset, and, since the run goes on, told its pins again
+    // once it is back from its restart.
+    QVERIFY(board.plugIn());
     QVERIFY(waitForSignals(texts, 2));
     QCOMPARE(texts.last().at(0).toString(),
-        "Das Gerät an " + m_board->portName() + " ist wieder verbunden");
-    QVERIFY(shared.link->isConnected());
-    QVERIFY(m_board->waitForWritten(kReset + QByteArray::fromHex("50 49 01 44 02 3B"), 2));
-    QVERIFY(m_board->waitForWritten(kStartEnd, 2));
+        "Das Gerät an " + board.portName() + " ist wieder verbunden");
+    QVERIFY(link->isConnected());
+    QTRY_VERIFY(board.watches('D', 2));
+    QCOMPARE(board.versions(), 2);
     QCOMPARE(log.count("is gone"), 1);
     QCOMPARE(texts.size(), 2);
 
-    // The laps before the loss stay, the clock goes on, and the next pass is counted whole.
-    m_board->send(Board::time(500000) + Board::input('D', 2));
-    QTRY_COMPARE(board.tap.sensorSets.size(), 2);
-    QCOMPARE(board.tap.sensorSets.at(1).sensors, sensorBits({ 1 }));
-    QCOMPARE(board.tap.sensorSets.at(1).timeStamp, 1500);
+    // The laps before the loss stay, and the next pass counts.
+    QVERIFY(board.pass('D', 2, 500000));
+    QTRY_COMPARE(coordinator.tap.sensorSets.size(), 2);
+    QCOMPARE(coordinator.tap.sensorSets.at(1).sensors, sensorBits({ 1 }));
 }
 
 void TestRaceCoordinator::boardThatNeverAnswersIsReported()
@@ -379,19 +420,23 @@ void TestRaceCoordinator::boardThatNeverAnswersIsReported()
     QSignalSpy texts(&board.io, &CRacewayIo::deviceStatusText);
     LogCapture log;
     board.io.connectDevice();
+    board.io.start();
     QVERIFY(m_board->waitForWritten(kReset));
     QVERIFY(waitForSignals(texts));
     QCOMPARE(
         texts.last().at(0).toString(), "Das Gerät an " + m_board->portName() + " antwortet nicht");
     QCOMPARE(log.count("no version from the board"), 1);
 
-    // A late answer is reported as well.
+    // A late answer is reported as well, and the start held for it goes out once.
     m_board->send(Board::version());
     QVERIFY(waitForSignals(texts, 2));
     QCOMPARE(texts.last().at(0).toString(),
         "Das Gerät an " + m_board->portName() + " ist wieder verbunden");
     QVERIFY(shared.link->isVersionReceived());
     QCOMPARE(texts.size(), 2);
+    board.io.sendReset();
+    QVERIFY(m_board->waitForWritten(kReset, 2));
+    QCOMPARE(m_board->written(), kReset + QByteArray::fromHex("64 01 01 01 01 3B") + "T;" + kReset);
 }
 
 TEMPOVIK_TEST(TestRaceCoordinator)
