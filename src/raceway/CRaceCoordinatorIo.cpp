@@ -192,6 +192,7 @@ void CRaceCoordinatorIo::applyTimeMessage(const QByteArray &message)
     if (!isWholeTimeMessage(message))
         return;
     m_boardClock = boardClockAfter(m_boardClock, message);
+    stampOfDeviceTime(m_boardClock / kMicrosecondsPerMs, hasResetFlag(message));
 }
 
 void CRaceCoordinatorIo::postInputMessage(const QByteArray &message)
@@ -200,7 +201,7 @@ void CRaceCoordinatorIo::postInputMessage(const QByteArray &message)
         return;
     auto *driveThrough = new CDriveThroughEvent;
     driveThrough->sensors = lanesForSensorCode(decodeInputMessage(message));
-    driveThrough->timeStamp = static_cast<quint32>(m_boardClock / kMicrosecondsPerMs);
+    driveThrough->timeStamp = stampOfDeviceTime(m_boardClock / kMicrosecondsPerMs);
     postToReceiver(driveThrough);
 }
 

@@ -79,6 +79,7 @@ private slots:
     void bytesWithoutEndAreBounded();
     void startWaitsForTheBoardToAnnounceItself();
     void boardThatGoesAwayIsReportedAndReopened();
+    void boardBackDuringARunGoesOnFromItsLastStamp();
     void boardThatNeverAnswersIsReported();
 
 private:
@@ -410,6 +411,51 @@ void TestRaceCoordinator::boardThatGoesAwayIsReportedAndReopened()
     QVERIFY(board.pass('D', 2, 500000));
     QTRY_COMPARE(coordinator.tap.sensorSets.size(), 2);
     QCOMPARE(coordinator.tap.sensorSets.at(1).sensors, sensorBits({ 1 }));
+}
+
+// A board back during a run has restarted: its clock is at 0 again and its first time message
+// carries the reset flag. The time stamps go on from the last one plus the time the board was
+// away on the program's own clock, so the lap that spans the loss keeps its time and every
+// later pass counts.
+void TestRaceCoordinator::boardBackDuringARunGoesOnFromItsLastStamp()
+{
+    BoardOnTheLine line;
+    CFakeRaceCoordinatorBoard &board = line.board;
+    TappedCoordinator &coordinator = line.coordinator;
+    QVERIFY(board.plugIn());
+    qint64 steadyMs = 0;
+    coordinator.io.setSteadyClock([&steadyMs] { return steadyMs; });
+    coordinator.io.connectDevice();
+    coordinator.io.start();
+    QTRY_VERIFY(board.watches('D', 2));
+    // The board's time and the program's clock go on together; each pass is taken before the
+    // next one is sent.
+    const auto lapOf = [&](quint32 milliseconds) {
+        steadyMs += milliseconds;
+        const int passes = coordinator.tap.sensorSets.size();
+        return board.pass('D', 2, milliseconds * 1000)
+            && QTest::qWaitFor([&] { return coordinator.tap.sensorSets.size() > passes; });
+    };
+    QVERIFY(lapOf(1000));
+    for (int lap = 0; lap < 4; ++lap)
+        QVERIFY(lapOf(4000));
+
+    // Lost after 17 s, back 30 s later; the board's reset time message is taken before the
+    // next pass.
+    board.unplug();
+    QTRY_VERIFY(!line.shared.link->isConnected());
+    steadyMs += 30000;
+    const int frames = coordinator.tap.rawInputs.size();
+    QVERIFY(board.plugIn());
+    QTRY_VERIFY(board.watches('D', 2));
+    QTRY_COMPARE(coordinator.tap.rawInputs.size(), frames + 1);
+    for (int lap = 0; lap < 3; ++lap)
+        QVERIFY(lapOf(4000));
+
+    QList<quint32> stamps;
+    for (const CEventTap::SensorSet &set : qAsConst(coordinator.tap.sensorSets))
+        stamps << set.timeStamp;
+    QCOMPARE(stamps, QList<quint32>({ 1000, 5000, 9000, 13000, 17000, 51000, 55000, 59000 }));
 }
 
 void TestRaceCoordinator::boardThatNeverAnswersIsReported()
