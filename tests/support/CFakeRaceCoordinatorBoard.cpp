@@ -4,6 +4,8 @@
 
 namespace {
 const QByteArray kBoardResetCommand("RESET;");
+// How long a restart takes.
+constexpr int kBoardRestartMs = 100;
 
 int fakeBoardPin(char kind, quint8 pin)
 {
@@ -34,7 +36,7 @@ int boardCommandLength(const QByteArray &commands)
 CFakeRaceCoordinatorBoard::CFakeRaceCoordinatorBoard()
 {
     m_restart.setSingleShot(true);
-    m_restart.setInterval(RestartMs);
+    m_restart.setInterval(kBoardRestartMs);
     connect(&m_restart, &QTimer::timeout, this, &CFakeRaceCoordinatorBoard::announce);
     connect(
         &m_line, &CEmulatedDevice::bytesArrived, this, &CFakeRaceCoordinatorBoard::takeCommands);
@@ -52,11 +54,6 @@ void CFakeRaceCoordinatorBoard::unplug()
 {
     m_restart.stop();
     m_line.unplug();
-}
-
-void CFakeRaceCoordinatorBoard::sendTime(quint32 microseconds)
-{
-    m_line.send(timeMessage(microseconds));
 }
 
 bool CFakeRaceCoordinatorBoard::pass(char kind, quint8 pin, quint32 microseconds)

@@ -19,9 +19,6 @@ class CFakeRaceCoordinatorBoard : public QObject
     Q_OBJECT
 
 public:
-    // How long a restart takes.
-    static constexpr int RestartMs = 100;
-
     CFakeRaceCoordinatorBoard();
 
     // Powers the board up on its port; false when the port cannot be made.
@@ -29,8 +26,6 @@ public:
     void unplug();
     QString portName() const { return m_line.portName(); }
 
-    // A time message with the microseconds since the board's last one.
-    void sendTime(quint32 microseconds);
     // A car over the pin that many microseconds after the board's last time message: a time
     // message and the pin's input message, sent only when the board watches the pin. True
     // when it does.
@@ -38,7 +33,8 @@ public:
     bool watches(char kind, quint8 pin) const;
     // How often the board has announced its version since it was made.
     int versions() const { return m_versions; }
-    // The program's side of the line: everything it has written, restarts included.
+    // The board's end of the line, which keeps everything the program wrote, restarts
+    // included.
     CEmulatedDevice &line() { return m_line; }
 
 private:
