@@ -86,7 +86,7 @@ void CCarreraCuIo::processIoEvent(QEvent *event)
         QBitArray sensors(NumberOfSensors);
         sensors.setBit(answer.sensor);
         driveThrough->sensors = setSensors(sensors);
-        driveThrough->timeStamp = static_cast<int>(answer.time);
+        driveThrough->timeStamp = stampOfDeviceTime(answer.time);
         postToReceiver(driveThrough);
     } else if (answer.kind == CCarreraCuAnswer::Status) {
         auto *status = new CCarreraCuStatusEvent;

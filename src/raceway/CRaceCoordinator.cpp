@@ -101,6 +101,7 @@ void CRaceCoordinator::versionReceived()
 {
     m_versionReceived = true;
     m_versionTimer.stop();
+    emit boardStarted();
     if (!m_silenceReported)
         return;
     m_silenceReported = false;

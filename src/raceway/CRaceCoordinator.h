@@ -32,6 +32,11 @@ public:
     bool isVersionReceived() const { return m_versionReceived; }
     void setVersionTimeout(int milliseconds) { m_versionTimer.setInterval(milliseconds); }
 
+signals:
+    // The board has sent its version: it has just started and knows nothing of what it was
+    // told before.
+    void boardStarted();
+
 public slots:
     void processSerialData() override;
 

@@ -12,6 +12,7 @@ namespace {
 constexpr int kResetFlagByte = 5;
 constexpr int kStateByte = 3;
 constexpr quint32 kLoggedTimeAboveMs = 2000;
+constexpr quint32 kMicrosecondsPerMs = 1000;
 
 // Bytes 1 to 4, most significant first.
 quint32 bigEndianWord(const QByteArray &bytes, int from)
@@ -21,10 +22,22 @@ quint32 bigEndianWord(const QByteArray &bytes, int from)
         word = (word << 8) | quint8(bytes.at(i));
     return word;
 }
+
+bool isWholeTimeMessage(const QByteArray &message)
+{
+    return message.size() == TimeMessageLength && isWholeMessage(message, 'T');
+}
+
+bool hasResetFlag(const QByteArray &message)
+{
+    return message.at(kResetFlagByte) != 0;
+}
 } // namespace
 
 CRaceCoordinatorIo::CRaceCoordinatorIo() : m_link(CRaceCoordinator::getInstance())
 {
+    QObject::connect(
+        m_link, &CRaceCoordinator::boardStarted, this, &CRaceCoordinatorIo::boardStarted);
     setType(RaceCoordinatorType);
     fillTables(NoPin);
     dumpSettings();
@@ -58,10 +71,17 @@ quint32 CRaceCoordinatorIo::scanInput(int)
     return 0;
 }
 
+// Once running, the board is told its pins each time it announces itself, so a start that
+// comes again during the run (the board is back) has nothing left to do.
 void CRaceCoordinatorIo::start()
 {
-    sendSetup();
+    if (m_running)
+        return;
     m_running = true;
+    if (m_link->isVersionReceived())
+        sendSetup();
+    else
+        qDebug() << "CRaceCoordinatorIo::start: the start sequence waits for the board's version";
 }
 
 void CRaceCoordinatorIo::stop()
@@ -131,12 +151,19 @@ void CRaceCoordinatorIo::sendReset()
 
 quint32 CRaceCoordinatorIo::decodeTimeMessage(const QByteArray &message)
 {
-    if (message.size() != TimeMessageLength || !isWholeMessage(message, 'T'))
+    if (!isWholeTimeMessage(message))
         return 0;
-    const quint32 milliseconds = bigEndianWord(message, 1) / 1000;
-    if (milliseconds > kLoggedTimeAboveMs)
-        qDebug() << milliseconds;
-    return milliseconds;
+    const quint32 microseconds = bigEndianWord(message, 1);
+    if (microseconds / kMicrosecondsPerMs > kLoggedTimeAboveMs)
+        qDebug() << microseconds / kMicrosecondsPerMs;
+    return microseconds;
+}
+
+quint64 CRaceCoordinatorIo::boardClockAfter(quint64 boardClock, const QByteArray &message)
+{
+    if (!isWholeTimeMessage(message))
+        return boardClock;
+    return hasResetFlag(message) ? 0 : boardClock + decodeTimeMessage(message);
 }
 
 quint32 CRaceCoordinatorIo::decodeInputMessage(const QByteArray &message)
@@ -162,12 +189,10 @@ void CRaceCoordinatorIo::dumpSettings() const
 // otherwise reset the clock with whatever byte stands where the reset flag belongs.
 void CRaceCoordinatorIo::applyTimeMessage(const QByteArray &message)
 {
-    if (!isWholeMessage(message, 'T'))
+    if (!isWholeTimeMessage(message))
         return;
-    if (message.at(kResetFlagByte) != 0)
-        m_sensorClock = 0;
-    else
-        m_sensorClock += decodeTimeMessage(message);
+    m_boardClock = boardClockAfter(m_boardClock, message);
+    stampOfDeviceTime(m_boardClock / kMicrosecondsPerMs, hasResetFlag(message));
 }
 
 void CRaceCoordinatorIo::postInputMessage(const QByteArray &message)
@@ -176,6 +201,14 @@ void CRaceCoordinatorIo::postInputMessage(const QByteArray &message)
         return;
     auto *driveThrough = new CDriveThroughEvent;
     driveThrough->sensors = lanesForSensorCode(decodeInputMessage(message));
-    driveThrough->timeStamp = static_cast<int>(m_sensorClock);
+    driveThrough->timeStamp = stampOfDeviceTime(m_boardClock / kMicrosecondsPerMs);
     postToReceiver(driveThrough);
+}
+
+// Heard as the link reads the version, so that a start that asks the link for it at the same
+// time sends the start sequence either there or here, never twice.
+void CRaceCoordinatorIo::boardStarted()
+{
+    if (m_running && m_link->isReceiver(this))
+        sendSetup();
 }

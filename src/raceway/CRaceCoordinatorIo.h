@@ -6,9 +6,13 @@ class CRaceCoordinator;
 
 // A RaceCoordinator board as a raceway interface. Its sensors and outputs are board pins,
 // kept as pin codes in the pattern and pin tables (0xFFFFFFFF: none). At start the board is
-// told which pins are in use; its time messages drive a sensor clock, and each input message
-// of a pin becomes a sensor event stamped with that clock. All traffic goes through the shared
-// link.
+// told which pins are in use; its time messages drive the board's clock, and each input
+// message of a pin becomes a sensor event stamped with that clock. All traffic goes through
+// the shared link.
+//
+// The board restarts on "RESET;" and drops every byte that arrives before it announces its
+// version; it then knows no pins. So the start sequence goes out only once the board has
+// announced itself, and during a run again each time it does.
 class CRaceCoordinatorIo : public CRacewayIo
 {
     Q_OBJECT
@@ -23,7 +27,7 @@ public:
     void setOutput(int output, bool on) override;
     // Sensors are chosen from the board's pins, not captured: stores nothing.
     quint32 scanInput(int sensor) override;
-    // Sends the start sequence.
+    // Sends the start sequence, or holds it until the board has reported its version.
     void start() override;
     void stop() override;
     bool isRunning() override;
@@ -40,8 +44,11 @@ public:
     // The pins in use, the "d" command and the clock request.
     void sendSetup();
     void sendReset();
-    // Whole milliseconds of a time message; 0 for anything else.
+    // The microseconds of a time message; 0 for anything else.
     static quint32 decodeTimeMessage(const QByteArray &message);
+    // The board's clock in microseconds after the message: a time adds to it, one with the
+    // reset flag sets it to 0, and anything else leaves it.
+    static quint64 boardClockAfter(quint64 boardClock, const QByteArray &message);
     // The pin code of an input message; 0xFFFFFFFF for anything else.
     static quint32 decodeInputMessage(const QByteArray &message);
     // Every logical sensor fed by that pin, kept as the last sensor set.
@@ -51,10 +58,12 @@ private:
     void dumpSettings() const;
     void applyTimeMessage(const QByteArray &message);
     void postInputMessage(const QByteArray &message);
+    void boardStarted();
 
     CRaceCoordinator *m_link;
     QString m_portName;
-    // The sum of the board's time messages since its last reset, ms.
-    quint32 m_sensorClock = 0;
+    // The sum of the board's time messages since its last reset, us; whole microseconds are
+    // kept so that no remainder is lost message by message.
+    quint64 m_boardClock = 0;
     bool m_running = false;
 };

@@ -45,7 +45,10 @@ void readPatterns(QDataStream &stream, quint32 *patterns, int count)
 }
 } // namespace
 
-CRacewayIo::CRacewayIo(QObject *parent) : QObject(parent) { }
+CRacewayIo::CRacewayIo(QObject *parent) : QObject(parent)
+{
+    m_steadyClock.start();
+}
 
 CRacewayIo::~CRacewayIo() = default;
 
@@ -85,6 +88,12 @@ bool CRacewayIo::isOutputInverted(int index) const
 void CRacewayIo::setReceiver(QObject *receiver)
 {
     m_receiver = receiver;
+}
+
+void CRacewayIo::setSteadyClock(CStopWatch::Clock clock)
+{
+    m_steadyClock = CStopWatch(std::move(clock));
+    m_steadyClock.start();
 }
 
 int CRacewayIo::lapSensorOfTrack(int track)
@@ -160,6 +169,7 @@ void CRacewayIo::handleDeviceLink(const CDeviceLinkEvent &event)
         break;
     case CDeviceLinkEvent::Back:
         emit deviceStatusText(tr("Das Gerät an %1 ist wieder verbunden").arg(event.portName));
+        m_deviceLinkCameBack = true;
         connectDevice();
         if (isRunning())
             start();
@@ -240,6 +250,27 @@ void CRacewayIo::postToReceiver(QEvent *event)
         QCoreApplication::postEvent(m_receiver, event);
     else
         delete event;
+}
+
+quint32 CRacewayIo::stampOfDeviceTime(quint64 deviceMs, bool deviceRestarted)
+{
+    const quint32 now = m_steadyClock.elapsed();
+    if (m_lastDeviceMs && (deviceRestarted || m_deviceLinkCameBack || deviceMs < *m_lastDeviceMs)) {
+        if (isRunning()) {
+            const qint64 lastStamp = qint64(*m_lastDeviceMs) + m_deviceTimeOffset;
+            const qint64 stamp = lastStamp + qint64(now - m_lastDeviceReadingAt);
+            m_deviceTimeOffset = stamp - qint64(deviceMs);
+            qDebug() << "CRacewayIo: the device's clock started again during the run; its time "
+                        "stamps go on from"
+                     << lastStamp << "ms at" << stamp << "ms";
+        } else {
+            m_deviceTimeOffset = 0;
+        }
+    }
+    m_deviceLinkCameBack = false;
+    m_lastDeviceMs = deviceMs;
+    m_lastDeviceReadingAt = now;
+    return CStopWatch::tickOf(qint64(deviceMs) + m_deviceTimeOffset);
 }
 
 void CRacewayIo::writeTypeToStream(QDataStream &stream) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CDriveThroughEvent.h"
+#include "CStopWatch.h"
 
 #include <QBitArray>
 #include <QByteArray>
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class CDeviceLinkEvent;
 
@@ -110,6 +112,11 @@ public:
     // True for the layout with markers, whose second field is the input marker.
     static bool isCurrentConfigFormat(const QByteArray &config);
 
+    // The program's own steady clock, which measures the time that passes while a device's
+    // clock starts again during a run; a test sets one that it moves itself, before the
+    // device's first reading.
+    void setSteadyClock(CStopWatch::Clock clock);
+
 signals:
     // A line for the user about the device's link: lost, not answering, back again.
     void deviceStatusText(const QString &text);
@@ -133,6 +140,12 @@ protected:
     void fillTables(quint32 value);
     // Posts to the receiver; without one the event is dropped.
     void postToReceiver(QEvent *event);
+    // The sensor event time stamp of a reading of the device's own clock (ms since the device
+    // started). A device clock that starts again during a run (the device says so, the reading
+    // lies behind the one before, or it is the first reading since the link came back) never
+    // moves the stamps back: they go on from the last one plus the time that passed on the
+    // steady clock since it, so a lap that spans the restart keeps about its real time.
+    quint32 stampOfDeviceTime(quint64 deviceMs, bool deviceRestarted = false);
 
     void writeTypeToStream(QDataStream &stream) const;
     void readTypeFromStream(QDataStream &stream);
@@ -170,4 +183,11 @@ private:
     std::array<quint32, NumberOfSensors> m_inputPattern {};
     std::array<OutputPin, NumberOfOutputs> m_outputPin {};
     QBitArray m_sensors { NumberOfSensors };
+    CStopWatch m_steadyClock;
+    // Stamps are the device's time plus this offset, which a restart during a run moves.
+    qint64 m_deviceTimeOffset = 0;
+    std::optional<quint64> m_lastDeviceMs;
+    // The steady clock's reading at the device's last reading.
+    quint32 m_lastDeviceReadingAt = 0;
+    bool m_deviceLinkCameBack = false;
 };

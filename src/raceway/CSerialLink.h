@@ -25,6 +25,7 @@ public:
     void setReceiver(QObject *receiver);
     // Clears the receiver when it is this one.
     void releaseReceiver(QObject *receiver);
+    bool isReceiver(const QObject *object) const { return m_receiver == object; }
     bool isConnected() const { return m_connected; }
     // How often a lost device's port is tried again.
     void setReopenInterval(int milliseconds) { m_reopenTimer.setInterval(milliseconds); }

@@ -1,4 +1,5 @@
 #include "CEmulatedDevice.h"
+#include "CFakeRaceCoordinatorBoard.h"
 #include "CFastestLapList.h"
 #include "CLtAt2560Io.h"
 #include "CRaceCoordinator.h"
@@ -51,6 +52,7 @@ private slots:
     void plannedLanesTakeTheirMembers();
     void deletedRaceIsLetGo();
     void lostDeviceIsShownAndTheRaceGoesOn();
+    void boardBackDuringTheRaceCountsEveryLap();
 };
 
 void TestRacewayAdoption::laneSetUp_data()
@@ -290,12 +292,14 @@ static QByteArray at2560Config(const QString &portName)
     return box->getConfig();
 }
 
-// The bytes a RaceCoordinator interface on the named serial port stores.
-static QByteArray raceCoordinatorConfig(const QString &portName)
+// The bytes a RaceCoordinator interface on the named serial port stores, with the board pin
+// of lane 0's lap sensor.
+static QByteArray raceCoordinatorConfig(const QString &portName, quint32 lapPin = 0xFFFFFFFF)
 {
     const std::unique_ptr<CRaceCoordinatorIo> board(
         static_cast<CRaceCoordinatorIo *>(CRacewayIoFactory::createRaceCoordinatorIo()));
     board->setPortName(portName);
+    board->setInputPattern(CRacewayIo::lapSensorOfTrack(0), lapPin);
     return board->getConfig();
 }
 
@@ -454,6 +458,54 @@ void TestRacewayAdoption::lostDeviceIsShownAndTheRaceGoesOn()
     QTRY_VERIFY(shown("Das Gerät an " + board.portName() + " ist wieder verbunden"));
     harness.sensorSet({ 1 }, 9000);
     QCOMPARE(harness.race().getRaceMember(0).getLapCount(), 2);
+    harness.logic().vStop();
+}
+
+// A RaceCoordinator board lost after 17 s of racing and back 30 s later has restarted, its
+// clock at 0: every pass after it still counts, and the lap that spans the loss has its time.
+void TestRacewayAdoption::boardBackDuringTheRaceCountsEveryLap()
+{
+    CFakeRaceCoordinatorBoard board;
+    QVERIFY(board.plugIn());
+    CRaceway raceway = CRaceLogicHarness::lapRaceway(1);
+    raceway.setIoSettings(raceCoordinatorConfig(board.portName(), 0x4402FFFF));
+    CRaceLogicHarness harness(raceway);
+    harness.logic().adaptToRaceway();
+    qint64 steadyMs = 0;
+    harness.racewayIo()->setSteadyClock([&steadyMs] { return steadyMs; });
+    CRaceCoordinator::getInstance()->setReopenInterval(20);
+    CRaceCoordinator::releaseInstance();
+    const auto lapsOfLane = [&harness] { return harness.race().getRaceMember(0).getLapCount(); };
+    // The board's time and the program's clock go on together.
+    const auto passAfter = [&](quint32 milliseconds) {
+        steadyMs += milliseconds;
+        return board.pass('D', 2, milliseconds * 1000);
+    };
+
+    harness.logic().vStartQuickRace(&harness.race());
+    QTRY_VERIFY(board.watches('D', 2));
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(passAfter(2000));
+    for (int lap = 1; lap <= 5; ++lap) {
+        QVERIFY(passAfter(3000));
+        QTRY_COMPARE(lapsOfLane(), lap);
+    }
+
+    QSignalSpy texts(&harness.logic(), &CRaceLogic::raceInfoText);
+    board.unplug();
+    QTRY_COMPARE(texts.size(), 1);
+    steadyMs += 30000;
+    QVERIFY(board.plugIn());
+    QTRY_VERIFY(board.watches('D', 2));
+    // The board's first time message, sent with its version, is in before the next pass.
+    QCoreApplication::sendPostedEvents();
+    for (int lap = 6; lap <= 11; ++lap) {
+        QVERIFY(passAfter(3000));
+        QTRY_COMPARE(lapsOfLane(), lap);
+    }
+    const CRaceMember lane = harness.race().getRaceMember(0);
+    QCOMPARE(lane.getLap(5).getDuration(), 33000u);
+    QCOMPARE(lane.getLap(6).getDuration(), 3000u);
     harness.logic().vStop();
 }
 

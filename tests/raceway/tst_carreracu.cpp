@@ -272,26 +272,38 @@ void TestCarreraCu::noInputsNoOutputs()
 void TestCarreraCu::unitThatGoesAwayIsReportedAndReopened()
 {
     TappedUnit unit(m_unit->portName());
+    qint64 steadyMs = 0;
+    unit.io.setSteadyClock([&steadyMs] { return steadyMs; });
     QSignalSpy texts(&unit.io, &CRacewayIo::deviceStatusText);
     CCarreraCuThread *thread = CCarreraCuThread::getInstance();
     thread->setReopenInterval(20);
     LogCapture log;
     unit.io.start();
     QVERIFY(m_unit->waitForWritten(kPoll));
+    steadyMs = 17000;
+    m_unit->send(CarreraCuAnswers::controllerPass(2, 17000, 0));
+    QTRY_COMPARE(unit.tap.sensorSets.size(), 1);
 
     m_unit->unplug();
     QVERIFY(waitForSignals(texts));
     QVERIFY(texts.last().at(0).toString().contains("verloren"));
     QVERIFY(unit.io.isRunning());
 
-    // Back during the run: polled again, and its answers count again.
+    // Back during the run 30 s later, its clock started anew: polled again, and its answers
+    // count again, their stamps going on by the program's clock from the last one, then by
+    // the unit's.
     const int polls = m_unit->written().count(kPoll);
     QVERIFY(m_unit->open());
     QVERIFY(waitForSignals(texts, 2));
     QVERIFY(texts.last().at(0).toString().contains("wieder verbunden"));
     QVERIFY(m_unit->waitForWritten(kPoll, polls + 1));
+    steadyMs += 30000 + 800;
     m_unit->send(CarreraCuAnswers::controllerPass(2, 800, 0));
-    QTRY_COMPARE(unit.tap.sensorSets.size(), 1);
+    QTRY_COMPARE(unit.tap.sensorSets.size(), 2);
+    m_unit->send(CarreraCuAnswers::controllerPass(2, 4800, 0));
+    QTRY_COMPARE(unit.tap.sensorSets.size(), 3);
+    QCOMPARE(unit.tap.sensorSets.at(1).timeStamp, 47800u);
+    QCOMPARE(unit.tap.sensorSets.at(2).timeStamp, 51800u);
     QCOMPARE(log.count("is gone"), 1);
 
     unit.io.stop();

@@ -1,5 +1,6 @@
 #include "CEmulatedDevice.h"
 #include "CEventTap.h"
+#include "CFakeRaceCoordinatorBoard.h"
 #include "CRaceCoordinator.h"
 #include "CRaceCoordinatorIo.h"
 #include "LinkReference.h"
@@ -39,6 +40,21 @@ struct TappedCoordinator
 };
 
 using SharedCoordinator = LinkReference<CRaceCoordinator>;
+
+// A fake board with an interface on its port that feeds lane 0's lap sensor from D2; the port
+// of a board that is lost is tried again every 20 ms. The test plugs the board in.
+struct BoardOnTheLine
+{
+    BoardOnTheLine()
+    {
+        shared.link->setReopenInterval(20);
+        coordinator.io.setInputPattern(CRacewayIo::lapSensorOfTrack(0), kD2);
+    }
+
+    SharedCoordinator shared;
+    CFakeRaceCoordinatorBoard board;
+    TappedCoordinator coordinator { board.portName() };
+};
 } // namespace
 
 // The RaceCoordinator link and interface against an emulated board on a pseudo-terminal.
@@ -61,7 +77,9 @@ private slots:
     void portChangesAndUnopenablePorts();
     void receiverThatGoesGetsNothingMore();
     void bytesWithoutEndAreBounded();
+    void startWaitsForTheBoardToAnnounceItself();
     void boardThatGoesAwayIsReportedAndReopened();
+    void boardBackDuringARunGoesOnFromItsLastStamp();
     void boardThatNeverAnswersIsReported();
 
 private:
@@ -153,6 +171,7 @@ void TestRaceCoordinator::startSendsThePinsInUse()
     for (int lane = 0; lane < sensorPins.size(); ++lane)
         board.io.setInputPattern(CRacewayIo::lapSensorOfTrack(lane), sensorPins.at(lane));
     board.io.setOutputPin(CRacewayIo::powerOutputOfTrack(0), powerPin, false);
+    m_board->addReply(kReset, Board::version());
     board.io.connectDevice();
     QVERIFY(m_board->waitForWritten(kReset));
     board.io.start();
@@ -181,13 +200,13 @@ void TestRaceCoordinator::timeAndInputMessagesBecomeSensorEvents()
     QCOMPARE(board.tap.sensorSets.at(0).timeStamp, 1234);
 
     // State 1 posts nothing; a pin two sensors use sets both; a pin no sensor uses posts an
-    // empty set. Remainders below a millisecond are lost on every message: 2 x 1500 us is
-    // 2 ms.
+    // empty set. No remainder below a millisecond is lost: 1234999 us and 2 x 1500 us make
+    // 1237 ms.
     m_board->send(Board::input('D', 2, 1) + Board::time(1500) + Board::time(1500)
         + Board::input('D', 3) + Board::input('A', 7) + "G1;");
     QTRY_COMPARE(board.tap.sensorSets.size(), 3);
     QCOMPARE(board.tap.sensorSets.at(1).sensors, sensorBits({ 2, 27 }));
-    QCOMPARE(board.tap.sensorSets.at(1).timeStamp, 1236);
+    QCOMPARE(board.tap.sensorSets.at(1).timeStamp, 1237);
     QCOMPARE(board.tap.sensorSets.at(2).sensors, sensorBits({}));
 
     // The reset flag sets the clock to 0 whatever the time; a torn time message (a stray 'T'
@@ -325,50 +344,118 @@ void TestRaceCoordinator::bytesWithoutEndAreBounded()
     QVERIFY(log.contains("Unknown Data Received"));
 }
 
+// A board plugged in after the program started: the first start of a race opens its port
+// and resets it at once. The board drops what comes while it restarts, so the start sequence
+// waits until it has announced itself.
+void TestRaceCoordinator::startWaitsForTheBoardToAnnounceItself()
+{
+    CFakeRaceCoordinatorBoard board;
+    TappedCoordinator coordinator(board.portName());
+    coordinator.io.setInputPattern(CRacewayIo::lapSensorOfTrack(0), kD2);
+    coordinator.io.connectDevice();
+    QVERIFY(board.plugIn());
+
+    coordinator.io.connectDevice();
+    coordinator.io.start();
+    QVERIFY(coordinator.io.isRunning());
+    QTRY_VERIFY(board.watches('D', 2));
+    QVERIFY(board.pass('D', 2, 1500000));
+    QTRY_COMPARE(coordinator.tap.sensorSets.size(), 1);
+    QCOMPARE(coordinator.tap.sensorSets.first().sensors, sensorBits({ 1 }));
+    QCOMPARE(board.line().written().count(kReset), 1);
+    QCOMPARE(board.line().written().count(kStartEnd), 1);
+}
+
 void TestRaceCoordinator::boardThatGoesAwayIsReportedAndReopened()
 {
-    SharedCoordinator shared;
-    shared.link->setReopenInterval(20);
-    TappedCoordinator board(m_board->portName());
-    QSignalSpy texts(&board.io, &CRacewayIo::deviceStatusText);
-    board.io.setInputPattern(CRacewayIo::lapSensorOfTrack(0), kD2);
-    board.io.connectDevice();
-    m_board->send(Board::version());
-    QTRY_VERIFY(shared.link->isVersionReceived());
-    board.io.start();
-    QVERIFY(m_board->waitForWritten(kStartEnd));
-    m_board->send(Board::time(1000000) + Board::input('D', 2));
-    QTRY_COMPARE(board.tap.sensorSets.size(), 1);
+    BoardOnTheLine line;
+    CFakeRaceCoordinatorBoard &board = line.board;
+    TappedCoordinator &coordinator = line.coordinator;
+    CRaceCoordinator *link = line.shared.link;
+    QVERIFY(board.plugIn());
+    QSignalSpy texts(&coordinator.io, &CRacewayIo::deviceStatusText);
+    // Connected as the program starts, started as a race does later.
+    coordinator.io.connectDevice();
+    QTRY_VERIFY(link->isVersionReceived());
+    coordinator.io.start();
+    QTRY_VERIFY(board.watches('D', 2));
+    QVERIFY(board.pass('D', 2, 1000000));
+    QTRY_COMPARE(coordinator.tap.sensorSets.size(), 1);
 
     // Unplugged with half a message on the line: the port is closed at once and the loss
     // reported once, however often the port is tried meanwhile.
     LogCapture log;
-    m_board->send("T\x00");
-    m_board->unplug();
+    board.line().send("T\x00");
+    board.unplug();
     QVERIFY(waitForSignals(texts));
     QCOMPARE(texts.last().at(0).toString(),
-        "Verbindung zum Gerät an " + m_board->portName()
+        "Verbindung zum Gerät an " + board.portName()
             + " verloren – sie wird wiederhergestellt, sobald es zurück ist");
-    QVERIFY(!shared.link->isConnected());
-    QVERIFY(!shared.link->isVersionReceived());
+    QVERIFY(!link->isConnected());
+    QVERIFY(!link->isVersionReceived());
     QCOMPARE(log.count("is gone"), 1);
 
-    // Plugged in again: reported, reset and, since the run goes on, told its pins again.
-    QVERIFY(m_board->open());
+    // Plugged in again: reported and reset, and, since the run goes on, told its pins again
+    // once it is back from its restart.
+    QVERIFY(board.plugIn());
     QVERIFY(waitForSignals(texts, 2));
     QCOMPARE(texts.last().at(0).toString(),
-        "Das Gerät an " + m_board->portName() + " ist wieder verbunden");
-    QVERIFY(shared.link->isConnected());
-    QVERIFY(m_board->waitForWritten(kReset + QByteArray::fromHex("50 49 01 44 02 3B"), 2));
-    QVERIFY(m_board->waitForWritten(kStartEnd, 2));
+        "Das Gerät an " + board.portName() + " ist wieder verbunden");
+    QVERIFY(link->isConnected());
+    QTRY_VERIFY(board.watches('D', 2));
+    QCOMPARE(board.versions(), 2);
     QCOMPARE(log.count("is gone"), 1);
     QCOMPARE(texts.size(), 2);
 
-    // The laps before the loss stay, the clock goes on, and the next pass is counted whole.
-    m_board->send(Board::time(500000) + Board::input('D', 2));
-    QTRY_COMPARE(board.tap.sensorSets.size(), 2);
-    QCOMPARE(board.tap.sensorSets.at(1).sensors, sensorBits({ 1 }));
-    QCOMPARE(board.tap.sensorSets.at(1).timeStamp, 1500);
+    // The laps before the loss stay, and the next pass counts.
+    QVERIFY(board.pass('D', 2, 500000));
+    QTRY_COMPARE(coordinator.tap.sensorSets.size(), 2);
+    QCOMPARE(coordinator.tap.sensorSets.at(1).sensors, sensorBits({ 1 }));
+}
+
+// A board back during a run has restarted: its clock is at 0 again and its first time message
+// carries the reset flag. The time stamps go on from the last one plus the time the board was
+// away on the program's own clock, so the lap that spans the loss keeps its time and every
+// later pass counts.
+void TestRaceCoordinator::boardBackDuringARunGoesOnFromItsLastStamp()
+{
+    BoardOnTheLine line;
+    CFakeRaceCoordinatorBoard &board = line.board;
+    TappedCoordinator &coordinator = line.coordinator;
+    QVERIFY(board.plugIn());
+    qint64 steadyMs = 0;
+    coordinator.io.setSteadyClock([&steadyMs] { return steadyMs; });
+    coordinator.io.connectDevice();
+    coordinator.io.start();
+    QTRY_VERIFY(board.watches('D', 2));
+    // The board's time and the program's clock go on together; each pass is taken before the
+    // next one is sent.
+    const auto lapOf = [&](quint32 milliseconds) {
+        steadyMs += milliseconds;
+        const int passes = coordinator.tap.sensorSets.size();
+        return board.pass('D', 2, milliseconds * 1000)
+            && QTest::qWaitFor([&] { return coordinator.tap.sensorSets.size() > passes; });
+    };
+    QVERIFY(lapOf(1000));
+    for (int lap = 0; lap < 4; ++lap)
+        QVERIFY(lapOf(4000));
+
+    // Lost after 17 s, back 30 s later; the board's reset time message is taken before the
+    // next pass.
+    board.unplug();
+    QTRY_VERIFY(!line.shared.link->isConnected());
+    steadyMs += 30000;
+    const int frames = coordinator.tap.rawInputs.size();
+    QVERIFY(board.plugIn());
+    QTRY_VERIFY(board.watches('D', 2));
+    QTRY_COMPARE(coordinator.tap.rawInputs.size(), frames + 1);
+    for (int lap = 0; lap < 3; ++lap)
+        QVERIFY(lapOf(4000));
+
+    QList<quint32> stamps;
+    for (const CEventTap::SensorSet &set : qAsConst(coordinator.tap.sensorSets))
+        stamps << set.timeStamp;
+    QCOMPARE(stamps, QList<quint32>({ 1000, 5000, 9000, 13000, 17000, 51000, 55000, 59000 }));
 }
 
 void TestRaceCoordinator::boardThatNeverAnswersIsReported()
@@ -379,19 +466,23 @@ void TestRaceCoordinator::boardThatNeverAnswersIsReported()
     QSignalSpy texts(&board.io, &CRacewayIo::deviceStatusText);
     LogCapture log;
     board.io.connectDevice();
+    board.io.start();
     QVERIFY(m_board->waitForWritten(kReset));
     QVERIFY(waitForSignals(texts));
     QCOMPARE(
         texts.last().at(0).toString(), "Das Gerät an " + m_board->portName() + " antwortet nicht");
     QCOMPARE(log.count("no version from the board"), 1);
 
-    // A late answer is reported as well.
+    // A late answer is reported as well, and the start held for it goes out once.
     m_board->send(Board::version());
     QVERIFY(waitForSignals(texts, 2));
     QCOMPARE(texts.last().at(0).toString(),
         "Das Gerät an " + m_board->portName() + " ist wieder verbunden");
     QVERIFY(shared.link->isVersionReceived());
     QCOMPARE(texts.size(), 2);
+    board.io.sendReset();
+    QVERIFY(m_board->waitForWritten(kReset, 2));
+    QCOMPARE(m_board->written(), kReset + QByteArray::fromHex("64 01 01 01 01 3B") + "T;" + kReset);
 }
 
 TEMPOVIK_TEST(TestRaceCoordinator)

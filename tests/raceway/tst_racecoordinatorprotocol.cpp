@@ -54,6 +54,8 @@ private slots:
     void messagesSplitAtEveryByteComeOutTheSame();
     void readsTimeMessages_data();
     void readsTimeMessages();
+    void sumsTimeMessagesInMicroseconds_data();
+    void sumsTimeMessagesInMicroseconds();
     void readsInputMessages_data();
     void readsInputMessages();
     void buildsPinLists_data();
@@ -90,7 +92,7 @@ void TestRaceCoordinatorProtocol::timeMessagesHoldingTheEndByteRoundTrip()
 
     const QByteArray frame = messages.first().frame;
     QCOMPARE(quint8(frame.at(5)), reset);
-    QCOMPARE(CRaceCoordinatorIo::decodeTimeMessage(frame), microseconds / 1000);
+    QCOMPARE(CRaceCoordinatorIo::decodeTimeMessage(frame), microseconds);
 }
 
 void TestRaceCoordinatorProtocol::cutsMessages_data()
@@ -178,22 +180,60 @@ void TestRaceCoordinatorProtocol::messagesSplitAtEveryByteComeOutTheSame()
 void TestRaceCoordinatorProtocol::readsTimeMessages_data()
 {
     QTest::addColumn<QByteArray>("message");
-    QTest::addColumn<quint32>("milliseconds");
+    QTest::addColumn<quint32>("microseconds");
 
-    QTest::newRow("1500 us is 1 ms") << Board::time(1500) << 1u;
-    QTest::newRow("999 us is 0 ms") << Board::time(999) << 0u;
-    QTest::newRow("largest time") << Board::time(0xFFFFFFFF) << 4294967u;
-    QTest::newRow("reset flag does not change the time") << Board::time(2000, 1) << 2u;
+    QTest::newRow("1500 us") << QByteArray::fromHex("54 00 00 05 DC 00 3B") << 1500u;
+    QTest::newRow("999 us") << QByteArray::fromHex("54 00 00 03 E7 00 3B") << 999u;
+    QTest::newRow("largest time") << QByteArray::fromHex("54 FF FF FF FF 00 3B") << 0xFFFFFFFFu;
+    QTest::newRow("reset flag does not change the time")
+        << QByteArray::fromHex("54 00 00 07 D0 01 3B") << 2000u;
     QTest::newRow("input message") << Board::input('D', 2) << 0u;
-    QTest::newRow("no end") << Board::time(5000).replace(6, 1, "x") << 0u;
+    QTest::newRow("no end") << QByteArray::fromHex("54 00 00 13 88 00 78") << 0u;
     QTest::newRow("short") << QByteArray("T\x01\x02;") << 0u;
 }
 
 void TestRaceCoordinatorProtocol::readsTimeMessages()
 {
     QFETCH(QByteArray, message);
-    QFETCH(quint32, milliseconds);
-    QCOMPARE(CRaceCoordinatorIo::decodeTimeMessage(message), milliseconds);
+    QFETCH(quint32, microseconds);
+    QCOMPARE(CRaceCoordinatorIo::decodeTimeMessage(message), microseconds);
+}
+
+void TestRaceCoordinatorProtocol::sumsTimeMessagesInMicroseconds_data()
+{
+    QTest::addColumn<QByteArrayList>("messages");
+    QTest::addColumn<quint64>("milliseconds");
+
+    const QByteArray us1500 = QByteArray::fromHex("54 00 00 05 DC 00 3B");
+    const QByteArray reset = QByteArray::fromHex("54 00 00 05 DC 01 3B");
+    // 2,000,000,000 us: three of them pass 2^32 us.
+    const QByteArray s2000 = QByteArray::fromHex("54 77 35 94 00 00 3B");
+    const auto times = [](int count, const QByteArray &message) {
+        QByteArrayList messages;
+        for (int i = 0; i < count; ++i)
+            messages << message;
+        return messages;
+    };
+
+    QTest::newRow("1,000 messages of 1,500 us") << times(1000, us1500) << quint64(1500);
+    QTest::newRow("a reset in between")
+        << times(400, us1500) + QByteArrayList { reset } + times(200, us1500) << quint64(300);
+    QTest::newRow("past 2^32 us") << times(3, s2000) + QByteArrayList { us1500 }
+                                  << quint64(6000001);
+    QTest::newRow("other messages add nothing")
+        << QByteArrayList { us1500, Board::input('D', 2), QByteArray("T\x01\x02;"), "G1;", us1500 }
+        << quint64(3);
+}
+
+void TestRaceCoordinatorProtocol::sumsTimeMessagesInMicroseconds()
+{
+    QFETCH(QByteArrayList, messages);
+    QFETCH(quint64, milliseconds);
+
+    quint64 clock = 0;
+    for (const QByteArray &message : qAsConst(messages))
+        clock = CRaceCoordinatorIo::boardClockAfter(clock, message);
+    QCOMPARE(clock / 1000, milliseconds);
 }
 
 void TestRaceCoordinatorProtocol::readsInputMessages_data()

@@ -56,6 +56,7 @@ void CEmulatedDevice::readProgramBytes()
     m_written += bytes;
     m_unanswered += bytes;
     answerRequests();
+    emit bytesArrived(bytes);
 }
 
 // Requests are found in the order the program wrote them, whichever comes first.

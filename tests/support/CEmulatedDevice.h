@@ -38,6 +38,10 @@ public:
     // The requests found so far, in the order the program wrote them.
     QList<QByteArray> requests() const { return m_requests; }
 
+signals:
+    // The bytes the program has just written, as they came off the line.
+    void bytesArrived(const QByteArray &bytes);
+
 private:
     struct Replies
     {

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "CEmulatedDevice.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QSet>
+#include <QTimer>
+
+// A RaceCoordinator board on a pseudo-terminal pair, as the program meets a real one. "RESET;"
+// restarts it: it drops every byte that arrives until its restart is over, then announces its
+// version and sends a time message with the reset flag. It keeps the input pins it was last
+// told ("PI") and reports passes on those alone. Unplugged and plugged in again it knows no
+// pins, its clock starts at 0 and its first time message carries the reset flag; what it says
+// as it powers up goes out before the program has the port open and is lost. Time passes on
+// the board only as the test says: every time message carries the microseconds it is given.
+class CFakeRaceCoordinatorBoard : public QObject
+{
+    Q_OBJECT
+
+public:
+    CFakeRaceCoordinatorBoard();
+
+    // Powers the board up on its port; false when the port cannot be made.
+    bool plugIn();
+    void unplug();
+    QString portName() const { return m_line.portName(); }
+
+    // A car over the pin that many microseconds after the board's last time message: a time
+    // message and the pin's input message, sent only when the board watches the pin. True
+    // when it does.
+    bool pass(char kind, quint8 pin, quint32 microseconds);
+    bool watches(char kind, quint8 pin) const;
+    // How often the board has announced its version since it was made.
+    int versions() const { return m_versions; }
+    // The board's end of the line, which keeps everything the program wrote, restarts
+    // included.
+    CEmulatedDevice &line() { return m_line; }
+
+private:
+    void takeCommands(const QByteArray &bytes);
+    void restart();
+    void announce();
+    // The first one since the board started carries the reset flag.
+    QByteArray timeMessage(quint32 microseconds);
+
+    CEmulatedDevice m_line;
+    QTimer m_restart;
+    QByteArray m_commands;
+    QSet<int> m_inputPins;
+    bool m_clockStarted = false;
+    int m_versions = 0;
+};
