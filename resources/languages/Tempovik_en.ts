@@ -2660,6 +2660,14 @@
         <translation>The import was cancelled. Nothing was imported.</translation>
     </message>
     <message>
+        <source>Liste zu groß</source>
+        <translation>List too large</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist %2 groß, eine Liste höchstens %3. Sie wurde nicht importiert.</source>
+        <translation>The file %1 is %2 in size, a list at most %3. It was not imported.</translation>
+    </message>
+    <message>
         <source>Die Zeilen %1 wurden nicht importiert: ihre Werte passen nicht.</source>
         <translation>Lines %1 were not imported: their values do not fit.</translation>
     </message>

@@ -67,6 +67,10 @@ void TestTranslations::englishTextsTranslate_data()
     QTest::newRow("phase dialog cancel") << "CRaceManagementDialog"
                                          << "Abbrechen"
                                          << "Cancel";
+    QTest::newRow("list file too large")
+        << "CTempovikDataDialog"
+        << "Die Datei %1 ist %2 groß, eine Liste höchstens %3. Sie wurde nicht importiert."
+        << "The file %1 is %2 in size, a list at most %3. It was not imported.";
     QTest::newRow("car sheet header") << "CCarList"
                                       << "Fahrzeug Name"
                                       << "Slotcar name";
