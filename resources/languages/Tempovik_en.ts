@@ -18,6 +18,14 @@
         <source>nein</source>
         <translation>no</translation>
     </message>
+    <message>
+        <source>kein Platz frei</source>
+        <translation>no space left</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung zum Schreiben</source>
+        <translation>no permission to write</translation>
+    </message>
 </context>
 <context>
     <name>CDatabase</name>
@@ -3959,8 +3967,8 @@
         <translation>Race not stored</translation>
     </message>
     <message>
-        <source>Auch seine Ergebnisliste konnte nicht geschrieben werden. Bitte speichern Sie sie jetzt mit &quot;Rennen speichern&quot; an einem anderen Ort.</source>
-        <translation>Its result sheet could not be written either. Please save it now elsewhere with &quot;Save race&quot;.</translation>
+        <source>Auch seine Ergebnisliste konnte nicht geschrieben werden (%1). Bitte speichern Sie sie jetzt mit &quot;Rennen speichern&quot; an einem anderen Ort.</source>
+        <translation>Its result sheet could not be written either (%1). Please save it now elsewhere with &quot;Save race&quot;.</translation>
     </message>
     <message>
         <source>Seine Ergebnisliste steht in der Datei %1.</source>

@@ -115,8 +115,8 @@ public slots:
     // keeps saying that nothing is stored.
     void showDatabaseFault(const QString &fault);
     // A race the database did not take; its result sheet went to that file, or nowhere when
-    // the name is empty.
-    void showRaceNotStored(const QString &sheetFileName);
+    // the name is empty, for the reasons the refusals give.
+    void showRaceNotStored(const QString &sheetFileName, const QString &sheetRefusals);
 
     // Saves the race's result sheet as the storage settings say; nothing for a null race.
     void raceDefaultStoreTrigger();

@@ -43,14 +43,16 @@ void CTempovikMainDialog::showDatabaseFault(const QString &fault)
     openWarning(this, tr("Datenbank nicht verfügbar"), fault);
 }
 
-void CTempovikMainDialog::showRaceNotStored(const QString &sheetFileName)
+void CTempovikMainDialog::showRaceNotStored(
+    const QString &sheetFileName, const QString &sheetRefusals)
 {
     const QString notStored = tr("Das Rennen konnte nicht in der Datenbank gespeichert werden.");
     openWarning(this, tr("Rennen nicht gespeichert"),
         notStored + QLatin1Char(' ')
             + (sheetFileName.isEmpty()
-                    ? tr("Auch seine Ergebnisliste konnte nicht geschrieben werden. Bitte "
+                    ? tr("Auch seine Ergebnisliste konnte nicht geschrieben werden (%1). Bitte "
                          "speichern Sie sie jetzt mit \"Rennen speichern\" an einem anderen Ort.")
+                          .arg(sheetRefusals)
                     : tr("Seine Ergebnisliste steht in der Datei %1.")
                           .arg(QDir::toNativeSeparators(sheetFileName))));
 }

@@ -46,6 +46,9 @@ void TestTranslations::englishTextsTranslate_data()
         << "CRaceSettings"
         << "Die Datei %1 enthält Daten, die keine Renneinstellungen sind. Sie wurde nicht geladen."
         << "The file %1 holds data that are not race settings. It was not loaded.";
+    QTest::newRow("sheet not written for want of space") << "CCsvWriter"
+                                                         << "kein Platz frei"
+                                                         << "no space left";
     QTest::newRow("driver sheet header") << "CDriverList"
                                          << "Fahrer Name"
                                          << "Driver name";
