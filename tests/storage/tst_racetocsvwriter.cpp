@@ -2,12 +2,14 @@
 #include "CRace.h"
 #include "CRaceToCsvWriter.h"
 #include "CTestScope.h"
+#include "DamagedDatabases.h"
 #include "EnglishTexts.h"
 #include "RecordFixtures.h"
 #include "StorageTestHelpers.h"
 #include "TestRegistry.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <csignal>
@@ -116,9 +118,6 @@ private:
     rlimit previousLimit {};
     void (*previousHandler)(int) = nullptr;
 };
-
-// A folder that takes no new file from anyone, root included.
-const QString refusingFolder = QStringLiteral("/proc/self");
 
 QStringList linesOf(const QByteArray &sheet)
 {
@@ -311,9 +310,9 @@ void TestRaceToCsvWriter::fallbackSheetGoesToTheFirstFolderThatTakesItWhole_data
     QTest::newRow("the next where a file has the first one's name")
         << QStringList { "blocker", "home" } << false << 1 << QStringList {};
     QTest::newRow("the next where the first refuses writing")
-        << QStringList { refusingFolder, "home" } << false << 1 << QStringList {};
+        << QStringList { "readonly", "home" } << false << 1 << QStringList {};
     QTest::newRow("none, each with its reason")
-        << QStringList { refusingFolder, "home", "tmp" } << true << -1
+        << QStringList { "readonly", "home", "tmp" } << true << -1
         << QStringList { noPermission, noSpace, noSpace };
 }
 
@@ -325,17 +324,19 @@ void TestRaceToCsvWriter::fallbackSheetGoesToTheFirstFolderThatTakesItWhole()
     QFETCH(bool, diskFull);
     QFETCH(int, taking);
     QFETCH(QStringList, reasons);
-    if (folders.contains(refusingFolder) && !QFileInfo(refusingFolder).isDir())
-        QSKIP("this system has no /proc");
-
     CRace race;
     fillRace(race, 2, 1);
     QStringList paths;
     for (const QString &folder : qAsConst(folders))
         paths << QDir::current().absoluteFilePath(folder);
-    for (const char *folder : { "data", "home", "tmp" })
+    for (const char *folder : { "data", "home", "tmp", "readonly" })
         QVERIFY(QDir().mkpath(folder));
     QVERIFY(QFile("blocker").open(QIODevice::WriteOnly));
+    const QString readOnly = QDir::current().absoluteFilePath("readonly");
+    const auto writableAgain
+        = qScopeGuard([&readOnly] { DamagedDatabases::makeWritable(readOnly); });
+    if (!DamagedDatabases::makeReadOnly(readOnly))
+        QSKIP("this user writes into read-only folders and cannot make one immutable");
     // Each folder that fails says so in the log.
     for (int failed = 0; failed < (taking == -1 ? folders.size() : taking); ++failed)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^C\\w+::write\\w*: cannot"));
@@ -350,7 +351,7 @@ void TestRaceToCsvWriter::fallbackSheetGoesToTheFirstFolderThatTakesItWhole()
 
     const QString name = CRaceToCsvWriter::defaultFileName(race);
     for (int folder = 0; folder < folders.size(); ++folder) {
-        if (paths.at(folder) == refusingFolder || folders.at(folder) == "blocker")
+        if (folders.at(folder) == "blocker")
             continue;
         const QStringList left
             = QDir(paths.at(folder)).entryList(QDir::Files | QDir::Hidden | QDir::System);
