@@ -18,6 +18,14 @@
         <source>nein</source>
         <translation>no</translation>
     </message>
+    <message>
+        <source>kein Platz frei</source>
+        <translation>no space left</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung zum Schreiben</source>
+        <translation>no permission to write</translation>
+    </message>
 </context>
 <context>
     <name>CDatabase</name>
@@ -2672,6 +2680,14 @@
         <translation>The import was cancelled. Nothing was imported.</translation>
     </message>
     <message>
+        <source>Liste zu groß</source>
+        <translation>List too large</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist %2 groß, eine Liste höchstens %3. Sie wurde nicht importiert.</source>
+        <translation>The file %1 is %2 in size, a list at most %3. It was not imported.</translation>
+    </message>
+    <message>
         <source>Die Zeilen %1 wurden nicht importiert: ihre Werte passen nicht.</source>
         <translation>Lines %1 were not imported: their values do not fit.</translation>
     </message>
@@ -3979,8 +3995,8 @@
         <translation>Default race settings not used</translation>
     </message>
     <message>
-        <source>Auch seine Ergebnisliste konnte nicht geschrieben werden. Bitte speichern Sie sie jetzt mit &quot;Rennen speichern&quot; an einem anderen Ort.</source>
-        <translation>Its result sheet could not be written either. Please save it now elsewhere with &quot;Save race&quot;.</translation>
+        <source>Auch seine Ergebnisliste konnte nicht geschrieben werden (%1). Bitte speichern Sie sie jetzt mit &quot;Rennen speichern&quot; an einem anderen Ort.</source>
+        <translation>Its result sheet could not be written either (%1). Please save it now elsewhere with &quot;Save race&quot;.</translation>
     </message>
     <message>
         <source>Seine Ergebnisliste steht in der Datei %1.</source>

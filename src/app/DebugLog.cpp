@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTextStream>
 
@@ -180,10 +179,4 @@ void stopDebugLog()
     QMutexLocker locker(&logMutex);
     writeRepetitionCount();
     logFile.close();
-}
-
-QString defaultDataFolder()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        .filePath(QStringLiteral("Tempovik"));
 }

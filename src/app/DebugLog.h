@@ -39,6 +39,3 @@ QString startDebugLog(const QString &fallbackFolder, qint64 maxFileBytes = Defau
 // Puts the handler back that was installed before startDebugLog and closes the file, so
 // nothing logged later (static destructors among others) writes into a file that is gone.
 void stopDebugLog();
-
-// The program's own data folder ($XDG_DATA_HOME/Tempovik), the one run.sh starts it in.
-QString defaultDataFolder();

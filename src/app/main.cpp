@@ -1,6 +1,7 @@
 #include "CCommandLineOptions.h"
 #include "CTempovikMain.h"
 #include "CTerminationSignals.h"
+#include "DataFolder.h"
 #include "DebugLog.h"
 #include "InterfaceLanguage.h"
 #include "TerminalEcho.h"

@@ -125,7 +125,8 @@ CCarEditorDlg::CCarEditorDlg(QWidget *parent)
     setWindowTitle(tr("Fahrzeug Editor"));
 
     auto *grid = new QGridLayout;
-    nameEdit = addTextRow(grid, 0, tr("Fahrzeug Name"), QStringLiteral("nameEdit"));
+    nameEdit = addTextRow(
+        grid, 0, tr("Fahrzeug Name"), QStringLiteral("nameEdit"), CarBounds::LongestName);
     originalManufacturerEdit = addTextRow(
         grid, 1, tr("Hersteller Original"), QStringLiteral("originalManufacturerEdit"));
     originalManufacturerEdit->setPlaceholderText(tr("z.B. Porsche"));

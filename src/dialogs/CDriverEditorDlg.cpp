@@ -16,7 +16,7 @@ CDriverEditorDlg::CDriverEditorDlg(QWidget *parent)
 {
     setWindowTitle(tr("Fahrer Editor"));
     nameEdit->setObjectName(QStringLiteral("nameEdit"));
-    nameEdit->setMaxLength(120);
+    nameEdit->setMaxLength(CDriver::LongestName);
     nameEdit->setMinimumWidth(200);
     nameEdit->setMaximumWidth(256);
 

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -316,6 +317,14 @@ bool CTempovikDataDialog::importList(const QString &caption, const CsvListImport
         if (import.cancelled)
             QMessageBox::information(this, tr("Import abgebrochen"),
                 tr("Der Import wurde abgebrochen. Es wurde nichts importiert."), QMessageBox::Ok);
+        else if (import.oversizedFileBytes >= 0)
+            QMessageBox::warning(this, tr("Liste zu groß"),
+                tr("Die Datei %1 ist %2 groß, eine Liste höchstens %3. Sie wurde nicht "
+                   "importiert.")
+                    .arg(QDir::toNativeSeparators(fileName),
+                        locale().formattedDataSize(import.oversizedFileBytes),
+                        locale().formattedDataSize(CsvImportSteps::LargestListFileBytes)),
+                QMessageBox::Ok);
         else
             reportImport(count, successText, import.refusedLines);
     } else {

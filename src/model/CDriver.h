@@ -11,6 +11,8 @@ class CDriver
 public:
     // Marks a driver that is not stored in the database.
     static constexpr qint32 NotStoredId = 0;
+    // The most characters of a name the driver editor takes; list imports refuse longer ones.
+    static constexpr int LongestName = 120;
 
     CDriver() = default;
 

@@ -4,6 +4,8 @@
 // diameter may also be 0, not given.
 namespace CarBounds {
 
+// Characters of the car's name.
+constexpr int LongestName = 120;
 constexpr int HighestClass = 5;
 constexpr int HighestScale = 100;
 constexpr double LargestTankAmount = 999.99;

@@ -17,7 +17,6 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDebug>
-#include <QDir>
 #include <QThread>
 #include <QTimer>
 
@@ -527,19 +526,22 @@ void CRaceLogic::saveToDatabase(const QString &name)
 }
 
 // No race is lost without a trace: where the database takes none, its result sheet goes into
-// the working directory, the program's data folder.
+// the first folder that takes it. The database's own folder is not among them unless it is the
+// data folder, as it is when run.sh starts the program there.
 void CRaceLogic::storeRace(const QString &name)
 {
     race->setName(name);
     race->setId(raceList->storeRace(race));
     if (race->getId() != 0)
         return;
-    const QString sheet
-        = CRaceToCsvWriter::writeResultSheetInto(QDir::currentPath(), race, *programSettings);
+    const CRaceToCsvWriter::Placement sheet = CRaceToCsvWriter::writeResultSheetIntoFirst(
+        CRaceToCsvWriter::fallbackFolders(), race, *programSettings);
     qWarning().noquote() << "CRaceLogic::storeRace: the race" << name
                          << "could not be stored; its result sheet is"
-                         << (sheet.isEmpty() ? QStringLiteral("lost as well") : sheet);
-    emit raceNotStored(sheet);
+                         << (sheet.path.isEmpty()
+                                    ? QStringLiteral("lost as well: ") + sheet.refusals
+                                    : sheet.path);
+    emit raceNotStored(sheet.path, sheet.refusals);
 }
 
 void CRaceLogic::saveToCsv(const QString &fileName)

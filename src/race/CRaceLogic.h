@@ -114,7 +114,8 @@ public slots:
     void vResume();
     void vReset();
     // The race as it stands, under the name; it carries the new id afterwards. A race that
-    // cannot be stored leaves its result sheet in the working directory (raceNotStored).
+    // cannot be stored leaves its result sheet in the first fallback folder that takes it
+    // (raceNotStored).
     void saveToDatabase(const QString &name);
     // The result sheet in the CSV time format of the program settings.
     void saveToCsv(const QString &fileName);
@@ -143,8 +144,9 @@ signals:
     void emitRaceManagementEvent(const CRaceManagementProgress &progress);
     void tournamentRaceFinished();
     // The race could not be stored; its result sheet was written to that file instead, or the
-    // name is empty when the sheet could not be written either.
-    void raceNotStored(const QString &sheetFileName);
+    // name is empty when the sheet could not be written either, and the refusals tell each
+    // folder tried with its reason.
+    void raceNotStored(const QString &sheetFileName, const QString &sheetRefusals);
 
 protected:
     // Sensor sets of the raceway interface and status events of the Control Unit.

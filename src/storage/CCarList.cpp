@@ -6,7 +6,6 @@
 #include "CNameOrderedTableModel.h"
 #include "CarBounds.h"
 #include "CsvImport.h"
-#include "CsvRecords.h"
 #include "JsonListFile.h"
 #include "SqlStatements.h"
 
@@ -220,19 +219,26 @@ bool isWithinEditorBounds(const QSqlRecord &values)
         && within("tyreDiameter", 0, CarBounds::LargestTyreDiameter);
 }
 
-QVariant cellValue(const QString &field, CellKind kind)
+// The value a cell stands for; nothing for an integer cell that holds no whole decimal number
+// an int takes. An empty integer cell is 0, the value not given.
+std::optional<QVariant> cellValue(const QString &field, CellKind kind)
 {
     switch (kind) {
-    case CellKind::Integer:
-        return field.toInt();
+    case CellKind::Integer: {
+        if (field.isEmpty())
+            return QVariant(0);
+        bool whole = false;
+        const int value = field.toInt(&whole, 10);
+        return whole ? std::optional<QVariant>(value) : std::nullopt;
+    }
     case CellKind::Number:
-        return field.toDouble();
+        return QVariant(field.toDouble());
     case CellKind::Flag:
-        return field.toInt() == 1;
+        return QVariant(field.toInt() == 1);
     case CellKind::Text:
         break;
     }
-    return field;
+    return QVariant(field);
 }
 
 void setSheetCell(CCsvWriter &sheet, int column, int row, const QVariant &value, CellKind kind)
@@ -553,31 +559,33 @@ bool CCarList::exportCarsCsv(const QString &fileName)
 
 int CCarList::importCarsCsv(const QString &fileName, CsvImport *import)
 {
-    const auto records = CsvRecords::readFile(fileName);
-    if (!records || records->isEmpty())
-        return -1;
     const QVector<SheetLayout> layouts = sheetLayouts();
-    const auto layout
-        = std::find_if(layouts.cbegin(), layouts.cend(), [&records](const SheetLayout &candidate) {
-              return headerTexts(candidate) == records->first();
-          });
-    if (layout == layouts.cend())
-        return -1;
-
-    return importCheckedLines<CCar>(
-        *records, import,
+    auto layout = layouts.cend();
+    return importCsvList<CCar>(
+        fileName, import,
+        [&](const QStringList &header) {
+            layout = std::find_if(
+                layouts.cbegin(), layouts.cend(), [&header](const SheetLayout &candidate) {
+                    return headerTexts(candidate) == header;
+                });
+            return layout != layouts.cend();
+        },
         [&layout](const QStringList &fields) -> std::optional<CCar> {
             if (fields.size() != layout->columns.size())
                 return std::nullopt;
             // Columns a layout lacks keep the values of a new car.
             QSqlRecord values = recordOfCar(CCar());
-            for (int column = 0; column < fields.size(); ++column)
-                values.setValue(QLatin1String(layout->columns[column].column),
-                    cellValue(fields[column], layout->columns[column].kind));
+            for (int column = 0; column < fields.size(); ++column) {
+                const std::optional<QVariant> value
+                    = cellValue(fields[column], layout->columns[column].kind);
+                if (!value)
+                    return std::nullopt;
+                values.setValue(QLatin1String(layout->columns[column].column), *value);
+            }
             CCar car;
             carFromRecord(values, car);
             if ((car.getName().isEmpty() && car.getOriginalManufacturer().isEmpty())
-                || !isWithinEditorBounds(values))
+                || car.getName().size() > CarBounds::LongestName || !isWithinEditorBounds(values))
                 return std::nullopt;
             return car;
         },

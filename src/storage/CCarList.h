@@ -71,8 +71,9 @@ public:
     // The number of cars stored, or -1 for a file that cannot be read or is no car list.
     int importCarListJson(const QString &fileName);
     bool exportCarsCsv(const QString &fileName);
-    // A line is refused when its fields do not fit the header, when it names no car, or when
-    // a number lies outside what the car editor takes.
+    // A file larger than any list is refused unread. A line is refused when its fields do not
+    // fit the header, when it names no car or a name longer than the car editor takes, when an
+    // integer cell holds no whole number, or when a number lies outside what the editor takes.
     int importCarsCsv(const QString &fileName, CsvImport *import = nullptr);
 
 private:

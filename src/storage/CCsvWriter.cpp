@@ -4,7 +4,10 @@
 
 #include <QDebug>
 #include <QFile>
-#include <QTextStream>
+#include <QSaveFile>
+#include <QTextCodec>
+
+#include <cerrno>
 
 CCsvWriter::CCsvWriter() : rows { QStringList() } { }
 
@@ -78,21 +81,64 @@ bool CCsvWriter::write()
                              << file.errorString();
         return false;
     }
-    QTextStream stream(&file);
-    stream.setCodec("ISO 8859-1");
-    for (const QStringList &row : qAsConst(rows)) {
-        QStringList cells;
-        for (const QString &cell : row)
-            cells << CsvRecords::encodeField(cell);
-        stream << cells.join(QLatin1Char(';')) << '\n';
-    }
-    stream.flush();
+    const QByteArray sheet = encodedSheet();
+    const bool written = file.write(sheet) == sheet.size();
     file.close();
-    if (stream.status() == QTextStream::Ok && file.error() == QFileDevice::NoError)
+    if (written && file.error() == QFileDevice::NoError)
         return true;
     qWarning().noquote() << "CCsvWriter::write: cannot write" << fileName << ":"
                          << file.errorString();
     return false;
+}
+
+std::optional<CCsvWriter::WriteFailure> CCsvWriter::writeWhole(const QString &fileName) const
+{
+    QSaveFile file(fileName);
+    // errno is taken right after the step that failed, before another call can change it.
+    const auto failure = [&file, &fileName](int systemError, const char *step) {
+        qWarning().noquote() << "CCsvWriter::writeWhole: cannot" << step << fileName << ":"
+                             << file.errorString();
+        return WriteFailure { systemError, file.errorString() };
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return failure(errno, "open");
+    const QByteArray sheet = encodedSheet();
+    // The commit flushes too, but does not notice when that flush fails. Left uncommitted, the
+    // temporary file goes with the QSaveFile and the file's name is never taken.
+    if (file.write(sheet) != sheet.size() || !file.flush())
+        return failure(errno, "write");
+    if (!file.commit())
+        return failure(errno, "write");
+    return std::nullopt;
+}
+
+QString CCsvWriter::failureReason(const WriteFailure &failure)
+{
+    switch (failure.systemError) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return tr("kein Platz frei");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return tr("keine Berechtigung zum Schreiben");
+    default:
+        return failure.systemText;
+    }
+}
+
+QByteArray CCsvWriter::encodedSheet() const
+{
+    QStringList lines;
+    for (const QStringList &row : qAsConst(rows)) {
+        QStringList cells;
+        for (const QString &cell : row)
+            cells << CsvRecords::encodeField(cell);
+        lines << cells.join(QLatin1Char(';')) + QLatin1Char('\n');
+    }
+    // Characters ISO 8859-1 lacks become "?".
+    return QTextCodec::codecForName("ISO 8859-1")->fromUnicode(lines.join(QString()));
 }
 
 void CCsvWriter::addRows(int count)

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTime>
 
+#include <optional>
+
 // A sheet of text cells, filled in any order and written as ";"-separated lines in ISO 8859-1.
 // A cell is quoted (inner quotes doubled) only where it would otherwise not read back as
 // itself: when it holds ";" or a line break, or begins with a quote that would read as an
@@ -37,7 +39,22 @@ public:
     bool write(const QString &fileName);
     bool write();
 
+    // Why a file was not written: the system's error number (errno) and its text.
+    struct WriteFailure
+    {
+        int systemError;
+        QString systemText;
+    };
+    // Writes the sheet whole or not at all: into a temporary file beside the file, which takes
+    // the file's name only once every byte is written. Nothing when it was written; otherwise
+    // logged, and no part of the sheet is left behind.
+    std::optional<WriteFailure> writeWhole(const QString &fileName) const;
+    // The reason as the user is told it: no space, no permission, or the system's own words.
+    static QString failureReason(const WriteFailure &failure);
+
 private:
+    // The lines of the sheet in ISO 8859-1.
+    QByteArray encodedSheet() const;
     void addRows(int count);
     void fillRow(int row, int cellCount);
 

@@ -4,7 +4,6 @@
 #include "CDatabase.h"
 #include "CNameOrderedTableModel.h"
 #include "CsvImport.h"
-#include "CsvRecords.h"
 #include "JsonListFile.h"
 #include "SqlStatements.h"
 
@@ -163,19 +162,19 @@ int CDriverList::getDriverNameIndex(const QString &name)
 
 int CDriverList::importDriverListCsv(const QString &fileName, CsvImport *import)
 {
-    const auto records = CsvRecords::readFile(fileName);
-    // Only a sheet that the export wrote, in either language, is a driver list.
-    if (!records || records->isEmpty()
-        || !QStringList { QStringLiteral("Fahrer Name"), tr("Fahrer Name") }.contains(
-            records->first().join(QLatin1Char(';'))))
-        return -1;
-    return importCheckedLines<CDriver>(
-        *records, import,
+    return importCsvList<CDriver>(
+        fileName, import,
+        // Only a sheet that the export wrote, in either language, is a driver list.
+        [](const QStringList &header) {
+            return QStringList { QStringLiteral("Fahrer Name"), tr("Fahrer Name") }.contains(
+                header.join(QLatin1Char(';')));
+        },
         [](const QStringList &fields) -> std::optional<CDriver> {
-            if (fields.first().isEmpty())
+            const QString &name = fields.first();
+            if (name.isEmpty() || name.size() > CDriver::LongestName)
                 return std::nullopt;
             CDriver driver;
-            driver.setName(fields.first());
+            driver.setName(name);
             return driver;
         },
         [this](const CDriver &driver) { return addDriver(driver) != CDriver::NotStoredId; },

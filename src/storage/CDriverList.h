@@ -49,7 +49,8 @@ public:
     int getDriverNameIndex(const QString &name);
 
     // The number of drivers stored, or -1 for a file that cannot be read or is not a driver list.
-    // A CSV list is refused without the export's header; a line without a name is refused.
+    // A CSV list is refused without the export's header or when it is larger than any list; a
+    // line whose name is empty or longer than the driver editor takes is refused.
     int importDriverListCsv(const QString &fileName, CsvImport *import = nullptr);
     int importDriverListJson(const QString &fileName);
     // False, and logged, when the file cannot be written.

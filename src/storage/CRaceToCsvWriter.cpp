@@ -5,6 +5,7 @@
 #include "CRace.h"
 #include "CRaceStart.h"
 #include "CWinningCondition.h"
+#include "DataFolder.h"
 #include "TimeFormats.h"
 
 #include <QDebug>
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -48,12 +50,17 @@ void CRaceToCsvWriter::fillFromRace(CRace *race)
     writeParticipants();
 }
 
+void CRaceToCsvWriter::fillInFormatOf(CRace *race, const CProgramSettings &settings)
+{
+    setTimeFormat(CProgramSettings::csvTimeFormatString(settings.getStorageCsvTimeFormat()));
+    fillFromRace(race);
+}
+
 bool CRaceToCsvWriter::writeResultSheet(
     CRace *race, const CProgramSettings &settings, const QString &fileName)
 {
     CRaceToCsvWriter writer;
-    writer.setTimeFormat(CProgramSettings::csvTimeFormatString(settings.getStorageCsvTimeFormat()));
-    writer.fillFromRace(race);
+    writer.fillInFormatOf(race, settings);
     if (writer.write(fileName))
         return true;
     qWarning().noquote() << "CRaceToCsvWriter::writeResultSheet: the result sheet could not be "
@@ -143,15 +150,37 @@ void CRaceToCsvWriter::setDurationCell(int column, int row, quint32 milliseconds
     setTimeCell(column, row, QTime(0, 0).addMSecs(int(milliseconds)));
 }
 
-QString CRaceToCsvWriter::writeResultSheetInto(
-    const QString &folder, CRace *race, const CProgramSettings &settings)
+CRaceToCsvWriter::Placement CRaceToCsvWriter::writeResultSheetIntoFirst(
+    const QStringList &folders, CRace *race, const CProgramSettings &settings)
 {
-    const QDir dir(folder);
+    CRaceToCsvWriter writer;
+    writer.fillInFormatOf(race, settings);
     const QString name = defaultFileName(*race);
-    QString path = dir.absoluteFilePath(name);
-    for (int copy = 2; QFileInfo::exists(path); ++copy)
-        path = dir.absoluteFilePath(name.chopped(4) + QStringLiteral("_%1.csv").arg(copy));
-    return writeResultSheet(race, settings, path) ? path : QString();
+    QStringList refusals;
+    for (const QString &folder : folders) {
+        std::optional<WriteFailure> failure;
+        const QDir dir(folder);
+        if (!QDir().mkpath(folder)) {
+            failure = WriteFailure { errno, qt_error_string(errno) };
+            qWarning().noquote() << "CRaceToCsvWriter::writeResultSheetIntoFirst: cannot make"
+                                 << folder << ":" << failure->systemText;
+        } else {
+            QString path = dir.absoluteFilePath(name);
+            for (int copy = 2; QFileInfo::exists(path); ++copy)
+                path = dir.absoluteFilePath(name.chopped(4) + QStringLiteral("_%1.csv").arg(copy));
+            failure = writer.writeWhole(path);
+            if (!failure)
+                return { path, QString() };
+        }
+        refusals << QStringLiteral("%1: %2").arg(
+            QDir::toNativeSeparators(dir.absolutePath()), failureReason(*failure));
+    }
+    return { QString(), refusals.join(QStringLiteral("; ")) };
+}
+
+QStringList CRaceToCsvWriter::fallbackFolders()
+{
+    return { defaultDataFolder(), QDir::homePath(), QDir::tempPath() };
 }
 
 QString CRaceToCsvWriter::defaultFileName(const CRace &race, const QDateTime &now)

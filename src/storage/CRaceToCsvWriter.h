@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 class CProgramSettings;
 class CRace;
@@ -30,16 +31,29 @@ public:
     // False, and logged, when the sheet could not be written; the caller tells the user.
     static bool writeResultSheet(
         CRace *race, const CProgramSettings &settings, const QString &fileName);
-    // Writes the sheet into the folder under its default name, beside whatever is there and
-    // never over it. The file's path; empty when the sheet could not be written.
-    static QString writeResultSheetInto(
-        const QString &folder, CRace *race, const CProgramSettings &settings);
+    // Where a sheet written without asking went: its path, or, when no folder took it, each
+    // folder with the reason it gave, joined by "; ".
+    struct Placement
+    {
+        QString path;
+        QString refusals;
+    };
+    // Writes the sheet under its default name into the first of the folders (created when
+    // missing) that takes it whole, beside whatever is there and never over it. A folder that
+    // fails on the way keeps no part of it.
+    static Placement writeResultSheetIntoFirst(
+        const QStringList &folders, CRace *race, const CProgramSettings &settings);
+    // Where a sheet goes that nobody asked for: the data folder, the home folder, the
+    // temporary folder.
+    static QStringList fallbackFolders();
     // "yyyyMMdd_hhmmss_" and the drivers of the raceway's lanes joined by "_", then ".csv". A
     // driver's name cannot leave the folder: characters a file name cannot hold become "_".
     static QString defaultFileName(
         const CRace &race, const QDateTime &now = QDateTime::currentDateTime());
 
 private:
+    // fillFromRace in the CSV time format of the settings.
+    void fillInFormatOf(CRace *race, const CProgramSettings &settings);
     void writeHeader();
     void writeRaceInfo();
     void writeParticipants();

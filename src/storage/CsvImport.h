@@ -1,7 +1,9 @@
 #pragma once
 
+#include "CsvRecords.h"
 #include "SqlStatements.h"
 
+#include <QFile>
 #include <QStringList>
 #include <QVector>
 
@@ -9,64 +11,84 @@
 #include <optional>
 
 // A CSV list import as the user follows it: its progress, which he may stop, and the data
-// lines it refused. Every line is read and checked before the first is stored, and the lines
-// taken are stored in one transaction, so an import stores all it takes or nothing.
+// lines it refused. The lines are read one after the other and each line taken is stored at
+// once, all in one transaction, so an import stores all it takes or nothing.
 struct CsvImport
 {
-    // Asked now and then with the steps done and all steps (each data line is checked, then
-    // stored); false stops the import, which then stores nothing.
+    // Asked now and then with the bytes of the file read and its size; false stops the import,
+    // which then stores nothing.
     std::function<bool(int done, int total)> progress;
     // The data lines refused, by their number in the file (the header is line 1).
     QVector<int> refusedLines;
     bool cancelled = false;
+    // The size of a file refused unread for being larger than any list; -1 for any other file.
+    qint64 oversizedFileBytes = -1;
 };
 
 namespace CsvImportSteps {
 
+// Far above the cars or drivers of any club: a list file may be no larger.
+constexpr qint64 LargestListFileBytes = 16 * 1024 * 1024;
 constexpr int ProgressInterval = 100;
 
-inline bool goOn(CsvImport &import, int done, int total)
-{
-    if (import.cancelled || !import.progress || (done % ProgressInterval != 0 && done != total))
-        return !import.cancelled;
-    import.cancelled = !import.progress(done, total);
-    return !import.cancelled;
-}
+// Opens the list for reading. False, and logged under the caller's name, when it cannot be
+// opened or is larger than LargestListFileBytes; such a file's size is kept in the import.
+bool openList(QFile &file, CsvImport &import, const char *caller);
 
 } // namespace CsvImportSteps
 
-// The records after the header: `check` gives the row a line stands for, or nothing when it
-// refuses the line; a line without any text is passed over. The number of rows stored; 0
-// when the import was stopped or a row could not be stored.
+// The list in the file, read line by line: `acceptsHeader` decides on its first line, `check`
+// gives the row a later line stands for, or nothing when it refuses the line; a line without any
+// text is passed over. The number of rows stored; -1 for a file that cannot be read, is too
+// large or has a header that is not accepted; 0 when the import was stopped or a row could not
+// be stored.
 template <typename Row>
-int importCheckedLines(const QVector<QStringList> &records, CsvImport *import,
+int importCsvList(const QString &fileName, CsvImport *import,
+    const std::function<bool(const QStringList &header)> &acceptsHeader,
     const std::function<std::optional<Row>(const QStringList &fields)> &check,
     const std::function<bool(const Row &row)> &store, const char *caller)
 {
     CsvImport unfollowed;
     CsvImport &state = import ? *import : unfollowed;
-    const int lines = records.size() - 1;
-    const int total = 2 * lines;
-    QVector<Row> rows;
-    for (int line = 1; line <= lines; ++line) {
-        const QStringList &fields = records.at(line);
-        if (fields.join(QString()).isEmpty())
-            continue;
-        if (const std::optional<Row> row = check(fields))
-            rows << *row;
-        else
-            state.refusedLines << line + 1;
-        if (!CsvImportSteps::goOn(state, line, total))
-            return 0;
-    }
-    const bool stored = runInTransaction(
+    QFile file(fileName);
+    if (!CsvImportSteps::openList(file, state, caller))
+        return -1;
+    CsvRecordReader reader(file);
+    const std::optional<QStringList> header = reader.next();
+    if (!header || !acceptsHeader(*header))
+        return -1;
+
+    // The size fits an int: the file is no larger than a list may be.
+    const int total = int(file.size());
+    int linesRead = 0;
+    const auto goOn = [&] {
+        const int done = int(reader.bytesRead());
+        if (!state.progress
+            || (++linesRead % CsvImportSteps::ProgressInterval != 0 && done < total))
+            return true;
+        state.cancelled = !state.progress(done, total);
+        return !state.cancelled;
+    };
+    int stored = 0;
+    const bool complete = runInTransaction(
         [&] {
-            for (int row = 0; row < rows.size(); ++row) {
-                if (!store(rows.at(row)) || !CsvImportSteps::goOn(state, lines + row + 1, total))
+            int line = 1;
+            while (const std::optional<QStringList> fields = reader.next()) {
+                ++line;
+                if (fields->join(QString()).isEmpty())
+                    continue;
+                if (const std::optional<Row> row = check(*fields)) {
+                    if (!store(*row))
+                        return false;
+                    ++stored;
+                } else {
+                    state.refusedLines << line;
+                }
+                if (!goOn())
                     return false;
             }
             return true;
         },
         caller);
-    return stored ? rows.size() : 0;
+    return complete ? stored : 0;
 }

@@ -1,8 +1,6 @@
 #include "CsvRecords.h"
 
-#include <QDebug>
-#include <QFile>
-#include <QTextCodec>
+#include <QIODevice>
 
 namespace {
 
@@ -67,17 +65,44 @@ QuotedScan scanQuoted(const QString &text, int pos)
     return { QuotedScan::Unterminated, {}, 0 };
 }
 
-// A quoted field starting at pos: its text, and where the field ends, or nothing when it is not
-// one the writer would have produced.
-std::optional<QPair<QString, int>> quotedField(const QString &text, int pos)
+// The record that begins at pos, with pos moved past its line end. Nothing, and pos unchanged,
+// when a quoted field runs on to the end of the text and more text may follow (not atEnd): the
+// text then has to grow before the record can be read. More text may only follow a line end.
+std::optional<QStringList> parseRecord(const QString &text, int &pos, bool atEnd)
 {
-    if (pos >= text.size() || text.at(pos) != Quote)
-        return std::nullopt;
-    const QuotedScan scan = scanQuoted(text, pos);
-    if (scan.outcome != QuotedScan::Field || !isQuotedByWriter(scan.field))
-        return std::nullopt;
-    return qMakePair(scan.field, scan.end);
+    QStringList fields;
+    int at = pos;
+    for (;;) {
+        std::optional<QuotedScan> quoted;
+        if (at < text.size() && text.at(at) == Quote) {
+            quoted = scanQuoted(text, at);
+            if (quoted->outcome == QuotedScan::Unterminated && !atEnd)
+                return std::nullopt;
+        }
+        // Only a field the writer would have quoted counts as quoted.
+        if (quoted && quoted->outcome == QuotedScan::Field && isQuotedByWriter(quoted->field)) {
+            fields << quoted->field;
+            at = quoted->end;
+        } else {
+            const int start = at;
+            while (!isFieldEnd(text, at))
+                ++at;
+            fields << text.mid(start, at - start);
+        }
+        if (at < text.size() && text.at(at) == Separator) {
+            ++at;
+            continue;
+        }
+        break;
+    }
+    if (isLineEnd(text, at))
+        at += text.at(at) == QLatin1Char('\r') ? 2 : 1;
+    pos = at;
+    return fields;
 }
+
+// Enough text for a short list at once; a record longer than what is read grows it.
+constexpr qint64 ReadChunkBytes = 64 * 1024;
 
 } // namespace
 
@@ -85,28 +110,8 @@ QVector<QStringList> CsvRecords::parse(const QString &text)
 {
     QVector<QStringList> records;
     int pos = 0;
-    while (pos < text.size()) {
-        QStringList fields;
-        for (;;) {
-            if (const auto quoted = quotedField(text, pos)) {
-                fields << quoted->first;
-                pos = quoted->second;
-            } else {
-                const int start = pos;
-                while (!isFieldEnd(text, pos))
-                    ++pos;
-                fields << text.mid(start, pos - start);
-            }
-            if (pos < text.size() && text.at(pos) == Separator) {
-                ++pos;
-                continue;
-            }
-            break;
-        }
-        if (isLineEnd(text, pos))
-            pos += text.at(pos) == QLatin1Char('\r') ? 2 : 1;
-        records << fields;
-    }
+    while (pos < text.size())
+        records << *parseRecord(text, pos, true);
     return records;
 }
 
@@ -127,13 +132,39 @@ QString CsvRecords::encodeField(const QString &text)
     return Quote + inner + Quote;
 }
 
-std::optional<QVector<QStringList>> CsvRecords::readFile(const QString &fileName)
+CsvRecordReader::CsvRecordReader(QIODevice &device) : device(device) { }
+
+std::optional<QStringList> CsvRecordReader::next()
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "CsvRecords::readFile: cannot open" << fileName << ":"
-                             << file.errorString();
-        return std::nullopt;
+    for (;;) {
+        if (pos < text.size()) {
+            if (std::optional<QStringList> record = parseRecord(text, pos, atEnd))
+                return record;
+        } else if (atEnd) {
+            return std::nullopt;
+        }
+        readMore();
     }
-    return parse(QTextCodec::codecForName("ISO 8859-1")->toUnicode(file.readAll()));
+}
+
+qint64 CsvRecordReader::bytesRead() const
+{
+    // ISO 8859-1 gives one character per byte.
+    return bytesDropped + pos;
+}
+
+void CsvRecordReader::readMore()
+{
+    text.remove(0, pos);
+    bytesDropped += pos;
+    pos = 0;
+    // At least as much as is held: a record that keeps needing more is read in a number of
+    // steps that grows with the logarithm of its length, not with its length.
+    QByteArray bytes = device.read(qMax<qint64>(ReadChunkBytes, text.size()));
+    // Whole lines only, so that no line end, and no quote before one, is cut in two.
+    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+        bytes += device.readLine();
+    // With its size: a NUL byte is a character of the text, not its end.
+    text += QString::fromLatin1(bytes.constData(), bytes.size());
+    atEnd = bytes.isEmpty() || device.atEnd();
 }

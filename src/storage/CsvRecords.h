@@ -17,10 +17,32 @@ namespace CsvRecords {
 
 QVector<QStringList> parse(const QString &text);
 
-// The whole file decoded as ISO 8859-1; nothing when it cannot be opened.
-std::optional<QVector<QStringList>> readFile(const QString &fileName);
-
 // The form in which a cell is written so that parse gives back its text.
 QString encodeField(const QString &text);
 
 } // namespace CsvRecords
+
+class QIODevice;
+
+// The records of a sheet read one after the other from a device, decoded as ISO 8859-1 and
+// parsed as CsvRecords::parse does: only the text of the record being read is held, never the
+// whole file.
+class CsvRecordReader
+{
+public:
+    explicit CsvRecordReader(QIODevice &device);
+
+    // Nothing once the device holds no more.
+    std::optional<QStringList> next();
+    // The bytes of the records read so far.
+    qint64 bytesRead() const;
+
+private:
+    void readMore();
+
+    QIODevice &device;
+    QString text;
+    int pos = 0;
+    qint64 bytesDropped = 0;
+    bool atEnd = false;
+};

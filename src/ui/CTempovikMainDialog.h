@@ -118,8 +118,8 @@ public slots:
     // keeps saying that nothing is stored.
     void showDatabaseFault(const QString &fault);
     // A race the database did not take; its result sheet went to that file, or nowhere when
-    // the name is empty.
-    void showRaceNotStored(const QString &sheetFileName);
+    // the name is empty, for the reasons the refusals give.
+    void showRaceNotStored(const QString &sheetFileName, const QString &sheetRefusals);
     // The stored default race settings were not taken, for the reason given.
     void showRefusedRaceSettings(const QString &refusal);
 

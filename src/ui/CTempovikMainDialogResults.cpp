@@ -48,14 +48,16 @@ void CTempovikMainDialog::showRefusedRaceSettings(const QString &refusal)
     openWarning(this, tr("Standard-Renneinstellungen nicht verwendet"), refusal);
 }
 
-void CTempovikMainDialog::showRaceNotStored(const QString &sheetFileName)
+void CTempovikMainDialog::showRaceNotStored(
+    const QString &sheetFileName, const QString &sheetRefusals)
 {
     const QString notStored = tr("Das Rennen konnte nicht in der Datenbank gespeichert werden.");
     openWarning(this, tr("Rennen nicht gespeichert"),
         notStored + QLatin1Char(' ')
             + (sheetFileName.isEmpty()
-                    ? tr("Auch seine Ergebnisliste konnte nicht geschrieben werden. Bitte "
+                    ? tr("Auch seine Ergebnisliste konnte nicht geschrieben werden (%1). Bitte "
                          "speichern Sie sie jetzt mit \"Rennen speichern\" an einem anderen Ort.")
+                          .arg(sheetRefusals)
                     : tr("Seine Ergebnisliste steht in der Datei %1.")
                           .arg(QDir::toNativeSeparators(sheetFileName))));
 }

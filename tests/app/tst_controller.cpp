@@ -28,6 +28,7 @@
 #include "CTrackSummary.h"
 #include "ControllerFixture.h"
 #include "DamagedDatabases.h"
+#include "DataFolder.h"
 #include "LogCapture.h"
 #include "RecordFixtures.h"
 #include "Screenshot.h"
@@ -726,9 +727,10 @@ void TestControllerRaces::raceTheDatabaseRefusesIsToldAtOnce()
     emit window->raceStop();
 
     QTRY_COMPARE(user.titles(), QStringList { "Rennen nicht gespeichert" });
-    const QStringList sheets = QDir::current().entryList({ "*.csv" });
+    const QDir dataFolder(defaultDataFolder());
+    const QStringList sheets = dataFolder.entryList({ "*.csv" });
     QCOMPARE(sheets.size(), 1);
-    QVERIFY2(user.texts().constFirst().contains(QDir::current().absoluteFilePath(sheets.first())),
+    QVERIFY2(user.texts().constFirst().contains(dataFolder.absoluteFilePath(sheets.first())),
         qPrintable(user.texts().constFirst()));
 }
 

@@ -567,6 +567,14 @@ void TestDataDialogDrivers::importAndExport_data()
         << "Es wurden 2 Fahrer importiert. Die Zeilen 3 wurden nicht importiert: ihre Werte "
            "passen nicht."
         << 6 << QByteArray();
+    QTest::newRow("import a CSV larger than any list")
+        << "&Importieren"
+        << "huge.csv"
+        << "Liste zu groß"
+        << QString("Die Datei %1 ist %2 groß, eine Liste höchstens %3. Sie wurde nicht importiert.")
+               .arg("%1", QLocale().formattedDataSize(17 * 1024 * 1024),
+                   QLocale().formattedDataSize(16 * 1024 * 1024))
+        << 4 << QByteArray();
     QTest::newRow("import a CSV without its header") << "&Importieren" << "headless.csv"
                                                      << "inkompatibles Dateiformat"
                                                      << unknownFormat << 4 << QByteArray();
@@ -600,6 +608,13 @@ void TestDataDialogDrivers::importAndExport()
         QFile list(scope->filePath(file.first));
         QVERIFY(list.open(QIODevice::WriteOnly) && list.write(file.second) > 0);
     }
+    // A list with 17 MiB of nothing behind it, no data written.
+    QFile huge(scope->filePath("huge.csv"));
+    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.write(lists.first().second) > 0
+        && huge.resize(17 * 1024 * 1024));
+    huge.close();
+    if (QTest::currentDataTag() == QLatin1String("import a CSV larger than any list"))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("more than any list"));
     const CScriptedPrompts::Request asked
         = runWithFile(*harness, *scope, Tab::Drivers, "exportDriverListJson: cannot open");
     if (control == "&Exportieren") {

@@ -5,10 +5,12 @@
 #include "CRaceList.h"
 #include "CRaceToCsvWriter.h"
 #include "DamagedDatabases.h"
+#include "DataFolder.h"
 #include "LogCapture.h"
 #include "RecordFixtures.h"
 #include "TestRegistry.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -324,23 +326,39 @@ void TestRaceFinish::recordedRaceFromRawInput()
 void TestRaceFinish::raceTheDatabaseRefusesLeavesItsSheet_data()
 {
     QTest::addColumn<bool>("recorded");
-    QTest::newRow("recorded race at its end") << true;
-    QTest::newRow("race stored on request") << false;
+    QTest::addColumn<bool>("dataFolderTaken");
+    QTest::newRow("recorded race at its end") << true << false;
+    QTest::newRow("race stored on request") << false << false;
+    QTest::newRow("data folder's name taken by a file") << false << true;
 }
 
-// Its sheet goes into the data folder beside the sheets already there, and never over one.
+// Its sheet goes into the data folder beside the sheets already there, and never over one; where
+// the data folder cannot be, into the home folder.
 void TestRaceFinish::raceTheDatabaseRefusesLeavesItsSheet()
 {
     QFETCH(bool, recorded);
+    QFETCH(bool, dataFolderTaken);
     H harness(H::lapRaceway(2), H::lapLimit(10));
     addMembers(harness);
     QSignalSpy notStored(&harness.logic(), &CRaceLogic::raceNotStored);
     // The laps of no race can be stored any more.
     QVERIFY(DamagedDatabases::execute({ QStringLiteral("DROP TABLE laps") }));
+    const QByteArray homeBefore = qgetenv("HOME");
+    const QString home = QDir::current().absoluteFilePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home));
+    qputenv("HOME", QFile::encodeName(home));
+    const auto restoreHome = qScopeGuard([&homeBefore] { qputenv("HOME", homeBefore); });
+    const QString expectedFolder = dataFolderTaken ? home : defaultDataFolder();
+    if (dataFolderTaken)
+        QVERIFY(QDir().mkpath(QFileInfo(defaultDataFolder()).absolutePath())
+            && QFile(defaultDataFolder()).open(QIODevice::WriteOnly));
+    else
+        QVERIFY(QDir().mkpath(expectedFolder));
     QStringList sheetsOfOthers;
     const QDateTime now = QDateTime::currentDateTime();
     for (int second = 0; second < 10; ++second) {
-        sheetsOfOthers << CRaceToCsvWriter::defaultFileName(harness.race(), now.addSecs(second));
+        sheetsOfOthers << QDir(expectedFolder).filePath(
+            CRaceToCsvWriter::defaultFileName(harness.race(), now.addSecs(second)));
         QFile other(sheetsOfOthers.last());
         QVERIFY(other.open(QIODevice::WriteOnly)
             && other.write("Ergebnisliste eines anderen Rennens") > 0);
@@ -360,7 +378,8 @@ void TestRaceFinish::raceTheDatabaseRefusesLeavesItsSheet()
     QCOMPARE(notStored.count(), 1);
     const QString sheet = notStored.at(0).at(0).toString();
     QVERIFY2(sheet.endsWith(QStringLiteral("_Anna_Ben_2.csv")), qPrintable(sheet));
-    QCOMPARE(QFileInfo(sheet).absolutePath(), QDir::currentPath());
+    QCOMPARE(QFileInfo(sheet).absolutePath(), expectedFolder);
+    QCOMPARE(notStored.at(0).at(1).toString(), QString());
     QVERIFY(CRaceToCsvWriter::writeResultSheet(
         &harness.race(), harness.logic().getProgramSettings(), "asked.csv"));
     QCOMPARE(fileBytes(sheet), fileBytes("asked.csv"));

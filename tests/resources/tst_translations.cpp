@@ -61,6 +61,9 @@ void TestTranslations::englishTextsTranslate_data()
         << "CTempovikMainDialog"
         << "Standard-Renneinstellungen nicht verwendet"
         << "Default race settings not used";
+    QTest::newRow("sheet not written for want of space") << "CCsvWriter"
+                                                         << "kein Platz frei"
+                                                         << "no space left";
     QTest::newRow("driver sheet header") << "CDriverList"
                                          << "Fahrer Name"
                                          << "Driver name";
@@ -82,6 +85,10 @@ void TestTranslations::englishTextsTranslate_data()
     QTest::newRow("phase dialog cancel") << "CRaceManagementDialog"
                                          << "Abbrechen"
                                          << "Cancel";
+    QTest::newRow("list file too large")
+        << "CTempovikDataDialog"
+        << "Die Datei %1 ist %2 groß, eine Liste höchstens %3. Sie wurde nicht importiert."
+        << "The file %1 is %2 in size, a list at most %3. It was not imported.";
     QTest::newRow("car sheet header") << "CCarList"
                                       << "Fahrzeug Name"
                                       << "Slotcar name";

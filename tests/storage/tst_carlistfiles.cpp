@@ -1,5 +1,6 @@
 #include "CCarList.h"
 #include "CTestScope.h"
+#include "CarBounds.h"
 #include "CarTestData.h"
 #include "CsvImport.h"
 #include "EnglishTexts.h"
@@ -78,8 +79,9 @@ private slots:
     void csvImportSetsTheGuestFlagOnlyForOne_data();
     void csvImportSetsTheGuestFlagOnlyForOne();
     void csvImportSkipsLinesItCannotUse();
-    void csvImportRefusesNumbersTheEditorRefuses_data();
-    void csvImportRefusesNumbersTheEditorRefuses();
+    void csvImportRefusesCellsTheEditorRefuses_data();
+    void csvImportRefusesCellsTheEditorRefuses();
+    void csvImportRefusesAFileLargerThanAnyList();
     void csvImportNeedsAKnownHeader_data();
     void csvImportNeedsAKnownHeader();
     void csvHeadersFollowTheProgramLanguage();
@@ -291,7 +293,7 @@ void TestCarListFiles::csvImportSkipsLinesItCannotUse()
     QCOMPARE(comma.getFuelTank().getReserveLevel(), 0.0);
 }
 
-void TestCarListFiles::csvImportRefusesNumbersTheEditorRefuses_data()
+void TestCarListFiles::csvImportRefusesCellsTheEditorRefuses_data()
 {
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("value");
@@ -306,17 +308,27 @@ void TestCarListFiles::csvImportRefusesNumbersTheEditorRefuses_data()
     QTest::newRow("scale -5") << 6 << "-5" << false;
     QTest::newRow("scale 101") << 6 << "101" << false;
     QTest::newRow("scale not given") << 6 << "0" << true;
+    QTest::newRow("scale 24.9") << 6 << "24.9" << false;
+    QTest::newRow("scale 0x18") << 6 << "0x18" << false;
     QTest::newRow("class 6") << 5 << "6" << false;
+    QTest::newRow("class abc") << 5 << "abc" << false;
+    QTest::newRow("class empty, not given") << 5 << "" << true;
     QTest::newRow("distance below 0") << 13 << "-1" << false;
+    QTest::newRow("distance beyond an int") << 13 << "99999999999" << false;
     QTest::newRow("pinion -3") << 25 << "-3" << false;
     QTest::newRow("pinion too small") << 25 << "4" << false;
     QTest::newRow("pinion not given") << 25 << "0" << true;
     QTest::newRow("spur gear too large") << 26 << "100" << false;
     QTest::newRow("tyre of 100 mm") << 27 << "10000" << false;
+    QTest::newRow("tyre beyond an int") << 27 << "99999999999" << false;
+    QTest::newRow("name as long as the editor takes")
+        << 0 << QString(CarBounds::LongestName, QLatin1Char('N')) << true;
+    QTest::newRow("name one character longer")
+        << 0 << QString(CarBounds::LongestName + 1, QLatin1Char('N')) << false;
 }
 
-// Only the line that holds the number is refused.
-void TestCarListFiles::csvImportRefusesNumbersTheEditorRefuses()
+// Only the line that holds the cell is refused.
+void TestCarListFiles::csvImportRefusesCellsTheEditorRefuses()
 {
     QFETCH(int, column);
     QFETCH(QString, value);
@@ -329,7 +341,24 @@ void TestCarListFiles::csvImportRefusesNumbersTheEditorRefuses()
     CsvImport import;
     QCOMPARE(cars.importCarsCsv("cars.csv", &import), taken ? 3 : 2);
     QCOMPARE(import.refusedLines, taken ? QVector<int> {} : QVector<int> { 3 });
-    QCOMPARE(cars.getCarNameIndex("Geaendert") >= 0, taken);
+    QCOMPARE(cars.getCarNameIndex(changed[0]) >= 0, taken);
+}
+
+// The limit the driver lists have, checked before a byte is read.
+void TestCarListFiles::csvImportRefusesAFileLargerThanAnyList()
+{
+    QFile file("cars.csv");
+    QVERIFY(
+        file.open(QIODevice::WriteOnly) && file.write(sheet({ sheetHeaders, porscheFields })) > 0);
+    QVERIFY(file.resize(CsvImportSteps::LargestListFileBytes + 1));
+    file.close();
+    CCarList cars;
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression("^CCarList::importCarsCsv: .*cars.csv holds 16777217 bytes"));
+    CsvImport import;
+    QCOMPARE(cars.importCarsCsv("cars.csv", &import), -1);
+    QCOMPARE(import.oversizedFileBytes, CsvImportSteps::LargestListFileBytes + 1);
+    QCOMPARE(cars.count(), 1);
 }
 
 void TestCarListFiles::csvImportNeedsAKnownHeader_data()

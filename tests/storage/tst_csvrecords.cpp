@@ -3,12 +3,37 @@
 #include "CsvRecords.h"
 #include "TestRegistry.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QtTest>
 
 #include <memory>
 
 using Records = QVector<QStringList>;
+
+namespace {
+
+// Every record the reader gives, and how many bytes it counted for them.
+Records readRecords(QIODevice &device, qint64 *bytesRead = nullptr)
+{
+    CsvRecordReader reader(device);
+    Records records;
+    while (const auto record = reader.next())
+        records << *record;
+    if (bytesRead)
+        *bytesRead = reader.bytesRead();
+    return records;
+}
+
+Records readRecords(const QByteArray &bytes, qint64 *bytesRead = nullptr)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readRecords(buffer, bytesRead);
+}
+
+} // namespace
 
 class TestCsvRecords : public QObject
 {
@@ -21,7 +46,7 @@ private slots:
     void parsesFields_data();
     void parsesFields();
     void writerOutputReadsBackCellForCell();
-    void readsIsoLatin1AndReportsMissingFile();
+    void readsIsoLatin1WithNulBytes();
 
 private:
     std::unique_ptr<CTestScope> scope;
@@ -51,13 +76,27 @@ void TestCsvRecords::parsesFields_data()
     QTest::newRow("time cell with quotes and tab") << "\"01:02:003\t\";x\n"
                                                    << Records { { "\"01:02:003\t\"", "x" } };
     QTest::newRow("unclosed quote from an old sheet") << "\"a;b\n" << Records { { "\"a", "b" } };
+
+    // The reader reads the first 64 KiB at once, then line by line.
+    const QString long1 = QString(70000, QLatin1Char('x'));
+    QTest::newRow("quoted line break beyond the first read") << "head\n\"" + long1
+            + "\nrest\";x\nnext\n" << Records { { "head" }, { long1 + "\nrest", "x" }, { "next" } };
+    QTest::newRow("unclosed quote beyond the first read")
+        << "head\n\"" + long1 + "\nrest;x\nnext"
+        << Records { { "head" }, { "\"" + long1 }, { "rest", "x" }, { "next" } };
+    QTest::newRow("CRLF at the end of the first read") << QString(65535, QLatin1Char('y'))
+            + "\r\nz\r\n" << Records { { QString(65535, QLatin1Char('y')) }, { "z" } };
 }
 
+// The reader gives what parse gives, a record at a time.
 void TestCsvRecords::parsesFields()
 {
     QFETCH(QString, text);
     QFETCH(Records, expected);
     QCOMPARE(CsvRecords::parse(text), expected);
+    qint64 bytesRead = 0;
+    QCOMPARE(readRecords(text.toLatin1(), &bytesRead), expected);
+    QCOMPARE(bytesRead, qint64(text.size()));
 }
 
 void TestCsvRecords::writerOutputReadsBackCellForCell()
@@ -71,25 +110,20 @@ void TestCsvRecords::writerOutputReadsBackCellForCell()
     writer.setCell(0, 1, QStringLiteral("second"));
     QVERIFY(writer.write(scope->filePath("sheet.csv")));
 
-    const auto records = CsvRecords::readFile(scope->filePath("sheet.csv"));
-    QVERIFY(records);
-    QCOMPARE(records->size(), 2);
-    QCOMPARE(records->at(0), cells);
-    QCOMPARE(records->at(1).first(), QStringLiteral("second"));
+    QFile sheet(scope->filePath("sheet.csv"));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    const Records records = readRecords(sheet);
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records.at(0), cells);
+    QCOMPARE(records.at(1).first(), QStringLiteral("second"));
 }
 
-void TestCsvRecords::readsIsoLatin1AndReportsMissingFile()
+void TestCsvRecords::readsIsoLatin1WithNulBytes()
 {
-    QFile file(scope->filePath("latin1.csv"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("Fahrer Name\nM\xfcller\n");
-    file.close();
-    const auto records = CsvRecords::readFile(file.fileName());
-    QVERIFY(records);
-    QCOMPARE(records->at(1), QStringList { QStringLiteral("Müller") });
-
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CsvRecords::readFile: cannot open"));
-    QVERIFY(!CsvRecords::readFile(scope->filePath("missing.csv")));
+    const QByteArray bytes("Fahrer Name\nM\xfcller\n\0x\n", 22);
+    QCOMPARE(readRecords(bytes),
+        (Records {
+            { "Fahrer Name" }, { QStringLiteral("Müller") }, { QString::fromLatin1("\0x", 2) } }));
 }
 
 TEMPOVIK_TEST(TestCsvRecords)

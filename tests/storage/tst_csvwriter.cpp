@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <cerrno>
+
 struct CellText
 {
     int column;
@@ -31,6 +33,8 @@ private slots:
     void writesTheSameSheetAgain();
     void reportsAFileItCannotWrite_data();
     void reportsAFileItCannotWrite();
+    void failureReasonNamesTheCause_data();
+    void failureReasonNamesTheCause();
 
 private:
     CTestScope *scope = nullptr;
@@ -160,6 +164,28 @@ void TestCsvWriter::reportsAFileItCannotWrite()
     sheet.setCell(0, 0, "Fahrer");
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CCsvWriter::write: cannot"));
     QVERIFY(!sheet.write(fileName));
+}
+
+void TestCsvWriter::failureReasonNamesTheCause_data()
+{
+    QTest::addColumn<int>("systemError");
+    QTest::addColumn<QString>("reason");
+    const QString noSpace = QStringLiteral("kein Platz frei");
+    const QString noPermission = QStringLiteral("keine Berechtigung zum Schreiben");
+    QTest::newRow("full disk") << ENOSPC << noSpace;
+    QTest::newRow("quota used up") << EDQUOT << noSpace;
+    QTest::newRow("larger than a file may be") << EFBIG << noSpace;
+    QTest::newRow("folder without write permission") << EACCES << noPermission;
+    QTest::newRow("operation not permitted") << EPERM << noPermission;
+    QTest::newRow("read-only medium") << EROFS << noPermission;
+    QTest::newRow("anything else, in the system's words") << EIO << qt_error_string(EIO);
+}
+
+void TestCsvWriter::failureReasonNamesTheCause()
+{
+    QFETCH(int, systemError);
+    QFETCH(QString, reason);
+    QCOMPARE(CCsvWriter::failureReason({ systemError, qt_error_string(systemError) }), reason);
 }
 
 TEMPOVIK_TEST(TestCsvWriter)

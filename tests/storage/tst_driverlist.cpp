@@ -33,6 +33,9 @@ private slots:
     void importsCsv();
     void stoppedCsvImportStoresNothing_data();
     void stoppedCsvImportStoresNothing();
+    void csvImportReportsTheBytesItRead();
+    void csvImportRefusesAFileLargerThanAnyList_data();
+    void csvImportRefusesAFileLargerThanAnyList();
     void csvExportWritesQuotedNamesAndReadsThemBack();
     void csvExportThenImportGivesBackEveryName_data();
     void csvExportThenImportGivesBackEveryName();
@@ -222,6 +225,10 @@ void TestDriverList::importsCsv_data()
     QTest::newRow("empty file") << QByteArray() << -1 << QStringList {} << QVector<int> {};
     QTest::newRow("random bytes") << QByteArray("\x93\x01;\xff\nFahrer Name\nAnna\n") << -1
                                   << QStringList {} << QVector<int> {};
+    const QByteArray longest(CDriver::LongestName, 'N');
+    QTest::newRow("names as long as the editor takes, and one longer")
+        << "Fahrer Name\n" + longest + "\n" + longest + "N\nAnna\n"
+        << 2 << QStringList { longest, "Anna" } << QVector<int> { 3 };
 }
 
 void TestDriverList::importsCsv()
@@ -241,21 +248,32 @@ void TestDriverList::importsCsv()
     QCOMPARE(storedNames(), expected);
 }
 
-// Stopped at its first progress, whether while checking or while storing, it stores nothing.
+namespace {
+
+QByteArray driverSheet(int drivers)
+{
+    QByteArray bytes("Fahrer Name\n");
+    for (int driver = 0; driver < drivers; ++driver)
+        bytes += "Fahrer " + QByteArray::number(driver) + '\n';
+    return bytes;
+}
+
+} // namespace
+
+// Stopped at its first progress, after a hundred lines or at the end of the file, it stores
+// nothing.
 void TestDriverList::stoppedCsvImportStoresNothing_data()
 {
     QTest::addColumn<int>("drivers");
-    QTest::newRow("while checking") << 250;
-    QTest::newRow("while storing") << 3;
+    QTest::newRow("after a hundred lines") << 250;
+    QTest::newRow("at the end") << 3;
 }
 
 void TestDriverList::stoppedCsvImportStoresNothing()
 {
     QFETCH(int, drivers);
     list->removeAll();
-    QByteArray bytes("Fahrer Name\n");
-    for (int driver = 0; driver < drivers; ++driver)
-        bytes += "Fahrer " + QByteArray::number(driver) + '\n';
+    const QByteArray bytes = driverSheet(drivers);
     QVERIFY(writeFile("import.csv", bytes));
     QVector<int> asked;
     CsvImport import;
@@ -266,8 +284,67 @@ void TestDriverList::stoppedCsvImportStoresNothing()
     QCOMPARE(list->importDriverListCsv("import.csv", &import), 0);
     QVERIFY(import.cancelled);
     QCOMPARE(asked.size(), 2);
-    QCOMPARE(asked.last(), 2 * drivers);
+    QCOMPARE(asked.last(), bytes.size());
     QCOMPARE(storedNames(), QStringList { "---" });
+}
+
+// Every hundred lines and at the end: the bytes read so far of the file's size.
+void TestDriverList::csvImportReportsTheBytesItRead()
+{
+    list->removeAll();
+    const QByteArray bytes = driverSheet(250);
+    QVERIFY(writeFile("import.csv", bytes));
+    const auto endOfLine = [&bytes](int line) {
+        int end = -1;
+        for (int passed = 0; passed < line; ++passed)
+            end = bytes.indexOf('\n', end + 1);
+        return end + 1;
+    };
+    QVector<int> done;
+    CsvImport import;
+    import.progress = [&done, &bytes ](int read, int total) {
+        if (total != bytes.size()) return false;
+    done << read;
+    return true;
+};
+QCOMPARE(list->importDriverListCsv("import.csv", &import), 250);
+QCOMPARE(done, (QVector<int> { endOfLine(101), endOfLine(201), bytes.size() }));
+}
+
+// Refused before a byte is read, with its size for the message; a file of the largest size is
+// read, here as a list whose last name is far longer than any name.
+void TestDriverList::csvImportRefusesAFileLargerThanAnyList_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<int>("added");
+    QTest::newRow("17 MiB") << qint64(17 * 1024 * 1024) << -1;
+    QTest::newRow("one byte more than the largest")
+        << CsvImportSteps::LargestListFileBytes + 1 << -1;
+    QTest::newRow("the largest") << CsvImportSteps::LargestListFileBytes << 1;
+}
+
+void TestDriverList::csvImportRefusesAFileLargerThanAnyList()
+{
+    QFETCH(qint64, size);
+    QFETCH(int, added);
+    list->removeAll();
+    // The bytes after the list are a hole in the file, no data written.
+    QFile file("import.csv");
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("Fahrer Name\nAnna\n") > 0);
+    QVERIFY(file.resize(size));
+    file.close();
+    if (added == -1)
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QStringLiteral("^CDriverList::importDriverListCsv: .*import.csv "
+                                              "holds %1 bytes, more than any list")
+                                   .arg(size)));
+    CsvImport import;
+    import.progress = [](int, int) { return true;
+};
+QCOMPARE(list->importDriverListCsv("import.csv", &import), added);
+QCOMPARE(import.oversizedFileBytes, added == -1 ? size : -1);
+QCOMPARE(import.refusedLines, added == -1 ? QVector<int> {} : QVector<int> { 3 });
+QCOMPARE(list->count(), 1 + qMax(added, 0));
 }
 
 void TestDriverList::csvExportWritesQuotedNamesAndReadsThemBack()
@@ -286,7 +363,8 @@ void TestDriverList::csvExportWritesQuotedNamesAndReadsThemBack()
     QCOMPARE(storedNames(), twice);
 
     QVERIFY(!QFile::exists("missing.csv"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CsvRecords::readFile: cannot open"));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression("^CDriverList::importDriverListCsv: cannot open"));
     QCOMPARE(list->importDriverListCsv("missing.csv"), -1);
 }
 

@@ -2,15 +2,21 @@
 #include "CRace.h"
 #include "CRaceToCsvWriter.h"
 #include "CTestScope.h"
+#include "DamagedDatabases.h"
 #include "EnglishTexts.h"
 #include "RecordFixtures.h"
 #include "StorageTestHelpers.h"
 #include "TestRegistry.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
 
+#include <csignal>
 #include <limits>
+#include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -87,6 +93,32 @@ const QString threeSectorSheet = header
                      "1;%1;%3;%3;%4;%2;%3;%4;%5\n"
                      "2;%1;%3;%3;%4\n");
 
+// While it lives, this process writes no file beyond the first bytes: a write past them fails
+// as on a full disk (with "file too large"), instead of ending the process.
+class CFileSizeLimit
+{
+public:
+    explicit CFileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &previousLimit);
+        rlimit limit = previousLimit;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~CFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previousLimit);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    CFileSizeLimit(const CFileSizeLimit &) = delete;
+    CFileSizeLimit &operator=(const CFileSizeLimit &) = delete;
+
+private:
+    rlimit previousLimit {};
+    void (*previousHandler)(int) = nullptr;
+};
+
 QStringList linesOf(const QByteArray &sheet)
 {
     QStringList lines = QString::fromLatin1(sheet).split(QLatin1Char('\n'));
@@ -113,6 +145,8 @@ private slots:
     void raceWayWithoutLanesGivesLabelsOnly();
     void writesInTheSettingsTimeFormat();
     void reportsASheetItCannotWrite();
+    void fallbackSheetGoesToTheFirstFolderThatTakesItWhole_data();
+    void fallbackSheetGoesToTheFirstFolderThatTakesItWhole();
 
 private:
     CTestScope *scope = nullptr;
@@ -259,6 +293,82 @@ void TestRaceToCsvWriter::reportsASheetItCannotWrite()
                            "sheet could not be written to no/such/folder/"));
     QVERIFY(!CRaceToCsvWriter::writeResultSheet(
         &race, CProgramSettings(), QStringLiteral("no/such/folder/race.csv")));
+}
+
+void TestRaceToCsvWriter::fallbackSheetGoesToTheFirstFolderThatTakesItWhole_data()
+{
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<int>("taking");
+    QTest::addColumn<QStringList>("reasons");
+
+    const QString noSpace = QStringLiteral("kein Platz frei");
+    const QString noPermission = QStringLiteral("keine Berechtigung zum Schreiben");
+    QTest::newRow("the first") << QStringList { "data", "home" } << false << 0 << QStringList {};
+    QTest::newRow("the first, made as it is missing")
+        << QStringList { "data/Tempovik", "home" } << false << 0 << QStringList {};
+    QTest::newRow("the next where a file has the first one's name")
+        << QStringList { "blocker", "home" } << false << 1 << QStringList {};
+    QTest::newRow("the next where the first refuses writing")
+        << QStringList { "readonly", "home" } << false << 1 << QStringList {};
+    QTest::newRow("none, each with its reason")
+        << QStringList { "readonly", "home", "tmp" } << true << -1
+        << QStringList { noPermission, noSpace, noSpace };
+}
+
+// Each folder is tried in turn; no folder keeps a part of the sheet, and when none takes it,
+// each one tried is named with its reason.
+void TestRaceToCsvWriter::fallbackSheetGoesToTheFirstFolderThatTakesItWhole()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(bool, diskFull);
+    QFETCH(int, taking);
+    QFETCH(QStringList, reasons);
+    CRace race;
+    fillRace(race, 2, 1);
+    QStringList paths;
+    for (const QString &folder : qAsConst(folders))
+        paths << QDir::current().absoluteFilePath(folder);
+    for (const char *folder : { "data", "home", "tmp", "readonly" })
+        QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile("blocker").open(QIODevice::WriteOnly));
+    const QString readOnly = QDir::current().absoluteFilePath("readonly");
+    const auto writableAgain
+        = qScopeGuard([&readOnly] { DamagedDatabases::makeWritable(readOnly); });
+    if (!DamagedDatabases::makeReadOnly(readOnly))
+        QSKIP("this user writes into read-only folders and cannot make one immutable");
+    // Each folder that fails says so in the log.
+    for (int failed = 0; failed < (taking == -1 ? folders.size() : taking); ++failed)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^C\\w+::write\\w*: cannot"));
+
+    CRaceToCsvWriter::Placement placement;
+    {
+        std::unique_ptr<CFileSizeLimit> full;
+        if (diskFull)
+            full = std::make_unique<CFileSizeLimit>(100);
+        placement = CRaceToCsvWriter::writeResultSheetIntoFirst(paths, &race, CProgramSettings());
+    }
+
+    const QString name = CRaceToCsvWriter::defaultFileName(race);
+    for (int folder = 0; folder < folders.size(); ++folder) {
+        if (folders.at(folder) == "blocker")
+            continue;
+        const QStringList left
+            = QDir(paths.at(folder)).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        QCOMPARE(left, folder == taking ? QStringList { name } : QStringList {});
+    }
+    QStringList refusals;
+    for (int folder = 0; folder < reasons.size(); ++folder)
+        refusals << QDir::toNativeSeparators(paths.at(folder)) + QStringLiteral(": ")
+                + reasons.at(folder);
+    QCOMPARE(placement.refusals, refusals.join(QStringLiteral("; ")));
+    if (taking == -1) {
+        QCOMPARE(placement.path, QString());
+        return;
+    }
+    QCOMPARE(placement.path, QDir(paths.at(taking)).filePath(name));
+    QVERIFY(CRaceToCsvWriter::writeResultSheet(&race, CProgramSettings(), "asked.csv"));
+    QCOMPARE(fileBytes(placement.path), fileBytes("asked.csv"));
 }
 
 TEMPOVIK_TEST(TestRaceToCsvWriter)

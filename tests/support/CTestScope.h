@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 
 // One per test case (create in init(), destroy in cleanup()): a fresh temporary working
-// directory, and a settings store that lives inside it, so no test sees another test's
-// files or settings, nor the user's.
+// directory, and a settings store and a data folder ($XDG_DATA_HOME) that live inside it, so
+// no test sees another test's files or settings, nor the user's.
 class CTestScope
 {
 public:
@@ -23,4 +23,5 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_previousWorkingDir;
+    QByteArray m_previousDataHome;
 };

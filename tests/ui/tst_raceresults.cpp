@@ -57,6 +57,8 @@ private slots:
     void twoLaneRaceIsSavedSummedUpAndListed();
     void panelClickOpensTheSummaryWhereTheActionWould();
     void helpMenuShowsAboutBoxAndOpensTheManual();
+    void raceNotStoredTellsWhereItsSheetIs_data();
+    void raceNotStoredTellsWhereItsSheetIs();
 };
 
 void TestRaceResults::twoLaneRaceIsSavedSummedUpAndListed()
@@ -179,6 +181,41 @@ void TestRaceResults::helpMenuShowsAboutBoxAndOpensTheManual()
     QVERIFY(user.texts().value(0).contains("<p><b>Version:</b> 2.8.0<br>"));
     QCOMPARE(opener.opened,
         QList<QUrl> { QUrl::fromLocalFile(QDir::current().absoluteFilePath("Bedienungsanleitung.pdf")) });
+}
+
+void TestRaceResults::raceNotStoredTellsWhereItsSheetIs_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("refusals");
+    QTest::addColumn<QString>("told");
+
+    const QString notStored
+        = QStringLiteral("Das Rennen konnte nicht in der Datenbank gespeichert werden. ");
+    QTest::newRow("its sheet in a folder")
+        << "/home/anna/20240501_143000_Anna_Ben.csv" << ""
+        << notStored + "Seine Ergebnisliste steht in der Datei "
+            + QDir::toNativeSeparators("/home/anna/20240501_143000_Anna_Ben.csv") + ".";
+    QTest::newRow("no folder took it")
+        << "" << "/data: kein Platz frei; /tmp: keine Berechtigung zum Schreiben"
+        << notStored
+            + "Auch seine Ergebnisliste konnte nicht geschrieben werden (/data: kein Platz frei; "
+              "/tmp: keine Berechtigung zum Schreiben). Bitte speichern Sie sie jetzt mit "
+              "\"Rennen speichern\" an einem anderen Ort.";
+}
+
+void TestRaceResults::raceNotStoredTellsWhereItsSheetIs()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QString, refusals);
+    QFETCH(QString, told);
+    MainDialogFixture fixture(CRaceLogicHarness::lapRaceway(2));
+    CModalDriver user;
+    user.clickButton("OK");
+
+    fixture.window->showRaceNotStored(sheet, refusals);
+
+    QTRY_COMPARE(user.titles(), QStringList { "Rennen nicht gespeichert" });
+    QCOMPARE(user.texts(), QStringList { told });
 }
 
 TEMPOVIK_TEST(TestRaceResults)

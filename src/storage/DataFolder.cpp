@@ -1,0 +1,10 @@
+#include "DataFolder.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+QString defaultDataFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("Tempovik"));
+}
