@@ -80,6 +80,12 @@ void TestTranslations::englishTextsTranslate_data()
         << "CRacewayIo"
         << "Verbindung zum Gerät an %1 verloren – sie wird wiederhergestellt, sobald es zurück ist"
         << "Connection to the device on %1 lost – it is restored as soon as the device is back";
+    QTest::newRow("port without rights")
+        << "CRacewayIo"
+        << "Keine Berechtigung für die Schnittstelle %1 – den Benutzer in die Gruppe \"dialout\" "
+           "aufnehmen und neu anmelden"
+        << "No permission for the port %1 – add the user to the group \"dialout\" and log in "
+           "again";
     QTest::newRow("flying start") << "CRaceStartNoCondition"
                                   << "fliegender Start"
                                   << "running start";
