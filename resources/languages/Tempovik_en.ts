@@ -1592,6 +1592,21 @@
     </message>
 </context>
 <context>
+    <name>CIoWarriorIo</name>
+    <message>
+        <source>Das IO-Warrior-Board mit der Produkt-ID 0x%1 wird nicht unterstützt (unterstützt: IO-Warrior24, 28, 40, 56 und 100)</source>
+        <translation>The IO-Warrior board with product id 0x%1 is not supported (supported: IO-Warrior24, 28, 40, 56 and 100)</translation>
+    </message>
+    <message>
+        <source>Verbindung zum IO-Warrior-Board verloren – sie wird wiederhergestellt, sobald es zurück ist</source>
+        <translation>Connection to the IO-Warrior board lost – it is restored as soon as the board is back</translation>
+    </message>
+    <message>
+        <source>Das IO-Warrior-Board ist wieder verbunden</source>
+        <translation>The IO-Warrior board is connected again</translation>
+    </message>
+</context>
+<context>
     <name>CRacewayIo</name>
     <message>
         <source>Verbindung zum Gerät an %1 verloren – sie wird wiederhergestellt, sobald es zurück ist</source>

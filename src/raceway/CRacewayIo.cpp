@@ -190,7 +190,8 @@ QString CRacewayIo::deviceStatusTextOf(const CDeviceLinkEvent &event) const
     case CDeviceLinkEvent::OtherFailure:
         break;
     }
-    return tr("Die Schnittstelle %1 lässt sich nicht öffnen: %2").arg(event.portName, event.detail);
+    return tr("Die Schnittstelle %1 lässt sich nicht öffnen: %2")
+        .arg(event.portName, event.detail);
 }
 
 QBitArray CRacewayIo::sensorsOfRawWord(

@@ -86,6 +86,12 @@ void TestTranslations::englishTextsTranslate_data()
            "aufnehmen und neu anmelden"
         << "No permission for the port %1 – add the user to the group \"dialout\" and log in "
            "again";
+    QTest::newRow("board not supported")
+        << "CIoWarriorIo"
+        << "Das IO-Warrior-Board mit der Produkt-ID 0x%1 wird nicht unterstützt (unterstützt: "
+           "IO-Warrior24, 28, 40, 56 und 100)"
+        << "The IO-Warrior board with product id 0x%1 is not supported (supported: IO-Warrior24, "
+           "28, 40, 56 and 100)";
     QTest::newRow("flying start") << "CRaceStartNoCondition"
                                   << "fliegender Start"
                                   << "running start";
