@@ -1608,6 +1608,21 @@
     </message>
 </context>
 <context>
+    <name>CIoWarriorIo</name>
+    <message>
+        <source>Das IO-Warrior-Board mit der Produkt-ID 0x%1 wird nicht unterstützt (unterstützt: IO-Warrior24, 28, 40, 56 und 100)</source>
+        <translation>The IO-Warrior board with product id 0x%1 is not supported (supported: IO-Warrior24, 28, 40, 56 and 100)</translation>
+    </message>
+    <message>
+        <source>Verbindung zum IO-Warrior-Board verloren – sie wird wiederhergestellt, sobald es zurück ist</source>
+        <translation>Connection to the IO-Warrior board lost – it is restored as soon as the board is back</translation>
+    </message>
+    <message>
+        <source>Das IO-Warrior-Board ist wieder verbunden</source>
+        <translation>The IO-Warrior board is connected again</translation>
+    </message>
+</context>
+<context>
     <name>CRacewayIo</name>
     <message>
         <source>Verbindung zum Gerät an %1 verloren – sie wird wiederhergestellt, sobald es zurück ist</source>
@@ -1620,6 +1635,26 @@
     <message>
         <source>Das Gerät an %1 ist wieder verbunden</source>
         <translation>The device on %1 is connected again</translation>
+    </message>
+    <message>
+        <source>Für die Rennstrecke ist keine serielle Schnittstelle eingestellt – bitte im Rennstrecken Wizard eine wählen</source>
+        <translation>No serial port is set for the raceway – choose one in the raceway wizard</translation>
+    </message>
+    <message>
+        <source>Die Schnittstelle %1 gibt es nicht – bitte das Kabel und die Schnittstelle der Rennstrecke prüfen</source>
+        <translation>The port %1 does not exist – check the cable and the raceway&apos;s port</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung für die Schnittstelle %1 – den Benutzer in die Gruppe &quot;dialout&quot; aufnehmen und neu anmelden</source>
+        <translation>No permission for the port %1 – add the user to the group &quot;dialout&quot; and log in again</translation>
+    </message>
+    <message>
+        <source>Die Schnittstelle %1 wird von einem anderen Programm benutzt – bitte das andere Programm beenden</source>
+        <translation>The port %1 is in use by another program – close the other program</translation>
+    </message>
+    <message>
+        <source>Die Schnittstelle %1 lässt sich nicht öffnen: %2</source>
+        <translation>The port %1 cannot be opened: %2</translation>
     </message>
 </context>
 <context>

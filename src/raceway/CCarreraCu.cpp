@@ -1,6 +1,5 @@
 #include "CCarreraCu.h"
 
-#include "CDeviceLinkEvent.h"
 #include "ReceiveBuffer.h"
 #include "SharedInstance.h"
 
@@ -43,10 +42,17 @@ bool CCarreraCu::connectToPort(const QString &portName)
     // Whatever a run before this one left half sent or half received belongs to no answer.
     m_transmit.clear();
     m_received.clear();
-    m_connected = m_port->open(QIODevice::ReadWrite);
-    if (m_connected)
+    m_connected = !portName.isEmpty() && m_port->open(QIODevice::ReadWrite);
+    if (m_connected) {
+        m_openFailures.forget();
         qDebug() << "Successfully connected to ControlUnit on COM Port" << m_port->portName();
+    }
     return m_connected;
+}
+
+CDeviceLinkEvent *CCarreraCu::openFailure(int reopenIntervalMs)
+{
+    return m_openFailures.failed(*m_port, reopenIntervalMs);
 }
 
 void CCarreraCu::disconnectFromPort()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCarreraCuFrame.h"
+#include "CDeviceLinkEvent.h"
 
 #include <QObject>
 
@@ -21,9 +22,12 @@ public:
     static CCarreraCu *getInstance();
     static void releaseInstance();
 
-    // 19200 baud, 8 data bits, no parity, one stop bit. A port that does not open is kept
-    // unopened until the next disconnect.
+    // 19200 baud, 8 data bits, no parity, one stop bit. A port that does not open (or has no
+    // name) is kept unopened until the next disconnect.
     bool connectToPort(const QString &portName);
+    // Why the last connect failed, for the Control Unit's interface; logged once while the
+    // port keeps failing the same way.
+    CDeviceLinkEvent *openFailure(int reopenIntervalMs);
     void disconnectFromPort();
 
     void enqueueCommand(const QString &command);
@@ -49,4 +53,5 @@ private:
     bool m_connected = false;
     QByteArray m_transmit;
     QByteArray m_received;
+    CPortOpenFailureReport m_openFailures { "CCarreraCu" };
 };

@@ -4,15 +4,12 @@
 #include "CCarreraCuEvent.h"
 #include "SharedInstance.h"
 
-#include <QDeadlineTimer>
 #include <QDebug>
 #include <QMutexLocker>
 
 namespace {
 constexpr quint8 kResumeParameter = 1;
 constexpr quint8 kPauseParameter = 2;
-// A wait for the next attempt still answers a stop within this time.
-constexpr int kStopCheckMs = 20;
 
 SharedInstance<CCarreraCuThread> &sharedCarreraCuThread()
 {
@@ -85,49 +82,49 @@ void CCarreraCuThread::queueResume()
 void CCarreraCuThread::run()
 {
     const QString name = portName();
-    if (name.isEmpty())
-        return;
-    if (m_link->connectToPort(name)) {
-        QString lastAnswer;
-        m_link->enqueueCommand(pollCommand());
-        while (!isStopRequested()) {
-            if (m_link->isDeviceGone()) {
-                if (!reconnect(name))
-                    break;
-                m_link->enqueueCommand(pollCommand());
-                continue;
-            }
-            if (m_link->receive()) {
-                const QString answer = m_link->getAnswer();
-                if (answer != lastAnswer) {
-                    auto *event = new CCarreraCuEvent;
-                    event->text = answer;
-                    postToReceiver(event);
-                }
-                lastAnswer = answer;
-            } else if (!m_link->send()) {
-                m_link->enqueueCommand(takeNextCommand());
-                m_link->send();
-            }
-            QThread::usleep(1);
+    if (!m_link->connectToPort(name)) {
+        postToReceiver(m_link->openFailure(reopenIntervalMs()));
+        // A name comes only with the next run.
+        if (name.isEmpty() || !reopen(name)) {
+            m_link->disconnectFromPort();
+            return;
         }
+    }
+    QString lastAnswer;
+    m_link->enqueueCommand(pollCommand());
+    while (!isStopRequested()) {
+        // A port whose unit is gone fails every read and write at once: the loop would spin.
+        if (m_link->isDeviceGone()) {
+            qWarning() << "CCarreraCuThread: the Control Unit on" << name
+                       << "is gone; the port is tried again every" << reopenIntervalMs() << "ms";
+            postToReceiver(new CDeviceLinkEvent(CDeviceLinkEvent::Lost, name));
+            m_link->disconnectFromPort();
+            if (!reopen(name))
+                break;
+            m_link->enqueueCommand(pollCommand());
+            continue;
+        }
+        if (m_link->receive()) {
+            const QString answer = m_link->getAnswer();
+            if (answer != lastAnswer) {
+                auto *event = new CCarreraCuEvent;
+                event->text = answer;
+                postToReceiver(event);
+            }
+            lastAnswer = answer;
+        } else if (!m_link->send()) {
+            m_link->enqueueCommand(takeNextCommand());
+            m_link->send();
+        }
+        QThread::usleep(1);
     }
     m_link->disconnectFromPort();
 }
 
-// A port whose unit is gone fails every read and write at once: the loop would spin.
-bool CCarreraCuThread::reconnect(const QString &name)
+bool CCarreraCuThread::reopen(const QString &name)
 {
-    qWarning() << "CCarreraCuThread: the Control Unit on" << name
-               << "is gone; the port is tried again every" << m_reopenIntervalMs.load() << "ms";
-    postToReceiver(new CDeviceLinkEvent(CDeviceLinkEvent::Lost, name));
-    m_link->disconnectFromPort();
-    while (!isStopRequested()) {
-        const QDeadlineTimer next(m_reopenIntervalMs.load());
-        while (!isStopRequested() && !next.hasExpired())
-            QThread::msleep(
-                static_cast<unsigned long>(qMin<qint64>(kStopCheckMs, next.remainingTime())));
-        if (!isStopRequested() && m_link->connectToPort(name)) {
+    while (sleepUntilNextAttempt()) {
+        if (m_link->connectToPort(name)) {
             postToReceiver(new CDeviceLinkEvent(CDeviceLinkEvent::Back, name));
             return true;
         }

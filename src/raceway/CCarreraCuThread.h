@@ -1,21 +1,19 @@
 #pragma once
 
-#include "CDeviceLinkEvent.h"
 #include "CPollingThread.h"
 
 #include <QMutex>
 #include <QString>
 #include <QStringList>
 
-#include <atomic>
-
 class CCarreraCu;
 template<typename T> class SharedInstance;
 
 // Polls the Control Unit, one thread per process: it connects the link when a run begins,
 // sends a poll whenever nothing else is waiting (a queued command goes out in place of one
-// poll), and posts every answer that differs from the one before as a CCarreraCuEvent. A unit
-// that goes away during a run is reported, and its port is tried again until it is back.
+// poll), and posts every answer that differs from the one before as a CCarreraCuEvent. A port
+// that does not open and a unit that goes away during a run are reported, and the port is
+// tried again until it opens.
 class CCarreraCuThread : public CPollingThread
 {
 public:
@@ -35,7 +33,6 @@ public:
     bool startRun();
     void queuePause();
     void queueResume();
-    void setReopenInterval(int milliseconds) { m_reopenIntervalMs = milliseconds; }
 
 protected:
     void run() override;
@@ -45,8 +42,9 @@ private:
     CCarreraCuThread();
     ~CCarreraCuThread() override;
 
-    // Posts the loss, then tries the port until it opens (true) or the run is stopped.
-    bool reconnect(const QString &name);
+    // Tries the port every reopen interval until it opens (posting its return: true) or the
+    // run is stopped.
+    bool reopen(const QString &name);
     QString takeNextCommand();
     QString portName();
     void queueCommand(const QString &command);
@@ -56,5 +54,4 @@ private:
     QMutex m_lock;
     QString m_portName;
     QStringList m_commands;
-    std::atomic<int> m_reopenIntervalMs { CDeviceLinkEvent::ReopenIntervalMs };
 };

@@ -3,6 +3,8 @@
 #include "IoWarriorReports.h"
 #include "SharedInstance.h"
 
+#include <QDebug>
+
 namespace {
 SharedInstance<CIoWarriorDevice> &sharedIoWarriorDevice()
 {
@@ -18,16 +20,10 @@ CIoWarriorDevice::KitLoader &kitLoader()
 } // namespace
 
 CIoWarriorDevice::CIoWarriorDevice()
-    : m_kit(kitLoader() ? kitLoader()() : openIoWarriorKit())
+    : m_kit(kitLoader() ? kitLoader()() : openIoWarriorKit()),
+      m_outputWord(IoWarriorReports::AllPinsHigh)
 {
-    // A kit that lacks a call is never asked for a board it could not then serve.
-    if (m_kit.isComplete())
-        m_handle = m_kit.openDevice();
-    if (m_handle) {
-        m_productId = m_kit.getProductId(m_handle);
-        m_reportSize = IoWarriorReports::readReportSize(m_productId);
-    }
-    write(IoWarriorReports::AllPinsHigh);
+    open();
 }
 
 CIoWarriorDevice::~CIoWarriorDevice()
@@ -51,31 +47,123 @@ void CIoWarriorDevice::setKitLoader(const KitLoader &loader)
     kitLoader() = loader;
 }
 
-// Each read has its own buffers: the polling thread and the GUI thread may read at once.
+bool CIoWarriorDevice::isOpen() const
+{
+    QReadLocker locker(&m_lock);
+    return m_handle != nullptr;
+}
+
+bool CIoWarriorDevice::isUnsupported() const
+{
+    QReadLocker locker(&m_lock);
+    return m_handle && m_reportSize == 0;
+}
+
+bool CIoWarriorDevice::isLost() const
+{
+    QReadLocker locker(&m_lock);
+    return m_lost;
+}
+
+int CIoWarriorDevice::productId() const
+{
+    QReadLocker locker(&m_lock);
+    return m_productId;
+}
+
+// Each read has its own buffers; the request lock keeps the polling thread and the GUI
+// thread from taking each other's answers.
 quint32 CIoWarriorDevice::read()
 {
-    if (!m_handle || m_reportSize == 0)
+    QMutexLocker request(&m_requestLock);
+    QReadLocker locker(&m_lock);
+    const CIoWarriorKit::Handle handle = m_handle;
+    if (!handle || m_reportSize == 0)
         return IoWarriorReports::AllPinsHigh;
-    const QByteArray request = IoWarriorReports::readRequest(m_reportSize);
-    m_kit.writeReport(m_handle, IoWarriorReports::ReadPipe, request.constData(), m_reportSize);
+    const quint64 opening = m_opening;
+    const QByteArray pinRequest = IoWarriorReports::readRequest(m_reportSize);
     QByteArray report(m_reportSize, '\0');
-    const int received
-        = m_kit.readReport(m_handle, IoWarriorReports::ReadPipe, report.data(), m_reportSize);
+    int received = m_kit.writeReport(
+        handle, IoWarriorReports::ReadPipe, pinRequest.constData(), m_reportSize);
+    if (received >= 0)
+        received
+            = m_kit.readReport(handle, IoWarriorReports::ReadPipe, report.data(), m_reportSize);
+    if (received < 0) {
+        locker.unlock();
+        closeLostBoard(opening);
+        return IoWarriorReports::AllPinsHigh;
+    }
     // A board that gave no answer must not read as every pin pulled low.
-    report.truncate(qMax(received, 0));
+    report.truncate(received);
     return IoWarriorReports::inputWord(report);
 }
 
 void CIoWarriorDevice::write(quint32 word)
 {
-    const QByteArray report = IoWarriorReports::outputReport(m_productId, word);
-    if (!m_handle || report.isEmpty())
+    m_outputWord = word;
+    QReadLocker locker(&m_lock);
+    const quint64 opening = m_opening;
+    if (!m_handle || writeOutputReport(word))
         return;
-    m_kit.setWriteTimeout(m_handle, IoWarriorReports::WriteTimeoutMs);
-    m_kit.writeReport(m_handle, IoWarriorReports::OutputPipe, report.constData(), report.size());
+    locker.unlock();
+    closeLostBoard(opening);
 }
 
 int CIoWarriorDevice::pinCount()
 {
+    QReadLocker locker(&m_lock);
     return m_handle ? IoWarriorReports::pinCount(m_kit.getProductId(m_handle)) : 0;
+}
+
+bool CIoWarriorDevice::reopen()
+{
+    QWriteLocker locker(&m_lock);
+    if (!m_handle)
+        open();
+    return m_handle != nullptr;
+}
+
+void CIoWarriorDevice::open()
+{
+    // A kit that lacks a call is never asked for a board it could not then serve.
+    if (m_kit.isComplete())
+        m_handle = m_kit.openDevice(m_serialNumber);
+    if (!m_handle)
+        return;
+    ++m_opening;
+    m_lost = false;
+    m_productId = m_kit.getProductId(m_handle);
+    m_serialNumber = m_kit.getSerialNumber(m_handle);
+    m_reportSize = IoWarriorReports::readReportSize(m_productId);
+    if (m_reportSize == 0)
+        qWarning().noquote() << QStringLiteral("CIoWarriorDevice: the IO-Warrior board 0x%1 is "
+                                               "not supported; its pins are never read")
+                                    .arg(m_productId, 0, 16);
+    writeOutputReport(m_outputWord);
+}
+
+bool CIoWarriorDevice::writeOutputReport(quint32 word)
+{
+    const QByteArray report = IoWarriorReports::outputReport(m_productId, word);
+    if (report.isEmpty())
+        return true;
+    m_kit.setWriteTimeout(m_handle, IoWarriorReports::WriteTimeoutMs);
+    return m_kit.writeReport(
+               m_handle, IoWarriorReports::OutputPipe, report.constData(), report.size())
+        >= 0;
+}
+
+void CIoWarriorDevice::closeLostBoard(quint64 opening)
+{
+    QWriteLocker locker(&m_lock);
+    // The other thread may have found it gone first.
+    if (!m_handle || m_opening != opening)
+        return;
+    m_kit.closeDevice(m_handle);
+    m_handle = nullptr;
+    m_productId = 0;
+    m_reportSize = 0;
+    m_lost = true;
+    qWarning() << "CIoWarriorDevice: the IO-Warrior board is gone; it is looked for again while "
+                  "a race runs";
 }

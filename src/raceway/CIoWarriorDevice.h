@@ -2,14 +2,19 @@
 
 #include "CIoWarriorKit.h"
 
+#include <QMutex>
+#include <QReadWriteLock>
 #include <QtGlobal>
+
+#include <atomic>
 
 template<typename T> class SharedInstance;
 
 // The process-wide access to the first IO-Warrior board, shared by every IO-Warrior
 // interface and polling thread: opened when the first user acquires it, closed when the last
-// one releases it, so a board plugged in later is found once every user has let go. Its pins
-// are inputs and outputs at once: a pin written high reads what drives it from outside.
+// one releases it, so a board plugged in later is found once every user has let go. A board
+// that goes away while it is open is closed and can be looked for again. Its pins are inputs
+// and outputs at once: a pin written high reads what drives it from outside.
 class CIoWarriorDevice
 {
 public:
@@ -20,13 +25,23 @@ public:
     // Where the next device takes its kit from; an empty loader is this platform's.
     static void setKitLoader(const KitLoader &loader);
 
-    bool isOpen() const { return m_handle != nullptr; }
+    bool isOpen() const;
+    // A board is open whose pins the program cannot read.
+    bool isUnsupported() const;
+    // The board that was open went away, and none is open now.
+    bool isLost() const;
+    // 0 without a board.
+    int productId() const;
     // The first 32 pins; all high where there is no board or the board cannot be read.
     quint32 read();
-    // The board's output report of the word; nothing for a board that takes none.
+    // The board's output report of the word; nothing for a board that takes none. The word
+    // is also what a board that comes back is given.
     void write(quint32 word);
     // The pins of the board the kit reports now; 0 without a board.
     int pinCount();
+    // Looks for the board again: the one that was open, by its serial number, else the
+    // first one. True when a board is open.
+    bool reopen();
 
     CIoWarriorDevice(const CIoWarriorDevice &) = delete;
     CIoWarriorDevice &operator=(const CIoWarriorDevice &) = delete;
@@ -36,8 +51,25 @@ private:
     CIoWarriorDevice();
     ~CIoWarriorDevice();
 
+    // With the lock held for writing.
+    void open();
+    // With the lock held: false when the board is gone.
+    bool writeOutputReport(quint32 word);
+    // A read or write on the board opened as `opening` found it gone; no lock held.
+    void closeLostBoard(quint64 opening);
+
     CIoWarriorKit m_kit;
+    // Guards the board's handle and what is known of it: reads and writes share it, closing
+    // and opening take it alone.
+    mutable QReadWriteLock m_lock;
+    // One request for the pins at a time, so that each caller gets the answer to its own.
+    QMutex m_requestLock;
     CIoWarriorKit::Handle m_handle = nullptr;
+    // Counts the boards opened, so that a board found gone is not taken for its successor.
+    quint64 m_opening = 0;
     int m_productId = 0;
     int m_reportSize = 0;
+    QString m_serialNumber;
+    bool m_lost = false;
+    std::atomic<quint32> m_outputWord;
 };

@@ -1,5 +1,6 @@
 #include "CIoWarriorIo.h"
 
+#include "CDeviceLinkEvent.h"
 #include "CIoWarriorDevice.h"
 #include "CIoWarriorThread.h"
 #include "IoWarriorReports.h"
@@ -58,7 +59,7 @@ quint32 CIoWarriorIo::scanInput(int sensor)
 
 void CIoWarriorIo::start()
 {
-    if (m_device->isOpen())
+    if ((m_device->isOpen() && !m_device->isUnsupported()) || m_device->isLost())
         m_thread->startPolling();
 }
 
@@ -83,9 +84,40 @@ QByteArray CIoWarriorIo::getConfig()
     return configWithFields([](QDataStream &) {});
 }
 
+void CIoWarriorIo::connectDevice()
+{
+    if (!m_device->isUnsupported())
+        return;
+    // Queued, so that it still stands after the start of a race has cleared the information
+    // line.
+    const QString text = tr("Das IO-Warrior-Board mit der Produkt-ID 0x%1 wird nicht unterstützt "
+                            "(unterstützt: IO-Warrior24, 28, 40, 56 und 100)")
+                             .arg(m_device->productId(), 4, 16, QLatin1Char('0'));
+    QMetaObject::invokeMethod(
+        this, [this, text] { emit deviceStatusText(text); }, Qt::QueuedConnection);
+}
+
 void CIoWarriorIo::processIoEvent(QEvent *event)
 {
     postRawEventAsDriveThrough(event);
+}
+
+void CIoWarriorIo::setReopenInterval(int milliseconds)
+{
+    m_thread->setReopenInterval(milliseconds);
+}
+
+QString CIoWarriorIo::deviceStatusTextOf(const CDeviceLinkEvent &event) const
+{
+    switch (event.state) {
+    case CDeviceLinkEvent::Lost:
+        return tr("Verbindung zum IO-Warrior-Board verloren – sie wird wiederhergestellt, sobald "
+                  "es zurück ist");
+    case CDeviceLinkEvent::Back:
+        return tr("Das IO-Warrior-Board ist wieder verbunden");
+    default:
+        return CRacewayIo::deviceStatusTextOf(event);
+    }
 }
 
 void CIoWarriorIo::logBanner() const

@@ -33,6 +33,7 @@ constexpr char kPinReportId = '\0';
 struct BoardNodes
 {
     QString usbDevice;
+    QString serialNumber;
     QString path[kPipes];
 
     bool isComplete() const
@@ -41,13 +42,16 @@ struct BoardNodes
     }
 };
 
-int hexValueOf(const QString &path)
+QByteArray contentsOf(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
+}
+
+int hexValueOf(const QString &path)
+{
     bool ok = false;
-    const int value = file.readAll().trimmed().toInt(&ok, 16);
+    const int value = contentsOf(path).toInt(&ok, 16);
     return ok ? value : -1;
 }
 
@@ -81,7 +85,9 @@ QList<BoardNodes> listBoards(const CIoWarriorKernel &kernel)
         auto board = std::find_if(boards.begin(), boards.end(),
             [&usbDevice](const BoardNodes &known) { return known.usbDevice == usbDevice; });
         if (board == boards.end())
-            board = boards.insert(boards.end(), BoardNodes { usbDevice, {} });
+            board = boards.insert(boards.end(),
+                BoardNodes { usbDevice,
+                    QString::fromLatin1(contentsOf(usbDevice + QStringLiteral("/serial"))), {} });
         board->path[pipe] = kernel.deviceFolder + QStringLiteral("/usb/") + node.second;
     }
     return boards;
@@ -118,7 +124,7 @@ public:
     static std::unique_ptr<CKernelBoard> open(
         const CIoWarriorKernel &kernel, const BoardNodes &nodes)
     {
-        std::unique_ptr<CKernelBoard> board(new CKernelBoard);
+        std::unique_ptr<CKernelBoard> board(new CKernelBoard(kernel, nodes.serialNumber));
         for (int pipe = 0; pipe < kPipes; ++pipe) {
             const QString &path = nodes.path[pipe];
             board->m_descriptor[pipe] = kernel.openNode(path);
@@ -154,6 +160,7 @@ public:
     CKernelBoard &operator=(const CKernelBoard &) = delete;
 
     int productId() const { return m_productId; }
+    QString serialNumber() const { return m_serialNumber; }
     void setWriteTimeout(int milliseconds) { m_writeTimeoutMs = milliseconds; }
 
     int read(int pipe, char *buffer, int size) const
@@ -161,8 +168,9 @@ public:
         if (!isPipe(pipe) || size <= 0)
             return -1;
         QByteArray report(m_reportSize[pipe], '\0');
-        const ssize_t received = transfer(pipe, POLLIN, kReadTimeoutMs,
-            [&report](int descriptor) { return ::read(descriptor, report.data(), report.size()); });
+        const ssize_t received = transfer(pipe, POLLIN, kReadTimeoutMs, [this, &report](int node) {
+            return m_readNode(node, report.data(), size_t(report.size()));
+        });
         if (received <= 0)
             return int(received);
         report.truncate(int(received));
@@ -182,17 +190,35 @@ public:
             = pipe == kPinPipe ? QByteArray(report + 1, length - 1) : QByteArray(report, length);
         sent
             = sent.leftJustified(m_reportSize[pipe], pipe == kPinPipe ? kPinsLeftHigh : '\0', true);
-        const ssize_t written = transfer(pipe, POLLOUT, m_writeTimeoutMs,
-            [&sent](int descriptor) { return ::write(descriptor, sent.constData(), sent.size()); });
+        if (pipe == kSpecialModePipe && !dropLateAnswers())
+            return -1;
+        const ssize_t written = transfer(pipe, POLLOUT, m_writeTimeoutMs, [this, &sent](int node) {
+            return m_writeNode(node, sent.constData(), size_t(sent.size()));
+        });
         if (written < 0)
             return -1;
         return written == sent.size() ? length : 0;
     }
 
 private:
-    CKernelBoard() = default;
+    CKernelBoard(const CIoWarriorKernel &kernel, const QString &serialNumber)
+        : m_readNode(kernel.readNode), m_writeNode(kernel.writeNode), m_serialNumber(serialNumber)
+    { }
 
     static bool isPipe(int pipe) { return pipe >= 0 && pipe < kPipes; }
+
+    // An answer that came after its request stopped waiting stays queued in the node, and the
+    // next request would take it for its own: whatever is queued goes before each request.
+    // False when the board is gone.
+    bool dropLateAnswers() const
+    {
+        QByteArray late(m_reportSize[kSpecialModePipe], '\0');
+        ssize_t dropped = 0;
+        do {
+            dropped = m_readNode(m_descriptor[kSpecialModePipe], late.data(), size_t(late.size()));
+        } while (dropped > 0 || dropped == -EINTR);
+        return dropped == -EAGAIN;
+    }
 
     // Moves one report, waiting at most timeoutMs while the node has none to give or cannot
     // take one yet (another caller may have taken the report it was ready with). 0 when the
@@ -204,10 +230,12 @@ private:
         pollfd node { m_descriptor[pipe], readiness, 0 };
         while (true) {
             const ssize_t moved = move(node.fd);
-            if (moved >= 0 || (errno != EAGAIN && errno != EINTR))
+            if (moved >= 0)
                 return moved;
-            if (errno == EINTR)
+            if (moved == -EINTR)
                 continue;
+            if (moved != -EAGAIN)
+                return -1;
             if (deadline.hasExpired())
                 return 0;
             const int ready = ::poll(&node, 1, int(deadline.remainingTime()));
@@ -218,6 +246,9 @@ private:
         }
     }
 
+    const std::function<ssize_t(int, char *, size_t)> m_readNode;
+    const std::function<ssize_t(int, const char *, size_t)> m_writeNode;
+    const QString m_serialNumber;
     int m_descriptor[kPipes] = { -1, -1 };
     int m_reportSize[kPipes] = { 0, 0 };
     int m_productId = 0;
@@ -242,14 +273,28 @@ CIoWarriorKernel systemIoWarriorKernel()
     kernel.readInfo = [](int descriptor, IoWarriorNodeInfo *info) {
         return ::ioctl(descriptor, IoWarriorGetInfo, info) == 0;
     };
+    kernel.readNode = [](int descriptor, char *buffer, size_t size) -> ssize_t {
+        const ssize_t received = ::read(descriptor, buffer, size);
+        return received >= 0 ? received : -errno;
+    };
+    kernel.writeNode = [](int descriptor, const char *bytes, size_t size) -> ssize_t {
+        const ssize_t written = ::write(descriptor, bytes, size);
+        return written >= 0 ? written : -errno;
+    };
     return kernel;
 }
 
 CIoWarriorKit openKernelIoWarriorKit(const CIoWarriorKernel &kernel)
 {
     CIoWarriorKit kit;
-    kit.openDevice = [kernel]() -> CIoWarriorKit::Handle {
-        for (const BoardNodes &nodes : listBoards(kernel)) {
+    kit.openDevice = [kernel](const QString &serialNumber) -> CIoWarriorKit::Handle {
+        QList<BoardNodes> boards = listBoards(kernel);
+        // The board met before comes first, wherever the driver lists it now.
+        std::stable_partition(
+            boards.begin(), boards.end(), [&serialNumber](const BoardNodes &board) {
+                return !serialNumber.isEmpty() && board.serialNumber == serialNumber;
+            });
+        for (const BoardNodes &nodes : qAsConst(boards)) {
             if (!nodes.isComplete())
                 continue;
             if (std::unique_ptr<CKernelBoard> board = CKernelBoard::open(kernel, nodes))
@@ -258,6 +303,8 @@ CIoWarriorKit openKernelIoWarriorKit(const CIoWarriorKernel &kernel)
         return nullptr;
     };
     kit.getProductId = [](CIoWarriorKit::Handle handle) { return boardOf(handle)->productId(); };
+    kit.getSerialNumber
+        = [](CIoWarriorKit::Handle handle) { return boardOf(handle)->serialNumber(); };
     kit.readReport = [](CIoWarriorKit::Handle handle, int pipe, char *buffer, int size) {
         return boardOf(handle)->read(pipe, buffer, size);
     };

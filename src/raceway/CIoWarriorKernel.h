@@ -8,6 +8,7 @@
 #include <functional>
 
 #include <sys/ioctl.h>
+#include <sys/types.h>
 
 // What the kernel's iowarrior driver tells about one of its device nodes, in the driver's
 // own layout: the fields in this order, each at its natural alignment (three bytes of padding
@@ -29,8 +30,9 @@ static_assert(sizeof(IoWarriorNodeInfo) == 40, "the driver copies exactly 40 byt
 constexpr unsigned long IoWarriorGetInfo = _IOR(0xC0, 3, IoWarriorNodeInfo);
 
 // Where the kit meets the kernel: the folder in which the driver lists its nodes (one per
-// USB interface of a board), the folder of the device files, opening a node and asking it for
-// its info. Reports go through plain read, write and poll on the opened descriptor.
+// USB interface of a board), the folder of the device files, opening a node, asking it for
+// its info and moving reports through it. A board that is unplugged fails every read and
+// write on its nodes with ENODEV. Waiting for a node goes through plain poll.
 struct CIoWarriorKernel
 {
     QString classFolder = QStringLiteral("/sys/class/usbmisc");
@@ -38,11 +40,15 @@ struct CIoWarriorKernel
     // A descriptor open for reading and writing that never blocks, or -errno.
     std::function<int(const QString &path)> openNode;
     std::function<bool(int descriptor, IoWarriorNodeInfo *info)> readInfo;
+    // As read and write on the descriptor: the bytes moved, or -errno.
+    std::function<ssize_t(int descriptor, char *buffer, size_t size)> readNode;
+    std::function<ssize_t(int descriptor, const char *bytes, size_t size)> writeNode;
 };
 
 // The kernel this program runs on.
 CIoWarriorKernel systemIoWarriorKernel();
-// The kit on the first board the kernel's driver offers. Reports keep the layout of the
+// The kit on the boards the kernel's driver offers, in the order of their nodes; a board is
+// known again by the serial number of its USB device. Reports keep the layout of the
 // boards' makers: byte 0 of a report on pipe 0 is the report id 0, which the driver's node
 // for the pins neither takes nor gives.
 CIoWarriorKit openKernelIoWarriorKit(const CIoWarriorKernel &kernel);

@@ -33,6 +33,9 @@ bool CIoWarriorThread::queueOutput(quint32 word, quint32 mask)
 void CIoWarriorThread::pollOnce()
 {
     const quint32 value = m_device->read();
+    // What a board that went away during the read gave is no pin's level.
+    if (!m_device->isOpen())
+        return;
     if (value != m_lastValue) {
         auto *event = new CRacewayIoEvent;
         event->raw = value;
@@ -56,6 +59,9 @@ void CIoWarriorThread::run()
         m_takesOutputs = true;
     }
     while (!isStopRequested()) {
+        // A board that is gone fails every read at once: the loop would spin.
+        if (!m_device->isOpen() && !waitForBoard())
+            break;
         pollOnce();
         QThread::usleep(1);
     }
@@ -64,6 +70,18 @@ void CIoWarriorThread::run()
     QMutexLocker locker(&m_lock);
     writePendingOutput();
     m_takesOutputs = false;
+}
+
+bool CIoWarriorThread::waitForBoard()
+{
+    postToReceiver(new CDeviceLinkEvent(CDeviceLinkEvent::Lost, QString()));
+    while (sleepUntilNextAttempt()) {
+        if (m_device->reopen()) {
+            postToReceiver(new CDeviceLinkEvent(CDeviceLinkEvent::Back, QString()));
+            return true;
+        }
+    }
+    return false;
 }
 
 void CIoWarriorThread::writePendingOutput()

@@ -9,7 +9,9 @@ class CIoWarriorDevice;
 
 // Polls the IO-Warrior board: posts every change of its pins as a raw event, time stamped
 // from the start of the run, and writes the output word the GUI thread queued. Written pins
-// read back as written, so the bits it wrote itself post no event.
+// read back as written, so the bits it wrote itself post no event. A board that is gone is
+// reported, and looked for every reopen interval until it is back; the thread sleeps
+// meanwhile.
 class CIoWarriorThread : public CPollingThread
 {
 public:
@@ -31,6 +33,9 @@ protected:
 private:
     // With the lock held.
     void writePendingOutput();
+    // Posts the loss, then looks for the board until it is back (posting its return: true)
+    // or the run is stopped.
+    bool waitForBoard();
 
     CIoWarriorDevice *m_device;
     CStopWatch m_stopWatch;

@@ -100,8 +100,9 @@ QByteArray CLtAt2560Io::getConfig()
 
 void CLtAt2560Io::connectDevice()
 {
-    m_link->connectToPort(m_portName);
+    // First, so that a port that does not open is reported here.
     m_link->setReceiver(this);
+    m_link->connectToPort(m_portName);
 }
 
 void CLtAt2560Io::processIoEvent(QEvent *event)

@@ -1,6 +1,7 @@
 #include "CPollingThread.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QEvent>
 #include <QMutexLocker>
@@ -29,6 +30,16 @@ void CPollingThread::startPolling()
 void CPollingThread::stop()
 {
     m_stopRequested = true;
+}
+
+bool CPollingThread::sleepUntilNextAttempt()
+{
+    // A stop is still answered within this time.
+    constexpr qint64 kStopCheckMs = 20;
+    const QDeadlineTimer next(m_reopenIntervalMs.load());
+    while (!isStopRequested() && !next.hasExpired())
+        QThread::msleep(static_cast<unsigned long>(qMin(kStopCheckMs, next.remainingTime())));
+    return !isStopRequested();
 }
 
 void CPollingThread::stopAndDelete(CPollingThread *thread, const char *owner, int timeoutMs)

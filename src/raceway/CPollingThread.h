@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CDeviceLinkEvent.h"
+
 #include <QMutex>
 #include <QThread>
 
@@ -27,6 +29,8 @@ public:
     void startPolling();
     // Only asks: the loop ends after its current pass.
     void stop();
+    // How often a device that is gone, or never opened, is tried again.
+    void setReopenInterval(int milliseconds) { m_reopenIntervalMs = milliseconds; }
 
     // How every owner ends a polling thread: a running thread must never be deleted. One that
     // does not end within the timeout is logged, cut off from its receiver and left to
@@ -36,11 +40,15 @@ public:
 
 protected:
     bool isStopRequested() const { return m_stopRequested.load(); }
+    // Sleeps one reopen interval, waking early for a stop; true when no stop came.
+    bool sleepUntilNextAttempt();
+    int reopenIntervalMs() const { return m_reopenIntervalMs.load(); }
     // Without a receiver the event is dropped.
     void postToReceiver(QEvent *event);
 
 private:
     std::atomic<bool> m_stopRequested { true };
+    std::atomic<int> m_reopenIntervalMs { CDeviceLinkEvent::ReopenIntervalMs };
     // Held while posting, so that once setReceiver returns nothing more reaches the old
     // receiver and its owner may delete it.
     QMutex m_receiverMutex;

@@ -106,8 +106,9 @@ QByteArray CRaceCoordinatorIo::getConfig()
 
 void CRaceCoordinatorIo::connectDevice()
 {
-    m_link->connect(m_portName);
+    // First, so that a port that does not open is reported here.
     m_link->setReceiver(this);
+    m_link->connect(m_portName);
     if (!m_link->isVersionReceived())
         sendReset();
 }

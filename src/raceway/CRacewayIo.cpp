@@ -157,24 +157,51 @@ void CRacewayIo::customEvent(QEvent *event)
 
 void CRacewayIo::handleDeviceLink(const CDeviceLinkEvent &event)
 {
-    switch (event.state) {
-    case CDeviceLinkEvent::Lost:
-        emit deviceStatusText(
-            tr("Verbindung zum Gerät an %1 verloren – sie wird wiederhergestellt, sobald es "
-               "zurück ist")
-                .arg(event.portName));
-        break;
-    case CDeviceLinkEvent::Silent:
-        emit deviceStatusText(tr("Das Gerät an %1 antwortet nicht").arg(event.portName));
-        break;
-    case CDeviceLinkEvent::Back:
-        emit deviceStatusText(tr("Das Gerät an %1 ist wieder verbunden").arg(event.portName));
+    emit deviceStatusText(deviceStatusTextOf(event));
+    if (event.state == CDeviceLinkEvent::Back) {
         m_deviceLinkCameBack = true;
         connectDevice();
         if (isRunning())
             start();
+    }
+}
+
+QString CRacewayIo::deviceStatusTextOf(const CDeviceLinkEvent &event) const
+{
+    switch (event.state) {
+    case CDeviceLinkEvent::Lost:
+        return tr("Verbindung zum Gerät an %1 verloren – sie wird wiederhergestellt, sobald es "
+                  "zurück ist")
+            .arg(event.portName);
+    case CDeviceLinkEvent::Silent:
+        return tr("Das Gerät an %1 antwortet nicht").arg(event.portName);
+    case CDeviceLinkEvent::Back:
+        return tr("Das Gerät an %1 ist wieder verbunden").arg(event.portName);
+    case CDeviceLinkEvent::Unopened:
         break;
     }
+    switch (event.failure) {
+    case CDeviceLinkEvent::NoPortName:
+        return tr("Für die Rennstrecke ist keine serielle Schnittstelle eingestellt – bitte im "
+                  "Rennstrecken Wizard eine wählen");
+    case CDeviceLinkEvent::PortMissing:
+        return tr("Die Schnittstelle %1 gibt es nicht – bitte das Kabel und die Schnittstelle "
+                  "der Rennstrecke prüfen")
+            .arg(event.portName);
+    case CDeviceLinkEvent::NoPermission:
+        return tr("Keine Berechtigung für die Schnittstelle %1 – den Benutzer in die Gruppe "
+                  "\"dialout\" aufnehmen und neu anmelden")
+            .arg(event.portName);
+    case CDeviceLinkEvent::PortInUse:
+        return tr("Die Schnittstelle %1 wird von einem anderen Programm benutzt – bitte das "
+                  "andere Programm beenden")
+            .arg(event.portName);
+    case CDeviceLinkEvent::NoFailure:
+    case CDeviceLinkEvent::OtherFailure:
+        break;
+    }
+    return tr("Die Schnittstelle %1 lässt sich nicht öffnen: %2")
+        .arg(event.portName, event.detail);
 }
 
 QBitArray CRacewayIo::sensorsOfRawWord(

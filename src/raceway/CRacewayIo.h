@@ -118,11 +118,14 @@ public:
     void setSteadyClock(CStopWatch::Clock clock);
 
 signals:
-    // A line for the user about the device's link: lost, not answering, back again.
+    // A line for the user about the device's link: not opened, lost, not answering, back
+    // again.
     void deviceStatusText(const QString &text);
 
 protected:
     void customEvent(QEvent *event) override;
+    // The line for the user about a change in the device's link; a serial port's by default.
+    virtual QString deviceStatusTextOf(const CDeviceLinkEvent &event) const;
 
     // Shared by the polled families: raw word to sensor set, output switching, and a raw
     // event turned into a sensor event for the receiver.

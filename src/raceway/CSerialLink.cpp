@@ -11,7 +11,7 @@
 
 CSerialLink::CSerialLink(qint32 baudRate, bool dataTerminalReady, const char *owner)
     : m_baudRate(baudRate), m_dataTerminalReady(dataTerminalReady),
-      m_owner(QString::fromLatin1(owner))
+      m_owner(QString::fromLatin1(owner)), m_openFailures(owner)
 {
     QObject::connect(&m_port, &QSerialPort::readyRead, this, &CSerialLink::processSerialData);
     QObject::connect(&m_port, &QSerialPort::errorOccurred, this, &CSerialLink::handlePortError);
@@ -34,6 +34,8 @@ void CSerialLink::setPortName(const QString &name)
         qDebug() << "calling disconnect()";
         disconnect();
     }
+    m_reopenTimer.stop();
+    m_openFailures.forget();
 }
 
 void CSerialLink::disconnect()
@@ -61,18 +63,25 @@ bool CSerialLink::openPort(const char *openedLine)
     if (m_connected)
         return true;
     qDebug() << "connect() called";
-    if (open())
+    if (open()) {
         qDebug() << openedLine;
-    return m_connected;
+        return true;
+    }
+    // A name can only change through the set-up, which connects again.
+    if (!m_portName.isEmpty())
+        m_reopenTimer.start();
+    postToReceiver(m_openFailures.failed(m_port, m_reopenTimer.interval()));
+    return false;
 }
 
-// Logs nothing when the port does not open: a lost device's port is tried every few seconds.
+// Logs nothing when the port does not open: it is tried every few seconds.
 bool CSerialLink::open()
 {
     m_port.setBaudRate(m_baudRate);
     m_port.setPortName(m_portName);
-    if (!m_port.open(QIODevice::ReadWrite))
+    if (m_portName.isEmpty() || !m_port.open(QIODevice::ReadWrite))
         return false;
+    m_openFailures.forget();
     switchDataTerminalReady(
         m_port, m_dataTerminalReady, qPrintable(m_owner + QStringLiteral("::connect")));
     m_connected = true;
@@ -142,6 +151,13 @@ bool CSerialLink::postFrame(const QByteArray &frame)
 
 void CSerialLink::postLinkState(CDeviceLinkEvent::State state)
 {
+    postToReceiver(new CDeviceLinkEvent(state, m_portName));
+}
+
+void CSerialLink::postToReceiver(QEvent *event)
+{
     if (m_receiver)
-        QCoreApplication::postEvent(m_receiver, new CDeviceLinkEvent(state, m_portName));
+        QCoreApplication::postEvent(m_receiver, event);
+    else
+        delete event;
 }

@@ -9,15 +9,16 @@
 
 // What the serial links read in the GUI thread share: the port and its name, the receiver of
 // the device's frames and the bytes received and not yet consumed. Each link is one process-
-// wide object of its device family; it reads on the port's readyRead. A device that goes away
-// while the port is open is reported to the receiver, and its port is opened again as soon as
-// it is back.
+// wide object of its device family; it reads on the port's readyRead. A port that does not
+// open, and a device that goes away while the port is open, are reported to the receiver, and
+// the port is tried again until it opens.
 class CSerialLink : public QObject
 {
     Q_OBJECT
 
 public:
-    // A new name closes an open port; the next connect opens the new one.
+    // A new name closes an open port and ends the attempts on the old one; the next connect
+    // opens the new one.
     void setPortName(const QString &name);
     virtual void disconnect();
     // The object that gets the frames from now on; one that is deleted simply gets nothing
@@ -39,6 +40,7 @@ protected:
     ~CSerialLink() override;
 
     // True at once when connected; otherwise opens the port and logs `openedLine` on success.
+    // A port that does not open is reported and tried again every reopen interval.
     bool openPort(const char *openedLine);
     // Dropped while not connected.
     void writeBytes(const QByteArray &bytes);
@@ -58,6 +60,8 @@ private:
     bool open();
     void handlePortError(QSerialPort::SerialPortError error);
     void reopen();
+    // Without a receiver the event is dropped.
+    void postToReceiver(QEvent *event);
 
     const qint32 m_baudRate;
     const bool m_dataTerminalReady;
@@ -68,4 +72,5 @@ private:
     bool m_connected = false;
     QByteArray m_received;
     QTimer m_reopenTimer;
+    CPortOpenFailureReport m_openFailures;
 };

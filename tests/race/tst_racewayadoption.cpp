@@ -53,6 +53,7 @@ private slots:
     void deletedRaceIsLetGo();
     void lostDeviceIsShownAndTheRaceGoesOn();
     void boardBackDuringTheRaceCountsEveryLap();
+    void unopenedPortIsShownWhenTheRaceStarts();
 };
 
 void TestRacewayAdoption::laneSetUp_data()
@@ -506,6 +507,36 @@ void TestRacewayAdoption::boardBackDuringTheRaceCountsEveryLap()
     const CRaceMember lane = harness.race().getRaceMember(0);
     QCOMPARE(lane.getLap(5).getDuration(), 33000u);
     QCOMPARE(lane.getLap(6).getDuration(), 3000u);
+    harness.logic().vStop();
+}
+
+// The start of a race clears the information line; a port that does not open must be on it
+// all the same.
+void TestRacewayAdoption::unopenedPortIsShownWhenTheRaceStarts()
+{
+    CEmulatedDevice board;
+    CRaceway raceway = CRaceLogicHarness::lapRaceway(1);
+    raceway.setIoSettings(raceCoordinatorConfig(board.portName()));
+    CRaceLogicHarness harness(raceway);
+    QSignalSpy texts(&harness.logic(), &CRaceLogic::raceInfoText);
+    const QString missing = "Die Schnittstelle " + board.portName() + " gibt es nicht";
+    const auto lastShown = [&texts]() {
+        return texts.isEmpty() ? QString() : texts.last().at(0).toString();
+    };
+    harness.logic().adaptToRaceway();
+    CRaceCoordinator::getInstance()->setReopenInterval(20);
+    CRaceCoordinator::releaseInstance();
+    QTRY_VERIFY(lastShown().startsWith(missing));
+
+    harness.logic().vStartQuickRace(&harness.race());
+    QTRY_VERIFY(lastShown().startsWith(missing));
+    QVERIFY(harness.logic().isRaceRunning());
+
+    QVERIFY(board.open());
+    QTRY_COMPARE(lastShown(), "Das Gerät an " + board.portName() + " ist wieder verbunden");
+    harness.sensorSet({ 1 }, 1000);
+    harness.sensorSet({ 1 }, 5000);
+    QCOMPARE(harness.race().getRaceMember(0).getLapCount(), 1);
     harness.logic().vStop();
 }
 

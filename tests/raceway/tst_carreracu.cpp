@@ -49,8 +49,7 @@ private slots:
     void answersSurviveTornReadsAndNoise();
     void pauseAndResumeGoOutInPlaceOfPolls();
     void stopAndRestart();
-    void runWithoutAPortEndsAtOnce_data();
-    void runWithoutAPortEndsAtOnce();
+    void runWithoutAPortNameEndsAtOnce();
     void interfacesGoingWhileTheThreadRuns();
     void noInputsNoOutputs();
     void unitThatGoesAwayIsReportedAndReopened();
@@ -186,22 +185,11 @@ void TestCarreraCu::stopAndRestart()
     QTRY_VERIFY(!unit.io.isRunning());
 }
 
-void TestCarreraCu::runWithoutAPortEndsAtOnce_data()
+// A port that does not open is tried again (TestUnopenedPorts); without a name there is
+// nothing to try.
+void TestCarreraCu::runWithoutAPortNameEndsAtOnce()
 {
-    QTest::addColumn<QString>("portName");
-    QTest::addColumn<bool>("tried");
-    QTest::newRow("no name") << QString() << false;
-    QTest::newRow("missing port") << "/nonexistent/ttyCU" << true;
-}
-
-void TestCarreraCu::runWithoutAPortEndsAtOnce()
-{
-    QFETCH(QString, portName);
-    QFETCH(bool, tried);
-
-    TappedUnit unit(portName);
-    if (tried)
-        QTest::ignoreMessage(QtDebugMsg, "ControlUnit disconnected");
+    TappedUnit unit { QString() };
     QTest::ignoreMessage(QtDebugMsg, "Carrera CU thread started");
     unit.io.start();
     QTRY_VERIFY(!unit.io.isRunning());

@@ -7,9 +7,12 @@
 #include "IoWarriorReports.h"
 #include "LogCapture.h"
 #include "SensorBits.h"
+#include "SignalWait.h"
 #include "TestRegistry.h"
 
 #include <QtTest>
+
+#include <QElapsedTimer>
 
 #include <memory>
 
@@ -69,6 +72,11 @@ private slots:
     void pollingThreadRunsAndStops_data();
     void pollingThreadRunsAndStops();
     void lastReleaseClosesTheBoard();
+    void boardThatGoesAwayIsReportedAndReopened_data();
+    void boardThatGoesAwayIsReportedAndReopened();
+    void threadSleepsWhileTheBoardIsAway();
+    void unsupportedBoardIsNamed_data();
+    void unsupportedBoardIsNamed();
 };
 
 void TestIoWarrior::typeFollowsTheBoard_data()
@@ -348,6 +356,101 @@ void TestIoWarrior::lastReleaseClosesTheBoard()
     QVERIFY(!board.isClosed());
     second.reset();
     QVERIFY(board.isClosed());
+}
+
+void TestIoWarrior::boardThatGoesAwayIsReportedAndReopened_data()
+{
+    pollingThreadRunsAndStops_data();
+}
+
+void TestIoWarrior::boardThatGoesAwayIsReportedAndReopened()
+{
+    QFETCH(CFakeIoWarriorBoard::Route, route);
+
+    CFakeIoWarriorBoard board(kIoWarrior40, route);
+    TappedIoWarrior boards;
+    boards.io.setReopenInterval(20);
+    QSignalSpy texts(&boards.io, &CRacewayIo::deviceStatusText);
+    boards.io.start();
+    QTRY_VERIFY(boards.io.isRunning());
+    board.setInputs(kLane0);
+    QTRY_COMPARE(boards.tap.sensorSets.size(), 1);
+    boards.io.setOutput(1, false);
+    QTRY_COMPARE(board.writtenReports().size(), 2);
+
+    // Unplugged during the race: reported and logged once, and the race goes on.
+    LogCapture log;
+    board.unplug();
+    QVERIFY(waitForSignals(texts));
+    QCOMPARE(texts.last().at(0).toString(),
+        "Verbindung zum IO-Warrior-Board verloren – sie wird wiederhergestellt, sobald es zurück "
+        "ist");
+    QVERIFY(boards.io.isRunning());
+
+    // Back: found, reported, and its track power set again as it was.
+    board.plugIn();
+    QVERIFY(waitForSignals(texts, 2));
+    QCOMPARE(texts.last().at(0).toString(), "Das IO-Warrior-Board ist wieder verbunden");
+    QTRY_COMPARE(board.writtenReports().size(), 3);
+    QCOMPARE(board.writtenReports().last().toHex(), QByteArray("00fffeffff"));
+    board.setInputs(kLane1);
+    QTRY_COMPARE(boards.tap.sensorSets.last().sensors, sensorBits({ 2 }));
+    QCOMPARE(log.count("IO-Warrior board is gone"), 1);
+    QCOMPARE(texts.size(), 2);
+    // The board that was gone was let alone: one read found it gone, none came after.
+    QCOMPARE(board.transfersWhileUnplugged(), 1);
+}
+
+void TestIoWarrior::threadSleepsWhileTheBoardIsAway()
+{
+    constexpr int kReopenIntervalMs = 50;
+    CFakeIoWarriorBoard board(kIoWarrior40);
+    TappedIoWarrior boards;
+    boards.io.setReopenInterval(kReopenIntervalMs);
+    boards.io.start();
+    QTRY_VERIFY(boards.io.isRunning());
+    const int opened = board.openAttempts();
+
+    QElapsedTimer away;
+    away.start();
+    board.unplug();
+    // Looked for four times, a reopen interval apart, and never read in between.
+    QTRY_VERIFY(board.openAttempts() >= opened + 4);
+    QVERIFY(away.elapsed() >= 4 * kReopenIntervalMs);
+    QCOMPARE(board.transfersWhileUnplugged(), 1);
+    QVERIFY(boards.io.isRunning());
+
+    // Stopped while it waits: the thread ends.
+    boards.io.stop();
+    QTRY_VERIFY(!boards.io.isRunning());
+}
+
+void TestIoWarrior::unsupportedBoardIsNamed_data()
+{
+    QTest::addColumn<int>("productId");
+
+    // Boards the kernel's driver takes as well.
+    QTest::newRow("0x1511") << 0x1511;
+    QTest::newRow("0x1512") << 0x1512;
+    QTest::newRow("0x158a") << 0x158a;
+    QTest::newRow("0x158b") << 0x158b;
+}
+
+void TestIoWarrior::unsupportedBoardIsNamed()
+{
+    QFETCH(int, productId);
+
+    CFakeIoWarriorBoard board(productId, CFakeIoWarriorBoard::Route::KernelDriver);
+    TappedIoWarrior boards;
+    QSignalSpy texts(&boards.io, &CRacewayIo::deviceStatusText);
+    boards.io.connectDevice();
+    QVERIFY(waitForSignals(texts));
+    QCOMPARE(texts.last().at(0).toString(),
+        QString("Das IO-Warrior-Board mit der Produkt-ID 0x%1 wird nicht unterstützt (unterstützt: "
+                "IO-Warrior24, 28, 40, 56 und 100)")
+            .arg(productId, 4, 16, QLatin1Char('0')));
+    boards.io.start();
+    QVERIFY(!boards.io.isRunning());
 }
 
 TEMPOVIK_TEST(TestIoWarrior)

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <cstddef>
+#include <memory>
 
 #include <poll.h>
 #include <unistd.h>
@@ -32,6 +33,36 @@ bool sendTo(int end, const QByteArray &report)
 {
     return ::write(end, report.constData(), size_t(report.size())) == report.size();
 }
+
+// A special-mode node's answer to the request for all pins.
+QByteArray specialModeAnswer(quint32 word, int size)
+{
+    QByteArray answer(size, '\0');
+    answer[0] = '\xff';
+    for (int i = 0; i < 4; ++i)
+        answer[i + 1] = char((word >> (8 * i)) & 0xFF);
+    return answer;
+}
+
+// The reports a played board got, kept by its player's thread.
+class PlayedReports
+{
+public:
+    void append(const QByteArray &report)
+    {
+        QMutexLocker locker(&m_mutex);
+        m_reports.append(report);
+    }
+    QList<QByteArray> all() const
+    {
+        QMutexLocker locker(&m_mutex);
+        return m_reports;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QList<QByteArray> m_reports;
+};
 
 // The process's IO-Warrior device on the kit over the nodes, for as long as it exists.
 struct KernelDevice
@@ -67,6 +98,9 @@ private slots:
     void reportsBothWays_data();
     void reportsBothWays();
     void aBoardThatTakesAndGivesNothing();
+    void aLateAnswerIsNotTakenForTheNext();
+    void theBoardMetBeforeIsFoundBySerialNumber_data();
+    void theBoardMetBeforeIsFoundBySerialNumber();
 };
 
 void TestIoWarriorKernel::infoIsTheDrivers()
@@ -117,7 +151,7 @@ void TestIoWarriorKernel::findsTheFirstBoard()
     LogCapture log;
     const CIoWarriorKit kit = openKernelIoWarriorKit(nodes.kernel());
     QVERIFY(kit.isComplete());
-    const CIoWarriorKit::Handle handle = kit.openDevice();
+    const CIoWarriorKit::Handle handle = kit.openDevice(QString());
     QCOMPARE(handle != nullptr, found != 0);
     if (handle) {
         QCOMPARE(kit.getProductId(handle), found);
@@ -157,7 +191,6 @@ void TestIoWarriorKernel::reportsBothWays()
     CFakeIoWarriorNodes nodes;
     const int board = nodes.addBoard(productId);
     const int pins = nodes.boardEnd(board, 0);
-    const int special = nodes.boardEnd(board, 1);
     KernelDevice opened(nodes);
     QVERIFY(opened.device->isOpen());
 
@@ -167,15 +200,20 @@ void TestIoWarriorKernel::reportsBothWays()
     QCOMPARE(receivedAt(pins).toHex(), pinReport);
 
     // Read: the request for all pins on the special-mode node, answered there.
-    QByteArray answer = QByteArray::fromHex("ff78563412");
-    answer.append(QByteArray(specialReportSize - answer.size(), '\0'));
-    QVERIFY(sendTo(special, answer));
+    const auto requests = std::make_shared<PlayedReports>();
+    nodes.play(board, [requests, specialReportSize](int pipe, const QByteArray &report) {
+        if (pipe != 1)
+            return QByteArray();
+        requests->append(report);
+        return specialModeAnswer(kWord, specialReportSize);
+    });
     QCOMPARE(opened.device->read(), kWord);
-    QCOMPARE(receivedAt(special), QByteArray(1, '\xff') + QByteArray(specialReportSize - 1, '\0'));
+    QCOMPARE(requests->all(),
+        QList<QByteArray> { QByteArray(1, '\xff') + QByteArray(specialReportSize - 1, '\0') });
 
     // A report the pins' node gives reaches the caller behind the report id 0.
     const CIoWarriorKit kit = openKernelIoWarriorKit(nodes.kernel());
-    const CIoWarriorKit::Handle handle = kit.openDevice();
+    const CIoWarriorKit::Handle handle = kit.openDevice(QString());
     QVERIFY(sendTo(pins, QByteArray::fromHex(pinReport)));
     QByteArray report(16, '\0');
     report.truncate(kit.readReport(handle, 0, report.data(), report.size()));
@@ -188,7 +226,7 @@ void TestIoWarriorKernel::aBoardThatTakesAndGivesNothing()
     CFakeIoWarriorNodes nodes;
     nodes.addBoard(0x1500);
     const CIoWarriorKit kit = openKernelIoWarriorKit(nodes.kernel());
-    const CIoWarriorKit::Handle handle = kit.openDevice();
+    const CIoWarriorKit::Handle handle = kit.openDevice(QString());
     QVERIFY(handle);
 
     // Once the node holds all the reports it can, a write gives up after the timeout set.
@@ -204,6 +242,50 @@ void TestIoWarriorKernel::aBoardThatTakesAndGivesNothing()
     // A request nobody answers gives no report.
     char answer[8];
     QCOMPARE(kit.readReport(handle, 1, answer, sizeof answer), 0);
+    kit.closeDevice(handle);
+}
+
+void TestIoWarriorKernel::aLateAnswerIsNotTakenForTheNext()
+{
+    CFakeIoWarriorNodes nodes;
+    const int board = nodes.addBoard(0x1500);
+    KernelDevice opened(nodes);
+    nodes.play(board, [](int pipe, const QByteArray &) {
+        return pipe == 1 ? specialModeAnswer(kWord, 8) : QByteArray();
+    });
+
+    // The answer to a request that gave up waiting comes after all and stays in the node.
+    QVERIFY(sendTo(nodes.boardEnd(board, 1), specialModeAnswer(0x0F0F0F0F, 8)));
+    QCOMPARE(opened.device->read(), kWord);
+    QCOMPARE(opened.device->read(), kWord);
+}
+
+void TestIoWarriorKernel::theBoardMetBeforeIsFoundBySerialNumber_data()
+{
+    QTest::addColumn<int>("asked"); // the board whose serial number is asked for, -1 for none
+    QTest::addColumn<int>("found");
+
+    // Board 1 is on the lower node numbers: the first board.
+    QTest::newRow("no serial number: the first board") << -1 << 1;
+    QTest::newRow("the board on the higher nodes") << 0 << 0;
+    QTest::newRow("the first board") << 1 << 1;
+    QTest::newRow("a board that is not there: the first board") << 7 << 1;
+}
+
+void TestIoWarriorKernel::theBoardMetBeforeIsFoundBySerialNumber()
+{
+    QFETCH(int, asked);
+    QFETCH(int, found);
+
+    CFakeIoWarriorNodes nodes;
+    nodes.addBoard(0x1501, Access::Granted, 4);
+    nodes.addBoard(0x1500, Access::Granted, 0);
+    const CIoWarriorKit kit = openKernelIoWarriorKit(nodes.kernel());
+    const CIoWarriorKit::Handle handle
+        = kit.openDevice(asked < 0 ? QString() : nodes.serialNumber(asked));
+    QVERIFY(handle);
+    QCOMPARE(kit.getSerialNumber(handle), nodes.serialNumber(found));
+    QCOMPARE(kit.getProductId(handle), found == 0 ? 0x1501 : 0x1500);
     kit.closeDevice(handle);
 }
 

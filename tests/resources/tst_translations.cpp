@@ -102,6 +102,18 @@ void TestTranslations::englishTextsTranslate_data()
         << "CRacewayIo"
         << "Verbindung zum Gerät an %1 verloren – sie wird wiederhergestellt, sobald es zurück ist"
         << "Connection to the device on %1 lost – it is restored as soon as the device is back";
+    QTest::newRow("port without rights")
+        << "CRacewayIo"
+        << "Keine Berechtigung für die Schnittstelle %1 – den Benutzer in die Gruppe \"dialout\" "
+           "aufnehmen und neu anmelden"
+        << "No permission for the port %1 – add the user to the group \"dialout\" and log in "
+           "again";
+    QTest::newRow("board not supported")
+        << "CIoWarriorIo"
+        << "Das IO-Warrior-Board mit der Produkt-ID 0x%1 wird nicht unterstützt (unterstützt: "
+           "IO-Warrior24, 28, 40, 56 und 100)"
+        << "The IO-Warrior board with product id 0x%1 is not supported (supported: IO-Warrior24, "
+           "28, 40, 56 and 100)";
     QTest::newRow("flying start") << "CRaceStartNoCondition"
                                   << "fliegender Start"
                                   << "running start";

@@ -19,6 +19,18 @@ struct CFakeIoWarriorBoard::State
     QList<QByteArray> reports;
     bool closed = false;
     bool silent = false;
+    bool unplugged = false;
+    int openAttempts = 0;
+    int transfersWhileUnplugged = 0;
+
+    // True (and counted) while the board is away.
+    bool isAway()
+    {
+        QMutexLocker locker(&mutex);
+        if (unplugged)
+            ++transfersWhileUnplugged;
+        return unplugged;
+    }
 
     // The bytes read, 0 for a silent board.
     int read(char *buffer, int size)
@@ -85,14 +97,19 @@ CFakeIoWarriorBoard::CFakeIoWarriorBoard(int productId, Route route)
     }
     CIoWarriorDevice::setKitLoader([state] {
         CIoWarriorKit kit;
-        kit.openDevice = [state]() -> CIoWarriorKit::Handle {
-            return state->productId == NoBoard ? nullptr : state.get();
+        kit.openDevice = [state](const QString &) -> CIoWarriorKit::Handle {
+            QMutexLocker locker(&state->mutex);
+            ++state->openAttempts;
+            return state->productId == NoBoard || state->unplugged ? nullptr : state.get();
         };
         kit.getProductId = [state](CIoWarriorKit::Handle) { return state->productId; };
+        kit.getSerialNumber = [](CIoWarriorKit::Handle) { return QStringLiteral("00001000"); };
         kit.readReport = [state](CIoWarriorKit::Handle, int, char *buffer, int size) {
-            return state->read(buffer, size);
+            return state->isAway() ? -1 : state->read(buffer, size);
         };
         kit.writeReport = [state](CIoWarriorKit::Handle, int pipe, const char *report, int length) {
+            if (state->isAway())
+                return -1;
             state->write(pipe, report, length);
             return length;
         };
@@ -123,6 +140,40 @@ void CFakeIoWarriorBoard::setSilent(bool silent)
 {
     QMutexLocker locker(&m_state->mutex);
     m_state->silent = silent;
+}
+
+void CFakeIoWarriorBoard::unplug()
+{
+    if (m_nodes) {
+        m_nodes->unplug(0);
+        return;
+    }
+    QMutexLocker locker(&m_state->mutex);
+    m_state->unplugged = true;
+}
+
+void CFakeIoWarriorBoard::plugIn()
+{
+    if (m_nodes) {
+        m_nodes->plugIn(0);
+        return;
+    }
+    QMutexLocker locker(&m_state->mutex);
+    m_state->unplugged = false;
+}
+
+int CFakeIoWarriorBoard::transfersWhileUnplugged() const
+{
+    if (m_nodes)
+        return m_nodes->transfersAfterUnplugging();
+    QMutexLocker locker(&m_state->mutex);
+    return m_state->transfersWhileUnplugged;
+}
+
+int CFakeIoWarriorBoard::openAttempts() const
+{
+    QMutexLocker locker(&m_state->mutex);
+    return m_state->openAttempts;
 }
 
 QList<QByteArray> CFakeIoWarriorBoard::writtenReports() const

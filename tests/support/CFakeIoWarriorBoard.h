@@ -35,6 +35,14 @@ public:
     void setInputs(quint32 word);
     // A silent board answers no read: the kit gives no report.
     void setSilent(bool silent);
+    // The board goes away: every read and write on it fails, and it is not found until it
+    // is plugged in again.
+    void unplug();
+    void plugIn();
+    // The reads and writes tried on the board while it was away.
+    int transfersWhileUnplugged() const;
+    // How often a board was asked for. Kept on the kit route only.
+    int openAttempts() const;
     // Every output report, in order, in the makers' layout (report id 0 first).
     QList<QByteArray> writtenReports() const;
     // The write timeout set last; 0 before any. Kept on the kit route only.

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -38,19 +39,102 @@ struct CFakeIoWarriorNodes::State
     };
     struct Board
     {
+        int productId = 0;
+        Access access = Access::Granted;
+        bool plugged = true;
         Node nodes[kPipes];
         Player player;
+    };
+    struct Opened
+    {
+        IoWarriorNodeInfo info;
+        int board;
     };
 
     QTemporaryDir root;
     mutable QMutex mutex;
     QList<Board> boards;
     // The descriptors the kit holds, with the node each one opened.
-    QHash<int, IoWarriorNodeInfo> opened;
+    QHash<int, Opened> opened;
+    // Those of boards that were unplugged since.
+    QSet<int> vanished;
+    int failedTransfers = 0;
+    // The socket pairs of nodes that vanished; the player may still be waiting on them.
+    QList<int> retiredEnds;
     int nextNode = 0;
     int wake[2] = { -1, -1 };
     QThread *player = nullptr;
     bool stopping = false;
+
+    // Laid out as sysfs has it: the class entry's device link leads to the USB interface,
+    // whose folder sits in that of the USB device. With the mutex held.
+    void layOut(int boardIndex, int firstNode)
+    {
+        if (firstNode < 0)
+            firstNode = nextNode;
+        nextNode = qMax(nextNode, firstNode + kPipes);
+        Board &board = boards[boardIndex];
+        const QString device = usbDevice(boardIndex);
+        writeFile(device + QStringLiteral("/idVendor"), "07c0\n");
+        writeFile(device + QStringLiteral("/idProduct"),
+            QByteArray::number(board.productId, 16).rightJustified(4, '0') + '\n');
+        writeFile(device + QStringLiteral("/serial"), serialNumber(boardIndex).toLatin1() + '\n');
+        for (int pipe = 0; pipe < kPipes; ++pipe) {
+            const QString usbInterface
+                = device + QStringLiteral("/1-%1:1.%2").arg(boardIndex + 1).arg(pipe);
+            writeFile(usbInterface + QStringLiteral("/bInterfaceNumber"),
+                QByteArray("0") + char('0' + pipe) + '\n');
+            const QString name = QStringLiteral("iowarrior%1").arg(firstNode + pipe);
+            const QString entry = classFolder() + '/' + name;
+            QDir().mkpath(entry);
+            QFile::link(
+                QDir(entry).relativeFilePath(usbInterface), entry + QStringLiteral("/device"));
+
+            Node &node = board.nodes[pipe];
+            node.path = deviceFolder() + QStringLiteral("/usb/") + name;
+            writeFile(node.path, {});
+            if (board.access == Access::GroupOnly) {
+                constexpr gid_t kUsers = 100;
+                (void)!::chown(QFile::encodeName(node.path).constData(), uid_t(-1), kUsers);
+                QFile::setPermissions(node.path,
+                    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+            } else {
+                QFile::setPermissions(node.path, QFile::ReadOwner | QFile::WriteOwner);
+            }
+            int ends[2];
+            ::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends);
+            node.programEnd = ends[0];
+            node.testEnd = ends[1];
+            node.denied = board.access != Access::Granted;
+            node.info.vendor = 0x07C0;
+            node.info.product = quint32(board.productId);
+            node.info.interfaceNumber = quint32(pipe);
+            node.info.reportSize = quint32(reportSize(board.productId, pipe));
+        }
+        board.plugged = true;
+    }
+
+    QString usbDevice(int board) const
+    {
+        return root.filePath(QStringLiteral("sys/devices/usb1/1-%1").arg(board + 1));
+    }
+    static QString serialNumber(int board)
+    {
+        return QStringLiteral("%1").arg(0x1000 + board, 8, 16, QLatin1Char('0')).toUpper();
+    }
+    // The bytes moved, or -errno; with ENODEV on a node whose board was unplugged.
+    template<typename Move> ssize_t transfer(int descriptor, const Move &move)
+    {
+        {
+            QMutexLocker locker(&mutex);
+            if (vanished.contains(descriptor)) {
+                ++failedTransfers;
+                return -ENODEV;
+            }
+        }
+        const ssize_t moved = move();
+        return moved >= 0 ? moved : -errno;
+    }
 
     QString classFolder() const { return root.filePath(QStringLiteral("sys/class/usbmisc")); }
     QString deviceFolder() const { return root.filePath(QStringLiteral("dev")); }
@@ -67,7 +151,7 @@ struct CFakeIoWarriorNodes::State
                 if (stopping)
                     return;
                 for (int board = 0; board < boards.size(); ++board) {
-                    if (!boards[board].player)
+                    if (!boards[board].player || !boards[board].plugged)
                         continue;
                     for (int pipe = 0; pipe < kPipes; ++pipe) {
                         ends.append({ boards[board].nodes[pipe].testEnd, POLLIN, 0 });
@@ -131,6 +215,8 @@ CFakeIoWarriorNodes::~CFakeIoWarriorNodes()
             ::close(node.testEnd);
         }
     }
+    for (int end : qAsConst(m_state->retiredEnds))
+        ::close(end);
     ::close(m_state->wake[0]);
     ::close(m_state->wake[1]);
 }
@@ -150,52 +236,54 @@ int CFakeIoWarriorNodes::reportSize(int productId, int pipe)
 int CFakeIoWarriorNodes::addBoard(int productId, Access access, int firstNode)
 {
     QMutexLocker locker(&m_state->mutex);
-    const int boardIndex = m_state->boards.size();
-    if (firstNode < 0)
-        firstNode = m_state->nextNode;
-    m_state->nextNode = qMax(m_state->nextNode, firstNode + kPipes);
-
-    // Laid out as sysfs has it: the class entry's device link leads to the USB interface,
-    // whose folder sits in that of the USB device.
-    const QString usbDevice
-        = m_state->root.filePath(QStringLiteral("sys/devices/usb1/1-%1").arg(boardIndex + 1));
-    writeFile(usbDevice + QStringLiteral("/idVendor"), "07c0\n");
-    writeFile(usbDevice + QStringLiteral("/idProduct"),
-        QByteArray::number(productId, 16).rightJustified(4, '0') + '\n');
     State::Board board;
-    for (int pipe = 0; pipe < kPipes; ++pipe) {
-        const QString usbInterface
-            = usbDevice + QStringLiteral("/1-%1:1.%2").arg(boardIndex + 1).arg(pipe);
-        writeFile(usbInterface + QStringLiteral("/bInterfaceNumber"),
-            QByteArray("0") + char('0' + pipe) + '\n');
-        const QString name = QStringLiteral("iowarrior%1").arg(firstNode + pipe);
-        const QString entry = m_state->classFolder() + '/' + name;
-        QDir().mkpath(entry);
-        QFile::link(QDir(entry).relativeFilePath(usbInterface), entry + QStringLiteral("/device"));
-
-        State::Node &node = board.nodes[pipe];
-        node.path = m_state->deviceFolder() + QStringLiteral("/usb/") + name;
-        writeFile(node.path, {});
-        if (access == Access::GroupOnly) {
-            constexpr gid_t kUsers = 100;
-            (void)!::chown(QFile::encodeName(node.path).constData(), uid_t(-1), kUsers);
-            QFile::setPermissions(node.path,
-                QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
-        } else {
-            QFile::setPermissions(node.path, QFile::ReadOwner | QFile::WriteOwner);
-        }
-        int ends[2];
-        ::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends);
-        node.programEnd = ends[0];
-        node.testEnd = ends[1];
-        node.denied = access != Access::Granted;
-        node.info.vendor = 0x07C0;
-        node.info.product = quint32(productId);
-        node.info.interfaceNumber = quint32(pipe);
-        node.info.reportSize = quint32(reportSize(productId, pipe));
-    }
+    board.productId = productId;
+    board.access = access;
     m_state->boards.append(board);
-    return boardIndex;
+    m_state->layOut(m_state->boards.size() - 1, firstNode);
+    return m_state->boards.size() - 1;
+}
+
+void CFakeIoWarriorNodes::unplug(int board)
+{
+    {
+        QMutexLocker locker(&m_state->mutex);
+        State::Board &unplugged = m_state->boards[board];
+        unplugged.plugged = false;
+        for (auto opened = m_state->opened.cbegin(); opened != m_state->opened.cend(); ++opened) {
+            if (opened->board == board)
+                m_state->vanished.insert(opened.key());
+        }
+        for (State::Node &node : unplugged.nodes) {
+            QDir(m_state->classFolder() + '/' + QFileInfo(node.path).fileName())
+                .removeRecursively();
+            QFile::remove(node.path);
+            m_state->retiredEnds << node.programEnd << node.testEnd;
+            node.programEnd = node.testEnd = -1;
+        }
+        QDir(m_state->usbDevice(board)).removeRecursively();
+    }
+    m_state->wakePlayer();
+}
+
+void CFakeIoWarriorNodes::plugIn(int board, int firstNode)
+{
+    {
+        QMutexLocker locker(&m_state->mutex);
+        m_state->layOut(board, firstNode);
+    }
+    m_state->wakePlayer();
+}
+
+int CFakeIoWarriorNodes::transfersAfterUnplugging() const
+{
+    QMutexLocker locker(&m_state->mutex);
+    return m_state->failedTransfers;
+}
+
+QString CFakeIoWarriorNodes::serialNumber(int board) const
+{
+    return State::serialNumber(board);
 }
 
 int CFakeIoWarriorNodes::boardEnd(int board, int pipe) const
@@ -232,15 +320,17 @@ CIoWarriorKernel CFakeIoWarriorNodes::kernel() const
     const std::shared_ptr<State> state = m_state;
     kernel.openNode = [state](const QString &path) {
         QMutexLocker locker(&state->mutex);
-        for (const State::Board &board : qAsConst(state->boards)) {
-            for (const State::Node &node : board.nodes) {
-                if (node.path != path)
+        for (int board = 0; board < state->boards.size(); ++board) {
+            for (const State::Node &node : state->boards[board].nodes) {
+                if (node.path != path || !state->boards[board].plugged)
                     continue;
                 if (node.denied)
                     return -EACCES;
                 const int descriptor = ::fcntl(node.programEnd, F_DUPFD_CLOEXEC, 0);
                 ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) | O_NONBLOCK);
-                state->opened.insert(descriptor, node.info);
+                // The number of a descriptor the kit closed may come again.
+                state->vanished.remove(descriptor);
+                state->opened.insert(descriptor, { node.info, board });
                 return descriptor;
             }
         }
@@ -250,8 +340,14 @@ CIoWarriorKernel CFakeIoWarriorNodes::kernel() const
         QMutexLocker locker(&state->mutex);
         if (!state->opened.contains(descriptor))
             return false;
-        *info = state->opened.value(descriptor);
+        *info = state->opened.value(descriptor).info;
         return true;
+    };
+    kernel.readNode = [state](int descriptor, char *buffer, size_t size) {
+        return state->transfer(descriptor, [&] { return ::read(descriptor, buffer, size); });
+    };
+    kernel.writeNode = [state](int descriptor, const char *bytes, size_t size) {
+        return state->transfer(descriptor, [&] { return ::write(descriptor, bytes, size); });
     };
     return kernel;
 }

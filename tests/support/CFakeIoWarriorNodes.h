@@ -13,6 +13,8 @@
 // interface of a board (0: the pins, 1: special modes). Behind each node is a socket pair
 // that keeps report boundaries: the kit opens one end, the test (or a played board) holds the
 // other. What the driver's info ioctl tells about a node comes from a table by product id.
+// A board can be unplugged, which fails every read and write on the nodes the kit holds with
+// ENODEV as the driver does, and plugged in again on new nodes.
 class CFakeIoWarriorNodes
 {
 public:
@@ -42,8 +44,17 @@ public:
     // The test's end of the board's node on the pipe.
     int boardEnd(int board, int pipe) const;
     QString nodePath(int board, int pipe) const;
+    // The serial number of the board's USB device.
+    QString serialNumber(int board) const;
     // From now on a thread answers every report the kit writes to the board.
     void play(int board, const Player &player);
+    // The board's nodes vanish; what the kit holds of them fails with ENODEV from now on.
+    void unplug(int board);
+    // The board is back on new nodes, numbered from firstNode (by default the next free
+    // numbers); a played board goes on being played.
+    void plugIn(int board, int firstNode = -1);
+    // The reads and writes that failed on nodes of unplugged boards.
+    int transfersAfterUnplugging() const;
 
     CIoWarriorKernel kernel() const;
 
