@@ -34,6 +34,7 @@ void CCarreraCu::releaseInstance()
 bool CCarreraCu::connectToPort(const QString &portName)
 {
     delete m_port;
+    m_portName = portName;
     m_port = new QSerialPort(portName);
     m_port->setBaudRate(BaudRate);
     m_port->setDataBits(QSerialPort::Data8);
@@ -52,7 +53,7 @@ bool CCarreraCu::connectToPort(const QString &portName)
 
 CDeviceLinkEvent *CCarreraCu::openFailure(int reopenIntervalMs)
 {
-    return m_openFailures.failed(*m_port, reopenIntervalMs);
+    return m_openFailures.failed(*m_port, m_portName, reopenIntervalMs);
 }
 
 void CCarreraCu::disconnectFromPort()

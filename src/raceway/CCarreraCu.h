@@ -49,6 +49,7 @@ private:
     ~CCarreraCu() override;
 
     QSerialPort *m_port = nullptr;
+    QString m_portName;
     CCarreraCuFrame m_answer;
     bool m_connected = false;
     QByteArray m_transmit;

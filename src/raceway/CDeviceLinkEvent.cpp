@@ -56,18 +56,19 @@ CDeviceLinkEvent::OpenFailure CDeviceLinkEvent::openFailureOf(const QSerialPort 
     }
 }
 
-CDeviceLinkEvent *CPortOpenFailureReport::failed(const QSerialPort &port, int reopenIntervalMs)
+CDeviceLinkEvent *CPortOpenFailureReport::failed(
+    const QSerialPort &port, const QString &portName, int reopenIntervalMs)
 {
     const CDeviceLinkEvent::OpenFailure failure = CDeviceLinkEvent::openFailureOf(port);
-    if (failure != m_logged || port.portName() != m_loggedPort) {
+    if (failure != m_logged || portName != m_loggedPort) {
         m_logged = failure;
-        m_loggedPort = port.portName();
+        m_loggedPort = portName;
         if (failure == CDeviceLinkEvent::NoPortName)
             qWarning().noquote() << m_owner + QStringLiteral(": the raceway names no serial port");
         else
-            qWarning().noquote() << m_owner + QStringLiteral(": the port") << port.portName()
+            qWarning().noquote() << m_owner + QStringLiteral(": the port") << portName
                                  << "does not open (" + port.errorString()
                     + "); it is tried again every" << reopenIntervalMs << "ms";
     }
-    return new CDeviceLinkEvent(port.portName(), failure, port.errorString());
+    return new CDeviceLinkEvent(portName, failure, port.errorString());
 }

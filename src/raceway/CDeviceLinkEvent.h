@@ -57,8 +57,10 @@ class CPortOpenFailureReport
 public:
     explicit CPortOpenFailureReport(const char *owner) : m_owner(QString::fromLatin1(owner)) { }
 
-    // After open failed on the port: the event that tells the interface why.
-    CDeviceLinkEvent *failed(const QSerialPort &port, int reopenIntervalMs);
+    // After open failed on the port: the event that tells the interface why. The port is named
+    // as the raceway names it; QSerialPort cuts "/dev/" off the front of its name.
+    CDeviceLinkEvent *failed(
+        const QSerialPort &port, const QString &portName, int reopenIntervalMs);
     // The next failure is logged again.
     void forget() { m_logged = CDeviceLinkEvent::NoFailure; }
 

@@ -70,7 +70,7 @@ bool CSerialLink::openPort(const char *openedLine)
     // A name can only change through the set-up, which connects again.
     if (!m_portName.isEmpty())
         m_reopenTimer.start();
-    postToReceiver(m_openFailures.failed(m_port, m_reopenTimer.interval()));
+    postToReceiver(m_openFailures.failed(m_port, m_portName, m_reopenTimer.interval()));
     return false;
 }
 
