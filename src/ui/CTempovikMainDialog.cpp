@@ -277,7 +277,7 @@ void CTempovikMainDialog::setVisible(bool visible)
 
 QRect CTempovikMainDialog::screenArea() const
 {
-    return outputs.screenArea ? outputs.screenArea() : ScreenRoom::screenArea(this);
+    return ScreenRoom::screenArea(this, outputs.screenArea);
 }
 
 void CTempovikMainDialog::fitTrackDisplaysToScreen()

@@ -26,6 +26,11 @@ QRect ScreenRoom::screenArea(const QWidget *window)
     return window->isFullScreen() ? screen->geometry() : screen->availableGeometry();
 }
 
+QRect ScreenRoom::screenArea(const QWidget *window, const AreaSource &source)
+{
+    return source ? source() : screenArea(window);
+}
+
 QSize ScreenRoom::forContents(const QWidget *window, const QRect &area)
 {
     QSize frame(0, 0);
