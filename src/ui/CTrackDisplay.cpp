@@ -400,7 +400,7 @@ void CTrackDisplay::setCar(const CCar &car)
     setCarName(car.getName());
 }
 
-// The names are the user's own, of any length: a long one is drawn smaller, whole.
+// The names are the user's own, of any length.
 void CTrackDisplay::setDriverName(const QString &name)
 {
     showFitted(m_driverLabel, name);

@@ -57,6 +57,7 @@ public:
     // Metres per second, shown in the unit of the settings at model scale.
     void setSpeed(double metresPerSecond);
     void setFuelLevel(int percent);
+    // A name too long for its field is drawn smaller, whole.
     void setDriver(const CDriver &driver);
     void setCar(const CCar &car);
     void setDriverName(const QString &name);
