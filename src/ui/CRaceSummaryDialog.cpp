@@ -9,6 +9,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -21,23 +24,29 @@ CRaceSummaryDialog::CRaceSummaryDialog(CProgramSettings *settings, QWidget *pare
     : QDialog(parent)
     , programSettings(settings)
     , mainLayout(new QVBoxLayout(this))
+    , panelsArea(new QScrollArea(this))
+    , panelsGrid(new QGridLayout)
+    , buttonsRow(new QHBoxLayout)
     , csvButton(new QPushButton(tr("Als &CSV-Datei speichern"), this))
     , closeButton(new QPushButton(tr("&Schliessen"), this))
 {
     setWindowTitle(tr("Ergebnisübersicht"));
-    auto *grid = new QGridLayout;
+    auto *panels = new QWidget(panelsArea);
+    panels->setLayout(panelsGrid);
+    panelsGrid->setContentsMargins(0, 0, 0, 0);
     for (int panel = 0; panel < MaxPanels; ++panel) {
-        auto *summary = new CTrackSummary(this);
+        auto *summary = new CTrackSummary(panels);
         summary->hide();
-        grid->addWidget(summary, panel / PanelsPerRow, panel % PanelsPerRow);
         trackSummaries << summary;
     }
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(csvButton);
-    buttons->addStretch(2);
-    buttons->addWidget(closeButton);
-    mainLayout->addLayout(grid);
-    mainLayout->addLayout(buttons);
+    panelsArea->setWidget(panels);
+    panelsArea->setWidgetResizable(true);
+    panelsArea->setFrameShape(QFrame::NoFrame);
+    buttonsRow->addWidget(csvButton);
+    buttonsRow->addStretch(2);
+    buttonsRow->addWidget(closeButton);
+    mainLayout->addWidget(panelsArea);
+    mainLayout->addLayout(buttonsRow);
     connect(csvButton, &QPushButton::clicked, this, &CRaceSummaryDialog::triggerCSVStorage);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
 }
@@ -52,23 +61,77 @@ int CRaceSummaryDialog::showRace(CRace *shown)
     return fillFromRace(shown) > 0 ? exec() : 0;
 }
 
+bool CRaceSummaryDialog::wasDriven(const CRaceMember &member)
+{
+    return !member.isEmptyLane() || member.getNumberOfStoredLaps() > 0;
+}
+
 int CRaceSummaryDialog::fillFromRace(CRace *shown)
 {
     if (!shown)
         return 0;
     race = shown;
     const int sectors = race->getRaceSettings().getRaceway().getNumberOfSectors();
-    const int members = race->getNumberOfRaceMembers();
+    const int members = qMin(race->getNumberOfRaceMembers(), int(MaxPanels));
+    // Where no lane tells a participant or a lap, nothing tells the lanes apart: all show.
+    bool anyDriven = false;
+    for (int member = 0; member < members; ++member)
+        anyDriven = anyDriven || wasDriven(race->getRaceMember(member));
+    int panelsShown = 0;
     for (int panel = 0; panel < MaxPanels; ++panel) {
         CTrackSummary *summary = trackSummaries.at(panel);
-        if (panel < members) {
+        const bool shownPanel
+            = panel < members && (!anyDriven || wasDriven(race->getRaceMember(panel)));
+        if (shownPanel) {
             summary->setNumberOfSectors(sectors);
             summary->setLaneNumber(panel + 1);
             summary->setRaceMember(race->getRaceMember(panel));
+            ++panelsShown;
         }
-        summary->setVisible(panel < members);
+        summary->setVisible(shownPanel);
     }
-    return qMin(members, int(MaxPanels));
+    fitToScreen();
+    return panelsShown;
+}
+
+void CRaceSummaryDialog::fitToScreen()
+{
+    ensurePolished();
+    const QSize room = ScreenRoom::forContents(this, ScreenRoom::screenArea(this, screenArea));
+    const QMargins margins = mainLayout->contentsMargins();
+    const QSize aroundPanels(margins.left() + margins.right(),
+        margins.top() + margins.bottom() + mainLayout->spacing() + buttonsRow->sizeHint().height());
+    const QSize panelsRoom = room - aroundPanels;
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, panelsArea);
+
+    // Each panel as wide as the widest, as many in a row as the room takes beside a scroll bar.
+    QList<CTrackSummary *> shown;
+    int panelWidth = 0;
+    for (CTrackSummary *summary : qAsConst(trackSummaries)) {
+        panelsGrid->removeWidget(summary);
+        if (!summary->isHidden()) {
+            shown << summary;
+            panelWidth = qMax(panelWidth, summary->sizeHint().width());
+        }
+    }
+    const int spacing = qMax(0, panelsGrid->horizontalSpacing());
+    const int columns = qBound(1,
+        (panelsRoom.width() - scrollBar + spacing) / qMax(1, panelWidth + spacing), PanelsPerRow);
+    for (int index = 0; index < shown.size(); ++index)
+        panelsGrid->addWidget(shown.at(index), index / columns, index % columns);
+
+    // The panels keep their height and the rows scroll, rather than every lap table shrinking
+    // to a line or two.
+    panelsGrid->invalidate();
+    QSize panels = panelsGrid->sizeHint();
+    panelsArea->widget()->setMinimumSize(panels);
+    if (panels.height() > panelsRoom.height())
+        panels.rwidth() += scrollBar;
+    if (panels.width() > panelsRoom.width())
+        panels.rheight() += scrollBar;
+    panelsArea->setMinimumSize(panels.boundedTo(panelsRoom));
+    mainLayout->activate();
+    resize(sizeHint().boundedTo(room));
 }
 
 void CRaceSummaryDialog::triggerCSVStorage()

@@ -21,6 +21,7 @@
 #include "CTournamentSummaryDialog.h"
 #include "CTrackDisplayClassic.h"
 #include "CTrackDisplayTableRow.h"
+#include "ScreenRoom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,6 +69,14 @@ const QString Stars = QString(44, QLatin1Char('*'));
 constexpr int FirstRowWidgets = 5;
 constexpr int FirstRowWidgetsOfManyLanes = 7;
 constexpr int ManyLanesWidgets = 12;
+
+// Below this share of their size the lane displays would be unreadable; a window that does not
+// fit even so is as small as it gets.
+constexpr double MinimumDisplayShare = 0.2;
+// Where the first estimate of the share does not fit, it is tried smaller by this factor; the
+// share found is within this much of the largest that fits.
+constexpr double DisplayShareStep = 0.95;
+constexpr double DisplaySharePrecision = 0.01;
 
 } // namespace
 
@@ -154,6 +163,7 @@ void CTempovikMainDialog::setupUi()
     auto *infoRow = new QHBoxLayout;
     auto *infoInner = new QHBoxLayout;
     infoFrame = new CInfoFrame(this);
+    infoFrame->installEventFilter(this);
     infoInner->addWidget(infoFrame);
     infoRow->addStretch(1);
     infoRow->addLayout(infoInner);
@@ -254,6 +264,97 @@ void CTempovikMainDialog::applySettingsToTrackDisplays()
         if (display->getDisplayKind() == CTrackDisplay::LaneDisplay)
             display->setTrackColor(settings->getColorTrack(lane++));
     }
+    if (isVisible())
+        fitTrackDisplaysToScreen();
+}
+
+void CTempovikMainDialog::setVisible(bool visible)
+{
+    if (visible)
+        fitTrackDisplaysToScreen();
+    QDialog::setVisible(visible);
+}
+
+QRect CTempovikMainDialog::screenArea() const
+{
+    return ScreenRoom::screenArea(this, outputs.screenArea);
+}
+
+void CTempovikMainDialog::fitTrackDisplaysToScreen()
+{
+    // The style sheet gives the fonts, and before the first show it has not been applied yet.
+    ensurePolished();
+    const QSize room = ScreenRoom::forContents(this, screenArea());
+    fittedRoom = room;
+    fittedInfoSize = infoFrame->sizeHint();
+    QSize needed;
+    const auto fitsAt = [&](double share) {
+        for (CTrackDisplay *display : qAsConst(trackDisplays))
+            display->setFitScale(share);
+        needed = ScreenRoom::neededSize(mainLayout, room.width());
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    };
+    const QSize displays = fitsAt(1.0) ? QSize() : displayColumn->minimumSize();
+    if (!displays.isEmpty()) {
+        // The fields shrink about in proportion to the share, what lies around them does not:
+        // a first guess, made smaller until it fits, then the largest share between that fits.
+        const QMargins margins = mainLayout->contentsMargins();
+        const double heightShare
+            = double(room.height() - (needed.height() - displays.height())) / displays.height();
+        const double widthShare
+            = double(room.width() - margins.left() - margins.right()) / displays.width();
+        double fitting = qBound(MinimumDisplayShare, qMin(heightShare, widthShare), 1.0);
+        double tooLarge = 1.0;
+        while (!fitsAt(fitting) && fitting > MinimumDisplayShare) {
+            tooLarge = fitting;
+            fitting = qMax(MinimumDisplayShare, fitting * DisplayShareStep);
+        }
+        while (tooLarge - fitting > DisplaySharePrecision) {
+            const double middle = (fitting + tooLarge) / 2;
+            (fitsAt(middle) ? fitting : tooLarge) = middle;
+        }
+        fitsAt(fitting);
+    }
+    // The window takes its new minimum now, and a window the screen does not size (neither
+    // full screen nor maximised) gives back what it took before.
+    mainLayout->activate();
+    if (!(windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))
+        && (width() > room.width() || height() > room.height()))
+        resize(size().boundedTo(room));
+}
+
+void CTempovikMainDialog::refitWhenRoomChanged()
+{
+    if (isVisible() && ScreenRoom::forContents(this, screenArea()) != fittedRoom)
+        fitTrackDisplaysToScreen();
+}
+
+void CTempovikMainDialog::refitWhenInfoChanged()
+{
+    if (isVisible() && infoFrame->sizeHint() != fittedInfoSize)
+        fitTrackDisplaysToScreen();
+}
+
+void CTempovikMainDialog::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    refitWhenRoomChanged();
+}
+
+void CTempovikMainDialog::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    refitWhenRoomChanged();
+}
+
+bool CTempovikMainDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // The panel asks for its new size after its texts changed; it has its size once it has
+    // taken the request.
+    if (watched == infoFrame && event->type() == QEvent::LayoutRequest)
+        QMetaObject::invokeMethod(
+            this, &CTempovikMainDialog::refitWhenInfoChanged, Qt::QueuedConnection);
+    return QDialog::eventFilter(watched, event);
 }
 
 CTrackDisplay *CTempovikMainDialog::displayOfLane(int lane) const

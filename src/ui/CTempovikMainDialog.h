@@ -85,6 +85,10 @@ public:
     // The controller makes the race logic the receiver of its sensor events.
     CTempovikPortSimulator *getPortSimulator() const { return simulator; }
 
+    // The window never asks for more than the screen has: before it shows, the lane displays
+    // take the largest share of their size at which it fits.
+    void setVisible(bool visible) override;
+
 public slots:
     void onRaceSettingsChanged();
     void onSettingsChanged();
@@ -158,6 +162,12 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // A window moved to another screen, or given another frame, fits its lane displays anew.
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    // Texts that make the information panel taller or lower give room to the lane displays
+    // or take it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void newRacewaySelected();
@@ -215,6 +225,13 @@ private:
     void layoutTableRows(int numberOfLanes, int numberOfSectors);
     std::unique_ptr<Vocalis> laneVoice() const;
     void applySettingsToTrackDisplays();
+    // Where the window may lie, in global coordinates.
+    QRect screenArea() const;
+    // The lane displays at the largest share of their size (at most all of it) at which the
+    // window's contents fit the room the screen gives them.
+    void fitTrackDisplaysToScreen();
+    void refitWhenRoomChanged();
+    void refitWhenInfoChanged();
     void applyRaceway(const CRaceway &raceway);
     void applySoundFiles();
     // The list element that shows the lane, nullptr when there is none.
@@ -304,6 +321,9 @@ private:
     QString additionalInfo;
     bool badLaneLogged = false;
     bool greenSoundArmed = false;
+    // What the lane displays were last fitted to.
+    QSize fittedRoom;
+    QSize fittedInfoSize;
     Outputs outputs;
 
     QMenuBar *menuBar = nullptr;

@@ -96,9 +96,7 @@ void CTempovikMainDialog::placeSimulator()
         (display->getDisplayKind() == CTrackDisplay::LaneDisplay ? lapCounters : otherContents)
             << shownOnScreen(display, display->childrenRect());
     }
-    const QRect screenArea
-        = outputs.screenArea ? outputs.screenArea() : screen()->availableGeometry();
-    simulator->placeBeside(lapCounters, otherContents, screenArea);
+    simulator->placeBeside(lapCounters, otherContents, screenArea());
 }
 
 void CTempovikMainDialog::vSetUiRaceStarted()

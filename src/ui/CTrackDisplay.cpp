@@ -202,33 +202,35 @@ void CTrackDisplay::applyValueSizes(const std::array<ValueSizes, NumberOfSizes> 
     PositionField position, FuelBarWidth fuelBarWidth)
 {
     const ValueSizes &base = table[sizeIndex()];
-    const int width = scaledPixels(base.width, m_zoom);
-    const int tall = scaledPixels(base.tallHeight, m_zoom);
-    const int normal = scaledPixels(base.normalHeight, m_zoom);
+    const double zoom = m_zoom * m_fitScale;
+    const auto points = [this](int basePoints) { return scaledPoints(basePoints, m_fitScale); };
+    const int width = scaledPixels(base.width, zoom);
+    const int tall = scaledPixels(base.tallHeight, zoom);
+    const int normal = scaledPixels(base.normalHeight, zoom);
 
-    sizeLabel(m_slotLabel, sevenTenths(width), tall, base.bigPoints);
+    sizeLabel(m_slotLabel, sevenTenths(width), tall, points(base.bigPoints));
     if (position == PositionField::Tall)
-        sizeLabel(m_positionLabel, sevenTenths(width), tall, base.bigPoints);
+        sizeLabel(m_positionLabel, sevenTenths(width), tall, points(base.bigPoints));
     else
-        sizeLabel(m_positionLabel, sevenTenths(width), normal, base.normalPoints);
-    sizeLabel(m_lapsLabel, width, tall, base.bigPoints);
+        sizeLabel(m_positionLabel, sevenTenths(width), normal, points(base.normalPoints));
+    sizeLabel(m_lapsLabel, width, tall, points(base.bigPoints));
     for (CRichLabel *label : { m_lastLapLabel, m_bestLapLabel, m_averageLapLabel, m_sectorLabel1,
              m_sectorLabel2, m_sectorLabel3 })
-        sizeLabel(label, width, normal, base.normalPoints);
-    sizeLabel(m_statusLabel, width, scaledPixels(base.statusHeight, m_zoom), base.statusPoints);
-    sizeLabel(m_speedLabel, width, normal, base.statusPoints);
-    sizeLabel(
-        m_fuelCaptionLabel, scaledPixels(base.fuelWidth, m_zoom), normal, base.fuelCaptionPoints);
-    const int nameHeight = scaledPixels(base.nameHeight, m_zoom);
-    sizeLabel(m_driverLabel, width, nameHeight, base.namePoints);
-    sizeLabel(m_carLabel, width, nameHeight, base.namePoints);
+        sizeLabel(label, width, normal, points(base.normalPoints));
+    sizeLabel(m_statusLabel, width, scaledPixels(base.statusHeight, zoom), points(base.statusPoints));
+    sizeLabel(m_speedLabel, width, normal, points(base.statusPoints));
+    sizeLabel(m_fuelCaptionLabel, scaledPixels(base.fuelWidth, zoom), normal,
+        points(base.fuelCaptionPoints));
+    const int nameHeight = scaledPixels(base.nameHeight, zoom);
+    sizeLabel(m_driverLabel, width, nameHeight, points(base.namePoints));
+    sizeLabel(m_carLabel, width, nameHeight, points(base.namePoints));
 
-    m_fuelBar->vSetHeight(scaledPixels(base.fuelBarHeight, m_zoom));
-    m_fuelBar->vSetSize(base.fuelBarPoints);
+    m_fuelBar->vSetHeight(scaledPixels(base.fuelBarHeight, zoom));
+    m_fuelBar->vSetSize(points(base.fuelBarPoints));
     if (fuelBarWidth == FuelBarWidth::Minimum)
-        m_fuelBar->setMinimumWidth(scaledPixels(base.fuelWidth, m_zoom));
+        m_fuelBar->setMinimumWidth(scaledPixels(base.fuelWidth, zoom));
     else
-        m_fuelBar->setMaximumWidth(scaledPixels(base.fuelWidth, m_zoom));
+        m_fuelBar->setMaximumWidth(scaledPixels(base.fuelWidth, zoom));
 
     refitTexts();
 }
@@ -236,31 +238,31 @@ void CTrackDisplay::applyValueSizes(const std::array<ValueSizes, NumberOfSizes> 
 void CTrackDisplay::applyCaptionSizes(const std::array<CaptionSizes, NumberOfSizes> &table)
 {
     const CaptionSizes &base = table[sizeIndex()];
-    const int width = scaledPixels(base.width, m_zoom);
-    const int normal = scaledPixels(base.normalHeight, m_zoom);
+    const double zoom = m_zoom * m_fitScale;
+    const auto points = [this](int basePoints) { return scaledPoints(basePoints, m_fitScale); };
+    const int width = scaledPixels(base.width, zoom);
+    const int normal = scaledPixels(base.normalHeight, zoom);
 
-    sizeLabel(m_slotLabel, sevenTenths(width), normal, base.captionPoints);
-    sizeLabel(m_positionLabel, sevenTenths(width), normal, base.captionPoints);
-    sizeLabel(m_lapsLabel, width, scaledPixels(base.tallHeight, m_zoom), base.lapsPoints);
+    sizeLabel(m_slotLabel, sevenTenths(width), normal, points(base.captionPoints));
+    sizeLabel(m_positionLabel, sevenTenths(width), normal, points(base.captionPoints));
+    sizeLabel(m_lapsLabel, width, scaledPixels(base.tallHeight, zoom), points(base.lapsPoints));
     for (CRichLabel *label : { m_lastLapLabel, m_bestLapLabel, m_averageLapLabel, m_sectorLabel1,
              m_sectorLabel2, m_sectorLabel3 })
-        sizeLabel(label, width, normal, base.captionPoints);
-    sizeLabel(m_statusLabel, width, scaledPixels(base.statusHeight, m_zoom), base.smallPoints);
-    sizeLabel(m_speedLabel, width, normal, base.smallPoints);
-    sizeLabel(m_fuelCaptionLabel, width, normal, base.smallPoints);
-    const int nameHeight = scaledPixels(base.nameHeight, m_zoom);
-    sizeLabel(m_driverLabel, width, nameHeight, base.namePoints);
-    sizeLabel(m_carLabel, width, nameHeight, base.namePoints);
+        sizeLabel(label, width, normal, points(base.captionPoints));
+    sizeLabel(m_statusLabel, width, scaledPixels(base.statusHeight, zoom), points(base.smallPoints));
+    sizeLabel(m_speedLabel, width, normal, points(base.smallPoints));
+    sizeLabel(m_fuelCaptionLabel, width, normal, points(base.smallPoints));
+    const int nameHeight = scaledPixels(base.nameHeight, zoom);
+    sizeLabel(m_driverLabel, width, nameHeight, points(base.namePoints));
+    sizeLabel(m_carLabel, width, nameHeight, points(base.namePoints));
     refitTexts();
 }
 
 void CTrackDisplay::refitTexts()
 {
     QList<CRichLabel *> fitted = switchableLabels();
-    // A lane's driver and car names are the user's own, of any length: they are cut, not shrunk.
-    if (!isLaneDisplay())
-        fitted << m_driverLabel << m_carLabel;
-    for (CRichLabel *label : fitted)
+    fitted << m_driverLabel << m_carLabel;
+    for (CRichLabel *label : qAsConst(fitted))
         showFitted(label, label->text());
 }
 
@@ -398,14 +400,15 @@ void CTrackDisplay::setCar(const CCar &car)
     setCarName(car.getName());
 }
 
+// The names are the user's own, of any length.
 void CTrackDisplay::setDriverName(const QString &name)
 {
-    m_driverLabel->setText(name);
+    showFitted(m_driverLabel, name);
 }
 
 void CTrackDisplay::setCarName(const QString &name)
 {
-    m_carLabel->setText(name);
+    showFitted(m_carLabel, name);
 }
 
 void CTrackDisplay::setSettings(CProgramSettings *settings)
@@ -459,16 +462,58 @@ void CTrackDisplay::applySettings()
         m_soundOutput->setNewAllTimeBestLapSound(current.getNewAllTimeBestLapSound());
         m_soundOutput->setFuelReserveSound(current.getFuelReserveSound());
         m_soundOutput->setFuelEmptySound(current.getFuelEmptySound());
-        vAdaptValueSizes();
     } else {
         m_fuelCaptionLabel->setVisible(current.getDisplayFuel());
         m_fuelBar->hide();
-        vAdaptCaptionSizes();
     }
-
-    if (m_layout)
-        m_layout->update();
+    adaptSizes();
     repaint();
+}
+
+void CTrackDisplay::setFitScale(double scale)
+{
+    if (scale <= 0.0) {
+        qWarning() << "CTrackDisplay::setFitScale(): a share of" << scale << "is ignored";
+        return;
+    }
+    const double share = qMin(scale, 1.0);
+    if (share == m_fitScale)
+        return;
+    m_fitScale = share;
+    adaptSizes();
+}
+
+void CTrackDisplay::adaptSizes()
+{
+    if (isLaneDisplay())
+        vAdaptValueSizes();
+    else
+        vAdaptCaptionSizes();
+    // The layout gives the fields' holder its minimum at once, not at its next request, so that
+    // the window can measure the display now; the window's layout keeps the size a display
+    // asked for until the display says it changed.
+    if (m_layout) {
+        scaleLayoutGaps();
+        m_layout->invalidate();
+        m_layout->activate();
+    }
+    updateGeometry();
+}
+
+void CTrackDisplay::setDisplayLayout(QLayout *layout)
+{
+    m_layout = layout;
+    m_layoutSpacing = layout->spacing();
+    m_layoutMargins = layout->contentsMargins();
+    scaleLayoutGaps();
+}
+
+void CTrackDisplay::scaleLayoutGaps()
+{
+    const auto scaled = [this](int gap) { return scaledPixels(gap, m_fitScale); };
+    m_layout->setSpacing(scaled(m_layoutSpacing));
+    m_layout->setContentsMargins(scaled(m_layoutMargins.left()), scaled(m_layoutMargins.top()),
+        scaled(m_layoutMargins.right()), scaled(m_layoutMargins.bottom()));
 }
 
 void CTrackDisplay::resetValues()

@@ -3,6 +3,7 @@
 #include "Vocalis.h"
 
 #include <QList>
+#include <QMargins>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -56,6 +57,7 @@ public:
     // Metres per second, shown in the unit of the settings at model scale.
     void setSpeed(double metresPerSecond);
     void setFuelLevel(int percent);
+    // A name too long for its field is drawn smaller, whole.
     void setDriver(const CDriver &driver);
     void setCar(const CCar &car);
     void setDriverName(const QString &name);
@@ -63,6 +65,10 @@ public:
 
     // The settings are not owned and are read again whenever they are used.
     void setSettings(CProgramSettings *settings);
+    // Every field and its text at this share (at most 1) of the size the settings give, so that
+    // the race screen fits a screen too small for that size.
+    void setFitScale(double scale);
+    double fitScale() const { return m_fitScale; }
     void applySettings();
     void resetValues();
     void setTrackColor(const QString &colorName);
@@ -80,6 +86,8 @@ public:
     static QString timeText(int milliseconds);
     // A base pixel size at a zoom, truncated.
     static int scaledPixels(int base, double zoom) { return int(base * zoom); }
+    // A point size at a share of the field sizes, truncated, never below 1.
+    static int scaledPoints(int points, double scale) { return qMax(1, int(points * scale)); }
     // Slot and position fields are seven tenths of a scaled width, in whole tenths.
     static int sevenTenths(int width) { return width / 10 * 7; }
 
@@ -168,7 +176,9 @@ protected:
     // driver, car, fuel caption, fuel bar.
     QList<QWidget *> fields() const;
     void hideSwitchableLabels();
-    void setDisplayLayout(QLayout *layout) { m_layout = layout; }
+    // The layout that holds the fields; its spacing and margins as built are those of the whole
+    // size and shrink with the fit scale.
+    void setDisplayLayout(QLayout *layout);
     const CProgramSettings &settings() const { return *m_settings; }
     // "<", the word, ">".
     static QString caption(const QString &word);
@@ -197,6 +207,9 @@ private:
     // Fits the texts to the fields' new sizes.
     void refitTexts();
     int sizeIndex() const;
+    // Runs the size operation of the display's kind and lets the layout take the new sizes.
+    void adaptSizes();
+    void scaleLayoutGaps();
 
     int m_displayKind;
     int m_numberOfSectors;
@@ -207,5 +220,8 @@ private:
     CProgramSettings *m_settings;
     std::unique_ptr<CSoundOutput> m_soundOutput;
     double m_zoom;
+    double m_fitScale = 1.0;
     QLayout *m_layout = nullptr;
+    int m_layoutSpacing = 0;
+    QMargins m_layoutMargins;
 };

@@ -55,6 +55,9 @@ void CTrackDisplayTableRow::vCreateLayout()
     delete layout();
 
     auto *outer = new QVBoxLayout(this);
+    // The display is as large as the grid asks (sizeHint): a margin around the frame would push
+    // the grid's last row and column out of it.
+    outer->setContentsMargins(0, 0, 0, 0);
     m_frame = new QFrame(this);
     if (getDisplayKind() == LaneDisplay) {
         m_frame->setObjectName(QStringLiteral("Foo"));

@@ -14,6 +14,8 @@
 
 #include <QAbstractItemModel>
 #include <QLabel>
+#include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTimer>
 #include <QtTest>
@@ -68,6 +70,7 @@ private slots:
     void showsStandingsAndRacedHeats();
     void racesKeepTheirHeatWhenEarlierHeatsHaveNone();
     void doubleClickedHeatOpensItsRace();
+    void heatSummaryFitsTheScreenWithoutTheEmptyLane();
     void resultColumnFollowsTheWinningCondition_data();
     void resultColumnFollowsTheWinningCondition();
     void givenTournamentIsShownOnceThenTheSetOneAgain();
@@ -76,6 +79,10 @@ private slots:
     void unwritableSheetWarnsNamingTheFile();
 
 private:
+    // Opens the tournament's results, double-clicks the heat's row and looks at the race
+    // summary it opens before closing both.
+    void inspectHeatSummary(CTournament &tournament, int heatRow,
+        const std::function<void(CRaceSummaryDialog *)> &inspect);
     // Runs showResults, looks at the dialog while it is open and closes it.
     int showAndInspect(CTournamentSummaryDialog &dialog, CTournament *shown,
         const std::function<void(QWidget *)> &inspect, const QString &closeText = "&Schliessen");
@@ -158,41 +165,75 @@ void TestTournamentSummary::racesKeepTheirHeatWhenEarlierHeatsHaveNone()
     QCOMPARE(dialog.getRaceOfRow(QModelIndex()), nullptr);
 }
 
-void TestTournamentSummary::doubleClickedHeatOpensItsRace()
+void TestTournamentSummary::inspectHeatSummary(
+    CTournament &tournament, int heatRow, const std::function<void(CRaceSummaryDialog *)> &inspect)
 {
-    CTournament tournament = racedTournament();
     CTournamentSummaryDialog dialog(&settings);
     dialog.setTournament(&tournament);
-    driver->answer([](QWidget *modal) {
+    driver->answer([heatRow](QWidget *modal) {
         auto *races = modal->findChild<QTableView *>();
         // Once the answer has returned, so that the driver answers the race summary as well.
-        QTimer::singleShot(0, modal, [modal, races] {
-            const QModelIndex secondHeatIndex = races->model()->index(1, 1);
-            races->scrollTo(secondHeatIndex);
-            const QRect secondHeat = races->visualRect(secondHeatIndex);
+        QTimer::singleShot(0, modal, [modal, races, heatRow] {
+            const QModelIndex heatIndex = races->model()->index(heatRow, 1);
+            races->scrollTo(heatIndex);
+            const QRect heat = races->visualRect(heatIndex);
             // A double-click begins with the press of a single one.
-            QTest::mouseClick(races->viewport(), Qt::LeftButton, {}, secondHeat.center());
-            QTest::mouseDClick(races->viewport(), Qt::LeftButton, {}, secondHeat.center());
+            QTest::mouseClick(races->viewport(), Qt::LeftButton, {}, heat.center());
+            QTest::mouseDClick(races->viewport(), Qt::LeftButton, {}, heat.center());
             closeWith(modal, "&Schliessen");
         });
     });
-    QStringList shown;
-    driver->answer([&shown](QWidget *modal) {
-        auto *summary = qobject_cast<CRaceSummaryDialog *>(modal);
-        for (int panel = 0; summary && panel < CRaceSummaryDialog::MaxPanels; ++panel) {
-            if (!summary->trackSummary(panel)->isHidden())
-                shown << summary->trackSummary(panel)->title()
-                      << summary->trackSummary(panel)->findChild<QLabel *>()->text();
-        }
+    driver->answer([&inspect](QWidget *modal) {
+        inspect(qobject_cast<CRaceSummaryDialog *>(modal));
         closeWith(modal, "&Schliessen");
     });
 
     dialog.showResults();
 
     QCOMPARE(driver->titles(), QStringList({ "Wettkampfergebnisse", "Ergebnisübersicht" }));
+}
+
+void TestTournamentSummary::doubleClickedHeatOpensItsRace()
+{
+    CTournament tournament = racedTournament();
+    QStringList shown;
+    inspectHeatSummary(tournament, 1, [&shown](CRaceSummaryDialog *summary) {
+        for (int panel = 0; summary && panel < CRaceSummaryDialog::MaxPanels; ++panel) {
+            if (!summary->trackSummary(panel)->isHidden())
+                shown << summary->trackSummary(panel)->title()
+                      << summary->trackSummary(panel)->findChild<QLabel *>()->text();
+        }
+    });
     QCOMPARE(shown,
         QStringList({ "Spur 1", "Fahrer: <b style=\"color: #FF9933\">Jürgen</b>", "Spur 2",
             "Fahrer: <b style=\"color: #FF9933\">Anna</b>" }));
+}
+
+// A heat of three drivers on four lanes: its summary leaves out the lane nobody drove and
+// fits the screen, close button included.
+void TestTournamentSummary::heatSummaryFitsTheScreenWithoutTheEmptyLane()
+{
+    CTournament tournament = tournamentOfDrivers({ "Anna", "Jürgen", "Mia" }, 4, 1);
+    tournament.resetHeats();
+    runNextHeat(tournament, {});
+    // As the race engine runs the heat: the lane nobody drives gets the default pair.
+    tournament.getHeat(0)->getRace()->addRaceMember(CDriver(), CCar());
+    QStringList titles;
+    inspectHeatSummary(tournament, 0, [&titles](CRaceSummaryDialog *summary) {
+        QVERIFY(summary);
+        for (int panel = 0; panel < CRaceSummaryDialog::MaxPanels; ++panel) {
+            if (!summary->trackSummary(panel)->isHidden())
+                titles << summary->trackSummary(panel)->title();
+        }
+        QVERIFY(saveScreenshot(*summary, "tournament_heat_summary"));
+        const QRect screen = summary->screen()->availableGeometry();
+        QVERIFY2(screen.contains(summary->frameGeometry()),
+            qPrintable(QStringLiteral("%1x%2").arg(summary->width()).arg(summary->height())));
+        QPushButton *close = buttonOf(*summary, "&Schliessen");
+        QVERIFY(close->isVisible());
+        QVERIFY(screen.contains(QRect(close->mapToGlobal(QPoint(0, 0)), close->size())));
+    });
+    QCOMPARE(titles, QStringList({ "Spur 1", "Spur 2", "Spur 3" }));
 }
 
 void TestTournamentSummary::resultColumnFollowsTheWinningCondition_data()

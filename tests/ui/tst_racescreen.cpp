@@ -1,13 +1,18 @@
 #include "CClickableLabel.h"
+#include "CInfoFrame.h"
 #include "CTempovikPortSimulator.h"
+#include "EnglishTexts.h"
 #include "MainDialogFixture.h"
 #include "Screenshot.h"
 #include "SimulatorHand.h"
 #include "TestRegistry.h"
+#include "RecordFixtures.h"
 #include "TrackDisplayFixture.h"
 
 #include <QGuiApplication>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -30,10 +35,119 @@ QString infoLine(const MainDialogFixture &fixture)
     return fixture.window->findChild<CClickableLabel *>()->text();
 }
 
+// What the race screen shows of its settings: everything, or the sector and average times
+// beside the fields shown by default.
+enum class ShownFields
+{
+    Everything,
+    SectorsAndAverage,
+};
+
+CProgramSettings displaySettings(int displayType, ShownFields shown)
+{
+    CProgramSettings settings;
+    settings.setDisplayType(displayType);
+    settings.setDisplayShowSectorTimes(true);
+    settings.setDisplayShowAverageLapTime(true);
+    if (shown == ShownFields::Everything) {
+        settings.setDisplayShowPosition(true);
+        settings.setDisplayShowLaps(true);
+        settings.setDisplayShowLapTime(true);
+        settings.setDisplayShowBestLapTime(true);
+        settings.setDisplayShowStatus(true);
+        settings.setDisplaySpeed(true);
+        settings.setDisplayFuel(true);
+    }
+    return settings;
+}
+
+const QString longDriver = QStringLiteral("Jürgen Müller-Lüdenscheidt");
+const QString longCar = QStringLiteral("Porsche 917 KH Langheck Salzburg");
+
+// The race screen of a raceway with three sectors, shown on a screen of the given size, the
+// first and the last lane with long names, and the simulator's note on the information line
+// beside the newcomer's hint.
+std::unique_ptr<MainDialogFixture> raceScreenOn(
+    const QSize &screen, int lanes, int displayType, ShownFields shown)
+{
+    CRaceway raceway = CRaceLogicHarness::lapRaceway(lanes);
+    raceway.setNumberOfSectors(3);
+    auto fixture = std::make_unique<MainDialogFixture>(raceway, displaySettings(displayType, shown));
+    fixture->screenArea = QRect(QPoint(0, 0), screen);
+    for (int lane = 0; lane < lanes; ++lane) {
+        const bool named = lane == 0 || lane == lanes - 1;
+        fixture->currentRaceSettings.setDriverOfSlot(
+            storedDriver(lane + 1, named ? longDriver : QStringLiteral("Anna")), lane);
+        fixture->currentRaceSettings.setCarOfSlot(
+            storedCar(lane + 1, named ? longCar : QStringLiteral("Lola T70")), lane);
+    }
+    CTempovikMainDialog *window = fixture->window.get();
+    window->vPublishDriversAndCarsToTrackDisplays();
+    window->setAdditionalInfo(QStringLiteral("Kein Parallelport gefunden: der Simulator Modus ist "
+                                             "eingeschaltet."));
+    window->setGeometry(fixture->screenArea);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    return fixture;
+}
+
+QRect onScreen(const QWidget *widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+// The display's labels whose text is wider than the label, or that the display cuts.
+QStringList cutTexts(const CTrackDisplay *display)
+{
+    QStringList cut;
+    for (const CRichLabel *label : display->findChildren<CRichLabel *>()) {
+        if (!label->isVisible())
+            continue;
+        const QRect inDisplay(label->mapTo(display, QPoint(0, 0)), label->size());
+        if (QFontMetrics(label->textFont()).horizontalAdvance(label->text()) > label->width()
+            || !display->rect().contains(inDisplay))
+            cut << label->objectName() + QLatin1String(": ") + label->text();
+    }
+    return cut;
+}
+
+// What keeps the race screen from fitting its screen, empty when it fits: the window or the
+// information panel beyond the screen, the panel or a display squeezed, a field cut.
+QString unfitting(const MainDialogFixture &fixture)
+{
+    const QRect area = fixture.screenArea;
+    const CTempovikMainDialog *window = fixture.window.get();
+    if (!area.contains(window->frameGeometry()))
+        return QStringLiteral("window %1x%2").arg(window->width()).arg(window->height());
+    const CInfoFrame *info = window->findChild<CInfoFrame *>();
+    const QRect infoArea = onScreen(info);
+    const CClickableLabel *infoLine = info->findChild<CClickableLabel *>();
+    if (!area.contains(infoArea) || info->height() < info->minimumSizeHint().height()
+        || infoLine->height() < infoLine->heightForWidth(infoLine->width()))
+        return QStringLiteral("information panel");
+    const QList<CTrackDisplay *> displays = fixture.displays();
+    for (int index = 0; index < displays.size(); ++index) {
+        const CTrackDisplay *display = displays.at(index);
+        if (!display->isVisible())
+            continue;
+        const QRect displayArea = onScreen(display);
+        if (!area.contains(displayArea) || displayArea.intersects(infoArea)
+            || display->height() < display->minimumSizeHint().height())
+            return QStringLiteral("display %1").arg(index);
+        const QStringList cut = cutTexts(display);
+        if (!cut.isEmpty())
+            return cut.join(QLatin1String(", "));
+    }
+    return QString();
+}
+
 const QString firstRaceHint = QStringLiteral("Return startet ein Rennen. Teilnehmer und "
     "Renneinstellungen im Menü \"Einzelrennen\", Grundeinstellungen im Menü \"Programm\".");
 
 } // namespace
+
+Q_DECLARE_METATYPE(ShownFields)
 
 class TestRaceScreen : public QObject
 {
@@ -43,6 +157,11 @@ private slots:
     void simulatorLapsOnALaneDisplay();
     void quickRaceOnFourLanesInSimulatorMode();
     void untilTheFirstRaceTheInfoLineSaysHowToBegin();
+    void fitsTheScreen_data();
+    void fitsTheScreen();
+    void laneDisplaysGiveRoomToTheInformationLines();
+    void longNamesAreDrawnWholeInASmallerFont_data();
+    void longNamesAreDrawnWholeInASmallerFont();
 };
 
 // The simulator's presses reach a real race engine, whose lane events fill a lane display.
@@ -143,6 +262,121 @@ void TestRaceScreen::untilTheFirstRaceTheInfoLineSaysHowToBegin()
     MainDialogFixture client(CRaceLogicHarness::lapRaceway(2));
     client.window->enableClientMode();
     QCOMPARE(infoLine(client), QString());
+}
+
+void TestRaceScreen::fitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("lanes");
+    QTest::addColumn<int>("displayType");
+    QTest::addColumn<ShownFields>("shown");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<bool>("screenshot");
+
+    const QList<QSize> screens { { 1280, 720 }, { 1366, 768 }, { 1600, 1000 }, { 1920, 1080 } };
+    // A person looks at a few of them, in both languages.
+    const QStringList shots { "1280x720_8_lanes_columns", "1280x720_8_lanes_rows",
+        "1366x768_4_lanes_columns", "1600x1000_4_lanes_columns", "1600x1000_6_lanes_rows",
+        "1920x1080_8_lanes_columns" };
+    for (const QSize &screen : screens) {
+        for (const int lanes : { 1, 2, 4, 6, 8 }) {
+            for (const int displayType : { 0, 1 }) {
+                const QString name = QStringLiteral("%1x%2_%3_lanes_%4")
+                                         .arg(screen.width())
+                                         .arg(screen.height())
+                                         .arg(lanes)
+                                         .arg(displayType == 1 ? "rows" : "columns");
+                for (const bool english : { false, true }) {
+                    if (english && !shots.contains(name))
+                        continue;
+                    QTest::newRow(qPrintable(name + (english ? "_en" : "_de")))
+                        << screen << lanes << displayType << ShownFields::Everything << english
+                        << shots.contains(name);
+                }
+            }
+        }
+    }
+    QTest::newRow("1600x1000_4_lanes_columns_sectors_and_average")
+        << QSize(1600, 1000) << 4 << 0 << ShownFields::SectorsAndAverage << false << true;
+    QTest::newRow("1280x720_3_lanes_rows_sectors_and_average")
+        << QSize(1280, 720) << 3 << 1 << ShownFields::SectorsAndAverage << false << false;
+}
+
+// Whatever the lanes, the layout and the fields shown, the race screen fits the screen with
+// its information panel whole: the lane fields get smaller, never the window larger, and no
+// field's text is cut.
+void TestRaceScreen::fitsTheScreen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, lanes);
+    QFETCH(int, displayType);
+    QFETCH(ShownFields, shown);
+    QFETCH(bool, english);
+    QFETCH(bool, screenshot);
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
+
+    const auto fixture = raceScreenOn(screen, lanes, displayType, shown);
+    QVERIFY(fixture);
+    if (screenshot)
+        QVERIFY(saveScreenshotOfScreen(fixture->screenArea, { fixture->window.get() },
+            shotName(QStringLiteral("race_screen_") + QString::fromLatin1(QTest::currentDataTag()))));
+
+    const QString unfit = unfitting(*fixture);
+    QVERIFY2(unfit.isEmpty(), qPrintable(unfit));
+}
+
+// Lines of the information panel come and go while the program runs: the lane displays make
+// room for them and take it back, and the window keeps fitting the screen.
+void TestRaceScreen::laneDisplaysGiveRoomToTheInformationLines()
+{
+    const auto fixture = raceScreenOn(QSize(1280, 720), 8, 0, ShownFields::Everything);
+    QVERIFY(fixture);
+    fixture->connectRaceLogic();
+    CTempovikMainDialog *window = fixture->window.get();
+    const CRichLabel *laps = fixture->displays().first()->findChild<CRichLabel *>("lapsLabel");
+    const int besideSixLines = laps->height();
+
+    window->setAdditionalInfo(QStringLiteral("Sieger: Anna\nKein Parallelport gefunden\n"
+                                             "Simulator Modus\nDatenbank nicht verfügbar\n"
+                                             "Spur 3: Frühstart\nSpur 4: Tank leer"));
+    QTRY_VERIFY(laps->height() < besideSixLines);
+    QCOMPARE(unfitting(*fixture), QString());
+
+    window->setAdditionalInfo(QString());
+    window->quickRaceTrigger();
+    QVERIFY(fixture->harness.logic().isRaceRunning());
+    QTRY_VERIFY(laps->height() > besideSixLines);
+    QCOMPARE(unfitting(*fixture), QString());
+    fixture->harness.logic().vStop();
+}
+
+void TestRaceScreen::longNamesAreDrawnWholeInASmallerFont_data()
+{
+    QTest::addColumn<int>("displayType");
+
+    QTest::newRow("columns") << 0;
+    QTest::newRow("rows") << 1;
+}
+
+// The names are the user's: one too long for its field is drawn smaller, whole.
+void TestRaceScreen::longNamesAreDrawnWholeInASmallerFont()
+{
+    QFETCH(int, displayType);
+
+    const auto fixture = raceScreenOn(QSize(1280, 720), 8, displayType, ShownFields::Everything);
+    QVERIFY(fixture);
+    const CTrackDisplay *firstLane = fixture->displays().at(displayType == 1 ? 1 : 0);
+    const CTrackDisplay *secondLane = fixture->displays().at(2);
+    for (const char *field : { "driverLabel", "carLabel" }) {
+        const CRichLabel *name = firstLane->findChild<CRichLabel *>(QLatin1String(field));
+        const CRichLabel *shortName = secondLane->findChild<CRichLabel *>(QLatin1String(field));
+        QCOMPARE(name->text(), QString(field == QLatin1String("carLabel") ? longCar : longDriver));
+        QVERIFY(QFontMetrics(name->textFont()).horizontalAdvance(name->text())
+            <= name->contentsRect().width());
+        QVERIFY(name->textFont().pointSize() < shortName->textFont().pointSize());
+    }
 }
 
 TEMPOVIK_TEST(TestRaceScreen)

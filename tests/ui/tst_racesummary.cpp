@@ -15,11 +15,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTreeView>
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -77,6 +80,8 @@ private slots:
     void bestLapIsRedAndBoldAndLapsSortByNumber();
     void participantWithoutLapsShowsZeroAverage();
     void runsOnlyForARaceWithParticipants();
+    void fitsTheScreenWithoutTheLanesNobodyDrove_data();
+    void fitsTheScreenWithoutTheLanesNobodyDrove();
     void savesTheSheetOrReportsItsFailure();
     void speaksEnglish();
     void screenshot();
@@ -115,6 +120,8 @@ void TestRaceSummary::showsOnePanelPerParticipant()
     for (int member = 0; member < members; ++member)
         drivers << QString("Fahrer %1").arg(member + 1);
     CRaceSummaryDialog dialog(&settings);
+    // A screen wide enough for four panels in a row.
+    dialog.setScreenArea([] { return QRect(0, 0, 1920, 1080); });
     // A race with more participants first: the later race hides the panels it does not use.
     QCOMPARE(dialog.fillFromRace(finishedRace(8, 1, QStringList({ "A", "B", "C", "D", "E", "F", "G", "H" })).get()), 8);
     const auto race = finishedRace(8, 1, drivers);
@@ -124,8 +131,11 @@ void TestRaceSummary::showsOnePanelPerParticipant()
     auto *grid = dialog.findChild<QGridLayout *>();
     for (int panel = 0; panel < CRaceSummaryDialog::MaxPanels; ++panel) {
         CTrackSummary *summary = dialog.trackSummary(panel);
-        QCOMPARE(grid->itemAtPosition(panel / 4, panel % 4)->widget(), summary);
         QCOMPARE(summary->isHidden(), panel >= members);
+        if (panel < members)
+            QCOMPARE(grid->itemAtPosition(panel / 4, panel % 4)->widget(), summary);
+        else
+            QCOMPARE(grid->indexOf(summary), -1);
         if (panel < members) {
             QCOMPARE(summary->title(), QString("Spur %1").arg(panel + 1));
             QVERIFY(labelTexts(summary).first().contains(QString("Fahrer %1").arg(panel + 1)));
@@ -236,6 +246,88 @@ void TestRaceSummary::runsOnlyForARaceWithParticipants()
     const auto race = finishedRace(2, 1, { "Anna", "Bernd" });
     QCOMPARE(dialog.showRace(race.get()), int(QDialog::Rejected));
     QCOMPARE(user.titles(), QStringList { "Ergebnisübersicht" });
+}
+
+void TestRaceSummary::fitsTheScreenWithoutTheLanesNobodyDrove_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("lanes");
+    QTest::addColumn<bool>("english");
+
+    for (const QSize &screen : { QSize(1280, 720), QSize(1600, 1000) }) {
+        for (const int lanes : { 4, 8 }) {
+            for (const bool english : { false, true }) {
+                QTest::newRow(qPrintable(QStringLiteral("%1x%2_%3_lanes_%4")
+                                             .arg(screen.width())
+                                             .arg(screen.height())
+                                             .arg(lanes)
+                                             .arg(english ? "en" : "de")))
+                    << screen << lanes << english;
+            }
+        }
+    }
+}
+
+// The panels wrap into rows that fit the screen and scroll beyond it, the buttons below them
+// always show, and a lane nobody drove (the default driver and car, no lap) has no panel; a
+// guest who drove with the default pair keeps his.
+void TestRaceSummary::fitsTheScreenWithoutTheLanesNobodyDrove()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, lanes);
+    QFETCH(bool, english);
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
+    const QRect area(QPoint(0, 0), screen);
+    QStringList drivers;
+    QList<QList<quint32>> laps;
+    for (int lane = 0; lane < lanes; ++lane) {
+        drivers << QStringLiteral("Fahrer %1").arg(lane + 1);
+        laps << QList<quint32> { 4200, 4100 + 10 * quint32(lane), 4350, 3990, 4010, 4120 };
+    }
+    laps[1].clear();
+    const auto race = finishedRace(lanes, 3, drivers, laps);
+    // Lane 2: nobody; lane 3: a guest with the default pair, who drove.
+    for (const int lane : { 1, 2 }) {
+        race->getRaceMemberObject(lane)->setDriver(CDriver());
+        race->getRaceMemberObject(lane)->setCar(CCar());
+    }
+
+    CRaceSummaryDialog dialog(&settings);
+    dialog.setScreenArea([area] { return area; });
+    QCOMPARE(dialog.fillFromRace(race.get()), lanes - 1);
+    QStringList titles;
+    for (int panel = 0; panel < CRaceSummaryDialog::MaxPanels; ++panel) {
+        if (!dialog.trackSummary(panel)->isHidden())
+            titles << dialog.trackSummary(panel)->title();
+    }
+    QCOMPARE(titles.size(), lanes - 1);
+    QVERIFY(!titles.contains(QString(english ? "Slot 2" : "Spur 2")));
+    QCOMPARE(titles.at(1), QString(english ? "Slot 3" : "Spur 3"));
+
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(saveScreenshotOfScreen(area, { &dialog },
+        QStringLiteral("race_summary_") + QString::fromLatin1(QTest::currentDataTag())));
+    QVERIFY2(area.contains(dialog.frameGeometry()),
+        qPrintable(QStringLiteral("%1x%2").arg(dialog.width()).arg(dialog.height())));
+    QPushButton *close = button(dialog, english ? "&Close" : "&Schliessen");
+    QVERIFY(close->isVisible());
+    const QRect closeArea(close->mapToGlobal(QPoint(0, 0)), close->size());
+    QVERIFY(area.contains(closeArea));
+    QVERIFY(dialog.rect().contains(QRect(close->mapTo(&dialog, QPoint(0, 0)), close->size())));
+    // Rows, not columns, go beyond the screen: every panel is whole across.
+    const QScrollArea *panels = dialog.findChild<QScrollArea *>();
+    QVERIFY(!panels->horizontalScrollBar()->isVisible());
+    for (int panel = 0; panel < CRaceSummaryDialog::MaxPanels; ++panel) {
+        const CTrackSummary *summary = dialog.trackSummary(panel);
+        if (!summary->isHidden())
+            QVERIFY(summary->mapTo(panels->viewport(), QPoint(summary->width(), 0)).x()
+                <= panels->viewport()->width());
+    }
+    close->click();
+    QVERIFY(!dialog.isVisible());
 }
 
 void TestRaceSummary::savesTheSheetOrReportsItsFailure()

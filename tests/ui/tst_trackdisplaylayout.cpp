@@ -68,6 +68,8 @@ private slots:
     void captionTexts();
     void layoutRebuiltInPlace_data();
     void layoutRebuiltInPlace();
+    void fitScaleShrinksFieldsTextsAndGaps_data();
+    void fitScaleShrinksFieldsTextsAndGaps();
     void raceScreenScreenshot();
 };
 
@@ -248,6 +250,7 @@ void TestTrackDisplayLayout::captionTexts()
     QCOMPARE(display.label("driverLabel")->color(), QColor(QStringLiteral("#999999")));
 }
 
+// Every layout with either kind of display.
 void TestTrackDisplayLayout::layoutRebuiltInPlace_data()
 {
     QTest::addColumn<int>("layout");
@@ -321,6 +324,60 @@ void TestTrackDisplayLayout::layoutRebuiltInPlace()
     display.applySettings();
     for (const char *field : { "lapsLabel", "sectorLabel3", "driverLabel", "carLabel" })
         QVERIFY2(fixture.label(field)->isVisible(), field);
+}
+
+void TestTrackDisplayLayout::fitScaleShrinksFieldsTextsAndGaps_data()
+{
+    layoutRebuiltInPlace_data();
+}
+
+// A screen too small for the display size: fields, their point sizes and the gaps between them
+// shrink by the share, the texts still fit, and the whole size comes back with a share of 1.
+void TestTrackDisplayLayout::fitScaleShrinksFieldsTextsAndGaps()
+{
+    QFETCH(int, layout);
+    QFETCH(int, kind);
+
+    TrackDisplayFixture fixture(kind, 3, TrackDisplayFixture::Layout(layout));
+    CTrackDisplay &display = *fixture.display;
+    fixture.settings.setWidgetSpacing(10);
+    display.vCreateLayout();
+    display.applySettings();
+    const auto holder = [&display] {
+        const QList<QFrame *> frames
+            = display.findChildren<QFrame *>(QString(), Qt::FindDirectChildrenOnly);
+        return frames.isEmpty() ? display.layout() : frames.first()->layout();
+    };
+    const QMargins wholeMargins = holder()->contentsMargins();
+    const QSize wholeDisplay = display.sizeHint();
+    const QSize wholeLaps = box(fixture, "lapsLabel");
+    const int wholePoints = points(fixture, "lapsLabel");
+
+    display.setFitScale(0.5);
+    QCOMPARE(display.fitScale(), 0.5);
+    for (CRichLabel *label : display.findChildren<CRichLabel *>())
+        QVERIFY2(QFontMetrics(label->textFont()).horizontalAdvance(label->text())
+                <= label->sizeHint().width(),
+            qPrintable(label->objectName()));
+    const int width = kind == CTrackDisplay::LaneDisplay ? 182 : 180;
+    QCOMPARE(box(fixture, "lapsLabel"),
+        QSize(CTrackDisplay::scaledPixels(width, screenZoom() * 0.5),
+            CTrackDisplay::scaledPixels(85, screenZoom() * 0.5)));
+    QCOMPARE(points(fixture, "lapsLabel"), CTrackDisplay::scaledPoints(wholePoints, 0.5));
+    QCOMPARE(holder()->spacing(), 5);
+    QCOMPARE(holder()->contentsMargins().top(), wholeMargins.top() / 2);
+    QVERIFY(display.sizeHint().height() <= wholeDisplay.height() / 2 + 1);
+
+    // Settings applied again keep the share.
+    display.applySettings();
+    QCOMPARE(box(fixture, "lapsLabel").height(), CTrackDisplay::scaledPixels(85, screenZoom() * 0.5));
+
+    display.setFitScale(1.0);
+    QCOMPARE(box(fixture, "lapsLabel"), wholeLaps);
+    QCOMPARE(points(fixture, "lapsLabel"), wholePoints);
+    QCOMPARE(holder()->spacing(), 10);
+    QCOMPARE(holder()->contentsMargins(), wholeMargins);
+    QCOMPARE(display.sizeHint(), wholeDisplay);
 }
 
 void TestTrackDisplayLayout::raceScreenScreenshot()
