@@ -2816,6 +2816,22 @@
         <source>Bedienungsanleitung.pdf</source>
         <translation>UserManual.pdf</translation>
     </message>
+    <message>
+        <source>Nicht geöffnet</source>
+        <translation>Not opened</translation>
+    </message>
+    <message>
+        <source>Die Bedienungsanleitung %1 wurde nicht gefunden.</source>
+        <translation>The user manual %1 was not found.</translation>
+    </message>
+    <message>
+        <source>Die Bedienungsanleitung %1 lässt sich nicht anzeigen: Es wurde kein Programm zum Anzeigen von PDF-Dateien gefunden.</source>
+        <translation>The user manual %1 cannot be shown: no program to show PDF files was found.</translation>
+    </message>
+    <message>
+        <source>%1 lässt sich nicht öffnen: Es wurde kein Programm dafür gefunden.</source>
+        <translation>%1 cannot be opened: no program for it was found.</translation>
+    </message>
 </context>
 <context>
     <name>CTempovikRaceAnalyzer</name>
