@@ -94,9 +94,10 @@ void CTournamentSummaryDialog::fillRacesTable(CTournament *shown)
     racesModel->setHorizontalHeaderLabels(
         { tr("Lauf"), tr("Teilnehmer"), tr("Startzeit"), tr("Dauer"), QString() });
     for (int heat = 0; heat < shown->getHeatCount(); ++heat) {
-        const CRace *race = shown->getHeat(heat)->getRace();
-        if (!race)
+        // The next heat has its race prepared before anyone asks whether to run it.
+        if (!shown->getHeat(heat)->hasRunRace())
             continue;
+        const CRace *race = shown->getHeat(heat)->getRace();
         QStringList drivers;
         for (int member = 0; member < race->getNumberOfRaceMembers(); ++member)
             drivers << race->getRaceMember(member).getDriver().getName();

@@ -66,7 +66,7 @@ private slots:
     void cleanup();
 
     void showsStandingsAndRacedHeats();
-    void racesKeepTheirHeatWhenEarlierHeatsHaveNone();
+    void onlyHeatsRunAreListedUnderTheirHeat();
     void doubleClickedHeatOpensItsRace();
     void resultColumnFollowsTheWinningCondition_data();
     void resultColumnFollowsTheWinningCondition();
@@ -134,7 +134,9 @@ void TestTournamentSummary::showsStandingsAndRacedHeats()
     });
 }
 
-void TestTournamentSummary::racesKeepTheirHeatWhenEarlierHeatsHaveNone()
+// Only heats that were run count as carried out: not the next heat, whose race is prepared
+// while the user is asked whether to run it, nor a heat paused before its start.
+void TestTournamentSummary::onlyHeatsRunAreListedUnderTheirHeat()
 {
     CTournament tournament = tournamentOfDrivers({ "Anna", "Ben", "Cem" }, 2, 2);
     tournament.resetHeats();
@@ -142,7 +144,8 @@ void TestTournamentSummary::racesKeepTheirHeatWhenEarlierHeatsHaveNone()
     runNextHeat(tournament, {});
     tournament.getHeat(0)->setRace(nullptr);
     CRace *second = tournament.getHeat(1)->getRace();
-    second->setRaceStartTimeAndDate(QDateTime());
+    QVERIFY(tournament.nextHeat() && tournament.getHeat(2)->getRace());
+    tournament.goToPreviousHeat();
     CTournamentSummaryDialog dialog(&settings);
     dialog.setTournament(&tournament);
     QAbstractItemModel *races = nullptr;
@@ -150,8 +153,8 @@ void TestTournamentSummary::racesKeepTheirHeatWhenEarlierHeatsHaveNone()
         QCOMPARE(driversShown(modal).size(), 4);
         races = modal->findChild<QTableView *>()->model();
         QCOMPARE(races->rowCount(), 1);
-        // A race without a start has no start time.
-        QCOMPARE(tableRow(races, 0).mid(1), QStringList({ "Cem\nAnna", "", "00:05:00", "", "1" }));
+        QCOMPARE(tableRow(races, 0).mid(1),
+            QStringList({ "Cem\nAnna", "01.06.2024 10:01:00", "00:05:00", "", "1" }));
     });
     QCOMPARE(dialog.getRaceOfRow(races->index(0, 2)), second);
     QCOMPARE(dialog.getRaceOfRow(races->index(1, 0)), nullptr);
