@@ -1,4 +1,5 @@
 #include "CClickableLabel.h"
+#include "CInfoFrame.h"
 #include "CTempovikPortSimulator.h"
 #include "MainDialogFixture.h"
 #include "Screenshot.h"
@@ -6,7 +7,10 @@
 #include "TestRegistry.h"
 #include "TrackDisplayFixture.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QtTest>
 
 namespace {
@@ -30,6 +34,13 @@ QString infoLine(const MainDialogFixture &fixture)
     return fixture.window->findChild<CClickableLabel *>()->text();
 }
 
+QString raceTimeShown(const MainDialogFixture &fixture)
+{
+    const auto *grid = static_cast<QGridLayout *>(
+        fixture.window->findChild<CInfoFrame *>()->findChild<QGroupBox *>()->layout());
+    return qobject_cast<QLabel *>(grid->itemAtPosition(4, 1)->widget())->text();
+}
+
 const QString firstRaceHint = QStringLiteral("Return startet ein Rennen. Teilnehmer und "
     "Renneinstellungen im Menü \"Einzelrennen\", Grundeinstellungen im Menü \"Programm\".");
 
@@ -43,6 +54,8 @@ private slots:
     void simulatorLapsOnALaneDisplay();
     void quickRaceOnFourLanesInSimulatorMode();
     void untilTheFirstRaceTheInfoLineSaysHowToBegin();
+    void anotherRacewayClearsWhatTheLastRaceLeft_data();
+    void anotherRacewayClearsWhatTheLastRaceLeft();
 };
 
 // The simulator's presses reach a real race engine, whose lane events fill a lane display.
@@ -143,6 +156,41 @@ void TestRaceScreen::untilTheFirstRaceTheInfoLineSaysHowToBegin()
     MainDialogFixture client(CRaceLogicHarness::lapRaceway(2));
     client.window->enableClientMode();
     QCOMPARE(infoLine(client), QString());
+}
+
+// The race time and the closing words of a race belong to the raceway it ran on; taking the
+// same raceway again (as accepting the settings does) keeps them.
+void TestRaceScreen::anotherRacewayClearsWhatTheLastRaceLeft_data()
+{
+    QTest::addColumn<int>("lanes");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("another raceway") << 4 << "00:00:00" << QString();
+    QTest::newRow("the same raceway") << 2 << "00:00:05" << "Rennen wurde beendet";
+}
+
+void TestRaceScreen::anotherRacewayClearsWhatTheLastRaceLeft()
+{
+    QFETCH(int, lanes);
+    QFETCH(QString, time);
+    QFETCH(QString, line);
+
+    MainDialogFixture fixture(CRaceLogicHarness::lapRaceway(2));
+    fixture.connectRaceLogic();
+    fixture.window->quickRaceTrigger();
+    QVERIFY(fixture.harness.logic().isRaceRunning());
+    fixture.harness.advance(5000);
+    for (int second = 0; second < 5; ++second)
+        fixture.harness.invoke("vOneSecondEvent");
+    fixture.window->quickRaceTrigger();
+    QCOMPARE(raceTimeShown(fixture), QStringLiteral("00:00:05"));
+    QCOMPARE(infoLine(fixture), QStringLiteral("Rennen wurde beendet"));
+
+    fixture.adopt(CRaceLogicHarness::lapRaceway(lanes));
+
+    QCOMPARE(raceTimeShown(fixture), time);
+    QCOMPARE(infoLine(fixture), line);
 }
 
 TEMPOVIK_TEST(TestRaceScreen)
