@@ -1073,6 +1073,21 @@
     </message>
 </context>
 <context>
+    <name>CUiPrompts</name>
+    <message>
+        <source>Die Datei %1 gibt es schon. Soll sie ersetzt werden?</source>
+        <translation>The file %1 already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
     <name>CTempovikRaceSettings</name>
     <message>
         <source>Renneinstellungen</source>
@@ -1153,18 +1168,6 @@
     <message>
         <source>Die Datei %1 enthält keine Renneinstellungen. Die Einstellungen bleiben unverändert.</source>
         <translation>The file %1 holds no race settings. The settings are left as they were.</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 gibt es schon. Soll sie ersetzt werden?</source>
-        <translation>The file %1 already exists. Do you want to replace it?</translation>
-    </message>
-    <message>
-        <source>&amp;Ja</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>&amp;Nein</source>
-        <translation>&amp;No</translation>
     </message>
     <message>
         <source>Keine Tankfunktion oder Tankfunktion durch Control Unit gesteuert</source>

@@ -8,6 +8,7 @@
 #include "CTournament.h"
 #include "CUiPrompts.h"
 #include "CWinningCondition.h"
+#include "DataFolder.h"
 #include "ResultTables.h"
 #include "TimeFormats.h"
 
@@ -133,8 +134,10 @@ void CTournamentSummaryDialog::triggerCSVStorage()
 {
     if (!tournament)
         return;
-    const QString fileName = CUiPrompts::instance().saveFileName(
-        this, tr("Wettkampfergebnisse speichern ..."), QString(), tr("CSV-Datei (*.csv)"));
+    const QString fileName = CUiPrompts::askSaveFileName(this,
+        tr("Wettkampfergebnisse speichern ..."),
+        datedFileName({ windowTitle(), tournament->getName() }, QStringLiteral("csv")),
+        tr("CSV-Datei (*.csv)"));
     if (!fileName.isEmpty())
         saveResultsToCsv(fileName);
 }

@@ -285,6 +285,7 @@ void TestTournamentSummary::sheetInEachFormatAndLanguage()
         translation = std::make_unique<EnglishTexts>();
     settings.setStorageCsvTimeFormat(format);
     CTournament tournament = racedTournament();
+    tournament.setName("Pokal");
     CTournamentSummaryDialog dialog(&settings);
     dialog.setTournament(&tournament);
     // The heats are named in the language shown, whatever the one they were run in.
@@ -296,10 +297,12 @@ void TestTournamentSummary::sheetInEachFormatAndLanguage()
         },
         english ? "&Close" : "&Schliessen");
 
-    const QString fileName = scope->filePath("results.csv");
-    prompts->queue(fileName);
+    // Typed without an extension, with the CSV filter chosen.
+    const QString fileName = scope->filePath("wintercup.csv");
+    prompts->queue(scope->filePath("wintercup"));
     buttonOf(dialog, english ? "Save results as &CSV-file" : "Ergebnisse als &CSV-Datei speichern")
         ->click();
+    QVERIFY(!QFile::exists(scope->filePath("wintercup")));
     const QString header = english
         ? "Position;Driver;Car;number of laps;driving time;Fastest lap;Average lap time"
         : "Position;Fahrer;Fahrzeug;Rundenzahl;Fahrzeit;Beste Rundenzeit;Durchschnittszeit";
@@ -308,6 +311,9 @@ void TestTournamentSummary::sheetInEachFormatAndLanguage()
         english ? "Save tournament results ..." : "Wettkampfergebnisse speichern ...");
     QCOMPARE(
         prompts->requests().first().filter, english ? "CSV-File (*.csv)" : "CSV-Datei (*.csv)");
+    QVERIFY2(CScriptedPrompts::proposedDated(prompts->requests().first().dir,
+                 english ? "_Tournament results_Pokal.csv" : "_Wettkampfergebnisse_Pokal.csv"),
+        qPrintable(prompts->requests().first().dir));
 }
 
 void TestTournamentSummary::unwritableSheetWarnsNamingTheFile()
