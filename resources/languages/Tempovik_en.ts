@@ -1073,6 +1073,21 @@
     </message>
 </context>
 <context>
+    <name>CUiPrompts</name>
+    <message>
+        <source>Die Datei %1 gibt es schon. Soll sie ersetzt werden?</source>
+        <translation>The file %1 already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
     <name>CTempovikRaceSettings</name>
     <message>
         <source>Renneinstellungen</source>
@@ -1153,18 +1168,6 @@
     <message>
         <source>Die Datei %1 enthält keine Renneinstellungen. Die Einstellungen bleiben unverändert.</source>
         <translation>The file %1 holds no race settings. The settings are left as they were.</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 gibt es schon. Soll sie ersetzt werden?</source>
-        <translation>The file %1 already exists. Do you want to replace it?</translation>
-    </message>
-    <message>
-        <source>&amp;Ja</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>&amp;Nein</source>
-        <translation>&amp;No</translation>
     </message>
     <message>
         <source>Keine Tankfunktion oder Tankfunktion durch Control Unit gesteuert</source>
@@ -2815,6 +2818,22 @@
     <message>
         <source>Bedienungsanleitung.pdf</source>
         <translation>UserManual.pdf</translation>
+    </message>
+    <message>
+        <source>Nicht geöffnet</source>
+        <translation>Not opened</translation>
+    </message>
+    <message>
+        <source>Die Bedienungsanleitung %1 wurde nicht gefunden.</source>
+        <translation>The user manual %1 was not found.</translation>
+    </message>
+    <message>
+        <source>Die Bedienungsanleitung %1 lässt sich nicht anzeigen: Es wurde kein Programm zum Anzeigen von PDF-Dateien gefunden.</source>
+        <translation>The user manual %1 cannot be shown: no program to show PDF files was found.</translation>
+    </message>
+    <message>
+        <source>%1 lässt sich nicht öffnen: Es wurde kein Programm dafür gefunden.</source>
+        <translation>%1 cannot be opened: no program for it was found.</translation>
     </message>
 </context>
 <context>

@@ -328,9 +328,13 @@ void CTempovikMain::connectTournamentManager()
         &CTempovikMainDialog::tournamentSummaryDialogTrigger);
     connect(manager, &CTournamentManager::startTournamentRace, logic,
         &CRaceLogic::startTournamentRace);
+    connect(manager, &CTournamentManager::heatAhead, window,
+        &CTempovikMainDialog::showTournamentRaceInfo);
     connect(manager, &CTournamentManager::startTournamentRace, window,
         &CTempovikMainDialog::showTournamentRaceInfo);
     connect(manager, &CTournamentManager::stopTournamentRace, logic, &CRaceLogic::vStop);
+    connect(manager, &CTournamentManager::stopTournamentRace, window,
+        &CTempovikMainDialog::vSetUiTournamentStopped);
     connect(logic, &CRaceLogic::RaceStopped, manager, &CTournamentManager::tournamentRaceFinished);
     connect(logic, &CRaceLogic::RaceCancelled, manager,
         &CTournamentManager::tournamentRaceCancelled);

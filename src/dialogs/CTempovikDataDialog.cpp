@@ -15,7 +15,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -243,12 +242,10 @@ void CTempovikDataDialog::vImportRaceways()
 
 void CTempovikDataDialog::vExportRaceways()
 {
-    QString fileName = askSaveFileName(tr("Rennstreckenliste exportieren nach ..."),
+    const QString fileName = askSaveFileName(tr("Rennstreckenliste exportieren nach ..."),
         tr("racewaysList.json"), tr("Json-Datei (*.json)"));
     if (fileName.isEmpty())
         return;
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += JsonEnding;
     if (!fileName.endsWith(JsonEnding)) {
         warnUnknownFormat();
         return;
@@ -279,7 +276,7 @@ bool CTempovikDataDialog::confirmDeletion(const QString &title, const QString &q
 QString CTempovikDataDialog::askSaveFileName(
     const QString &caption, const QString &proposedName, const QString &filter)
 {
-    return CUiPrompts::instance().saveFileName(this, caption, proposedName, filter);
+    return CUiPrompts::askSaveFileName(this, caption, proposedName, filter);
 }
 
 void CTempovikDataDialog::reportImport(

@@ -1,12 +1,12 @@
 #include "CTempovikRaceSettings.h"
 
 #include "CUiPrompts.h"
+#include "DataFolder.h"
 #include "RaceSettingsWidgets.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
@@ -167,17 +167,11 @@ void CTempovikRaceSettings::setDefaultSettings()
 
 void CTempovikRaceSettings::exportSettings()
 {
-    QString fileName = CUiPrompts::instance().saveFileName(
-        this, tr("Renneinstellungen exportieren ..."), QString(), tr("Renneinstellungen (*.rsf)"));
+    const QString fileName = CUiPrompts::askSaveFileName(this,
+        tr("Renneinstellungen exportieren ..."), datedFileName({ windowTitle() }, FileSuffix),
+        tr("Renneinstellungen (*.rsf)"));
     if (fileName.isEmpty())
         return;
-    // The file dialogs of Linux desktops add no suffix; the name the user confirmed for
-    // overwriting was the one without it.
-    if (QFileInfo(fileName).suffix().isEmpty()) {
-        fileName += QLatin1Char('.') + FileSuffix;
-        if (QFileInfo::exists(fileName) && !confirmOverwrite(fileName))
-            return;
-    }
 
     CRaceSettings exported;
     storeToRace(&exported);
@@ -219,19 +213,6 @@ void CTempovikRaceSettings::importSettings()
         return;
     }
     loadFromRace(&imported);
-}
-
-bool CTempovikRaceSettings::confirmOverwrite(const QString &fileName)
-{
-    QMessageBox question(QMessageBox::Question, tr("Renneinstellungen exportieren"),
-        tr("Die Datei %1 gibt es schon. Soll sie ersetzt werden?")
-            .arg(QDir::toNativeSeparators(fileName)),
-        QMessageBox::NoButton, this);
-    QPushButton *yes = question.addButton(tr("&Ja"), QMessageBox::YesRole);
-    QPushButton *no = question.addButton(tr("&Nein"), QMessageBox::NoRole);
-    question.setDefaultButton(no);
-    question.exec();
-    return question.clickedButton() == yes;
 }
 
 void CTempovikRaceSettings::warnAboutFile(

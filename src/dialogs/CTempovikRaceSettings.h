@@ -119,7 +119,6 @@ private:
     // The raceway of the edited object: it alone decides what the raceway-dependent controls
     // offer, wherever the shown values came from.
     CRaceway editedRaceway() const;
-    bool confirmOverwrite(const QString &fileName);
     // Reports a file that could not be used; the controls stay as they were.
     void warnAboutFile(const QString &title, const QString &text, const QString &fileName);
 

@@ -575,6 +575,11 @@ void CRaceLogic::setAllRaceMembersStatus(int status)
 void CRaceLogic::adaptToRaceway()
 {
     CRaceway raceway = racewayList->getCurrentRaceway();
+    if (adoptedRaceway && !(*adoptedRaceway == raceway)) {
+        emit UpdateRaceTime(QTime(0, 0));
+        emit raceInfoText(QString());
+    }
+    adoptedRaceway = raceway;
     vDisconnectRaceMembers();
     vCreateRaceMemberLogics(raceway);
     vApplyRacewaySettings(raceway);

@@ -8,6 +8,7 @@
 #include "CRaceMemberLogic.h"
 #include "CRaceOutputControl.h"
 #include "CRaceSettings.h"
+#include "CRaceway.h"
 #include "CWinningCondition.h"
 
 #include <QBitArray>
@@ -27,7 +28,6 @@ class CFastestLapList;
 class CRace;
 class CRaceList;
 class CRaceStart;
-class CRaceway;
 class CRacewayIo;
 class CRacewayList;
 class QTimer;
@@ -122,6 +122,8 @@ public slots:
     void allTracksPower(bool on);
     void trackPower(int lane, bool on);
     void trackPowerToggle(int lane);
+    // On another raceway than the one adopted before, the race time and the information line
+    // no longer show the last race, which ran there.
     void adaptToRaceway();
     void handleRaceManagementCommand(const CRaceManagementCommand &command);
     // Every lane's race event as the lane stands, while a race runs: a display that joins
@@ -259,6 +261,8 @@ private:
     qint64 elapsedBeforePause = 0;
     std::unique_ptr<CRaceList> raceList;
     CRacewayList *racewayList;
+    // The raceway adopted last; none before the first adoption.
+    std::optional<CRaceway> adoptedRaceway;
     CFastestLapList *fastestLapList;
     CCarList *carList;
     QString recordedRaceName;

@@ -161,7 +161,7 @@ struct SheetLayout
 {
     QVector<SheetColumn> columns;
     // Sheets of the current layout carry the headers in the language of the program that wrote
-    // them; earlier layouts were always German.
+    // them, German or English; earlier layouts were always German.
     bool translatedHeaders;
 };
 
@@ -179,17 +179,17 @@ QVector<SheetLayout> sheetLayouts()
         { firstSheetColumns(sheetColumnCount), true } };
 }
 
-QString headerText(const SheetColumn &column, bool translated)
+bool isHeaderOf(const SheetLayout &layout, const QStringList &header)
 {
-    return translated ? CCarList::tr(column.header) : QString::fromLatin1(column.header);
-}
-
-QStringList headerTexts(const SheetLayout &layout)
-{
-    QStringList texts;
-    for (const SheetColumn &column : layout.columns)
-        texts << headerText(column, layout.translatedHeaders);
-    return texts;
+    std::vector<const char *> texts;
+    QStringList german;
+    for (const SheetColumn &column : layout.columns) {
+        texts.push_back(column.header);
+        german << QString::fromLatin1(column.header);
+    }
+    if (layout.translatedHeaders)
+        return CsvImportSteps::isExportedHeader(header, "CCarList", texts);
+    return header == german;
 }
 
 // The stored values of a car as the car editor bounds them; the tank values are read before
@@ -545,7 +545,7 @@ bool CCarList::exportCarsCsv(const QString &fileName)
 {
     CCsvWriter sheet;
     for (int column = 0; column < sheetColumnCount; ++column)
-        sheet.setCell(column, 0, headerText(sheetColumns[column], true));
+        sheet.setCell(column, 0, tr(sheetColumns[column].header));
     tableModel->selectAll();
     for (int row = 0; row < tableModel->rowCount(); ++row) {
         const QSqlRecord record = tableModel->record(row);
@@ -566,7 +566,7 @@ int CCarList::importCarsCsv(const QString &fileName, CsvImport *import)
         [&](const QStringList &header) {
             layout = std::find_if(
                 layouts.cbegin(), layouts.cend(), [&header](const SheetLayout &candidate) {
-                    return headerTexts(candidate) == header;
+                    return isHeaderOf(candidate, header);
                 });
             return layout != layouts.cend();
         },

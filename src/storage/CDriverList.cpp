@@ -16,6 +16,8 @@ namespace {
 
 const QString driverTable = QStringLiteral("driver");
 const QString driversListKey = QStringLiteral("driversList");
+// The one column of the driver sheet, written in the running language.
+const char *const driverSheetHeader = QT_TRANSLATE_NOOP("CDriverList", "Fahrer Name");
 
 // The stored columns of a driver: the database gives the id.
 QSqlRecord recordOfDriver(const CDriver &driver)
@@ -166,8 +168,7 @@ int CDriverList::importDriverListCsv(const QString &fileName, CsvImport *import)
         fileName, import,
         // Only a sheet that the export wrote, in either language, is a driver list.
         [](const QStringList &header) {
-            return QStringList { QStringLiteral("Fahrer Name"), tr("Fahrer Name") }.contains(
-                header.join(QLatin1Char(';')));
+            return CsvImportSteps::isExportedHeader(header, "CDriverList", { driverSheetHeader });
         },
         [](const QStringList &fields) -> std::optional<CDriver> {
             const QString &name = fields.first();
@@ -206,7 +207,7 @@ bool CDriverList::exportDriverListJson(const QString &fileName)
 bool CDriverList::exportDriverListCsv(const QString &fileName)
 {
     CCsvWriter sheet;
-    sheet.setCell(0, 0, tr("Fahrer Name"));
+    sheet.setCell(0, 0, tr(driverSheetHeader));
     tableModel->selectAll();
     for (int row = 0; row < tableModel->rowCount(); ++row)
         sheet.setCell(0, row + 1, tableModel->record(row).value(QStringLiteral("name")).toString());

@@ -11,7 +11,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -185,13 +184,9 @@ QStringList CRaceToCsvWriter::fallbackFolders()
 
 QString CRaceToCsvWriter::defaultFileName(const CRace &race, const QDateTime &now)
 {
-    // What no file system in use takes in a file name, path separators included.
-    static const QRegularExpression refused(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
     QStringList drivers;
     const int lanes = race.getRaceSettings().getRaceway().getNumberOfTracks();
     for (int lane = 0; lane < lanes; ++lane)
-        drivers << race.getRaceMember(lane).getDriver().getName().replace(
-            refused, QStringLiteral("_"));
-    return now.toString(QStringLiteral("yyyyMMdd_hhmmss")) + QLatin1Char('_')
-        + drivers.join(QLatin1Char('_')) + QStringLiteral(".csv");
+        drivers << race.getRaceMember(lane).getDriver().getName();
+    return datedFileName(drivers, QStringLiteral("csv"), now);
 }

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 // A CSV list import as the user follows it: its progress, which he may stop, and the data
 // lines it refused. The lines are read one after the other and each line taken is stored at
@@ -34,6 +35,12 @@ constexpr int ProgressInterval = 100;
 // Opens the list for reading. False, and logged under the caller's name, when it cannot be
 // opened or is larger than LargestListFileBytes; such a file's size is kept in the import.
 bool openList(QFile &file, CsvImport &import, const char *caller);
+
+// Whether the header is the one an export writes from these texts (translated in `context`) in
+// either language of the program: the exports write the running language's texts, and a list
+// must still read after the user switched languages.
+bool isExportedHeader(
+    const QStringList &header, const char *context, const std::vector<const char *> &texts);
 
 } // namespace CsvImportSteps
 

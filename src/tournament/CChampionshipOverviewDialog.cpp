@@ -9,6 +9,7 @@
 #include "CTournamentList.h"
 #include "CTournamentSummaryDialog.h"
 #include "CUiPrompts.h"
+#include "DataFolder.h"
 #include "ResultTables.h"
 #include "TournamentStatusDisplayDelegate.h"
 
@@ -382,7 +383,7 @@ void CChampionshipOverviewDialog::exportTournament()
     const QString suggested = QStringLiteral("Tournament_") + tournament.getName()
         + tournament.getStartDateAndTime().toString(QStringLiteral("_yyyyMMdd_hhmmss"))
         + QStringLiteral(".tournament");
-    const QString fileName = CUiPrompts::instance().saveFileName(
+    const QString fileName = CUiPrompts::askSaveFileName(
         this, tr("Wettkampf speichern als ..."), suggested, tr("Wettkampf-Datei (*.tournament)"));
     if (!fileName.isEmpty())
         CResultFiles::writeFile(tournament.toFileContent(), fileName, this);
@@ -402,8 +403,10 @@ void CChampionshipOverviewDialog::onTournamentRowDoubleClicked(const QModelIndex
 
 void CChampionshipOverviewDialog::triggerCSVStorage()
 {
-    const QString fileName = CUiPrompts::instance().saveFileName(
-        this, tr("Meisterschaftsergebnisse speichern ..."), QString(), tr("CSV-Datei (*.csv)"));
+    const QString fileName = CUiPrompts::askSaveFileName(this,
+        tr("Meisterschaftsergebnisse speichern ..."),
+        datedFileName({ shownChampionship.getName() }, QStringLiteral("csv")),
+        tr("CSV-Datei (*.csv)"));
     if (!fileName.isEmpty())
         saveResultsToCsv(fileName);
 }

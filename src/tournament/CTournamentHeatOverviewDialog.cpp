@@ -6,6 +6,7 @@
 #include "CRowsScrollArea.h"
 #include "CTournament.h"
 #include "CUiPrompts.h"
+#include "DataFolder.h"
 #include "ResultTables.h"
 
 #include <QHBoxLayout>
@@ -109,8 +110,10 @@ void CTournamentHeatOverviewDialog::triggerCSVStorage()
 {
     if (!tournament)
         return;
-    const QString fileName = CUiPrompts::instance().saveFileName(
-        this, tr("Übersicht über die Läufe speichern ..."), QString(), tr("CSV-Datei (*.csv)"));
+    const QString fileName = CUiPrompts::askSaveFileName(this,
+        tr("Übersicht über die Läufe speichern ..."),
+        datedFileName({ windowTitle(), tournament->getName() }, QStringLiteral("csv")),
+        tr("CSV-Datei (*.csv)"));
     if (!fileName.isEmpty())
         writeCsv(fileName);
 }

@@ -126,6 +126,7 @@ bool CTournamentManager::startNextHeat()
         tournament->nextHeat();
         nextRace = nameCurrentHeatRace();
     }
+    emit heatAhead(nextRace ? nextRace : lastRace);
 
     // Built when the first heat ends, not at the program's start.
     if (!heatChangeDialog)

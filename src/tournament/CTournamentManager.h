@@ -45,6 +45,9 @@ public:
 
 signals:
     void newDriversOrCarsCreated();
+    // The race of the heat the next start runs, before the user is asked whether to run it;
+    // owned by the heat.
+    void heatAhead(CRace *race);
     // The race of a heat, owned by the heat.
     void startTournamentRace(CRace *race);
     void stopTournamentRace();

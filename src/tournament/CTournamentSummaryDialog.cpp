@@ -8,6 +8,7 @@
 #include "CTournament.h"
 #include "CUiPrompts.h"
 #include "CWinningCondition.h"
+#include "DataFolder.h"
 #include "ResultTables.h"
 #include "TimeFormats.h"
 
@@ -94,9 +95,10 @@ void CTournamentSummaryDialog::fillRacesTable(CTournament *shown)
     racesModel->setHorizontalHeaderLabels(
         { tr("Lauf"), tr("Teilnehmer"), tr("Startzeit"), tr("Dauer"), QString() });
     for (int heat = 0; heat < shown->getHeatCount(); ++heat) {
-        const CRace *race = shown->getHeat(heat)->getRace();
-        if (!race)
+        // The next heat has its race prepared before anyone asks whether to run it.
+        if (!shown->getHeat(heat)->hasRunRace())
             continue;
+        const CRace *race = shown->getHeat(heat)->getRace();
         QStringList drivers;
         for (int member = 0; member < race->getNumberOfRaceMembers(); ++member)
             drivers << race->getRaceMember(member).getDriver().getName();
@@ -132,8 +134,10 @@ void CTournamentSummaryDialog::triggerCSVStorage()
 {
     if (!tournament)
         return;
-    const QString fileName = CUiPrompts::instance().saveFileName(
-        this, tr("Wettkampfergebnisse speichern ..."), QString(), tr("CSV-Datei (*.csv)"));
+    const QString fileName = CUiPrompts::askSaveFileName(this,
+        tr("Wettkampfergebnisse speichern ..."),
+        datedFileName({ windowTitle(), tournament->getName() }, QStringLiteral("csv")),
+        tr("CSV-Datei (*.csv)"));
     if (!fileName.isEmpty())
         saveResultsToCsv(fileName);
 }

@@ -4,6 +4,9 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -32,6 +35,11 @@ QString systemLicenceLink(const QString &licence, const QString &text)
 }
 
 } // namespace
+
+QString CProgramHelp::notOpenedTitle()
+{
+    return tr("Nicht geöffnet");
+}
 
 QString CProgramHelp::aboutTitle()
 {
@@ -64,7 +72,17 @@ QString CProgramHelp::aboutText()
 
 void CProgramHelp::showAbout(QWidget *parent)
 {
-    QMessageBox::about(parent, aboutTitle(), aboutText());
+    // As QMessageBox::about builds it, but its links go through the program's opener, which
+    // tells the user when nothing shows them.
+    QMessageBox box(QMessageBox::NoIcon, aboutTitle(), aboutText(), QMessageBox::Ok, parent);
+    const QIcon icon = box.windowIcon();
+    box.setIconPixmap(icon.pixmap(icon.actualSize(QSize(64, 64))));
+    for (QLabel *label : box.findChildren<QLabel *>()) {
+        label->setOpenExternalLinks(false);
+        QObject::connect(label, &QLabel::linkActivated, &box,
+            [&box](const QString &link) { openLink(QUrl(link), &box); });
+    }
+    box.exec();
 }
 
 QString CProgramHelp::manualFileName()
@@ -72,9 +90,36 @@ QString CProgramHelp::manualFileName()
     return tr("Bedienungsanleitung.pdf");
 }
 
-void CProgramHelp::openManual()
+void CProgramHelp::openManual(QWidget *parent)
 {
     const QUrl manual = besideTheProgram(manualFileName());
-    if (!CUrlOpener::instance().openUrl(manual))
-        qWarning().noquote() << "CProgramHelp::openManual: could not open" << manual.toString();
+    const QString shownName = QDir::toNativeSeparators(manual.toLocalFile());
+    if (!QFileInfo::exists(manual.toLocalFile())) {
+        qWarning().noquote() << "CProgramHelp::openManual: there is no" << shownName;
+        QMessageBox::warning(parent, notOpenedTitle(),
+            tr("Die Bedienungsanleitung %1 wurde nicht gefunden.").arg(shownName));
+        return;
+    }
+    if (CUrlOpener::instance().openUrl(manual))
+        return;
+    qWarning().noquote() << "CProgramHelp::openManual: could not open" << shownName;
+    QMessageBox::warning(parent, notOpenedTitle(),
+        tr("Die Bedienungsanleitung %1 lässt sich nicht anzeigen: Es wurde kein Programm zum "
+           "Anzeigen von PDF-Dateien gefunden.")
+            .arg(shownName));
+}
+
+void CProgramHelp::openLink(const QUrl &url, QWidget *parent)
+{
+    if (url == besideTheProgram(manualFileName())) {
+        openManual(parent);
+        return;
+    }
+    if (CUrlOpener::instance().openUrl(url))
+        return;
+    const QString shown
+        = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
+    qWarning().noquote() << "CProgramHelp::openLink: could not open" << shown;
+    QMessageBox::warning(parent, notOpenedTitle(),
+        tr("%1 lässt sich nicht öffnen: Es wurde kein Programm dafür gefunden.").arg(shown));
 }

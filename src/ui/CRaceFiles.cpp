@@ -43,7 +43,7 @@ void CRaceFiles::storeRace(CRace *race, const CProgramSettings &settings, QWidge
         saveRaceToCsv(inStorageFolder(settings, defaultName), race, settings, parent);
         return;
     }
-    const QString fileName = CUiPrompts::instance().saveFileName(
+    const QString fileName = CUiPrompts::askSaveFileName(
         parent, tr("Rennen speichern als ..."), defaultName, tr("CSV-Datei (*.csv)"));
     if (!fileName.isEmpty())
         saveRaceToCsv(fileName, race, settings, parent);
@@ -65,7 +65,7 @@ QString CRaceFiles::tournamentFileToStore(const CProgramSettings &settings, QWid
     const QString defaultName = defaultTournamentFileName();
     if (settings.getStorageApproach() != AskForFileName)
         return inStorageFolder(settings, defaultName);
-    return CUiPrompts::instance().saveFileName(
+    return CUiPrompts::askSaveFileName(
         parent, tr("Wettkampf speichern als ..."), defaultName, tournamentFilter());
 }
 

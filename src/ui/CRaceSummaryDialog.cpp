@@ -3,6 +3,7 @@
 #include "CProgramSettings.h"
 #include "CRace.h"
 #include "CRaceFiles.h"
+#include "CRaceToCsvWriter.h"
 #include "CTrackSummary.h"
 #include "CUiPrompts.h"
 
@@ -138,8 +139,8 @@ void CRaceSummaryDialog::triggerCSVStorage()
 {
     if (!race)
         return;
-    const QString fileName = CUiPrompts::instance().saveFileName(
-        this, tr("Rennen speichern ..."), QString(), tr("CSV-Datei (*.csv)"));
+    const QString fileName = CUiPrompts::askSaveFileName(this, tr("Rennen speichern ..."),
+        CRaceToCsvWriter::defaultFileName(*race), tr("CSV-Datei (*.csv)"));
     if (!fileName.isEmpty())
         saveResultsToCsv(fileName);
 }

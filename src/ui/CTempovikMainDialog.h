@@ -103,9 +103,12 @@ public slots:
     void vSetUiRaceStarted();
     void vSetUiRecordedRaceStarted();
     void setUiTournamentRaceStarted();
-    // A tournament heat runs with its own settings: the info frame shows its conditions until
-    // the race stops, and then again those of the race settings.
+    // A tournament heat runs with its own settings: the info frame shows its conditions as
+    // long as the tournament runs, between its heats too, since the next start is a heat.
     void showTournamentRaceInfo(CRace *race);
+    // The tournament stopped or ended: the info frame shows the race settings' conditions
+    // again.
+    void vSetUiTournamentStopped();
     void vSetUiRaceStopped();
     void vSetUiRacePaused();
     void vSetUiRaceResumed();
@@ -282,6 +285,9 @@ private:
     // Beside the lane displays, covering none of them where the screen has room.
     void placeSimulator();
     void showAdditionalInfo();
+    // The conditions of what the next start runs: the tournament's heat while one runs, else
+    // the race settings.
+    void showNextStartConditions();
 
     CTempovikPortSimulator *simulator = nullptr;
     CRaceManagementDialog *trainingFinishedDialog = nullptr;
@@ -319,6 +325,8 @@ private:
     bool raceBegun = false;
     // The race information's extra line as last given, without the newcomer's hint.
     QString additionalInfo;
+    // The settings of the tournament's heats while a tournament runs.
+    std::unique_ptr<CRaceSettings> tournamentHeatSettings;
     bool badLaneLogged = false;
     bool greenSoundArmed = false;
     // What the lane displays were last fitted to.

@@ -129,15 +129,32 @@ void CTempovikMainDialog::setUiTournamentRaceStarted()
 
 void CTempovikMainDialog::showTournamentRaceInfo(CRace *race)
 {
-    if (race)
-        infoFrame->showConditions(race->getRaceSettings());
+    if (!race)
+        return;
+    tournamentHeatSettings = std::make_unique<CRaceSettings>(race->getRaceSettings());
+    showNextStartConditions();
+}
+
+void CTempovikMainDialog::vSetUiTournamentStopped()
+{
+    tournamentHeatSettings.reset();
+    showNextStartConditions();
+}
+
+void CTempovikMainDialog::showNextStartConditions()
+{
+    // The menus take the stopped state before the info frame is built.
+    if (!infoFrame)
+        return;
+    if (tournamentHeatSettings)
+        infoFrame->showConditions(*tournamentHeatSettings);
+    else
+        infoFrame->setRaceInfo(raceSettings);
 }
 
 void CTempovikMainDialog::vSetUiRaceStopped()
 {
-    // The menus take the stopped state before the info frame is built.
-    if (infoFrame)
-        infoFrame->setRaceInfo(raceSettings);
+    showNextStartConditions();
     enableAction(startStopRaceAction, true);
     startStopRaceAction->setText(tr("Rennen &starten"));
     tournamentMenu->setEnabled(true);

@@ -93,5 +93,5 @@ void CTempovikMainDialog::showAboutDialog()
 
 void CTempovikMainDialog::showUserManual()
 {
-    CProgramHelp::openManual();
+    CProgramHelp::openManual(this);
 }

@@ -201,7 +201,7 @@ void CTempovikRaceAnalyzer::carChanged(int)
 
 void CTempovikRaceAnalyzer::vExportFastestLapList()
 {
-    const QString fileName = CUiPrompts::instance().saveFileName(this,
+    const QString fileName = CUiPrompts::askSaveFileName(this,
         tr("Liste der schnellsten Runden exportieren nach ..."),
         QStringLiteral("fastestLapList.csv"), tr("CSV-Datei (*.csv)"));
     if (fileName.isEmpty())

@@ -34,6 +34,7 @@
 #include "Screenshot.h"
 #include "SignalWait.h"
 #include "TestRegistry.h"
+#include "TwoDriverTournament.h"
 
 #include <QAction>
 #include <QApplication>
@@ -473,7 +474,7 @@ private slots:
     void displayClientSurvivesRandomRaceEvents();
     void summaryShowsTheRaceJustDriven();
     void raceTheDatabaseRefusesIsToldAtOnce();
-    void tournamentHeatShowsItsOwnEndCondition();
+    void infoPanelTellsWhatTheNextStartRuns();
 };
 
 void TestControllerRaces::racesRunFromTheSimulator_data()
@@ -734,37 +735,53 @@ void TestControllerRaces::raceTheDatabaseRefusesIsToldAtOnce()
         qPrintable(user.texts().constFirst()));
 }
 
-// A heat runs with the tournament's race settings, and the information panel tells its end
-// condition until the heat has ended.
-void TestControllerRaces::tournamentHeatShowsItsOwnEndCondition()
+// The information panel tells the conditions of what the next start runs: a heat's while the
+// tournament runs, from the question before its first heat and between its heats too, and the
+// race settings' once the tournament is paused.
+void TestControllerRaces::infoPanelTellsWhatTheNextStartRuns()
 {
     ControllerFixture fixture(CFakeParallelPort::Port::Missing);
+    QVERIFY(DatabaseSeed::addDriversAndCars({ "Anna", "Ben" }, { "Alpha", "Capri" }));
+    {
+        // Two heats of one lap, stored as the program's tournament.
+        CTournamentManager stored;
+        stored.getTournament()->setName(QStringLiteral("Pokal"));
+        enterAnnaAndBen(stored);
+    }
     const std::unique_ptr<CTempovikMain> controller = fixture.start();
+    QTRY_COMPARE(controller->getTournamentManager()->getTournament()->getName(),
+        QStringLiteral("Pokal"));
     auto *conditions = static_cast<QGridLayout *>(
         controller->getMainWindow()->findChild<CInfoFrame *>()->findChild<QGroupBox *>()->layout());
     const auto endCondition = [conditions] {
         return qobject_cast<QLabel *>(conditions->itemAtPosition(2, 1)->widget())->text();
     };
     const QString singleRaceEnd = endCondition();
+    const QString heatEnd = QStringLiteral("Ende nach 1 Runden");
+    QVERIFY(singleRaceEnd != heatEnd);
 
-    CTournament *tournament = controller->getTournamentManager()->getTournament();
-    CRaceSettings heatSettings;
-    heatSettings.setEndType(CRaceSettings::EndByLaps);
-    heatSettings.setNumberOfLaps(3);
-    tournament->setRaceSettings(heatSettings);
-    tournament->setRaceway(CRacewayList().getCurrentRaceway());
-    for (const char *name : { "Anna", "Bernd" }) {
-        CDriver driver;
-        driver.setName(QLatin1String(name));
-        tournament->addDriver(driver);
-    }
-    tournament->resetHeats();
-    emit controller->getTournamentManager()->startTournamentRace(tournament->nextHeat()->getRace());
+    CModalDriver user;
+    QStringList shownWhileAsked;
+    const auto askedAt = [&](const QString &button) {
+        return [&, button](QWidget *dialog) {
+            shownWhileAsked << endCondition();
+            CModalDriver::click(dialog, button);
+        };
+    };
+    user.answer(askedAt(QStringLiteral("Fortfahren")));
+    controller->getMainWindow()->findChild<QAction *>(QStringLiteral("startStopTournament"))->trigger();
     QVERIFY(controller->getRaceLogic()->isRaceRunning());
-    QCOMPARE(endCondition(), QStringLiteral("Ende nach 3 Runden"));
-    QVERIFY(singleRaceEnd != endCondition());
+    QCOMPARE(endCondition(), heatEnd);
 
-    controller->getRaceLogic()->vStop();
+    user.answer(askedAt(QStringLiteral("Abbrechen")));
+    RaceScreenHand hand(*controller);
+    hand.pass(QStringLiteral("Slot &1"), 1000);
+    hand.pass(QStringLiteral("Slot &1"), 5000);
+
+    QCOMPARE(user.pendingAnswers(), 0);
+    QVERIFY(user.unexpected().isEmpty());
+    QCOMPARE(shownWhileAsked, QStringList({ heatEnd, heatEnd }));
+    QVERIFY(!controller->getTournamentManager()->isRunning());
     QCOMPARE(endCondition(), singleRaceEnd);
 }
 

@@ -125,12 +125,16 @@ public:
         QStringList texts;
     };
 
-    // Presses the control with `file` as the answer to the file prompt (empty: cancelled) and
-    // answers a message box that follows with OK.
-    Outcome pressWithFile(Tab tab, const QString &control, const QString &file)
+    // Presses the control with `file` as the answer to the file prompt (empty: cancelled), and
+    // `filter` as the one chosen in a save prompt when given, and answers a message box that
+    // follows with OK.
+    Outcome pressWithFile(
+        Tab tab, const QString &control, const QString &file, const QString &filter = QString())
     {
         CScriptedPrompts prompts;
         prompts.queue(file);
+        if (!filter.isEmpty())
+            prompts.chooseFilter(filter);
         CModalDriver user;
         user.clickButton(QStringLiteral("OK"));
         press(tab, control);

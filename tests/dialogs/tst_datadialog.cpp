@@ -487,7 +487,7 @@ void TestDataDialogRaceways::importAndExport()
         return;
     }
     QCOMPARE(asked.caption, QString("Rennstreckenliste exportieren nach ..."));
-    QCOMPARE(asked.dir, QString("racewaysList.json"));
+    QCOMPARE(asked.dir, CScriptedPrompts::proposed("racewaysList.json"));
     QStringList outputs = QDir(scope->path()).entryList({ "out*" }, QDir::Files);
     QCOMPARE(outputs, written.isEmpty() ? QStringList() : QStringList(written));
     if (!written.isEmpty()) {

@@ -338,7 +338,7 @@ void TestDataDialogCars::importAndExport()
     QCOMPARE(asked.filter, QString("CSV-Datei (*.csv);;Json-Datei (*.json)"));
     if (control == "&Exportieren") {
         QCOMPARE(asked.caption, QString("Fahrzeugliste exportieren nach ..."));
-        QCOMPARE(asked.dir, QString("carList.csv"));
+        QCOMPARE(asked.dir, CScriptedPrompts::proposed("carList.csv"));
     } else {
         QCOMPARE(asked.caption, QString("Datei mit Fahrzeugliste für Import wählen"));
     }
@@ -393,7 +393,7 @@ void TestDataDialogCars::qrCodeSheets()
 
     QCOMPARE(outcome.requests.size(), 1);
     QCOMPARE(outcome.requests.first().caption, caption);
-    QCOMPARE(outcome.requests.first().dir, proposed);
+    QCOMPARE(outcome.requests.first().dir, CScriptedPrompts::proposed(proposed));
     QCOMPARE(outcome.requests.first().filter, QString("PDF-Datei (*.pdf)"));
     QCOMPARE(sheetNames(harness->dialog->findChild<CQrCodeGenerator *>()->sheet()), printed);
     QCOMPARE(outcome.texts, messages(warning, path));
@@ -427,6 +427,8 @@ private slots:
     void deleteAsksFirst();
     void importAndExport_data();
     void importAndExport();
+    void exportTypedWithoutExtensionTakesTheChosenFormat_data();
+    void exportTypedWithoutExtensionTakesTheChosenFormat();
     void qrCodeSheets_data();
     void qrCodeSheets();
 
@@ -584,8 +586,6 @@ void TestDataDialogDrivers::importAndExport_data()
                                  << unknownFormat << 4 << QByteArray();
     QTest::newRow("export .csv") << "&Exportieren" << "out.csv" << "" << "" << 4
                                  << QByteArray("Fahrer Name");
-    QTest::newRow("export without suffix writes JSON") << "&Exportieren" << "out" << "" << "" << 4
-                                                       << QByteArray("{");
     QTest::newRow("export into a file as folder") << "&Exportieren" << "blocker/out.json"
                                                   << "Datei nicht geschrieben" << notWritten << 4
                                                   << QByteArray();
@@ -619,10 +619,34 @@ void TestDataDialogDrivers::importAndExport()
         = runWithFile(*harness, *scope, Tab::Drivers, "exportDriverListJson: cannot open");
     if (control == "&Exportieren") {
         QCOMPARE(asked.caption, QString("Fahrerliste exportieren nach ..."));
-        QCOMPARE(asked.dir, QString("driverList.csv"));
+        QCOMPARE(asked.dir, CScriptedPrompts::proposed("driverList.csv"));
     } else {
         QCOMPARE(asked.caption, QString("Datei mit Fahrerliste für Import wählen"));
     }
+}
+
+void TestDataDialogDrivers::exportTypedWithoutExtensionTakesTheChosenFormat_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("start");
+
+    QTest::newRow("CSV") << "CSV-Datei (*.csv)" << "wintercup.csv" << QByteArray("Fahrer Name");
+    QTest::newRow("JSON") << "Json-Datei (*.json)" << "wintercup.json" << QByteArray("{");
+}
+
+void TestDataDialogDrivers::exportTypedWithoutExtensionTakesTheChosenFormat()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, start);
+
+    const CDataDialogHarness::Outcome outcome = harness->pressWithFile(
+        Tab::Drivers, "&Exportieren", scope->filePath("wintercup"), filter);
+
+    QVERIFY(outcome.titles.isEmpty());
+    QCOMPARE(QDir(scope->path()).entryList({ "wintercup*" }), QStringList(written));
+    QCOMPARE(fileStart(scope->filePath(written), start.size()), start);
 }
 
 void TestDataDialogDrivers::qrCodeSheets_data()
@@ -656,7 +680,7 @@ void TestDataDialogDrivers::qrCodeSheets()
 
     QCOMPARE(outcome.requests.size(), 1);
     QCOMPARE(outcome.requests.first().caption, caption);
-    QCOMPARE(outcome.requests.first().dir, proposed);
+    QCOMPARE(outcome.requests.first().dir, CScriptedPrompts::proposed(proposed));
     QCOMPARE(sheetNames(harness->dialog->findChild<CQrCodeGenerator *>()->sheet()), printed);
     QVERIFY(outcome.titles.isEmpty());
     QCOMPARE(fileStart(path, 4), QByteArray("%PDF"));

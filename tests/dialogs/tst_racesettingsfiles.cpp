@@ -102,10 +102,11 @@ void TestRaceSettingsFiles::exportThenImportReproducesEveryControl()
     QCOMPARE(save.caption, QStringLiteral("Renneinstellungen exportieren ..."));
     QCOMPARE(open.kind, QStringLiteral("open"));
     QCOMPARE(open.caption, QStringLiteral("Renneinstellungen importieren ..."));
-    for (const CScriptedPrompts::Request &request : prompts->requests()) {
+    for (const CScriptedPrompts::Request &request : prompts->requests())
         QCOMPARE(request.filter, QStringLiteral("Renneinstellungen (*.rsf)"));
-        QVERIFY(request.dir.isEmpty());
-    }
+    QVERIFY2(CScriptedPrompts::proposedDated(save.dir, "_Renneinstellungen.rsf"),
+        qPrintable(save.dir));
+    QVERIFY(open.dir.isEmpty());
 }
 
 void TestRaceSettingsFiles::exportedFileHoldsTheControlsAndANewObjectsRecords()

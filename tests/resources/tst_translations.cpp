@@ -141,6 +141,14 @@ void TestTranslations::englishTextsTranslate_data()
     QTest::newRow("lap limit on all lanes") << "CEndConditionLapLimit"
                                             << " auf allen Spuren"
                                             << " on all slots";
+    QTest::newRow("file behind the added extension") << "CUiPrompts"
+        << "Die Datei %1 gibt es schon. Soll sie ersetzt werden?"
+        << "The file %1 already exists. Do you want to replace it?";
+    QTest::newRow("manual without a PDF viewer")
+        << "CProgramHelp"
+        << "Die Bedienungsanleitung %1 lässt sich nicht anzeigen: Es wurde kein Programm zum "
+           "Anzeigen von PDF-Dateien gefunden."
+        << "The user manual %1 cannot be shown: no program to show PDF files was found.";
 }
 
 void TestTranslations::englishTextsTranslate()

@@ -84,7 +84,7 @@ private slots:
     void csvImportRefusesAFileLargerThanAnyList();
     void csvImportNeedsAKnownHeader_data();
     void csvImportNeedsAKnownHeader();
-    void csvHeadersFollowTheProgramLanguage();
+    void csvSheetOfEitherLanguageImports();
     void exportsReportFilesTheyCannotWrite();
     void importsCountOnlyStoredCars();
 
@@ -389,28 +389,33 @@ void TestCarListFiles::csvImportNeedsAKnownHeader()
     QCOMPARE(cars.count(), 1);
 }
 
-void TestCarListFiles::csvHeadersFollowTheProgramLanguage()
+// The export writes the running language's headers; the sheet reads back after a switch of
+// language, either way.
+void TestCarListFiles::csvSheetOfEitherLanguageImports()
 {
     CCarList cars;
     cars.addCar(sampleCar("Porsche"));
     QVERIFY(cars.exportCarsCsv("german.csv"));
+    const QList<QByteArray> exportedCars = allCarsWithoutIds(cars);
 
     bool exported = false;
     int germanInEnglish = 0;
-    int englishInEnglish = 0;
     {
         EnglishTexts inEnglish;
         QVERIFY(inEnglish.isLoaded());
         exported = cars.exportCarsCsv("english.csv");
         germanInEnglish = cars.importCarsCsv("german.csv");
-        englishInEnglish = cars.importCarsCsv("english.csv");
     }
+    const int englishInGerman = cars.importCarsCsv("english.csv");
 
     QVERIFY(exported);
+    QVERIFY(fileBytes("german.csv").startsWith("Fahrzeug Name;Hersteller Original;"));
     QVERIFY(fileBytes("english.csv").startsWith("Slotcar name;Manufacturer original;"));
-    QCOMPARE(germanInEnglish, -1);
-    QCOMPARE(englishInEnglish, 2);
-    QCOMPARE(cars.importCarsCsv("english.csv"), -1);
+    QCOMPARE(germanInEnglish, 2);
+    QCOMPARE(englishInGerman, 2);
+    QList<QByteArray> thrice = exportedCars + exportedCars + exportedCars;
+    std::sort(thrice.begin(), thrice.end());
+    QCOMPARE(allCarsWithoutIds(cars), thrice);
 }
 
 void TestCarListFiles::exportsReportFilesTheyCannotWrite()

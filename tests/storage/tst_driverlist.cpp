@@ -217,8 +217,11 @@ void TestDriverList::importsCsv_data()
     QTest::newRow("quotes kept where the writer never quotes")
         << QByteArray("Fahrer Name\n\"Speedy\"\n") << 1 << QStringList { "\"Speedy\"" }
         << QVector<int> {};
-    QTest::newRow("English header") << QByteArray("Driver name\nAnna\n") << -1 << QStringList {}
-                                    << QVector<int> {};
+    // As the export writes it in English, read whatever language runs.
+    QTest::newRow("English header") << QByteArray("Driver name\nAnna\n") << 1
+                                    << QStringList { "Anna" } << QVector<int> {};
+    QTest::newRow("header of no language") << QByteArray("Driver Name\nAnna\n") << -1
+                                           << QStringList {} << QVector<int> {};
     // Refused, not taken for a list whose header line went missing.
     QTest::newRow("no header") << QByteArray("Anna\r\nBernd\r\n") << -1 << QStringList {}
                                << QVector<int> {};

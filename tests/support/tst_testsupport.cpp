@@ -116,8 +116,12 @@ void TestSupport::scriptedPromptsAnswerInOrderThenCancel()
     CScriptedPrompts prompts;
     prompts.queue(QStringLiteral("/tmp/a.csv"));
     prompts.queue(QColor(Qt::red));
+    prompts.chooseFilter(QStringLiteral("*.json"));
     CUiPrompts &inUse = CUiPrompts::instance();
-    QCOMPARE(inUse.saveFileName(nullptr, "Speichern", "/tmp", "*.csv"), QStringLiteral("/tmp/a.csv"));
+    QString chosen = QStringLiteral("*.csv");
+    QCOMPARE(inUse.saveFileName(nullptr, "Speichern", "/tmp", "*.csv;;*.json", &chosen),
+        QStringLiteral("/tmp/a.csv"));
+    QCOMPARE(chosen, QStringLiteral("*.json"));
     QCOMPARE(inUse.color(nullptr, Qt::black, "Farbe"), QColor(Qt::red));
     QCOMPARE(inUse.openFileName(nullptr, "Laden", "/tmp", "*.csv"), QString());
     QVERIFY(!inUse.color(nullptr, Qt::black, "Farbe").isValid());

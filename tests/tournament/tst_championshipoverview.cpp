@@ -516,7 +516,7 @@ void TestChampionshipOverview::exportsTheSelectedTournament()
     prompts->queue(fileName);
     click("Wettkampf exportieren");
     const CScriptedPrompts::Request request = prompts->requests().last();
-    QCOMPARE(request.dir, QStringLiteral("Tournament_Cup_20210305_140709.tournament"));
+    QCOMPARE(request.dir, CScriptedPrompts::proposed("Tournament_Cup_20210305_140709.tournament"));
     QCOMPARE(request.caption, QStringLiteral("Wettkampf speichern als ..."));
     QCOMPARE(request.filter, QStringLiteral("Wettkampf-Datei (*.tournament)"));
     CTournament exported = dialog->getShownChampionship().getTournament(0);

@@ -116,7 +116,9 @@ void TestHeatOverview::plansAndSavesTheHeats()
         english ? "Save heat overview ..." : "Übersicht über die Läufe speichern ...");
     QCOMPARE(
         prompts->requests().first().filter, english ? "CSV-File (*.csv)" : "CSV-Datei (*.csv)");
-    QVERIFY(prompts->requests().first().dir.isEmpty());
+    QVERIFY2(CScriptedPrompts::proposedDated(prompts->requests().first().dir,
+                 english ? "_Heat overview.csv" : "_Übersicht der Läufe.csv"),
+        qPrintable(prompts->requests().first().dir));
 }
 
 void TestHeatOverview::rowsLineUpAndFitTheScreen()

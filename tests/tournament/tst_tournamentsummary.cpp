@@ -68,7 +68,7 @@ private slots:
     void cleanup();
 
     void showsStandingsAndRacedHeats();
-    void racesKeepTheirHeatWhenEarlierHeatsHaveNone();
+    void onlyHeatsRunAreListedUnderTheirHeat();
     void doubleClickedHeatOpensItsRace();
     void heatSummaryFitsTheScreenWithoutTheEmptyLane();
     void resultColumnFollowsTheWinningCondition_data();
@@ -141,7 +141,9 @@ void TestTournamentSummary::showsStandingsAndRacedHeats()
     });
 }
 
-void TestTournamentSummary::racesKeepTheirHeatWhenEarlierHeatsHaveNone()
+// Only heats that were run count as carried out: not the next heat, whose race is prepared
+// while the user is asked whether to run it, nor a heat paused before its start.
+void TestTournamentSummary::onlyHeatsRunAreListedUnderTheirHeat()
 {
     CTournament tournament = tournamentOfDrivers({ "Anna", "Ben", "Cem" }, 2, 2);
     tournament.resetHeats();
@@ -149,7 +151,8 @@ void TestTournamentSummary::racesKeepTheirHeatWhenEarlierHeatsHaveNone()
     runNextHeat(tournament, {});
     tournament.getHeat(0)->setRace(nullptr);
     CRace *second = tournament.getHeat(1)->getRace();
-    second->setRaceStartTimeAndDate(QDateTime());
+    QVERIFY(tournament.nextHeat() && tournament.getHeat(2)->getRace());
+    tournament.goToPreviousHeat();
     CTournamentSummaryDialog dialog(&settings);
     dialog.setTournament(&tournament);
     QAbstractItemModel *races = nullptr;
@@ -157,8 +160,8 @@ void TestTournamentSummary::racesKeepTheirHeatWhenEarlierHeatsHaveNone()
         QCOMPARE(driversShown(modal).size(), 4);
         races = modal->findChild<QTableView *>()->model();
         QCOMPARE(races->rowCount(), 1);
-        // A race without a start has no start time.
-        QCOMPARE(tableRow(races, 0).mid(1), QStringList({ "Cem\nAnna", "", "00:05:00", "", "1" }));
+        QCOMPARE(tableRow(races, 0).mid(1),
+            QStringList({ "Cem\nAnna", "01.06.2024 10:01:00", "00:05:00", "", "1" }));
     });
     QCOMPARE(dialog.getRaceOfRow(races->index(0, 2)), second);
     QCOMPARE(dialog.getRaceOfRow(races->index(1, 0)), nullptr);
@@ -323,6 +326,7 @@ void TestTournamentSummary::sheetInEachFormatAndLanguage()
         translation = std::make_unique<EnglishTexts>();
     settings.setStorageCsvTimeFormat(format);
     CTournament tournament = racedTournament();
+    tournament.setName("Pokal");
     CTournamentSummaryDialog dialog(&settings);
     dialog.setTournament(&tournament);
     // The heats are named in the language shown, whatever the one they were run in.
@@ -334,10 +338,12 @@ void TestTournamentSummary::sheetInEachFormatAndLanguage()
         },
         english ? "&Close" : "&Schliessen");
 
-    const QString fileName = scope->filePath("results.csv");
-    prompts->queue(fileName);
+    // Typed without an extension, with the CSV filter chosen.
+    const QString fileName = scope->filePath("wintercup.csv");
+    prompts->queue(scope->filePath("wintercup"));
     buttonOf(dialog, english ? "Save results as &CSV-file" : "Ergebnisse als &CSV-Datei speichern")
         ->click();
+    QVERIFY(!QFile::exists(scope->filePath("wintercup")));
     const QString header = english
         ? "Position;Driver;Car;number of laps;driving time;Fastest lap;Average lap time"
         : "Position;Fahrer;Fahrzeug;Rundenzahl;Fahrzeit;Beste Rundenzeit;Durchschnittszeit";
@@ -346,6 +352,9 @@ void TestTournamentSummary::sheetInEachFormatAndLanguage()
         english ? "Save tournament results ..." : "Wettkampfergebnisse speichern ...");
     QCOMPARE(
         prompts->requests().first().filter, english ? "CSV-File (*.csv)" : "CSV-Datei (*.csv)");
+    QVERIFY2(CScriptedPrompts::proposedDated(prompts->requests().first().dir,
+                 english ? "_Tournament results_Pokal.csv" : "_Wettkampfergebnisse_Pokal.csv"),
+        qPrintable(prompts->requests().first().dir));
 }
 
 void TestTournamentSummary::unwritableSheetWarnsNamingTheFile()

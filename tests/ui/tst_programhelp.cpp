@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QUrl>
@@ -30,6 +31,8 @@ private slots:
     void aboutBoxNamesVersionManualAndLibraries();
     void manualOpensBesideTheProgram_data();
     void manualOpensBesideTheProgram();
+    void aboutBoxLinksTellWhatDoesNotOpen_data();
+    void aboutBoxLinksTellWhatDoesNotOpen();
 
 private:
     std::unique_ptr<CTestScope> scope;
@@ -116,32 +119,105 @@ void TestProgramHelp::aboutBoxNamesVersionManualAndLibraries()
 void TestProgramHelp::manualOpensBesideTheProgram_data()
 {
     QTest::addColumn<bool>("english");
+    QTest::addColumn<bool>("present");
     QTest::addColumn<bool>("opens");
     QTest::addColumn<QString>("fileName");
+    // Empty when the manual shows.
+    QTest::addColumn<QString>("message");
 
-    QTest::newRow("German") << false << true << "Bedienungsanleitung.pdf";
-    QTest::newRow("English") << true << true << "UserManual.pdf";
-    QTest::newRow("nothing opens it") << false << false << "Bedienungsanleitung.pdf";
+    QTest::newRow("German") << false << true << true << "Bedienungsanleitung.pdf" << QString();
+    QTest::newRow("English") << true << true << true << "UserManual.pdf" << QString();
+    QTest::newRow("no program for PDF files")
+        << false << true << false << "Bedienungsanleitung.pdf"
+        << "Die Bedienungsanleitung %1 lässt sich nicht anzeigen: Es wurde kein Programm zum "
+           "Anzeigen von PDF-Dateien gefunden.";
+    QTest::newRow("no program for PDF files, English")
+        << true << true << false << "UserManual.pdf"
+        << "The user manual %1 cannot be shown: no program to show PDF files was found.";
+    QTest::newRow("no manual") << false << false << true << "Bedienungsanleitung.pdf"
+                               << "Die Bedienungsanleitung %1 wurde nicht gefunden.";
 }
 
 void TestProgramHelp::manualOpensBesideTheProgram()
 {
     QFETCH(bool, english);
+    QFETCH(bool, present);
     QFETCH(bool, opens);
     QFETCH(QString, fileName);
+    QFETCH(QString, message);
 
     std::optional<EnglishTexts> translation;
     if (english)
         translation.emplace();
+    if (present)
+        QVERIFY(QFile(scope->filePath(fileName)).open(QIODevice::WriteOnly));
     CRecordingOpener opener(opens);
     CModalDriver user;
+    if (!message.isEmpty())
+        user.clickButton("OK");
     LogCapture log;
 
-    CProgramHelp::openManual();
+    CProgramHelp::openManual(nullptr);
 
-    QCOMPARE(opener.opened, QList<QUrl> { QUrl::fromLocalFile(scope->filePath(fileName)) });
-    QVERIFY(user.titles().isEmpty() && user.unexpected().isEmpty());
-    QCOMPARE(log.contains("CProgramHelp::openManual"), !opens);
+    const QUrl manual = QUrl::fromLocalFile(scope->filePath(fileName));
+    QCOMPARE(opener.opened, present ? QList<QUrl> { manual } : QList<QUrl> {});
+    QVERIFY(user.unexpected().isEmpty());
+    QCOMPARE(user.pendingAnswers(), 0);
+    const QStringList expected = message.isEmpty()
+        ? QStringList {}
+        : QStringList { message.arg(QDir::toNativeSeparators(manual.toLocalFile())) };
+    QCOMPARE(user.texts(), expected);
+    QCOMPARE(log.contains("CProgramHelp::openManual"), !message.isEmpty());
+}
+
+// The about box's links go through the program's opener: the manual's as the help menu opens
+// it, any other with a message when nothing opens it.
+void TestProgramHelp::aboutBoxLinksTellWhatDoesNotOpen_data()
+{
+    QTest::addColumn<bool>("manual");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("manual") << true
+                            << "Die Bedienungsanleitung %1 lässt sich nicht anzeigen: Es wurde "
+                               "kein Programm zum Anzeigen von PDF-Dateien gefunden.";
+    QTest::newRow("licence") << false
+                             << "%1 lässt sich nicht öffnen: Es wurde kein Programm dafür "
+                                "gefunden.";
+}
+
+void TestProgramHelp::aboutBoxLinksTellWhatDoesNotOpen()
+{
+    QFETCH(bool, manual);
+    QFETCH(QString, message);
+
+    QVERIFY(QFile(scope->filePath(CProgramHelp::manualFileName())).open(QIODevice::WriteOnly));
+    const QString file = manual ? scope->filePath(CProgramHelp::manualFileName())
+                                : QStringLiteral("/usr/share/common-licenses/Apache-2.0");
+    CRecordingOpener opener(false);
+    CModalDriver user;
+    bool followed = false;
+    bool openedByTheLabel = true;
+    user.answer([&](QWidget *box) {
+        const QString link = QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded);
+        for (QLabel *label : box->findChildren<QLabel *>()) {
+            if (label->text().contains(link.toHtmlEscaped())) {
+                openedByTheLabel = label->openExternalLinks();
+                emit label->linkActivated(link);
+                followed = true;
+            }
+        }
+        CModalDriver::click(box, "OK");
+    });
+    user.clickButton("OK");
+
+    CProgramHelp::showAbout(nullptr);
+
+    QVERIFY(followed);
+    QVERIFY(!openedByTheLabel);
+    QCOMPARE(opener.opened, QList<QUrl> { QUrl::fromLocalFile(file) });
+    QCOMPARE(user.pendingAnswers(), 0);
+    QVERIFY(user.unexpected().isEmpty());
+    QCOMPARE(user.texts().value(1), message.arg(QDir::toNativeSeparators(file)));
 }
 
 TEMPOVIK_TEST(TestProgramHelp)

@@ -353,7 +353,7 @@ void TestRaceAnalyzer::exportsTheShownLapsInTheSheetTimeFormat()
     QCOMPARE(prompts.requests().size(), 1);
     const CScriptedPrompts::Request request = prompts.requests().first();
     QCOMPARE(request.caption, QString("Liste der schnellsten Runden exportieren nach ..."));
-    QCOMPARE(request.dir, QString("fastestLapList.csv"));
+    QCOMPARE(request.dir, CScriptedPrompts::proposed("fastestLapList.csv"));
     QCOMPARE(request.filter, QString("CSV-Datei (*.csv)"));
     const QStringList lines = readLines(sheet);
     QCOMPARE(lines.size(), 3);

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -136,7 +137,7 @@ void TestRaceFiles::asksForTheFileNameOrSavesNothing()
     QCOMPARE(request.kind, QString("save"));
     QCOMPARE(request.caption, QString("Rennen speichern als ..."));
     QVERIFY(request.dir.endsWith("_Anna_Bernd.csv"));
-    QVERIFY(!request.dir.contains('/'));
+    QCOMPARE(QFileInfo(request.dir).path(), defaultDataFolder());
     QCOMPARE(request.filter, QString("CSV-Datei (*.csv)"));
     QCOMPARE(bytesOf(chosen), sheetOf(race.get(), settings, scope->filePath("reference.csv")));
     // The cancelled prompt wrote nothing beside the two sheets.

@@ -170,6 +170,7 @@ void TestRaceResults::panelClickOpensTheSummaryWhereTheActionWould()
 void TestRaceResults::helpMenuShowsAboutBoxAndOpensTheManual()
 {
     MainDialogFixture fixture(CRaceLogicHarness::lapRaceway(2));
+    QVERIFY(QFile("Bedienungsanleitung.pdf").open(QIODevice::WriteOnly));
     CRecordingOpener opener(true);
     CModalDriver user;
     user.clickButton("OK");

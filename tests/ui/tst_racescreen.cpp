@@ -9,7 +9,10 @@
 #include "RecordFixtures.h"
 #include "TrackDisplayFixture.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QtTest>
 
 #include <optional>
@@ -142,6 +145,13 @@ QString unfitting(const MainDialogFixture &fixture)
     return QString();
 }
 
+QString raceTimeShown(const MainDialogFixture &fixture)
+{
+    const auto *grid = static_cast<QGridLayout *>(
+        fixture.window->findChild<CInfoFrame *>()->findChild<QGroupBox *>()->layout());
+    return qobject_cast<QLabel *>(grid->itemAtPosition(4, 1)->widget())->text();
+}
+
 const QString firstRaceHint = QStringLiteral("Return startet ein Rennen. Teilnehmer und "
     "Renneinstellungen im Menü \"Einzelrennen\", Grundeinstellungen im Menü \"Programm\".");
 
@@ -162,6 +172,8 @@ private slots:
     void laneDisplaysGiveRoomToTheInformationLines();
     void longNamesAreDrawnWholeInASmallerFont_data();
     void longNamesAreDrawnWholeInASmallerFont();
+    void anotherRacewayClearsWhatTheLastRaceLeft_data();
+    void anotherRacewayClearsWhatTheLastRaceLeft();
 };
 
 // The simulator's presses reach a real race engine, whose lane events fill a lane display.
@@ -377,6 +389,41 @@ void TestRaceScreen::longNamesAreDrawnWholeInASmallerFont()
             <= name->contentsRect().width());
         QVERIFY(name->textFont().pointSize() < shortName->textFont().pointSize());
     }
+}
+
+// The race time and the closing words of a race belong to the raceway it ran on; taking the
+// same raceway again (as accepting the settings does) keeps them.
+void TestRaceScreen::anotherRacewayClearsWhatTheLastRaceLeft_data()
+{
+    QTest::addColumn<int>("lanes");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("another raceway") << 4 << "00:00:00" << QString();
+    QTest::newRow("the same raceway") << 2 << "00:00:05" << "Rennen wurde beendet";
+}
+
+void TestRaceScreen::anotherRacewayClearsWhatTheLastRaceLeft()
+{
+    QFETCH(int, lanes);
+    QFETCH(QString, time);
+    QFETCH(QString, line);
+
+    MainDialogFixture fixture(CRaceLogicHarness::lapRaceway(2));
+    fixture.connectRaceLogic();
+    fixture.window->quickRaceTrigger();
+    QVERIFY(fixture.harness.logic().isRaceRunning());
+    fixture.harness.advance(5000);
+    for (int second = 0; second < 5; ++second)
+        fixture.harness.invoke("vOneSecondEvent");
+    fixture.window->quickRaceTrigger();
+    QCOMPARE(raceTimeShown(fixture), QStringLiteral("00:00:05"));
+    QCOMPARE(infoLine(fixture), QStringLiteral("Rennen wurde beendet"));
+
+    fixture.adopt(CRaceLogicHarness::lapRaceway(lanes));
+
+    QCOMPARE(raceTimeShown(fixture), time);
+    QCOMPARE(infoLine(fixture), line);
 }
 
 TEMPOVIK_TEST(TestRaceScreen)

@@ -344,8 +344,9 @@ void TestRaceSummary::savesTheSheetOrReportsItsFailure()
 
     const auto race = finishedRace(2, 2, { "Anna", "Bernd" }, { { 4200 }, { 4300, 4100 } });
     dialog.fillFromRace(race.get());
-    const QString sheet = scope->filePath("sheet.csv");
-    prompts.queue(sheet);
+    // Typed without an extension, with the CSV filter chosen.
+    const QString sheet = scope->filePath("wintercup.csv");
+    prompts.queue(scope->filePath("wintercup"));
     prompts.queue(QString());
     prompts.queue(scope->filePath("missing/sheet.csv"));
     user.clickButton("OK");
@@ -355,7 +356,9 @@ void TestRaceSummary::savesTheSheetOrReportsItsFailure()
 
     QCOMPARE(prompts.requests().size(), 3);
     QCOMPARE(prompts.requests().first().caption, QString("Rennen speichern ..."));
-    QCOMPARE(prompts.requests().first().dir, QString());
+    QVERIFY2(CScriptedPrompts::proposedDated(prompts.requests().first().dir, "_Anna_Bernd.csv"),
+        qPrintable(prompts.requests().first().dir));
+    QVERIFY(!QFile::exists(scope->filePath("wintercup")));
     QCOMPARE(prompts.requests().first().filter, QString("CSV-Datei (*.csv)"));
     QVERIFY(CRaceToCsvWriter::writeResultSheet(race.get(), settings, scope->filePath("ref.csv")));
     QCOMPARE(bytesOf(sheet), bytesOf(scope->filePath("ref.csv")));
