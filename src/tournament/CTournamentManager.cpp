@@ -39,8 +39,12 @@ CTournamentManager::CTournamentManager(QObject *parent)
 
 CTournamentManager::~CTournamentManager() = default;
 
+// A tournament started before the stored one was read (it is read after the race screen's
+// first paint) is the user's: reading over it would free the race its heat is running.
 void CTournamentManager::loadStoredTournament()
 {
+    if (running)
+        return;
     if (tournamentList->count() > 0)
         *tournament = tournamentList->loadTournament(0);
 }

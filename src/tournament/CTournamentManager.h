@@ -29,7 +29,8 @@ public:
     ~CTournamentManager() override;
 
     CTournament *getTournament() const { return tournament.get(); }
-    // Reads the stored tournament with the lowest id into the tournament, when there is one.
+    // Reads the stored tournament with the lowest id into the tournament, when there is one
+    // and no tournament runs.
     void loadStoredTournament();
     // While a tournament is run in this program run; not stored.
     bool isRunning() const { return running; }

@@ -228,6 +228,7 @@ private slots:
     void scripts();
     void repeatRunsAFreshRaceOfTheHeat();
     void newManagerGoesOnWhereTheStoredOneStood();
+    void storedTournamentIsNotReadOverARunningOne();
     void pausedTournamentCountsTheHeatsRun();
     void laterHeatsAreStoredOneByOne();
     void fileRoundTrip();
@@ -395,6 +396,20 @@ void TestTournamentManager::newManagerGoesOnWhereTheStoredOneStood()
         QCOMPARE(race->getName(), QStringLiteral("%1. Lauf").arg(heat + 1));
         QVERIFY(race->getRaceStartTimeAndDate().isValid());
     }
+}
+
+// The stored tournament is read after the race screen's first paint; one the user started
+// before that keeps running on its heat's race.
+void TestTournamentManager::storedTournamentIsNotReadOverARunningOne()
+{
+    CManagerRig rig(threeParticipants);
+    rig.run({ "start", "continue" });
+    const QPointer<CRace> running = rig.races.last();
+    rig.manager->loadStoredTournament();
+    QVERIFY(running);
+    QCOMPARE(rig.manager->getTournament()->getCurrentHeat()->getRace(), running.data());
+    rig.run({ "finish", "continue" });
+    QCOMPARE(rig.log.constLast(), QString("race 2. Lauf"));
 }
 
 // Pausing between heats leaves the next heat's race prepared but not run: the standings shown
