@@ -48,6 +48,11 @@ public:
     // position. Copied with the member, never stored or streamed.
     qint32 getPlannedLane() const { return m_fields.plannedLane; }
     void setPlannedLane(qint32 lane) { m_fields.plannedLane = lane; }
+    // The lane the member drives on when it stands at that position among the race's members.
+    qint32 getLaneAt(qint32 position) const
+    {
+        return m_fields.plannedLane >= 0 ? m_fields.plannedLane : position;
+    }
     CRaceMemberResult getResult() const { return m_fields.result; }
     void setResult(const CRaceMemberResult &result) { m_fields.result = result; }
     // -1 while unranked.

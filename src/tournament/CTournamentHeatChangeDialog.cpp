@@ -155,10 +155,8 @@ void CTournamentHeatChangeDialog::showNextStartGrid(CRace *race)
     for (int row = 0; row < Rows; ++row) {
         if (row < race->getNumberOfRaceMembers()) {
             const CRaceMember member = race->getRaceMember(row);
-            // A heat plans each member's lane; any other race drives member r on lane r.
-            const int lane = member.getPlannedLane() >= 0 ? member.getPlannedLane() : row;
-            showRow(grid, row, tr("Spur %1").arg(lane + 1), member.getDriver().getName(),
-                member.getCar().getName());
+            showRow(grid, row, tr("Spur %1").arg(member.getLaneAt(row) + 1),
+                member.getDriver().getName(), member.getCar().getName());
         } else {
             clearRow(grid, row);
         }

@@ -85,8 +85,9 @@ int CRaceSummaryDialog::fillFromRace(CRace *shown)
             = panel < members && (!anyDriven || wasDriven(race->getRaceMember(panel)));
         if (shownPanel) {
             summary->setNumberOfSectors(sectors);
-            summary->setLaneNumber(panel + 1);
-            summary->setRaceMember(race->getRaceMember(panel));
+            const CRaceMember member = race->getRaceMember(panel);
+            summary->setLaneNumber(member.getLaneAt(panel) + 1);
+            summary->setRaceMember(member);
             ++panelsShown;
         }
         summary->setVisible(shownPanel);

@@ -75,6 +75,7 @@ private slots:
 
     void showsOnePanelPerParticipant_data();
     void showsOnePanelPerParticipant();
+    void panelsOfAHeatNameTheLanesPlanned();
     void lapTableHasTheSectorColumnsOfTheRaceway_data();
     void lapTableHasTheSectorColumnsOfTheRaceway();
     void bestLapIsRedAndBoldAndLapsSortByNumber();
@@ -123,7 +124,9 @@ void TestRaceSummary::showsOnePanelPerParticipant()
     // A screen wide enough for four panels in a row.
     dialog.setScreenArea([] { return QRect(0, 0, 1920, 1080); });
     // A race with more participants first: the later race hides the panels it does not use.
-    QCOMPARE(dialog.fillFromRace(finishedRace(8, 1, QStringList({ "A", "B", "C", "D", "E", "F", "G", "H" })).get()), 8);
+    QCOMPARE(dialog.fillFromRace(
+                 finishedRace(8, 1, QStringList({ "A", "B", "C", "D", "E", "F", "G", "H" })).get()),
+        8);
     const auto race = finishedRace(8, 1, drivers);
 
     QCOMPARE(dialog.fillFromRace(race.get()), members);
@@ -143,6 +146,27 @@ void TestRaceSummary::showsOnePanelPerParticipant()
     }
 }
 
+// A heat's members stand in the order of its plan, not of the lanes they drove on.
+void TestRaceSummary::panelsOfAHeatNameTheLanesPlanned()
+{
+    CRaceSummaryDialog dialog(&settings);
+    dialog.setScreenArea([] { return QRect(0, 0, 1920, 1080); });
+    const auto heat = finishedRace(3, 1, QStringList({ "Anna", "Ben", "Carla" }));
+    const QList<int> planned { 2, 0, 1 };
+    for (int member = 0; member < planned.size(); ++member)
+        heat->getRaceMemberObject(member)->setPlannedLane(planned.at(member));
+
+    QCOMPARE(dialog.fillFromRace(heat.get()), 3);
+
+    for (int panel = 0; panel < planned.size(); ++panel) {
+        QCOMPARE(
+            dialog.trackSummary(panel)->title(), QString("Spur %1").arg(planned.at(panel) + 1));
+        QVERIFY(labelTexts(dialog.trackSummary(panel))
+                    .first()
+                    .contains(heat->getRaceMember(panel).getDriver().getName()));
+    }
+}
+
 void TestRaceSummary::lapTableHasTheSectorColumnsOfTheRaceway_data()
 {
     QTest::addColumn<int>("sectors");
@@ -151,9 +175,10 @@ void TestRaceSummary::lapTableHasTheSectorColumnsOfTheRaceway_data()
 
     QTest::newRow("one sector") << 1 << QStringList { "Runde", "Zeit" }
                                 << QStringList { "1", "00:04:200" };
-    QTest::newRow("two sectors")
-        << 2 << QStringList { "Runde", "Zeit", "Zeit Sektor 1", "Zeit Sektor 2" }
-        << QStringList { "1", "00:04:200", "00:01:400", "00:01:400" };
+    QTest::newRow("two sectors") << 2
+                                 << QStringList { "Runde", "Zeit", "Zeit Sektor 1",
+                                        "Zeit Sektor 2" }
+                                 << QStringList { "1", "00:04:200", "00:01:400", "00:01:400" };
     QTest::newRow("three sectors")
         << 3 << QStringList { "Runde", "Zeit", "Zeit Sektor 1", "Zeit Sektor 2", "Zeit Sektor 3" }
         << QStringList { "1", "00:04:200", "00:01:400", "00:01:400", "00:01:400" };
@@ -205,8 +230,7 @@ void TestRaceSummary::bestLapIsRedAndBoldAndLapsSortByNumber()
     QCOMPARE(table->header()->sortIndicatorOrder(), Qt::AscendingOrder);
     QVERIFY(table->isSortingEnabled());
 
-    const QStringList ascending
-        = { "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12" };
+    const QStringList ascending = { "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12" };
     QCOMPARE(shownColumn(table, 0), ascending);
     table->header()->setSortIndicator(0, Qt::DescendingOrder);
     QStringList descending = ascending;
@@ -398,7 +422,8 @@ void TestRaceSummary::screenshot()
 
     // Shown as showRace shows it, with narrow tables: every label keeps its whole text.
     CRaceSummaryDialog narrow(&settings);
-    narrow.fillFromRace(finishedRace(2, 1, { "Anna", "Bernd" }, { { 4100, 3900 }, { 4400 } }).get());
+    narrow.fillFromRace(
+        finishedRace(2, 1, { "Anna", "Bernd" }, { { 4100, 3900 }, { 4400 } }).get());
     narrow.show();
     QVERIFY(QTest::qWaitForWindowExposed(&narrow));
     for (const QLabel *label : narrow.trackSummary(0)->findChildren<QLabel *>())
