@@ -141,6 +141,8 @@ void TestRaceCoordinatorProtocol::cutsMessages_data()
         << bytes({ 'T', 0, 0x3B, 0, 0, 0, 'x', ';' })
         << QByteArrayList { bytes({ 'T', 0, 0x3B }), "unknown:" + bytes({ 0, 0, 0, 'x', ';' }) }
         << QByteArray();
+    QTest::newRow("a time message holding 0x3B at the end of the bytes is taken at once")
+        << Board::time(0x003B1234) << QByteArrayList { Board::time(0x003B1234) } << QByteArray();
     QTest::newRow("no end yet") << QByteArray("T\x01\x02") << QByteArrayList {}
                                 << QByteArray("T\x01\x02");
 }
