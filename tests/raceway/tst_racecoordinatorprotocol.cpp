@@ -134,7 +134,8 @@ void TestRaceCoordinatorProtocol::cutsMessages_data()
     QTest::newRow("G of any length") << QByteArray("G12;") << QByteArrayList { "G12;" }
                                      << QByteArray();
     QTest::newRow("a frame over 31 bytes is cut")
-        << longG << QByteArrayList { longG.left(MaxFrameLength) } << QByteArray();
+        << longG << QByteArrayList { longG.left(RaceCoordinatorProtocol::MaxFrameLength) }
+        << QByteArray();
     QTest::newRow("no frame letter") << QByteArray("xyz;") + pass
                                      << QByteArrayList { "unknown:xyz;", pass } << QByteArray();
     QTest::newRow("a torn time message falls back to the first end byte")

@@ -76,6 +76,15 @@ inline QStringList statusTextParts(const QString &text)
     return parts;
 }
 
+// The ids of the default car and of the rows storeSampleDriversAndCar adds.
+enum StoredSampleId : int
+{
+    DefaultCar = 1,
+    Ferrari = 2,
+    Anna = 2,
+    Bernd = 3
+};
+
 // Behind the default rows of a new database: the drivers 2 "Anna" and 3 "Bernd" and the car
 // 2 "Ferrari", for suites whose stored records refer to drivers and cars by id.
 inline bool storeSampleDriversAndCar()

@@ -21,7 +21,6 @@
 #include <memory>
 
 Q_DECLARE_METATYPE(std::function<CTournament(CStoredParts &)>)
-Q_DECLARE_METATYPE(std::function<void(CTournament &)>)
 
 namespace {
 
