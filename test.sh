@@ -40,9 +40,10 @@ status=$?
 # The race screen once more on a real (virtual) X server, where window frames, fonts and
 # exposure come from X rather than the offscreen platform; its screenshots end in "_xcb".
 # The keyboard library's strndup reads a name up to its length rather than up to a NUL,
-# which strndup allows: the strict string check would stop X's start-up.
+# which strndup allows: the strict string check would stop X's start-up. A hang fails within
+# a minute, as the suites' own limit does under CTest.
 say "Running the race screen under Xvfb"
-xvfb-run -a -s "-screen 0 1600x1200x24" env QT_QPA_PLATFORM=xcb \
+xvfb-run -a -s "-screen 0 1600x1200x24" timeout 60 env QT_QPA_PLATFORM=xcb \
   ASAN_OPTIONS="${ASAN_OPTIONS//strict_string_checks=1/strict_string_checks=0}" \
   build/test/tests/ui/tst_ui TestRaceScreen
 xvfb_status=$?

@@ -92,7 +92,11 @@ bool CQrCodeReaderDialog::isWorkerRunning() const
 void CQrCodeReaderDialog::publishResult(const QString &text)
 {
     reader->stop();
+    // Waited for, as the reader has just sent its code and only leaves its loop: the next
+    // reading's start does nothing while the thread still runs, and its request would then
+    // wait in the queue of a loop that ends, with the window open for good.
     workerThread->quit();
+    workerThread->wait();
     result = text;
     done(0);
 }

@@ -1,14 +1,14 @@
 #include "CSlot.h"
 
 namespace {
-const QString kIdKey = QStringLiteral("id");
+const QString kSlotIdKey = QStringLiteral("id");
 const QString kLengthKey = QStringLiteral("Length");
 } // namespace
 
 QJsonObject CSlot::toJson() const
 {
     QJsonObject object;
-    object.insert(kIdKey, m_id);
+    object.insert(kSlotIdKey, m_id);
     object.insert(kLengthKey, m_length);
     return object;
 }
@@ -16,7 +16,7 @@ QJsonObject CSlot::toJson() const
 CSlot CSlot::fromJson(const QJsonObject &object)
 {
     CSlot slot;
-    slot.m_id = object.value(kIdKey).toInt();
+    slot.m_id = object.value(kSlotIdKey).toInt();
     slot.m_length = object.value(kLengthKey).toInt();
     return slot;
 }

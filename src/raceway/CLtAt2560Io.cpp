@@ -7,7 +7,7 @@
 #include <QDebug>
 
 namespace {
-constexpr quint32 kNone = LtAt2560Protocol::NoInput;
+constexpr quint32 kNoLtAt2560Pin = LtAt2560Protocol::NoInput;
 constexpr int kFirstFirmwareWithMoreOutputs = 15;
 constexpr int kPowerOfLane7 = 7;
 constexpr int kPowerOfLane8 = 8;
@@ -29,7 +29,7 @@ constexpr BoxOutput kDefaultOutputs[]
 constexpr BoxOutput kOutputsOfNewerFirmware[]
     = { { kPowerOfLane7, 14 }, { kPowerOfLane8, 15 }, { kRaceEnd, 7 } };
 constexpr BoxOutput kOutputsOfOlderFirmware[]
-    = { { kPowerOfLane7, kNone }, { kPowerOfLane8, kNone }, { kRaceEnd, 15 } };
+    = { { kPowerOfLane7, kNoLtAt2560Pin }, { kPowerOfLane8, kNoLtAt2560Pin }, { kRaceEnd, 15 } };
 } // namespace
 
 CLtAt2560Io::CLtAt2560Io() : m_link(CLtAt2560::getInstance())
@@ -170,9 +170,9 @@ void CLtAt2560Io::initDefaults()
     setType(LtAt2560Type);
     m_running = false;
     for (int i = 0; i < NumberOfSensors; ++i)
-        setInputPattern(i, kNone);
+        setInputPattern(i, kNoLtAt2560Pin);
     for (int i = 0; i < NumberOfOutputs; ++i)
-        setOutputPin(i, kNone, false);
+        setOutputPin(i, kNoLtAt2560Pin, false);
     for (const BoxOutput &entry : kDefaultOutputs)
         setOutputPin(entry.output, entry.boxOutput, false);
     printSettings();

@@ -6,7 +6,7 @@
 #include <QDebug>
 
 namespace {
-constexpr quint32 kNone = 0xFFFFFFFF;
+constexpr quint32 kNoRaceControlPin = 0xFFFFFFFF;
 
 bool isBox(quint16 box)
 {
@@ -25,7 +25,7 @@ CRaceControlIo::CRaceControlIo() : m_link(CRaceControl::getInstance())
 {
     setType(RaceControlType);
     m_link->setReceiver(this);
-    fillTables(kNone);
+    fillTables(kNoRaceControlPin);
     dumpSettings();
 }
 

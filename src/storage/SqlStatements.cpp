@@ -23,7 +23,7 @@ QVariantList fieldValues(const QSqlRecord &record)
     return values;
 }
 
-void logFailure(const char *caller, const QString &what, const QSqlError &error)
+void logStatementFailure(const char *caller, const QString &what, const QSqlError &error)
 {
     qWarning().noquote() << QStringLiteral("%1:").arg(QLatin1String(caller)) << what
                          << "failed:" << error.text();
@@ -54,7 +54,7 @@ bool executeStatement(
         executed = query.exec();
     }
     if (!executed)
-        logFailure(caller, statement, query.lastError());
+        logStatementFailure(caller, statement, query.lastError());
     return executed;
 }
 
@@ -101,7 +101,7 @@ CPreparedStatement::CPreparedStatement(const QString &statement, const char *cal
     query.setForwardOnly(true);
     prepared = query.prepare(statement);
     if (!prepared)
-        logFailure(caller, statement, query.lastError());
+        logStatementFailure(caller, statement, query.lastError());
 }
 
 bool CPreparedStatement::run(std::initializer_list<QVariant> values)
@@ -113,7 +113,7 @@ bool CPreparedStatement::run(std::initializer_list<QVariant> values)
         query.bindValue(position++, value);
     if (query.exec())
         return true;
-    logFailure(caller, statement, query.lastError());
+    logStatementFailure(caller, statement, query.lastError());
     return false;
 }
 
@@ -132,7 +132,7 @@ bool runInTransaction(const std::function<bool()> &statements, const char *calle
 {
     QSqlDatabase connection = QSqlDatabase::database();
     if (!connection.transaction()) {
-        logFailure(caller, QStringLiteral("BEGIN TRANSACTION"), connection.lastError());
+        logStatementFailure(caller, QStringLiteral("BEGIN TRANSACTION"), connection.lastError());
         return false;
     }
     if (!statements()) {
@@ -141,7 +141,7 @@ bool runInTransaction(const std::function<bool()> &statements, const char *calle
     }
     if (connection.commit())
         return true;
-    logFailure(caller, QStringLiteral("COMMIT"), connection.lastError());
+    logStatementFailure(caller, QStringLiteral("COMMIT"), connection.lastError());
     connection.rollback();
     return false;
 }
@@ -168,7 +168,8 @@ void loadQueryModel(QSqlQueryModel &model, const QString &statement, const QVari
 bool selectAllRows(QSqlTableModel &model, const char *caller)
 {
     if (!model.select()) {
-        logFailure(caller, QStringLiteral("SELECT FROM ") + model.tableName(), model.lastError());
+        logStatementFailure(
+            caller, QStringLiteral("SELECT FROM ") + model.tableName(), model.lastError());
         return false;
     }
     fetchAllRows(model);

@@ -33,7 +33,7 @@
 namespace {
 
 // No tournament file comes near this; a larger file is no tournament file.
-constexpr qint64 MaxTournamentFileSize = 64 * 1024 * 1024;
+constexpr qint64 MaxImportFileSize = 64 * 1024 * 1024;
 
 enum TournamentColumn
 {
@@ -333,10 +333,10 @@ void CChampionshipOverviewDialog::importTournament()
         refuseImport(refused, tr("Die Datei %1 konnte nicht gelesen werden.").arg(shownName));
         return;
     }
-    const QByteArray content = file.read(MaxTournamentFileSize + 1);
+    const QByteArray content = file.read(MaxImportFileSize + 1);
     QJsonParseError error {};
     const QJsonDocument document = QJsonDocument::fromJson(content, &error);
-    if (content.size() > MaxTournamentFileSize || error.error != QJsonParseError::NoError
+    if (content.size() > MaxImportFileSize || error.error != QJsonParseError::NoError
         || !document.isObject() || !holdsTournament(document.object())) {
         qDebug() << "CChampionshipOverviewDialog::importTournament() no tournament in file:"
                  << fileName;

@@ -9,7 +9,7 @@
 #include <QLabel>
 
 namespace {
-constexpr int kMinimumChoiceWidth = 50;
+constexpr int kOutputPinChoiceWidth = 50;
 constexpr int kParallelPortDataLines = 8;
 constexpr int kBoardAnalogPins = 16;
 constexpr int kBoardDigitalPins = 54;
@@ -61,7 +61,7 @@ void CPortOutputWidget::initWidgets()
     layout->addStretch(1);
     pinBox->setObjectName(QStringLiteral("outputPin"));
     pinBox->setEditable(false);
-    pinBox->setMinimumWidth(kMinimumChoiceWidth);
+    pinBox->setMinimumWidth(kOutputPinChoiceWidth);
     invertBox->setObjectName(QStringLiteral("outputInverted"));
     setPinLayout(NoPins);
     connect(pinBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

@@ -12,7 +12,7 @@
 namespace {
 constexpr int kDefaultMinTime = 200;
 constexpr int kDefaultMaxTime = 0;
-constexpr int kFieldWidth = 50;
+constexpr int kDebounceFieldWidth = 50;
 
 bool holdsTimeWithin(const QLineEdit *edit, int lowest, int highest)
 {
@@ -34,7 +34,7 @@ CRwWizardDebounceTimePage::CRwWizardDebounceTimePage(CRacewayWizard *wizard)
     for (const auto &field : fields) {
         const QString widest = QString(QString::number(field.second).size(), QLatin1Char('0'));
         field.first->setMaxLength(widest.size());
-        field.first->setMaximumWidth(fieldWidthFor(field.first, { widest }, kFieldWidth));
+        field.first->setMaximumWidth(fieldWidthFor(field.first, { widest }, kDebounceFieldWidth));
     }
     minTimeEdit->setObjectName(QStringLiteral("minTime"));
     minTimeEdit->setValidator(new QIntValidator(LowestMinTime, HighestMinTime, minTimeEdit));

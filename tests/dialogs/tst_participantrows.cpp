@@ -278,6 +278,7 @@ void TestParticipantWidget::qrCodeSelects()
     row.fillCarComboBox(carList.setupComboModelWithoutGuests(), true);
     row.setQrCodeReaderDialog(&reader);
     row.setQrButtonVisible(true);
+    ReadingWatchdog watchdog(&reader);
     QMetaObject::invokeMethod(row.findChild<QWidget *>("qrButton"), "click");
     QCOMPARE(row.getDriverName(), driver);
     QCOMPARE(row.getCarName(), car);

@@ -30,6 +30,7 @@ private slots:
     void cleanup();
 
     void returnsTheFirstCodeOnceAndQuitsTheWorker();
+    void readingsInARowWhileTheWorkerIsSlowToStop();
     void windowClosedByTheUserReadsNothing();
     void missingOrUnavailableCameraIsReported_data();
     void missingOrUnavailableCameraIsReported();
@@ -67,7 +68,7 @@ void TestQrCodeReader::returnsTheFirstCodeOnceAndQuitsTheWorker()
     QCOMPARE(dialog.readQrCode(), QString("<car>Alpha"));
     // The reading ended at the first sight of the code: the second picture was never taken.
     QCOMPARE(cameras->framesLeft(cameraA), 1);
-    QTRY_VERIFY(!dialog.isWorkerRunning());
+    QVERIFY(!dialog.isWorkerRunning());
 
     // The next reading sees the same code again and reports it again.
     QCOMPARE(dialog.readQrCode(), QString("<car>Alpha"));
@@ -75,6 +76,21 @@ void TestQrCodeReader::returnsTheFirstCodeOnceAndQuitsTheWorker()
     const auto *source = cameras->sources().constLast().data();
     QCOMPARE(source->description(), cameraA);
     QCOMPARE(source->requests, 4);
+}
+
+// A reading that begins while the worker of the one before is still leaving its loop: its
+// request must not be left in the queue of a loop that ends.
+void TestQrCodeReader::readingsInARowWhileTheWorkerIsSlowToStop()
+{
+    cameras->addCamera(cameraA);
+    cameras->queueFrames(cameraA,
+        { CScriptedCameras::codeFrame("<car>Alpha"), CScriptedCameras::codeFrame("<drv>Eve") });
+    CQrCodeReaderDialog dialog(&settings);
+    cameras->sources().constLast()->readerBusyAfterFrameMs = 200;
+    ReadingWatchdog watchdog(&dialog);
+
+    QCOMPARE(dialog.readQrCode(), QString("<car>Alpha"));
+    QCOMPARE(dialog.readQrCode(), QString("<drv>Eve"));
 }
 
 void TestQrCodeReader::windowClosedByTheUserReadsNothing()

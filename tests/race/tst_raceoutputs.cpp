@@ -18,7 +18,7 @@ quint16 outputs(const QList<int> &on)
 }
 
 const QList<int> RedLights { 9, 10, 11, 12, 13 };
-constexpr int Green = 14;
+constexpr int GreenLightOutput = 14;
 
 CRaceSettings emptyTankSettings(int reaction, int stutterFrequency = 5)
 {
@@ -93,10 +93,10 @@ void TestRaceOutputs::startLights()
     QCOMPARE(harness.dataRegisterWrites(), writes);
 
     light(CRaceEvent::greenLights);
-    QCOMPARE(harness.dataRegister(), outputs({ Green }));
+    QCOMPARE(harness.dataRegister(), outputs({ GreenLightOutput }));
     // Green starts the count of red lights over.
     light(CRaceEvent::NextLightOn);
-    QCOMPARE(harness.dataRegister(), outputs({ Green, redOrder.first() }));
+    QCOMPARE(harness.dataRegister(), outputs({ GreenLightOutput, redOrder.first() }));
 
     light(CRaceEvent::redLights);
     QCOMPARE(harness.dataRegister(), outputs(RedLights));
@@ -174,7 +174,7 @@ void TestRaceOutputs::quickRaceOnTheTrack()
     QCOMPARE(recorder.take(),
         (QStringList { "power 0 on", "power 1 on", "RaceStarted 1,1", "time 00:00:00.000",
             "info ", "lights 7", "lights 9 CRaceStartNoCondition" }));
-    QCOMPARE(harness.dataRegister(), outputs({ 1, 2, Green }));
+    QCOMPARE(harness.dataRegister(), outputs({ 1, 2, GreenLightOutput }));
     QVERIFY(harness.logic().isRaceRunning());
     QVERIFY(harness.racewayIo()->isRunning());
 

@@ -17,7 +17,7 @@
 
 namespace {
 const QByteArray kVersionRequest(":V;");
-constexpr quint32 kNone = 0xFFFFFFFF;
+constexpr quint32 kNoLtAt2560Pin = 0xFFFFFFFF;
 
 // An AT2560 interface on a port, watched by a tap that stands in for the race logic.
 struct TappedBox
@@ -80,9 +80,9 @@ void TestLtAt2560::defaults()
     CLtAt2560Io io;
     QCOMPARE(io.getType(), 9);
     for (int i = 0; i < CRacewayIo::NumberOfSensors; ++i)
-        QCOMPARE(io.getInputPattern(i), kNone);
-    const QList<quint32> boxOutputs { kNone, 8, 9, 10, 11, 12, 13, kNone, kNone, 5, 4, 3, 2, 1, 0,
-        6, 15 };
+        QCOMPARE(io.getInputPattern(i), kNoLtAt2560Pin);
+    const QList<quint32> boxOutputs { kNoLtAt2560Pin, 8, 9, 10, 11, 12, 13, kNoLtAt2560Pin,
+        kNoLtAt2560Pin, 5, 4, 3, 2, 1, 0, 6, 15 };
     for (int i = 0; i < CRacewayIo::NumberOfOutputs; ++i) {
         QCOMPARE(io.getOutputMask(i), boxOutputs.at(i));
         QVERIFY(!io.isOutputInverted(i));
@@ -90,7 +90,7 @@ void TestLtAt2560::defaults()
     QVERIFY(!io.isRunning());
     QCOMPARE(io.getInputs(), sensorBits({}));
     QCOMPARE(io.scanInput(1), 0u);
-    QCOMPARE(io.getInputPattern(1), kNone);
+    QCOMPARE(io.getInputPattern(1), kNoLtAt2560Pin);
     QCOMPARE(CLtAt2560Io(10).getType(), 10);
 }
 
@@ -137,11 +137,12 @@ void TestLtAt2560::versionLineSetsTheOutputMap_data()
     QTest::addColumn<QList<quint32>>("outputs"); // box outputs of logical outputs 7, 8 and 16
 
     QTest::newRow("firmware 14") << QByteArray("LT-14\r\n") << 14
-                                 << QList<quint32> { kNone, kNone, 15 };
+                                 << QList<quint32> { kNoLtAt2560Pin, kNoLtAt2560Pin, 15 };
     QTest::newRow("firmware 15") << QByteArray("LT-15\r\n") << 15 << QList<quint32> { 14, 15, 7 };
     QTest::newRow("banner and firmware 20")
         << QByteArray("Light & Time AT2560\r\nLT-20\r\n") << 20 << QList<quint32> { 14, 15, 7 };
-    QTest::newRow("no answer") << QByteArray() << 0 << QList<quint32> { kNone, kNone, 15 };
+    QTest::newRow("no answer") << QByteArray() << 0
+                               << QList<quint32> { kNoLtAt2560Pin, kNoLtAt2560Pin, 15 };
 }
 
 void TestLtAt2560::versionLineSetsTheOutputMap()

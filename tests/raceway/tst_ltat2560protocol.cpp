@@ -32,7 +32,7 @@ void TestLtAt2560Protocol::cutsLines_data()
     QTest::addColumn<int>("lines");
     QTest::addColumn<QByteArray>("rest");
 
-    const QByteArray long31 = ":S1," + QByteArray(MaxFrameLength - 4, '7');
+    const QByteArray long31 = ":S1," + QByteArray(LtAt2560Protocol::MaxFrameLength - 4, '7');
 
     QTest::newRow("one detection") << QByteArray(":S3,950;\r\n") << QByteArrayList { ":S3,950;" }
                                    << QList<int> {} << 1 << QByteArray();

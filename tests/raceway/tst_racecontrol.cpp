@@ -15,7 +15,7 @@
 #include <memory>
 
 namespace {
-constexpr quint32 kNone = 0xFFFFFFFF;
+constexpr quint32 kNoRaceControlPin = 0xFFFFFFFF;
 using Library = CFakeRaceControlLibrary;
 using SharedRaceControl = LinkReference<CRaceControl>;
 
@@ -136,9 +136,9 @@ void TestRaceControl::defaults()
     CRaceControlIo io;
     QCOMPARE(io.getType(), 4);
     for (int i = 0; i < CRacewayIo::NumberOfSensors; ++i)
-        QCOMPARE(io.getInputPattern(i), kNone);
+        QCOMPARE(io.getInputPattern(i), kNoRaceControlPin);
     for (int i = 0; i < CRacewayIo::NumberOfOutputs; ++i)
-        QCOMPARE(io.getOutputMask(i), kNone);
+        QCOMPARE(io.getOutputMask(i), kNoRaceControlPin);
     QCOMPARE(io.getInputs(), sensorBits({}));
     QVERIFY(!io.isRunning());
     io.start();

@@ -136,13 +136,16 @@ void TestRaceCoordinatorProtocol::cutsMessages_data()
     QTest::newRow("G of any length") << QByteArray("G12;") << QByteArrayList { "G12;" }
                                      << QByteArray();
     QTest::newRow("a frame over 31 bytes is cut")
-        << longG << QByteArrayList { longG.left(MaxFrameLength) } << QByteArray();
+        << longG << QByteArrayList { longG.left(RaceCoordinatorProtocol::MaxFrameLength) }
+        << QByteArray();
     QTest::newRow("no frame letter") << QByteArray("xyz;") + pass
                                      << QByteArrayList { "unknown:xyz;", pass } << QByteArray();
     QTest::newRow("a torn time message falls back to the first end byte")
         << bytes({ 'T', 0, 0x3B, 0, 0, 0, 'x', ';' })
         << QByteArrayList { bytes({ 'T', 0, 0x3B }), "unknown:" + bytes({ 0, 0, 0, 'x', ';' }) }
         << QByteArray();
+    QTest::newRow("a time message holding 0x3B at the end of the bytes is taken at once")
+        << Board::time(0x003B1234) << QByteArrayList { Board::time(0x003B1234) } << QByteArray();
     QTest::newRow("no end yet") << QByteArray("T\x01\x02") << QByteArrayList {}
                                 << QByteArray("T\x01\x02");
 }

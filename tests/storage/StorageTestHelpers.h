@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 // Holds one database reference for a test and gives it back however the test ends, so a failed
@@ -55,6 +56,34 @@ inline QStringList backupNamesOfTheComingMinute()
         names << CDatabase::backupFileName(now.addSecs(second));
     return names;
 }
+
+// What a status text tells the user: "file" when it names the database by its full path, then
+// each remedy it names ("permission", "space", "newer version", "not a database"), found by
+// words that only that remedy's sentence holds.
+inline QStringList statusTextParts(const QString &text)
+{
+    QStringList parts;
+    if (text.contains(QFileInfo(QStringLiteral("tempovik.db")).absoluteFilePath()))
+        parts << QStringLiteral("file");
+    const char *const remedies[][2] = { { "permission", "zum Schreiben frei" },
+        { "space", "für freien Platz" },
+        { "newer version", "Bitte verwenden Sie die neuere Version" },
+        { "not a database", "keine Datenbank dieses Programms" } };
+    for (const auto &remedy : remedies) {
+        if (text.contains(QString::fromUtf8(remedy[1])))
+            parts << QString::fromLatin1(remedy[0]);
+    }
+    return parts;
+}
+
+// The ids of the default car and of the rows storeSampleDriversAndCar adds.
+enum StoredSampleId : int
+{
+    DefaultCar = 1,
+    Ferrari = 2,
+    Anna = 2,
+    Bernd = 3
+};
 
 // Behind the default rows of a new database: the drivers 2 "Anna" and 3 "Bernd" and the car
 // 2 "Ferrari", for suites whose stored records refer to drivers and cars by id.

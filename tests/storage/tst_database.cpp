@@ -174,7 +174,7 @@ void TestDatabase::failedBackupStopsMigration()
     {
         CDatabaseReference database;
         QCOMPARE(database->getStatus(), CDatabase::Status::BackupFailed);
-        QVERIFY(!database->getStatusText().isEmpty());
+        QCOMPARE(statusTextParts(database->getStatusText()), QStringList({ "file", "space" }));
     }
     QCOMPARE(fileBytes("tempovik.db"), original);
 }
@@ -212,25 +212,30 @@ void TestDatabase::damagedFileIsReportedAndLeftAlone_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<CDatabase::Status>("status");
+    QTest::addColumn<QString>("remedy");
 
+    QTest::newRow("a folder in the file's place")
+        << int(DamagedDatabases::Folder) << CDatabase::Status::OpenFailed << "permission";
     QTest::newRow("not SQLite") << int(DamagedDatabases::NotSqlite)
-                                << CDatabase::Status::VersionUnreadable;
+                                << CDatabase::Status::VersionUnreadable << "not a database";
     QTest::newRow("truncated") << int(DamagedDatabases::Truncated)
-                               << CDatabase::Status::VersionUnreadable;
+                               << CDatabase::Status::VersionUnreadable << "not a database";
     QTest::newRow("read-only file") << int(DamagedDatabases::ReadOnlyFile)
-                                    << CDatabase::Status::NotWritable;
+                                    << CDatabase::Status::NotWritable << "permission";
     QTest::newRow("read-only folder") << int(DamagedDatabases::ReadOnlyFolder)
-                                      << CDatabase::Status::NotWritable;
+                                      << CDatabase::Status::NotWritable << "permission";
     QTest::newRow("newer version") << int(DamagedDatabases::NewerVersion)
-                                   << CDatabase::Status::NewerVersion;
+                                   << CDatabase::Status::NewerVersion << "newer version";
 }
 
-// Whatever the file is, it is told with the file's full name, nothing is stored and the file
-// keeps every byte; no backup is made of a file the program cannot make its own.
+// Whatever the file is, it is told with the file's full name and the remedy of its cause,
+// nothing is stored and the file keeps every byte; no backup is made of a file the program
+// cannot make its own.
 void TestDatabase::damagedFileIsReportedAndLeftAlone()
 {
     QFETCH(int, kind);
     QFETCH(CDatabase::Status, status);
+    QFETCH(QString, remedy);
     if (!DamagedDatabases::make(DamagedDatabases::Kind(kind))) {
         QVERIFY(kind == DamagedDatabases::ReadOnlyFile || kind == DamagedDatabases::ReadOnlyFolder);
         QSKIP("this user writes into read-only files and cannot make one immutable");
@@ -239,8 +244,7 @@ void TestDatabase::damagedFileIsReportedAndLeftAlone()
     {
         CDatabaseReference database;
         QCOMPARE(database->getStatus(), status);
-        QVERIFY2(database->getStatusText().contains(QFileInfo("tempovik.db").absoluteFilePath()),
-            qPrintable(database->getStatusText()));
+        QCOMPARE(statusTextParts(database->getStatusText()), QStringList({ "file", remedy }));
         CDriverList drivers;
         CDriver driver;
         driver.setName("Anna");
@@ -294,6 +298,7 @@ void TestDatabase::interruptedCreationLeavesNoHalfDatabase()
                 QtCriticalMsg, "CDatabase::setUpNewFile: the creation is rolled back");
             CDatabaseReference database;
             QCOMPARE(database->getStatus(), CDatabase::Status::CreationFailed);
+            QCOMPARE(statusTextParts(database->getStatusText()), QStringList({ "file", "space" }));
         }
         CDatabase::setStatementGate(nullptr);
         {

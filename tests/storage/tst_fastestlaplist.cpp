@@ -13,13 +13,9 @@
 namespace {
 
 // The default database has raceway 1 with lanes 1 (number 1) and 2 (number 2) and car 1
-// "Default"; init() adds car 2 "Ferrari" and the drivers 2 "Anna" and 3 "Bernd" behind "---".
+// "Default"; init() adds the car "Ferrari" and the drivers "Anna" and "Bernd" (StoredSampleId).
 enum : int
 {
-    Default = 1,
-    Ferrari = 2,
-    Anna = 2,
-    Bernd = 3,
     LaneOne = 1,
     LaneTwo = 2,
     Elsewhere = 3
@@ -73,11 +69,11 @@ void TestFastestLapList::cleanup()
 
 void TestFastestLapList::storeSampleLaps()
 {
-    list->addFastestLap(fastestLapEntry(1, LaneOne, Default, Anna, 5000));
-    list->addFastestLap(fastestLapEntry(1, LaneOne, Default, Anna, 4500));
-    list->addFastestLap(fastestLapEntry(1, LaneOne, Default, Bernd, 4000));
+    list->addFastestLap(fastestLapEntry(1, LaneOne, DefaultCar, Anna, 5000));
+    list->addFastestLap(fastestLapEntry(1, LaneOne, DefaultCar, Anna, 4500));
+    list->addFastestLap(fastestLapEntry(1, LaneOne, DefaultCar, Bernd, 4000));
     list->addFastestLap(fastestLapEntry(1, LaneTwo, Ferrari, Anna, 3900));
-    list->addFastestLap(fastestLapEntry(2, Elsewhere, Default, Bernd, 3000));
+    list->addFastestLap(fastestLapEntry(2, Elsewhere, DefaultCar, Bernd, 3000));
     list->addFastestLap(fastestLapEntry(1, LaneTwo, Ferrari, Bernd, 3900));
     QCOMPARE(list->count(), 6);
 }
@@ -92,9 +88,9 @@ QList<int> TestFastestLapList::shownIds(const QSqlQueryModel *model)
 
 void TestFastestLapList::emptyTableFindsNothing()
 {
-    const QList<CFastestLap> found { list->getFastestLap(1, LaneOne, Default, Anna),
-        list->getFastestLapOfCar(1, LaneOne, Default),
-        list->getFastestLapOfCarOnRaceway(Default, 1),
+    const QList<CFastestLap> found { list->getFastestLap(1, LaneOne, DefaultCar, Anna),
+        list->getFastestLapOfCar(1, LaneOne, DefaultCar),
+        list->getFastestLapOfCarOnRaceway(DefaultCar, 1),
         list->getFastestLapOfDriverOnRaceway(Anna, 1), list->getFastestLapOnRaceway(1) };
     for (const CFastestLap &lap : found) {
         QCOMPARE(lap.getId(), -1);
@@ -112,17 +108,18 @@ void TestFastestLapList::looksUpTheShortestLap_data()
     QTest::addColumn<int>("id");
 
     QTest::newRow("driver: shorter of two")
-        << "driver" << QVector<int> { 1, LaneOne, Default, Anna } << 2;
+        << "driver" << QVector<int> { 1, LaneOne, DefaultCar, Anna } << 2;
     QTest::newRow("driver: other driver")
-        << "driver" << QVector<int> { 1, LaneOne, Default, Bernd } << 3;
+        << "driver" << QVector<int> { 1, LaneOne, DefaultCar, Bernd } << 3;
     QTest::newRow("driver: other lane")
-        << "driver" << QVector<int> { 1, LaneTwo, Default, Anna } << -1;
-    QTest::newRow("car: whoever drove it") << "car" << QVector<int> { 1, LaneOne, Default } << 3;
+        << "driver" << QVector<int> { 1, LaneTwo, DefaultCar, Anna } << -1;
+    QTest::newRow("car: whoever drove it") << "car" << QVector<int> { 1, LaneOne, DefaultCar } << 3;
     QTest::newRow("car: equal times by id") << "car" << QVector<int> { 1, LaneTwo, Ferrari } << 4;
-    QTest::newRow("car: other raceway") << "car" << QVector<int> { 2, LaneOne, Default } << -1;
-    QTest::newRow("car on raceway: any lane") << "carOnRaceway" << QVector<int> { Default, 1 } << 3;
+    QTest::newRow("car: other raceway") << "car" << QVector<int> { 2, LaneOne, DefaultCar } << -1;
+    QTest::newRow("car on raceway: any lane")
+        << "carOnRaceway" << QVector<int> { DefaultCar, 1 } << 3;
     QTest::newRow("car on raceway: other raceway")
-        << "carOnRaceway" << QVector<int> { Default, 2 } << 5;
+        << "carOnRaceway" << QVector<int> { DefaultCar, 2 } << 5;
     QTest::newRow("driver on raceway: any car")
         << "driverOnRaceway" << QVector<int> { Bernd, 1 } << 6;
     QTest::newRow("driver on raceway: none") << "driverOnRaceway" << QVector<int> { Anna, 2 } << -1;
@@ -171,7 +168,8 @@ void TestFastestLapList::filtersTheDisplayModel_data()
     QTest::newRow("car alone") << QVector<int> { -1, -1, Ferrari, -1 } << QList<int> { 4, 6 };
     QTest::newRow("raceway and driver") << QVector<int> { 1, -1, -1, Bernd } << QList<int> { 6, 3 };
     QTest::newRow("lane alone") << QVector<int> { -1, LaneOne, -1, -1 } << QList<int> { 3, 2, 1 };
-    QTest::newRow("all four") << QVector<int> { 1, LaneOne, Default, Anna } << QList<int> { 2, 1 };
+    QTest::newRow("all four") << QVector<int> { 1, LaneOne, DefaultCar, Anna }
+                              << QList<int> { 2, 1 };
     QTest::newRow("nothing matches") << QVector<int> { 2, LaneOne, -1, -1 } << QList<int> {};
 }
 
@@ -203,17 +201,17 @@ void TestFastestLapList::displayKeepsLapsOfDeletedDrivers()
 void TestFastestLapList::updatesOnlyTheMatchingRow()
 {
     storeSampleLaps();
-    CFastestLap record = list->getFastestLap(1, LaneOne, Default, Bernd);
+    CFastestLap record = list->getFastestLap(1, LaneOne, DefaultCar, Bernd);
     record.setTime(3800);
     QVERIFY(list->updateFastestLap(record));
     QCOMPARE(list->getFastestLapOfRow(2).getTime(), 3800u);
-    QCOMPARE(list->getFastestLapOfCar(1, LaneOne, Default).getId(), 3);
+    QCOMPARE(list->getFastestLapOfCar(1, LaneOne, DefaultCar).getId(), 3);
 
     CFastestLap otherCar = record;
     otherCar.setCarId(Ferrari);
     otherCar.setTime(100);
     QVERIFY(!list->updateFastestLap(otherCar));
-    QVERIFY(!list->updateFastestLap(fastestLapEntry(1, LaneOne, Default, Bernd, 100)));
+    QVERIFY(!list->updateFastestLap(fastestLapEntry(1, LaneOne, DefaultCar, Bernd, 100)));
 
     const QList<int> times { 5000, 4500, 3800, 3900, 3000, 3900 };
     for (int row = 0; row < times.size(); ++row)
@@ -278,8 +276,8 @@ void TestFastestLapList::exportsTheSheet()
     QFETCH(QString, timeFormat);
     QFETCH(QVector<int>, filters);
     QFETCH(QByteArray, bytes);
-    list->addFastestLap(fastestLapEntry(1, LaneOne, Default, Anna, 90000));
-    list->addFastestLap(fastestLapEntry(1, LaneOne, Default, Bernd, 83456));
+    list->addFastestLap(fastestLapEntry(1, LaneOne, DefaultCar, Anna, 90000));
+    list->addFastestLap(fastestLapEntry(1, LaneOne, DefaultCar, Bernd, 83456));
 
     QVERIFY(list->exportFastestLapsCsv(
         "laps.csv", "Hauptbahn", timeFormat, filters[0], filters[1], filters[2], filters[3]));
@@ -294,7 +292,7 @@ void TestFastestLapList::readsBeyondTheFirstFetch()
 {
     // Times grow with the ids, so the shown rows and the table rows come in the same order.
     for (int lap = 0; lap < 300; ++lap)
-        list->addFastestLap(fastestLapEntry(1, LaneOne, Default, Anna, 10000 + lap));
+        list->addFastestLap(fastestLapEntry(1, LaneOne, DefaultCar, Anna, 10000 + lap));
 
     const CFastestLap last = list->getFastestLapOfRow(299);
     QCOMPARE(last.getId(), 300);
@@ -306,7 +304,7 @@ void TestFastestLapList::readsBeyondTheFirstFetch()
     fastest.setTime(1);
     list->updateFastestLapOfIndex(list->getModel()->index(299, 0), fastest);
     QCOMPARE(list->getFastestLapOfRow(299).getTime(), 1u);
-    QCOMPARE(list->getFastestLap(1, LaneOne, Default, Anna).getId(), 300);
+    QCOMPARE(list->getFastestLap(1, LaneOne, DefaultCar, Anna).getId(), 300);
 
     QVERIFY(list->exportFastestLapsCsv("laps.csv", "Hauptbahn", "millisecOnly", -1, -1, -1, -1));
     QCOMPARE(fileBytes("laps.csv").count('\n'), 301);

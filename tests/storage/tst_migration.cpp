@@ -29,6 +29,8 @@ private slots:
     void failedStepIsRolledBack_data();
     void failedStepIsRolledBack();
     void existingColumnDoesNotStopAStep();
+    void singleRowOfTheOldestLayoutIsKept_data();
+    void singleRowOfTheOldestLayoutIsKept();
     void indexesLeaveEveryRowAsItWas();
 
 private:
@@ -250,7 +252,7 @@ void TestMigration::failedStepIsRolledBack()
     {
         CDatabaseReference database;
         QCOMPARE(database->getStatus(), CDatabase::Status::MigrationFailed);
-        QVERIFY(!database->getStatusText().isEmpty());
+        QCOMPARE(statusTextParts(database->getStatusText()), QStringList({ "file", "space" }));
         // Later writes of the same session are refused, not put into the unmigrated file.
         QSqlQuery write;
         QVERIFY(!write.exec(QStringLiteral("CREATE TABLE written (id INTEGER)")));
@@ -280,6 +282,54 @@ void TestMigration::existingColumnDoesNotStopAStep()
     QCOMPARE(file.userVersion(), 4);
     QCOMPARE(file.columns("cars"), CDatabaseFixture::layout(4).value("cars"));
     QCOMPARE(file.columns("races"), CDatabaseFixture::layout(4).value("races"));
+}
+
+void TestMigration::singleRowOfTheOldestLayoutIsKept_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QStringList>("rows");
+
+    QTest::newRow("raceways") << "raceways" << "SELECT name, noOfTracks FROM raceways"
+                              << QStringList { "Gamma|2" };
+    QTest::newRow("tracks") << "tracks" << "SELECT noOfTrack, length, portClosedState FROM tracks"
+                            << QStringList { "1|1200|254" };
+    QTest::newRow("cars") << "cars" << "SELECT name, originalType FROM cars"
+                          << QStringList { "Porsche|RSR" };
+    QTest::newRow("driver") << "driver" << "SELECT name FROM driver" << QStringList { "Anna" };
+    QTest::newRow("races") << "races" << "SELECT date, name FROM races"
+                           << QStringList { "2023-05-01T10:00:00|Cup" };
+    QTest::newRow("raceParticipants") << "raceParticipants"
+                                      << "SELECT raceId, driverId FROM raceParticipants"
+                                      << QStringList { "1|1" };
+    QTest::newRow("laps") << "laps" << "SELECT participantId, lapNumber, time FROM laps"
+                          << QStringList { "1|1|5100" };
+}
+
+// A file of the oldest layout that holds one row, in any table, is data to migrate: only a file
+// without any row may be what a cut-short creation left, to be set up anew.
+void TestMigration::singleRowOfTheOldestLayoutIsKept()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, kept);
+    QFETCH(QStringList, rows);
+    {
+        CDatabaseFixture file("tempovik.db");
+        QVERIFY(file.create(-2));
+        for (const QString &emptied : CDatabaseFixture::layout(-2).keys()) {
+            QVERIFY(file.execute(emptied == table
+                    ? "DELETE FROM " + table + " WHERE id > (SELECT MIN(id) FROM " + table + ")"
+                    : "DELETE FROM " + emptied));
+        }
+    }
+    {
+        CDatabaseReference database;
+        QCOMPARE(database->getStatus(), CDatabase::Status::Ready);
+    }
+    CDatabaseFixture file("tempovik.db");
+    QCOMPARE(file.userVersion(), 4);
+    QCOMPARE(file.rows(kept), rows);
+    QCOMPARE(backupsInWorkingDirectory().size(), 1);
 }
 
 void TestMigration::indexesLeaveEveryRowAsItWas()

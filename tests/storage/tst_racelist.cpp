@@ -13,14 +13,7 @@
 namespace {
 
 // The default database has raceway 1 with the lanes 1 and 2 and the car 1 "Default"; init() adds
-// the car 2 "Ferrari" and the drivers 2 "Anna" and 3 "Bernd" behind "---".
-enum : int
-{
-    DefaultCar = 1,
-    Ferrari = 2,
-    Anna = 2,
-    Bernd = 3
-};
+// the car "Ferrari" and the drivers "Anna" and "Bernd" (StoredSampleId).
 
 struct LapTimes
 {

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStringList>
+#include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <deque>
@@ -47,8 +49,17 @@ public:
             const QImage frame = frames->front();
             frames->pop_front();
             emit frameCaptured(frame);
+            // As on a busy machine: the reader's thread is still at work a while after the
+            // picture, whatever asks it to stop meanwhile.
+            if (readerBusyAfterFrameMs > 0 && sender()) {
+                QMetaObject::invokeMethod(
+                    sender(), [busy = readerBusyAfterFrameMs] { QThread::msleep(busy); },
+                    Qt::QueuedConnection);
+            }
         }
 
+        // How long the reader's thread stays busy after each picture it is handed.
+        unsigned long readerBusyAfterFrameMs = 0;
         QCameraViewfinder *viewfinder = nullptr;
         int starts = 0;
         int stops = 0;
@@ -136,17 +147,33 @@ private:
     QList<QPointer<Source>> created;
 };
 
-// Ends a reading that never sees its code, so that a fault fails the test instead of hanging it.
+// Ends a reading that never sees its code and fails the test, rather than letting it hang.
 class ReadingWatchdog
 {
 public:
-    explicit ReadingWatchdog(QDialog *dialog)
+    explicit ReadingWatchdog(QDialog *reader) { watch(&timer, reader); }
+
+    // The same for the reading the reader shows now, where the test reaches the reader only
+    // once it is shown (as a modal widget): the watchdog ends with that reading.
+    static void watchShownReading(QDialog *reader)
     {
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, dialog, &QDialog::reject);
-        timer.start(20000);
+        if (!reader->isVisible())
+            return;
+        auto *timer = new QTimer(reader);
+        QObject::connect(reader, &QDialog::finished, timer, &QObject::deleteLater);
+        watch(timer, reader);
     }
 
 private:
+    static void watch(QTimer *timer, QDialog *reader)
+    {
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, reader, [reader] {
+            reader->reject();
+            QFAIL("the QR code reading did not end by itself");
+        });
+        timer->start(20000);
+    }
+
     QTimer timer;
 };

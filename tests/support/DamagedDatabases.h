@@ -24,6 +24,7 @@ enum Kind
     ReadOnlyFolder,
     NewerVersion,
     PartialSchema,
+    Folder,
 };
 
 inline const QString fileName = QStringLiteral("tempovik.db");
@@ -106,6 +107,9 @@ inline bool make(Kind kind)
         return writeDatabaseOfManyPages() && makeReadOnly(QDir::currentPath());
     case NewerVersion:
         return writeDatabaseOfManyPages() && execute({ QStringLiteral("PRAGMA user_version = 7") });
+    case Folder:
+        // SQLite opens no folder, neither to write nor to read.
+        return QDir::current().mkdir(fileName);
     case PartialSchema:
         // What a first start cut short after its third table left behind.
         return execute({ QStringLiteral("CREATE TABLE raceways (id INTEGER PRIMARY KEY "

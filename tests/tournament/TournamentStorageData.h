@@ -7,8 +7,15 @@
 #include "CTournament.h"
 #include "TournamentTestData.h"
 
+#include <QMetaType>
 #include <QSqlQuery>
 #include <QStringList>
+
+#include <functional>
+
+// A change to a tournament, as a column of a test's table; declared once for every file of the
+// suite that uses it.
+Q_DECLARE_METATYPE(std::function<void(CTournament &)>)
 
 // Tournaments made of what the database holds, so that what a list loads can be compared
 // with what it was given: the stored raceway 1, the drivers 2 "Anna" and 3 "Bernd" and the

@@ -148,8 +148,6 @@ QString checkedMode(QWidget *dialog)
 
 } // namespace
 
-using TournamentMaker = std::function<CTournament()>;
-Q_DECLARE_METATYPE(TournamentMaker)
 Q_DECLARE_METATYPE(Inside)
 
 class TestTournamentConfiguration : public QObject

@@ -21,7 +21,6 @@
 #include <memory>
 
 Q_DECLARE_METATYPE(std::function<CTournament(CStoredParts &)>)
-Q_DECLARE_METATYPE(std::function<void(CTournament &)>)
 
 namespace {
 
@@ -76,6 +75,7 @@ private slots:
     void rowsBeyondTheLimitsAreRefusedUnread();
     void storeAfterAHeat_data();
     void storeAfterAHeat();
+    void heatOfAPermanentRowsTournamentGoesToTheTemporaryRecord();
     void failedWriteKeepsThePreviousRows_data();
     void failedWriteKeepsThePreviousRows();
     void updateRewritesItsOwnRowOnly();
@@ -438,6 +438,28 @@ void TestTournamentList::storeAfterAHeat()
     QCOMPARE(id, 1);
     QCOMPARE(loggedTournamentWrites(), writes);
     tournament.setId(id);
+    QCOMPARE(list->loadTemporaryTournament().toJson(), tournament.toJson());
+}
+
+// A championship's tournament carries the id of its permanent copy after it finished, a row of
+// the same heats; a heat stored then goes with the whole tournament into the temporary record
+// and leaves the permanent copy as it was.
+void TestTournamentList::heatOfAPermanentRowsTournamentGoesToTheTemporaryRecord()
+{
+    CTournament tournament = halfRun(*parts);
+    QCOMPARE(list->storeAsTemporary(tournament), 1);
+    QCOMPARE(list->addTournament(tournament, false), 2);
+    const auto permanentRows = [this] {
+        return file->rows("SELECT * FROM tournaments WHERE id = 2")
+            + file->rows("SELECT hex(raceObject) FROM tournamentHeats WHERE tournamentId = 2");
+    };
+    const QStringList permanent = permanentRows();
+    tournament.setId(2);
+    runNextHeat(tournament, { { 13, 13, 59000, 4700, 4900 }, { 10, 10, 60000, 5000, 5200 } });
+
+    QCOMPARE(list->storeHeatAsTemporary(tournament, tournament.getCurrentHeatIndex()), 1);
+    QCOMPARE(permanentRows(), permanent);
+    tournament.setId(1);
     QCOMPARE(list->loadTemporaryTournament().toJson(), tournament.toJson());
 }
 

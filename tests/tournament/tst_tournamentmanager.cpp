@@ -216,7 +216,6 @@ public:
 
 } // namespace
 
-Q_DECLARE_METATYPE(Setup)
 Q_DECLARE_METATYPE(CRaceSettings)
 
 class TestTournamentManager : public QObject

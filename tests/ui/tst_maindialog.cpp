@@ -867,6 +867,15 @@ void TestMainDialogKeys::spacePausesOnlyARunningRace()
     QCOMPARE(resumed.size(), 1);
     QCOMPARE(pause->text(), QStringLiteral("Rennen &pausieren"));
     window->quickRaceTrigger();
+
+    // A display client shows the race PC's race running and asks for no pause of its own.
+    MainDialogFixture client(CRaceLogicHarness::raceway(2, Features::NoFeatures));
+    client.window->enableClientMode();
+    client.window->vSetUiRaceStarted();
+    QSignalSpy pauseAsked(client.window.get(), &CTempovikMainDialog::racePause);
+    QSignalSpy resumeAsked(client.window.get(), &CTempovikMainDialog::raceResume);
+    QTest::keyClick(client.window.get(), Qt::Key_Space);
+    QCOMPARE(pauseAsked.size() + resumeAsked.size(), 0);
 }
 
 void TestMainDialogKeys::escapeAsksBeforeClosing_data()

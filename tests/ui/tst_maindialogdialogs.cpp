@@ -91,6 +91,15 @@ void choose(QWidget *dialog, const char *boxName, const QString &entry)
     box->setCurrentIndex(index);
 }
 
+// The answer to a lane's code reader: it closes itself once it has read the code, or its
+// watchdog ends a reading that never does.
+void readerClosesItself(QWidget *reader)
+{
+    auto *dialog = qobject_cast<CQrCodeReaderDialog *>(reader);
+    QVERIFY(dialog);
+    ReadingWatchdog::watchShownReading(dialog);
+}
+
 // Drivers Anna and Ben, cars Alpha and Capri, and a second raceway "Vierspur".
 std::unique_ptr<MainDialogFixture> makeFixture()
 {
@@ -289,8 +298,7 @@ void TestMainDialogDialogs::laneQrCodes()
     if (!code.isEmpty()) {
         cameras->queueFrames(QStringLiteral("Webcam"),
             { CScriptedCameras::blankFrame(), CScriptedCameras::codeFrame(code) });
-        // The reader closes itself once it has read the code.
-        user.answer([](QWidget *reader) { QVERIFY(qobject_cast<CQrCodeReaderDialog *>(reader)); });
+        user.answer(readerClosesItself);
     }
     QVERIFY(QMetaObject::invokeMethod(
         window, QStringLiteral("qrCodeShortcutTrack%1").arg(lane + 1).toLatin1().constData()));
@@ -552,7 +560,7 @@ void TestRaceScreenScenarios::settingsReachTheLaneDisplays()
 
     // The window's reader now watches the chosen camera.
     cameras.queueFrames(QStringLiteral("Webcam"), { CScriptedCameras::codeFrame("<car>Alpha") });
-    user.answer([](QWidget *reader) { QVERIFY(qobject_cast<CQrCodeReaderDialog *>(reader)); });
+    user.answer(readerClosesItself);
     QVERIFY(QMetaObject::invokeMethod(fixture->window.get(), "qrCodeShortcutTrack2"));
     QCOMPARE(fixture->currentRaceSettings.getCarOfSlot(1).getName(), QStringLiteral("Alpha"));
     QVERIFY(user.unexpected().isEmpty());
