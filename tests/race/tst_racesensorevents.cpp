@@ -129,6 +129,7 @@ private slots:
     void controlUnitStatus();
     void placesFollowEveryLap_data();
     void placesFollowEveryLap();
+    void nextPhaseIsRankedAtItsFirstSet();
 };
 
 void TestSensorEvents::lapLimitRace()
@@ -238,10 +239,9 @@ void TestSensorEvents::updateTypeFromFlags_data()
     QTest::newRow("lap completed and the next started")
         << (Flag::LapCompleted | Flag::LapStarted) << 1;
     QTest::newRow("personal best") << (Flag::LapCompleted | Flag::NewPersonalBest) << 2;
-    QTest::newRow("record before personal best and fuel")
-        << (Flag::LapCompleted | Flag::NewPersonalBest | Flag::FuelReserve
-               | Flag::LapTimeToBeatBeaten)
-        << 7;
+    QTest::newRow("record before personal best and fuel") << (Flag::LapCompleted
+        | Flag::NewPersonalBest | Flag::FuelReserve | Flag::LapTimeToBeatBeaten)
+                                                          << 7;
     QTest::newRow("personal best before fuel reserve")
         << (Flag::LapCompleted | Flag::NewPersonalBest | Flag::FuelReserve) << 2;
     QTest::newRow("fuel reserve before empty")
@@ -388,8 +388,8 @@ void TestSensorEvents::earlyStartPenalties()
     recorder.take();
 
     harness.sensorSet(lapSensors({ 0 }), 1000);
-    const QStringList stop { "info Rennen wurde abgebrochen", "raceEnd", "info Rennen wurde beendet",
-        "lights 7", "RaceCancelled 5,6" };
+    const QStringList stop { "info Rennen wurde abgebrochen", "raceEnd",
+        "info Rennen wurde beendet", "lights 7", "RaceCancelled 5,6" };
     QCOMPARE(recorder.take(), stopped ? stop : QStringList {});
     QCOMPARE(harness.logic().isRaceRunning(), !stopped);
     if (!stopped) {
@@ -510,12 +510,13 @@ void TestSensorEvents::emptyLanesAreNotAwaited_data()
 {
     QTest::addColumn<CRaceSettings>("settings");
     QTest::addColumn<bool>("tournamentHeat");
-    QTest::addColumn<QList<int>>("participants");
+    QTest::addColumn<QString>("participants");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("ends");
 
-    // Four lanes, those of `participants` with a participant. The race screen puts the default
-    // driver with the default car on the other lanes, the engine does so for a heat's unplanned
+    // Four lanes, one letter each in `participants`: "P" a stored driver with a stored car, "d"
+    // a stored driver with the default car, "-" nobody. The race screen puts the default driver
+    // with the default car on the lanes of nobody, the engine does so for a heat's unplanned
     // lanes. Every lane that drives starts at 1 s; steps as take() reads them.
     const auto endType = [](int type, bool allLanes) {
         CRaceSettings settings = H::lapLimit(2);
@@ -535,7 +536,7 @@ void TestSensorEvents::emptyLanesAreNotAwaited_data()
     const CRaceSettings timeLimit = endType(CRaceSettings::EndByTime, false);
     const CRaceSettings lapLimit = endType(CRaceSettings::EndByLaps, false);
     const CRaceSettings lapLimitOnAllLanes = endType(CRaceSettings::EndByLaps, true);
-    const QList<int> firstTwo { 0, 1 };
+    const QString firstTwo = QStringLiteral("PP--");
     const QStringList twoLaps { "0 5000", "1 5500", "0 9000", "1 9800" };
     const QStringList completed { "RaceStopped 7,6,6,6" };
     QTest::newRow("time limit with a final lap")
@@ -550,15 +551,19 @@ void TestSensorEvents::emptyLanesAreNotAwaited_data()
     QTest::newRow("qualifying by laps")
         << qualifying << false << firstTwo << twoLaps << QStringList { "progress 2" };
     QTest::newRow("tournament heat on lanes 0 and 2")
-        << lapLimitOnAllLanes << true << QList<int> { 0, 2 }
+        << lapLimitOnAllLanes << true << QStringLiteral("P-P-")
         << QStringList { "0 5000", "2 5500", "0 9000", "2 9800" }
         << QStringList { "tournamentRaceFinished 7,6,6,6", "RaceStopped 7,6,6,6" };
     // Without any participant there is no telling which lanes are driven: all are awaited.
     QTest::newRow("nobody chosen: every lane is awaited")
-        << lapLimitOnAllLanes << false << QList<int> {} << twoLaps << QStringList {};
+        << lapLimitOnAllLanes << false << QStringLiteral("----") << twoLaps << QStringList {};
+    // A driver entered without a car is a participant: awaited before he has driven a lap.
+    QTest::newRow("lap limit on all lanes: a driver without a car is awaited")
+        << lapLimitOnAllLanes << false << QStringLiteral("Pd--")
+        << QStringList { "0 5000", "0 9000" } << QStringList {};
     // A guest who was not entered drives lane 1 with the default pair: once the lane has
     // counted a pass it is awaited like any other.
-    const QList<int> firstOnly { 0 };
+    const QString firstOnly = QStringLiteral("P---");
     QTest::newRow("time limit: a guest's final lap is awaited")
         << timeLimit << false << firstOnly
         << QStringList { "0 4000", "1 5000", "0 7000", "time up", "0 10000", "1 11000" }
@@ -573,7 +578,7 @@ void TestSensorEvents::emptyLanesAreNotAwaited()
 {
     QFETCH(CRaceSettings, settings);
     QFETCH(bool, tournamentHeat);
-    QFETCH(QList<int>, participants);
+    QFETCH(QString, participants);
     QFETCH(QStringList, steps);
     QFETCH(QStringList, ends);
 
@@ -582,14 +587,14 @@ void TestSensorEvents::emptyLanesAreNotAwaited()
     CRace &race = harness.race();
     const QStringList names { "Anna", "Ben", "Carla", "Dirk" };
     for (int lane = 0; lane < Lanes; ++lane) {
-        const bool taken = participants.contains(lane);
-        if (tournamentHeat && !taken)
+        const QChar taken = participants.at(lane);
+        if (tournamentHeat && taken == QLatin1Char('-'))
             continue;
         CRaceMember member;
-        if (taken) {
+        if (taken != QLatin1Char('-'))
             member.setDriver(storedDriver(lane + 1, names.at(lane)));
+        if (taken == QLatin1Char('P'))
             member.setCar(storedCar(lane + 1, names.at(lane)));
-        }
         if (tournamentHeat)
             member.setPlannedLane(lane);
         race.addRaceMember(member);
@@ -707,8 +712,8 @@ void TestSensorEvents::placesFollowEveryLap_data()
     };
     for (const WinningConditionChoice &choice :
         { raceCondition(1), raceCondition(2), raceCondition(3), raceCondition(5, 3600) })
-        QTest::addRow("winning condition %d", choice.code) << choice << hourOf(choice)
-                                                           << overtaking;
+        QTest::addRow("winning condition %d", choice.code)
+            << choice << hourOf(choice) << overtaking;
 
     CRaceSettings qualifying = hourOf(raceCondition(1));
     qualifying.setQualifyingType(CRaceSettings::PhaseByTime);
@@ -726,8 +731,8 @@ void TestSensorEvents::placesFollowEveryLap_data()
         CRaceSettings settings = timedStart(penalty);
         settings.setWinningCondition(CWinningCondition::CodeMostLaps);
         settings.setEndType(CRaceSettings::NoEnd);
-        QTest::addRow("early start, penalty %d", penalty) << raceCondition(1) << settings
-                                                          << earlyStart;
+        QTest::addRow("early start, penalty %d", penalty)
+            << raceCondition(1) << settings << earlyStart;
     }
 }
 
@@ -768,6 +773,27 @@ void TestSensorEvents::placesFollowEveryLap()
     QVERIFY(harness.logic().isRaceRunning());
     // The lanes overtook each other on the way.
     QVERIFY2(changesOfPlace >= 2, qPrintable(QString::number(changesOfPlace)));
+}
+
+// A phase ranks its lanes at its first set, whatever the set holds: after the training no lane
+// goes without a place until it drives.
+void TestSensorEvents::nextPhaseIsRankedAtItsFirstSet()
+{
+    CRaceSettings settings = H::lapLimit(3);
+    settings.setTrainingType(CRaceSettings::PhaseByLaps);
+    settings.setTrainingNumberOfLaps(1);
+    H harness(H::lapRaceway(2), settings);
+    Recorder recorder(harness);
+    harness.logic().vStartQuickRace(&harness.race());
+    harness.sensorSet(lapSensors({ 0, 1 }), 1000);
+    harness.sensorSet(lapSensors({ 0 }), 5000);
+    harness.sensorSet(lapSensors({ 1 }), 5500);
+    QVERIFY(recorder.take().contains(QStringLiteral("progress 1")));
+
+    harness.logic().handleRaceManagementCommand(CRaceManagementCommand(1));
+    QCOMPARE(placesInRace(harness.race(), 2), (QList<int> { -1, -1 }));
+    harness.sensorSet({}, 6000);
+    QCOMPARE(placesInRace(harness.race(), 2), (QList<int> { 1, 2 }));
 }
 
 TEMPOVIK_TEST(TestSensorEvents)
