@@ -70,6 +70,10 @@
         <translation>The database %1 is write-protected.</translation>
     </message>
     <message>
+        <source>Auf dem Datenträger der Datenbank %1 ist kein Platz frei.</source>
+        <translation>There is no space left on the disk of the database %1.</translation>
+    </message>
+    <message>
         <source>Die Datenbank %1 stammt von einer neueren Version des Programms. Diese Version kann sie nur lesen; die Datei bleibt unverändert.</source>
         <translation>The database %1 comes from a newer version of the program. This version can only read it; the file is left unchanged.</translation>
     </message>

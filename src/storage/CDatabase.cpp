@@ -343,6 +343,9 @@ QString CDatabase::getStatusText() const
         return sentences(tr("Die Datenbank %1 konnte nicht angelegt werden.").arg(file), freeSpace);
     case Status::NotWritable:
         return sentences(tr("Die Datenbank %1 ist schreibgeschützt.").arg(file), writable);
+    case Status::NoSpace:
+        return sentences(
+            tr("Auf dem Datenträger der Datenbank %1 ist kein Platz frei.").arg(file), freeSpace);
     case Status::NewerVersion:
         return sentences(tr("Die Datenbank %1 stammt von einer neueren Version des Programms. "
                             "Diese Version kann sie nur lesen; die Datei bleibt unverändert.")
@@ -390,8 +393,9 @@ void CDatabase::openDatabase(const QString &fileName)
         keepReadOnly(Status::NewerVersion);
         return;
     }
-    if (!isWritable(qint32(userVersion))) {
-        keepReadOnly(Status::NotWritable);
+    const Status writing = probeWriting(qint32(userVersion));
+    if (writing != Status::Ready) {
+        keepReadOnly(writing);
         return;
     }
     if (unfinished) {
@@ -448,15 +452,21 @@ bool CDatabase::makeBackup(const QString &fileName) const
 
 // A change of the version number to the same number, rolled back before it reaches the file:
 // it needs the write lock on the file and a journal beside it, as every store does.
-bool CDatabase::isWritable(qint32 userVersion)
+CDatabase::Status CDatabase::probeWriting(qint32 userVersion)
 {
-    const bool writable = execute(QStringLiteral("BEGIN IMMEDIATE"))
-        && execute(QStringLiteral("PRAGMA user_version = %1").arg(userVersion));
+    QSqlError failure;
+    const bool writable = execute(QStringLiteral("BEGIN IMMEDIATE"), {}, &failure)
+        && execute(QStringLiteral("PRAGMA user_version = %1").arg(userVersion), {}, &failure);
     execute(QStringLiteral("ROLLBACK"));
-    if (!writable)
-        qCritical().noquote() << "CDatabase::isWritable:" << fileName
-                              << "cannot be written; it is only read";
-    return writable;
+    if (writable)
+        return Status::Ready;
+    qCritical().noquote() << "CDatabase::probeWriting:" << fileName
+                          << "cannot be written; it is only read";
+    // A disk that takes no more (SQLITE_FULL, in the low byte of an extended code too): a
+    // remedy of permissions would send the user the wrong way.
+    constexpr int SqliteFull = 13;
+    const int primaryCode = failure.nativeErrorCode().toInt() & 0xFF;
+    return primaryCode == SqliteFull ? Status::NoSpace : Status::NotWritable;
 }
 
 // Of a file without a version number: it only holds tables of the oldest layout, given in
@@ -700,8 +710,8 @@ bool CDatabase::migrateFromVersion2()
                 QStringLiteral("tournaments"), tournamentColumns(), Creation::OnlyIfMissing)
             && createTable(QStringLiteral("tournamentParticipants"), tournamentParticipantColumns(),
                 Creation::OnlyIfMissing)
-            && createTable(QStringLiteral("tournamentHeats"), tournamentHeatColumns(),
-                Creation::OnlyIfMissing)
+            && createTable(
+                QStringLiteral("tournamentHeats"), tournamentHeatColumns(), Creation::OnlyIfMissing)
             && createTable(
                 QStringLiteral("championships"), championshipColumns(), Creation::OnlyIfMissing)
             && addColumnsWithValue(
@@ -774,12 +784,15 @@ bool CDatabase::run(QSqlQuery &query, const QString &statement, const QVariantLi
     return query.exec();
 }
 
-bool CDatabase::execute(const QString &statement, const QVariantList &values) const
+bool CDatabase::execute(
+    const QString &statement, const QVariantList &values, QSqlError *error) const
 {
     QSqlQuery query(database);
     if (run(query, statement, values))
         return true;
     logFailure("execute", statement, query.lastError());
+    if (error)
+        *error = query.lastError();
     return false;
 }
 

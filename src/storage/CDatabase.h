@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QPair>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,7 @@ public:
         MigrationFailed,
         CreationFailed,
         NotWritable,
+        NoSpace,
         NewerVersion,
     };
 
@@ -90,8 +92,9 @@ private:
     // Reopens the file read-only after a failure, or for a file of a newer program.
     void keepReadOnly(Status failure);
     bool makeBackup(const QString &fileName) const;
-    // Whether a change could be written, tried without writing anything into the file.
-    bool isWritable(qint32 userVersion);
+    // Whether a change could be written (Ready), tried without writing anything into the file;
+    // else why not: no permission, or no space left beside the file.
+    Status probeWriting(qint32 userVersion);
     bool isUnfinishedCreation(QStringList *tables, bool *ok) const;
     bool setUpNewFile(const QStringList &leftoverTables = {});
     bool migrateDatabaseToCurrent(int baseVersion);
@@ -117,7 +120,9 @@ private:
     bool run(QSqlQuery &query, const QString &statement, const QVariantList &values = {}) const;
     bool runStep(const char *stepName, std::optional<qint32> versionAfter,
         const std::function<bool()> &statements);
-    bool execute(const QString &statement, const QVariantList &values = {}) const;
+    // The failure is also given in *error when asked for.
+    bool execute(const QString &statement, const QVariantList &values = {},
+        QSqlError *error = nullptr) const;
     qint64 queryNumber(const QString &statement, const QVariantList &values, bool *ok) const;
     bool createTable(const QString &table, const QStringList &columns, Creation creation);
     bool addColumns(const QString &table, const QStringList &columns);

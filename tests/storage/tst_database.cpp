@@ -7,8 +7,11 @@
 #include "TestRegistry.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QtTest>
+
+#include <sys/mount.h>
 
 Q_DECLARE_METATYPE(CDatabase::Status)
 
@@ -32,6 +35,7 @@ private slots:
     void unreadableVersionLeavesFileAlone();
     void damagedFileIsReportedAndLeftAlone_data();
     void damagedFileIsReportedAndLeftAlone();
+    void fullDiskIsToldAsSuch();
     void interruptedCreationLeavesNoHalfDatabase();
     void lookupsReadOnlyTheRowsTheyNeed_data();
     void lookupsReadOnlyTheRowsTheyNeed();
@@ -220,10 +224,10 @@ void TestDatabase::damagedFileIsReportedAndLeftAlone_data()
                                 << CDatabase::Status::VersionUnreadable << "not a database";
     QTest::newRow("truncated") << int(DamagedDatabases::Truncated)
                                << CDatabase::Status::VersionUnreadable << "not a database";
-    QTest::newRow("read-only file") << int(DamagedDatabases::ReadOnlyFile)
-                                    << CDatabase::Status::NotWritable << "permission";
-    QTest::newRow("read-only folder") << int(DamagedDatabases::ReadOnlyFolder)
-                                      << CDatabase::Status::NotWritable << "permission";
+    QTest::newRow("read-only file")
+        << int(DamagedDatabases::ReadOnlyFile) << CDatabase::Status::NotWritable << "permission";
+    QTest::newRow("read-only folder")
+        << int(DamagedDatabases::ReadOnlyFolder) << CDatabase::Status::NotWritable << "permission";
     QTest::newRow("newer version") << int(DamagedDatabases::NewerVersion)
                                    << CDatabase::Status::NewerVersion << "newer version";
 }
@@ -256,6 +260,38 @@ void TestDatabase::damagedFileIsReportedAndLeftAlone()
     QVERIFY(backupsInWorkingDirectory().isEmpty());
 }
 
+// A disk that takes no more is no matter of permissions: the remedy is free space. The disk
+// is a small file system of its own, which only a user who may mount one can make.
+void TestDatabase::fullDiskIsToldAsSuch()
+{
+    QVERIFY(QDir().mkdir("disk"));
+    if (::mount("tempovik", "disk", "tmpfs", 0, "size=512k") != 0)
+        QSKIP("this user cannot mount a file system to fill");
+    const auto unmount = qScopeGuard([] { ::umount2("disk", MNT_DETACH); });
+    QVERIFY(QDir::setCurrent("disk"));
+    const auto back = qScopeGuard([] { QDir::setCurrent(".."); });
+    {
+        CDatabaseReference created;
+        QCOMPARE(created->getStatus(), CDatabase::Status::Ready);
+    }
+    const QByteArray original = fileBytes("tempovik.db");
+    QFile filler("filler");
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) { }
+    filler.close();
+
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^CDatabase::execute: PRAGMA"));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^CDatabase::execute: ROLLBACK"));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^CDatabase::probeWriting: "));
+    {
+        CDatabaseReference database;
+        QCOMPARE(database->getStatus(), CDatabase::Status::NoSpace);
+        QCOMPARE(statusTextParts(database->getStatusText()), QStringList({ "file", "space" }));
+    }
+    QCOMPARE(fileBytes("tempovik.db"), original);
+}
+
 // What a kill at any statement of the first start leaves is either no table or the whole
 // database; a statement that fails takes every statement before it back.
 void TestDatabase::interruptedCreationLeavesNoHalfDatabase()
@@ -275,8 +311,9 @@ void TestDatabase::interruptedCreationLeavesNoHalfDatabase()
         CDatabaseFixture file("tempovik.db");
         QVERIFY2(file.describeFile() == wholeLayout, where);
         QVERIFY2(file.userVersion() == 4, where);
-        QVERIFY2(file.rows("SELECT COUNT(*), MIN(id) FROM raceways") + file.rows(
-                     "SELECT COUNT(*) FROM cars") == defaultRacewayAndCar,
+        QVERIFY2(file.rows("SELECT COUNT(*), MIN(id) FROM raceways")
+                    + file.rows("SELECT COUNT(*) FROM cars")
+                == defaultRacewayAndCar,
             where);
     };
     QVERIFY(statements > 20);
