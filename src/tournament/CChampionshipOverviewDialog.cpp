@@ -6,6 +6,7 @@
 #include "CProgramSettings.h"
 #include "CResultFiles.h"
 #include "CStandingsView.h"
+#include "CTournament.h"
 #include "CTournamentList.h"
 #include "CTournamentSummaryDialog.h"
 #include "CUiPrompts.h"
@@ -31,9 +32,6 @@
 #include <algorithm>
 
 namespace {
-
-// No tournament file comes near this; a larger file is no tournament file.
-constexpr qint64 MaxImportFileSize = 64 * 1024 * 1024;
 
 enum TournamentColumn
 {
@@ -333,10 +331,10 @@ void CChampionshipOverviewDialog::importTournament()
         refuseImport(refused, tr("Die Datei %1 konnte nicht gelesen werden.").arg(shownName));
         return;
     }
-    const QByteArray content = file.read(MaxImportFileSize + 1);
+    const QByteArray content = file.read(CTournament::MaxFileBytes + 1);
     QJsonParseError error {};
     const QJsonDocument document = QJsonDocument::fromJson(content, &error);
-    if (content.size() > MaxImportFileSize || error.error != QJsonParseError::NoError
+    if (content.size() > CTournament::MaxFileBytes || error.error != QJsonParseError::NoError
         || !document.isObject() || !holdsTournament(document.object())) {
         qDebug() << "CChampionshipOverviewDialog::importTournament() no tournament in file:"
                  << fileName;

@@ -30,6 +30,8 @@ class CTournament
 public:
     // More than any club runs.
     static constexpr int MaxParticipants = 1000;
+    // Far above any tournament file a club writes; a larger file is no tournament file.
+    static constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
     // The id of a tournament that has no row in the database.
     static constexpr int NotStoredId = -1;
     static constexpr int NoChampionship = -1;

@@ -20,9 +20,6 @@
 
 namespace {
 
-// Far above any tournament a club runs; a larger file is no tournament.
-constexpr qint64 MaxTournamentFileSize = 64 * 1024 * 1024;
-
 QString shownName(const QString &fileName)
 {
     return QDir::toNativeSeparators(fileName);
@@ -289,9 +286,9 @@ void CTournamentManager::loadTournamentFromJson(const QString &fileName)
             tr("Die Datei %1 konnte nicht geöffnet werden.").arg(shownName(fileName)));
         return;
     }
-    const QByteArray content = file.read(MaxTournamentFileSize + 1);
+    const QByteArray content = file.read(CTournament::MaxFileBytes + 1);
     QJsonObject object;
-    if (content.size() <= MaxTournamentFileSize)
+    if (content.size() <= CTournament::MaxFileBytes)
         object = QJsonDocument::fromJson(content).object();
     if (!object.contains(QLatin1String("tournamentSettings"))
         && !object.contains(QLatin1String("heatVector"))) {
