@@ -145,9 +145,10 @@ protected:
     void postToReceiver(QEvent *event);
     // The sensor event time stamp of a reading of the device's own clock (ms since the device
     // started). A device clock that starts again during a run (the device says so, the reading
-    // lies behind the one before, or it is the first reading since the link came back) never
-    // moves the stamps back: they go on from the last one plus the time that passed on the
-    // steady clock since it, so a lap that spans the restart keeps about its real time.
+    // lies more than a second behind the latest, or it is the first reading since the link
+    // came back) never moves the stamps back: they go on from the latest one plus the time
+    // that passed on the steady clock since it, so a lap that spans the restart keeps about its
+    // real time. A reading less far behind is a record that came late and keeps its own time.
     quint32 stampOfDeviceTime(quint64 deviceMs, bool deviceRestarted = false);
 
     void writeTypeToStream(QDataStream &stream) const;
