@@ -1628,6 +1628,14 @@
         <source>Das IO-Warrior-Board ist wieder verbunden</source>
         <translation>The IO-Warrior board is connected again</translation>
     </message>
+    <message>
+        <source>Kein IO-Warrior-Board gefunden – es wird gesucht, solange ein Rennen läuft</source>
+        <translation>No IO-Warrior board found – it is looked for while a race runs</translation>
+    </message>
+    <message>
+        <source>Das IO-Warrior-Board ist gefunden und verbunden</source>
+        <translation>The IO-Warrior board has been found and is connected</translation>
+    </message>
 </context>
 <context>
     <name>CRacewayIo</name>

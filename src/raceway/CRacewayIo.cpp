@@ -162,7 +162,7 @@ void CRacewayIo::customEvent(QEvent *event)
 void CRacewayIo::handleDeviceLink(const CDeviceLinkEvent &event)
 {
     emit deviceStatusText(deviceStatusTextOf(event));
-    if (event.state == CDeviceLinkEvent::Back) {
+    if (event.state == CDeviceLinkEvent::Back || event.state == CDeviceLinkEvent::Found) {
         m_deviceLinkCameBack = true;
         connectDevice();
         if (isRunning())
@@ -180,6 +180,7 @@ QString CRacewayIo::deviceStatusTextOf(const CDeviceLinkEvent &event) const
     case CDeviceLinkEvent::Silent:
         return tr("Das Gerät an %1 antwortet nicht").arg(event.portName);
     case CDeviceLinkEvent::Back:
+    case CDeviceLinkEvent::Found:
         return tr("Das Gerät an %1 ist wieder verbunden").arg(event.portName);
     case CDeviceLinkEvent::Unopened:
         break;

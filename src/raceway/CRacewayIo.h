@@ -176,8 +176,8 @@ protected:
     quint32 getOutputWord() const { return m_outputWord; }
 
 private:
-    // A device that is back may have been plugged in again and then knows nothing of what it
-    // was told: it is connected and, during a run, started again.
+    // A device that is back (or found) may have been plugged in again and then knows nothing
+    // of what it was told: it is connected and, during a run, started again.
     void handleDeviceLink(const CDeviceLinkEvent &event);
 
     // Not owned; a receiver that goes away first is simply no longer posted to.

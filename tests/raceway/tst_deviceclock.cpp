@@ -83,9 +83,8 @@ void TestDeviceClock::stampsFollowTheDeviceClock_data()
     QTest::addColumn<QList<quint32>>("stamps");
 
     const QStringList restart { "17000@17000", "950@22000", "4950@26000" };
-    for (const auto &[family, name] :
-        { std::pair { StampingFamily::ControlUnit, "Control Unit" },
-            std::pair { StampingFamily::At2560, "AT2560" } }) {
+    for (const auto &[family, name] : { std::pair { StampingFamily::ControlUnit, "Control Unit" },
+             std::pair { StampingFamily::At2560, "AT2560" } }) {
         const auto row = [name = name](const char *what) -> QTestData & {
             return QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(name, what)));
         };

@@ -114,6 +114,10 @@ void TestTranslations::englishTextsTranslate_data()
            "IO-Warrior24, 28, 40, 56 und 100)"
         << "The IO-Warrior board with product id 0x%1 is not supported (supported: IO-Warrior24, "
            "28, 40, 56 and 100)";
+    QTest::newRow("no board found")
+        << "CIoWarriorIo"
+        << "Kein IO-Warrior-Board gefunden – es wird gesucht, solange ein Rennen läuft"
+        << "No IO-Warrior board found – it is looked for while a race runs";
     QTest::newRow("flying start") << "CRaceStartNoCondition"
                                   << "fliegender Start"
                                   << "running start";
