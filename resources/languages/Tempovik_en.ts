@@ -1648,6 +1648,10 @@
         <translation>The device on %1 does not answer</translation>
     </message>
     <message>
+        <source>Das Gerät an %1 meldet seine Version nicht – es wird trotzdem eingerichtet</source>
+        <translation>The device on %1 does not report its version – it is set up all the same</translation>
+    </message>
+    <message>
         <source>Das Gerät an %1 ist wieder verbunden</source>
         <translation>The device on %1 is connected again</translation>
     </message>

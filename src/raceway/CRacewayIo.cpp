@@ -179,6 +179,9 @@ QString CRacewayIo::deviceStatusTextOf(const CDeviceLinkEvent &event) const
             .arg(event.portName);
     case CDeviceLinkEvent::Silent:
         return tr("Das Gerät an %1 antwortet nicht").arg(event.portName);
+    case CDeviceLinkEvent::NoVersion:
+        return tr("Das Gerät an %1 meldet seine Version nicht – es wird trotzdem eingerichtet")
+            .arg(event.portName);
     case CDeviceLinkEvent::Back:
     case CDeviceLinkEvent::Found:
         return tr("Das Gerät an %1 ist wieder verbunden").arg(event.portName);

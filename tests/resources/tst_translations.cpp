@@ -102,6 +102,10 @@ void TestTranslations::englishTextsTranslate_data()
         << "CRacewayIo"
         << "Verbindung zum Gerät an %1 verloren – sie wird wiederhergestellt, sobald es zurück ist"
         << "Connection to the device on %1 lost – it is restored as soon as the device is back";
+    QTest::newRow("device without its version")
+        << "CRacewayIo"
+        << "Das Gerät an %1 meldet seine Version nicht – es wird trotzdem eingerichtet"
+        << "The device on %1 does not report its version – it is set up all the same";
     QTest::newRow("port without rights")
         << "CRacewayIo"
         << "Keine Berechtigung für die Schnittstelle %1 – den Benutzer in die Gruppe \"dialout\" "
