@@ -131,10 +131,6 @@ void CRaceCoordinator::awaitVersion()
 
 void CRaceCoordinator::requestVersion()
 {
-    if (m_versionReceived || !isConnected()) {
-        m_versionRequests.stop();
-        return;
-    }
     writeData(RaceCoordinatorProtocol::versionCommand());
 }
 
