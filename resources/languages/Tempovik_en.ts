@@ -1628,6 +1628,14 @@
         <source>Das IO-Warrior-Board ist wieder verbunden</source>
         <translation>The IO-Warrior board is connected again</translation>
     </message>
+    <message>
+        <source>Kein IO-Warrior-Board gefunden – es wird gesucht, solange ein Rennen läuft</source>
+        <translation>No IO-Warrior board found – it is looked for while a race runs</translation>
+    </message>
+    <message>
+        <source>Das IO-Warrior-Board ist gefunden und verbunden</source>
+        <translation>The IO-Warrior board has been found and is connected</translation>
+    </message>
 </context>
 <context>
     <name>CRacewayIo</name>
@@ -1638,6 +1646,10 @@
     <message>
         <source>Das Gerät an %1 antwortet nicht</source>
         <translation>The device on %1 does not answer</translation>
+    </message>
+    <message>
+        <source>Das Gerät an %1 meldet seine Version nicht – es wird trotzdem eingerichtet</source>
+        <translation>The device on %1 does not report its version – it is set up all the same</translation>
     </message>
     <message>
         <source>Das Gerät an %1 ist wieder verbunden</source>

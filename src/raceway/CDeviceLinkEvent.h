@@ -17,9 +17,11 @@ public:
     enum State
     {
         Lost, // the port failed and was closed; it is opened again as soon as it is back
-        Silent, // the port is open but the device did not say who it is in time
+        Silent, // the port is open but the device said nothing in time, not even who it is
+        NoVersion, // the port is open and the device sends, but did not say who it is in time
         Back, // the port is open again, or the silent device answered
         Unopened, // the port did not open; it is tried again unless it has no name
+        Found, // the device that was not there when the run began is there now
     };
 
     // Why a port did not open, which decides what the user is told to do.

@@ -71,42 +71,61 @@ int CIoWarriorDevice::productId() const
     return m_productId;
 }
 
+// A board that gave no answer must not read as every pin pulled low.
+quint32 CIoWarriorDevice::read()
+{
+    return readAnswer().value_or(IoWarriorReports::AllPinsHigh);
+}
+
 // Each read has its own buffers; the request lock keeps the polling thread and the GUI
 // thread from taking each other's answers.
-quint32 CIoWarriorDevice::read()
+std::optional<quint32> CIoWarriorDevice::readAnswer()
 {
     QMutexLocker request(&m_requestLock);
     QReadLocker locker(&m_lock);
     const CIoWarriorKit::Handle handle = m_handle;
     if (!handle || m_reportSize == 0)
-        return IoWarriorReports::AllPinsHigh;
+        return std::nullopt;
     const quint64 opening = m_opening;
     const QByteArray pinRequest = IoWarriorReports::readRequest(m_reportSize);
     QByteArray report(m_reportSize, '\0');
     int received = m_kit.writeReport(
         handle, IoWarriorReports::ReadPipe, pinRequest.constData(), m_reportSize);
-    if (received >= 0)
+    // No answer comes to a request the board did not take.
+    if (transferOf(received) == Transfer::Done)
         received
             = m_kit.readReport(handle, IoWarriorReports::ReadPipe, report.data(), m_reportSize);
-    if (received < 0) {
-        locker.unlock();
-        closeLostBoard(opening);
-        return IoWarriorReports::AllPinsHigh;
+    switch (transferOf(received)) {
+    case Transfer::Done:
+        report.truncate(received);
+        return IoWarriorReports::inputWord(report);
+    case Transfer::Missed:
+        return std::nullopt;
+    case Transfer::Gone:
+        break;
     }
-    // A board that gave no answer must not read as every pin pulled low.
-    report.truncate(received);
-    return IoWarriorReports::inputWord(report);
+    locker.unlock();
+    closeLostBoard(opening);
+    return std::nullopt;
 }
 
 void CIoWarriorDevice::write(quint32 word)
 {
     m_outputWord = word;
     QReadLocker locker(&m_lock);
+    if (!m_handle)
+        return;
     const quint64 opening = m_opening;
-    if (!m_handle || writeOutputReport(word))
+    if (writeOutputReport(word) != Transfer::Gone)
         return;
     locker.unlock();
     closeLostBoard(opening);
+}
+
+void CIoWarriorDevice::retryMissedOutput()
+{
+    if (m_outputMissed)
+        write(m_outputWord);
 }
 
 int CIoWarriorDevice::pinCount()
@@ -139,18 +158,28 @@ void CIoWarriorDevice::open()
         qWarning().noquote() << QStringLiteral("CIoWarriorDevice: the IO-Warrior board 0x%1 is "
                                                "not supported; its pins are never read")
                                     .arg(m_productId, 0, 16);
+    // A board that goes again at once is found gone by the next read.
     writeOutputReport(m_outputWord);
 }
 
-bool CIoWarriorDevice::writeOutputReport(quint32 word)
+CIoWarriorDevice::Transfer CIoWarriorDevice::transferOf(int kitResult)
+{
+    if (kitResult > 0)
+        return Transfer::Done;
+    return kitResult == 0 ? Transfer::Missed : Transfer::Gone;
+}
+
+// A missed report leaves the pins as they were: it is written again until the board takes it.
+CIoWarriorDevice::Transfer CIoWarriorDevice::writeOutputReport(quint32 word)
 {
     const QByteArray report = IoWarriorReports::outputReport(m_productId, word);
     if (report.isEmpty())
-        return true;
+        return Transfer::Done;
     m_kit.setWriteTimeout(m_handle, IoWarriorReports::WriteTimeoutMs);
-    return m_kit.writeReport(
-               m_handle, IoWarriorReports::OutputPipe, report.constData(), report.size())
-        >= 0;
+    const Transfer written = transferOf(m_kit.writeReport(
+        m_handle, IoWarriorReports::OutputPipe, report.constData(), report.size()));
+    m_outputMissed = written == Transfer::Missed;
+    return written;
 }
 
 void CIoWarriorDevice::closeLostBoard(quint64 opening)

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <atomic>
+#include <optional>
 
 template<typename T> class SharedInstance;
 
@@ -34,9 +35,13 @@ public:
     int productId() const;
     // The first 32 pins; all high where there is no board or the board cannot be read.
     quint32 read();
+    // The first 32 pins; none where there is no board or it gave no answer this time.
+    std::optional<quint32> readAnswer();
     // The board's output report of the word; nothing for a board that takes none. The word
     // is also what a board that comes back is given.
     void write(quint32 word);
+    // Writes the last word again when the board missed it.
+    void retryMissedOutput();
     // The pins of the board the kit reports now; 0 without a board.
     int pinCount();
     // Looks for the board again: the one that was open, by its serial number, else the
@@ -51,10 +56,19 @@ private:
     CIoWarriorDevice();
     ~CIoWarriorDevice();
 
+    enum class Transfer
+    {
+        Done,
+        // The board did not answer in time, or the request failed while it stays attached.
+        Missed,
+        Gone,
+    };
+    static Transfer transferOf(int kitResult);
+
     // With the lock held for writing.
     void open();
-    // With the lock held: false when the board is gone.
-    bool writeOutputReport(quint32 word);
+    // With the lock held.
+    Transfer writeOutputReport(quint32 word);
     // A read or write on the board opened as `opening` found it gone; no lock held.
     void closeLostBoard(quint64 opening);
 
@@ -72,4 +86,5 @@ private:
     QString m_serialNumber;
     bool m_lost = false;
     std::atomic<quint32> m_outputWord;
+    std::atomic<bool> m_outputMissed { false };
 };

@@ -59,7 +59,7 @@ quint32 CIoWarriorIo::scanInput(int sensor)
 
 void CIoWarriorIo::start()
 {
-    if ((m_device->isOpen() && !m_device->isUnsupported()) || m_device->isLost())
+    if (!m_device->isUnsupported())
         m_thread->startPolling();
 }
 
@@ -86,15 +86,15 @@ QByteArray CIoWarriorIo::getConfig()
 
 void CIoWarriorIo::connectDevice()
 {
-    if (!m_device->isUnsupported())
-        return;
-    // Queued, so that it still stands after the start of a race has cleared the information
-    // line.
-    const QString text = tr("Das IO-Warrior-Board mit der Produkt-ID 0x%1 wird nicht unterstützt "
-                            "(unterstützt: IO-Warrior24, 28, 40, 56 und 100)")
-                             .arg(m_device->productId(), 4, 16, QLatin1Char('0'));
-    QMetaObject::invokeMethod(
-        this, [this, text] { emit deviceStatusText(text); }, Qt::QueuedConnection);
+    if (m_device->isUnsupported()) {
+        showLater(tr("Das IO-Warrior-Board mit der Produkt-ID 0x%1 wird nicht unterstützt "
+                     "(unterstützt: IO-Warrior24, 28, 40, 56 und 100)")
+                      .arg(m_device->productId(), 4, 16, QLatin1Char('0')));
+    } else if (!m_device->isOpen()) {
+        qWarning() << "CIoWarriorIo: no IO-Warrior board found; it is looked for while a race "
+                      "runs";
+        showLater(tr("Kein IO-Warrior-Board gefunden – es wird gesucht, solange ein Rennen läuft"));
+    }
 }
 
 void CIoWarriorIo::processIoEvent(QEvent *event)
@@ -115,9 +115,18 @@ QString CIoWarriorIo::deviceStatusTextOf(const CDeviceLinkEvent &event) const
                   "es zurück ist");
     case CDeviceLinkEvent::Back:
         return tr("Das IO-Warrior-Board ist wieder verbunden");
+    case CDeviceLinkEvent::Found:
+        return tr("Das IO-Warrior-Board ist gefunden und verbunden");
     default:
         return CRacewayIo::deviceStatusTextOf(event);
     }
+}
+
+// Queued, so that it still stands after the start of a race has cleared the information line.
+void CIoWarriorIo::showLater(const QString &text)
+{
+    QMetaObject::invokeMethod(
+        this, [this, text] { emit deviceStatusText(text); }, Qt::QueuedConnection);
 }
 
 void CIoWarriorIo::logBanner() const

@@ -8,8 +8,9 @@ class CIoWarriorThread;
 // An IO-Warrior USB board as a raceway interface: the lane sensors are its pin levels, the
 // outputs pins of the same board. While its polling thread runs, outputs go through the
 // thread; otherwise they are written at once. Its type is the board's by default (24, 28, 40,
-// 56 or 100); a type asked for or stored wins. A board that goes away is looked for again
-// while the thread runs; one whose pins cannot be read is named to the user as not supported.
+// 56 or 100); a type asked for or stored wins. A board that goes away, or is not there at all,
+// is looked for while the thread runs; one whose pins cannot be read is named to the user as
+// not supported.
 class CIoWarriorIo : public CRacewayIo
 {
     Q_OBJECT
@@ -24,14 +25,14 @@ public:
     QBitArray getInputs() override;
     void setOutput(int output, bool on) override;
     quint32 scanInput(int sensor) override;
-    // Without a board that can be read nothing starts, unless the board went away: the
-    // thread then looks for it.
+    // A board that is not there is looked for by the thread; one that is not supported
+    // starts nothing.
     void start() override;
     void stop() override;
     bool isRunning() override;
     void setConfig(const QByteArray &config) override;
     QByteArray getConfig() override;
-    // Tells the user of a board that is not supported.
+    // Tells the user of a board that is not supported, or of none found.
     void connectDevice() override;
     void processIoEvent(QEvent *event) override;
 
@@ -42,6 +43,7 @@ protected:
     QString deviceStatusTextOf(const CDeviceLinkEvent &event) const override;
 
 private:
+    void showLater(const QString &text);
     void logBanner() const;
 
     CIoWarriorDevice *m_device;

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSet>
 
 #include <algorithm>
 #include <atomic>
@@ -115,6 +118,14 @@ void reportUnopenable(const QString &path, int error)
                                 .arg(path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
+// The errors with which the driver fails every request once the board is unplugged (or its USB
+// port shut down). Others (a synchronous request of the IO-Warrior24 and 40 that timed out,
+// stalled or was garbled on the wire) come and go while the board stays.
+bool meansBoardGone(ssize_t error)
+{
+    return error == -ENODEV || error == -ESHUTDOWN;
+}
+
 // One board opened through its two nodes. The descriptors and sizes never change once it is
 // open, so the polling thread and the GUI thread may read and write it at once: each call
 // moves one whole report, and a report another caller took first is waited for again.
@@ -127,6 +138,7 @@ public:
         std::unique_ptr<CKernelBoard> board(new CKernelBoard(kernel, nodes.serialNumber));
         for (int pipe = 0; pipe < kPipes; ++pipe) {
             const QString &path = nodes.path[pipe];
+            board->m_path[pipe] = path;
             board->m_descriptor[pipe] = kernel.openNode(path);
             if (board->m_descriptor[pipe] < 0) {
                 reportUnopenable(path, -board->m_descriptor[pipe]);
@@ -217,12 +229,32 @@ private:
         do {
             dropped = m_readNode(m_descriptor[kSpecialModePipe], late.data(), size_t(late.size()));
         } while (dropped > 0 || dropped == -EINTR);
-        return dropped == -EAGAIN;
+        if (dropped != -EAGAIN)
+            logPassingError(kSpecialModePipe, dropped);
+        return !meansBoardGone(dropped);
+    }
+
+    // The first time an error that leaves the board attached comes on a node; the request it
+    // failed counts as unanswered and the next one tries again.
+    void logPassingError(int pipe, ssize_t error) const
+    {
+        if (meansBoardGone(error))
+            return;
+        {
+            QMutexLocker locker(&m_loggedLock);
+            if (m_loggedErrors.contains(int(error)))
+                return;
+            m_loggedErrors.insert(int(error));
+        }
+        qWarning().noquote() << QStringLiteral("openIoWarriorKit: %1: %2; the request counts as "
+                                               "unanswered and is tried again (logged once)")
+                                    .arg(m_path[pipe],
+                                        QString::fromLocal8Bit(std::strerror(int(-error))));
     }
 
     // Moves one report, waiting at most timeoutMs while the node has none to give or cannot
     // take one yet (another caller may have taken the report it was ready with). 0 when the
-    // time ran out, -1 on an error (a board unplugged among them).
+    // time ran out or an error left the board attached, -1 when the board is gone.
     template<typename Move>
     ssize_t transfer(int pipe, short readiness, int timeoutMs, const Move &move) const
     {
@@ -234,8 +266,10 @@ private:
                 return moved;
             if (moved == -EINTR)
                 continue;
-            if (moved != -EAGAIN)
-                return -1;
+            if (moved != -EAGAIN) {
+                logPassingError(pipe, moved);
+                return meansBoardGone(moved) ? -1 : 0;
+            }
             if (deadline.hasExpired())
                 return 0;
             const int ready = ::poll(&node, 1, int(deadline.remainingTime()));
@@ -249,11 +283,14 @@ private:
     const std::function<ssize_t(int, char *, size_t)> m_readNode;
     const std::function<ssize_t(int, const char *, size_t)> m_writeNode;
     const QString m_serialNumber;
+    QString m_path[kPipes];
     int m_descriptor[kPipes] = { -1, -1 };
     int m_reportSize[kPipes] = { 0, 0 };
     int m_productId = 0;
     // Until a caller sets one, writes wait as long as reads.
     std::atomic<int> m_writeTimeoutMs { kReadTimeoutMs };
+    mutable QMutex m_loggedLock;
+    mutable QSet<int> m_loggedErrors;
 };
 
 CKernelBoard *boardOf(CIoWarriorKit::Handle handle)

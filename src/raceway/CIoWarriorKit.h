@@ -7,8 +7,9 @@
 // The calls through which an IO-Warrior USB board is reached: open a board, its product id
 // and serial number, read and write a report on a pipe, the write timeout, close. Reads may
 // come from the polling thread and the GUI thread at once, so the calls must allow that.
-// Reads and writes give the bytes moved, 0 when the board did not answer in time, and a
-// negative count when the board is gone (unplugged): its handle is then of no more use.
+// Reads and writes give the bytes moved, 0 when the board did not answer in time or a request
+// failed while the board stays attached, and a negative count when the board is gone
+// (unplugged): its handle is then of no more use.
 struct CIoWarriorKit
 {
     using Handle = void *;

@@ -32,17 +32,18 @@ bool CIoWarriorThread::queueOutput(quint32 word, quint32 mask)
 
 void CIoWarriorThread::pollOnce()
 {
-    const quint32 value = m_device->read();
-    // What a board that went away during the read gave is no pin's level.
-    if (!m_device->isOpen())
-        return;
-    if (value != m_lastValue) {
-        auto *event = new CRacewayIoEvent;
-        event->raw = value;
-        event->time = m_stopWatch.elapsed();
-        postToReceiver(event);
+    // Before the read, so that a written pin reads as the output word has it.
+    m_device->retryMissedOutput();
+    // A read the board did not answer (or that found it gone) tells nothing of the pins.
+    if (const std::optional<quint32> value = m_device->readAnswer()) {
+        if (*value != m_lastValue) {
+            auto *event = new CRacewayIoEvent;
+            event->raw = *value;
+            event->time = m_stopWatch.elapsed();
+            postToReceiver(event);
+        }
+        m_lastValue = *value;
     }
-    m_lastValue = value;
     if (m_lock.tryLock()) {
         writePendingOutput();
         m_lock.unlock();
@@ -74,10 +75,13 @@ void CIoWarriorThread::run()
 
 bool CIoWarriorThread::waitForBoard()
 {
-    postToReceiver(new CDeviceLinkEvent(CDeviceLinkEvent::Lost, QString()));
+    const bool lost = m_device->isLost();
+    if (lost)
+        postToReceiver(new CDeviceLinkEvent(CDeviceLinkEvent::Lost, QString()));
     while (sleepUntilNextAttempt()) {
         if (m_device->reopen()) {
-            postToReceiver(new CDeviceLinkEvent(CDeviceLinkEvent::Back, QString()));
+            postToReceiver(new CDeviceLinkEvent(
+                lost ? CDeviceLinkEvent::Back : CDeviceLinkEvent::Found, QString()));
             return true;
         }
     }

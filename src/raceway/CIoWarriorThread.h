@@ -8,10 +8,11 @@
 class CIoWarriorDevice;
 
 // Polls the IO-Warrior board: posts every change of its pins as a raw event, time stamped
-// from the start of the run, and writes the output word the GUI thread queued. Written pins
-// read back as written, so the bits it wrote itself post no event. A board that is gone is
-// reported, and looked for every reopen interval until it is back; the thread sleeps
-// meanwhile.
+// from the start of the run, and writes the output word the GUI thread queued (again, while
+// the board misses it). Written pins read back as written, so the bits it wrote itself post no
+// event. A board that is gone, or was not there when the run began, is looked for every reopen
+// interval until it is there (a board that went away is reported as lost first); the thread
+// sleeps meanwhile.
 class CIoWarriorThread : public CPollingThread
 {
 public:
@@ -33,8 +34,8 @@ protected:
 private:
     // With the lock held.
     void writePendingOutput();
-    // Posts the loss, then looks for the board until it is back (posting its return: true)
-    // or the run is stopped.
+    // Posts the loss of a board that went away, then looks for the board until it is there
+    // (posting that: true) or the run is stopped.
     bool waitForBoard();
 
     CIoWarriorDevice *m_device;

@@ -121,7 +121,7 @@ void CLtAt2560Io::processIoEvent(QEvent *event)
         return;
     auto *driveThrough = new CDriveThroughEvent;
     driveThrough->sensors = setSensors(inputsForSensor(detection.input));
-    driveThrough->timeStamp = stampOfDeviceTime(static_cast<quint32>(detection.time));
+    driveThrough->timeStamp = stampOfDeviceTime(detection.time);
     postToReceiver(driveThrough);
 }
 

@@ -6,6 +6,8 @@
 
 #include <QDebug>
 
+#include <utility>
+
 namespace {
 static_assert(RaceCoordinatorProtocol::MaxFrameLength < CRacewayIoEvent::TextSize,
     "a frame and its NUL fit the raw event's text");
@@ -21,7 +23,10 @@ CRaceCoordinator::CRaceCoordinator() : CSerialLink(BaudRate, false, "CRaceCoordi
 {
     m_versionTimer.setSingleShot(true);
     m_versionTimer.setInterval(VersionTimeoutMs);
-    QObject::connect(&m_versionTimer, &QTimer::timeout, this, &CRaceCoordinator::reportSilence);
+    QObject::connect(
+        &m_versionTimer, &QTimer::timeout, this, &CRaceCoordinator::reportOverdueVersion);
+    m_versionRequests.setInterval(VersionRequestIntervalMs);
+    QObject::connect(&m_versionRequests, &QTimer::timeout, this, &CRaceCoordinator::requestVersion);
 }
 
 CRaceCoordinator::~CRaceCoordinator() = default;
@@ -52,8 +57,11 @@ void CRaceCoordinator::disconnect()
 {
     CSerialLink::disconnect();
     m_versionReceived = false;
+    m_resetDue = true;
+    m_versionOverdue = false;
     m_versionTimer.stop();
-    m_silenceReported = false;
+    m_versionRequests.stop();
+    m_reported = Reported::Nothing;
 }
 
 void CRaceCoordinator::reconnect()
@@ -66,6 +74,16 @@ void CRaceCoordinator::reconnect()
 void CRaceCoordinator::writeData(const QByteArray &command)
 {
     writeBytes(command);
+}
+
+void CRaceCoordinator::resetBoard()
+{
+    writeData(RaceCoordinatorProtocol::resetCommand());
+    if (!isConnected())
+        return;
+    m_resetDue = false;
+    m_versionReceived = false;
+    awaitVersion();
 }
 
 void CRaceCoordinator::processSerialData()
@@ -84,6 +102,7 @@ void CRaceCoordinator::processSerialData()
             if (message.frameCut)
                 qDebug() << "string size in CRaceCoordinator::processSerialData(void) longer "
                             "than 32 Bytes";
+            heardFromBoard();
             if (postFrame(message.frame))
                 qDebug() << "Data Received: " << message.frame;
             break;
@@ -94,25 +113,67 @@ void CRaceCoordinator::processSerialData()
 
 void CRaceCoordinator::portOpened()
 {
+    m_heardFromBoard = false;
+    awaitVersion();
+}
+
+void CRaceCoordinator::portLost()
+{
+    m_resetDue = false;
+}
+
+void CRaceCoordinator::awaitVersion()
+{
+    m_versionOverdue = false;
     m_versionTimer.start();
+    m_versionRequests.start();
+}
+
+void CRaceCoordinator::requestVersion()
+{
+    writeData(RaceCoordinatorProtocol::versionCommand());
 }
 
 void CRaceCoordinator::versionReceived()
 {
     m_versionReceived = true;
+    m_versionOverdue = false;
     m_versionTimer.stop();
+    m_versionRequests.stop();
     emit boardStarted();
-    if (!m_silenceReported)
+    const Reported reported = std::exchange(m_reported, Reported::Nothing);
+    if (reported == Reported::NoVersion)
+        qDebug() << "CRaceCoordinator: the board has sent its version after all";
+    if (reported != Reported::Silence)
         return;
-    m_silenceReported = false;
     qDebug() << "CRaceCoordinator: the board answers now";
     postLinkState(CDeviceLinkEvent::Back);
 }
 
-void CRaceCoordinator::reportSilence()
+// A board reported as not answering that sends after all is no longer silent.
+void CRaceCoordinator::heardFromBoard()
 {
-    m_silenceReported = true;
+    m_heardFromBoard = true;
+    if (m_reported != Reported::Silence)
+        return;
+    m_reported = Reported::NoVersion;
+    qWarning() << "CRaceCoordinator: the board sends, but no version";
+    postLinkState(CDeviceLinkEvent::NoVersion);
+}
+
+void CRaceCoordinator::reportOverdueVersion()
+{
+    m_versionOverdue = true;
+    emit versionOverdue();
+    if (m_heardFromBoard) {
+        m_reported = Reported::NoVersion;
+        qWarning() << "CRaceCoordinator: the board sends, but no version within"
+                   << m_versionTimer.interval() << "ms; it is set up all the same";
+        postLinkState(CDeviceLinkEvent::NoVersion);
+        return;
+    }
+    m_reported = Reported::Silence;
     qWarning() << "CRaceCoordinator: no version from the board within" << m_versionTimer.interval()
-               << "ms of opening the port";
+               << "ms, and nothing else";
     postLinkState(CDeviceLinkEvent::Silent);
 }

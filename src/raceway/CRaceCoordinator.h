@@ -7,14 +7,20 @@ template<typename T> class SharedInstance;
 // The process's one serial connection to a RaceCoordinator board, shared by every
 // RaceCoordinator interface. It writes commands to the board, cuts what the board sends into
 // messages, notes the board's version and posts every other message as a raw event to its
-// receiver. A board that has not sent its version some seconds after its port opened is
-// reported as not answering.
+// receiver.
+//
+// A board announces its version when it has (re)started, but not every board does, and what
+// it says while its port is closed is lost: while the version is awaited, the board is asked
+// for it. A board whose version has not come some seconds after its port opened (or after its
+// reset) is reported: as not answering when it has sent nothing at all, else as sending no
+// version.
 class CRaceCoordinator : public CSerialLink
 {
     Q_OBJECT
 
 public:
     static constexpr qint32 BaudRate = 115200;
+    static constexpr int VersionRequestIntervalMs = 2000;
     static constexpr int VersionTimeoutMs = 5000;
 
     static CRaceCoordinator *getInstance();
@@ -29,13 +35,28 @@ public:
     void reconnect();
     // Every byte goes to the wire as it stands. Dropped while not connected.
     void writeData(const QByteArray &command);
+    // "RESET;": the board starts again and knows nothing of what it was told; its version is
+    // awaited anew.
+    void resetBoard();
     bool isVersionReceived() const { return m_versionReceived; }
+    // The board on the open port has neither been reset nor sent its version. A port that is
+    // back after its device went away is not: the board there has started again by itself
+    // (a native-USB board drops its port as it restarts, and a reset then would never end).
+    bool isResetDue() const { return isConnected() && !m_versionReceived && m_resetDue; }
+    // The version has not come within the timeout.
+    bool isVersionOverdue() const { return m_versionOverdue; }
     void setVersionTimeout(int milliseconds) { m_versionTimer.setInterval(milliseconds); }
+    void setVersionRequestInterval(int milliseconds)
+    {
+        m_versionRequests.setInterval(milliseconds);
+    }
 
 signals:
-    // The board has sent its version: it has just started and knows nothing of what it was
-    // told before.
+    // The board has sent its version: it has just started, or answered the request; either
+    // way it may know nothing of what it was told before.
     void boardStarted();
+    // The version has not come in time: what waits for it is sent all the same.
+    void versionOverdue();
 
 public slots:
     void processSerialData() override;
@@ -45,11 +66,27 @@ private:
     CRaceCoordinator();
     ~CRaceCoordinator() override;
 
+    enum class Reported
+    {
+        Nothing,
+        Silence,
+        NoVersion,
+    };
+
     void portOpened() override;
+    void portLost() override;
+    void awaitVersion();
+    void requestVersion();
     void versionReceived();
-    void reportSilence();
+    void heardFromBoard();
+    void reportOverdueVersion();
 
     bool m_versionReceived = false;
+    bool m_resetDue = true;
+    bool m_versionOverdue = false;
+    // Some message other than the version has come since the port opened.
+    bool m_heardFromBoard = false;
+    Reported m_reported = Reported::Nothing;
     QTimer m_versionTimer;
-    bool m_silenceReported = false;
+    QTimer m_versionRequests;
 };

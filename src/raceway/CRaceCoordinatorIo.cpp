@@ -37,7 +37,9 @@ bool hasResetFlag(const QByteArray &message)
 CRaceCoordinatorIo::CRaceCoordinatorIo() : m_link(CRaceCoordinator::getInstance())
 {
     QObject::connect(
-        m_link, &CRaceCoordinator::boardStarted, this, &CRaceCoordinatorIo::boardStarted);
+        m_link, &CRaceCoordinator::boardStarted, this, &CRaceCoordinatorIo::setUpRunningBoard);
+    QObject::connect(
+        m_link, &CRaceCoordinator::versionOverdue, this, &CRaceCoordinatorIo::setUpRunningBoard);
     setType(RaceCoordinatorType);
     fillTables(NoPin);
     dumpSettings();
@@ -61,9 +63,12 @@ QBitArray CRaceCoordinatorIo::getInputs()
 
 void CRaceCoordinatorIo::setOutput(int output, bool on)
 {
-    const QByteArray command = outputCommand(getOutputMask(output), on != isOutputInverted(output));
-    if (!command.isEmpty())
-        m_link->writeData(command);
+    const bool level = on != isOutputInverted(output);
+    const QByteArray command = outputCommand(getOutputMask(output), level);
+    if (command.isEmpty())
+        return;
+    m_outputLevels[std::size_t(output)] = level;
+    m_link->writeData(command);
 }
 
 quint32 CRaceCoordinatorIo::scanInput(int)
@@ -71,14 +76,14 @@ quint32 CRaceCoordinatorIo::scanInput(int)
     return 0;
 }
 
-// Once running, the board is told its pins each time it announces itself, so a start that
-// comes again during the run (the board is back) has nothing left to do.
+// Once running, the board is told its pins each time it sends its version (or it is overdue),
+// so a start that comes again during the run (the board is back) has nothing left to do.
 void CRaceCoordinatorIo::start()
 {
     if (m_running)
         return;
     m_running = true;
-    if (m_link->isVersionReceived())
+    if (m_link->isVersionReceived() || m_link->isVersionOverdue())
         sendSetup();
     else
         qDebug() << "CRaceCoordinatorIo::start: the start sequence waits for the board's version";
@@ -109,7 +114,7 @@ void CRaceCoordinatorIo::connectDevice()
     // First, so that a port that does not open is reported here.
     m_link->setReceiver(this);
     m_link->connect(m_portName);
-    if (!m_link->isVersionReceived())
+    if (m_link->isResetDue())
         sendReset();
 }
 
@@ -143,11 +148,16 @@ void CRaceCoordinatorIo::sendSetup()
         if (!command.isEmpty())
             m_link->writeData(command);
     }
+    // "PO" only makes the pins outputs, and a board that has started again holds them all low.
+    for (int output = 0; output < NumberOfOutputs; ++output) {
+        if (const std::optional<bool> level = m_outputLevels[std::size_t(output)])
+            m_link->writeData(outputCommand(getOutputMask(output), *level));
+    }
 }
 
 void CRaceCoordinatorIo::sendReset()
 {
-    m_link->writeData(resetCommand());
+    m_link->resetBoard();
 }
 
 quint32 CRaceCoordinatorIo::decodeTimeMessage(const QByteArray &message)
@@ -206,9 +216,9 @@ void CRaceCoordinatorIo::postInputMessage(const QByteArray &message)
     postToReceiver(driveThrough);
 }
 
-// Heard as the link reads the version, so that a start that asks the link for it at the same
-// time sends the start sequence either there or here, never twice.
-void CRaceCoordinatorIo::boardStarted()
+// Heard as the link reads the version (or finds it overdue), so that a start that asks the link
+// at the same time sends the start sequence either there or here, never twice.
+void CRaceCoordinatorIo::setUpRunningBoard()
 {
     if (m_running && m_link->isReceiver(this))
         sendSetup();

@@ -2,6 +2,9 @@
 
 #include "CRacewayIo.h"
 
+#include <array>
+#include <optional>
+
 class CRaceCoordinator;
 
 // A RaceCoordinator board as a raceway interface. Its sensors and outputs are board pins,
@@ -11,8 +14,9 @@ class CRaceCoordinator;
 // the shared link.
 //
 // The board restarts on "RESET;" and drops every byte that arrives before it announces its
-// version; it then knows no pins. So the start sequence goes out only once the board has
-// announced itself, and during a run again each time it does.
+// version; it then knows no pins, and every output is low. So the start sequence goes out only
+// once the board has sent its version, or when it has not come in time, and during a run again
+// each time the board sends it; every output whose level was set follows the start sequence.
 class CRaceCoordinatorIo : public CRacewayIo
 {
     Q_OBJECT
@@ -23,25 +27,28 @@ public:
     ~CRaceCoordinatorIo() override;
 
     QBitArray getInputs() override;
-    // Sends nothing for an output without a pin.
+    // Sends nothing for an output without a pin. The level is kept for the board's next start
+    // sequence.
     void setOutput(int output, bool on) override;
     // Sensors are chosen from the board's pins, not captured: stores nothing.
     quint32 scanInput(int sensor) override;
-    // Sends the start sequence, or holds it until the board has reported its version.
+    // Sends the start sequence, or holds it until the board has reported its version or the
+    // version is overdue.
     void start() override;
     void stop() override;
     bool isRunning() override;
     void setConfig(const QByteArray &config) override;
     QByteArray getConfig() override;
-    // Opens the link on this interface's port and takes its messages; a board that has not
-    // reported its version yet is reset.
+    // Opens the link on this interface's port and takes its messages; a board met on a newly
+    // opened port is reset.
     void connectDevice() override;
     void processIoEvent(QEvent *event) override;
 
     // Stored only; the link opens it on connectDevice.
     void setPortName(const QString &port);
     QString getPortName() const { return m_portName; }
-    // The pins in use, the "d" command and the clock request.
+    // The pins in use, the "d" command and the clock request, then the level of every output
+    // set so far.
     void sendSetup();
     void sendReset();
     // The microseconds of a time message; 0 for anything else.
@@ -58,7 +65,8 @@ private:
     void dumpSettings() const;
     void applyTimeMessage(const QByteArray &message);
     void postInputMessage(const QByteArray &message);
-    void boardStarted();
+    // The board has started, or its version did not come in time.
+    void setUpRunningBoard();
 
     CRaceCoordinator *m_link;
     QString m_portName;
@@ -66,4 +74,6 @@ private:
     // kept so that no remainder is lost message by message.
     quint64 m_boardClock = 0;
     bool m_running = false;
+    // The level each output was last set to on the wire; none for one never set.
+    std::array<std::optional<bool>, NumberOfOutputs> m_outputLevels;
 };

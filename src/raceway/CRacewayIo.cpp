@@ -9,6 +9,10 @@
 
 namespace {
 constexpr quint32 kNoPin = 0xFFFFFFFF;
+// Devices queue their records and may repeat them, in no documented order across cars: a
+// record of one car can reach the program after a later one of another. A reading this far
+// behind the last is such a record, not a clock that started again.
+constexpr quint64 kLateRecordMs = 1000;
 
 bool isSensor(int index)
 {
@@ -158,7 +162,7 @@ void CRacewayIo::customEvent(QEvent *event)
 void CRacewayIo::handleDeviceLink(const CDeviceLinkEvent &event)
 {
     emit deviceStatusText(deviceStatusTextOf(event));
-    if (event.state == CDeviceLinkEvent::Back) {
+    if (event.state == CDeviceLinkEvent::Back || event.state == CDeviceLinkEvent::Found) {
         m_deviceLinkCameBack = true;
         connectDevice();
         if (isRunning())
@@ -175,7 +179,11 @@ QString CRacewayIo::deviceStatusTextOf(const CDeviceLinkEvent &event) const
             .arg(event.portName);
     case CDeviceLinkEvent::Silent:
         return tr("Das Gerät an %1 antwortet nicht").arg(event.portName);
+    case CDeviceLinkEvent::NoVersion:
+        return tr("Das Gerät an %1 meldet seine Version nicht – es wird trotzdem eingerichtet")
+            .arg(event.portName);
     case CDeviceLinkEvent::Back:
+    case CDeviceLinkEvent::Found:
         return tr("Das Gerät an %1 ist wieder verbunden").arg(event.portName);
     case CDeviceLinkEvent::Unopened:
         break;
@@ -282,7 +290,13 @@ void CRacewayIo::postToReceiver(QEvent *event)
 quint32 CRacewayIo::stampOfDeviceTime(quint64 deviceMs, bool deviceRestarted)
 {
     const quint32 now = m_steadyClock.elapsed();
-    if (m_lastDeviceMs && (deviceRestarted || m_deviceLinkCameBack || deviceMs < *m_lastDeviceMs)) {
+    const bool behind = m_lastDeviceMs && deviceMs < *m_lastDeviceMs;
+    if (behind && !deviceRestarted && !m_deviceLinkCameBack
+        && *m_lastDeviceMs - deviceMs <= kLateRecordMs) {
+        // The latest reading stays the one a restart would go on from.
+        return CStopWatch::tickOf(qint64(deviceMs) + m_deviceTimeOffset);
+    }
+    if (m_lastDeviceMs && (deviceRestarted || m_deviceLinkCameBack || behind)) {
         if (isRunning()) {
             const qint64 lastStamp = qint64(*m_lastDeviceMs) + m_deviceTimeOffset;
             const qint64 stamp = lastStamp + qint64(now - m_lastDeviceReadingAt);

@@ -145,9 +145,10 @@ protected:
     void postToReceiver(QEvent *event);
     // The sensor event time stamp of a reading of the device's own clock (ms since the device
     // started). A device clock that starts again during a run (the device says so, the reading
-    // lies behind the one before, or it is the first reading since the link came back) never
-    // moves the stamps back: they go on from the last one plus the time that passed on the
-    // steady clock since it, so a lap that spans the restart keeps about its real time.
+    // lies more than a second behind the latest, or it is the first reading since the link
+    // came back) never moves the stamps back: they go on from the latest one plus the time
+    // that passed on the steady clock since it, so a lap that spans the restart keeps about its
+    // real time. A reading less far behind is a record that came late and keeps its own time.
     quint32 stampOfDeviceTime(quint64 deviceMs, bool deviceRestarted = false);
 
     void writeTypeToStream(QDataStream &stream) const;
@@ -175,8 +176,8 @@ protected:
     quint32 getOutputWord() const { return m_outputWord; }
 
 private:
-    // A device that is back may have been plugged in again and then knows nothing of what it
-    // was told: it is connected and, during a run, started again.
+    // A device that is back (or found) may have been plugged in again and then knows nothing
+    // of what it was told: it is connected and, during a run, started again.
     void handleDeviceLink(const CDeviceLinkEvent &event);
 
     // Not owned; a receiver that goes away first is simply no longer posted to.

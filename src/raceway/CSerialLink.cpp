@@ -100,6 +100,7 @@ void CSerialLink::handlePortError(QSerialPort::SerialPortError error)
                          << "is gone (" + m_port.errorString() + "); the port is tried again every"
                          << m_reopenTimer.interval() << "ms";
     disconnect();
+    portLost();
     m_received.clear();
     m_reopenTimer.start();
     postLinkState(CDeviceLinkEvent::Lost);

@@ -55,6 +55,8 @@ protected:
     void postLinkState(CDeviceLinkEvent::State state);
     // Called whenever the port has been opened, the first time and after a loss.
     virtual void portOpened() { }
+    // Called when the device has gone away and its port has been closed.
+    virtual void portLost() { }
 
 private:
     bool open();

@@ -21,6 +21,10 @@ constexpr Board kBoards[] = {
     { 0x1504, 19, 64, 4, 0 },
     { 0x1505, 17, 64, 4, 0 },
     { 0x1506, 82, 64, 4, 8 },
+    // Boards with special functions that the kernel's driver serves as the IO-Warrior24 and 56,
+    // with their reports.
+    { 0x158A, 16, 8, 2, 0 },
+    { 0x158B, 50, 64, 4, 3 },
 };
 constexpr Board kUnknown { 0, 0, 0, 0, 0 };
 constexpr char kPinsLeftHigh = '\xFF';

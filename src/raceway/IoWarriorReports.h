@@ -2,7 +2,8 @@
 
 #include <QByteArray>
 
-// The reports of the IO-Warrior boards by product id (0x1500 to 0x1506). Only the first 32
+// The reports of the IO-Warrior boards by product id (0x1500 to 0x1506, and 0x158A and 0x158B,
+// which report as the IO-Warrior24 and 56). Only the first 32
 // pins are read and written: the input word is report bytes 1 to 4, lowest first, and an
 // output report is a 0, the output word's bytes lowest first, and for the larger boards the
 // bytes of the pins beyond, left high.

@@ -54,6 +54,13 @@ bool readWholeNumber(const QByteArray &text, int &number)
     return whole;
 }
 
+bool readWholeNumber(const QByteArray &text, quint32 &number)
+{
+    bool whole = false;
+    number = text.toUInt(&whole, 10);
+    return whole;
+}
+
 QByteArray outputCode(int output)
 {
     if (output >= 1 && output <= kLastPowerOutput)

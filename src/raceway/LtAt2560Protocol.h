@@ -31,7 +31,7 @@ QList<Line> takeLines(QByteArray &received);
 struct Detection
 {
     int input = 0;
-    int time = 0; // the box's own time, ms
+    quint32 time = 0; // the box's own time, ms, unsigned 32 bits
 };
 
 // A frame ":S<input>,<time>;" with both numbers whole decimals. False for every other frame:

@@ -123,6 +123,11 @@ QByteArray resetCommand()
     return QByteArrayLiteral("RESET;");
 }
 
+QByteArray versionCommand()
+{
+    return QByteArrayLiteral("V;");
+}
+
 QByteArray inputPinsCommand(const QList<quint32> &codes)
 {
     return pinsCommand("PI", codes);

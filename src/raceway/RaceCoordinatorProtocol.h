@@ -45,6 +45,8 @@ bool isPin(quint32 code);
 quint32 pinCode(char kind, quint8 number);
 
 QByteArray resetCommand();
+// Answered with the version message, without a restart.
+QByteArray versionCommand();
 // "PI" or "PO", the number of pins, each pin's kind and number, ';'. Entries without a pin
 // are left out; empty when none is left.
 QByteArray inputPinsCommand(const QList<quint32> &codes);

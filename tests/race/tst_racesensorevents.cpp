@@ -55,14 +55,20 @@ CRaceSettings timedStart(int earlyStartPenalty)
 }
 
 constexpr QLatin1String TimeUp("time up");
+constexpr QLatin1String NextPhase("next phase");
 
 // A step of a race script: "0 5000" is a pass of lane 0 at 5 s, "time up" the time limit's
-// timer running out.
+// timer running out, "next phase" the answer to go on after a phase's end.
 bool take(H &harness, const QString &step)
 {
     if (step == TimeUp)
         return QMetaObject::invokeMethod(
             harness.logic().findChild<CEndCondition *>(), "endTimerEventOccured");
+    if (step == NextPhase) {
+        harness.logic().handleRaceManagementCommand(
+            CRaceManagementCommand(CRaceManagementCommand::Continue));
+        return true;
+    }
     const QStringList pass = step.split(' ');
     harness.sensorSet(lapSensors({ pass.at(0).toInt() }), pass.at(1).toUInt());
     return true;
@@ -572,6 +578,16 @@ void TestSensorEvents::emptyLanesAreNotAwaited_data()
         << lapLimitOnAllLanes << false << firstOnly << twoLaps << completed;
     QTest::newRow("training by laps: a guest's laps are awaited")
         << training << false << firstOnly << twoLaps << QStringList { "progress 1" };
+    // Each phase starts its lanes anew: a guest who drove only in training is not awaited in
+    // the race.
+    CRaceSettings trainingThenRace = lapLimitOnAllLanes;
+    trainingThenRace.setTrainingType(CRaceSettings::PhaseByLaps);
+    trainingThenRace.setTrainingNumberOfLaps(2);
+    QTest::newRow("a guest of the training alone is not awaited in the race")
+        << trainingThenRace << false << firstOnly
+        << QStringList { "0 5000", "1 5500", "0 9000", "1 9800", NextPhase, "0 12000", "0 16000",
+               "0 20000" }
+        << completed;
 }
 
 void TestSensorEvents::emptyLanesAreNotAwaited()
@@ -606,17 +622,19 @@ void TestSensorEvents::emptyLanesAreNotAwaited()
         harness.logic().vStartQuickRace(&race);
     QList<int> driven;
     for (const QString &step : qAsConst(steps)) {
-        if (step != TimeUp && !driven.contains(step.section(' ', 0, 0).toInt()))
+        if (step != TimeUp && step != NextPhase
+            && !driven.contains(step.section(' ', 0, 0).toInt()))
             driven << step.section(' ', 0, 0).toInt();
     }
     harness.sensorSet(lapSensors(driven), 1000);
 
-    // The phase ends with the last step, not before it.
+    // The phase ends with the last step, not before it; a phase the script goes on from ends
+    // with the step before.
     const QRegularExpression end(
         QStringLiteral("^(RaceStopped|RaceCancelled|tournamentRaceFinished|progress)"));
-    for (const QString &step : steps.mid(0, steps.size() - 1)) {
-        QVERIFY(take(harness, step));
-        QCOMPARE(recorder.take().filter(end), QStringList());
+    for (int at = 0; at + 1 < steps.size(); ++at) {
+        QVERIFY(take(harness, steps.at(at)));
+        QCOMPARE(recorder.take().filter(end).size(), steps.at(at + 1) == NextPhase ? 1 : 0);
     }
     QVERIFY(take(harness, steps.constLast()));
     QCOMPARE(recorder.take().filter(end), ends);

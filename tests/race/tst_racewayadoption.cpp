@@ -497,9 +497,8 @@ void TestRacewayAdoption::boardBackDuringTheRaceCountsEveryLap()
     QTRY_COMPARE(texts.size(), 1);
     steadyMs += 30000;
     QVERIFY(board.plugIn());
+    // Asked for its version, it is told its pins again.
     QTRY_VERIFY(board.watches('D', 2));
-    // The board's first time message, sent with its version, is in before the next pass.
-    QCoreApplication::sendPostedEvents();
     for (int lap = 6; lap <= 11; ++lap) {
         QVERIFY(passAfter(3000));
         QTRY_COMPARE(lapsOfLane(), lap);

@@ -14,6 +14,8 @@
 
 #include <QElapsedTimer>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 Q_DECLARE_METATYPE(CFakeIoWarriorBoard::Route)
@@ -43,6 +45,19 @@ struct TappedIoWarrior
     CIoWarriorIo io;
 };
 
+// The last output report the board got, in hex; empty before the first.
+QByteArray lastReport(const CFakeIoWarriorBoard &board)
+{
+    const QList<QByteArray> reports = board.writtenReports();
+    return reports.isEmpty() ? QByteArray() : reports.last().toHex();
+}
+
+// The sensors of the last set the tap got; none before the first.
+QBitArray lastSensors(const CEventTap &tap)
+{
+    return tap.sensorSets.isEmpty() ? QBitArray() : tap.sensorSets.last().sensors;
+}
+
 QList<QByteArray> hex(const QList<QByteArray> &reports)
 {
     QList<QByteArray> digits;
@@ -61,7 +76,6 @@ private slots:
     void typeFollowsTheBoard_data();
     void typeFollowsTheBoard();
     void aTypeAskedForOrStoredWins();
-    void noBoardIsNoMessage();
     void configurationRoundTrip();
     void readsAndCapturesPins();
     void outputsGoStraightToABoardThatIsNotPolled_data();
@@ -75,6 +89,10 @@ private slots:
     void boardThatGoesAwayIsReportedAndReopened_data();
     void boardThatGoesAwayIsReportedAndReopened();
     void threadSleepsWhileTheBoardIsAway();
+    void boardNotThereIsShownAndLookedFor_data();
+    void boardNotThereIsShownAndLookedFor();
+    void passingErrorsKeepTheBoard_data();
+    void passingErrorsKeepTheBoard();
     void unsupportedBoardIsNamed_data();
     void unsupportedBoardIsNamed();
 };
@@ -103,6 +121,8 @@ void TestIoWarrior::typeFollowsTheBoard_data()
     QTest::newRow("IO-Warrior28, kernel driver") << 0x1504 << 6 << true << driver;
     QTest::newRow("IO-Warrior28L, kernel driver") << 0x1505 << 6 << true << driver;
     QTest::newRow("IO-Warrior100, kernel driver") << 0x1506 << 8 << true << driver;
+    QTest::newRow("0x158a as IO-Warrior24, kernel driver") << 0x158a << 2 << true << driver;
+    QTest::newRow("0x158b as IO-Warrior56, kernel driver") << 0x158b << 7 << true << driver;
     QTest::newRow("no board, kernel driver")
         << CFakeIoWarriorBoard::NoBoard << 2 << false << driver;
 }
@@ -119,7 +139,8 @@ void TestIoWarrior::typeFollowsTheBoard()
     QCOMPARE(boards.io.getType(), type);
 
     // A board that cannot be read reads all high, so it never reports a sensor, and is
-    // written nothing; without a board nothing starts.
+    // written nothing; one that is not supported starts nothing, while without a board the
+    // run looks for one.
     board.setInputs(kLane0);
     QCOMPARE(boards.io.getInputs(), sensorBits(readable ? QList<int> { 1 } : QList<int> {}));
     if (readable)
@@ -128,8 +149,7 @@ void TestIoWarrior::typeFollowsTheBoard()
     boards.io.setOutput(1, false);
     QVERIFY(board.writtenReports().isEmpty());
     boards.io.start();
-    if (productId == CFakeIoWarriorBoard::NoBoard)
-        QVERIFY(!boards.io.isRunning());
+    QCOMPARE(boards.io.isRunning(), productId == CFakeIoWarriorBoard::NoBoard);
 }
 
 void TestIoWarrior::aTypeAskedForOrStoredWins()
@@ -143,21 +163,6 @@ void TestIoWarrior::aTypeAskedForOrStoredWins()
     const std::unique_ptr<CRacewayIo> built(CRacewayIoFactory::createRacewayIo(stored.getConfig()));
     QVERIFY(qobject_cast<CIoWarriorIo *>(built.get()));
     QCOMPARE(built->getType(), 7);
-}
-
-void TestIoWarrior::noBoardIsNoMessage()
-{
-    CFakeIoWarriorBoard board(
-        CFakeIoWarriorBoard::NoBoard, CFakeIoWarriorBoard::Route::KernelDriver);
-    LogCapture log;
-    TappedIoWarrior boards;
-    QCOMPARE(log.count("openIoWarriorKit"), 0);
-    QCOMPARE(boards.io.getType(), 2);
-    QCOMPARE(boards.io.getInputs(), sensorBits({}));
-    QCOMPARE(boards.io.scanInput(3), kAllHigh);
-    boards.io.setOutput(1, true);
-    boards.io.start();
-    QVERIFY(!boards.io.isRunning());
 }
 
 void TestIoWarrior::configurationRoundTrip()
@@ -425,6 +430,121 @@ void TestIoWarrior::threadSleepsWhileTheBoardIsAway()
     QTRY_VERIFY(!boards.io.isRunning());
 }
 
+void TestIoWarrior::boardNotThereIsShownAndLookedFor_data()
+{
+    QTest::addColumn<CFakeIoWarriorBoard::Route>("route");
+    QTest::addColumn<bool>("goneBetweenRaces"); // else not there since the program started
+    QTest::addColumn<QStringList>("texts");
+
+    const QString notFound
+        = "Kein IO-Warrior-Board gefunden – es wird gesucht, solange ein Rennen läuft";
+    const QStringList found { notFound, "Das IO-Warrior-Board ist gefunden und verbunden" };
+    const QStringList back { notFound,
+        "Verbindung zum IO-Warrior-Board verloren – sie wird wiederhergestellt, sobald es zurück "
+        "ist",
+        "Das IO-Warrior-Board ist wieder verbunden" };
+    const auto kit = CFakeIoWarriorBoard::Route::Kit;
+    const auto driver = CFakeIoWarriorBoard::Route::KernelDriver;
+    QTest::newRow("not there at the start") << kit << false << found;
+    QTest::newRow("not there at the start, kernel driver") << driver << false << found;
+    QTest::newRow("gone between races") << kit << true << back;
+    QTest::newRow("gone between races, kernel driver") << driver << true << back;
+}
+
+// The board is plugged in during the race: found, given its outputs, and its passes count.
+void TestIoWarrior::boardNotThereIsShownAndLookedFor()
+{
+    QFETCH(CFakeIoWarriorBoard::Route, route);
+    QFETCH(bool, goneBetweenRaces);
+    QFETCH(QStringList, texts);
+
+    LogCapture log;
+    CFakeIoWarriorBoard board(kIoWarrior40, route);
+    if (!goneBetweenRaces)
+        board.unplug();
+    TappedIoWarrior boards;
+    boards.io.setReopenInterval(20);
+    if (goneBetweenRaces) {
+        board.unplug();
+        QCOMPARE(boards.io.getInputs(), sensorBits({}));
+    }
+    QSignalSpy shown(&boards.io, &CRacewayIo::deviceStatusText);
+    // As a race starts: connected, outputs set, started.
+    boards.io.connectDevice();
+    boards.io.setOutput(1, false);
+    boards.io.start();
+    QVERIFY(boards.io.isRunning());
+    QVERIFY(waitForSignals(shown, texts.size() - 1));
+
+    board.plugIn();
+    QVERIFY(waitForSignals(shown, texts.size()));
+    QStringList seen;
+    for (const QList<QVariant> &text : qAsConst(shown))
+        seen << text.at(0).toString();
+    QCOMPARE(seen, texts);
+    QTRY_COMPARE(lastReport(board), QByteArray("00fffeffff"));
+    board.setInputs(kLane0);
+    QTRY_COMPARE(lastSensors(boards.tap), sensorBits({ 1 }));
+    QCOMPARE(log.count("no IO-Warrior board found"), 1);
+}
+
+void TestIoWarrior::passingErrorsKeepTheBoard_data()
+{
+    QTest::addColumn<CFakeIoWarriorBoard::Route>("route");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("gone");
+
+    const auto driver = CFakeIoWarriorBoard::Route::KernelDriver;
+    // The kit gives no report for a request that timed out.
+    QTest::newRow("no answer") << CFakeIoWarriorBoard::Route::Kit << ETIMEDOUT << false;
+    QTest::newRow("ETIMEDOUT") << driver << ETIMEDOUT << false;
+    QTest::newRow("EPIPE") << driver << EPIPE << false;
+    QTest::newRow("EPROTO") << driver << EPROTO << false;
+    QTest::newRow("ENODEV") << driver << ENODEV << true;
+    QTest::newRow("ESHUTDOWN") << driver << ESHUTDOWN << true;
+}
+
+// Requests fail for a while during a race, an output among them.
+void TestIoWarrior::passingErrorsKeepTheBoard()
+{
+    QFETCH(CFakeIoWarriorBoard::Route, route);
+    QFETCH(int, error);
+    QFETCH(bool, gone);
+
+    LogCapture log;
+    CFakeIoWarriorBoard board(kIoWarrior40, route);
+    TappedIoWarrior boards;
+    boards.io.setReopenInterval(20);
+    QSignalSpy shown(&boards.io, &CRacewayIo::deviceStatusText);
+    boards.io.start();
+    QTRY_VERIFY(boards.io.isRunning());
+    board.setInputs(kLane0);
+    QTRY_COMPARE(boards.tap.sensorSets.size(), 1);
+
+    board.failTransfers(error);
+    boards.io.setOutput(1, false);
+    QTRY_VERIFY(board.failedTransfers() >= 10);
+    board.failTransfers(0);
+
+    // The output the board missed is written again, and the passes go on counting.
+    QTRY_COMPARE(lastReport(board), QByteArray("00fffeffff"));
+    board.setInputs(kLane1);
+    QTRY_COMPARE(lastSensors(boards.tap), sensorBits({ 2 }));
+    QVERIFY(boards.io.isRunning());
+    if (gone) {
+        QVERIFY(!shown.isEmpty());
+        QVERIFY(shown.first().at(0).toString().contains("verloren"));
+        QTRY_COMPARE(
+            shown.last().at(0).toString(), QString("Das IO-Warrior-Board ist wieder verbunden"));
+        return;
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(shown.isEmpty());
+    QCOMPARE(log.count("IO-Warrior board is gone"), 0);
+    if (route == CFakeIoWarriorBoard::Route::KernelDriver)
+        QCOMPARE(log.count(QString::fromLocal8Bit(std::strerror(error))), 1);
+}
+
 void TestIoWarrior::unsupportedBoardIsNamed_data()
 {
     QTest::addColumn<int>("productId");
@@ -432,8 +552,6 @@ void TestIoWarrior::unsupportedBoardIsNamed_data()
     // Boards the kernel's driver takes as well.
     QTest::newRow("0x1511") << 0x1511;
     QTest::newRow("0x1512") << 0x1512;
-    QTest::newRow("0x158a") << 0x158a;
-    QTest::newRow("0x158b") << 0x158b;
 }
 
 void TestIoWarrior::unsupportedBoardIsNamed()

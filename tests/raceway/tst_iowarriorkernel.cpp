@@ -180,6 +180,8 @@ void TestIoWarriorKernel::reportsBothWays_data()
     QTest::newRow("IO-Warrior56") << 0x1503 << QByteArray("78563412ffffff") << 64;
     QTest::newRow("IO-Warrior28") << 0x1504 << QByteArray("78563412ffffff") << 64;
     QTest::newRow("IO-Warrior100") << 0x1506 << QByteArray("78563412ffffff") << 64;
+    QTest::newRow("0x158a as IO-Warrior24") << 0x158a << QByteArray("7856") << 8;
+    QTest::newRow("0x158b as IO-Warrior56") << 0x158b << QByteArray("78563412ffffff") << 64;
 }
 
 void TestIoWarriorKernel::reportsBothWays()

@@ -34,6 +34,9 @@ void TestIoWarriorReports::boards_data()
     QTest::newRow("IO-Warrior28, 17 pins") << 0x1505 << 17 << 64 << 6 << QByteArray("0078563412");
     QTest::newRow("IO-Warrior100, the pins beyond high")
         << 0x1506 << 82 << 64 << 8 << QByteArray("0078563412ffffffffffffffff");
+    QTest::newRow("0x158a, as the IO-Warrior24") << 0x158a << 16 << 8 << 2 << QByteArray("007856");
+    QTest::newRow("0x158b, as the IO-Warrior56")
+        << 0x158b << 50 << 64 << 7 << QByteArray("0078563412ffffff");
     QTest::newRow("unknown id") << 0x1507 << 0 << 0 << 2 << QByteArray();
     QTest::newRow("no board") << 0 << 0 << 0 << 2 << QByteArray();
 }

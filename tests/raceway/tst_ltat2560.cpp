@@ -1,9 +1,7 @@
-#include "CDeviceLinkEvent.h"
 #include "CEmulatedDevice.h"
 #include "CEventTap.h"
 #include "CLtAt2560.h"
 #include "CLtAt2560Io.h"
-#include "CRacewayIoEvent.h"
 #include "LinkReference.h"
 #include "LogCapture.h"
 #include "SensorBits.h"
@@ -57,8 +55,6 @@ private slots:
     void twoUsersShareOneLink();
     void lineWithoutCarriageReturnIsBounded();
     void boxThatGoesAwayIsReportedAndReopened();
-    void boxClockThatStartsAgainNeverTurnsStampsBack_data();
-    void boxClockThatStartsAgainNeverTurnsStampsBack();
 
 private:
     std::unique_ptr<CEmulatedDevice> m_box;
@@ -350,58 +346,6 @@ void TestLtAt2560::boxThatGoesAwayIsReportedAndReopened()
     QTRY_COMPARE(box.tap.sensorSets.size(), 3);
     QCOMPARE(box.tap.sensorSets.at(1).timeStamp, 47950u);
     QCOMPARE(box.tap.sensorSets.at(2).timeStamp, 51950u);
-}
-
-void TestLtAt2560::boxClockThatStartsAgainNeverTurnsStampsBack_data()
-{
-    // Steps: "<box time>@<program clock>" a detection, "back" the link coming back.
-    QTest::addColumn<bool>("running");
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QList<quint32>>("stamps");
-
-    const QStringList restart { "17000@17000", "950@22000", "4950@26000" };
-    QTest::newRow("restart during the run: on by the program's clock")
-        << true << restart << QList<quint32> { 17000, 22000, 26000 };
-    QTest::newRow("restart while stopped: the box's own time")
-        << false << restart << QList<quint32> { 17000, 950, 4950 };
-    QTest::newRow("back during the run with the box's clock run on")
-        << true << QStringList { "17000@17000", "back", "60000@60500", "64000@64500" }
-        << QList<quint32> { 17000, 60500, 64500 };
-    QTest::newRow("the same box time twice is no restart")
-        << true << QStringList { "1000@1000", "1000@1040", "1200@1240" }
-        << QList<quint32> { 1000, 1000, 1200 };
-}
-
-void TestLtAt2560::boxClockThatStartsAgainNeverTurnsStampsBack()
-{
-    QFETCH(bool, running);
-    QFETCH(QStringList, steps);
-    QFETCH(QList<quint32>, stamps);
-
-    // No port: the commands of start are dropped, the frames are handed in directly.
-    TappedBox box(QString {});
-    qint64 steadyMs = 0;
-    box.io.setSteadyClock([&steadyMs] { return steadyMs; });
-    box.io.setInputPattern(1, 3);
-    if (running)
-        box.io.start();
-    for (const QString &step : qAsConst(steps)) {
-        if (step == "back") {
-            CDeviceLinkEvent back(CDeviceLinkEvent::Back, QString {});
-            QCoreApplication::sendEvent(&box.io, &back);
-            continue;
-        }
-        const QStringList timeAndClock = step.split('@');
-        steadyMs = timeAndClock.at(1).toLongLong();
-        CRacewayIoEvent detection;
-        qstrcpy(detection.text, qPrintable(":S3," + timeAndClock.at(0) + ";"));
-        QCoreApplication::sendEvent(&box.io, &detection);
-    }
-    QCoreApplication::sendPostedEvents(&box.tap);
-    QList<quint32> posted;
-    for (const CEventTap::SensorSet &set : qAsConst(box.tap.sensorSets))
-        posted << set.timeStamp;
-    QCOMPARE(posted, stamps);
 }
 
 TEMPOVIK_TEST(TestLtAt2560)

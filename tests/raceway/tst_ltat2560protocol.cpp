@@ -103,19 +103,23 @@ void TestLtAt2560Protocol::readsDetections_data()
     QTest::addColumn<QByteArray>("frame");
     QTest::addColumn<bool>("detection");
     QTest::addColumn<int>("input");
-    QTest::addColumn<int>("time");
+    QTest::addColumn<quint32>("time");
 
-    QTest::newRow("detection") << QByteArray(":S3,950;") << true << 3 << 950;
-    QTest::newRow("large time") << QByteArray(":S15,2000000000;") << true << 15 << 2000000000;
-    QTest::newRow("no input") << QByteArray(":S-1,5;") << true << -1 << 5;
-    QTest::newRow("version request") << QByteArray(":V;") << false << 0 << 0;
-    QTest::newRow("no comma") << QByteArray(":S3;") << false << 0 << 0;
-    QTest::newRow("no end") << QByteArray(":S3,950") << false << 0 << 0;
-    QTest::newRow("input not a number") << QByteArray(":Sx,950;") << false << 0 << 0;
-    QTest::newRow("empty input") << QByteArray(":S,950;") << false << 0 << 0;
-    QTest::newRow("time not a number") << QByteArray(":S3,9a0;") << false << 0 << 0;
-    QTest::newRow("time beyond int") << QByteArray(":S3,2147483648;") << false << 0 << 0;
-    QTest::newRow("semicolon inside") << QByteArray(":S3;,950;") << false << 0 << 0;
+    QTest::newRow("detection") << QByteArray(":S3,950;") << true << 3 << 950u;
+    QTest::newRow("large time") << QByteArray(":S15,2000000000;") << true << 15 << 2000000000u;
+    // The box counts its milliseconds in 32 unsigned bits: 24.8 days and more are times too.
+    QTest::newRow("time of 2^31 ms") << QByteArray(":S3,2147483648;") << true << 3 << 2147483648u;
+    QTest::newRow("largest time") << QByteArray(":S3,4294967295;") << true << 3 << 4294967295u;
+    QTest::newRow("no input") << QByteArray(":S-1,5;") << true << -1 << 5u;
+    QTest::newRow("version request") << QByteArray(":V;") << false << 0 << 0u;
+    QTest::newRow("no comma") << QByteArray(":S3;") << false << 0 << 0u;
+    QTest::newRow("no end") << QByteArray(":S3,950") << false << 0 << 0u;
+    QTest::newRow("input not a number") << QByteArray(":Sx,950;") << false << 0 << 0u;
+    QTest::newRow("empty input") << QByteArray(":S,950;") << false << 0 << 0u;
+    QTest::newRow("time not a number") << QByteArray(":S3,9a0;") << false << 0 << 0u;
+    QTest::newRow("time beyond 32 bits") << QByteArray(":S3,4294967296;") << false << 0 << 0u;
+    QTest::newRow("negative time") << QByteArray(":S3,-5;") << false << 0 << 0u;
+    QTest::newRow("semicolon inside") << QByteArray(":S3;,950;") << false << 0 << 0u;
 }
 
 void TestLtAt2560Protocol::readsDetections()
@@ -123,7 +127,7 @@ void TestLtAt2560Protocol::readsDetections()
     QFETCH(QByteArray, frame);
     QFETCH(bool, detection);
     QFETCH(int, input);
-    QFETCH(int, time);
+    QFETCH(quint32, time);
 
     Detection read;
     QCOMPARE(readDetection(frame, read), detection);

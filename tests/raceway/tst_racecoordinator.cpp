@@ -21,6 +21,7 @@ constexpr quint32 kNoPin = 0xFFFFFFFF;
 constexpr quint32 kD2 = 0x4402FFFF;
 constexpr quint32 kD3 = 0x4403FFFF;
 constexpr quint32 kD8 = 0x4408FFFF;
+constexpr quint32 kD9 = 0x4409FFFF;
 const QByteArray kReset("RESET;");
 // The last command of the start sequence.
 const QByteArray kStartEnd = QByteArray::fromHex("3B 54 3B");
@@ -42,12 +43,14 @@ struct TappedCoordinator
 using SharedCoordinator = LinkReference<CRaceCoordinator>;
 
 // A fake board with an interface on its port that feeds lane 0's lap sensor from D2; the port
-// of a board that is lost is tried again every 20 ms. The test plugs the board in.
+// of a board that is lost is tried again every 20 ms, and a version awaited asked for every
+// 50 ms. The test plugs the board in.
 struct BoardOnTheLine
 {
     BoardOnTheLine()
     {
         shared.link->setReopenInterval(20);
+        shared.link->setVersionRequestInterval(50);
         coordinator.io.setInputPattern(CRacewayIo::lapSensorOfTrack(0), kD2);
     }
 
@@ -56,6 +59,8 @@ struct BoardOnTheLine
     TappedCoordinator coordinator { board.portName() };
 };
 } // namespace
+
+Q_DECLARE_METATYPE(CFakeRaceCoordinatorBoard::Version)
 
 // The RaceCoordinator link and interface against an emulated board on a pseudo-terminal.
 class TestRaceCoordinator : public QObject
@@ -81,6 +86,10 @@ private slots:
     void boardThatGoesAwayIsReportedAndReopened();
     void boardBackDuringARunGoesOnFromItsLastStamp();
     void boardThatNeverAnswersIsReported();
+    void boardThatDoesNotAnnounceItselfCountsEveryLap_data();
+    void boardThatDoesNotAnnounceItselfCountsEveryLap();
+    void outputsKeepTheirLevelsThroughARestart_data();
+    void outputsKeepTheirLevelsThroughARestart();
 
 private:
     std::unique_ptr<CEmulatedDevice> m_board;
@@ -385,6 +394,7 @@ void TestRaceCoordinator::boardThatGoesAwayIsReportedAndReopened()
     // Unplugged with half a message on the line: the port is closed at once and the loss
     // reported once, however often the port is tried meanwhile.
     LogCapture log;
+    const int versions = board.versions();
     board.line().send("T\x00");
     board.unplug();
     QVERIFY(waitForSignals(texts));
@@ -395,15 +405,16 @@ void TestRaceCoordinator::boardThatGoesAwayIsReportedAndReopened()
     QVERIFY(!link->isVersionReceived());
     QCOMPARE(log.count("is gone"), 1);
 
-    // Plugged in again: reported and reset, and, since the run goes on, told its pins again
-    // once it is back from its restart.
+    // Plugged in again: reported, asked for its version (it has started anew, so it is not
+    // reset) and, since the run goes on, told its pins again once it has answered.
     QVERIFY(board.plugIn());
     QVERIFY(waitForSignals(texts, 2));
     QCOMPARE(texts.last().at(0).toString(),
         "Das Gerät an " + board.portName() + " ist wieder verbunden");
     QVERIFY(link->isConnected());
     QTRY_VERIFY(board.watches('D', 2));
-    QCOMPARE(board.versions(), 2);
+    QVERIFY(board.versions() > versions);
+    QCOMPARE(board.line().written().count(kReset), 1);
     QCOMPARE(log.count("is gone"), 1);
     QCOMPARE(texts.size(), 2);
 
@@ -440,15 +451,13 @@ void TestRaceCoordinator::boardBackDuringARunGoesOnFromItsLastStamp()
     for (int lap = 0; lap < 4; ++lap)
         QVERIFY(lapOf(4000));
 
-    // Lost after 17 s, back 30 s later; the board's reset time message is taken before the
-    // next pass.
+    // Lost after 17 s, back 30 s later; the time message of the next pass carries the reset
+    // flag.
     board.unplug();
     QTRY_VERIFY(!line.shared.link->isConnected());
     steadyMs += 30000;
-    const int frames = coordinator.tap.rawInputs.size();
     QVERIFY(board.plugIn());
     QTRY_VERIFY(board.watches('D', 2));
-    QTRY_COMPARE(coordinator.tap.rawInputs.size(), frames + 1);
     for (int lap = 0; lap < 3; ++lap)
         QVERIFY(lapOf(4000));
 
@@ -472,17 +481,115 @@ void TestRaceCoordinator::boardThatNeverAnswersIsReported()
     QCOMPARE(
         texts.last().at(0).toString(), "Das Gerät an " + m_board->portName() + " antwortet nicht");
     QCOMPARE(log.count("no version from the board"), 1);
+    // The start held for the version has gone out all the same.
+    QVERIFY(m_board->waitForWritten(kStartEnd));
 
-    // A late answer is reported as well, and the start held for it goes out once.
+    // A late answer is reported as well, and the start goes out once more.
     m_board->send(Board::version());
     QVERIFY(waitForSignals(texts, 2));
     QCOMPARE(texts.last().at(0).toString(),
         "Das Gerät an " + m_board->portName() + " ist wieder verbunden");
     QVERIFY(shared.link->isVersionReceived());
+    QVERIFY(m_board->waitForWritten(kStartEnd, 2));
     QCOMPARE(texts.size(), 2);
-    board.io.sendReset();
-    QVERIFY(m_board->waitForWritten(kReset, 2));
-    QCOMPARE(m_board->written(), kReset + QByteArray::fromHex("64 01 01 01 01 3B") + "T;" + kReset);
+    QCOMPARE(m_board->written().count(kReset), 1);
+}
+
+void TestRaceCoordinator::boardThatDoesNotAnnounceItselfCountsEveryLap_data()
+{
+    using Version = CFakeRaceCoordinatorBoard::Version;
+    QTest::addColumn<Version>("version");
+    QTest::addColumn<bool>("dropsPort");
+    QTest::addColumn<QStringList>("shown"); // a part of each text on the information line
+
+    QTest::newRow("answers only when asked") << Version::OnRequest << false << QStringList {};
+    QTest::newRow("never sends a version")
+        << Version::Never << false << QStringList { "meldet seine Version nicht" };
+    // Its announcement goes while the port is away.
+    QTest::newRow("native USB: its restart drops its port")
+        << Version::Announced << true << QStringList { "verloren", "ist wieder verbunden" };
+}
+
+// A quick race started as the program starts: the board is reset and the race starts at once.
+void TestRaceCoordinator::boardThatDoesNotAnnounceItselfCountsEveryLap()
+{
+    QFETCH(CFakeRaceCoordinatorBoard::Version, version);
+    QFETCH(bool, dropsPort);
+    QFETCH(QStringList, shown);
+
+    BoardOnTheLine line;
+    line.shared.link->setVersionTimeout(300);
+    CFakeRaceCoordinatorBoard &board = line.board;
+    TappedCoordinator &coordinator = line.coordinator;
+    board.setVersion(version);
+    board.setDropsPortOnRestart(dropsPort);
+    QVERIFY(board.plugIn());
+    QSignalSpy texts(&coordinator.io, &CRacewayIo::deviceStatusText);
+    coordinator.io.connectDevice();
+    coordinator.io.start();
+
+    QTRY_VERIFY(board.watches('D', 2));
+    for (int lap = 1; lap <= 3; ++lap) {
+        QVERIFY(board.pass('D', 2, 4000000));
+        QTRY_COMPARE(coordinator.tap.sensorSets.size(), lap);
+    }
+    QCOMPARE(board.line().written().count(kReset), 1);
+    QTRY_COMPARE(texts.size(), shown.size());
+    for (int text = 0; text < shown.size(); ++text)
+        QVERIFY2(texts.at(text).at(0).toString().contains(shown.at(text)),
+            qPrintable(texts.at(text).at(0).toString()));
+}
+
+void TestRaceCoordinator::outputsKeepTheirLevelsThroughARestart_data()
+{
+    QTest::addColumn<QString>("restart");
+    QTest::addColumn<bool>("activeLow");
+
+    // The levels are set while the board restarts from the reset it gets as its port opens.
+    QTest::newRow("the first reset") << "first reset" << false;
+    QTest::newRow("the first reset, active-low") << "first reset" << true;
+    // The levels are set during the race, and the board restarts after.
+    QTest::newRow("a brown-out") << "by itself" << false;
+    QTest::newRow("a brown-out, active-low") << "by itself" << true;
+    QTest::newRow("unplugged and back") << "plugged in again" << false;
+}
+
+// Lane 0's track power on D8 is switched on, lane 1's on D9 off.
+void TestRaceCoordinator::outputsKeepTheirLevelsThroughARestart()
+{
+    QFETCH(QString, restart);
+    QFETCH(bool, activeLow);
+
+    BoardOnTheLine line;
+    CFakeRaceCoordinatorBoard &board = line.board;
+    CRaceCoordinatorIo &io = line.coordinator.io;
+    io.setOutputPin(CRacewayIo::powerOutputOfTrack(0), kD8, activeLow);
+    io.setOutputPin(CRacewayIo::powerOutputOfTrack(1), kD9, activeLow);
+    QVERIFY(board.plugIn());
+    io.connectDevice();
+    const auto switchPower = [&io] {
+        io.setOutput(CRacewayIo::powerOutputOfTrack(0), true);
+        io.setOutput(CRacewayIo::powerOutputOfTrack(1), false);
+    };
+    if (restart == "first reset")
+        switchPower();
+    io.start();
+    QTRY_VERIFY(board.watches('D', 2));
+    if (restart != "first reset") {
+        switchPower();
+        QTRY_COMPARE(board.outputLevel('D', 8), activeLow ? 0 : 1);
+        if (restart == "by itself") {
+            board.restartByItself();
+        } else {
+            board.unplug();
+            QTRY_VERIFY(!line.shared.link->isConnected());
+            QVERIFY(board.plugIn());
+        }
+        QCOMPARE(board.outputLevel('D', 8), -1);
+    }
+
+    QTRY_COMPARE(board.outputLevel('D', 8), activeLow ? 0 : 1);
+    QTRY_COMPARE(board.outputLevel('D', 9), activeLow ? 1 : 0);
 }
 
 TEMPOVIK_TEST(TestRaceCoordinator)

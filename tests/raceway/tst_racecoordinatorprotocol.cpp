@@ -286,6 +286,7 @@ void TestRaceCoordinatorProtocol::buildsPinLists()
     QCOMPARE(dCommand(), QByteArray::fromHex("64010101013b"));
     QCOMPARE(timeCommand(), QByteArray("T;"));
     QCOMPARE(resetCommand(), QByteArray("RESET;"));
+    QCOMPARE(versionCommand(), QByteArray("V;"));
 }
 
 void TestRaceCoordinatorProtocol::buildsOutputCommands_data()

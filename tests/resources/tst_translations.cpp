@@ -102,6 +102,10 @@ void TestTranslations::englishTextsTranslate_data()
         << "CRacewayIo"
         << "Verbindung zum Gerät an %1 verloren – sie wird wiederhergestellt, sobald es zurück ist"
         << "Connection to the device on %1 lost – it is restored as soon as the device is back";
+    QTest::newRow("device without its version")
+        << "CRacewayIo"
+        << "Das Gerät an %1 meldet seine Version nicht – es wird trotzdem eingerichtet"
+        << "The device on %1 does not report its version – it is set up all the same";
     QTest::newRow("port without rights")
         << "CRacewayIo"
         << "Keine Berechtigung für die Schnittstelle %1 – den Benutzer in die Gruppe \"dialout\" "
@@ -114,6 +118,10 @@ void TestTranslations::englishTextsTranslate_data()
            "IO-Warrior24, 28, 40, 56 und 100)"
         << "The IO-Warrior board with product id 0x%1 is not supported (supported: IO-Warrior24, "
            "28, 40, 56 and 100)";
+    QTest::newRow("no board found")
+        << "CIoWarriorIo"
+        << "Kein IO-Warrior-Board gefunden – es wird gesucht, solange ein Rennen läuft"
+        << "No IO-Warrior board found – it is looked for while a race runs";
     QTest::newRow("flying start") << "CRaceStartNoCondition"
                                   << "fliegender Start"
                                   << "running start";

@@ -8,6 +8,8 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <cerrno>
+#include <optional>
 
 struct CFakeIoWarriorBoard::State
 {
@@ -22,6 +24,8 @@ struct CFakeIoWarriorBoard::State
     bool unplugged = false;
     int openAttempts = 0;
     int transfersWhileUnplugged = 0;
+    int failingWith = 0;
+    int failedTransfers = 0;
 
     // True (and counted) while the board is away.
     bool isAway()
@@ -30,6 +34,17 @@ struct CFakeIoWarriorBoard::State
         if (unplugged)
             ++transfersWhileUnplugged;
         return unplugged;
+    }
+
+    // What the kit gives for a transfer that fails now: 0 for a board that stays, -1 for one
+    // that is gone; nothing when none fails.
+    std::optional<int> failure()
+    {
+        QMutexLocker locker(&mutex);
+        if (failingWith == 0)
+            return std::nullopt;
+        ++failedTransfers;
+        return failingWith == ENODEV || failingWith == ESHUTDOWN ? -1 : 0;
     }
 
     // The bytes read, 0 for a silent board.
@@ -105,11 +120,17 @@ CFakeIoWarriorBoard::CFakeIoWarriorBoard(int productId, Route route)
         kit.getProductId = [state](CIoWarriorKit::Handle) { return state->productId; };
         kit.getSerialNumber = [](CIoWarriorKit::Handle) { return QStringLiteral("00001000"); };
         kit.readReport = [state](CIoWarriorKit::Handle, int, char *buffer, int size) {
-            return state->isAway() ? -1 : state->read(buffer, size);
+            if (state->isAway())
+                return -1;
+            if (const std::optional<int> failed = state->failure())
+                return *failed;
+            return state->read(buffer, size);
         };
         kit.writeReport = [state](CIoWarriorKit::Handle, int pipe, const char *report, int length) {
             if (state->isAway())
                 return -1;
+            if (const std::optional<int> failed = state->failure())
+                return *failed;
             state->write(pipe, report, length);
             return length;
         };
@@ -168,6 +189,24 @@ int CFakeIoWarriorBoard::transfersWhileUnplugged() const
         return m_nodes->transfersAfterUnplugging();
     QMutexLocker locker(&m_state->mutex);
     return m_state->transfersWhileUnplugged;
+}
+
+void CFakeIoWarriorBoard::failTransfers(int error)
+{
+    if (m_nodes) {
+        m_nodes->failTransfers(0, error);
+        return;
+    }
+    QMutexLocker locker(&m_state->mutex);
+    m_state->failingWith = error;
+}
+
+int CFakeIoWarriorBoard::failedTransfers() const
+{
+    if (m_nodes)
+        return m_nodes->failedTransfers();
+    QMutexLocker locker(&m_state->mutex);
+    return m_state->failedTransfers;
 }
 
 int CFakeIoWarriorBoard::openAttempts() const

@@ -41,6 +41,12 @@ public:
     void plugIn();
     // The reads and writes tried on the board while it was away.
     int transfersWhileUnplugged() const;
+    // From now on every read and write fails with the error as the kernel's driver gives it
+    // (ENODEV or ESHUTDOWN: the board is gone; any other: it stays), until it is called with 0.
+    // The kit gives no report where the board stays and fails where it is gone.
+    void failTransfers(int error);
+    // The reads and writes failed so.
+    int failedTransfers() const;
     // How often a board was asked for. Kept on the kit route only.
     int openAttempts() const;
     // Every output report, in order, in the makers' layout (report id 0 first).

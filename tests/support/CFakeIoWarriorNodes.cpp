@@ -44,6 +44,7 @@ struct CFakeIoWarriorNodes::State
         bool plugged = true;
         Node nodes[kPipes];
         Player player;
+        int failingWith = 0;
     };
     struct Opened
     {
@@ -59,6 +60,7 @@ struct CFakeIoWarriorNodes::State
     // Those of boards that were unplugged since.
     QSet<int> vanished;
     int failedTransfers = 0;
+    int injectedFailures = 0;
     // The socket pairs of nodes that vanished; the player may still be waiting on them.
     QList<int> retiredEnds;
     int nextNode = 0;
@@ -130,6 +132,11 @@ struct CFakeIoWarriorNodes::State
             if (vanished.contains(descriptor)) {
                 ++failedTransfers;
                 return -ENODEV;
+            }
+            const auto node = opened.constFind(descriptor);
+            if (node != opened.constEnd() && boards[node->board].failingWith != 0) {
+                ++injectedFailures;
+                return -boards[node->board].failingWith;
             }
         }
         const ssize_t moved = move();
@@ -227,6 +234,7 @@ int CFakeIoWarriorNodes::reportSize(int productId, int pipe)
     case 0x1500:
         return pipe == 0 ? 4 : 8;
     case 0x1501:
+    case 0x158a:
         return pipe == 0 ? 2 : 8;
     default:
         return pipe == 0 ? 7 : 64;
@@ -279,6 +287,18 @@ int CFakeIoWarriorNodes::transfersAfterUnplugging() const
 {
     QMutexLocker locker(&m_state->mutex);
     return m_state->failedTransfers;
+}
+
+void CFakeIoWarriorNodes::failTransfers(int board, int error)
+{
+    QMutexLocker locker(&m_state->mutex);
+    m_state->boards[board].failingWith = error;
+}
+
+int CFakeIoWarriorNodes::failedTransfers() const
+{
+    QMutexLocker locker(&m_state->mutex);
+    return m_state->injectedFailures;
 }
 
 QString CFakeIoWarriorNodes::serialNumber(int board) const

@@ -14,7 +14,8 @@
 // that keeps report boundaries: the kit opens one end, the test (or a played board) holds the
 // other. What the driver's info ioctl tells about a node comes from a table by product id.
 // A board can be unplugged, which fails every read and write on the nodes the kit holds with
-// ENODEV as the driver does, and plugged in again on new nodes.
+// ENODEV as the driver does, and plugged in again on new nodes; its requests can fail with
+// any error the driver gives while it stays.
 class CFakeIoWarriorNodes
 {
 public:
@@ -55,6 +56,12 @@ public:
     void plugIn(int board, int firstNode = -1);
     // The reads and writes that failed on nodes of unplugged boards.
     int transfersAfterUnplugging() const;
+    // From now on every read and write on the board's nodes fails with the error (ETIMEDOUT,
+    // EPIPE or EPROTO of a request that timed out, stalled or was garbled; ESHUTDOWN of a USB
+    // port shut down), until it is called with 0.
+    void failTransfers(int board, int error);
+    // The reads and writes failed so.
+    int failedTransfers() const;
 
     CIoWarriorKernel kernel() const;
 

@@ -24,6 +24,7 @@ int boardCommandLength(const QByteArray &commands)
     case 'd': // "d", four values, ';'
         return 6;
     case 'T': // "T;"
+    case 'V': // "V;"
         return 2;
     case 'O': // "O", kind, number, level, ';'
         return 5;
@@ -37,7 +38,7 @@ CFakeRaceCoordinatorBoard::CFakeRaceCoordinatorBoard()
 {
     m_restart.setSingleShot(true);
     m_restart.setInterval(kBoardRestartMs);
-    connect(&m_restart, &QTimer::timeout, this, &CFakeRaceCoordinatorBoard::announce);
+    connect(&m_restart, &QTimer::timeout, this, &CFakeRaceCoordinatorBoard::restarted);
     connect(
         &m_line, &CEmulatedDevice::bytesArrived, this, &CFakeRaceCoordinatorBoard::takeCommands);
 }
@@ -45,6 +46,8 @@ CFakeRaceCoordinatorBoard::CFakeRaceCoordinatorBoard()
 bool CFakeRaceCoordinatorBoard::plugIn()
 {
     m_inputPins.clear();
+    m_outputPins.clear();
+    m_levels.clear();
     m_commands.clear();
     m_clockStarted = false;
     return m_line.open();
@@ -56,6 +59,11 @@ void CFakeRaceCoordinatorBoard::unplug()
     m_line.unplug();
 }
 
+void CFakeRaceCoordinatorBoard::restartByItself()
+{
+    restart();
+}
+
 bool CFakeRaceCoordinatorBoard::pass(char kind, quint8 pin, quint32 microseconds)
 {
     if (!watches(kind, pin))
@@ -64,9 +72,20 @@ bool CFakeRaceCoordinatorBoard::pass(char kind, quint8 pin, quint32 microseconds
     return true;
 }
 
+void CFakeRaceCoordinatorBoard::tick(quint32 microseconds)
+{
+    m_line.send(timeMessage(microseconds));
+}
+
 bool CFakeRaceCoordinatorBoard::watches(char kind, quint8 pin) const
 {
     return m_inputPins.contains(fakeBoardPin(kind, pin));
+}
+
+int CFakeRaceCoordinatorBoard::outputLevel(char kind, quint8 pin) const
+{
+    const int code = fakeBoardPin(kind, pin);
+    return m_outputPins.contains(code) ? m_levels.value(code) : -1;
 }
 
 void CFakeRaceCoordinatorBoard::takeCommands(const QByteArray &bytes)
@@ -88,27 +107,55 @@ void CFakeRaceCoordinatorBoard::takeCommands(const QByteArray &bytes)
             restart();
             return;
         }
-        if (command.startsWith("PI")) {
-            m_inputPins.clear();
-            for (int at = 3; at + 1 < length; at += 2)
-                m_inputPins.insert(fakeBoardPin(command.at(at), quint8(command.at(at + 1))));
-        }
+        if (command.startsWith("PI"))
+            takePins(command, m_inputPins);
+        else if (command.startsWith("PO"))
+            takePins(command, m_outputPins);
+        else if (command.startsWith('O'))
+            m_levels.insert(fakeBoardPin(command.at(1), quint8(command.at(2))), command.at(3));
+        else if (command == "V;" && m_version != Version::Never)
+            sendVersion();
     }
 }
 
-// Whatever is still on its way to the board is lost with the restart.
+void CFakeRaceCoordinatorBoard::takePins(const QByteArray &command, QSet<int> &pins)
+{
+    pins.clear();
+    for (int at = 3; at + 1 < command.size(); at += 2)
+        pins.insert(fakeBoardPin(command.at(at), quint8(command.at(at + 1))));
+}
+
+// Whatever is still on its way to the board is lost with the restart, and every pin is an
+// input again.
 void CFakeRaceCoordinatorBoard::restart()
 {
     m_inputPins.clear();
+    m_outputPins.clear();
+    m_levels.clear();
     m_commands.clear();
     m_clockStarted = false;
+    if (m_dropsPortOnRestart)
+        m_line.unplug();
     m_restart.start();
 }
 
-void CFakeRaceCoordinatorBoard::announce()
+// A board whose port went with the restart says its first words before the program has the
+// port open again.
+void CFakeRaceCoordinatorBoard::restarted()
+{
+    if (m_dropsPortOnRestart) {
+        m_line.open();
+        return;
+    }
+    if (m_version == Version::Announced)
+        sendVersion();
+    m_line.send(timeMessage(0));
+}
+
+void CFakeRaceCoordinatorBoard::sendVersion()
 {
     ++m_versions;
-    m_line.send(RaceCoordinatorMessages::version() + timeMessage(0));
+    m_line.send(RaceCoordinatorMessages::version());
 }
 
 QByteArray CFakeRaceCoordinatorBoard::timeMessage(quint32 microseconds)

@@ -3,35 +3,54 @@
 #include "CEmulatedDevice.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QTimer>
 
 // A RaceCoordinator board on a pseudo-terminal pair, as the program meets a real one. "RESET;"
 // restarts it: it drops every byte that arrives until its restart is over, then announces its
-// version and sends a time message with the reset flag. It keeps the input pins it was last
-// told ("PI") and reports passes on those alone. Unplugged and plugged in again it knows no
-// pins, its clock starts at 0 and its first time message carries the reset flag; what it says
-// as it powers up goes out before the program has the port open and is lost. Time passes on
-// the board only as the test says: every time message carries the microseconds it is given.
+// version and sends a time message with the reset flag. "V;" it answers with its version. It
+// keeps the input pins it was last told ("PI") and reports passes on those alone, and the
+// levels of the pins made outputs ("PO", "O"). Unplugged and plugged in again, or restarted by
+// itself, it knows no pins, holds every pin low, its clock starts at 0 and its first time
+// message carries the reset flag; what it says as it powers up goes out before the program has
+// the port open and is lost. Time passes on the board only as the test says: every time
+// message carries the microseconds it is given.
 class CFakeRaceCoordinatorBoard : public QObject
 {
     Q_OBJECT
 
 public:
+    enum class Version
+    {
+        Announced, // after every restart, and on request
+        OnRequest, // only on request: a restart passes without a word
+        Never,
+    };
+
     CFakeRaceCoordinatorBoard();
 
     // Powers the board up on its port; false when the port cannot be made.
     bool plugIn();
     void unplug();
     QString portName() const { return m_line.portName(); }
+    void setVersion(Version version) { m_version = version; }
+    // A board on a native USB port: its port goes while it restarts and comes back after.
+    void setDropsPortOnRestart(bool drops) { m_dropsPortOnRestart = drops; }
+    // A restart the program did not ask for: a brown-out, a watchdog.
+    void restartByItself();
 
     // A car over the pin that many microseconds after the board's last time message: a time
     // message and the pin's input message, sent only when the board watches the pin. True
     // when it does.
     bool pass(char kind, quint8 pin, quint32 microseconds);
+    // A time message alone, that many microseconds after the last.
+    void tick(quint32 microseconds);
     bool watches(char kind, quint8 pin) const;
-    // How often the board has announced its version since it was made.
+    // The level of an output pin (0 or 1); -1 for a pin that is no output.
+    int outputLevel(char kind, quint8 pin) const;
+    // How often the board has sent its version since it was made.
     int versions() const { return m_versions; }
     // The board's end of the line, which keeps everything the program wrote, restarts
     // included.
@@ -39,8 +58,10 @@ public:
 
 private:
     void takeCommands(const QByteArray &bytes);
+    void takePins(const QByteArray &command, QSet<int> &pins);
     void restart();
-    void announce();
+    void restarted();
+    void sendVersion();
     // The first one since the board started carries the reset flag.
     QByteArray timeMessage(quint32 microseconds);
 
@@ -48,6 +69,10 @@ private:
     QTimer m_restart;
     QByteArray m_commands;
     QSet<int> m_inputPins;
+    QSet<int> m_outputPins;
+    QHash<int, int> m_levels;
     bool m_clockStarted = false;
     int m_versions = 0;
+    Version m_version = Version::Announced;
+    bool m_dropsPortOnRestart = false;
 };
