@@ -28,8 +28,8 @@ CTempovikNetworkServer::CTempovikNetworkServer(CProgramSettings *programSettings
 void CTempovikNetworkServer::listen(const QHostAddress &address)
 {
     tcpServer = new QTcpServer(this);
-    connect(tcpServer, &QTcpServer::newConnection, this,
-        &CTempovikNetworkServer::acceptConnections);
+    connect(
+        tcpServer, &QTcpServer::newConnection, this, &CTempovikNetworkServer::acceptConnections);
     if (tcpServer->listen(address, port)) {
         qDebug() << "Success: Server listening on" << address.toString() << ":"
                  << tcpServer->serverPort();
@@ -168,7 +168,8 @@ void CTempovikNetworkServer::acceptConnection(QTcpSocket *socket)
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     // A display has nothing to say; what it sends anyway is thrown away.
     connect(socket, &QIODevice::readyRead, socket, [socket]() { socket->readAll(); });
-    connect(socket, &QAbstractSocket::disconnected, this, [this, socket]() { forgetDisplay(socket); });
+    connect(
+        socket, &QAbstractSocket::disconnected, this, [this, socket]() { forgetDisplay(socket); });
     qDebug() << "CTempovikNetworkServer: a display connected from"
              << socket->peerAddress().toString() << "-" << displays.size() << "connected";
     emit clientConnected();

@@ -1,5 +1,6 @@
 #include "CChampionshipOverviewDialog.h"
 #include "CInfoFrame.h"
+#include "CLights.h"
 #include "CModalDriver.h"
 #include "CRace.h"
 #include "CRaceList.h"
@@ -202,6 +203,7 @@ private slots:
     void raceScreenOffersTheDialogsAndTheTournamentManager();
     void databaseFaultIsToldOnceAndStaysOnTheInfoLine_data();
     void databaseFaultIsToldOnceAndStaysOnTheInfoLine();
+    void busyDisplayPortIsToldOnTheInfoLine();
     void defaultRaceSettingsBeyondTheBoundsAreNotUsed();
     void startShowsTheRaceScreenBeforeDialogsAndTournament();
 };
@@ -362,6 +364,27 @@ void TestControllerStart::databaseFaultIsToldOnceAndStaysOnTheInfoLine()
     QCOMPARE(file.readAll(), original);
 }
 
+// A second race PC program on the port of the first: its race screen says that no display
+// can connect, and what to do, and keeps saying so through the races.
+void TestControllerStart::busyDisplayPortIsToldOnTheInfoLine()
+{
+    ControllerFixture fixture(CFakeParallelPort::Port::Missing);
+    QTcpServer firstProgram;
+    QVERIFY(firstProgram.listen(QHostAddress::LocalHost));
+    const QString port = QString::number(firstProgram.serverPort());
+    const std::unique_ptr<CTempovikMain> controller = fixture.start({ "--port", port });
+    QVERIFY(!controller->getNetworkServer()->isServerRunning());
+
+    const QString note = QStringLiteral("Anzeige-PCs können sich nicht verbinden: Port %1 ist "
+                                        "schon belegt")
+                             .arg(port);
+    QVERIFY2(labelsWith(*controller, note).startsWith(note), qPrintable(infoLine(*controller)));
+    QVERIFY(labelsWith(*controller, note).contains(QStringLiteral("--port")));
+    controller->getMainWindow()->quickRaceTrigger();
+    QVERIFY(controller->getRaceLogic()->isRaceRunning());
+    QVERIFY2(labelsWith(*controller, note).startsWith(note), qPrintable(infoLine(*controller)));
+}
+
 // Stored defaults of a race of no laps would end every quick race as it starts.
 void TestControllerStart::defaultRaceSettingsBeyondTheBoundsAreNotUsed()
 {
@@ -469,7 +492,7 @@ private slots:
     void racesRunFromTheSimulator_data();
     void racesRunFromTheSimulator();
     void displayClientMirrorsTheRace();
-    void displayJoiningMidRaceShowsEveryLane();
+    void displaysJoiningLateShowWhatTheRacePcShows();
     void displayClientSurvivesRandomRaceEvents_data();
     void displayClientSurvivesRandomRaceEvents();
     void summaryShowsTheRaceJustDriven();
@@ -560,9 +583,11 @@ void TestControllerRaces::displayClientMirrorsTheRace()
     box->reject();
 }
 
-// Lanes that change no more, a finished leader and a parked car, show on a display that
-// joins after their last lap as well.
-void TestControllerRaces::displayJoiningMidRaceShowsEveryLane()
+// Two display PCs, one for the drivers and one for the spectators, join the race PC late: the
+// first mid-race, the second after the end. Lanes that change no more, a finished leader and
+// a parked car, show on them as on the race PC, and so do the start lights and the race
+// state; both stay connected side by side.
+void TestControllerRaces::displaysJoiningLateShowWhatTheRacePcShows()
 {
     ControllerFixture fixture(CFakeParallelPort::Port::Missing);
     ControllerFixture::makeCurrentRaceway(CRaceLogicHarness::lapRaceway(4));
@@ -586,8 +611,12 @@ void TestControllerRaces::displayJoiningMidRaceShowsEveryLane()
 
     CTempovikNetworkServer *server = racePc->getNetworkServer();
     QSignalSpy connected(server, &CTempovikNetworkServer::clientConnected);
-    const std::unique_ptr<CTempovikMain> display = fixture.start(
-        { "--connect", QStringLiteral("127.0.0.1:%1").arg(server->serverPort()) });
+    QSignalSpy disconnected(server, &CTempovikNetworkServer::clientDisconnected);
+    const QStringList displayPc { "--connect",
+        QStringLiteral("127.0.0.1:%1").arg(server->serverPort()) };
+    const std::unique_ptr<CTempovikMain> driversDisplay = fixture.start(displayPc);
+    // What a display asks of its screen from its connection on.
+    fixture.keepAwake.clear();
     QVERIFY(waitForSignals(connected));
     hand.pass(QStringLiteral("Slot &1"), 11000);
     hand.pass(QStringLiteral("Slot &2"), 11500);
@@ -598,11 +627,45 @@ void TestControllerRaces::displayJoiningMidRaceShowsEveryLane()
             lanes << lapsShown(screen, lane) + ' ' + laneLabel(screen, lane, "driverLabel");
         return lanes;
     };
+    // The start lights as they look; they have no meta object to find them by.
+    const auto lights = [](const CTempovikMain &screen) {
+        for (QWidget *widget : screen.getMainWindow()->findChildren<QWidget *>()) {
+            if (auto *row = dynamic_cast<CLights *>(widget))
+                return row->grab().toImage();
+        }
+        return QImage();
+    };
     const QStringList expected { "002 Anna", "002 Ben", "003 Carla", "001 Dirk" };
     QCOMPARE(shown(*racePc), expected);
-    QTRY_COMPARE(shown(*display), expected);
+    QTRY_COMPARE(shown(*driversDisplay), expected);
     QVERIFY(racePc->getRaceLogic()->isRaceRunning());
-    saveScreenshot(*display->getMainWindow(), "controller_display_joined_mid_race");
+    QCOMPARE(lights(*driversDisplay), lights(*racePc));
+    // A display that shows a race keeps its screen awake.
+    QCOMPARE(fixture.keepAwake, QStringList { "awake" });
+    saveScreenshot(*driversDisplay->getMainWindow(), "controller_display_joined_mid_race");
+
+    emit racePc->getMainWindow()->raceStop();
+    QVERIFY(!racePc->getRaceLogic()->isRaceRunning());
+    // The race PC and the display let their screens sleep again.
+    QTRY_COMPARE(fixture.keepAwake, QStringList({ "awake", "may sleep", "may sleep" }));
+    const std::unique_ptr<CTempovikMain> spectatorsDisplay = fixture.start(displayPc);
+    fixture.keepAwake.clear();
+    QVERIFY(waitForSignals(connected, 2));
+    QTRY_COMPARE(shown(*spectatorsDisplay), expected);
+    QTRY_COMPARE(fixture.keepAwake, QStringList({ "awake", "may sleep" }));
+    QCOMPARE(shown(*driversDisplay), expected);
+    QCOMPARE(shown(*racePc), expected);
+    QCOMPARE(lights(*spectatorsDisplay), lights(*racePc));
+    QCOMPARE(lights(*driversDisplay), lights(*racePc));
+    const QString ended = QStringLiteral("Rennen wurde beendet");
+    QVERIFY2(
+        !labelsWith(*spectatorsDisplay, ended).isEmpty(), qPrintable(infoLine(*spectatorsDisplay)));
+    QCOMPARE(disconnected.count(), 0);
+
+    saveScreenshot(*racePc->getMainWindow(), "controller_race_pc_after_the_race");
+    saveScreenshot(*driversDisplay->getMainWindow(), "controller_display_drivers_after_the_race");
+    saveScreenshot(
+        *spectatorsDisplay->getMainWindow(), "controller_display_spectators_after_the_race");
 }
 
 void TestControllerRaces::displayClientSurvivesRandomRaceEvents_data()
