@@ -43,9 +43,10 @@ CRaceEvent laneEvent(int lane, int laps, int updateType)
     return event;
 }
 
-QByteArray laneRecord(int lane, int laps, int updateType = 0)
+// The lane as a display that joins gets it: without the announcement of its last lap.
+QByteArray laneRecord(int lane, int laps)
 {
-    return recordOf(Record::writeRaceEvent, laneEvent(lane, laps, updateType));
+    return recordOf(Record::writeRaceEvent, laneEvent(lane, laps, 0));
 }
 
 } // namespace
