@@ -684,36 +684,47 @@
 <context>
     <name>CTempovikNetworkClient</name>
     <message>
-        <source>Verbindung wurde unterbrochen.</source>
-        <translation>The connection was interrupted.</translation>
+        <source>Verbinde mit %1 ...</source>
+        <translation>Connecting to %1 ...</translation>
     </message>
     <message>
-        <source>Server nicht gefunden. Bitte überprüfen Sie die angegebene Adresse und den Port.</source>
-        <translation>Server not found. Please check the address and the port.</translation>
+        <source>Die Verbindung wurde abgewiesen: Läuft Tempovik dort, mit diesem Port?</source>
+        <translation>The connection was refused: is Tempovik running there, on this port?</translation>
     </message>
     <message>
-        <source>Verbindungsanfrage wurde von der Gegenstelle abgelehnt. Stellen Sie sicher, dass der Server läuft und die Verbindungseinstellungen korrekt sind.</source>
-        <translation>The host refused the connection. Make sure the server is running and the connection settings are correct.</translation>
+        <source>Diese Adresse ist unbekannt: Bitte prüfen Sie den Namen oder die IP-Adresse.</source>
+        <translation>This address is unknown: please check the name or the IP address.</translation>
     </message>
     <message>
-        <source>Nicht Verbunden!</source>
-        <translation>Not connected!</translation>
+        <source>Der Rechner ist im Netz nicht erreichbar (keine Route): Bitte prüfen Sie Adresse, Kabel und WLAN.</source>
+        <translation>The computer cannot be reached on the network (no route): please check the address, the cable and the wireless network.</translation>
     </message>
     <message>
-        <source>suche Host Namen ...</source>
-        <translation>searching for hostname ...</translation>
+        <source>Keine Antwort (Zeitüberschreitung): Ist der Rechner eingeschaltet und im selben Netz, lässt seine Firewall den Port durch?</source>
+        <translation>No answer (timed out): is the computer switched on and on the same network, does its firewall let the port through?</translation>
     </message>
     <message>
-        <source>suche Verbindung zum Server ...</source>
-        <translation>searching connection to server ...</translation>
+        <source>Der Renn-PC hat die Verbindung beendet.</source>
+        <translation>The race PC ended the connection.</translation>
     </message>
     <message>
-        <source>Verbunden</source>
-        <translation>Connected</translation>
+        <source>Nicht verbunden mit %1. %2</source>
+        <translation>Not connected to %1. %2</translation>
     </message>
     <message>
-        <source>Verbindung wird beendet ...</source>
-        <translation>Connection is going to be terminated ...</translation>
+        <source>Verbunden mit %1</source>
+        <translation>Connected to %1</translation>
+    </message>
+</context>
+<context>
+    <name>CTempovikNetworkServer</name>
+    <message>
+        <source>Anzeige-PCs können sich nicht verbinden: Port %1 ist schon belegt, wohl von einem zweiten laufenden Tempovik. Beenden Sie es, oder starten Sie dieses Programm mit --port und einer anderen Portnummer (auf den Anzeige-PCs dann --connect Adresse:Port).</source>
+        <translation>Display PCs cannot connect: port %1 is already in use, probably by a second Tempovik that is running. End it, or start this program with --port and another port number (then --connect address:port on the display PCs).</translation>
+    </message>
+    <message>
+        <source>Anzeige-PCs können sich nicht verbinden: auf Port %1 kann nicht gewartet werden (%2). Starten Sie das Programm mit --port und einer anderen Portnummer.</source>
+        <translation>Display PCs cannot connect: the program cannot listen on port %1 (%2). Start the program with --port and another port number.</translation>
     </message>
 </context>
 <context>
@@ -4366,6 +4377,10 @@
     <message>
         <source>Unbekanntes Argument: %1</source>
         <translation>Unknown argument: %1</translation>
+    </message>
+    <message>
+        <source>Ungültiger Port für --%1: &quot;%2&quot;. Ein Port ist eine Zahl von 1 bis 65535.</source>
+        <translation>Invalid port for --%1: &quot;%2&quot;. A port is a number from 1 to 65535.</translation>
     </message>
     <message>
         <source>startet direkt ein schnelles Rennen mit Default Einstellungen</source>

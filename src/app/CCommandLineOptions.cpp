@@ -14,6 +14,27 @@ QString mainText(const char *text)
 }
 
 const QString languageOptionName = QStringLiteral("language");
+const QString connectOptionName = QStringLiteral("connect");
+const QString portOptionName = QStringLiteral("port");
+
+// Ends the process with the error, as the parser does with its own.
+[[noreturn]] void refuse(const QString &error)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(error));
+    std::exit(EXIT_FAILURE);
+}
+
+// A port the option names must be one a connection can use: port 0 or a number beyond 16 bits
+// would be taken without a word and never reached.
+void refuseUnlessPort(const QString &option, const QString &text)
+{
+    bool number = false;
+    const uint port = text.toUInt(&number, 10);
+    if (!number || port < 1 || port > 65535)
+        refuse(mainText("Ungültiger Port für --%1: \"%2\". Ein Port ist eine Zahl von 1 bis "
+                        "65535.")
+                   .arg(option, text));
+}
 } // namespace
 
 QString CCommandLineOptions::languageOf(const QStringList &arguments)
@@ -37,13 +58,13 @@ CCommandLineOptions::CCommandLineOptions(const QStringList &arguments)
         mainText("startet direkt ein schnelles Rennen mit Default Einstellungen"));
     const QCommandLineOption windowedOption(QStringLiteral("windowed"),
         mainText("startet das Programm als Fenster anstelle von Vollbild Modus."));
-    const QCommandLineOption connectOption(QStringLiteral("connect"),
+    const QCommandLineOption connectOption(connectOptionName,
         mainText("Startet als Anzeige für Daten von <server_adresse>. <server_adresse> muß die "
                  "ip-Adresse oder der Hostname sein auf dem der Tempovik ausgeführt wird. "
                  "Alternativ kann auch <server_adresse>:<server_port> verwendet werden um auch "
                  "den Port gezielt auswählen zu können."),
         mainText("server_adresse"));
-    const QCommandLineOption portOption(QStringLiteral("port"),
+    const QCommandLineOption portOption(portOptionName,
         mainText("Wartet auf <server_port> auf Verbindungen von zusätzlichen Anzeige Clients."),
         mainText("server_port"));
     const QCommandLineOption languageOption(languageOptionName,
@@ -64,11 +85,8 @@ CCommandLineOptions::CCommandLineOptions(const QStringList &arguments)
     // No option takes a plain word: one is a mistyped option and is refused as an unknown
     // option is, rather than ignored.
     const QStringList extra = parser.positionalArguments();
-    if (!extra.isEmpty()) {
-        std::fprintf(stderr, "%s\n",
-            qPrintable(mainText("Unbekanntes Argument: %1").arg(extra.join(QLatin1Char(' ')))));
-        std::exit(EXIT_FAILURE);
-    }
+    if (!extra.isEmpty())
+        refuse(mainText("Unbekanntes Argument: %1").arg(extra.join(QLatin1Char(' '))));
 
     quickRace = parser.isSet(quickRaceOption);
     clientMode = parser.isSet(connectOption);
@@ -77,11 +95,15 @@ CCommandLineOptions::CCommandLineOptions(const QStringList &arguments)
     debugConsole = parser.isSet(debugOption);
     debugLogFile = parser.isSet(logOption);
     remoteShutdownAllowed = parser.isSet(remoteShutdownOption);
-    const QString portText = parser.value(portOption);
     locale = parser.value(languageOption);
 
-    // toUShort gives 0 for letters, signs and numbers beyond 16 bits: the settings' port.
-    port = portText.isEmpty() ? 0 : portText.toUShort(nullptr, 10);
+    if (parser.isSet(portOption)) {
+        refuseUnlessPort(portOptionName, parser.value(portOption));
+        port = parser.value(portOption).toUShort(nullptr, 10);
+    }
+    // The display client reads the port between the first colon and any further one.
+    if (address.contains(QLatin1Char(':')))
+        refuseUnlessPort(connectOptionName, address.section(QLatin1Char(':'), 1, 1));
     // A display client only shows another PC's race.
     if (clientMode)
         quickRace = false;

@@ -5,8 +5,8 @@
 #include <QtGlobal>
 
 // The command line, read once at start-up and kept as plain values. A help request, an
-// unknown option or an option missing its value ends the process inside the constructor,
-// before any window or file exists.
+// unknown option, an option missing its value or a port outside 1 to 65535 ends the process
+// inside the constructor, before any window or file exists.
 class CCommandLineOptions
 {
 public:
@@ -21,7 +21,7 @@ public:
     bool isClientMode() const { return clientMode; }
     QString serverAddress() const { return address; }
     bool isWindowed() const { return windowed; }
-    // 0 when the option is missing or not a port number: the program settings decide.
+    // 0 when the option is missing: the program settings decide.
     quint16 serverPort() const { return port; }
     QString language() const { return locale; }
     bool isDebugConsole() const { return debugConsole; }

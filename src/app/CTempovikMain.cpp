@@ -268,11 +268,6 @@ void CTempovikMain::connectRaceLogicToServer()
     connect(logic, &CRaceLogic::raceInfoText, server, &CTempovikNetworkServer::setAdditionalInfo);
     connect(logic, &CRaceLogic::trackPowerStateChanged, server,
         &CTempovikNetworkServer::trackPowerNotification);
-    // A display that joins mid-race gets every lane at once. Queued: the server announces the
-    // new display before it sends the settings the display builds its lanes from, and the lanes
-    // must follow them.
-    connect(server, &CTempovikNetworkServer::clientConnected, logic, &CRaceLogic::emitLaneStates,
-        Qt::QueuedConnection);
 }
 
 void CTempovikMain::connectMainWindowToRaceLogic()
@@ -309,6 +304,8 @@ void CTempovikMain::connectServerAndMainWindow()
         &CTempovikMainDialog::vSetUiRemoteClientDisconnected);
     connect(window, &CTempovikMainDialog::remoteClientShutdownTrigger, server,
         &CTempovikNetworkServer::sendAppTerminationNotification);
+    if (!server->isServerRunning())
+        window->showDisplayServerFault(server->listenFailure());
 }
 
 void CTempovikMain::connectTournamentManager()

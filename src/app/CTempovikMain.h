@@ -37,8 +37,8 @@ public:
     {
         // The main window's sound, voices and hold on the display; real ones when empty.
         std::function<CTempovikMainDialog::Outputs()> mainWindowOutputs;
-        // Where the display server listens; an empty address lets it choose.
-        QHostAddress listenAddress;
+        // Where the display server listens: every IPv4 address of the machine.
+        QHostAddress listenAddress { QHostAddress::AnyIPv4 };
         // Powers the display PC off; the system's login manager when empty.
         std::function<std::unique_ptr<CSystemShutdown>()> systemShutdown;
     };

@@ -9,17 +9,35 @@
 #include <QApplication>
 #include <QTranslator>
 
-int main(int argc, char *argv[])
+namespace {
+
+// The command line is read on a plain core application, which needs no screen: help and
+// option errors are answered on a terminal without a display as well. The language comes
+// first, so that the help text and the command line's errors speak it.
+CCommandLineOptions readCommandLine(
+    int &argc, char *argv[], QTranslator &translator, QTranslator &qtTranslator)
 {
-    QApplication application(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral("2.8.0"));
-    // The language comes first, so that the help text and the command line's errors speak it.
-    QTranslator translator;
+    const QCoreApplication commandLine(argc, argv);
     const bool translated = installInterfaceLanguage(
         translator, CCommandLineOptions::languageOf(QCoreApplication::arguments()));
-    QTranslator qtTranslator;
     installQtLanguage(qtTranslator, translated);
-    const CCommandLineOptions options(QCoreApplication::arguments());
+    return CCommandLineOptions(QCoreApplication::arguments());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.8.0"));
+    QTranslator translator;
+    QTranslator qtTranslator;
+    const CCommandLineOptions options = readCommandLine(argc, argv, translator, qtTranslator);
+    QApplication application(argc, argv);
+    // The catalogues the command line loaded speak for the windows too.
+    for (QTranslator *catalogue : { &translator, &qtTranslator }) {
+        if (!catalogue->isEmpty())
+            QCoreApplication::installTranslator(catalogue);
+    }
     // --debug needs no window of its own here: the standard error stream is the console the
     // program was started from.
     setTerminalShowsEverything(options.isDebugConsole());

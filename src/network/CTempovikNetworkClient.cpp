@@ -18,12 +18,16 @@ CTempovikNetworkClient::CTempovikNetworkClient(
     , programSettings(programSettings)
     , raceSettings(raceSettings)
     , retryTimer(new QTimer(this))
+    , connectTimer(new QTimer(this))
 {
     parseServerAddress();
     createSocket();
     retryTimer->setSingleShot(true);
     retryTimer->setInterval(defaultRetryDelay);
     connect(retryTimer, &QTimer::timeout, this, &CTempovikNetworkClient::connectToServer);
+    connectTimer->setSingleShot(true);
+    connectTimer->setInterval(defaultConnectTimeout);
+    connect(connectTimer, &QTimer::timeout, this, &CTempovikNetworkClient::giveUpUnansweredAttempt);
     // The first attempt waits for the event loop, so that its texts reach whoever connects
     // to this client after building it.
     QMetaObject::invokeMethod(this, &CTempovikNetworkClient::connectToServer, Qt::QueuedConnection);
@@ -32,6 +36,11 @@ CTempovikNetworkClient::CTempovikNetworkClient(
 void CTempovikNetworkClient::setRetryDelay(int milliseconds)
 {
     retryTimer->setInterval(milliseconds);
+}
+
+void CTempovikNetworkClient::setConnectTimeout(int milliseconds)
+{
+    connectTimer->setInterval(milliseconds);
 }
 
 void CTempovikNetworkClient::parseServerAddress()
@@ -56,37 +65,65 @@ void CTempovikNetworkClient::createSocket()
     recordBuffer.clear();
 }
 
+QString CTempovikNetworkClient::serverName() const
+{
+    return QStringLiteral("%1:%2").arg(serverHost).arg(serverPort);
+}
+
 void CTempovikNetworkClient::connectToServer()
 {
     qDebug() << "Connection attempt to:" << serverHost << ":" << serverPort;
+    // While the race PC stays away the line keeps telling why, rather than flickering
+    // between the attempt and its failure every second.
+    if (shownFailure.isEmpty())
+        emit debugMessage(tr("Verbinde mit %1 ...").arg(serverName()));
+    connectTimer->start();
     tcpSocket->connectToHost(
         serverHost, serverPort, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
 }
 
-void CTempovikNetworkClient::handleConnectionError(QAbstractSocket::SocketError error)
+void CTempovikNetworkClient::giveUpUnansweredAttempt()
+{
+    if (tcpSocket->state() == QAbstractSocket::ConnectedState)
+        return;
+    tcpSocket->abort();
+    attemptFailed(failureReason(QAbstractSocket::SocketTimeoutError));
+}
+
+QString CTempovikNetworkClient::failureReason(QAbstractSocket::SocketError error) const
 {
     switch (error) {
-    case QAbstractSocket::RemoteHostClosedError:
-        lastErrorMessage = tr("Verbindung wurde unterbrochen.");
-        break;
-    case QAbstractSocket::HostNotFoundError:
-        lastErrorMessage = tr("Server nicht gefunden. Bitte überprüfen Sie die angegebene Adresse "
-                              "und den Port.");
-        break;
     case QAbstractSocket::ConnectionRefusedError:
-        lastErrorMessage = tr("Verbindungsanfrage wurde von der Gegenstelle abgelehnt. Stellen Sie "
-                              "sicher, dass der Server läuft und die Verbindungseinstellungen "
-                              "korrekt sind.");
-        break;
+        return tr("Die Verbindung wurde abgewiesen: Läuft Tempovik dort, mit diesem Port?");
+    case QAbstractSocket::HostNotFoundError:
+        return tr("Diese Adresse ist unbekannt: Bitte prüfen Sie den Namen oder die IP-Adresse.");
+    case QAbstractSocket::NetworkError:
+        return tr("Der Rechner ist im Netz nicht erreichbar (keine Route): Bitte prüfen Sie "
+                  "Adresse, Kabel und WLAN.");
+    case QAbstractSocket::SocketTimeoutError:
+        return tr("Keine Antwort (Zeitüberschreitung): Ist der Rechner eingeschaltet und im "
+                  "selben Netz, lässt seine Firewall den Port durch?");
+    case QAbstractSocket::RemoteHostClosedError:
+        return tr("Der Renn-PC hat die Verbindung beendet.");
     default:
-        lastErrorMessage = tcpSocket->errorString();
-        break;
+        return tcpSocket->errorString();
     }
-    qDebug() << lastErrorMessage;
-    // A server that stays away would otherwise repeat the same text every second.
-    if (error != lastError)
-        emit debugMessage(lastErrorMessage);
-    lastError = error;
+}
+
+void CTempovikNetworkClient::handleConnectionError(QAbstractSocket::SocketError error)
+{
+    attemptFailed(failureReason(error));
+}
+
+void CTempovikNetworkClient::attemptFailed(const QString &reason)
+{
+    connectTimer->stop();
+    const QString line = tr("Nicht verbunden mit %1. %2").arg(serverName(), reason);
+    qDebug() << line;
+    if (line != shownFailure) {
+        shownFailure = line;
+        emit debugMessage(line);
+    }
     retryTimer->start();
 }
 
@@ -97,25 +134,12 @@ void CTempovikNetworkClient::handleSateChanged(QAbstractSocket::SocketState stat
     else
         qDebug() << "SocketState:" << state;
 
-    switch (state) {
-    case QAbstractSocket::UnconnectedState:
+    if (state == QAbstractSocket::UnconnectedState)
         resetSocket();
-        emit debugMessage(tr("Nicht Verbunden!"));
-        break;
-    case QAbstractSocket::HostLookupState:
-        emit debugMessage(tr("suche Host Namen ..."));
-        break;
-    case QAbstractSocket::ConnectingState:
-        emit debugMessage(tr("suche Verbindung zum Server ..."));
-        break;
-    case QAbstractSocket::ConnectedState:
-        emit debugMessage(tr("Verbunden"));
-        break;
-    case QAbstractSocket::ClosingState:
-        emit debugMessage(tr("Verbindung wird beendet ..."));
-        break;
-    default:
-        break;
+    if (state == QAbstractSocket::ConnectedState) {
+        connectTimer->stop();
+        shownFailure.clear();
+        emit debugMessage(tr("Verbunden mit %1").arg(serverName()));
     }
     lastState = state;
 }

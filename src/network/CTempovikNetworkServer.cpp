@@ -2,86 +2,139 @@
 
 #include "CNetworkRecord.h"
 #include "CProgramSettings.h"
-#include "CRaceEvent.h"
 #include "CRaceSettings.h"
 
 #include <QDebug>
-#include <QNetworkInterface>
 #include <QTcpServer>
 #include <QTcpSocket>
+
+namespace {
+
+// The update type of a race event that only tells what a lane shows: a display that joins
+// must not announce the lap that the event once reported.
+constexpr qint32 RefreshUpdate = 0;
+
+} // namespace
 
 CTempovikNetworkServer::CTempovikNetworkServer(CProgramSettings *programSettings,
     CRaceSettings *raceSettings, quint16 port, const QHostAddress &listenAddress)
     : programSettings(programSettings)
     , raceSettings(raceSettings)
     , port(port != 0 ? port : programSettings->getPort())
-    , listenAddress(listenAddress)
 {
-    sessionOpened();
+    listen(listenAddress);
 }
 
-QHostAddress CTempovikNetworkServer::chooseListenAddress(const QList<QHostAddress> &addresses)
+void CTempovikNetworkServer::listen(const QHostAddress &address)
 {
-    for (const QHostAddress &address : addresses) {
-        if (address != QHostAddress(QHostAddress::LocalHost) && address.toIPv4Address() != 0)
-            return address;
+    tcpServer = new QTcpServer(this);
+    connect(
+        tcpServer, &QTcpServer::newConnection, this, &CTempovikNetworkServer::acceptConnections);
+    if (tcpServer->listen(address, port)) {
+        qDebug() << "Success: Server listening on" << address.toString() << ":"
+                 << tcpServer->serverPort();
+        return;
     }
-    return QHostAddress(QHostAddress::LocalHost);
+    if (tcpServer->serverError() == QAbstractSocket::AddressInUseError) {
+        listenFailureText = tr("Anzeige-PCs können sich nicht verbinden: Port %1 ist schon belegt, "
+                               "wohl von einem zweiten laufenden Tempovik. Beenden Sie es, oder "
+                               "starten Sie dieses Programm mit --port und einer anderen "
+                               "Portnummer (auf den Anzeige-PCs dann --connect Adresse:Port).")
+                                .arg(port);
+        qWarning().noquote() << QStringLiteral(
+            "Display PCs cannot connect: port %1 is already in use, probably by a second "
+            "Tempovik that is running. End it, or start this program with --port and another "
+            "port number.")
+                                    .arg(port);
+        return;
+    }
+    listenFailureText = tr("Anzeige-PCs können sich nicht verbinden: auf Port %1 kann nicht "
+                           "gewartet werden (%2). Starten Sie das Programm mit --port und einer "
+                           "anderen Portnummer.")
+                            .arg(port)
+                            .arg(tcpServer->errorString());
+    qWarning().noquote() << QStringLiteral("Display PCs cannot connect: the program cannot "
+                                           "listen on port %1 (%2). Start it with --port and "
+                                           "another port number.")
+                                .arg(port)
+                                .arg(tcpServer->errorString());
 }
 
 QString CTempovikNetworkServer::serverAddress() const
 {
-    return tcpServer ? tcpServer->serverAddress().toString() : QString();
+    return tcpServer->serverAddress().toString();
 }
 
 quint16 CTempovikNetworkServer::serverPort() const
 {
-    return tcpServer ? tcpServer->serverPort() : 0;
+    return tcpServer->serverPort();
 }
 
 void CTempovikNetworkServer::HandleEventRace(const CRaceEvent &event)
 {
+    const int lane = event.getTrack();
+    if (event.getType() == CRaceEvent::RaceMemberUpdate && lane >= 0
+        && lane < CRaceSettings::NumberOfSlots) {
+        CRaceEvent standing = event;
+        standing.setUpdateType(RefreshUpdate);
+        shown.lanes.insert(lane, standing);
+    }
     send(CNetworkRecord::writeRaceEvent, event);
 }
 
 void CTempovikNetworkServer::vSetUiRaceStarted()
 {
     send(CNetworkRecord::writeRaceStartSettings, *raceSettings);
-    send(CNetworkRecord::writeRaceStarted);
+    shown.start = recordOf(CNetworkRecord::writeRaceStarted);
+    shown.paused = false;
+    shown.ended = false;
+    sendRecord(shown.start);
 }
 
 void CTempovikNetworkServer::vSetUiRecordedRaceStarted()
 {
-    send(CNetworkRecord::writeRecordedRaceStarted);
+    shown.start = recordOf(CNetworkRecord::writeRecordedRaceStarted);
+    shown.paused = false;
+    shown.ended = false;
+    sendRecord(shown.start);
 }
 
 void CTempovikNetworkServer::vSetUiRaceStopped()
 {
+    shown.paused = false;
+    shown.ended = true;
     send(CNetworkRecord::writeRaceStopped);
 }
 
 void CTempovikNetworkServer::vSetUiRacePaused()
 {
+    shown.paused = true;
     send(CNetworkRecord::writeRacePaused);
 }
 
 void CTempovikNetworkServer::vSetUiRaceResumed()
 {
+    shown.paused = false;
     send(CNetworkRecord::writeRaceResumed);
 }
 
 void CTempovikNetworkServer::updateLightsDisplay(int code)
 {
+    if (code != CRaceEvent::NextLightOn)
+        shown.lights.clear();
+    shown.lights << code;
     send(CNetworkRecord::writeLights, code);
 }
 
 void CTempovikNetworkServer::setRaceTime(const QTime &time)
 {
+    shown.raceTime = time;
     send(CNetworkRecord::writeRaceTime, time);
 }
 
 void CTempovikNetworkServer::setAdditionalInfo(const QString &text)
 {
+    shown.infoText = text;
     send(CNetworkRecord::writeInfoText, text);
 }
 
@@ -97,10 +150,12 @@ void CTempovikNetworkServer::onSettingsChanged()
 
 void CTempovikNetworkServer::onRaceSettingsChanged()
 {
+    // Every display builds its lanes anew from the race settings, empty.
+    shown.lanes.clear();
     send(CNetworkRecord::writeRaceSettings, *raceSettings);
 }
 
-void CTempovikNetworkServer::connectClient()
+void CTempovikNetworkServer::acceptConnections()
 {
     while (tcpServer->hasPendingConnections())
         acceptConnection(tcpServer->nextPendingConnection());
@@ -108,65 +163,60 @@ void CTempovikNetworkServer::connectClient()
 
 void CTempovikNetworkServer::acceptConnection(QTcpSocket *socket)
 {
-    // One display at a time: the newest connection wins, and the one it replaces is closed
-    // rather than left open without records.
-    if (clientConnection) {
-        qDebug() << "CTempovikNetworkServer::connectClient: a new client replaces"
-                 << clientConnection->peerAddress().toString();
-        QTcpSocket *previous = clientConnection;
-        clientConnection = nullptr;
-        previous->abort();
-        previous->deleteLater();
-    }
-    clientConnection = socket;
+    displays << socket;
     // Race events are small and come in bursts; waiting to fill a segment would delay them.
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    // The display has nothing to say; what it sends anyway is thrown away.
+    // A display has nothing to say; what it sends anyway is thrown away.
     connect(socket, &QIODevice::readyRead, socket, [socket]() { socket->readAll(); });
-    connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QAbstractSocket::disconnected, this, [this, socket]() {
-        if (socket == clientConnection)
-            disconnectClient();
-    });
-
+    connect(
+        socket, &QAbstractSocket::disconnected, this, [this, socket]() { forgetDisplay(socket); });
+    qDebug() << "CTempovikNetworkServer: a display connected from"
+             << socket->peerAddress().toString() << "-" << displays.size() << "connected";
     emit clientConnected();
-    sendInitData();
-    qDebug() << "CTempovikNetworkServer: Client connected";
+
+    QByteArray frames;
+    for (const QByteArray &record : stateRecords())
+        frames += CNetworkRecord::frame(record);
+    write(socket, frames);
 }
 
-void CTempovikNetworkServer::disconnectClient()
+void CTempovikNetworkServer::forgetDisplay(QTcpSocket *socket)
 {
-    emit clientDisconnected();
-    clientConnection = nullptr;
-    qDebug() << "CTempovikNetworkServer: Client disconnected";
+    if (!displays.removeOne(socket))
+        return;
+    socket->deleteLater();
+    qDebug() << "CTempovikNetworkServer: a display disconnected -" << displays.size()
+             << "connected";
+    if (displays.isEmpty())
+        emit clientDisconnected();
 }
 
-void CTempovikNetworkServer::sessionOpened()
+QList<QByteArray> CTempovikNetworkServer::stateRecords() const
 {
-    const QHostAddress address = listenAddress.isNull()
-        ? chooseListenAddress(QNetworkInterface::allAddresses())
-        : listenAddress;
-    ipAddress = address.toString();
-
-    tcpServer = new QTcpServer(this);
-    connect(tcpServer, &QTcpServer::newConnection, this, &CTempovikNetworkServer::connectClient);
-    if (tcpServer->listen(address, port)) {
-        qDebug() << "Success: Server listening on" << ipAddress << ":" << tcpServer->serverPort();
-    } else {
-        qWarning() << "Error: Server could not be opened on" << ipAddress << ":" << port << "-"
-                   << tcpServer->errorString();
-    }
-}
-
-void CTempovikNetworkServer::sendInitData()
-{
-    onSettingsChanged();
-    onRaceSettingsChanged();
+    QList<QByteArray> records { recordOf(CNetworkRecord::writeSettings, *programSettings),
+        recordOf(CNetworkRecord::writeRaceSettings, *raceSettings) };
+    // In the order they came: the race's start before its lanes, its end after them.
+    if (!shown.start.isEmpty())
+        records << shown.start;
+    if (shown.paused)
+        records << recordOf(CNetworkRecord::writeRacePaused);
+    for (const CRaceEvent &lane : shown.lanes)
+        records << recordOf(CNetworkRecord::writeRaceEvent, lane);
+    for (const int code : shown.lights)
+        records << recordOf(CNetworkRecord::writeLights, code);
+    if (shown.raceTime)
+        records << recordOf(CNetworkRecord::writeRaceTime, *shown.raceTime);
+    // An empty text clears the line; the display's own line on its connection says more.
+    if (!shown.infoText.isEmpty())
+        records << recordOf(CNetworkRecord::writeInfoText, shown.infoText);
+    if (shown.ended)
+        records << recordOf(CNetworkRecord::writeRaceStopped);
+    return records;
 }
 
 bool CTempovikNetworkServer::isServerRunning() const
 {
-    return tcpServer && tcpServer->isListening();
+    return tcpServer->isListening();
 }
 
 void CTempovikNetworkServer::sendAppTerminationNotification()
@@ -176,7 +226,7 @@ void CTempovikNetworkServer::sendAppTerminationNotification()
 
 void CTempovikNetworkServer::sendRecord(const QByteArray &record)
 {
-    if (!clientConnection)
+    if (displays.isEmpty())
         return;
     const QByteArray frame = CNetworkRecord::frame(record);
     if (frame.isEmpty()) {
@@ -184,11 +234,19 @@ void CTempovikNetworkServer::sendRecord(const QByteArray &record)
                    << "bytes does not fit in a frame and is dropped";
         return;
     }
-    clientConnection->write(frame);
-    if (clientConnection->bytesToWrite() > maxUnsentBytes) {
-        qWarning() << "CTempovikNetworkServer::sendRecord: the client"
-                   << clientConnection->peerAddress().toString() << "leaves"
-                   << clientConnection->bytesToWrite() << "bytes unread and is dropped";
-        clientConnection->abort();
+    // A display dropped on the way leaves the list while it is walked.
+    const QList<QTcpSocket *> receivers = displays;
+    for (QTcpSocket *display : receivers)
+        write(display, frame);
+}
+
+void CTempovikNetworkServer::write(QTcpSocket *display, const QByteArray &frames)
+{
+    display->write(frames);
+    if (display->bytesToWrite() > maxUnsentBytes) {
+        qWarning() << "CTempovikNetworkServer::sendRecord: the display"
+                   << display->peerAddress().toString() << "leaves" << display->bytesToWrite()
+                   << "bytes unread and is dropped";
+        display->abort();
     }
 }

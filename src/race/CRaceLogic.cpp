@@ -1091,12 +1091,6 @@ void CRaceLogic::vUpdateRaceMember(int lane, int updateType)
     emit RaceEventHappened(event);
 }
 
-void CRaceLogic::emitLaneStates()
-{
-    if (raceRunning)
-        emitEveryLane();
-}
-
 void CRaceLogic::emitEveryLane()
 {
     for (int lane = 0; lane < raceMemberLogics.size(); ++lane)

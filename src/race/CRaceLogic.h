@@ -126,9 +126,6 @@ public slots:
     // no longer show the last race, which ran there.
     void adaptToRaceway();
     void handleRaceManagementCommand(const CRaceManagementCommand &command);
-    // Every lane's race event as the lane stands, while a race runs: a display that joins
-    // mid-race would otherwise show a lane only once something of it changes.
-    void emitLaneStates();
 
 signals:
     void UpdateLights(int lightState);

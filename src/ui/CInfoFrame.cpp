@@ -93,15 +93,18 @@ void CInfoFrame::setAdditionalInfo(const QString &info)
     showAdditionalInfo();
 }
 
-void CInfoFrame::setStandingNote(const QString &note)
+void CInfoFrame::addStandingNote(const QString &note)
 {
-    m_standingNote = note;
+    if (m_standingNotes.contains(note))
+        return;
+    m_standingNotes << note;
     showAdditionalInfo();
 }
 
 void CInfoFrame::showAdditionalInfo()
 {
-    QStringList lines { m_standingNote, m_info };
+    QStringList lines = m_standingNotes;
+    lines << m_info;
     lines.removeAll(QString());
     m_additionalInfo->setText(lines.join(QLatin1Char('\n')));
     m_additionalCaption->setVisible(!lines.isEmpty());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPalette>
+#include <QStringList>
 #include <QWidget>
 
 class CClickableLabel;
@@ -26,8 +27,9 @@ public:
     void setRaceTime(const QString &time);
     // The line's caption shows only while there is a text.
     void setAdditionalInfo(const QString &info);
-    // A note that stays on the line, above whatever further information comes and goes.
-    void setStandingNote(const QString &note);
+    // A note that stays on the line, below the notes before it and above whatever further
+    // information comes and goes.
+    void addStandingNote(const QString &note);
     void setFramePalette(const QPalette &palette);
 
     static QString startConditionText(const CRaceSettings &settings);
@@ -53,6 +55,6 @@ private:
     QLabel *m_raceTime;
     QLabel *m_additionalCaption;
     CClickableLabel *m_additionalInfo;
-    QString m_standingNote;
+    QStringList m_standingNotes;
     QString m_info;
 };

@@ -127,6 +127,8 @@ public slots:
     // A race the database did not take; its result sheet went to that file, or nowhere when
     // the name is empty, for the reasons the refusals give.
     void showRaceNotStored(const QString &sheetFileName, const QString &sheetRefusals);
+    // No display PC can connect, for the reason given: the information line keeps saying so.
+    void showDisplayServerFault(const QString &fault);
     // The stored default race settings were not taken, for the reason given.
     void showRefusedRaceSettings(const QString &refusal);
 

@@ -38,9 +38,14 @@ void CTempovikMainDialog::setupResultWindows()
 
 void CTempovikMainDialog::showDatabaseFault(const QString &fault)
 {
-    infoFrame->setStandingNote(
+    infoFrame->addStandingNote(
         tr("Die Datenbank ist nicht verfügbar: es wird nichts gespeichert."));
     openWarning(this, tr("Datenbank nicht verfügbar"), fault);
+}
+
+void CTempovikMainDialog::showDisplayServerFault(const QString &fault)
+{
+    infoFrame->addStandingNote(fault);
 }
 
 void CTempovikMainDialog::showRefusedRaceSettings(const QString &refusal)

@@ -47,19 +47,10 @@ void TestCommandLineOptions::argumentsGiveTheGetters_data()
                           << 5000 << "" << false << false << false;
     QTest::newRow("port after =") << QStringList { "--port=5000" } << false << false << ""
                                   << false << 5000 << "" << false << false << false;
+    QTest::newRow("lowest port") << QStringList { "--port", "1" } << false << false << ""
+                                 << false << 1 << "" << false << false << false;
     QTest::newRow("highest port") << QStringList { "--port", "65535" } << false << false << ""
                                   << false << 65535 << "" << false << false << false;
-    // What is no port number leaves the port to the program settings.
-    QTest::newRow("port letters") << QStringList { "--port", "abc" } << false << false << ""
-                                  << false << 0 << "" << false << false << false;
-    QTest::newRow("port beyond 16 bits") << QStringList { "--port", "70000" } << false << false
-                                         << "" << false << 0 << "" << false << false << false;
-    QTest::newRow("negative port") << QStringList { "--port", "-1" } << false << false << ""
-                                   << false << 0 << "" << false << false << false;
-    QTest::newRow("negative port after =") << QStringList { "--port=-1" } << false << false << ""
-                                   << false << 0 << "" << false << false << false;
-    QTest::newRow("empty port") << QStringList { "--port=" } << false << false << "" << false
-                                << 0 << "" << false << false << false;
     QTest::newRow("language") << QStringList { "--language", "en" } << false << false << ""
                               << false << 0 << "en" << false << false << false;
     QTest::newRow("debug and log") << QStringList { "--debug", "--log" } << false << false << ""

@@ -1,5 +1,6 @@
 #include "CChampionshipOverviewDialog.h"
 #include "CInfoFrame.h"
+#include "CLights.h"
 #include "CModalDriver.h"
 #include "CRace.h"
 #include "CRaceList.h"
@@ -202,6 +203,7 @@ private slots:
     void raceScreenOffersTheDialogsAndTheTournamentManager();
     void databaseFaultIsToldOnceAndStaysOnTheInfoLine_data();
     void databaseFaultIsToldOnceAndStaysOnTheInfoLine();
+    void busyDisplayPortIsToldOnTheInfoLine();
     void defaultRaceSettingsBeyondTheBoundsAreNotUsed();
     void startShowsTheRaceScreenBeforeDialogsAndTournament();
 };
@@ -362,6 +364,27 @@ void TestControllerStart::databaseFaultIsToldOnceAndStaysOnTheInfoLine()
     QCOMPARE(file.readAll(), original);
 }
 
+// A second race PC program on the port of the first: its race screen says that no display
+// can connect, and what to do, and keeps saying so through the races.
+void TestControllerStart::busyDisplayPortIsToldOnTheInfoLine()
+{
+    ControllerFixture fixture(CFakeParallelPort::Port::Missing);
+    QTcpServer firstProgram;
+    QVERIFY(firstProgram.listen(QHostAddress::LocalHost));
+    const QString port = QString::number(firstProgram.serverPort());
+    const std::unique_ptr<CTempovikMain> controller = fixture.start({ "--port", port });
+    QVERIFY(!controller->getNetworkServer()->isServerRunning());
+
+    const QString note = QStringLiteral("Anzeige-PCs können sich nicht verbinden: Port %1 ist "
+                                        "schon belegt")
+                             .arg(port);
+    QVERIFY2(labelsWith(*controller, note).startsWith(note), qPrintable(infoLine(*controller)));
+    QVERIFY(labelsWith(*controller, note).contains(QStringLiteral("--port")));
+    controller->getMainWindow()->quickRaceTrigger();
+    QVERIFY(controller->getRaceLogic()->isRaceRunning());
+    QVERIFY2(labelsWith(*controller, note).startsWith(note), qPrintable(infoLine(*controller)));
+}
+
 // Stored defaults of a race of no laps would end every quick race as it starts.
 void TestControllerStart::defaultRaceSettingsBeyondTheBoundsAreNotUsed()
 {
@@ -460,7 +483,7 @@ void TestControllerStart::startShowsTheRaceScreenBeforeDialogsAndTournament()
 
 TEMPOVIK_TEST(TestControllerStart)
 
-// Races run through the program as it is wired: on the race PC and on its display PC.
+// Races run through the program as it is wired on the race PC.
 class TestControllerRaces : public QObject
 {
     Q_OBJECT
@@ -468,10 +491,6 @@ class TestControllerRaces : public QObject
 private slots:
     void racesRunFromTheSimulator_data();
     void racesRunFromTheSimulator();
-    void displayClientMirrorsTheRace();
-    void displayJoiningMidRaceShowsEveryLane();
-    void displayClientSurvivesRandomRaceEvents_data();
-    void displayClientSurvivesRandomRaceEvents();
     void summaryShowsTheRaceJustDriven();
     void raceTheDatabaseRefusesIsToldAtOnce();
     void infoPanelTellsWhatTheNextStartRuns();
@@ -525,160 +544,6 @@ void TestControllerRaces::racesRunFromTheSimulator()
     QCOMPARE(first.getLap(1).getDuration(), quint32(4100));
     QCOMPARE(second.getLapCount(), 1);
     QCOMPARE(second.getLap(0).getDuration(), quint32(4500));
-}
-
-void TestControllerRaces::displayClientMirrorsTheRace()
-{
-    ControllerFixture fixture(CFakeParallelPort::Port::Missing);
-    const std::unique_ptr<CTempovikMain> racePc = fixture.start();
-    CTempovikNetworkServer *server = racePc->getNetworkServer();
-    QVERIFY(server->isServerRunning());
-    QSignalSpy connected(server, &CTempovikNetworkServer::clientConnected);
-    const std::unique_ptr<CTempovikMain> display = fixture.start({ "--connect",
-        QStringLiteral("127.0.0.1:%1").arg(server->serverPort()), "--allowRemoteShutdown" });
-    QVERIFY(!racePc->getNetworkClient());
-    QVERIFY(!display->getNetworkServer());
-    QVERIFY(waitForSignals(connected));
-
-    racePc->getMainWindow()->quickRaceTrigger();
-    RaceScreenHand hand(*racePc);
-    hand.pass(QStringLiteral("Slot &2"), 1000);
-    hand.pass(QStringLiteral("Slot &2"), 4200);
-    QCOMPARE(lapsShown(*racePc, 1), QStringLiteral("001"));
-    QTRY_COMPARE(lapsShown(*display, 1), QStringLiteral("001"));
-    // The display's own engine is connected to nothing: it runs no race.
-    QVERIFY(!display->getRaceLogic()->isRaceRunning());
-    saveScreenshot(*display->getMainWindow(), "controller_display_client");
-
-    emit racePc->getMainWindow()->raceStop();
-    QAction *shutdownClient = racePc->getMainWindow()->findChild<QAction *>("shutdownClient");
-    QVERIFY(shutdownClient->isVisible());
-    QVERIFY(shutdownClient->isEnabled());
-    shutdownClient->trigger();
-    QMessageBox *box = display->getShutdownCountdown()->getShutdownBox();
-    QTRY_VERIFY(box->isVisible());
-    box->reject();
-}
-
-// Lanes that change no more, a finished leader and a parked car, show on a display that
-// joins after their last lap as well.
-void TestControllerRaces::displayJoiningMidRaceShowsEveryLane()
-{
-    ControllerFixture fixture(CFakeParallelPort::Port::Missing);
-    ControllerFixture::makeCurrentRaceway(CRaceLogicHarness::lapRaceway(4));
-    const std::unique_ptr<CTempovikMain> racePc = fixture.start();
-    CRace *race = racePc->getRace();
-    CRaceSettings settings = CRaceLogicHarness::lapLimit(3);
-    settings.setAllMaxRounds(true);
-    settings.setMaxRoundsStopCounting(true);
-    race->setRaceSettings(settings);
-    race->clearRaceMembers();
-    const QStringList drivers { "Anna", "Ben", "Carla", "Dirk" };
-    for (int lane = 0; lane < drivers.size(); ++lane)
-        race->addRaceMember(storedDriver(lane + 1, drivers.at(lane)), storedCar(lane + 1, "Audi"));
-    emit racePc->getMainWindow()->raceStartQuickRace(race);
-    RaceScreenHand hand(*racePc);
-    hand.pass(QStringLiteral("Alle Slots"), 1000);
-    for (const qint64 at : { 3000, 5000, 7000 })
-        hand.pass(QStringLiteral("Slot &3"), at);
-    // Lane 3 is finished; the others complete their first lap together.
-    hand.pass(QStringLiteral("Alle Slots"), 8000);
-
-    CTempovikNetworkServer *server = racePc->getNetworkServer();
-    QSignalSpy connected(server, &CTempovikNetworkServer::clientConnected);
-    const std::unique_ptr<CTempovikMain> display = fixture.start(
-        { "--connect", QStringLiteral("127.0.0.1:%1").arg(server->serverPort()) });
-    QVERIFY(waitForSignals(connected));
-    hand.pass(QStringLiteral("Slot &1"), 11000);
-    hand.pass(QStringLiteral("Slot &2"), 11500);
-
-    const auto shown = [](const CTempovikMain &screen) {
-        QStringList lanes;
-        for (int lane = 0; lane < 4; ++lane)
-            lanes << lapsShown(screen, lane) + ' ' + laneLabel(screen, lane, "driverLabel");
-        return lanes;
-    };
-    const QStringList expected { "002 Anna", "002 Ben", "003 Carla", "001 Dirk" };
-    QCOMPARE(shown(*racePc), expected);
-    QTRY_COMPARE(shown(*display), expected);
-    QVERIFY(racePc->getRaceLogic()->isRaceRunning());
-    saveScreenshot(*display->getMainWindow(), "controller_display_joined_mid_race");
-}
-
-void TestControllerRaces::displayClientSurvivesRandomRaceEvents_data()
-{
-    QTest::addColumn<int>("displayType");
-    QTest::addColumn<quint32>("seed");
-
-    QTest::newRow("lanes side by side") << 0 << 20261215u;
-    QTest::newRow("lanes as table rows") << 1 << 33u;
-}
-
-// A race PC that sends nonsense: race events and power notifications with any lane and any
-// values. The display shows what it can, logs the first bad lane once, and goes on showing
-// the race.
-void TestControllerRaces::displayClientSurvivesRandomRaceEvents()
-{
-    QFETCH(int, displayType);
-    QFETCH(quint32, seed);
-    constexpr int lanes = 4;
-    constexpr int events = 250;
-
-    ControllerFixture fixture;
-    QTcpServer racePc;
-    QVERIFY(racePc.listen(QHostAddress::LocalHost));
-    QSignalSpy connected(&racePc, &QTcpServer::newConnection);
-    LogCapture log;
-    const std::unique_ptr<CTempovikMain> display
-        = fixture.start({ "--connect", QStringLiteral("127.0.0.1:%1").arg(racePc.serverPort()) });
-    QVERIFY(waitForSignals(connected));
-    QTcpSocket *peer = racePc.nextPendingConnection();
-
-    CProgramSettings settings;
-    settings.setDisplayType(displayType);
-    CRaceSettings race;
-    race.setRaceway(CRaceLogicHarness::lapRaceway(lanes));
-    QByteArray stream = framed(&CNetworkRecord::writeSettings, settings)
-        + framed(&CNetworkRecord::writeRaceSettings, race)
-        + framed(&CNetworkRecord::writeRaceStarted);
-    CRaceEvent overflowing(CRaceEvent::RaceMemberUpdate);
-    overflowing.setTrack(1 << 30);
-    stream += framed(&CNetworkRecord::writeRaceEvent, overflowing);
-    overflowing.setTrack(std::numeric_limits<qint32>::max());
-    stream += framed(&CNetworkRecord::writeRaceEvent, overflowing);
-    QRandomGenerator random(seed);
-    for (int k = 0; k < events; ++k) {
-        stream += framed(&CNetworkRecord::writeRaceEvent, anyRaceEvent(random, lanes));
-        if (random.bounded(8) == 0)
-            stream += framed(&CNetworkRecord::writeTrackPower, anyNumber(random), bool(random.bounded(2)));
-    }
-    // Then a sane race again: every lane shows its own lap count.
-    for (int lane = 0; lane < lanes; ++lane) {
-        CRaceEvent lap(CRaceEvent::RaceMemberUpdate);
-        lap.setTrack(lane);
-        lap.setLaps(11 * (lane + 1));
-        stream += framed(&CNetworkRecord::writeRaceEvent, lap);
-    }
-    const QString last = QStringLiteral("Letzte Meldung");
-    stream += framed(&CNetworkRecord::writeInfoText, last);
-    peer->write(stream);
-
-    CTempovikMainDialog *window = display->getMainWindow();
-    const auto shown = [window](const QString &text) {
-        for (const QLabel *label : window->findChildren<QLabel *>()) {
-            if (label->text() == text)
-                return true;
-        }
-        return false;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(shown(last), 20000);
-    const QList<CTrackDisplay *> displays = window->findChildren<CTrackDisplay *>();
-    for (int lane = 0; lane < lanes; ++lane) {
-        const int element = displayType == 1 ? lane + 1 : 2 * lane;
-        QCOMPARE(displays.value(element)->findChild<CRichLabel *>(QStringLiteral("lapsLabel"))->text(),
-            QStringLiteral("%1").arg(11 * (lane + 1), 3, 10, QLatin1Char('0')));
-    }
-    QCOMPARE(log.count(QStringLiteral("is no lane of the raceway")), 1);
 }
 
 // The controller hands the race screen its race summary, which then shows the race just driven.
@@ -786,4 +651,212 @@ void TestControllerRaces::infoPanelTellsWhatTheNextStartRuns()
 }
 
 TEMPOVIK_TEST(TestControllerRaces)
+
+// The race PC's races on its display PCs.
+class TestControllerDisplays : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void displayClientMirrorsTheRace();
+    void displaysJoiningLateShowWhatTheRacePcShows();
+    void displayClientSurvivesRandomRaceEvents_data();
+    void displayClientSurvivesRandomRaceEvents();
+};
+
+void TestControllerDisplays::displayClientMirrorsTheRace()
+{
+    ControllerFixture fixture(CFakeParallelPort::Port::Missing);
+    const std::unique_ptr<CTempovikMain> racePc = fixture.start();
+    CTempovikNetworkServer *server = racePc->getNetworkServer();
+    QVERIFY(server->isServerRunning());
+    QSignalSpy connected(server, &CTempovikNetworkServer::clientConnected);
+    const std::unique_ptr<CTempovikMain> display = fixture.start({ "--connect",
+        QStringLiteral("127.0.0.1:%1").arg(server->serverPort()), "--allowRemoteShutdown" });
+    QVERIFY(!racePc->getNetworkClient());
+    QVERIFY(!display->getNetworkServer());
+    QVERIFY(waitForSignals(connected));
+
+    racePc->getMainWindow()->quickRaceTrigger();
+    RaceScreenHand hand(*racePc);
+    hand.pass(QStringLiteral("Slot &2"), 1000);
+    hand.pass(QStringLiteral("Slot &2"), 4200);
+    QCOMPARE(lapsShown(*racePc, 1), QStringLiteral("001"));
+    QTRY_COMPARE(lapsShown(*display, 1), QStringLiteral("001"));
+    // The display's own engine is connected to nothing: it runs no race.
+    QVERIFY(!display->getRaceLogic()->isRaceRunning());
+    saveScreenshot(*display->getMainWindow(), "controller_display_client");
+
+    emit racePc->getMainWindow()->raceStop();
+    QAction *shutdownClient = racePc->getMainWindow()->findChild<QAction *>("shutdownClient");
+    QVERIFY(shutdownClient->isVisible());
+    QVERIFY(shutdownClient->isEnabled());
+    shutdownClient->trigger();
+    QMessageBox *box = display->getShutdownCountdown()->getShutdownBox();
+    QTRY_VERIFY(box->isVisible());
+    box->reject();
+}
+
+// Two display PCs, one for the drivers and one for the spectators, join the race PC late: the
+// first mid-race, the second after the end. Lanes that change no more, a finished leader and
+// a parked car, show on them as on the race PC, and so do the start lights and the race
+// state; both stay connected side by side.
+void TestControllerDisplays::displaysJoiningLateShowWhatTheRacePcShows()
+{
+    ControllerFixture fixture(CFakeParallelPort::Port::Missing);
+    ControllerFixture::makeCurrentRaceway(CRaceLogicHarness::lapRaceway(4));
+    const std::unique_ptr<CTempovikMain> racePc = fixture.start();
+    CRace *race = racePc->getRace();
+    CRaceSettings settings = CRaceLogicHarness::lapLimit(3);
+    settings.setAllMaxRounds(true);
+    settings.setMaxRoundsStopCounting(true);
+    race->setRaceSettings(settings);
+    race->clearRaceMembers();
+    const QStringList drivers { "Anna", "Ben", "Carla", "Dirk" };
+    for (int lane = 0; lane < drivers.size(); ++lane)
+        race->addRaceMember(storedDriver(lane + 1, drivers.at(lane)), storedCar(lane + 1, "Audi"));
+    emit racePc->getMainWindow()->raceStartQuickRace(race);
+    RaceScreenHand hand(*racePc);
+    hand.pass(QStringLiteral("Alle Slots"), 1000);
+    for (const qint64 at : { 3000, 5000, 7000 })
+        hand.pass(QStringLiteral("Slot &3"), at);
+    // Lane 3 is finished; the others complete their first lap together.
+    hand.pass(QStringLiteral("Alle Slots"), 8000);
+
+    CTempovikNetworkServer *server = racePc->getNetworkServer();
+    QSignalSpy connected(server, &CTempovikNetworkServer::clientConnected);
+    QSignalSpy disconnected(server, &CTempovikNetworkServer::clientDisconnected);
+    const QStringList displayPc { "--connect",
+        QStringLiteral("127.0.0.1:%1").arg(server->serverPort()) };
+    const std::unique_ptr<CTempovikMain> driversDisplay = fixture.start(displayPc);
+    // What a display asks of its screen from its connection on.
+    fixture.keepAwake.clear();
+    QVERIFY(waitForSignals(connected));
+    hand.pass(QStringLiteral("Slot &1"), 11000);
+    hand.pass(QStringLiteral("Slot &2"), 11500);
+
+    const auto shown = [](const CTempovikMain &screen) {
+        QStringList lanes;
+        for (int lane = 0; lane < 4; ++lane)
+            lanes << lapsShown(screen, lane) + ' ' + laneLabel(screen, lane, "driverLabel");
+        return lanes;
+    };
+    // The start lights as they look; they have no meta object to find them by.
+    const auto lights = [](const CTempovikMain &screen) {
+        for (QWidget *widget : screen.getMainWindow()->findChildren<QWidget *>()) {
+            if (auto *row = dynamic_cast<CLights *>(widget))
+                return row->grab().toImage();
+        }
+        return QImage();
+    };
+    const QStringList expected { "002 Anna", "002 Ben", "003 Carla", "001 Dirk" };
+    QCOMPARE(shown(*racePc), expected);
+    QTRY_COMPARE(shown(*driversDisplay), expected);
+    QVERIFY(racePc->getRaceLogic()->isRaceRunning());
+    QCOMPARE(lights(*driversDisplay), lights(*racePc));
+    // A display that shows a race keeps its screen awake.
+    QCOMPARE(fixture.keepAwake, QStringList { "awake" });
+    saveScreenshot(*driversDisplay->getMainWindow(), "controller_display_joined_mid_race");
+
+    emit racePc->getMainWindow()->raceStop();
+    QVERIFY(!racePc->getRaceLogic()->isRaceRunning());
+    // The race PC and the display let their screens sleep again.
+    QTRY_COMPARE(fixture.keepAwake, QStringList({ "awake", "may sleep", "may sleep" }));
+    const std::unique_ptr<CTempovikMain> spectatorsDisplay = fixture.start(displayPc);
+    fixture.keepAwake.clear();
+    QVERIFY(waitForSignals(connected, 2));
+    QTRY_COMPARE(shown(*spectatorsDisplay), expected);
+    QTRY_COMPARE(fixture.keepAwake, QStringList({ "awake", "may sleep" }));
+    QCOMPARE(shown(*driversDisplay), expected);
+    QCOMPARE(shown(*racePc), expected);
+    QCOMPARE(lights(*spectatorsDisplay), lights(*racePc));
+    QCOMPARE(lights(*driversDisplay), lights(*racePc));
+    const QString ended = QStringLiteral("Rennen wurde beendet");
+    QVERIFY2(
+        !labelsWith(*spectatorsDisplay, ended).isEmpty(), qPrintable(infoLine(*spectatorsDisplay)));
+    QCOMPARE(disconnected.count(), 0);
+
+    saveScreenshot(*racePc->getMainWindow(), "controller_race_pc_after_the_race");
+    saveScreenshot(*driversDisplay->getMainWindow(), "controller_display_drivers_after_the_race");
+    saveScreenshot(
+        *spectatorsDisplay->getMainWindow(), "controller_display_spectators_after_the_race");
+}
+
+void TestControllerDisplays::displayClientSurvivesRandomRaceEvents_data()
+{
+    QTest::addColumn<int>("displayType");
+    QTest::addColumn<quint32>("seed");
+
+    QTest::newRow("lanes side by side") << 0 << 20261215u;
+    QTest::newRow("lanes as table rows") << 1 << 33u;
+}
+
+// A race PC that sends nonsense: race events and power notifications with any lane and any
+// values. The display shows what it can, logs the first bad lane once, and goes on showing
+// the race.
+void TestControllerDisplays::displayClientSurvivesRandomRaceEvents()
+{
+    QFETCH(int, displayType);
+    QFETCH(quint32, seed);
+    constexpr int lanes = 4;
+    constexpr int events = 250;
+
+    ControllerFixture fixture;
+    QTcpServer racePc;
+    QVERIFY(racePc.listen(QHostAddress::LocalHost));
+    QSignalSpy connected(&racePc, &QTcpServer::newConnection);
+    LogCapture log;
+    const std::unique_ptr<CTempovikMain> display
+        = fixture.start({ "--connect", QStringLiteral("127.0.0.1:%1").arg(racePc.serverPort()) });
+    QVERIFY(waitForSignals(connected));
+    QTcpSocket *peer = racePc.nextPendingConnection();
+
+    CProgramSettings settings;
+    settings.setDisplayType(displayType);
+    CRaceSettings race;
+    race.setRaceway(CRaceLogicHarness::lapRaceway(lanes));
+    QByteArray stream = framed(&CNetworkRecord::writeSettings, settings)
+        + framed(&CNetworkRecord::writeRaceSettings, race)
+        + framed(&CNetworkRecord::writeRaceStarted);
+    CRaceEvent overflowing(CRaceEvent::RaceMemberUpdate);
+    overflowing.setTrack(1 << 30);
+    stream += framed(&CNetworkRecord::writeRaceEvent, overflowing);
+    overflowing.setTrack(std::numeric_limits<qint32>::max());
+    stream += framed(&CNetworkRecord::writeRaceEvent, overflowing);
+    QRandomGenerator random(seed);
+    for (int k = 0; k < events; ++k) {
+        stream += framed(&CNetworkRecord::writeRaceEvent, anyRaceEvent(random, lanes));
+        if (random.bounded(8) == 0)
+            stream += framed(&CNetworkRecord::writeTrackPower, anyNumber(random), bool(random.bounded(2)));
+    }
+    // Then a sane race again: every lane shows its own lap count.
+    for (int lane = 0; lane < lanes; ++lane) {
+        CRaceEvent lap(CRaceEvent::RaceMemberUpdate);
+        lap.setTrack(lane);
+        lap.setLaps(11 * (lane + 1));
+        stream += framed(&CNetworkRecord::writeRaceEvent, lap);
+    }
+    const QString last = QStringLiteral("Letzte Meldung");
+    stream += framed(&CNetworkRecord::writeInfoText, last);
+    peer->write(stream);
+
+    CTempovikMainDialog *window = display->getMainWindow();
+    const auto shown = [window](const QString &text) {
+        for (const QLabel *label : window->findChildren<QLabel *>()) {
+            if (label->text() == text)
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(shown(last), 20000);
+    const QList<CTrackDisplay *> displays = window->findChildren<CTrackDisplay *>();
+    for (int lane = 0; lane < lanes; ++lane) {
+        const int element = displayType == 1 ? lane + 1 : 2 * lane;
+        QCOMPARE(displays.value(element)->findChild<CRichLabel *>(QStringLiteral("lapsLabel"))->text(),
+            QStringLiteral("%1").arg(11 * (lane + 1), 3, 10, QLatin1Char('0')));
+    }
+    QCOMPARE(log.count(QStringLiteral("is no lane of the raceway")), 1);
+}
+
+TEMPOVIK_TEST(TestControllerDisplays)
 #include "tst_controller.moc"

@@ -25,11 +25,19 @@ const QString FirstPassLine = QStringLiteral("CTempovikMain::adaptToRacewayOnFir
 // Logged just before the start-up message box on a stored tournament's missing car opens.
 const QString MissingCarLine = QStringLiteral("a car of the tournament is no longer stored");
 
+// Where the program's windows would go: nowhere is a terminal without a display, where the
+// platform Qt takes by default finds no screen.
+enum class Screen
+{
+    Offscreen,
+    None,
+};
+
 // The program as a user starts it, in the scope's folder, with a home of its own.
 class ProgramRun
 {
 public:
-    explicit ProgramRun(const CTestScope &scope)
+    explicit ProgramRun(const CTestScope &scope, Screen screen = Screen::Offscreen)
     {
         const QString home = scope.filePath(QStringLiteral("home"));
         QDir().mkpath(home + QStringLiteral("/.config"));
@@ -38,7 +46,12 @@ public:
         environment.insert(QStringLiteral("HOME"), home);
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (screen == Screen::None) {
+            environment.remove(QStringLiteral("DISPLAY"));
+            environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        }
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+            screen == Screen::None ? QStringLiteral("xcb") : QStringLiteral("offscreen"));
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(scope.path());
         process.setProgram(QStringLiteral(TEMPOVIK_PROGRAM));
@@ -84,7 +97,8 @@ public:
 
 } // namespace
 
-// The real program: what its command line does before any window, and one start and stop.
+// The real program: what its command line does before any window, on a terminal without a
+// display, and one start and stop.
 class TestProgram : public QObject
 {
     Q_OBJECT
@@ -116,7 +130,7 @@ void TestProgram::cleanup()
 
 void TestProgram::helpListsEveryOption()
 {
-    ProgramRun program(*scope);
+    ProgramRun program(*scope, Screen::None);
     QVERIFY(program.run({ QStringLiteral("--help") }));
     QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.process.exitCode(), 0);
@@ -130,7 +144,7 @@ void TestProgram::helpListsEveryOption()
 
 void TestProgram::helpSpeaksTheChosenLanguage()
 {
-    ProgramRun program(*scope);
+    ProgramRun program(*scope, Screen::None);
     QVERIFY(program.run(
         { QStringLiteral("--help"), QStringLiteral("--language"), QStringLiteral("en") }));
     QCOMPARE(program.process.exitCode(), 0);
@@ -156,6 +170,21 @@ void TestProgram::refusedCommandLineMakesNoFile_data()
         << QStringList { "--language", "en", "extra" } << "Unknown argument: extra";
     // One dash makes a bundle of one-letter options.
     QTest::newRow("one dash") << QStringList { "-quickRace", "--log" } << "Unbekannte Optionen";
+    // A port no connection can use is not taken silently.
+    QTest::newRow("port beyond 16 bits")
+        << QStringList { "--port", "99999" }
+        << "Ungültiger Port für --port: \"99999\". Ein Port ist eine Zahl von 1 bis 65535.";
+    QTest::newRow("port 0") << QStringList { "--port=0" } << "Ungültiger Port für --port: \"0\"";
+    QTest::newRow("port letters") << QStringList { "--port", "abc" }
+                                  << "Ungültiger Port für --port: \"abc\"";
+    QTest::newRow("port beyond 16 bits, English")
+        << QStringList { "--language", "en", "--port", "99999" }
+        << "Invalid port for --port: \"99999\". A port is a number from 1 to 65535.";
+    QTest::newRow("race PC's port beyond 16 bits")
+        << QStringList { "--connect", "racepc:70000" }
+        << "Ungültiger Port für --connect: \"70000\"";
+    QTest::newRow("race PC's port missing")
+        << QStringList { "--connect", "racepc:" } << "Ungültiger Port für --connect: \"\"";
 }
 
 void TestProgram::refusedCommandLineMakesNoFile()
@@ -163,7 +192,7 @@ void TestProgram::refusedCommandLineMakesNoFile()
     QFETCH(QStringList, arguments);
     QFETCH(QString, error);
 
-    ProgramRun program(*scope);
+    ProgramRun program(*scope, Screen::None);
     QVERIFY(program.run(arguments));
     QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
     QVERIFY(program.process.exitCode() != 0);

@@ -5,6 +5,11 @@
 
 #include <QDataStream>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 CRacePcStub::CRacePcStub()
 {
     server.listen(QHostAddress::LocalHost, 0);
@@ -16,6 +21,30 @@ QTcpSocket *CRacePcStub::nextDisplay()
     if (!server.hasPendingConnections() && !waitForSignals(connected))
         return nullptr;
     return server.nextPendingConnection();
+}
+
+CUnansweringRacePc::CUnansweringRacePc()
+{
+    listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    // A queue of no connections still takes one; the next attempts find it full.
+    if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr *>(&address), length) != 0
+        || ::listen(listener, 0) != 0
+        || ::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+        return;
+    listeningPort = ntohs(address.sin_port);
+    queued.connectToHost(QHostAddress::LocalHost, listeningPort);
+    queueFilled = queued.waitForConnected(5000);
+}
+
+CUnansweringRacePc::~CUnansweringRacePc()
+{
+    queued.abort();
+    if (listener >= 0)
+        ::close(listener);
 }
 
 CFrameCollector::CFrameCollector(QTcpSocket *socket) : socket(socket)

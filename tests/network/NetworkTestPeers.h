@@ -43,6 +43,28 @@ private:
     QTcpServer server;
 };
 
+// Stands for a race PC that never answers: the queue of its connections not yet taken is
+// full, so the system drops every further attempt without a word, as a switched-off PC or a
+// firewall that drops packets does.
+class CUnansweringRacePc
+{
+public:
+    CUnansweringRacePc();
+    ~CUnansweringRacePc();
+    CUnansweringRacePc(const CUnansweringRacePc &) = delete;
+    CUnansweringRacePc &operator=(const CUnansweringRacePc &) = delete;
+
+    quint16 port() const { return listeningPort; }
+    // Whether the queue could be filled; without it attempts are answered.
+    bool isSilent() const { return queueFilled; }
+
+private:
+    int listener = -1;
+    quint16 listeningPort = 0;
+    QTcpSocket queued;
+    bool queueFilled = false;
+};
+
 // Stands for a display: collects the records of the frames a socket receives.
 class CFrameCollector : public QObject
 {

@@ -3,6 +3,7 @@
 #include "CTestScope.h"
 #include "DataStreamBytes.h"
 #include "EnglishTexts.h"
+#include "LogCapture.h"
 #include "NetworkTestPeers.h"
 #include "RecordFixtures.h"
 #include "SignalWait.h"
@@ -65,7 +66,8 @@ private slots:
     void framesInOneWriteAreHandledInOnePass();
     void largestFrameArrives();
     void lostConnectionDropsTheHalfFrame();
-    void connectionTextsAreShown();
+    void lineNamesTheRacePcAndWhyNot();
+    void unansweredAttemptIsGivenUp();
 
 private:
     bool connectDisplay();
@@ -313,30 +315,65 @@ void TestNetworkClient::lostConnectionDropsTheHalfFrame()
     QCOMPARE(programSettings.getPort(), quint16(2));
 }
 
-void TestNetworkClient::connectionTextsAreShown()
+// The display's information line names the race PC it tries and why it is not connected,
+// and keeps saying so while the attempts fail alike, rather than flickering every second.
+void TestNetworkClient::lineNamesTheRacePcAndWhyNot()
 {
     const EnglishTexts english;
     QVERIFY(english.isLoaded());
-    const quint16 closedPort = racePc->port();
+    const quint16 port = racePc->port();
     racePc.reset();
+    LogCapture log;
 
     client = std::make_unique<CTempovikNetworkClient>(
-        QStringLiteral("127.0.0.1:%1").arg(closedPort), &programSettings, &raceSettings);
+        QStringLiteral("127.0.0.1:%1").arg(port), &programSettings, &raceSettings);
     client->setRetryDelay(10);
     recorder = std::make_unique<CClientRecorder>(client.get());
-    const QString lookup = QStringLiteral("searching for hostname ...");
-    const QString connecting = QStringLiteral("searching connection to server ...");
-    const QString refused = QStringLiteral(
-        "The host refused the connection. Make sure the server is running and the connection "
-        "settings are correct.");
-    const QString notConnected = QStringLiteral("Not connected!");
-    QSignalSpy messages(client.get(), &CTempovikNetworkClient::debugMessage);
-    QVERIFY(waitForSignals(messages, 13));
-    // The refusal is told once; afterwards "Not connected!" stays shown between attempts.
-    const QStringList attempt { lookup, connecting, notConnected };
-    QCOMPARE(recorder->messages.mid(0, 13),
-        attempt + QStringList { refused } + attempt + attempt + attempt);
-    QCOMPARE(client->getLastErrorMessage(), refused);
+    const QString racePcName = QStringLiteral("127.0.0.1:%1").arg(port);
+    const QString connecting = QStringLiteral("Connecting to %1 ...").arg(racePcName);
+    const QString refused = QStringLiteral("Not connected to %1. The connection was refused: is "
+                                           "Tempovik running there, on this port?")
+                                .arg(racePcName);
+    QTRY_VERIFY(log.count(QStringLiteral("Connection attempt to:")) >= 4);
+    QCOMPARE(recorder->messages, QStringList({ connecting, refused }));
+
+    QTcpServer restarted;
+    QVERIFY(restarted.listen(QHostAddress::LocalHost, port));
+    QSignalSpy accepted(&restarted, &QTcpServer::newConnection);
+    QVERIFY(waitForSignals(accepted));
+    QTcpSocket *connection = restarted.nextPendingConnection();
+    const QString connected = QStringLiteral("Connected to %1").arg(racePcName);
+    QTRY_COMPARE(recorder->messages.last(), connected);
+
+    // The race PC program ends: the line says so, then that it is not there.
+    restarted.close();
+    connection->disconnectFromHost();
+    const QString ended
+        = QStringLiteral("Not connected to %1. The race PC ended the connection.").arg(racePcName);
+    QTRY_COMPARE(recorder->messages,
+        QStringList({ connecting, refused, connected, ended, refused }));
+}
+
+// A race PC that is switched off or behind a firewall never answers: the attempt is given up
+// as timed out, long before the system would give it up.
+void TestNetworkClient::unansweredAttemptIsGivenUp()
+{
+    const EnglishTexts english;
+    QVERIFY(english.isLoaded());
+    const CUnansweringRacePc silent;
+    QVERIFY(silent.isSilent());
+
+    client = std::make_unique<CTempovikNetworkClient>(
+        QStringLiteral("127.0.0.1:%1").arg(silent.port()), &programSettings, &raceSettings);
+    client->setRetryDelay(10);
+    client->setConnectTimeout(200);
+    recorder = std::make_unique<CClientRecorder>(client.get());
+    const QString racePcName = QStringLiteral("127.0.0.1:%1").arg(silent.port());
+    QTRY_COMPARE(recorder->messages,
+        QStringList({ QStringLiteral("Connecting to %1 ...").arg(racePcName),
+            QStringLiteral("Not connected to %1. No answer (timed out): is the computer switched "
+                           "on and on the same network, does its firewall let the port through?")
+                .arg(racePcName) }));
 }
 
 TEMPOVIK_TEST(TestNetworkClient)

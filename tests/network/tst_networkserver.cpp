@@ -1,6 +1,8 @@
 #include "CNetworkRecord.h"
 #include "CTempovikNetworkServer.h"
 #include "CTestScope.h"
+#include "EnglishTexts.h"
+#include "LogCapture.h"
 #include "NetworkTestPeers.h"
 #include "RecordFixtures.h"
 #include "SignalWait.h"
@@ -13,7 +15,6 @@
 
 using ServerCall = std::function<void(CTempovikNetworkServer &)>;
 Q_DECLARE_METATYPE(ServerCall)
-Q_DECLARE_METATYPE(QHostAddress)
 
 namespace {
 
@@ -30,6 +31,22 @@ QList<quint16> freePorts(int count)
         ports << holders.back()->serverPort();
     }
     return ports;
+}
+
+CRaceEvent laneEvent(int lane, int laps, int updateType)
+{
+    CRaceEvent event(CRaceEvent::RaceMemberUpdate);
+    event.setTrack(lane);
+    event.setLaps(laps);
+    event.setUpdateType(updateType);
+    event.setDriverName(QStringLiteral("Driver %1").arg(lane + 1));
+    return event;
+}
+
+// The lane as a display that joins gets it: without the announcement of its last lap.
+QByteArray laneRecord(int lane, int laps)
+{
+    return recordOf(Record::writeRaceEvent, laneEvent(lane, laps, 0));
 }
 
 } // namespace
@@ -50,17 +67,17 @@ private slots:
     void init();
     void cleanup();
     void portComesFromArgumentOrSetting();
-    void listenFailureLeavesServerIdle();
+    void portInUseIsToldWithWhatToDo();
     void newClientGetsSettingsFirst();
     void slotsSendTheirRecords_data();
     void slotsSendTheirRecords();
-    void nothingIsReplayed();
-    void newClientReplacesTheOld();
+    void joiningDisplayGetsWhatTheRaceScreenShows_data();
+    void joiningDisplayGetsWhatTheRaceScreenShows();
+    void everyDisplayIsServed();
     void bytesFromClientAreDropped();
     void stalledClientIsDropped();
     void recordsBeyondTheFrameLimitAreDropped();
-    void listenAddressIsFirstOutwardIpv4_data();
-    void listenAddressIsFirstOutwardIpv4();
+    void listensOnEveryIpv4Address();
 
 private:
     std::unique_ptr<CDisplay> connectDisplay();
@@ -121,13 +138,30 @@ void TestNetworkServer::portComesFromArgumentOrSetting()
     QCOMPARE(fromArgument.serverPort(), ports.at(1));
 }
 
-void TestNetworkServer::listenFailureLeavesServerIdle()
+// A second race PC program on the same port: its race screen and its terminal say that no
+// display can reach it, and what to do.
+void TestNetworkServer::portInUseIsToldWithWhatToDo()
 {
-    CTempovikNetworkServer second(&programSettings, &raceSettings, server->serverPort(),
-        QHostAddress(QHostAddress::LocalHost));
+    const EnglishTexts english;
+    QVERIFY(english.isLoaded());
+    const quint16 taken = server->serverPort();
+    LogCapture log;
+    CTempovikNetworkServer second(
+        &programSettings, &raceSettings, taken, QHostAddress(QHostAddress::LocalHost));
     QVERIFY(!second.isServerRunning());
+    QCOMPARE(second.listenFailure(),
+        QStringLiteral("Display PCs cannot connect: port %1 is already in use, probably by a "
+                       "second Tempovik that is running. End it, or start this program with "
+                       "--port and another port number (then --connect address:port on the "
+                       "display PCs).")
+            .arg(taken));
+    QCOMPARE(log.count(QStringLiteral("port %1 is already in use").arg(taken)), 1);
+    QVERIFY(log.lines().filter(QStringLiteral("port %1 is already in use").arg(taken)).first()
+                .contains(QStringLiteral("--port")));
+    QVERIFY(server->listenFailure().isEmpty());
+    // Without a display every record goes nowhere.
     second.HandleEventRace(CRaceEvent());
-    second.sendInitData();
+    second.onSettingsChanged();
 }
 
 void TestNetworkServer::newClientGetsSettingsFirst()
@@ -183,10 +217,6 @@ void TestNetworkServer::slotsSendTheirRecords_data()
     QTest::newRow("race settings")
         << ServerCall([](auto &s) { s.onRaceSettingsChanged(); })
         << QList<QByteArray> { recordOf(Record::writeRaceSettings, raceSettings) };
-    QTest::newRow("init data") << ServerCall([](auto &s) { s.sendInitData(); })
-                               << QList<QByteArray> { recordOf(
-                                                          Record::writeSettings, programSettings),
-                                      recordOf(Record::writeRaceSettings, raceSettings) };
     QTest::newRow("shutdown") << ServerCall([](auto &s) { s.sendAppTerminationNotification(); })
                               << QList<QByteArray> { QByteArray::fromHex("00710000002A") };
 }
@@ -202,39 +232,148 @@ void TestNetworkServer::slotsSendTheirRecords()
     QCOMPARE(display->frames.records.mid(2), records);
 }
 
-void TestNetworkServer::nothingIsReplayed()
+void TestNetworkServer::joiningDisplayGetsWhatTheRaceScreenShows_data()
 {
-    server->HandleEventRace(CRaceEvent(CRaceEvent::DriveThrough));
-    const auto display = connectDisplay();
-    QVERIFY(display);
-    server->vSetUiRaceStopped();
-    QVERIFY(display->frames.waitForRecords(3));
-    QCOMPARE(display->frames.records.at(2), QByteArray::fromHex("006B"));
+    QTest::addColumn<ServerCall>("before");
+    QTest::addColumn<QList<QByteArray>>("records");
+
+    const auto lights = [](int code) { return recordOf(Record::writeLights, code); };
+    const auto started = QByteArray::fromHex("0069");
+    const auto stopped = QByteArray::fromHex("006B");
+    const auto raceTime = [](int seconds) {
+        return recordOf(Record::writeRaceTime, QTime(0, 0).addSecs(seconds));
+    };
+    // What a race engine reports up to the moment its first two lanes have driven laps, with
+    // passing events that leave nothing behind on the screen.
+    const auto raceUnderWay = [](CTempovikNetworkServer &s) {
+        s.vSetUiRaceStarted();
+        s.updateLightsDisplay(CRaceEvent::AllLightsOff);
+        s.updateLightsDisplay(CRaceEvent::NextLightOn);
+        s.updateLightsDisplay(CRaceEvent::greenLights);
+        s.setRaceTime(QTime(0, 0));
+        s.setAdditionalInfo(QString());
+        s.HandleEventRace(laneEvent(1, 1, 1));
+        s.HandleEventRace(laneEvent(0, 1, 1));
+        s.HandleEventRace(laneEvent(1, 2, 2));
+        s.HandleEventRace(CRaceEvent(CRaceEvent::DriveThrough));
+        s.trackPowerNotification(1, false);
+        s.setRaceTime(QTime(0, 0, 7));
+    };
+    const auto raceEnded = [raceUnderWay](CTempovikNetworkServer &s) {
+        raceUnderWay(s);
+        s.HandleEventRace(laneEvent(0, 3, 1));
+        s.setAdditionalInfo(QStringLiteral("Rennen wurde abgeschlossen"));
+        s.HandleEventRace(CRaceEvent(CRaceEvent::RaceEnd));
+        s.updateLightsDisplay(CRaceEvent::redLights);
+        s.vSetUiRaceStopped();
+    };
+
+    QTest::newRow("before the first race") << ServerCall([](auto &) {}) << QList<QByteArray> {};
+    QTest::newRow("start lights counting")
+        << ServerCall([](auto &s) {
+               s.vSetUiRaceStarted();
+               s.updateLightsDisplay(CRaceEvent::AllLightsOff);
+               s.updateLightsDisplay(CRaceEvent::NextLightOn);
+               s.updateLightsDisplay(CRaceEvent::NextLightOn);
+           })
+        << QList<QByteArray> { started, lights(CRaceEvent::AllLightsOff),
+               lights(CRaceEvent::NextLightOn), lights(CRaceEvent::NextLightOn) };
+    // Every lane as it stands, without the announcement of its last lap.
+    QTest::newRow("race under way")
+        << ServerCall(raceUnderWay)
+        << QList<QByteArray> { started, laneRecord(0, 1), laneRecord(1, 2),
+               lights(CRaceEvent::greenLights), raceTime(7) };
+    QTest::newRow("race paused")
+        << ServerCall([raceUnderWay](auto &s) {
+               raceUnderWay(s);
+               s.vSetUiRacePaused();
+           })
+        << QList<QByteArray> { started, QByteArray::fromHex("006C"), laneRecord(0, 1),
+               laneRecord(1, 2), lights(CRaceEvent::greenLights), raceTime(7) };
+    QTest::newRow("recorded race")
+        << ServerCall([](auto &s) { s.vSetUiRecordedRaceStarted(); })
+        << QList<QByteArray> { QByteArray::fromHex("006A") };
+    QTest::newRow("race ended")
+        << ServerCall(raceEnded)
+        << QList<QByteArray> { started, laneRecord(0, 3), laneRecord(1, 2),
+               lights(CRaceEvent::redLights), raceTime(7),
+               recordOf(Record::writeInfoText, QStringLiteral("Rennen wurde abgeschlossen")),
+               stopped };
+    // The displays connected before build their lanes anew from changed race settings.
+    QTest::newRow("race settings changed after the end")
+        << ServerCall([raceEnded](auto &s) {
+               raceEnded(s);
+               s.onRaceSettingsChanged();
+           })
+        << QList<QByteArray> { started, lights(CRaceEvent::redLights), raceTime(7),
+               recordOf(Record::writeInfoText, QStringLiteral("Rennen wurde abgeschlossen")),
+               stopped };
+    QTest::newRow("next race started")
+        << ServerCall([raceEnded](auto &s) {
+               raceEnded(s);
+               s.vSetUiRaceStarted();
+               s.setAdditionalInfo(QString());
+               s.HandleEventRace(laneEvent(0, 0, 0));
+           })
+        << QList<QByteArray> { started, laneRecord(0, 0), laneRecord(1, 2),
+               lights(CRaceEvent::redLights), raceTime(7) };
 }
 
-void TestNetworkServer::newClientReplacesTheOld()
+// A display that connects later gets, behind the settings, what the displays connected all
+// along show, and then what the others get.
+void TestNetworkServer::joiningDisplayGetsWhatTheRaceScreenShows()
+{
+    QFETCH(ServerCall, before);
+    QFETCH(QList<QByteArray>, records);
+    const auto early = connectDisplay();
+    QVERIFY(early);
+    before(*server);
+
+    const auto late = std::make_unique<CDisplay>(server->serverPort());
+    QVERIFY(late->frames.waitForRecords(2 + records.size()));
+    QCOMPARE(late->frames.records.mid(0, 2),
+        QList<QByteArray>({ recordOf(Record::writeSettings, programSettings),
+            recordOf(Record::writeRaceSettings, raceSettings) }));
+    QCOMPARE(late->frames.records.mid(2), records);
+
+    const QByteArray next = recordOf(Record::writeRaceTime, QTime(1, 0));
+    server->setRaceTime(QTime(1, 0));
+    QVERIFY(late->frames.waitForRecords(3 + records.size()));
+    QCOMPARE(late->frames.records.last(), next);
+    QTRY_COMPARE(early->frames.records.last(), next);
+}
+
+// Clubs put up a screen for the drivers and one for the spectators: each gets every record,
+// and one going away leaves the other alone.
+void TestNetworkServer::everyDisplayIsServed()
 {
     QSignalSpy connected(server.get(), &CTempovikNetworkServer::clientConnected);
     QSignalSpy disconnected(server.get(), &CTempovikNetworkServer::clientDisconnected);
-    const auto first = connectDisplay();
-    QVERIFY(first);
-    QSignalSpy firstClosed(&first->socket, &QAbstractSocket::disconnected);
-
-    const auto second = connectDisplay();
-    QVERIFY(second);
-    QVERIFY(waitForSignals(firstClosed));
+    const auto drivers = connectDisplay();
+    QVERIFY(drivers);
+    auto spectators = connectDisplay();
+    QVERIFY(spectators);
     QCOMPARE(connected.count(), 2);
-    QCOMPARE(disconnected.count(), 0);
 
     server->vSetUiRacePaused();
-    QVERIFY(second->frames.waitForRecords(3));
-    QCOMPARE(first->frames.records.size(), 2);
+    QVERIFY(drivers->frames.waitForRecords(3));
+    QVERIFY(spectators->frames.waitForRecords(3));
+    QCOMPARE(drivers->frames.records.at(2), QByteArray::fromHex("006C"));
+    QCOMPARE(spectators->frames.records.at(2), QByteArray::fromHex("006C"));
+    QCOMPARE(drivers->socket.state(), QAbstractSocket::ConnectedState);
 
-    second->socket.disconnectFromHost();
-    QVERIFY(waitForSignals(disconnected));
+    QSignalSpy driversClosed(&drivers->socket, &QAbstractSocket::disconnected);
+    spectators->socket.disconnectFromHost();
+    QTRY_COMPARE(server->findChildren<QTcpSocket *>().size(), 1);
+    QCOMPARE(disconnected.count(), 0);
     server->vSetUiRaceResumed();
+    QVERIFY(drivers->frames.waitForRecords(4));
+    QCOMPARE(drivers->frames.records.at(3), QByteArray::fromHex("006D"));
+    QCOMPARE(driversClosed.count(), 0);
+
+    drivers->socket.disconnectFromHost();
+    QVERIFY(waitForSignals(disconnected));
     QCOMPARE(disconnected.count(), 1);
-    QCOMPARE(second->frames.records.size(), 3);
 }
 
 void TestNetworkServer::bytesFromClientAreDropped()
@@ -254,19 +393,28 @@ void TestNetworkServer::bytesFromClientAreDropped()
 void TestNetworkServer::stalledClientIsDropped()
 {
     server->setMaxUnsentBytes(256 * 1024);
-    const auto display = connectDisplay();
-    QVERIFY(display);
+    const auto stalled = connectDisplay();
+    QVERIFY(stalled);
+    const QPointer<QTcpSocket> stalledSide = serverSideSocket();
+    const auto reading = connectDisplay();
+    QVERIFY(reading);
     QSignalSpy disconnected(server.get(), &CTempovikNetworkServer::clientDisconnected);
     // The display stops reading: the kernel's buffers fill, then the server's.
-    display->socket.setReadBufferSize(1);
+    stalled->socket.setReadBufferSize(1);
 
     const QString text(30000, QLatin1Char('x'));
-    for (int sent = 0; sent < 10000 && disconnected.isEmpty(); ++sent) {
+    const auto dropped = [&stalledSide] {
+        return !stalledSide || stalledSide->state() != QAbstractSocket::ConnectedState;
+    };
+    for (int sent = 0; sent < 10000 && !dropped(); ++sent) {
         server->setAdditionalInfo(text);
         QCoreApplication::processEvents();
     }
-    QCOMPARE(disconnected.count(), 1);
-    QVERIFY(!serverSideSocket() || serverSideSocket()->state() != QAbstractSocket::ConnectedState);
+    QVERIFY(dropped());
+    // The display that reads is served on.
+    QCOMPARE(disconnected.count(), 0);
+    server->vSetUiRaceStopped();
+    QTRY_COMPARE(reading->frames.records.last(), QByteArray::fromHex("006B"));
 }
 
 void TestNetworkServer::recordsBeyondTheFrameLimitAreDropped()
@@ -286,31 +434,15 @@ void TestNetworkServer::recordsBeyondTheFrameLimitAreDropped()
     QCOMPARE(display->frames.records.at(3), QByteArray::fromHex("006B"));
 }
 
-void TestNetworkServer::listenAddressIsFirstOutwardIpv4_data()
+// A race PC with cable and wireless serves displays on either network, and one on the same
+// PC through the loopback address.
+void TestNetworkServer::listensOnEveryIpv4Address()
 {
-    QTest::addColumn<QList<QHostAddress>>("addresses");
-    QTest::addColumn<QHostAddress>("chosen");
-
-    const QHostAddress loopback(QHostAddress::LocalHost);
-    const QHostAddress lan(QStringLiteral("192.168.1.20"));
-    const QHostAddress second(QStringLiteral("10.0.0.5"));
-    const QHostAddress ipv6(QStringLiteral("fe80::1"));
-    QTest::newRow("none") << QList<QHostAddress>() << loopback;
-    QTest::newRow("loopback only") << QList<QHostAddress> { loopback } << loopback;
-    QTest::newRow("loopback, IPv6, LAN")
-        << QList<QHostAddress> { loopback, QHostAddress(QHostAddress::LocalHostIPv6), ipv6, lan }
-        << lan;
-    QTest::newRow("first of two") << QList<QHostAddress> { second, lan } << second;
-    QTest::newRow("any address passed over")
-        << QList<QHostAddress> { QHostAddress(QHostAddress::AnyIPv4), lan } << lan;
-    QTest::newRow("IPv6 only") << QList<QHostAddress> { ipv6 } << loopback;
-}
-
-void TestNetworkServer::listenAddressIsFirstOutwardIpv4()
-{
-    QFETCH(QList<QHostAddress>, addresses);
-    QFETCH(QHostAddress, chosen);
-    QCOMPARE(CTempovikNetworkServer::chooseListenAddress(addresses), chosen);
+    const CTempovikNetworkServer everywhere(&programSettings, &raceSettings, 0);
+    QVERIFY(everywhere.isServerRunning());
+    QCOMPARE(everywhere.serverAddress(), QStringLiteral("0.0.0.0"));
+    CDisplay samePc(everywhere.serverPort());
+    QVERIFY(samePc.frames.waitForRecords(2));
 }
 
 TEMPOVIK_TEST(TestNetworkServer)

@@ -167,11 +167,6 @@ void TestSensorEvents::lapLimitRace()
     QCOMPARE(set({ 1 }, 5500), QStringList { lane(1, 1, 1, "4.500", "4.500", "4.500", 2, 4) });
     QCOMPARE(set({ 0 }, 8800), QStringList { lane(0, 2, 2, "3.800", "3.800", "3.900", 1, 4) });
     QCOMPARE(set({ 1 }, 10000), QStringList { lane(1, 1, 2, "4.500", "4.500", "4.500", 2, 4) });
-    // A display that joins now is sent every lane as it stands.
-    harness.logic().emitLaneStates();
-    QCOMPARE(recorder.take(),
-        (QStringList { lane(0, 0, 2, "3.800", "3.800", "3.900", 1, 4),
-            lane(1, 0, 2, "4.500", "4.500", "4.500", 2, 4) }));
     // The third lap of lane 0 ends the race: every lane finished, the winner marked, one race
     // end, and a last event of each lane with the race stopped.
     QCOMPARE(set({ 0 }, 12900),
@@ -184,8 +179,6 @@ void TestSensorEvents::lapLimitRace()
             lane(1, 0, 2, "4.500", "4.500", "4.500", 2, 6) + " stopped", "RaceStopped 7,6" }));
     // No more laps once the race is over, and the screens keep the last lane events they had.
     QCOMPARE(set({ 1 }, 14500), QStringList {});
-    harness.logic().emitLaneStates();
-    QCOMPARE(recorder.take(), QStringList {});
     const CRace &race = harness.race();
     QCOMPARE(race.getRaceMember(1).getLapCount(), 2);
     // Each lap keeps the race time at its end.

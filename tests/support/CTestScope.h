@@ -24,4 +24,5 @@ private:
     QTemporaryDir m_dir;
     QString m_previousWorkingDir;
     QByteArray m_previousDataHome;
+    QString m_previousSettingsDir;
 };
