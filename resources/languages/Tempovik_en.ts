@@ -2733,6 +2733,18 @@
         <source>Die Zeilen %1 wurden nicht importiert: ihre Werte passen nicht.</source>
         <translation>Lines %1 were not imported: their values do not fit.</translation>
     </message>
+    <message>
+        <source>Die Einträge %1 wurden nicht importiert: ihre Werte passen nicht.</source>
+        <translation>Entries %1 were not imported: their values do not fit.</translation>
+    </message>
+    <message>
+        <source>%1 (Spalte „%2“)</source>
+        <translation>%1 (column “%2”)</translation>
+    </message>
+    <message>
+        <source>%1 (Schlüssel „%2“)</source>
+        <translation>%1 (key “%2”)</translation>
+    </message>
 </context>
 <context>
     <name>CRaceFiles</name>

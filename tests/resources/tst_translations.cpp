@@ -64,6 +64,13 @@ void TestTranslations::englishTextsTranslate_data()
     QTest::newRow("sheet not written for want of space") << "CCsvWriter"
                                                          << "kein Platz frei"
                                                          << "no space left";
+    QTest::newRow("refused entries of a JSON list")
+        << "CTempovikDataDialog"
+        << "Die Einträge %1 wurden nicht importiert: ihre Werte passen nicht."
+        << "Entries %1 were not imported: their values do not fit.";
+    QTest::newRow("refused line named by its column") << "CTempovikDataDialog"
+                                                      << "%1 (Spalte „%2“)"
+                                                      << "%1 (column “%2”)";
     QTest::newRow("driver sheet header") << "CDriverList"
                                          << "Fahrer Name"
                                          << "Driver name";
