@@ -3308,6 +3308,14 @@
         <translation>The file %1 holds a tournament of %2 participants.</translation>
     </message>
     <message>
+        <source>Die Datei %1 enthält einen Wettkampf, dessen Renneinstellungen für %2 einen Wert außerhalb von %3 bis %4 haben.</source>
+        <translation>The file %1 holds a tournament whose race settings hold a value for %2 outside %3 to %4.</translation>
+    </message>
+    <message>
+        <source>Der gespeicherte Wettkampf &quot;%1&quot; wird nicht geladen: Seine Renneinstellungen enthalten für %2 einen Wert außerhalb von %3 bis %4.</source>
+        <translation>The stored tournament &quot;%1&quot; is not loaded: its race settings hold a value for %2 outside %3 to %4.</translation>
+    </message>
+    <message>
         <source>%1. Lauf</source>
         <translation>Heat %1</translation>
     </message>
