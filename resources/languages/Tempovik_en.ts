@@ -2756,6 +2756,18 @@
         <source>Die Zeilen %1 wurden nicht importiert: ihre Werte passen nicht.</source>
         <translation>Lines %1 were not imported: their values do not fit.</translation>
     </message>
+    <message>
+        <source>Die Einträge %1 wurden nicht importiert: ihre Werte passen nicht.</source>
+        <translation>Entries %1 were not imported: their values do not fit.</translation>
+    </message>
+    <message>
+        <source>%1 (Spalte „%2“)</source>
+        <translation>%1 (column “%2”)</translation>
+    </message>
+    <message>
+        <source>%1 (Schlüssel „%2“)</source>
+        <translation>%1 (key “%2”)</translation>
+    </message>
 </context>
 <context>
     <name>CRaceFiles</name>
@@ -3317,6 +3329,14 @@
     <message>
         <source>Die Datei %1 enthält einen Wettkampf mit %2 Teilnehmern.</source>
         <translation>The file %1 holds a tournament of %2 participants.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält einen Wettkampf, dessen Renneinstellungen für %2 einen Wert außerhalb von %3 bis %4 haben.</source>
+        <translation>The file %1 holds a tournament whose race settings hold a value for %2 outside %3 to %4.</translation>
+    </message>
+    <message>
+        <source>Der gespeicherte Wettkampf &quot;%1&quot; wird nicht geladen: Seine Renneinstellungen enthalten für %2 einen Wert außerhalb von %3 bis %4.</source>
+        <translation>The stored tournament &quot;%1&quot; is not loaded: its race settings hold a value for %2 outside %3 to %4.</translation>
     </message>
     <message>
         <source>%1. Lauf</source>

@@ -234,9 +234,15 @@ void CTempovikDataDialog::vImportRaceways()
         tr("Datei mit Rennstreckenliste für Import wählen"), QString(), tr("Json-Datei (*.json)"));
     if (fileName.isEmpty())
         return;
-    const int count
-        = fileName.endsWith(JsonEnding) ? raceways->importRacewayListJson(fileName) : -1;
-    reportImport(count, tr("Es wurden %1 Rennstrecken importiert."));
+    if (fileName.endsWith(JsonEnding))
+        runListImport(
+            fileName,
+            [this](const QString &file, ListImport *import) {
+                return raceways->importRacewayListJson(file, import);
+            },
+            tr("Es wurden %1 Rennstrecken importiert."));
+    else
+        warnUnknownFormat();
     updateRacewaysList();
 }
 
@@ -280,21 +286,15 @@ QString CTempovikDataDialog::askSaveFileName(
 }
 
 void CTempovikDataDialog::reportImport(
-    int count, const QString &successText, const QVector<int> &refusedLines)
+    int count, const QString &successText, const QString &refusals)
 {
     if (count == -1) {
         warnUnknownFormat();
         return;
     }
     QString text = successText.arg(count);
-    if (!refusedLines.isEmpty()) {
-        QStringList lines;
-        for (const int line : refusedLines)
-            lines << QString::number(line);
-        text += QLatin1Char(' ')
-            + tr("Die Zeilen %1 wurden nicht importiert: ihre Werte passen nicht.")
-                  .arg(lines.join(QStringLiteral(", ")));
-    }
+    if (!refusals.isEmpty())
+        text += QLatin1Char(' ') + refusals;
     QMessageBox::information(nullptr, tr("import erfolgreich"), text, QMessageBox::Ok);
 }
 

@@ -5,7 +5,6 @@
 #include <QModelIndexList>
 #include <QString>
 #include <QStringList>
-#include <QVector>
 
 #include <functional>
 
@@ -25,7 +24,7 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 class QTreeView;
-struct CsvImport;
+struct ListImport;
 
 // "Daten verwalten": the stored raceways, cars and drivers, each in a tab with its list, new,
 // edit, delete, import and export; the raceway in use; QR code sheets of cars and drivers. Every
@@ -111,15 +110,19 @@ private:
     void updateRacewaysList();
     void updateDriversList();
 
-    using ListImport = std::function<int(const QString &fileName)>;
-    using CsvListImport = std::function<int(const QString &fileName, CsvImport *import)>;
+    using ListFileImport = std::function<int(const QString &fileName, ListImport *import)>;
     using FileWriter = std::function<bool(const QString &fileName)>;
-    // Asks for a CSV or JSON list and imports it by its ending (case-sensitive), then tells
-    // the user how many entries came in and which lines were refused, or that the file was
-    // not read. A long CSV import shows its progress and can be stopped. False when the user
-    // chose no file.
-    bool importList(const QString &caption, const CsvListImport &csvImport,
-        const ListImport &jsonImport, const QString &successText);
+    // Asks for a CSV or JSON list and imports it by its ending (case-sensitive). False when the
+    // user chose no file.
+    bool importList(const QString &caption, const ListFileImport &csvImport,
+        const ListFileImport &jsonImport, const QString &successText);
+    // Imports the list file, showing the progress of a long import, which the user can stop;
+    // then tells how many entries came in and which were refused, or why the file was not read.
+    void runListImport(
+        const QString &fileName, const ListFileImport &listImport, const QString &successText);
+    // The sentence that lists the refused lines of a sheet, or entries of a JSON list, with
+    // the column or key that refused each; empty when none was refused.
+    static QString refusalText(const ListImport &import, bool sheet);
     // Asks for a file name and writes the list as CSV when it ends with ".csv", else as JSON.
     void exportList(const QString &caption, const QString &proposedName,
         const FileWriter &csvExport, const FileWriter &jsonExport);
@@ -136,9 +139,9 @@ private:
     bool confirmDeletion(const QString &title, const QString &question);
     QString askSaveFileName(
         const QString &caption, const QString &proposedName, const QString &filter);
-    // After an import from a chosen file: the count, or -1 for a file that was not read.
-    void reportImport(
-        int count, const QString &successText, const QVector<int> &refusedLines = {});
+    // After an import from a chosen file: the count, or -1 for a file that was not read, and
+    // the refusals.
+    void reportImport(int count, const QString &successText, const QString &refusals);
     void warnUnknownFormat();
     void warnNotWritten(const QString &fileName);
     // A car or driver name as a file name in the chosen folder.

@@ -6,8 +6,8 @@
 #include "CDriverList.h"
 #include "CQrCodeGenerator.h"
 #include "CUiPrompts.h"
-#include "CsvImport.h"
 #include "DataDialogDelegates.h"
+#include "ListImport.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -169,11 +169,14 @@ void CTempovikDataDialog::vDelCar()
 
 void CTempovikDataDialog::vImportCars()
 {
-    if (importList(tr("Datei mit Fahrzeugliste für Import wählen"),
-            [this](const QString &file, CsvImport *import) {
+    if (importList(
+            tr("Datei mit Fahrzeugliste für Import wählen"),
+            [this](const QString &file, ListImport *import) {
                 return cars->importCarsCsv(file, import);
             },
-            [this](const QString &file) { return cars->importCarListJson(file); },
+            [this](const QString &file, ListImport *import) {
+                return cars->importCarListJson(file, import);
+            },
             tr("Es wurden %1 Fahrzeuge importiert.")))
         vUpdateCarsList();
 }
@@ -253,11 +256,14 @@ void CTempovikDataDialog::vDelDriver()
 
 void CTempovikDataDialog::vImportDrivers()
 {
-    if (importList(tr("Datei mit Fahrerliste für Import wählen"),
-            [this](const QString &file, CsvImport *import) {
+    if (importList(
+            tr("Datei mit Fahrerliste für Import wählen"),
+            [this](const QString &file, ListImport *import) {
                 return drivers->importDriverListCsv(file, import);
             },
-            [this](const QString &file) { return drivers->importDriverListJson(file); },
+            [this](const QString &file, ListImport *import) {
+                return drivers->importDriverListJson(file, import);
+            },
             tr("Es wurden %1 Fahrer importiert.")))
         updateDriversList();
 }
@@ -295,42 +301,69 @@ void CTempovikDataDialog::vGenerateQrCodesDriver()
         fileName, [&](const QString &file) { return qrCodes->generateDriverCodes(file, chosen); });
 }
 
-bool CTempovikDataDialog::importList(const QString &caption, const CsvListImport &csvImport,
-    const ListImport &jsonImport, const QString &successText)
+bool CTempovikDataDialog::importList(const QString &caption, const ListFileImport &csvImport,
+    const ListFileImport &jsonImport, const QString &successText)
 {
     const QString fileName
         = CUiPrompts::instance().openFileName(this, caption, QString(), listFilter());
     if (fileName.isEmpty())
         return false;
-    if (fileName.endsWith(csvEnding)) {
-        // Shows itself only once the import takes a while.
-        QProgressDialog progress(tr("Die Liste wird importiert ..."), tr("&Abbrechen"), 0, 1, this);
-        progress.setWindowModality(Qt::WindowModal);
-        CsvImport import;
-        import.progress = [&progress](int done, int total) {
-            progress.setMaximum(total);
-            progress.setValue(done);
-            return !progress.wasCanceled();
-        };
-        const int count = csvImport(fileName, &import);
-        progress.reset();
-        if (import.cancelled)
-            QMessageBox::information(this, tr("Import abgebrochen"),
-                tr("Der Import wurde abgebrochen. Es wurde nichts importiert."), QMessageBox::Ok);
-        else if (import.oversizedFileBytes >= 0)
-            QMessageBox::warning(this, tr("Liste zu groß"),
-                tr("Die Datei %1 ist %2 groß, eine Liste höchstens %3. Sie wurde nicht "
-                   "importiert.")
-                    .arg(QDir::toNativeSeparators(fileName),
-                        locale().formattedDataSize(import.oversizedFileBytes),
-                        locale().formattedDataSize(CsvImportSteps::LargestListFileBytes)),
-                QMessageBox::Ok);
-        else
-            reportImport(count, successText, import.refusedLines);
-    } else {
-        reportImport(fileName.endsWith(JsonEnding) ? jsonImport(fileName) : -1, successText);
-    }
+    if (fileName.endsWith(csvEnding))
+        runListImport(fileName, csvImport, successText);
+    else if (fileName.endsWith(JsonEnding))
+        runListImport(fileName, jsonImport, successText);
+    else
+        warnUnknownFormat();
     return true;
+}
+
+void CTempovikDataDialog::runListImport(
+    const QString &fileName, const ListFileImport &listImport, const QString &successText)
+{
+    // Shows itself only once the import takes a while.
+    QProgressDialog progress(tr("Die Liste wird importiert ..."), tr("&Abbrechen"), 0, 1, this);
+    progress.setWindowModality(Qt::WindowModal);
+    ListImport followed;
+    followed.progress = [&progress](int done, int total) {
+        progress.setMaximum(total);
+        progress.setValue(done);
+        return !progress.wasCanceled();
+    };
+    const int count = listImport(fileName, &followed);
+    progress.reset();
+    if (followed.cancelled) {
+        QMessageBox::information(this, tr("Import abgebrochen"),
+            tr("Der Import wurde abgebrochen. Es wurde nichts importiert."), QMessageBox::Ok);
+    } else if (followed.oversizedFileBytes >= 0) {
+        QMessageBox::warning(this, tr("Liste zu groß"),
+            tr("Die Datei %1 ist %2 groß, eine Liste höchstens %3. Sie wurde nicht "
+               "importiert.")
+                .arg(QDir::toNativeSeparators(fileName),
+                    locale().formattedDataSize(followed.oversizedFileBytes),
+                    locale().formattedDataSize(ListImportSteps::LargestListFileBytes)),
+            QMessageBox::Ok);
+    } else {
+        reportImport(count, successText, refusalText(followed, fileName.endsWith(csvEnding)));
+    }
+}
+
+QString CTempovikDataDialog::refusalText(const ListImport &import, bool sheet)
+{
+    if (import.refused.isEmpty())
+        return QString();
+    QStringList records;
+    for (const ListImport::Refusal &refusal : import.refused) {
+        if (refusal.field.isEmpty())
+            records << QString::number(refusal.record);
+        else if (sheet)
+            records << tr("%1 (Spalte „%2“)").arg(refusal.record).arg(refusal.field);
+        else
+            records << tr("%1 (Schlüssel „%2“)").arg(refusal.record).arg(refusal.field);
+    }
+    const QString list = records.join(QStringLiteral(", "));
+    return sheet
+        ? tr("Die Zeilen %1 wurden nicht importiert: ihre Werte passen nicht.").arg(list)
+        : tr("Die Einträge %1 wurden nicht importiert: ihre Werte passen nicht.").arg(list);
 }
 
 void CTempovikDataDialog::exportList(const QString &caption, const QString &proposedName,

@@ -1,5 +1,6 @@
 #include "CRace.h"
 
+#include "RaceSettingsBounds.h"
 #include "TimeFormats.h"
 
 #include <QJsonArray>
@@ -94,6 +95,7 @@ CRace CRace::fromJson(const QJsonObject &object)
     race.m_name = object.value(QLatin1String("name")).toString();
     race.m_raceSettings
         = CRaceSettings::fromJson(object.value(QLatin1String("raceSettings")).toObject());
+    RaceSettingsBounds::noteStoredRaceSettings(race.m_raceSettings, "CRace::fromJson");
     race.m_raceDuration = QTime::fromString(
         object.value(QLatin1String("raceDuration")).toString(), TimeFormats::RaceDuration);
     race.m_raceStartTimeAndDate = QDateTime::fromString(

@@ -3,6 +3,7 @@
 #include "CRaceSettings.h"
 
 #include <QLocale>
+#include <QtDebug>
 
 namespace RaceSettingsBounds {
 
@@ -65,6 +66,15 @@ std::optional<Violation> firstViolation(const CRaceSettings &settings)
     check.duration("emptyFuelPenaltyTime", fuel.getEmptyFuelPenaltyTime(), FuelLapTime);
     check.count("emptyFuelStutterFrequency", fuel.getEmptyFuelStutterFrequency(), StutterFrequency);
     return check.found;
+}
+
+void noteStoredRaceSettings(const CRaceSettings &settings, const char *reader)
+{
+    if (const std::optional<Violation> violation = firstViolation(settings))
+        qWarning().noquote() << QStringLiteral("%1: a stored race was run with a value of %2 "
+                                               "outside %3 to %4; it is shown as stored")
+                                    .arg(QLatin1String(reader), violation->key, violation->minimum,
+                                        violation->maximum);
 }
 
 } // namespace RaceSettingsBounds

@@ -70,4 +70,9 @@ struct Violation
 // The first value outside its range; nothing when every value lies within.
 std::optional<Violation> firstViolation(const CRaceSettings &settings);
 
+// A stored race read back is shown as it was run, so the settings it was run with are kept
+// whatever they hold; a value outside its range is logged under the reader's name. Nothing
+// runs a race from them: a tournament's heats are run from its own settings.
+void noteStoredRaceSettings(const CRaceSettings &settings, const char *reader);
+
 } // namespace RaceSettingsBounds

@@ -9,13 +9,17 @@
 #include "JsonListFile.h"
 #include "SqlStatements.h"
 
+#include <QHash>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -192,9 +196,10 @@ bool isHeaderOf(const SheetLayout &layout, const QStringList &header)
     return header == german;
 }
 
-// The stored values of a car as the car editor bounds them; the tank values are read before
-// the tank cuts its reserve to its size.
-bool isWithinEditorBounds(const QSqlRecord &values)
+// The first stored column of a car whose value the car editor would not take, the name
+// included; empty when it would take them all. The tank values are read before the tank cuts
+// its reserve to its size.
+QString columnOutsideEditorBounds(const QSqlRecord &values)
 {
     const auto number = [&values](const char *column) {
         return values.value(QLatin1String(column)).toDouble();
@@ -206,21 +211,63 @@ bool isWithinEditorBounds(const QSqlRecord &values)
     const auto notGivenOrWithin = [&](const char *column, double lowest, double highest) {
         return number(column) == 0 || within(column, lowest, highest);
     };
-    for (const char *tankColumn :
-        { "tankSize", "tankReserveLevel", "minConsumption", "maxConsumption" }) {
-        if (!within(tankColumn, 0, CarBounds::LargestTankAmount))
-            return false;
+    const QString name = values.value(QStringLiteral("name")).toString();
+    // A car of the oldest sheets may be known by its maker alone.
+    if ((name.isEmpty()
+            && values.value(QStringLiteral("originalManufacturer")).toString().isEmpty())
+        || name.size() > CarBounds::LongestName)
+        return QStringLiteral("name");
+    const std::pair<const char *, bool> checks[] = {
+        { "class", within("class", 0, CarBounds::HighestClass) },
+        { "scale", within("scale", 0, CarBounds::HighestScale) },
+        { "tankSize", within("tankSize", 0, CarBounds::LargestTankAmount) },
+        { "tankReserveLevel", within("tankReserveLevel", 0, CarBounds::LargestTankAmount) },
+        { "maxConsumption", within("maxConsumption", 0, CarBounds::LargestTankAmount) },
+        { "minConsumption", within("minConsumption", 0, CarBounds::LargestTankAmount) },
+        { "distanceDriven", within("distanceDriven", 0, std::numeric_limits<qint32>::max()) },
+        { "pinionTeeth",
+            notGivenOrWithin("pinionTeeth", CarBounds::FewestTeeth, CarBounds::MostPinionTeeth) },
+        { "spurGearTeeth",
+            notGivenOrWithin(
+                "spurGearTeeth", CarBounds::FewestTeeth, CarBounds::MostSpurGearTeeth) },
+        { "tyreDiameter", within("tyreDiameter", 0, CarBounds::LargestTyreDiameter) },
+    };
+    for (const auto &check : checks) {
+        if (!check.second)
+            return QLatin1String(check.first);
     }
-    return within("class", 0, CarBounds::HighestClass)
-        && within("scale", 0, CarBounds::HighestScale)
-        && within("distanceDriven", 0, std::numeric_limits<qint32>::max())
-        && notGivenOrWithin("pinionTeeth", CarBounds::FewestTeeth, CarBounds::MostPinionTeeth)
-        && notGivenOrWithin("spurGearTeeth", CarBounds::FewestTeeth, CarBounds::MostSpurGearTeeth)
-        && within("tyreDiameter", 0, CarBounds::LargestTyreDiameter);
+    return QString();
 }
 
-// The value a cell stands for; nothing for an integer cell that holds no whole decimal number
-// an int takes. An empty integer cell is 0, the value not given.
+// The keys of a car's JSON form where they differ from its stored columns: the tank's values
+// sit in its own object.
+QString jsonKeyOfColumn(const QString &column)
+{
+    static const QHash<QString, QString> tankKeys {
+        { QStringLiteral("tankSize"), QStringLiteral("fueltank.maxLevel") },
+        { QStringLiteral("tankReserveLevel"), QStringLiteral("fueltank.reserveLevel") },
+        { QStringLiteral("maxConsumption"), QStringLiteral("fueltank.maxConsumptionPerLap") },
+        { QStringLiteral("minConsumption"), QStringLiteral("fueltank.minConsumptionPerLap") },
+    };
+    return tankKeys.value(column, column);
+}
+
+// A decimal as sheets write it, with a point or, as German spreadsheets do, a comma, whatever
+// language the program runs in; nothing for any other text. An empty cell is 0, not given.
+std::optional<double> decimalOfCell(const QString &field)
+{
+    if (field.isEmpty())
+        return 0.0;
+    static const QRegularExpression decimal(
+        QStringLiteral("^[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)$"));
+    if (!decimal.match(field).hasMatch())
+        return std::nullopt;
+    return QString(field).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+// The value a cell stands for; nothing for a number cell that holds no number: an integer
+// cell takes only a whole decimal number an int takes. An empty number cell is 0, the value
+// not given.
 std::optional<QVariant> cellValue(const QString &field, CellKind kind)
 {
     switch (kind) {
@@ -231,8 +278,10 @@ std::optional<QVariant> cellValue(const QString &field, CellKind kind)
         const int value = field.toInt(&whole, 10);
         return whole ? std::optional<QVariant>(value) : std::nullopt;
     }
-    case CellKind::Number:
-        return QVariant(field.toDouble());
+    case CellKind::Number: {
+        const std::optional<double> value = decimalOfCell(field);
+        return value ? std::optional<QVariant>(*value) : std::nullopt;
+    }
     case CellKind::Flag:
         return QVariant(field.toInt() == 1);
     case CellKind::Text:
@@ -527,18 +576,18 @@ bool CCarList::exportCarListJson(const QString &fileName)
     return writeJsonList(fileName, QStringLiteral("carList"), list, "CCarList::exportCarListJson");
 }
 
-int CCarList::importCarListJson(const QString &fileName)
+int CCarList::importCarListJson(const QString &fileName, ListImport *import)
 {
-    const auto list
-        = readJsonList(fileName, QStringLiteral("carList"), "CCarList::importCarListJson");
-    if (!list)
-        return -1;
-    int stored = 0;
-    for (const QJsonValue &entry : *list) {
-        if (entry.isObject() && addCar(CCar::fromJson(entry.toObject())) != CCar::NotStoredId)
-            ++stored;
-    }
-    return stored;
+    return importJsonList<CCar>(
+        fileName, QStringLiteral("carList"), import,
+        [](const QJsonObject &entry) {
+            const CCar car = CCar::fromJson(entry);
+            const QString outside = columnOutsideEditorBounds(recordOfCar(car));
+            return outside.isEmpty() ? CheckedRecord<CCar>::taken(car)
+                                     : CheckedRecord<CCar>::refused(jsonKeyOfColumn(outside));
+        },
+        [this](const CCar &car) { return addCar(car) != CCar::NotStoredId; },
+        "CCarList::importCarListJson");
 }
 
 bool CCarList::exportCarsCsv(const QString &fileName)
@@ -557,10 +606,11 @@ bool CCarList::exportCarsCsv(const QString &fileName)
     return sheet.write(fileName);
 }
 
-int CCarList::importCarsCsv(const QString &fileName, CsvImport *import)
+int CCarList::importCarsCsv(const QString &fileName, ListImport *import)
 {
     const QVector<SheetLayout> layouts = sheetLayouts();
     auto layout = layouts.cend();
+    QStringList headerOfFile;
     return importCsvList<CCar>(
         fileName, import,
         [&](const QStringList &header) {
@@ -568,26 +618,35 @@ int CCarList::importCarsCsv(const QString &fileName, CsvImport *import)
                 layouts.cbegin(), layouts.cend(), [&header](const SheetLayout &candidate) {
                     return isHeaderOf(candidate, header);
                 });
+            headerOfFile = header;
             return layout != layouts.cend();
         },
-        [&layout](const QStringList &fields) -> std::optional<CCar> {
+        [&](const QStringList &fields) {
             if (fields.size() != layout->columns.size())
-                return std::nullopt;
+                return CheckedRecord<CCar>::refused();
+            // A column is named as the file's header names it.
+            const auto headerOf = [&](const QString &column) {
+                for (int index = 0; index < layout->columns.size(); ++index) {
+                    if (QLatin1String(layout->columns[index].column) == column)
+                        return headerOfFile.at(index);
+                }
+                return column;
+            };
             // Columns a layout lacks keep the values of a new car.
             QSqlRecord values = recordOfCar(CCar());
             for (int column = 0; column < fields.size(); ++column) {
                 const std::optional<QVariant> value
                     = cellValue(fields[column], layout->columns[column].kind);
                 if (!value)
-                    return std::nullopt;
+                    return CheckedRecord<CCar>::refused(headerOfFile.at(column));
                 values.setValue(QLatin1String(layout->columns[column].column), *value);
             }
+            const QString outside = columnOutsideEditorBounds(values);
+            if (!outside.isEmpty())
+                return CheckedRecord<CCar>::refused(headerOf(outside));
             CCar car;
             carFromRecord(values, car);
-            if ((car.getName().isEmpty() && car.getOriginalManufacturer().isEmpty())
-                || car.getName().size() > CarBounds::LongestName || !isWithinEditorBounds(values))
-                return std::nullopt;
-            return car;
+            return CheckedRecord<CCar>::taken(car);
         },
         [this](const CCar &car) { return addCar(car) != CCar::NotStoredId; },
         "CCarList::importCarsCsv");

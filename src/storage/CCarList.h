@@ -10,7 +10,7 @@
 #include <QString>
 
 class CDatabase;
-struct CsvImport;
+struct ListImport;
 class CNameOrderedTableModel;
 
 // The stored cars, table "cars". Rows and model indexes handed in are rows of all cars in name
@@ -68,13 +68,14 @@ public:
 
     // The exports return false, and log, when the file cannot be written.
     bool exportCarListJson(const QString &fileName);
-    // The number of cars stored, or -1 for a file that cannot be read or is no car list.
-    int importCarListJson(const QString &fileName);
     bool exportCarsCsv(const QString &fileName);
-    // A file larger than any list is refused unread. A line is refused when its fields do not
-    // fit the header, when it names no car or a name longer than the car editor takes, when an
-    // integer cell holds no whole number, or when a number lies outside what the editor takes.
-    int importCarsCsv(const QString &fileName, CsvImport *import = nullptr);
+    // The number of cars stored, or -1 for a file that cannot be read, is larger than any list
+    // or is no car list. A car is refused when it names no car or a name longer than the car
+    // editor takes, or when a number lies outside what the editor takes; a CSV line also when
+    // its fields do not fit the header or a number cell holds no number (a decimal may have a
+    // point or a comma, whatever language runs).
+    int importCarListJson(const QString &fileName, ListImport *import = nullptr);
+    int importCarsCsv(const QString &fileName, ListImport *import = nullptr);
 
 private:
     void deleteCarsOfRows(const QList<int> &rows);

@@ -27,6 +27,12 @@ QSqlRecord recordOfDriver(const CDriver &driver)
     return record;
 }
 
+// Whether the driver editor would take the name.
+bool isEditorName(const QString &name)
+{
+    return !name.isEmpty() && name.size() <= CDriver::LongestName;
+}
+
 // A record without these fields (a row that does not exist) gives id 0 and an empty name.
 CDriver driverFromRecord(const QSqlRecord &record)
 {
@@ -162,38 +168,40 @@ int CDriverList::getDriverNameIndex(const QString &name)
     return CNameOrderedTableModel::positionInNameOrder(driverTable, QStringLiteral("name"), name);
 }
 
-int CDriverList::importDriverListCsv(const QString &fileName, CsvImport *import)
+int CDriverList::importDriverListCsv(const QString &fileName, ListImport *import)
 {
+    QString nameColumn;
     return importCsvList<CDriver>(
         fileName, import,
         // Only a sheet that the export wrote, in either language, is a driver list.
-        [](const QStringList &header) {
+        [&nameColumn](const QStringList &header) {
+            nameColumn = header.value(0);
             return CsvImportSteps::isExportedHeader(header, "CDriverList", { driverSheetHeader });
         },
-        [](const QStringList &fields) -> std::optional<CDriver> {
+        [&nameColumn](const QStringList &fields) {
             const QString &name = fields.first();
-            if (name.isEmpty() || name.size() > CDriver::LongestName)
-                return std::nullopt;
+            if (!isEditorName(name))
+                return CheckedRecord<CDriver>::refused(nameColumn);
             CDriver driver;
             driver.setName(name);
-            return driver;
+            return CheckedRecord<CDriver>::taken(driver);
         },
         [this](const CDriver &driver) { return addDriver(driver) != CDriver::NotStoredId; },
         "CDriverList::importDriverListCsv");
 }
 
-int CDriverList::importDriverListJson(const QString &fileName)
+int CDriverList::importDriverListJson(const QString &fileName, ListImport *import)
 {
-    const auto list = readJsonList(fileName, driversListKey, "CDriverList::importDriverListJson");
-    if (!list)
-        return -1;
-    int added = 0;
-    for (const QJsonValue &element : *list) {
-        if (element.isObject()
-            && addDriver(CDriver::fromJson(element.toObject())) != CDriver::NotStoredId)
-            ++added;
-    }
-    return added;
+    return importJsonList<CDriver>(
+        fileName, driversListKey, import,
+        [](const QJsonObject &entry) {
+            const CDriver driver = CDriver::fromJson(entry);
+            return isEditorName(driver.getName())
+                ? CheckedRecord<CDriver>::taken(driver)
+                : CheckedRecord<CDriver>::refused(QStringLiteral("name"));
+        },
+        [this](const CDriver &driver) { return addDriver(driver) != CDriver::NotStoredId; },
+        "CDriverList::importDriverListJson");
 }
 
 bool CDriverList::exportDriverListJson(const QString &fileName)

@@ -7,7 +7,7 @@
 #include <QString>
 
 class CDatabase;
-struct CsvImport;
+struct ListImport;
 class CNameOrderedTableModel;
 class QSqlQueryModel;
 
@@ -48,11 +48,11 @@ public:
     int getDriverIndex(const CDriver &driver);
     int getDriverNameIndex(const QString &name);
 
-    // The number of drivers stored, or -1 for a file that cannot be read or is not a driver list.
-    // A CSV list is refused without the export's header or when it is larger than any list; a
-    // line whose name is empty or longer than the driver editor takes is refused.
-    int importDriverListCsv(const QString &fileName, CsvImport *import = nullptr);
-    int importDriverListJson(const QString &fileName);
+    // The number of drivers stored, or -1 for a file that cannot be read, is larger than any
+    // list or is not a driver list; a CSV list also without the export's header. A driver whose
+    // name is empty or longer than the driver editor takes is refused.
+    int importDriverListCsv(const QString &fileName, ListImport *import = nullptr);
+    int importDriverListJson(const QString &fileName, ListImport *import = nullptr);
     // False, and logged, when the file cannot be written.
     bool exportDriverListJson(const QString &fileName);
     bool exportDriverListCsv(const QString &fileName);

@@ -4,6 +4,7 @@
 #include "CDatabase.h"
 #include "CDriverList.h"
 #include "CRacewayList.h"
+#include "RaceSettingsBounds.h"
 #include "SqlStatements.h"
 #include "TimeFormats.h"
 
@@ -211,6 +212,9 @@ CRace CRaceList::readRace(const QSqlRecord &record)
         record.value(QStringLiteral("duration")).toString(), TimeFormats::RaceDuration));
     CRaceSettings settings;
     settings.fromText(record.value(QStringLiteral("settings")).toString());
+    // A race that is not stored has no settings to note.
+    if (!record.isEmpty())
+        RaceSettingsBounds::noteStoredRaceSettings(settings, "CRaceList::loadRace");
     CRaceway raceway = racewayList->getRaceway(record.value(QStringLiteral("racewayId")).toInt());
     settings.setRaceway(raceway);
     race.setRaceSettings(settings);

@@ -3,11 +3,14 @@
 #include "CDatabase.h"
 #include "CNameOrderedTableModel.h"
 #include "JsonListFile.h"
+#include "RacewayBounds.h"
 #include "SqlStatements.h"
 
 #include <QJsonArray>
 #include <QSqlField>
 #include <QSqlQuery>
+
+#include <utility>
 
 namespace {
 
@@ -119,6 +122,57 @@ bool insertTrack(qint32 racewayId, int lane, const CTrack &track, const char *ca
     for (int field = 0; field < trackValues.count(); ++field)
         values.append(trackValues.field(field));
     return insertRecord(trackTable, values, caller) != 0;
+}
+
+// The raceway with its lanes, in the caller's transaction; false when a row could not be
+// stored.
+bool insertRaceway(CRaceway raceway, const char *caller)
+{
+    QSqlRecord values = recordOfRaceway(raceway);
+    appendField(values, QStringLiteral("currentRw"), QString(""));
+    // The insert's own id: looking the new row up by name could find an older raceway of the
+    // same name.
+    const qint32 id = insertRecord(racewayTable, values, caller);
+    if (id == 0)
+        return false;
+    for (int lane = 0; lane < raceway.getNumberOfTracks(); ++lane) {
+        if (!insertTrack(id, lane, raceway.getTrack(lane), caller))
+            return false;
+    }
+    return true;
+}
+
+// The first JSON key of a raceway whose value the raceway set-up would not take; empty when
+// it would take them all. A minimum lap time of 0 is that of the default raceway a list gets
+// when it is empty, and no number of sectors is read as one, as the set-up reads them: a list
+// exported by the program brings them back.
+QString keyOutsideSetUpBounds(CRaceway raceway)
+{
+    const auto within
+        = [](int value, int lowest, int highest) { return value >= lowest && value <= highest; };
+    const int lanes = raceway.getNumberOfTracks();
+    bool lanesWithin = within(lanes, 1, RacewayBounds::MostLanes);
+    for (int lane = 0; lanesWithin && lane < lanes; ++lane)
+        lanesWithin = within(raceway.getTrack(lane).getLength(), 0, RacewayBounds::LongestLane);
+    const int minLapTime = raceway.getMinLapTime();
+    const std::pair<const char *, bool> checks[] = {
+        { "Name",
+            !raceway.getName().isEmpty()
+                && raceway.getName().size() <= RacewayBounds::LongestName },
+        { "Scale", within(raceway.getScale(), 0, RacewayBounds::HighestScale) },
+        { "minLapTime",
+            minLapTime == 0
+                || within(minLapTime, RacewayBounds::LowestMinLapTime,
+                    RacewayBounds::HighestMinLapTime) },
+        { "maxLapTime", within(raceway.getMaxLapTime(), 0, RacewayBounds::HighestMaxLapTime) },
+        { "numberOfSectors", within(raceway.getNumberOfSectors(), 0, RacewayBounds::MostSectors) },
+        { "Tracks", lanesWithin },
+    };
+    for (const auto &check : checks) {
+        if (!check.second)
+            return QLatin1String(check.first);
+    }
+    return QString();
 }
 
 } // namespace
@@ -246,23 +300,8 @@ CRaceway CRacewayList::getCurrentRaceway()
 
 bool CRacewayList::storeRaceway(const CRaceway &raceway)
 {
-    CRaceway lanes(raceway);
-    return runInTransaction(
-        [&lanes] {
-            QSqlRecord values = recordOfRaceway(lanes);
-            appendField(values, QStringLiteral("currentRw"), QString(""));
-            // The insert's own id: looking the new row up by name could find an older raceway
-            // of the same name.
-            const qint32 id = insertRecord(racewayTable, values, "CRacewayList::storeRaceway");
-            if (id == 0)
-                return false;
-            for (int lane = 0; lane < lanes.getNumberOfTracks(); ++lane) {
-                if (!insertTrack(id, lane, lanes.getTrack(lane), "CRacewayList::storeRaceway"))
-                    return false;
-            }
-            return true;
-        },
-        "CRacewayList::storeRaceway");
+    const char *caller = "CRacewayList::storeRaceway";
+    return runInTransaction([&] { return insertRaceway(raceway, caller); }, caller);
 }
 
 void CRacewayList::updateRaceway(const QModelIndex &index, const CRaceway &raceway)
@@ -356,18 +395,18 @@ QSqlQueryModel *CRacewayList::setupFullModel()
     return queryModel;
 }
 
-int CRacewayList::importRacewayListJson(const QString &fileName)
+int CRacewayList::importRacewayListJson(const QString &fileName, ListImport *import)
 {
-    const auto list = readJsonList(
-        fileName, QStringLiteral("racewayList"), "CRacewayList::importRacewayListJson");
-    if (!list)
-        return -1;
-    int stored = 0;
-    for (const QJsonValue &entry : *list) {
-        if (entry.isObject() && storeRaceway(CRaceway::fromJson(entry.toObject())))
-            ++stored;
-    }
-    return stored;
+    const char *caller = "CRacewayList::importRacewayListJson";
+    return importJsonList<CRaceway>(
+        fileName, QStringLiteral("racewayList"), import,
+        [](const QJsonObject &entry) {
+            const CRaceway raceway = CRaceway::fromJson(entry);
+            const QString outside = keyOutsideSetUpBounds(raceway);
+            return outside.isEmpty() ? CheckedRecord<CRaceway>::taken(raceway)
+                                     : CheckedRecord<CRaceway>::refused(outside);
+        },
+        [caller](const CRaceway &raceway) { return insertRaceway(raceway, caller); }, caller);
 }
 
 bool CRacewayList::exportRacewayListJson(const QString &fileName)

@@ -10,6 +10,7 @@
 
 class CDatabase;
 class CNameOrderedTableModel;
+struct ListImport;
 
 // The stored raceways, table "raceways", with one row of "tracks" per lane. Rows count the
 // raceways in name order (equal names by id), as both list models show them. One raceway is
@@ -53,8 +54,10 @@ public:
     QSqlQueryModel *setupShortModel();
     QSqlQueryModel *setupFullModel();
 
-    // The number of raceways stored, or -1 for a file that cannot be read or is no raceway list.
-    int importRacewayListJson(const QString &fileName);
+    // The number of raceways stored, or -1 for a file that cannot be read, is larger than any
+    // list or is no raceway list. A raceway whose name, lanes, scale, lap-time limits or sectors
+    // the raceway set-up would not take is refused.
+    int importRacewayListJson(const QString &fileName, ListImport *import = nullptr);
     // False, and logged, when the file cannot be written.
     bool exportRacewayListJson(const QString &fileName);
 

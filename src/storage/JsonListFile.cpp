@@ -26,10 +26,10 @@ bool writeJsonList(
 }
 
 std::optional<QJsonArray> readJsonList(
-    const QString &fileName, const QString &key, const char *caller)
+    const QString &fileName, const QString &key, ListImport &import, const char *caller)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!ListImportSteps::openList(file, import, caller))
         return std::nullopt;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "ListImport.h"
+#include "SqlStatements.h"
+
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The list files of cars, drivers and raceways: one JSON object whose single key holds the
@@ -11,7 +16,39 @@
 // False, and logged under the caller's name, when the file cannot be written.
 bool writeJsonList(
     const QString &fileName, const QString &key, const QJsonArray &list, const char *caller);
-// Nothing for a file that cannot be read, is no JSON (logged as "<caller> Json Error: ...") or
-// holds no array under the key.
+// Nothing for a file that cannot be read, is larger than any list (its size kept in the
+// import), is no JSON (logged as "<caller> Json Error: ...") or holds no array under the key.
 std::optional<QJsonArray> readJsonList(
-    const QString &fileName, const QString &key, const char *caller);
+    const QString &fileName, const QString &key, ListImport &import, const char *caller);
+
+// The list under the key, entry by entry: `check` decides on each object, and an entry that is
+// no object is refused. Progress counts the entries. The number of rows stored; -1 for a file
+// that is not read as a list; 0 when the import was stopped or a row could not be stored.
+template<typename Row>
+int importJsonList(const QString &fileName, const QString &key, ListImport *import,
+    const std::function<CheckedRecord<Row>(const QJsonObject &entry)> &check,
+    const std::function<bool(const Row &row)> &store, const char *caller)
+{
+    ListImport unfollowed;
+    ListImport &state = import ? *import : unfollowed;
+    const std::optional<QJsonArray> list = readJsonList(fileName, key, state, caller);
+    if (!list)
+        return -1;
+    const int total = list->size();
+    int stored = 0;
+    const bool complete = runInTransaction(
+        [&] {
+            for (int entry = 1; entry <= total; ++entry) {
+                const QJsonValue value = list->at(entry - 1);
+                const CheckedRecord<Row> checked
+                    = value.isObject() ? check(value.toObject()) : CheckedRecord<Row>::refused();
+                if (!ListImportSteps::storeOrRefuse(checked, entry, store, state, stored))
+                    return false;
+                if (!ListImportSteps::goOn(state, entry, entry, total))
+                    return false;
+            }
+            return true;
+        },
+        caller);
+    return complete ? stored : 0;
+}

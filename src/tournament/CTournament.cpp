@@ -1,5 +1,6 @@
 #include "CTournament.h"
 
+#include "RaceSettingsBounds.h"
 #include "TimeFormats.h"
 
 #include <QJsonArray>
@@ -11,6 +12,7 @@ namespace {
 
 const QLatin1String TournamentDriversKey("tournamentDriverList");
 const QLatin1String TournamentHeatsKey("heatVector");
+const QLatin1String TournamentRaceSettingsKey("tournamentRaceSettings");
 
 template<typename T> QJsonArray arrayOf(const QList<T> &values)
 {
@@ -150,25 +152,41 @@ QString CTournament::refusalOfFile(const QString &shownFileName, const QJsonObje
     const int participants = object.value(TournamentDriversKey).toArray().size();
     const int heats = object.value(TournamentHeatsKey).toArray().size();
     const QString limit = exceededTournamentLimit(participants, heats);
-    if (limit.isEmpty())
-        return limit;
-    const QString held = participants > MaxParticipants
-        ? tr("Die Datei %1 enthält einen Wettkampf mit %2 Teilnehmern.")
-              .arg(shownFileName, QString::number(participants))
-        : tr("Die Datei %1 enthält einen Wettkampf mit %2 Läufen.")
-              .arg(shownFileName, QString::number(heats));
-    return held + QLatin1Char(' ') + limit;
+    if (!limit.isEmpty()) {
+        const QString held = participants > MaxParticipants
+            ? tr("Die Datei %1 enthält einen Wettkampf mit %2 Teilnehmern.")
+                  .arg(shownFileName, QString::number(participants))
+            : tr("Die Datei %1 enthält einen Wettkampf mit %2 Läufen.")
+                  .arg(shownFileName, QString::number(heats));
+        return held + QLatin1Char(' ') + limit;
+    }
+    const std::optional<RaceSettingsBounds::Violation> violation
+        = RaceSettingsBounds::firstViolation(
+            CRaceSettings::fromJson(object.value(TournamentRaceSettingsKey).toObject()));
+    if (!violation)
+        return QString();
+    return tr("Die Datei %1 enthält einen Wettkampf, dessen Renneinstellungen für %2 einen Wert "
+              "außerhalb von %3 bis %4 haben.")
+        .arg(shownFileName, violation->key, violation->minimum, violation->maximum);
 }
 
-QString CTournament::refusalOfStored(const QString &name, int participants, int heats)
+QString CTournament::refusalOfStored(
+    const QString &name, int participants, int heats, const CRaceSettings &raceSettings)
 {
     const QString limit = exceededTournamentLimit(participants, heats);
-    if (limit.isEmpty())
-        return limit;
-    return tr("Der gespeicherte Wettkampf \"%1\" mit %2 Teilnehmern und %3 Läufen wird nicht "
-              "geladen.")
-               .arg(name, QString::number(participants), QString::number(heats))
-        + QLatin1Char(' ') + limit;
+    if (!limit.isEmpty()) {
+        return tr("Der gespeicherte Wettkampf \"%1\" mit %2 Teilnehmern und %3 Läufen wird nicht "
+                  "geladen.")
+                   .arg(name, QString::number(participants), QString::number(heats))
+            + QLatin1Char(' ') + limit;
+    }
+    const std::optional<RaceSettingsBounds::Violation> violation
+        = RaceSettingsBounds::firstViolation(raceSettings);
+    if (!violation)
+        return QString();
+    return tr("Der gespeicherte Wettkampf \"%1\" wird nicht geladen: Seine Renneinstellungen "
+              "enthalten für %2 einen Wert außerhalb von %3 bis %4.")
+        .arg(name, violation->key, violation->minimum, violation->maximum);
 }
 
 QString CTournament::heatName(int heatIndex)
@@ -227,7 +245,7 @@ QJsonObject CTournament::toJson() const
         { QStringLiteral("tournamentName"), name },
         { QStringLiteral("tournamentRaceway"), raceway.toJson() },
         { QStringLiteral("tournamentSettings"), settings.toJson() },
-        { QStringLiteral("tournamentRaceSettings"), raceSettings.toJson() },
+        { TournamentRaceSettingsKey, raceSettings.toJson() },
         { QStringLiteral("inProgress"), inProgress },
         { QStringLiteral("currentHeat"), currentHeatIndex },
         { QStringLiteral("championshipId"), championshipId },
@@ -247,7 +265,8 @@ CTournament CTournament::fromJson(const QJsonObject &object)
     tournament.name = value("tournamentName").toString();
     tournament.raceway = CRaceway::fromJson(value("tournamentRaceway").toObject());
     tournament.settings = CTournamentSettings::fromJson(value("tournamentSettings").toObject());
-    tournament.raceSettings = CRaceSettings::fromJson(value("tournamentRaceSettings").toObject());
+    tournament.raceSettings
+        = CRaceSettings::fromJson(object.value(TournamentRaceSettingsKey).toObject());
     tournament.inProgress = value("inProgress").toBool(false);
     tournament.currentHeatIndex = value("currentHeat").toInt(0);
     tournament.championshipId = value("championshipId").toInt(0);

@@ -105,12 +105,15 @@ public:
     // makes more, so a tournament read with more is refused before its heats are built.
     static int maxHeats(int participants);
     // Why the content of a tournament file is not taken: more participants than a tournament
-    // can have, or more heats than any plan of them has; empty when it is taken. The lists
-    // are only counted, so nothing is built for a refused file.
+    // can have, more heats than any plan of them has, or race settings with a value outside
+    // the race settings dialog's bounds (RaceSettingsBounds), which would end every heat as it
+    // starts or never; empty when it is taken. The lists are only counted, so nothing is built
+    // for a refused file.
     static QString refusalOfFile(const QString &shownFileName, const QJsonObject &object);
-    // The same for a stored tournament of that many participants and heats, told before they
-    // are read.
-    static QString refusalOfStored(const QString &name, int participants, int heats);
+    // The same for a stored tournament of that many participants and heats and these race
+    // settings, told before its participants and heats are read.
+    static QString refusalOfStored(
+        const QString &name, int participants, int heats, const CRaceSettings &raceSettings);
     // "3. Lauf" for the heat of index 2, in the language shown.
     static QString heatName(int heatIndex);
 

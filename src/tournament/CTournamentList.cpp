@@ -351,7 +351,9 @@ CTournament CTournamentList::loadTournament(int position)
     }
     const auto column = [&record](const char *name) { return record.value(QLatin1String(name)); };
     const int id = column("id").toInt();
-    const QString refusal = refusalOfSize(id, column("name").toString());
+    CRaceSettings raceSettings;
+    raceSettings.fromText(column("tournamentRaceSettings").toString());
+    const QString refusal = refusalOfRow(id, column("name").toString(), raceSettings);
     if (!refusal.isEmpty()) {
         qDebug() << "CTournamentList::loadTournament() - refused, tournament id:" << id;
         if (refusalNotice)
@@ -365,8 +367,6 @@ CTournament CTournamentList::loadTournament(int position)
         tournament.setSettings(
             CTournamentSettings::fromJson(QJsonDocument::fromJson(settings).object()));
     tournament.setInProgress(column("inProgress").toBool());
-    CRaceSettings raceSettings;
-    raceSettings.fromText(column("tournamentRaceSettings").toString());
     tournament.setRaceSettings(raceSettings);
     // After the race settings, which take the raceway too.
     tournament.setRaceway(racewayList->getRaceway(column("racewayId").toInt()));
@@ -380,14 +380,16 @@ CTournament CTournamentList::loadTournament(int position)
     return tournament;
 }
 
-QString CTournamentList::refusalOfSize(int id, const QString &name)
+QString CTournamentList::refusalOfRow(
+    int id, const QString &name, const CRaceSettings &raceSettings)
 {
     const QSqlRecord counts = queryRecord(
         QStringLiteral("SELECT (SELECT COUNT(*) FROM tournamentParticipants WHERE tournamentId = ? "
                        "AND driverId IS NOT ?), (SELECT COUNT(*) FROM tournamentHeats WHERE "
                        "tournamentId = ?)"),
         { id, NoDriverId, id }, "CTournamentList::loadTournament");
-    return CTournament::refusalOfStored(name, counts.value(0).toInt(), counts.value(1).toInt());
+    return CTournament::refusalOfStored(
+        name, counts.value(0).toInt(), counts.value(1).toInt(), raceSettings);
 }
 
 void CTournamentList::readParticipants(CTournament &tournament)

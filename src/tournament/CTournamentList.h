@@ -61,8 +61,9 @@ public:
     int storeHeatAsTemporary(const CTournament &tournament, int heatIndex);
 
     // A default tournament for a position or id without a row, and for a row with more
-    // participants or heats than a tournament can have (CTournament::refusalOfStored), which
-    // is refused before they are read. A car no longer stored loads as a default car in its
+    // participants or heats than a tournament can have or with race settings beyond the race
+    // settings dialog's bounds (CTournament::refusalOfStored), which is refused before its
+    // participants and heats are read. A car no longer stored loads as a default car in its
     // place.
     CTournament loadTournament(int position);
     CTournament loadTournamentById(int id);
@@ -80,8 +81,9 @@ public:
     QSqlQueryModel *setupListModel();
 
 private:
-    // Counts the participant and heat rows of the tournament id before they are read.
-    QString refusalOfSize(int id, const QString &name);
+    // Counts the participant and heat rows of the tournament id before they are read, and
+    // looks at the row's race settings.
+    QString refusalOfRow(int id, const QString &name, const CRaceSettings &raceSettings);
     void readParticipants(CTournament &tournament);
     void readHeats(CTournament &tournament);
     bool removeRows(const QList<int> &rows, const char *caller);

@@ -2,6 +2,7 @@
 
 #include "CRacewayWizard.h"
 #include "FieldWidth.h"
+#include "RacewayBounds.h"
 
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -30,16 +31,18 @@ CRwWizardDebounceTimePage::CRwWizardDebounceTimePage(CRacewayWizard *wizard)
 {
     // Every digit the range allows can be typed and is seen: the maximum takes six.
     const std::pair<QLineEdit *, int> fields[]
-        = { { minTimeEdit, HighestMinTime }, { maxTimeEdit, HighestMaxTime } };
+        = { { minTimeEdit, RacewayBounds::HighestMinLapTime },
+              { maxTimeEdit, RacewayBounds::HighestMaxLapTime } };
     for (const auto &field : fields) {
         const QString widest = QString(QString::number(field.second).size(), QLatin1Char('0'));
         field.first->setMaxLength(widest.size());
         field.first->setMaximumWidth(fieldWidthFor(field.first, { widest }, kDebounceFieldWidth));
     }
     minTimeEdit->setObjectName(QStringLiteral("minTime"));
-    minTimeEdit->setValidator(new QIntValidator(LowestMinTime, HighestMinTime, minTimeEdit));
+    minTimeEdit->setValidator(new QIntValidator(
+        RacewayBounds::LowestMinLapTime, RacewayBounds::HighestMinLapTime, minTimeEdit));
     maxTimeEdit->setObjectName(QStringLiteral("maxTime"));
-    maxTimeEdit->setValidator(new QIntValidator(0, HighestMaxTime, maxTimeEdit));
+    maxTimeEdit->setValidator(new QIntValidator(0, RacewayBounds::HighestMaxLapTime, maxTimeEdit));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(titleLabel);
@@ -103,8 +106,9 @@ void CRwWizardDebounceTimePage::resetPage()
 
 bool CRwWizardDebounceTimePage::isComplete()
 {
-    return holdsTimeWithin(minTimeEdit, LowestMinTime, HighestMinTime)
-        && holdsTimeWithin(maxTimeEdit, 0, HighestMaxTime);
+    return holdsTimeWithin(
+               minTimeEdit, RacewayBounds::LowestMinLapTime, RacewayBounds::HighestMinLapTime)
+        && holdsTimeWithin(maxTimeEdit, 0, RacewayBounds::HighestMaxLapTime);
 }
 
 WizardPage *CRwWizardDebounceTimePage::nextPage()

@@ -14,10 +14,6 @@ class CRwWizardDebounceTimePage : public CRacewayWizardPage
     Q_OBJECT
 
 public:
-    static constexpr int LowestMinTime = 200;
-    static constexpr int HighestMinTime = 60000;
-    static constexpr int HighestMaxTime = 600000;
-
     explicit CRwWizardDebounceTimePage(CRacewayWizard *wizard);
 
     // The field's number; 0 when it holds none.

@@ -3,6 +3,7 @@
 #include "BoundedIntValidator.h"
 #include "CRacewayIo.h"
 #include "FieldWidth.h"
+#include "RacewayBounds.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,7 +13,6 @@
 namespace {
 constexpr int kLengthCharacters = 5;
 constexpr int kLengthFieldWidth = 50;
-constexpr int kLongestTrack = 10000;
 
 // Every "%1" of the texts names the lane, counted from 1.
 CRwWizardSensorPage::Texts forLane(CRwWizardSensorPage::Texts texts, int trackIndex)
@@ -66,7 +66,7 @@ CRwWizardSlotPage::CRwWizardSlotPage(CRacewayWizard *wizard, int trackIndex)
     lengthEdit->setMaxLength(kLengthCharacters);
     lengthEdit->setMaximumWidth(
         fieldWidthFor(lengthEdit, { QStringLiteral("00000") }, kLengthFieldWidth));
-    lengthEdit->setValidator(new BoundedIntValidator(0, kLongestTrack, lengthEdit));
+    lengthEdit->setValidator(new BoundedIntValidator(0, RacewayBounds::LongestLane, lengthEdit));
     auto *row = new QHBoxLayout;
     row->addWidget(new QLabel(tr("Spurlänge in cm:")));
     row->addWidget(lengthEdit);

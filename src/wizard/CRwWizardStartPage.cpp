@@ -2,6 +2,7 @@
 
 #include "BoundedIntValidator.h"
 #include "CRacewayWizard.h"
+#include "RacewayBounds.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -10,11 +11,8 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kMaxNameLength = 32;
-constexpr int kMaxSlots = 8;
 constexpr int kDefaultSlots = 2;
 constexpr int kDefaultScale = 24;
-constexpr int kMaxScale = 100;
 } // namespace
 
 CRwWizardStartPage::CRwWizardStartPage(CRacewayWizard *wizard)
@@ -32,16 +30,16 @@ CRwWizardStartPage::CRwWizardStartPage(CRacewayWizard *wizard)
     layout->addWidget(description);
 
     nameEdit->setObjectName(QStringLiteral("racewayName"));
-    nameEdit->setMaxLength(kMaxNameLength);
+    nameEdit->setMaxLength(RacewayBounds::LongestName);
     nameEdit->setMaximumWidth(400);
     slotsBox->setObjectName(QStringLiteral("numberOfSlots"));
-    for (int count = 1; count <= kMaxSlots; ++count)
+    for (int count = 1; count <= RacewayBounds::MostLanes; ++count)
         slotsBox->addItem(QString::number(count));
     slotsBox->setMaximumWidth(50);
     scaleEdit->setObjectName(QStringLiteral("scale"));
     scaleEdit->setMaxLength(3);
     scaleEdit->setMaximumWidth(30);
-    scaleEdit->setValidator(new BoundedIntValidator(0, kMaxScale, scaleEdit));
+    scaleEdit->setValidator(new BoundedIntValidator(0, RacewayBounds::HighestScale, scaleEdit));
 
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(tr("Name der Rennstrecke: ")), 0, 0);

@@ -432,6 +432,19 @@ void TestDataDialogRaceways::importAndExport_data()
     const QString unknown = "Die ausgewählte Datei entspricht keinem bekannten Format. ";
     QTest::newRow("import .json") << true << "list.json" << "import erfolgreich"
                                   << "Es wurden 3 Rennstrecken importiert." << 6 << "";
+    QTest::newRow("import a list with a raceway refused")
+        << true << "refused.json"
+        << "import erfolgreich"
+        << "Es wurden 1 Rennstrecken importiert. Die Einträge 2 (Schlüssel „Scale“) "
+           "wurden nicht importiert: ihre Werte passen nicht."
+        << 4 << "";
+    QTest::newRow("import a list larger than any list")
+        << true << "huge.json"
+        << "Liste zu groß"
+        << QString("Die Datei %1 ist %2 groß, eine Liste höchstens %3. Sie wurde nicht importiert.")
+               .arg("%1", QLocale().formattedDataSize(qint64(1024) * 1024 * 1024),
+                   QLocale().formattedDataSize(16 * 1024 * 1024))
+        << 3 << "";
     QTest::newRow("import .JSON") << true << "list.JSON" << "inkompatibles Dateiformat" << unknown
                                   << 3 << "";
     QTest::newRow("import of no list") << true << "garbage.json" << "inkompatibles Dateiformat"
@@ -465,6 +478,19 @@ void TestDataDialogRaceways::importAndExport()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("{ \"carList\": [] }");
     }
+    // A raceway of scale 1:101 after a good one, and a list with 1 GiB of nothing behind it.
+    QFile refused(scope->filePath("refused.json"));
+    QVERIFY(refused.open(QIODevice::WriteOnly)
+        && refused.write(R"({"racewayList": [{"Name": "Gut", "Tracks": [{}]},
+                                            {"Name": "Riesig", "Scale": 101, "Tracks": [{}]}]})")
+            > 0);
+    refused.close();
+    QFile huge(scope->filePath("huge.json"));
+    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.write("{") > 0
+        && huge.resize(qint64(1024) * 1024 * 1024));
+    huge.close();
+    if (fileName == "huge.json")
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("more than any list"));
 
     const QString path = fileName.isEmpty() ? QString() : scope->filePath(fileName);
     if (fileName.startsWith("blocker/"))

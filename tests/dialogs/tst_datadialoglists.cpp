@@ -302,6 +302,14 @@ void TestDataDialogCars::importAndExport_data()
                                   << "Es wurden 6 Fahrzeuge importiert." << 10 << QByteArray();
     QTest::newRow("import .csv") << "&Importieren" << "list.csv" << "import erfolgreich"
                                  << "Es wurden 6 Fahrzeuge importiert." << 10 << QByteArray();
+    // The guest car's line is refused, so the list shows what it showed with it.
+    QTest::newRow("import a CSV with a cell refused")
+        << "&Importieren"
+        << "refused.csv"
+        << "import erfolgreich"
+        << "Es wurden 5 Fahrzeuge importiert. Die Zeilen 3 (Spalte „Tankgroesse“) wurden "
+           "nicht importiert: ihre Werte passen nicht."
+        << 10 << QByteArray();
     QTest::newRow("import .CSV") << "&Importieren" << "list.CSV" << "inkompatibles Dateiformat"
                                  << unknownFormat << 5 << QByteArray();
     QTest::newRow("import cancelled") << "&Importieren" << "" << "" << "" << 5 << QByteArray();
@@ -326,6 +334,16 @@ void TestDataDialogCars::importAndExport()
         writeListFiles(*scope, [&](const QString &file) { cars.exportCarListJson(file); },
             [&](const QString &file) { cars.exportCarsCsv(file); });
     }
+    // The list with a tank size of the third line that is no number.
+    QFile list(scope->filePath("list.csv"));
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = list.readAll().split('\n');
+    QList<QByteArray> cells = lines[2].split(';');
+    cells[9] = "12.5.3";
+    lines[2] = cells.join(';');
+    QFile refused(scope->filePath("refused.csv"));
+    QVERIFY(refused.open(QIODevice::WriteOnly) && refused.write(lines.join('\n')) > 0);
+    refused.close();
     const CScriptedPrompts::Request asked
         = runWithFile(*harness, *scope, Tab::Cars, "CCsvWriter::write: cannot open");
     if (written == "{") {
@@ -565,10 +583,27 @@ void TestDataDialogDrivers::importAndExport_data()
     QTest::newRow("import a CSV of three") << "&Importieren" << "three.csv" << "import erfolgreich"
                                            << "Es wurden 3 Fahrer importiert." << 7 << QByteArray();
     QTest::newRow("import a CSV with a line refused")
-        << "&Importieren" << "refused.csv" << "import erfolgreich"
-        << "Es wurden 2 Fahrer importiert. Die Zeilen 3 wurden nicht importiert: ihre Werte "
-           "passen nicht."
+        << "&Importieren"
+        << "refused.csv"
+        << "import erfolgreich"
+        << "Es wurden 2 Fahrer importiert. Die Zeilen 3 (Spalte „Fahrer Name“) wurden "
+           "nicht importiert: ihre Werte passen nicht."
         << 6 << QByteArray();
+    QTest::newRow("import a JSON list with an entry refused")
+        << "&Importieren"
+        << "refused.json"
+        << "import erfolgreich"
+        << "Es wurden 2 Fahrer importiert. Die Einträge 2 (Schlüssel „name“) wurden "
+           "nicht importiert: ihre Werte passen nicht."
+        << 6 << QByteArray();
+    QTest::newRow("import a JSON list larger than any list")
+        << "&Importieren"
+        << "huge.json"
+        << "Liste zu groß"
+        << QString("Die Datei %1 ist %2 groß, eine Liste höchstens %3. Sie wurde nicht importiert.")
+               .arg("%1", QLocale().formattedDataSize(qint64(1024) * 1024 * 1024),
+                   QLocale().formattedDataSize(16 * 1024 * 1024))
+        << 4 << QByteArray();
     QTest::newRow("import a CSV larger than any list")
         << "&Importieren"
         << "huge.csv"
@@ -600,20 +635,24 @@ void TestDataDialogDrivers::importAndExport()
         writeListFiles(*scope, [&](const QString &file) { drivers.exportDriverListJson(file); },
             [&](const QString &file) { drivers.exportDriverListCsv(file); });
     }
-    const QVector<QPair<QString, QByteArray>> lists {
-        { "three.csv", "Fahrer Name\nCarla\nDieter\nEmil\n" },
+    const QVector<QPair<QString, QByteArray>> lists { { "three.csv",
+                                                          "Fahrer Name\nCarla\nDieter\nEmil\n" },
         { "refused.csv", "Fahrer Name\nCarla\n;Dieter\nEmil\n" },
+        { "refused.json",
+            R"({"driversList": [{"name": "Carla"}, {"name": ""}, {"name": "Emil"}]})" },
         { "headless.csv", "Carla\nDieter\nEmil\n" } };
     for (const auto &file : lists) {
         QFile list(scope->filePath(file.first));
         QVERIFY(list.open(QIODevice::WriteOnly) && list.write(file.second) > 0);
     }
-    // A list with 17 MiB of nothing behind it, no data written.
-    QFile huge(scope->filePath("huge.csv"));
-    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.write(lists.first().second) > 0
-        && huge.resize(17 * 1024 * 1024));
-    huge.close();
-    if (QTest::currentDataTag() == QLatin1String("import a CSV larger than any list"))
+    // Lists with 17 MiB and 1 GiB of nothing behind them, no data written.
+    for (const auto &huge : { qMakePair(QString("huge.csv"), qint64(17) * 1024 * 1024),
+             qMakePair(QString("huge.json"), qint64(1024) * 1024 * 1024) }) {
+        QFile file(scope->filePath(huge.first));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(lists.first().second) > 0
+            && file.resize(huge.second));
+    }
+    if (QString(QTest::currentDataTag()).contains("larger than any list"))
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("more than any list"));
     const CScriptedPrompts::Request asked
         = runWithFile(*harness, *scope, Tab::Drivers, "exportDriverListJson: cannot open");

@@ -64,6 +64,25 @@ void TestTranslations::englishTextsTranslate_data()
     QTest::newRow("sheet not written for want of space") << "CCsvWriter"
                                                          << "kein Platz frei"
                                                          << "no space left";
+    QTest::newRow("tournament file with race settings beyond the bounds")
+        << "CTournament"
+        << "Die Datei %1 enthält einen Wettkampf, dessen Renneinstellungen für %2 einen Wert "
+           "außerhalb von %3 bis %4 haben."
+        << "The file %1 holds a tournament whose race settings hold a value for %2 outside %3 "
+           "to %4.";
+    QTest::newRow("stored tournament with race settings beyond the bounds")
+        << "CTournament"
+        << "Der gespeicherte Wettkampf \"%1\" wird nicht geladen: Seine Renneinstellungen "
+           "enthalten für %2 einen Wert außerhalb von %3 bis %4."
+        << "The stored tournament \"%1\" is not loaded: its race settings hold a value for %2 "
+           "outside %3 to %4.";
+    QTest::newRow("refused entries of a JSON list")
+        << "CTempovikDataDialog"
+        << "Die Einträge %1 wurden nicht importiert: ihre Werte passen nicht."
+        << "Entries %1 were not imported: their values do not fit.";
+    QTest::newRow("refused line named by its column") << "CTempovikDataDialog"
+                                                      << "%1 (Spalte „%2“)"
+                                                      << "%1 (column “%2”)";
     QTest::newRow("driver sheet header") << "CDriverList"
                                          << "Fahrer Name"
                                          << "Driver name";

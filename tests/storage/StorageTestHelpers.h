@@ -3,13 +3,18 @@
 #include "CDatabase.h"
 #include "CDatabaseFixture.h"
 #include "CDriverList.h"
+#include "ListImport.h"
 
 #include <QAbstractItemModel>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaType>
 #include <QStringList>
+
+// Refusals as cells of the import tests' tables.
+Q_DECLARE_METATYPE(ListImport::Refusal)
 
 // Holds one database reference for a test and gives it back however the test ends, so a failed
 // check never leaves the file of one test open for the next.
@@ -37,6 +42,14 @@ inline bool writeFile(const QString &fileName, const QByteArray &bytes)
 {
     QFile file(fileName);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The bytes, then a hole up to the size: a large file without writing its data.
+inline bool writeSparseFile(const QString &fileName, const QByteArray &bytes, qint64 size)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
+        && file.resize(size);
 }
 
 // Backup names, files or not, in the working directory.

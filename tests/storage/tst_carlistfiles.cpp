@@ -2,8 +2,8 @@
 #include "CTestScope.h"
 #include "CarBounds.h"
 #include "CarTestData.h"
-#include "CsvImport.h"
 #include "EnglishTexts.h"
+#include "ListImport.h"
 #include "StorageTestHelpers.h"
 #include "TestRegistry.h"
 
@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QtTest>
@@ -72,6 +73,9 @@ private slots:
     void jsonExportThenImportStoresEveryCarAgain();
     void jsonImportTakesOnlyACarList_data();
     void jsonImportTakesOnlyACarList();
+    void jsonImportRefusesCarsTheEditorRefuses_data();
+    void jsonImportRefusesCarsTheEditorRefuses();
+    void jsonImportRefusesAFileLargerThanAnyList();
     void csvExportWritesTheSheet();
     void csvExportThenImportGivesBackEveryCar();
     void csvImportReadsEachLayout_data();
@@ -81,6 +85,8 @@ private slots:
     void csvImportSkipsLinesItCannotUse();
     void csvImportRefusesCellsTheEditorRefuses_data();
     void csvImportRefusesCellsTheEditorRefuses();
+    void csvDecimalsReadAlikeInEitherLanguage_data();
+    void csvDecimalsReadAlikeInEitherLanguage();
     void csvImportRefusesAFileLargerThanAnyList();
     void csvImportNeedsAKnownHeader_data();
     void csvImportNeedsAKnownHeader();
@@ -130,7 +136,7 @@ void TestCarListFiles::jsonImportTakesOnlyACarList_data()
     QTest::addColumn<int>("result");
 
     QTest::newRow("empty list") << QByteArray(R"({"carList": []})") << 0;
-    QTest::newRow("a number and a car")
+    QTest::newRow("a number refused, a car taken")
         << QByteArray(R"({"carList": [7, {"name": "Lola", "scale": 32}]})") << 1;
     QTest::newRow("list is an object") << QByteArray(R"({"carList": {}})") << -1;
     QTest::newRow("no list") << QByteArray(R"({"cars": []})") << -1;
@@ -151,6 +157,73 @@ void TestCarListFiles::jsonImportTakesOnlyACarList()
     QCOMPARE(cars.count(), 1 + qMax(result, 0));
     if (result == 1)
         QCOMPARE(cars.getCarByRow(1).getName(), QString("Lola"));
+}
+
+void TestCarListFiles::jsonImportRefusesCarsTheEditorRefuses_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<QString>("refusedKey");
+
+    QTest::newRow("name of 10,000 characters")
+        << "name" << QJsonValue(QString(10000, QLatin1Char('N'))) << "name";
+    QTest::newRow("name as long as the editor takes")
+        << "name" << QJsonValue(QString(CarBounds::LongestName, QLatin1Char('N'))) << "";
+    QTest::newRow("no name, no maker") << "name" << QJsonValue("") << "name";
+    QTest::newRow("class 99") << "class" << QJsonValue(99) << "class";
+    QTest::newRow("scale -5") << "scale" << QJsonValue(-5) << "scale";
+    QTest::newRow("distance -1") << "distanceDriven" << QJsonValue(-1) << "distanceDriven";
+    QTest::newRow("pinion too small") << "pinionTeeth" << QJsonValue(4) << "pinionTeeth";
+    QTest::newRow("tyre of 100 mm") << "tyreDiameter" << QJsonValue(10000) << "tyreDiameter";
+    QTest::newRow("tank above the largest")
+        << "maxLevel" << QJsonValue(1000) << "fueltank.maxLevel";
+    QTest::newRow("reserve below 0") << "reserveLevel" << QJsonValue(-1) << "fueltank.reserveLevel";
+    QTest::newRow("consumption the largest") << "minConsumptionPerLap" << QJsonValue(999.99) << "";
+}
+
+// The same bounds as the sheets: only the car that holds the value is refused, named by its
+// place in the list and the key.
+void TestCarListFiles::jsonImportRefusesCarsTheEditorRefuses()
+{
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, value);
+    QFETCH(QString, refusedKey);
+    const QJsonObject porsche = sampleCar("Porsche").toJson();
+    QJsonObject changed = porsche;
+    if (key == "name")
+        changed.insert("originalManufacturer", "");
+    if (changed.contains(key)) {
+        changed.insert(key, value);
+    } else {
+        QJsonObject tank = changed.value("fueltank").toObject();
+        tank.insert(key, value);
+        changed.insert("fueltank", tank);
+    }
+    CCarList cars;
+    QVERIFY(writeFile("cars.json",
+        QJsonDocument(QJsonObject { { "carList", QJsonArray { porsche, changed, porsche } } })
+            .toJson()));
+    ListImport followed;
+    const bool taken = refusedKey.isEmpty();
+    QCOMPARE(cars.importCarListJson("cars.json", &followed), taken ? 3 : 2);
+    const QVector<ListImport::Refusal> refused = taken
+        ? QVector<ListImport::Refusal> {}
+        : QVector<ListImport::Refusal> { { 2, refusedKey } };
+    QCOMPARE(followed.refused, refused);
+    QCOMPARE(cars.count(), taken ? 4 : 3);
+}
+
+// Refused before a byte is read, as the sheets are.
+void TestCarListFiles::jsonImportRefusesAFileLargerThanAnyList()
+{
+    QVERIFY(writeSparseFile("cars.json", R"({"carList": [)", qint64(1024) * 1024 * 1024));
+    CCarList cars;
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression("^CCarList::importCarListJson: .*cars.json holds 1073741824 bytes"));
+    ListImport followed;
+    QCOMPARE(cars.importCarListJson("cars.json", &followed), -1);
+    QCOMPARE(followed.oversizedFileBytes, qint64(1024) * 1024 * 1024);
+    QCOMPARE(cars.count(), 1);
 }
 
 void TestCarListFiles::csvExportWritesTheSheet()
@@ -272,25 +345,18 @@ void TestCarListFiles::csvImportSkipsLinesItCannotUse()
     noName[0] = "";
     QStringList nothingToNameIt = noName;
     nothingToNameIt[1] = "";
-    QStringList decimalComma = porscheFields;
-    decimalComma[0] = "Komma";
-    decimalComma[9] = "80,5";
     CCarList cars;
     QVERIFY(writeFile("cars.csv",
-        sheet({ sheetHeaders, porscheFields.mid(0, 27), {}, nothingToNameIt, noName,
-            decimalComma })));
-    CsvImport import;
-    QCOMPARE(cars.importCarsCsv("cars.csv", &import), 2);
+        sheet({ sheetHeaders, porscheFields.mid(0, 27), {}, nothingToNameIt, noName })));
+    ListImport followed;
+    QCOMPARE(cars.importCarsCsv("cars.csv", &followed), 1);
     // The empty line is no line of the list.
-    QCOMPARE(import.refusedLines, (QVector<int> { 2, 4 }));
-    QCOMPARE(cars.count(), 3);
+    QCOMPARE(
+        followed.refused, (QVector<ListImport::Refusal> { { 2, "" }, { 4, "Fahrzeug Name" } }));
+    QCOMPARE(cars.count(), 2);
     // The car without a name sorts first.
     QCOMPARE(cars.getCarByRow(0).getName(), QString());
     QCOMPARE(cars.getCarByRow(0).getOriginalManufacturer(), QString("Porsche"));
-    const CCar comma = cars.getCarByRow(2);
-    QCOMPARE(comma.getName(), QString("Komma"));
-    QCOMPARE(comma.getFuelTank().getMaxLevel(), 0.0);
-    QCOMPARE(comma.getFuelTank().getReserveLevel(), 0.0);
 }
 
 void TestCarListFiles::csvImportRefusesCellsTheEditorRefuses_data()
@@ -303,8 +369,17 @@ void TestCarListFiles::csvImportRefusesCellsTheEditorRefuses_data()
     QTest::newRow("tank NaN") << 9 << "nan" << false;
     QTest::newRow("tank above the largest") << 9 << "1000" << false;
     QTest::newRow("tank the largest") << 9 << "999.99" << true;
+    QTest::newRow("tank with a decimal comma") << 9 << "80,5" << true;
+    QTest::newRow("tank abc") << 9 << "abc" << false;
+    QTest::newRow("tank 0x10") << 9 << "0x10" << false;
+    QTest::newRow("tank 12.5.3") << 9 << "12.5.3" << false;
+    QTest::newRow("tank 1,000.5") << 9 << "1,000.5" << false;
+    QTest::newRow("tank empty, not given") << 9 << "" << true;
     QTest::newRow("reserve below 0") << 10 << "-1" << false;
+    QTest::newRow("reserve 12,5.") << 10 << "12,5." << false;
     QTest::newRow("consumption Inf") << 11 << "-inf" << false;
+    QTest::newRow("consumption 1e2") << 11 << "1e2" << false;
+    QTest::newRow("consumption ,5") << 12 << ",5" << true;
     QTest::newRow("scale -5") << 6 << "-5" << false;
     QTest::newRow("scale 101") << 6 << "101" << false;
     QTest::newRow("scale not given") << 6 << "0" << true;
@@ -327,37 +402,73 @@ void TestCarListFiles::csvImportRefusesCellsTheEditorRefuses_data()
         << 0 << QString(CarBounds::LongestName + 1, QLatin1Char('N')) << false;
 }
 
-// Only the line that holds the cell is refused.
+// Only the line that holds the cell is refused, and the refusal names the cell's column.
 void TestCarListFiles::csvImportRefusesCellsTheEditorRefuses()
 {
     QFETCH(int, column);
     QFETCH(QString, value);
     QFETCH(bool, taken);
     QStringList changed = porscheFields;
-    changed[0] = "Geaendert";
     changed[column] = value;
+    if (column != 0)
+        changed[0] = "Geaendert";
     CCarList cars;
     QVERIFY(writeFile("cars.csv", sheet({ sheetHeaders, porscheFields, changed, porscheFields })));
-    CsvImport import;
-    QCOMPARE(cars.importCarsCsv("cars.csv", &import), taken ? 3 : 2);
-    QCOMPARE(import.refusedLines, taken ? QVector<int> {} : QVector<int> { 3 });
+    ListImport followed;
+    QCOMPARE(cars.importCarsCsv("cars.csv", &followed), taken ? 3 : 2);
+    const QVector<ListImport::Refusal> refused = taken
+        ? QVector<ListImport::Refusal> {}
+        : QVector<ListImport::Refusal> { { 3, sheetHeaders[column] } };
+    QCOMPARE(followed.refused, refused);
     QCOMPARE(cars.getCarNameIndex(changed[0]) >= 0, taken);
+}
+
+// "12,5" from a German spreadsheet and "12.5" read as 12.5, whatever language runs, the
+// reserve with them.
+void TestCarListFiles::csvDecimalsReadAlikeInEitherLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << "de_DE";
+    QTest::newRow("English") << "en_GB";
+}
+
+void TestCarListFiles::csvDecimalsReadAlikeInEitherLanguage()
+{
+    QFETCH(QString, language);
+    const QLocale before;
+    QLocale::setDefault(QLocale(language));
+    QStringList comma = porscheFields;
+    comma[0] = "Komma";
+    for (const int column : { 9, 10, 11, 12 })
+        comma[column] = "12,5";
+    QStringList point = comma;
+    point[0] = "Punkt";
+    point.replaceInStrings(",", ".");
+    CCarList cars;
+    QVERIFY(writeFile("cars.csv", sheet({ sheetHeaders, comma, point })));
+    const int imported = cars.importCarsCsv("cars.csv");
+    QLocale::setDefault(before);
+    QCOMPARE(imported, 2);
+    for (const char *name : { "Komma", "Punkt" }) {
+        const CFuelTank tank = cars.getCarByRow(cars.getCarNameIndex(name)).getFuelTank();
+        QCOMPARE(tank.getMaxLevel(), 12.5);
+        QCOMPARE(tank.getReserveLevel(), 12.5);
+        QCOMPARE(tank.getMaxConsumptionPerLap(), 12.5);
+        QCOMPARE(tank.getMinConsumptionPerLap(), 12.5);
+    }
 }
 
 // The limit the driver lists have, checked before a byte is read.
 void TestCarListFiles::csvImportRefusesAFileLargerThanAnyList()
 {
-    QFile file("cars.csv");
-    QVERIFY(
-        file.open(QIODevice::WriteOnly) && file.write(sheet({ sheetHeaders, porscheFields })) > 0);
-    QVERIFY(file.resize(CsvImportSteps::LargestListFileBytes + 1));
-    file.close();
+    QVERIFY(writeSparseFile("cars.csv", sheet({ sheetHeaders, porscheFields }),
+        ListImportSteps::LargestListFileBytes + 1));
     CCarList cars;
     QTest::ignoreMessage(QtWarningMsg,
         QRegularExpression("^CCarList::importCarsCsv: .*cars.csv holds 16777217 bytes"));
-    CsvImport import;
-    QCOMPARE(cars.importCarsCsv("cars.csv", &import), -1);
-    QCOMPARE(import.oversizedFileBytes, CsvImportSteps::LargestListFileBytes + 1);
+    ListImport followed;
+    QCOMPARE(cars.importCarsCsv("cars.csv", &followed), -1);
+    QCOMPARE(followed.oversizedFileBytes, ListImportSteps::LargestListFileBytes + 1);
     QCOMPARE(cars.count(), 1);
 }
 
@@ -439,8 +550,8 @@ void TestCarListFiles::importsCountOnlyStoredCars()
     QSqlQuery drop;
     QVERIFY(drop.exec("DROP TABLE cars"));
 
-    // Both cars of the JSON list are tried; the CSV list stops at its first.
-    for (int attempt = 0; attempt < 3; ++attempt)
+    // Either list stops at its first car.
+    for (int attempt = 0; attempt < 2; ++attempt)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CCarList::addCar: "));
     QCOMPARE(cars.importCarListJson("cars.json"), 0);
     QCOMPARE(cars.importCarsCsv("cars.csv"), 0);

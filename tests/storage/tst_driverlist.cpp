@@ -31,11 +31,12 @@ private slots:
     void readsBeyondTheFirstFetch();
     void importsCsv_data();
     void importsCsv();
-    void stoppedCsvImportStoresNothing_data();
-    void stoppedCsvImportStoresNothing();
+    void stoppedImportStoresNothing_data();
+    void stoppedImportStoresNothing();
     void csvImportReportsTheBytesItRead();
-    void csvImportRefusesAFileLargerThanAnyList_data();
-    void csvImportRefusesAFileLargerThanAnyList();
+    void jsonImportReportsTheEntriesItChecked();
+    void importRefusesAFileLargerThanAnyList_data();
+    void importRefusesAFileLargerThanAnyList();
     void csvExportWritesQuotedNamesAndReadsThemBack();
     void csvExportThenImportGivesBackEveryName_data();
     void csvExportThenImportGivesBackEveryName();
@@ -243,9 +244,9 @@ void TestDriverList::importsCsv()
 
     list->removeAll();
     QVERIFY(writeFile("import.csv", bytes));
-    CsvImport import;
-    QCOMPARE(list->importDriverListCsv("import.csv", &import), added);
-    QCOMPARE(import.refusedLines, refusedLines);
+    ListImport followed;
+    QCOMPARE(list->importDriverListCsv("import.csv", &followed), added);
+    QCOMPARE(followed.refusedRecords(), refusedLines);
     QStringList expected = QStringList { "---" } + names;
     expected.sort();
     QCOMPARE(storedNames(), expected);
@@ -261,34 +262,67 @@ QByteArray driverSheet(int drivers)
     return bytes;
 }
 
-} // namespace
-
-// Stopped at its first progress, after a hundred lines or at the end of the file, it stores
-// nothing.
-void TestDriverList::stoppedCsvImportStoresNothing_data()
+QByteArray driverJsonList(int drivers)
 {
-    QTest::addColumn<int>("drivers");
-    QTest::newRow("after a hundred lines") << 250;
-    QTest::newRow("at the end") << 3;
+    QJsonArray list;
+    for (int driver = 0; driver < drivers; ++driver)
+        list.append(QJsonObject { { "name", QString("Fahrer %1").arg(driver) } });
+    return QJsonDocument(QJsonObject { { "driversList", list } }).toJson();
 }
 
-void TestDriverList::stoppedCsvImportStoresNothing()
+} // namespace
+
+// Stopped at its first progress, after a hundred records or at the end of the list, it stores
+// nothing.
+void TestDriverList::stoppedImportStoresNothing_data()
 {
-    QFETCH(int, drivers);
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("total");
+
+    const QByteArray sheet = driverSheet(250);
+    QTest::newRow("CSV after a hundred lines") << "import.csv" << sheet << int(sheet.size());
+    QTest::newRow("CSV at the end") << "import.csv" << driverSheet(3) << int(driverSheet(3).size());
+    // A JSON list counts its entries.
+    QTest::newRow("JSON after a hundred entries") << "import.json" << driverJsonList(250) << 250;
+    QTest::newRow("JSON at the end") << "import.json" << driverJsonList(3) << 3;
+}
+
+void TestDriverList::stoppedImportStoresNothing()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, total);
     list->removeAll();
-    const QByteArray bytes = driverSheet(drivers);
-    QVERIFY(writeFile("import.csv", bytes));
+    QVERIFY(writeFile(fileName, bytes));
     QVector<int> asked;
-    CsvImport import;
-    import.progress = [&asked](int done, int total) {
+    ListImport followed;
+    followed.progress = [&asked](int done, int total) {
         asked << done << total;
         return false;
     };
-    QCOMPARE(list->importDriverListCsv("import.csv", &import), 0);
-    QVERIFY(import.cancelled);
+    QCOMPARE(fileName.endsWith(".json") ? list->importDriverListJson(fileName, &followed)
+                                        : list->importDriverListCsv(fileName, &followed),
+        0);
+    QVERIFY(followed.cancelled);
     QCOMPARE(asked.size(), 2);
-    QCOMPARE(asked.last(), bytes.size());
+    QCOMPARE(asked.last(), total);
     QCOMPARE(storedNames(), QStringList { "---" });
+}
+
+// Every hundred entries and at the end: the entries checked of the list's.
+void TestDriverList::jsonImportReportsTheEntriesItChecked()
+{
+    list->removeAll();
+    QVERIFY(writeFile("import.json", driverJsonList(250)));
+    QVector<int> done;
+    ListImport followed;
+    followed.progress = [&done](int checked, int total) {
+        done << checked << total;
+        return true;
+    };
+    QCOMPARE(list->importDriverListJson("import.json", &followed), 250);
+    QCOMPARE(done, (QVector<int> { 100, 250, 200, 250, 250, 250 }));
 }
 
 // Every hundred lines and at the end: the bytes read so far of the file's size.
@@ -304,50 +338,72 @@ void TestDriverList::csvImportReportsTheBytesItRead()
         return end + 1;
     };
     QVector<int> done;
-    CsvImport import;
-    import.progress = [&done, &bytes ](int read, int total) {
-        if (total != bytes.size()) return false;
-    done << read;
-    return true;
-};
-QCOMPARE(list->importDriverListCsv("import.csv", &import), 250);
-QCOMPARE(done, (QVector<int> { endOfLine(101), endOfLine(201), bytes.size() }));
+    ListImport followed;
+    followed.progress = [&done, &bytes](int read, int total) {
+        if (total != bytes.size())
+            return false;
+        done << read;
+        return true;
+    };
+    QCOMPARE(list->importDriverListCsv("import.csv", &followed), 250);
+    QCOMPARE(done, (QVector<int> { endOfLine(101), endOfLine(201), bytes.size() }));
 }
 
 // Refused before a byte is read, with its size for the message; a file of the largest size is
-// read, here as a list whose last name is far longer than any name.
-void TestDriverList::csvImportRefusesAFileLargerThanAnyList_data()
+// read.
+void TestDriverList::importRefusesAFileLargerThanAnyList_data()
 {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<qint64>("size");
     QTest::addColumn<int>("added");
-    QTest::newRow("17 MiB") << qint64(17 * 1024 * 1024) << -1;
-    QTest::newRow("one byte more than the largest")
-        << CsvImportSteps::LargestListFileBytes + 1 << -1;
-    QTest::newRow("the largest") << CsvImportSteps::LargestListFileBytes << 1;
+    QTest::addColumn<QVector<int>>("refused");
+
+    const QByteArray sheet("Fahrer Name\nAnna\n");
+    const QByteArray json(R"({"driversList": [{"name": "Anna"}]})");
+    const qint64 largest = ListImportSteps::LargestListFileBytes;
+    QTest::newRow("CSV of 17 MiB")
+        << "import.csv" << sheet << qint64(17 * 1024 * 1024) << -1 << QVector<int> {};
+    QTest::newRow("CSV one byte larger than the largest")
+        << "import.csv" << sheet << largest + 1 << -1 << QVector<int> {};
+    // Its hole reads as a last name far longer than any name.
+    QTest::newRow("CSV of the largest size")
+        << "import.csv" << sheet << largest << 1 << QVector<int> { 3 };
+    QTest::newRow("JSON of 1 GiB")
+        << "import.json" << json << qint64(1024) * 1024 * 1024 << -1 << QVector<int> {};
+    QTest::newRow("JSON one byte larger than the largest")
+        << "import.json" << json << largest + 1 << -1 << QVector<int> {};
+    QTest::newRow("JSON of the largest size")
+        << "import.json" << json << largest << 1 << QVector<int> {};
 }
 
-void TestDriverList::csvImportRefusesAFileLargerThanAnyList()
+void TestDriverList::importRefusesAFileLargerThanAnyList()
 {
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, bytes);
     QFETCH(qint64, size);
     QFETCH(int, added);
+    QFETCH(QVector<int>, refused);
     list->removeAll();
-    // The bytes after the list are a hole in the file, no data written.
-    QFile file("import.csv");
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("Fahrer Name\nAnna\n") > 0);
-    QVERIFY(file.resize(size));
-    file.close();
+    const bool json = fileName.endsWith(".json");
+    // No NUL may follow a JSON object, so a list that is read ends in blanks, written; the
+    // others end in a hole, no data written.
+    QVERIFY(json && added != -1 ? writeFile(fileName, bytes + QByteArray(size - bytes.size(), ' '))
+                                : writeSparseFile(fileName, bytes, size));
     if (added == -1)
         QTest::ignoreMessage(QtWarningMsg,
-            QRegularExpression(QStringLiteral("^CDriverList::importDriverListCsv: .*import.csv "
-                                              "holds %1 bytes, more than any list")
+            QRegularExpression(QStringLiteral("^CDriverList::importDriverList(Csv|Json): "
+                                              ".*%1 holds %2 bytes, more than any list")
+                                   .arg(fileName)
                                    .arg(size)));
-    CsvImport import;
-    import.progress = [](int, int) { return true;
-};
-QCOMPARE(list->importDriverListCsv("import.csv", &import), added);
-QCOMPARE(import.oversizedFileBytes, added == -1 ? size : -1);
-QCOMPARE(import.refusedLines, added == -1 ? QVector<int> {} : QVector<int> { 3 });
-QCOMPARE(list->count(), 1 + qMax(added, 0));
+    ListImport followed;
+    followed.progress = [](int, int) { return true; };
+    QCOMPARE(json ? list->importDriverListJson(fileName, &followed)
+                  : list->importDriverListCsv(fileName, &followed),
+        added);
+    QCOMPARE(followed.oversizedFileBytes, added == -1 ? size : -1);
+    QCOMPARE(followed.refusedRecords(), refused);
+    QCOMPARE(list->count(), 1 + qMax(added, 0));
 }
 
 void TestDriverList::csvExportWritesQuotedNamesAndReadsThemBack()
@@ -406,19 +462,29 @@ void TestDriverList::importsJson_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("result");
     QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QVector<ListImport::Refusal>>("refused");
 
-    QTest::newRow("empty list") << QByteArray(R"({"driversList": []})") << 0 << QStringList {};
+    const QVector<ListImport::Refusal> none;
+    QTest::newRow("empty list") << QByteArray(R"({"driversList": []})") << 0 << QStringList {}
+                                << none;
     QTest::newRow("list is an object")
-        << QByteArray(R"({"driversList": {"name": "Anna"}})") << -1 << QStringList {};
+        << QByteArray(R"({"driversList": {"name": "Anna"}})") << -1 << QStringList {} << none;
     QTest::newRow("top level is an array")
-        << QByteArray(R"([{"name": "Anna"}])") << -1 << QStringList {};
-    QTest::newRow("no list key") << QByteArray(R"({"drivers": []})") << -1 << QStringList {};
-    QTest::newRow("number skipped, file id ignored")
+        << QByteArray(R"([{"name": "Anna"}])") << -1 << QStringList {} << none;
+    QTest::newRow("no list key") << QByteArray(R"({"drivers": []})") << -1 << QStringList {}
+                                 << none;
+    QTest::newRow("a number refused, file id ignored")
         << QByteArray(R"({"driversList": [7, {"id": 1, "name": "Anna"}]})") << 1
-        << QStringList { "Anna" };
-    QTest::newRow("no name and duplicates stored")
-        << QByteArray(R"({"driversList": [{"id": 3}, {"name": "Anna"}, {"name": "Anna"}]})") << 3
-        << QStringList { "", "Anna", "Anna" };
+        << QStringList { "Anna" } << QVector<ListImport::Refusal> { { 1, "" } };
+    QTest::newRow("no name refused, duplicates stored")
+        << QByteArray(R"({"driversList": [{"id": 3}, {"name": "Anna"}, {"name": "Anna"}]})") << 2
+        << QStringList { "Anna", "Anna" } << QVector<ListImport::Refusal> { { 1, "name" } };
+    const QByteArray longest(CDriver::LongestName, 'N');
+    QTest::newRow("names as long as the editor takes, and one longer")
+        << R"({"driversList": [{"name": ")" + longest + R"("}, {"name": ""}, {"name": ")" + longest
+            + R"(N"}]})"
+        << 1 << QStringList { longest }
+        << QVector<ListImport::Refusal> { { 2, "name" }, { 3, "name" } };
 }
 
 void TestDriverList::importsJson()
@@ -426,9 +492,12 @@ void TestDriverList::importsJson()
     QFETCH(QByteArray, bytes);
     QFETCH(int, result);
     QFETCH(QStringList, names);
+    QFETCH(QVector<ListImport::Refusal>, refused);
 
     QVERIFY(writeFile("import.json", bytes));
-    QCOMPARE(list->importDriverListJson("import.json"), result);
+    ListImport followed;
+    QCOMPARE(list->importDriverListJson("import.json", &followed), result);
+    QCOMPARE(followed.refused, refused);
     QStringList expected = QStringList { "---" } + names;
     expected.sort();
     QCOMPARE(storedNames(), expected);
@@ -467,12 +536,12 @@ void TestDriverList::importsCountOnlyStoredDrivers()
     QVERIFY(writeFile(
         "import.json", QByteArray(R"({"driversList": [{"name": "Refused"}, {"name": "Carla"}]})")));
 
-    // A CSV list is stored whole or not at all.
+    // A list is stored whole or not at all.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CDriverList::addDriver: .*refused"));
     QCOMPARE(list->importDriverListCsv("import.csv"), 0);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CDriverList::addDriver: .*refused"));
-    QCOMPARE(list->importDriverListJson("import.json"), 1);
-    QCOMPARE(storedNames(), (QStringList { "---", "Carla" }));
+    QCOMPARE(list->importDriverListJson("import.json"), 0);
+    QCOMPARE(storedNames(), QStringList { "---" });
 }
 
 void TestDriverList::exportsReportAFileTheyCannotWrite()

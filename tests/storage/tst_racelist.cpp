@@ -101,6 +101,7 @@ private slots:
     void roundTripKeepsMembersLapsAndResults();
     void storesCountedLapsOnly();
     void raceWithoutMembersIsOneRow();
+    void settingsBeyondTheBoundsAreShownAsStored();
     void failedStoreLeavesNoRows_data();
     void failedStoreLeavesNoRows();
     void loadsByRowIndexAndId();
@@ -268,6 +269,22 @@ void TestRaceList::raceWithoutMembersIsOneRow()
     QCOMPARE(storedRaces("raceParticipants"), 0);
     QCOMPARE(list->loadRaceById(id).getName(), QString("Leer"));
     QCOMPARE(list->storeRace(nullptr), 0);
+}
+
+// A race is shown as it was run, even with a lap limit the race settings dialog would refuse:
+// reading it back names the value outside the bounds and keeps it.
+void TestRaceList::settingsBeyondTheBoundsAreShownAsStored()
+{
+    CRace endless = race("Endlos", may(3, 9));
+    CRaceSettings settings = endless.getRaceSettings();
+    settings.setNumberOfLaps(-5);
+    endless.setRaceSettings(settings);
+    const int id = list->storeRace(&endless);
+    QVERIFY(id > 0);
+    QTest::ignoreMessage(QtWarningMsg,
+        "CRaceList::loadRace: a stored race was run with a value of numberOfLaps outside 1 to "
+        "9999; it is shown as stored");
+    QCOMPARE(list->loadRaceById(id).getRaceSettings().getNumberOfLaps(), -5);
 }
 
 void TestRaceList::failedStoreLeavesNoRows_data()

@@ -1,6 +1,7 @@
 #include "CDatabaseFixture.h"
 #include "CRacewayList.h"
 #include "CTestScope.h"
+#include "RacewayBounds.h"
 #include "StorageTestHelpers.h"
 #include "TestRegistry.h"
 
@@ -121,6 +122,9 @@ private slots:
     void jsonExportThenImportStoresEveryRacewayAgain();
     void jsonImportTakesOnlyARacewayList_data();
     void jsonImportTakesOnlyARacewayList();
+    void jsonImportRefusesRacewaysTheSetUpRefuses_data();
+    void jsonImportRefusesRacewaysTheSetUpRefuses();
+    void jsonImportRefusesAFileLargerThanAnyListAndStopsWhole();
     void exportReportsAFileItCannotWrite();
 
 private:
@@ -447,7 +451,8 @@ void TestRacewayList::failedStoreLeavesNothingBehind()
                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END")
                             .arg(refusingTable)));
 
-    for (int attempt = 0; attempt < 3; ++attempt)
+    // The import stops at its first raceway.
+    for (int attempt = 0; attempt < 2; ++attempt)
         QTest::ignoreMessage(QtWarningMsg,
             QRegularExpression(QString("^CRacewayList::(storeRaceway|importRacewayListJson): "
                                        "INSERT INTO %1 .*refused")
@@ -462,7 +467,7 @@ void TestRacewayList::jsonExportThenImportStoresEveryRacewayAgain()
 {
     CRacewayList raceways;
     QVERIFY(raceways.storeRaceway(sampleRaceway("Zandvoort", 4)));
-    QVERIFY(raceways.storeRaceway(sampleRaceway("Brünn", 0)));
+    QVERIFY(raceways.storeRaceway(sampleRaceway("Brünn", 1)));
     QVERIFY(raceways.exportRacewayListJson("raceways.json"));
 
     const QJsonArray list = QJsonDocument::fromJson(fileBytes("raceways.json"))
@@ -487,35 +492,135 @@ void TestRacewayList::jsonImportTakesOnlyARacewayList_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("result");
+    QTest::addColumn<QVector<ListImport::Refusal>>("refused");
 
-    QTest::newRow("two raceways and a number") << QByteArray(
-        R"({"racewayList": [{"Name": "Eins", "Tracks": [{"TrackMask": 7}]}, 3,
-                         {"Name": "Zwei"}]})") << 2;
-    QTest::newRow("empty list") << QByteArray(R"({"racewayList": []})") << 0;
-    QTest::newRow("top level is an array") << QByteArray(R"([{"Name": "Eins"}])") << -1;
-    QTest::newRow("list is an object") << QByteArray(R"({"racewayList": {}})") << -1;
-    QTest::newRow("not JSON") << QByteArray("racewayList") << -1;
+    QTest::newRow("a raceway, a number and a raceway without lanes")
+        << QByteArray(
+               R"({"racewayList": [{"Name": "Eins", "Tracks": [{"TrackMask": 7}]}, 3,
+                         {"Name": "Zwei"}]})")
+        << 1 << QVector<ListImport::Refusal> { { 2, "" }, { 3, "Tracks" } };
+    QTest::newRow("empty list") << QByteArray(R"({"racewayList": []})") << 0
+                                << QVector<ListImport::Refusal> {};
+    QTest::newRow("top level is an array")
+        << QByteArray(R"([{"Name": "Eins"}])") << -1 << QVector<ListImport::Refusal> {};
+    QTest::newRow("list is an object")
+        << QByteArray(R"({"racewayList": {}})") << -1 << QVector<ListImport::Refusal> {};
+    QTest::newRow("not JSON") << QByteArray("racewayList") << -1 << QVector<ListImport::Refusal> {};
 }
 
 void TestRacewayList::jsonImportTakesOnlyARacewayList()
 {
     QFETCH(QByteArray, content);
     QFETCH(int, result);
+    QFETCH(QVector<ListImport::Refusal>, refused);
     CRacewayList raceways;
     QVERIFY(writeFile("raceways.json", content));
     if (!content.startsWith('{') && !content.startsWith('['))
         QTest::ignoreMessage(
             QtDebugMsg, QRegularExpression("^CRacewayList::importRacewayListJson Json Error: "));
-    QCOMPARE(raceways.importRacewayListJson("raceways.json"), result);
+    ListImport followed;
+    QCOMPARE(raceways.importRacewayListJson("raceways.json", &followed), result);
+    QCOMPARE(followed.refused, refused);
     QCOMPARE(CRacewayList::getRacewayCount(), 1 + qMax(result, 0));
-    if (result == 2) {
+    if (result == 1) {
         CRaceway first = raceways.getRacewayOfRow(1);
         QCOMPARE(first.getName(), QString("Eins"));
         QCOMPARE(first.getNumberOfTracks(), 1);
         QCOMPARE(first.getTrack(0).getTrackMask(), 7);
-        QCOMPARE(raceways.getRacewayOfRow(2).getNumberOfTracks(), 0);
     }
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression("^CRacewayList::importRacewayListJson: cannot open"));
     QCOMPARE(raceways.importRacewayListJson("missing.json"), -1);
+}
+
+void TestRacewayList::jsonImportRefusesRacewaysTheSetUpRefuses_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("no name") << "Name" << QJsonValue("") << false;
+    QTest::newRow("name as long as the set-up takes")
+        << "Name" << QJsonValue(QString(RacewayBounds::LongestName, 'N')) << true;
+    QTest::newRow("name one character longer")
+        << "Name" << QJsonValue(QString(RacewayBounds::LongestName + 1, 'N')) << false;
+    QTest::newRow("scale -1") << "Scale" << QJsonValue(-1) << false;
+    QTest::newRow("scale 101") << "Scale" << QJsonValue(101) << false;
+    QTest::newRow("no minimum lap time, as the default raceway")
+        << "minLapTime" << QJsonValue(0) << true;
+    QTest::newRow("minimum lap time of contact bounces")
+        << "minLapTime" << QJsonValue(199) << false;
+    QTest::newRow("minimum lap time above the highest")
+        << "minLapTime" << QJsonValue(RacewayBounds::HighestMinLapTime + 1) << false;
+    QTest::newRow("maximum lap time -1") << "maxLapTime" << QJsonValue(-1) << false;
+    QTest::newRow("maximum lap time the highest")
+        << "maxLapTime" << QJsonValue(RacewayBounds::HighestMaxLapTime) << true;
+    QTest::newRow("maximum lap time above the highest")
+        << "maxLapTime" << QJsonValue(RacewayBounds::HighestMaxLapTime + 1) << false;
+    QTest::newRow("four sectors") << "numberOfSectors" << QJsonValue(4) << false;
+    QTest::newRow("no number of sectors, read as one")
+        << "numberOfSectors" << QJsonValue(0) << true;
+    const QJsonObject lane
+        = sampleRaceway("Bahn", 1).toJson().value("Tracks").toArray().at(0).toObject();
+    QJsonArray nineLanes;
+    for (int count = 0; count < RacewayBounds::MostLanes + 1; ++count)
+        nineLanes.append(lane);
+    QTest::newRow("nine lanes") << "Tracks" << QJsonValue(nineLanes) << false;
+    QJsonObject longLane = lane;
+    longLane.insert("Length", RacewayBounds::LongestLane + 1);
+    QTest::newRow("a lane longer than the longest")
+        << "Tracks" << QJsonValue(QJsonArray { lane, longLane }) << false;
+}
+
+// Only the raceway that holds the value is refused, named by its place in the list and the
+// key.
+void TestRacewayList::jsonImportRefusesRacewaysTheSetUpRefuses()
+{
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, value);
+    QFETCH(bool, taken);
+    const QJsonObject twin = sampleRaceway("Twin", 2).toJson();
+    QJsonObject changed = twin;
+    changed.insert(key, value);
+    QVERIFY(writeFile("raceways.json",
+        QJsonDocument(QJsonObject { { "racewayList", QJsonArray { twin, changed } } }).toJson()));
+    CRacewayList raceways;
+    ListImport followed;
+    QCOMPARE(raceways.importRacewayListJson("raceways.json", &followed), taken ? 2 : 1);
+    const QVector<ListImport::Refusal> refused
+        = taken ? QVector<ListImport::Refusal> {} : QVector<ListImport::Refusal> { { 2, key } };
+    QCOMPARE(followed.refused, refused);
+    QCOMPARE(CRacewayList::getRacewayCount(), taken ? 3 : 2);
+}
+
+// Refused before a byte is read, with its size for the message; stopped, it stores nothing.
+void TestRacewayList::jsonImportRefusesAFileLargerThanAnyListAndStopsWhole()
+{
+    CRacewayList raceways;
+    const qint64 size = qint64(1024) * 1024 * 1024;
+    QVERIFY(writeSparseFile("raceways.json", R"({"racewayList": [)", size));
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression("^CRacewayList::importRacewayListJson: .*raceways.json holds "
+                           "1073741824 bytes"));
+    ListImport followed;
+    QCOMPARE(raceways.importRacewayListJson("raceways.json", &followed), -1);
+    QCOMPARE(followed.oversizedFileBytes, size);
+
+    QJsonArray list;
+    for (int raceway = 0; raceway < 150; ++raceway)
+        list.append(sampleRaceway(QString("Bahn %1").arg(raceway), 2).toJson());
+    QVERIFY(writeFile(
+        "raceways.json", QJsonDocument(QJsonObject { { "racewayList", list } }).toJson()));
+    ListImport stopped;
+    QVector<int> asked;
+    stopped.progress = [&asked](int done, int total) {
+        asked << done << total;
+        return done < 150;
+    };
+    QCOMPARE(raceways.importRacewayListJson("raceways.json", &stopped), 0);
+    QVERIFY(stopped.cancelled);
+    QCOMPARE(asked, (QVector<int> { 100, 150, 150, 150 }));
+    QCOMPARE(CRacewayList::getRacewayCount(), 1);
 }
 
 void TestRacewayList::exportReportsAFileItCannotWrite()

@@ -74,6 +74,16 @@ inline QString planText(const CTournament &tournament)
 
 // The tournament's file with that many heats, each a copy of its first heat (an empty heat
 // when it has none): once they outnumber CTournament::maxHeats, a file no plan makes.
+// The tournament whose heats end after that many laps, whether the race settings dialog takes
+// it or not.
+inline CTournament withLapLimit(CTournament tournament, int laps)
+{
+    CRaceSettings settings = tournament.getRaceSettings();
+    settings.setNumberOfLaps(laps);
+    tournament.setRaceSettings(settings);
+    return tournament;
+}
+
 inline QByteArray fileWithHeats(const CTournament &tournament, int heats)
 {
     QJsonObject object = tournament.toJson();

@@ -1,5 +1,6 @@
 #include "CChampionshipList.h"
 #include "CDatabaseFixture.h"
+#include "CModalDriver.h"
 #include "CTestScope.h"
 #include "CTournamentList.h"
 #include "EnglishTexts.h"
@@ -13,6 +14,8 @@
 #include <QSqlQueryModel>
 #include <QtTest>
 
+#include <functional>
+#include <limits>
 #include <memory>
 
 // Championships in the database: tournaments run here stay in their own table, imported ones
@@ -27,6 +30,8 @@ private slots:
 
     void addsNameAndEmptyList();
     void keepsOwnAndImportedTournaments();
+    void refusedTournamentDoesNotJoin_data();
+    void refusedTournamentDoesNotJoin();
     void updateNeedsItsRow();
     void unknownChampionshipLoadsEmpty();
     void deleteTakesItsFinishedTournaments();
@@ -134,6 +139,53 @@ void TestChampionshipList::keepsOwnAndImportedTournaments()
     loaded.calculateStandings();
     QCOMPARE(loaded.getStandingsCount(), 4);
     QCOMPARE(loaded.getStandingsRow(0).getPoints(), 25u);
+}
+
+void TestChampionshipList::refusedTournamentDoesNotJoin_data()
+{
+    QTest::addColumn<std::function<void(CTournament &)>>("change");
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("more heats than any plan of its participants")
+        << std::function<void(CTournament &)>([](CTournament &tournament) {
+               CTournament::Heats heats;
+               while (int(heats.size()) <= CTournament::maxHeats(tournament.getDriverCount()))
+                   heats.push_back(std::make_unique<CTournamentHeat>());
+               tournament.setHeats(std::move(heats));
+           })
+        << "mit 2 Teilnehmern und 10 Läufen wird nicht geladen.";
+    QTest::newRow("race settings whose heats never end")
+        << std::function<void(CTournament &)>([](CTournament &tournament) {
+               tournament = withLapLimit(tournament, std::numeric_limits<qint32>::max());
+           })
+        << "Seine Renneinstellungen enthalten für numberOfLaps einen Wert außerhalb von 1 bis "
+           "9999.";
+}
+
+// A finished tournament of the championship whose row is refused is told of, and the
+// championship goes on without it: it does not stand among its tournaments as an empty one.
+void TestChampionshipList::refusedTournamentDoesNotJoin()
+{
+    QFETCH(std::function<void(CTournament &)>, change);
+    QFETCH(QString, refusal);
+
+    CChampionship championship;
+    championship.setName(QStringLiteral("Meisterschaft"));
+    const int id = list->addChampionship(championship);
+    const int kept = storeRunTournament(id, QDateTime(QDate(2024, 5, 4), QTime(10, 0)), false);
+    CTournament refused = parts->tournament(QStringLiteral("Zu gross"));
+    refused.setChampionshipId(id);
+    refused.setTournamentStatus(CTournament::Finished);
+    change(refused);
+    QVERIFY(tournaments->addTournament(refused, false) > kept);
+
+    CModalDriver user;
+    user.clickButton(ButtonText::ok);
+    const CChampionship loaded = list->getChampionshipById(id);
+    QCOMPARE(user.titles(), QStringList { "Wettkampf laden" });
+    QVERIFY2(user.texts().value(0).contains(refusal), qPrintable(user.texts().value(0)));
+    QCOMPARE(loaded.getTournamentCount(), 1);
+    QCOMPARE(loaded.getTournament(0).getId(), kept);
 }
 
 void TestChampionshipList::updateNeedsItsRow()

@@ -77,6 +77,7 @@ private slots:
     void importsAFinishedTournamentIntoTheChampionshipsRecord();
     void refusesFilesThatCannotBeImported_data();
     void refusesFilesThatCannotBeImported();
+    void importsAFileOfTheLargestSize();
     void exportsTheSelectedTournament();
     void removalDeletesOnlyATournamentsOwnRecord();
 
@@ -476,6 +477,10 @@ void TestChampionshipOverview::refusesFilesThatCannotBeImported_data()
     QTest::newRow("more heats than any plan of its participants")
         << fileWithHeats(finishedTournament("Cup", Summer, "Anna", "Ben"), 10) << refused
         << "mit 10 Läufen. Ein Wettkampf mit 2 Teilnehmern hat höchstens 9 Läufe.";
+    QTest::newRow("race settings whose heats end at their start")
+        << withLapLimit(finishedTournament("Cup", Summer, "Anna", "Ben"), -5).toFileContent()
+        << refused
+        << "dessen Renneinstellungen für numberOfLaps einen Wert außerhalb von 1 bis 9999 haben.";
     QTest::newRow("unreadable") << QByteArray() << refused << "konnte nicht gelesen werden";
 }
 
@@ -498,6 +503,22 @@ void TestChampionshipOverview::refusesFilesThatCannotBeImported()
     QVERIFY2(driver->texts().last().contains(text), qPrintable(driver->texts().last()));
     QCOMPARE(file.rows("SELECT * FROM championships"), before);
     QCOMPARE(dialog->getShownChampionship().getTournamentCount(), 1);
+}
+
+// Blanks after the tournament's object fill the file up to the largest size a tournament file
+// may have; it is taken.
+void TestChampionshipOverview::importsAFileOfTheLargestSize()
+{
+    addChampionship("Saison");
+    open();
+    QByteArray content = finishedTournament("Cup", Spring, "Anna", "Ben").toFileContent();
+    content.append(QByteArray(int(CTournament::MaxFileBytes - content.size()), ' '));
+    prompts->queue(writeTournamentFile("large.tournament", content));
+    content.clear();
+    click("Wettkampf importieren");
+    // The dialog's own title, no message.
+    QCOMPARE(driver->titles().size(), 1);
+    QCOMPARE(championships->getChampionshipById(1).getTournamentCount(), 1);
 }
 
 void TestChampionshipOverview::exportsTheSelectedTournament()

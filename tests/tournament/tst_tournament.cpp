@@ -3,7 +3,10 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
+
+#include <limits>
 
 namespace {
 
@@ -58,6 +61,8 @@ private slots:
     void resetKeepsNameAndSettings();
     void sizesBeyondTheLimitsAreRefused_data();
     void sizesBeyondTheLimitsAreRefused();
+    void raceSettingsBeyondTheBoundsAreRefused_data();
+    void raceSettingsBeyondTheBoundsAreRefused();
 };
 
 void TestTournament::newTournamentIsNotStored()
@@ -346,8 +351,8 @@ void TestTournament::sizesBeyondTheLimitsAreRefused()
     QFETCH(QString, limit);
 
     // Placeholders in a name stay as they are.
-    const QString stored
-        = CTournament::refusalOfStored(QStringLiteral("Cup %2"), participants, heats);
+    const QString stored = CTournament::refusalOfStored(
+        QStringLiteral("Cup %2"), participants, heats, CRaceSettings());
     QCOMPARE(stored,
         limit.isEmpty() ? QString()
                         : QStringLiteral("Der gespeicherte Wettkampf \"Cup %2\" mit ")
@@ -361,11 +366,73 @@ void TestTournament::sizesBeyondTheLimitsAreRefused()
     for (int heat = 0; heat < heats; ++heat)
         heatArray.append(QJsonObject());
     const QString file = CTournament::refusalOfFile(QStringLiteral("cup%1.tournament"),
-        { { "tournamentDriverList", drivers }, { "heatVector", heatArray } });
+        { { "tournamentDriverList", drivers }, { "heatVector", heatArray },
+            { "tournamentRaceSettings", CRaceSettings().toJson() } });
     QCOMPARE(file,
         limit.isEmpty() ? QString()
                         : QStringLiteral("Die Datei cup%1.tournament enthält einen Wettkampf ")
                 + held + QStringLiteral(". ") + limit);
+}
+
+void TestTournament::raceSettingsBeyondTheBoundsAreRefused_data()
+{
+    // The JSON key changed in the defaults, none for no race settings at all.
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QJsonValue>("value");
+    // The key and the range a refusal names; empty when the settings are taken.
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("the defaults") << "NumberOfLaps" << QJsonValue(25) << QString();
+    QTest::newRow("a lap limit of -5")
+        << "NumberOfLaps" << QJsonValue(-5) << "numberOfLaps 1 bis 9999";
+    QTest::newRow("a lap limit of 0")
+        << "NumberOfLaps" << QJsonValue(0) << "numberOfLaps 1 bis 9999";
+    QTest::newRow("a lap limit of 2^31 - 1")
+        << "NumberOfLaps" << QJsonValue(std::numeric_limits<qint32>::max())
+        << "numberOfLaps 1 bis 9999";
+    QTest::newRow("the largest lap limit") << "NumberOfLaps" << QJsonValue(9999) << QString();
+    QTest::newRow("an end time of 0")
+        << "EndTime" << QJsonValue("00:00:00") << "endTime 00:00:01 bis 23:59:59";
+    QTest::newRow("an invalid end time")
+        << "EndTime" << QJsonValue("25:61:00") << "endTime 00:00:01 bis 23:59:59";
+    QTest::newRow("no race settings at all")
+        << QString() << QJsonValue() << "startDelay 00:05 bis 10:00";
+}
+
+// A file or a stored tournament whose race settings would end every heat as it starts, or
+// never, is refused, naming the key and its range.
+void TestTournament::raceSettingsBeyondTheBoundsAreRefused()
+{
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, value);
+    QFETCH(QString, named);
+    QJsonObject settings;
+    if (!key.isEmpty()) {
+        settings = CRaceSettings().toJson();
+        settings.insert(key, value);
+    }
+    const QString namedKey = named.section(' ', 0, 0);
+    const QString minimum = named.section(' ', 1, 1);
+    const QString maximum = named.section(' ', 3, 3);
+
+    const QString file = CTournament::refusalOfFile(
+        QStringLiteral("cup.tournament"), { { "tournamentRaceSettings", settings } });
+    QCOMPARE(file,
+        named.isEmpty() ? QString()
+                        : QStringLiteral("Die Datei cup.tournament enthält einen Wettkampf, dessen "
+                                         "Renneinstellungen für %1 einen Wert außerhalb von %2 bis "
+                                         "%3 haben.")
+                              .arg(namedKey, minimum, maximum));
+
+    // The stored form of the same settings.
+    CRaceSettings stored;
+    stored.fromText(CRaceSettings::fromJson(settings).toText());
+    QCOMPARE(CTournament::refusalOfStored(QStringLiteral("Cup"), 2, 2, stored),
+        named.isEmpty() ? QString()
+                        : QStringLiteral("Der gespeicherte Wettkampf \"Cup\" wird nicht geladen: "
+                                         "Seine Renneinstellungen enthalten für %1 einen Wert "
+                                         "außerhalb von %2 bis %3.")
+                              .arg(namedKey, minimum, maximum));
 }
 
 TEMPOVIK_TEST(TestTournament)

@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 Q_DECLARE_METATYPE(std::function<CTournament(CStoredParts &)>)
@@ -73,6 +74,8 @@ private slots:
     void readsStoredOddities();
     void rowsBeyondTheLimitsAreRefusedUnread_data();
     void rowsBeyondTheLimitsAreRefusedUnread();
+    void rowWithRaceSettingsBeyondTheBoundsIsRefused_data();
+    void rowWithRaceSettingsBeyondTheBoundsIsRefused();
     void storeAfterAHeat_data();
     void storeAfterAHeat();
     void heatOfAPermanentRowsTournamentGoesToTheTemporaryRecord();
@@ -398,6 +401,36 @@ void TestTournamentList::rowsBeyondTheLimitsAreRefusedUnread()
     } else {
         QCOMPARE(loaded.toJson(), CTournament().toJson());
     }
+}
+
+void TestTournamentList::rowWithRaceSettingsBeyondTheBoundsIsRefused_data()
+{
+    QTest::addColumn<int>("laps");
+    QTest::addColumn<QString>("refusal");
+
+    const QString notLoaded = QStringLiteral(
+        "Der gespeicherte Wettkampf \"Endlos\" wird nicht geladen: Seine Renneinstellungen "
+        "enthalten für numberOfLaps einen Wert außerhalb von 1 bis 9999.");
+    QTest::newRow("the largest lap limit") << 9999 << QString();
+    QTest::newRow("no lap") << 0 << notLoaded;
+    QTest::newRow("2^31 - 1 laps") << std::numeric_limits<qint32>::max() << notLoaded;
+}
+
+// Its heats would end as they start or never: the row is refused before its participants and
+// heats are read, and nothing of it is loaded.
+void TestTournamentList::rowWithRaceSettingsBeyondTheBoundsIsRefused()
+{
+    QFETCH(int, laps);
+    QFETCH(QString, refusal);
+
+    const CTournament tournament = withLapLimit(parts->tournament(QStringLiteral("Endlos")), laps);
+    QCOMPARE(list->addTournament(tournament, true), 1);
+    const CTournament loaded = list->loadTemporaryTournament();
+    QCOMPARE(refusals, refusal.isEmpty() ? QStringList() : QStringList { refusal });
+    if (refusal.isEmpty())
+        QCOMPARE(loaded.getRaceSettings().getNumberOfLaps(), laps);
+    else
+        QCOMPARE(loaded.toJson(), CTournament().toJson());
 }
 
 void TestTournamentList::storeAfterAHeat_data()

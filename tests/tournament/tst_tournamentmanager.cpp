@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -233,6 +234,8 @@ private slots:
     void fileRoundTrip();
     void badFilesLeaveTheTournament_data();
     void badFilesLeaveTheTournament();
+    void fileOfTheLargestSizeIsLoaded_data();
+    void fileOfTheLargestSizeIsLoaded();
     void configurationIsStored();
     void englishTexts();
     void nextHeatStartsInsideTheEngineReport_data();
@@ -489,6 +492,12 @@ void TestTournamentManager::badFilesLeaveTheTournament_data()
     QTest::newRow("more heats than any plan of its participants")
         << fileWithHeats(tournamentOf(3, Lanes), 11)
         << "mit 11 Läufen. Ein Wettkampf mit 3 Teilnehmern hat höchstens 10 Läufe.";
+    QTest::newRow("race settings whose heats end at their start")
+        << withLapLimit(tournamentOf(3, Lanes), 0).toFileContent()
+        << "dessen Renneinstellungen für numberOfLaps einen Wert außerhalb von 1 bis 9999 haben.";
+    QTest::newRow("race settings whose heats never end")
+        << withLapLimit(tournamentOf(3, Lanes), std::numeric_limits<qint32>::max()).toFileContent()
+        << "dessen Renneinstellungen für numberOfLaps einen Wert außerhalb von 1 bis 9999 haben.";
     QTest::newRow("too large") << QByteArray("{\"heatVector\": []")
             + QByteArray(64 * 1024 * 1024, ' ')
             + "}" << noTournament;
@@ -519,6 +528,39 @@ void TestTournamentManager::badFilesLeaveTheTournament()
     rig.user.clickButton("OK");
     rig.manager->storeTournamentAsJson(QDir::current().filePath("no folder/x.tournament"));
     QCOMPARE(rig.user.titles().last(), QString("Wettkampf speichern"));
+}
+
+void TestTournamentManager::fileOfTheLargestSizeIsLoaded_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("the largest size") << CTournament::MaxFileBytes << true;
+    QTest::newRow("one byte larger") << CTournament::MaxFileBytes + 1 << false;
+}
+
+// A tournament file is refused only beyond the largest size: blanks after its object fill it
+// up to the size.
+void TestTournamentManager::fileOfTheLargestSizeIsLoaded()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, loaded);
+
+    CManagerRig rig(threeParticipants);
+    CTournament other = tournamentOf(5, Lanes);
+    other.setName("Gross");
+    QByteArray content = other.toFileContent();
+    content.append(QByteArray(int(size - content.size()), ' '));
+    const QString fileName = QDir::current().filePath("large.tournament");
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == size);
+    file.close();
+    content.clear();
+    const QString before = rig.manager->getTournament()->getName();
+    if (!loaded)
+        rig.user.clickButton("OK");
+    rig.manager->loadTournamentFromJson(fileName);
+    QCOMPARE(rig.manager->getTournament()->getName(), loaded ? QString("Gross") : before);
+    QCOMPARE(rig.user.titles(), loaded ? QStringList() : QStringList { "Wettkampf laden" });
 }
 
 void TestTournamentManager::configurationIsStored()

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+// An import of a car, driver or raceway list as the user follows it: its progress, which he
+// may stop, and the records it refused. Each record taken is stored at once, all in one
+// transaction, so an import stores all it takes or nothing.
+struct ListImport
+{
+    // A record the editors would not take: a line of a CSV list or an entry of a JSON list.
+    struct Refusal
+    {
+        // The line's number in the file (the header is line 1), or the entry's place in the
+        // list (the first is 1).
+        int record;
+        // The column or key whose value refused it; empty when the record as a whole does not
+        // fit.
+        QString field;
+
+        bool operator==(const Refusal &other) const
+        {
+            return record == other.record && field == other.field;
+        }
+    };
+
+    // Asked now and then with the part of the list read and its whole; false stops the import,
+    // which then stores nothing.
+    std::function<bool(int done, int total)> progress;
+    QVector<Refusal> refused;
+    bool cancelled = false;
+    // The size of a file refused unread for being larger than any list; -1 for any other file.
+    qint64 oversizedFileBytes = -1;
+
+    QVector<int> refusedRecords() const;
+};
+
+// What a check makes of one record of a list: the row to store, or its refusal.
+template<typename Row> struct CheckedRecord
+{
+    std::optional<Row> row;
+    // Where refused, the column or key that refused it, if one did.
+    QString refusingField;
+
+    static CheckedRecord taken(Row row) { return { std::move(row), QString() }; }
+    static CheckedRecord refused(QString field = QString())
+    {
+        return { std::nullopt, std::move(field) };
+    }
+};
+
+namespace ListImportSteps {
+
+// Far above the cars, drivers or raceways of any club: a list file may be no larger.
+constexpr qint64 LargestListFileBytes = 16 * 1024 * 1024;
+constexpr int ProgressInterval = 100;
+
+// Opens the list for reading. False, and logged under the caller's name, when it cannot be
+// opened or is larger than LargestListFileBytes; such a file's size is kept in the import.
+bool openList(QFile &file, ListImport &import, const char *caller);
+
+// Tells the import's progress after every ProgressInterval records and when all is read;
+// false once the user stopped the import.
+bool goOn(ListImport &import, int recordsChecked, int done, int total);
+
+// Stores the checked record's row and counts it, or notes the record's refusal; false when
+// the row could not be stored.
+template<typename Row>
+bool storeOrRefuse(const CheckedRecord<Row> &checked, int record,
+    const std::function<bool(const Row &row)> &store, ListImport &import, int &stored)
+{
+    if (!checked.row) {
+        import.refused << ListImport::Refusal { record, checked.refusingField };
+        return true;
+    }
+    if (!store(*checked.row))
+        return false;
+    ++stored;
+    return true;
+}
+
+} // namespace ListImportSteps
