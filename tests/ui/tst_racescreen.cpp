@@ -4,6 +4,7 @@
 #include "EnglishTexts.h"
 #include "MainDialogFixture.h"
 #include "Screenshot.h"
+#include "ScreenSize.h"
 #include "SimulatorHand.h"
 #include "TestRegistry.h"
 #include "RecordFixtures.h"
@@ -170,6 +171,7 @@ private slots:
     void fitsTheScreen_data();
     void fitsTheScreen();
     void laneDisplaysGiveRoomToTheInformationLines();
+    void fullScreenFitsTheWholeScreenAWindowWhatThePanelsLeave();
     void longNamesAreDrawnWholeInASmallerFont_data();
     void longNamesAreDrawnWholeInASmallerFont();
     void anotherRacewayClearsWhatTheLastRaceLeft_data();
@@ -362,6 +364,40 @@ void TestRaceScreen::laneDisplaysGiveRoomToTheInformationLines()
     QTRY_VERIFY(laps->height() > besideSixLines);
     QCOMPARE(unfitting(*fixture), QString());
     fixture->harness.logic().vStop();
+}
+
+// Full screen, the race screen covers the desktop's panels and its lanes take the whole
+// screen's height; in a window (the option --windowed), they fit what the panels leave.
+void TestRaceScreen::fullScreenFitsTheWholeScreenAWindowWhatThePanelsLeave()
+{
+    const QRect besidePanels(0, 72, 1280, 576);
+    const CScreenSize screen(QSize(1280, 720), besidePanels);
+    QList<int> lapCounterHeights;
+    for (const bool fullScreen : { true, false }) {
+        MainDialogFixture fixture(
+            CRaceLogicHarness::lapRaceway(8), displaySettings(0, ShownFields::Everything));
+        // The window's own screen decides.
+        fixture.screenArea = QRect();
+        CTempovikMainDialog *window = fixture.window.get();
+        if (fullScreen) {
+            window->setWindowState(Qt::WindowFullScreen);
+        } else {
+            // As the program shows it with --windowed.
+            window->setWindowFlags(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                | Qt::WindowCloseButtonHint);
+            window->setWindowState(Qt::WindowMaximized);
+        }
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        lapCounterHeights << fixture.displays().first()->findChild<CRichLabel *>("lapsLabel")->height();
+        if (!fullScreen)
+            QVERIFY2(window->minimumSizeHint().height() < besidePanels.height(),
+                qPrintable(QString::number(window->minimumSizeHint().height())));
+    }
+    QVERIFY2(lapCounterHeights.first() > lapCounterHeights.last(),
+        qPrintable(QStringLiteral("%1 full screen, %2 windowed")
+                       .arg(lapCounterHeights.first())
+                       .arg(lapCounterHeights.last())));
 }
 
 void TestRaceScreen::longNamesAreDrawnWholeInASmallerFont_data()
