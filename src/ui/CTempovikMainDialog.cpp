@@ -315,12 +315,47 @@ void CTempovikMainDialog::fitTrackDisplaysToScreen()
         }
         fitsAt(fitting);
     }
+    fitNamesToFreeWidth();
     // The window takes its new minimum now, and a window the screen does not size (neither
     // full screen nor maximised) gives back what it took before.
     mainLayout->activate();
     if (!(windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))
         && (width() > room.width() || height() > room.height()))
         resize(size().boundedTo(room));
+}
+
+void CTempovikMainDialog::fitNamesToFreeWidth()
+{
+    int wanted = 0;
+    for (CTrackDisplay *display : qAsConst(trackDisplays)) {
+        display->setExtraNameWidth(0);
+        if (display->getDisplayKind() == CTrackDisplay::LaneDisplay)
+            wanted = qMax(wanted, display->extraNameWidthWanted());
+    }
+    if (wanted == 0)
+        return;
+    const QMargins margins = mainLayout->contentsMargins();
+    const int free = fittedRoom.width() - margins.left() - margins.right()
+        - ScreenRoom::neededSize(displayColumn, fittedRoom.width()).width();
+    const int extra = qMin(wanted, free / lanesSideBySide());
+    // The table's caption row keeps its name column as wide as the lanes' below it.
+    for (CTrackDisplay *display : qAsConst(trackDisplays)) {
+        if (showsTableRows() || display->getDisplayKind() == CTrackDisplay::LaneDisplay)
+            display->setExtraNameWidth(extra);
+    }
+}
+
+int CTempovikMainDialog::lanesSideBySide() const
+{
+    if (showsTableRows() || !firstDisplayRow)
+        return 1;
+    int lanes = 0;
+    for (int index = 0; index < firstDisplayRow->count(); ++index) {
+        const auto *display = qobject_cast<CTrackDisplay *>(firstDisplayRow->itemAt(index)->widget());
+        if (display && display->getDisplayKind() == CTrackDisplay::LaneDisplay)
+            ++lanes;
+    }
+    return qMax(1, lanes);
 }
 
 void CTempovikMainDialog::refitWhenRoomChanged()
@@ -401,9 +436,14 @@ void CTempovikMainDialog::vPublishDriversAndCarsToTrackDisplays()
     for (int lane = 0; lane < CRaceSettings::NumberOfSlots; ++lane) {
         CTrackDisplay *display = displayOfLane(lane);
         if (!display)
-            return;
+            break;
         display->setDriver(raceSettings->getDriverOfSlot(lane));
         display->setCar(raceSettings->getCarOfSlot(lane));
+    }
+    // Before the window shows, fitting it to the screen gives the names their width.
+    if (isVisible()) {
+        fitNamesToFreeWidth();
+        mainLayout->activate();
     }
 }
 

@@ -233,6 +233,11 @@ private:
     // The lane displays at the largest share of their size (at most all of it) at which the
     // window's contents fit the room the screen gives them.
     void fitTrackDisplaysToScreen();
+    // Long names take the width the lanes leave free on the screen before they shrink: the
+    // name fields of all lanes grow alike, as far as the longest name needs.
+    void fitNamesToFreeWidth();
+    // The lanes in the widest row of the layout.
+    int lanesSideBySide() const;
     void refitWhenRoomChanged();
     void refitWhenInfoChanged();
     void applyRaceway(const CRaceway &raceway);

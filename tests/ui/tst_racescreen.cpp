@@ -101,7 +101,8 @@ QRect onScreen(const QWidget *widget)
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
 
-// The display's labels whose text is wider than the label, or that the display cuts.
+// The display's labels whose text is cut, or that the display cuts. A name too long for the
+// screen is cut with "…" on purpose.
 QStringList cutTexts(const CTrackDisplay *display)
 {
     QStringList cut;
@@ -109,7 +110,8 @@ QStringList cutTexts(const CTrackDisplay *display)
         if (!label->isVisible())
             continue;
         const QRect inDisplay(label->mapTo(display, QPoint(0, 0)), label->size());
-        if (QFontMetrics(label->textFont()).horizontalAdvance(label->text()) > label->width()
+        const QString shown = label->shownText();
+        if ((shown != label->text() && !shown.endsWith(QChar(0x2026)))
             || !display->rect().contains(inDisplay))
             cut << label->objectName() + QLatin1String(": ") + label->text();
     }
@@ -172,8 +174,10 @@ private slots:
     void fitsTheScreen();
     void laneDisplaysGiveRoomToTheInformationLines();
     void fullScreenFitsTheWholeScreenAWindowWhatThePanelsLeave();
-    void longNamesAreDrawnWholeInASmallerFont_data();
-    void longNamesAreDrawnWholeInASmallerFont();
+    void longNamesTakeTheFreeWidthBeforeTheyShrink_data();
+    void longNamesTakeTheFreeWidthBeforeTheyShrink();
+    void namesBeyondTheFreeWidthStayReadable_data();
+    void namesBeyondTheFreeWidthStayReadable();
     void anotherRacewayClearsWhatTheLastRaceLeft_data();
     void anotherRacewayClearsWhatTheLastRaceLeft();
 };
@@ -400,31 +404,103 @@ void TestRaceScreen::fullScreenFitsTheWholeScreenAWindowWhatThePanelsLeave()
                        .arg(lapCounterHeights.last())));
 }
 
-void TestRaceScreen::longNamesAreDrawnWholeInASmallerFont_data()
+void TestRaceScreen::longNamesTakeTheFreeWidthBeforeTheyShrink_data()
 {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("lanes");
     QTest::addColumn<int>("displayType");
 
-    QTest::newRow("columns") << 0;
-    QTest::newRow("rows") << 1;
+    QTest::newRow("1280x720_8_lanes_columns") << QSize(1280, 720) << 8 << 0;
+    QTest::newRow("1280x720_8_lanes_rows") << QSize(1280, 720) << 8 << 1;
+    QTest::newRow("1280x720_6_lanes_columns") << QSize(1280, 720) << 6 << 0;
+    QTest::newRow("1600x1000_8_lanes_columns") << QSize(1600, 1000) << 8 << 0;
+    QTest::newRow("1600x1000_6_lanes_rows") << QSize(1600, 1000) << 6 << 1;
 }
 
-// The names are the user's: one too long for its field is drawn smaller, whole.
-void TestRaceScreen::longNamesAreDrawnWholeInASmallerFont()
+// Beside the lanes the screen has width to spare: a name longer than its field takes of it, as
+// the other lanes' do, and keeps the size of the short names.
+void TestRaceScreen::longNamesTakeTheFreeWidthBeforeTheyShrink()
 {
+    QFETCH(QSize, screen);
+    QFETCH(int, lanes);
     QFETCH(int, displayType);
 
-    const auto fixture = raceScreenOn(QSize(1280, 720), 8, displayType, ShownFields::Everything);
+    const auto fixture = raceScreenOn(screen, lanes, displayType, ShownFields::Everything);
     QVERIFY(fixture);
-    const CTrackDisplay *firstLane = fixture->displays().at(displayType == 1 ? 1 : 0);
-    const CTrackDisplay *secondLane = fixture->displays().at(2);
+    const CTrackDisplay *longNamed = fixture->displays().at(displayType == 1 ? 1 : 0);
+    const CTrackDisplay *shortNamed = fixture->displays().at(2);
     for (const char *field : { "driverLabel", "carLabel" }) {
-        const CRichLabel *name = firstLane->findChild<CRichLabel *>(QLatin1String(field));
-        const CRichLabel *shortName = secondLane->findChild<CRichLabel *>(QLatin1String(field));
-        QCOMPARE(name->text(), QString(field == QLatin1String("carLabel") ? longCar : longDriver));
-        QVERIFY(QFontMetrics(name->textFont()).horizontalAdvance(name->text())
-            <= name->contentsRect().width());
-        QVERIFY(name->textFont().pointSize() < shortName->textFont().pointSize());
+        const CRichLabel *name = longNamed->findChild<CRichLabel *>(QLatin1String(field));
+        const CRichLabel *shortName = shortNamed->findChild<CRichLabel *>(QLatin1String(field));
+        QCOMPARE(name->shownText(), QString(field == QLatin1String("carLabel") ? longCar : longDriver));
+        QCOMPARE(name->textFont().pointSize(), shortName->textFont().pointSize());
     }
+    QCOMPARE(unfitting(*fixture), QString());
+}
+
+void TestRaceScreen::namesBeyondTheFreeWidthStayReadable_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("lanes");
+    QTest::addColumn<int>("displayType");
+    QTest::addColumn<int>("length");
+
+    const struct
+    {
+        const char *name;
+        QSize screen;
+        int lanes;
+        int displayType;
+    } screens[] = { { "1280x720_8_lanes_columns", { 1280, 720 }, 8, 0 },
+        { "1280x720_8_lanes_rows", { 1280, 720 }, 8, 1 },
+        { "1280x720_2_lanes_rows", { 1280, 720 }, 2, 1 },
+        { "1920x1080_8_lanes_columns", { 1920, 1080 }, 8, 0 } };
+    for (const int length : { 40, 60 }) {
+        for (const auto &row : screens) {
+            QTest::newRow(qPrintable(QStringLiteral("%1_%2_characters").arg(row.name).arg(length)))
+                << row.screen << row.lanes << row.displayType << length;
+        }
+    }
+}
+
+// A name too long even for the free width shrinks no further than a readable share of the
+// size the other lanes' names have, and is cut with "…" beyond that.
+void TestRaceScreen::namesBeyondTheFreeWidthStayReadable()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, lanes);
+    QFETCH(int, displayType);
+    QFETCH(int, length);
+
+    const auto fixture = raceScreenOn(screen, lanes, displayType, ShownFields::Everything);
+    QVERIFY(fixture);
+    const QString longName = QStringLiteral("Maximilian Alexander von Hohenzollern-Sigmaringen "
+                                            "auf Burg Sigmaringen")
+                                 .left(length);
+    fixture->currentRaceSettings.setDriverOfSlot(storedDriver(1, longName), 0);
+    fixture->currentRaceSettings.setCarOfSlot(storedCar(1, longName), 0);
+    fixture->window->vPublishDriversAndCarsToTrackDisplays();
+    if (length == 60) {
+        QVERIFY(saveScreenshotOfScreen(fixture->screenArea, { fixture->window.get() },
+            shotName(QStringLiteral("race_screen_long_names_")
+                + QString::fromLatin1(QTest::currentDataTag()))));
+    }
+
+    const CTrackDisplay *longNamed = fixture->displays().at(displayType == 1 ? 1 : 0);
+    const CTrackDisplay *shortNamed = fixture->displays().at(2);
+    for (const char *field : { "driverLabel", "carLabel" }) {
+        const CRichLabel *name = longNamed->findChild<CRichLabel *>(QLatin1String(field));
+        const int shortSize
+            = shortNamed->findChild<CRichLabel *>(QLatin1String(field))->textFont().pointSize();
+        QVERIFY2(name->textFont().pointSize() * 10 >= shortSize * 6,
+            qPrintable(QStringLiteral("%1 points beside %2").arg(name->textFont().pointSize()).arg(shortSize)));
+        const QString shown = name->shownText();
+        QVERIFY2(shown == longName
+                || (shown.endsWith(QChar(0x2026)) && longName.startsWith(shown.chopped(1))),
+            qPrintable(shown));
+        QVERIFY(QFontMetrics(name->textFont()).horizontalAdvance(shown) <= name->width());
+    }
+    QCOMPARE(unfitting(*fixture), QString());
 }
 
 // The race time and the closing words of a race belong to the raceway it ran on; taking the
