@@ -361,13 +361,21 @@ int CTempovikMainDialog::lanesSideBySide() const
 void CTempovikMainDialog::refitWhenRoomChanged()
 {
     if (isVisible() && ScreenRoom::forContents(this, screenArea()) != fittedRoom)
-        fitTrackDisplaysToScreen();
+        refit();
 }
 
 void CTempovikMainDialog::refitWhenInfoChanged()
 {
     if (isVisible() && infoFrame->sizeHint() != fittedInfoSize)
-        fitTrackDisplaysToScreen();
+        refit();
+}
+
+void CTempovikMainDialog::refit()
+{
+    fitTrackDisplaysToScreen();
+    // Lanes that grew may now lie under the simulator.
+    if (simulator->isVisible())
+        placeSimulator();
 }
 
 void CTempovikMainDialog::resizeEvent(QResizeEvent *event)

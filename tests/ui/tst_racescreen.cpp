@@ -96,11 +96,6 @@ std::unique_ptr<MainDialogFixture> raceScreenOn(
     return fixture;
 }
 
-QRect onScreen(const QWidget *widget)
-{
-    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-}
-
 // The display's labels whose text is cut, or that the display cuts. A name too long for the
 // screen is cut with "…" on purpose.
 QStringList cutTexts(const CTrackDisplay *display)
@@ -127,7 +122,7 @@ QString unfitting(const MainDialogFixture &fixture)
     if (!area.contains(window->frameGeometry()))
         return QStringLiteral("window %1x%2").arg(window->width()).arg(window->height());
     const CInfoFrame *info = window->findChild<CInfoFrame *>();
-    const QRect infoArea = onScreen(info);
+    const QRect infoArea = MainDialogFixture::onScreen(info);
     const CClickableLabel *infoLine = info->findChild<CClickableLabel *>();
     if (!area.contains(infoArea) || info->height() < info->minimumSizeHint().height()
         || infoLine->height() < infoLine->heightForWidth(infoLine->width()))
@@ -137,7 +132,7 @@ QString unfitting(const MainDialogFixture &fixture)
         const CTrackDisplay *display = displays.at(index);
         if (!display->isVisible())
             continue;
-        const QRect displayArea = onScreen(display);
+        const QRect displayArea = MainDialogFixture::onScreen(display);
         if (!area.contains(displayArea) || displayArea.intersects(infoArea)
             || display->height() < display->minimumSizeHint().height())
             return QStringLiteral("display %1").arg(index);
