@@ -287,6 +287,9 @@ void CTempovikMainDialog::fitTrackDisplaysToScreen()
     const QSize room = ScreenRoom::forContents(this, screenArea());
     fittedRoom = room;
     fittedInfoSize = infoFrame->sizeHint();
+    // Names take the width the lanes leave free (fitNamesToFreeWidth), never the lanes' own.
+    for (CTrackDisplay *display : qAsConst(trackDisplays))
+        display->setExtraNameWidth(0);
     QSize needed;
     const auto fitsAt = [&](double share) {
         for (CTrackDisplay *display : qAsConst(trackDisplays))
@@ -327,17 +330,22 @@ void CTempovikMainDialog::fitTrackDisplaysToScreen()
 void CTempovikMainDialog::fitNamesToFreeWidth()
 {
     int wanted = 0;
-    for (CTrackDisplay *display : qAsConst(trackDisplays)) {
-        display->setExtraNameWidth(0);
-        if (display->getDisplayKind() == CTrackDisplay::LaneDisplay)
+    int given = 0;
+    for (const CTrackDisplay *display : qAsConst(trackDisplays)) {
+        if (display->getDisplayKind() == CTrackDisplay::LaneDisplay) {
             wanted = qMax(wanted, display->extraNameWidthWanted());
+            given = display->extraNameWidth();
+        }
     }
-    if (wanted == 0)
+    if (wanted == 0 && given == 0)
         return;
+    // Widened name fields are the widest of their columns: without the width they were given,
+    // the lanes side by side are that much narrower.
     const QMargins margins = mainLayout->contentsMargins();
+    const int sideBySide = lanesSideBySide();
     const int free = fittedRoom.width() - margins.left() - margins.right()
-        - ScreenRoom::neededSize(displayColumn, fittedRoom.width()).width();
-    const int extra = qMin(wanted, free / lanesSideBySide());
+        - ScreenRoom::neededSize(displayColumn, fittedRoom.width()).width() + given * sideBySide;
+    const int extra = qMin(wanted, free / sideBySide);
     // The table's caption row keeps its name column as wide as the lanes' below it.
     for (CTrackDisplay *display : qAsConst(trackDisplays)) {
         if (showsTableRows() || display->getDisplayKind() == CTrackDisplay::LaneDisplay)

@@ -24,17 +24,6 @@ class CTempovikPortSimulator : public QDialog
 public:
     explicit CTempovikPortSimulator(QWidget *parent = nullptr);
 
-    // How the buttons stand: each sensor's lane buttons in lines of so many lanes, in the race
-    // screen's button size or in small buttons.
-    struct Arrangement
-    {
-        int lanesPerLine;
-        bool smallButtons;
-    };
-    // From the largest buttons in the fewest lines to the smallest window.
-    static const QList<Arrangement> &arrangements();
-    void arrange(const Arrangement &arrangement);
-
     // Time stamps count from 0 again; the window shows without blocking.
     void startSimulation();
     // Arranges the buttons in the first arrangement for which placement finds a spot on
@@ -133,6 +122,17 @@ private:
     };
     static constexpr int MaximumLanes = 8;
     using LaneButtons = std::array<QPushButton *, MaximumLanes>;
+
+    // How the buttons stand: each sensor's lane buttons in lines of so many lanes, in the race
+    // screen's button size or in small buttons.
+    struct Arrangement
+    {
+        int lanesPerLine;
+        bool smallButtons;
+    };
+    // From the largest buttons in the fewest lines to the smallest window.
+    static const QList<Arrangement> &arrangements();
+    void arrange(const Arrangement &arrangement);
 
     void createRow(Row row);
     QPushButton *createButton(const QString &text);

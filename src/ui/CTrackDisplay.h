@@ -73,6 +73,7 @@ public:
     // The driver and car fields are this many pixels wider than the size gives them, so that
     // long names take the width the screen has free before they shrink.
     void setExtraNameWidth(int pixels);
+    int extraNameWidth() const { return m_extraNameWidth; }
     // How much wider the name fields would have to be for the names to show whole in their
     // field's size; 0 where they do.
     int extraNameWidthWanted() const;

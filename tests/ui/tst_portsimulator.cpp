@@ -512,14 +512,16 @@ void TestSimulatorOnTheRaceScreen::keysReachTheRaceScreenAfterAClick()
 
 TEMPOVIK_TEST(TestSimulatorOnTheRaceScreen)
 
-// The simulator on race screens of one size. One class per size, so that each keeps within the
-// time a test class has.
+// The simulator on race screens of one size and layout. One class for each, so that each keeps
+// within the time a test class has.
 class SimulatorBesideTheLanes : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit SimulatorBesideTheLanes(const QSize &screen) : screen(screen) { }
+    SimulatorBesideTheLanes(const QSize &screen, int displayType)
+        : screen(screen), displayType(displayType)
+    { }
 
 private slots:
     void coversNoLapCounterNorTheInformation_data();
@@ -527,32 +529,29 @@ private slots:
 
 private:
     QSize screen;
+    int displayType;
 };
 
 void SimulatorBesideTheLanes::coversNoLapCounterNorTheInformation_data()
 {
-    QTest::addColumn<int>("displayType");
     QTest::addColumn<bool>("english");
 
-    for (const int displayType : { 0, 1 }) {
-        for (const bool english : { false, true }) {
-            QTest::newRow(qPrintable(QStringLiteral("%1x%2_%3_%4")
-                                         .arg(screen.width())
-                                         .arg(screen.height())
-                                         .arg(displayType == 1 ? "rows" : "columns")
-                                         .arg(english ? "en" : "de")))
-                << displayType << english;
-        }
+    for (const bool english : { false, true }) {
+        QTest::newRow(qPrintable(QStringLiteral("%1x%2_%3_%4")
+                                     .arg(screen.width())
+                                     .arg(screen.height())
+                                     .arg(displayType == 1 ? "rows" : "columns")
+                                     .arg(english ? "en" : "de")))
+            << english;
     }
 }
 
 // On a race screen that fills the screen, with one to eight lanes that have every sensor, the
 // simulator opens where it covers no lane's fields nor the information panel, on the screen,
-// with every caption whole; where the screen has no such spot, the race screen makes one. In
-// English, where the captions are other, with four, six and eight lanes, for the screenshots.
+// with every caption whole; where the screen has no such spot, the race screen makes one. The
+// English captions, wider, with four, six and eight lanes, as the screenshots show them.
 void SimulatorBesideTheLanes::coversNoLapCounterNorTheInformation()
 {
-    QFETCH(int, displayType);
     QFETCH(bool, english);
     std::optional<EnglishTexts> inEnglish;
     if (english)
@@ -599,41 +598,76 @@ void SimulatorBesideTheLanes::coversNoLapCounterNorTheInformation()
     QVERIFY2(covering.isEmpty(), qPrintable(covering.join(QLatin1String("; "))));
 }
 
-
-class TestSimulatorBesideTheLanesAt1280x720 : public SimulatorBesideTheLanes
+class TestSimulatorBesideColumnsAt1280x720 : public SimulatorBesideTheLanes
 {
     Q_OBJECT
 
 public:
-    TestSimulatorBesideTheLanesAt1280x720() : SimulatorBesideTheLanes({ 1280, 720 }) { }
+    TestSimulatorBesideColumnsAt1280x720() : SimulatorBesideTheLanes({ 1280, 720 }, 0) { }
 };
 
-class TestSimulatorBesideTheLanesAt1366x768 : public SimulatorBesideTheLanes
+class TestSimulatorBesideRowsAt1280x720 : public SimulatorBesideTheLanes
 {
     Q_OBJECT
 
 public:
-    TestSimulatorBesideTheLanesAt1366x768() : SimulatorBesideTheLanes({ 1366, 768 }) { }
+    TestSimulatorBesideRowsAt1280x720() : SimulatorBesideTheLanes({ 1280, 720 }, 1) { }
 };
 
-class TestSimulatorBesideTheLanesAt1600x1000 : public SimulatorBesideTheLanes
+class TestSimulatorBesideColumnsAt1366x768 : public SimulatorBesideTheLanes
 {
     Q_OBJECT
 
 public:
-    TestSimulatorBesideTheLanesAt1600x1000() : SimulatorBesideTheLanes({ 1600, 1000 }) { }
+    TestSimulatorBesideColumnsAt1366x768() : SimulatorBesideTheLanes({ 1366, 768 }, 0) { }
 };
 
-class TestSimulatorBesideTheLanesAt1920x1080 : public SimulatorBesideTheLanes
+class TestSimulatorBesideRowsAt1366x768 : public SimulatorBesideTheLanes
 {
     Q_OBJECT
 
 public:
-    TestSimulatorBesideTheLanesAt1920x1080() : SimulatorBesideTheLanes({ 1920, 1080 }) { }
+    TestSimulatorBesideRowsAt1366x768() : SimulatorBesideTheLanes({ 1366, 768 }, 1) { }
 };
 
-TEMPOVIK_TEST(TestSimulatorBesideTheLanesAt1280x720)
-TEMPOVIK_TEST(TestSimulatorBesideTheLanesAt1366x768)
-TEMPOVIK_TEST(TestSimulatorBesideTheLanesAt1600x1000)
-TEMPOVIK_TEST(TestSimulatorBesideTheLanesAt1920x1080)
+class TestSimulatorBesideColumnsAt1600x1000 : public SimulatorBesideTheLanes
+{
+    Q_OBJECT
+
+public:
+    TestSimulatorBesideColumnsAt1600x1000() : SimulatorBesideTheLanes({ 1600, 1000 }, 0) { }
+};
+
+class TestSimulatorBesideRowsAt1600x1000 : public SimulatorBesideTheLanes
+{
+    Q_OBJECT
+
+public:
+    TestSimulatorBesideRowsAt1600x1000() : SimulatorBesideTheLanes({ 1600, 1000 }, 1) { }
+};
+
+class TestSimulatorBesideColumnsAt1920x1080 : public SimulatorBesideTheLanes
+{
+    Q_OBJECT
+
+public:
+    TestSimulatorBesideColumnsAt1920x1080() : SimulatorBesideTheLanes({ 1920, 1080 }, 0) { }
+};
+
+class TestSimulatorBesideRowsAt1920x1080 : public SimulatorBesideTheLanes
+{
+    Q_OBJECT
+
+public:
+    TestSimulatorBesideRowsAt1920x1080() : SimulatorBesideTheLanes({ 1920, 1080 }, 1) { }
+};
+
+TEMPOVIK_TEST(TestSimulatorBesideColumnsAt1280x720)
+TEMPOVIK_TEST(TestSimulatorBesideRowsAt1280x720)
+TEMPOVIK_TEST(TestSimulatorBesideColumnsAt1366x768)
+TEMPOVIK_TEST(TestSimulatorBesideRowsAt1366x768)
+TEMPOVIK_TEST(TestSimulatorBesideColumnsAt1600x1000)
+TEMPOVIK_TEST(TestSimulatorBesideRowsAt1600x1000)
+TEMPOVIK_TEST(TestSimulatorBesideColumnsAt1920x1080)
+TEMPOVIK_TEST(TestSimulatorBesideRowsAt1920x1080)
 #include "tst_portsimulator.moc"

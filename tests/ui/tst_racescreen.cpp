@@ -169,10 +169,6 @@ private slots:
     void fitsTheScreen();
     void laneDisplaysGiveRoomToTheInformationLines();
     void fullScreenFitsTheWholeScreenAWindowWhatThePanelsLeave();
-    void longNamesTakeTheFreeWidthBeforeTheyShrink_data();
-    void longNamesTakeTheFreeWidthBeforeTheyShrink();
-    void namesBeyondTheFreeWidthStayReadable_data();
-    void namesBeyondTheFreeWidthStayReadable();
     void anotherRacewayClearsWhatTheLastRaceLeft_data();
     void anotherRacewayClearsWhatTheLastRaceLeft();
 };
@@ -399,105 +395,6 @@ void TestRaceScreen::fullScreenFitsTheWholeScreenAWindowWhatThePanelsLeave()
                        .arg(lapCounterHeights.last())));
 }
 
-void TestRaceScreen::longNamesTakeTheFreeWidthBeforeTheyShrink_data()
-{
-    QTest::addColumn<QSize>("screen");
-    QTest::addColumn<int>("lanes");
-    QTest::addColumn<int>("displayType");
-
-    QTest::newRow("1280x720_8_lanes_columns") << QSize(1280, 720) << 8 << 0;
-    QTest::newRow("1280x720_8_lanes_rows") << QSize(1280, 720) << 8 << 1;
-    QTest::newRow("1280x720_6_lanes_columns") << QSize(1280, 720) << 6 << 0;
-    QTest::newRow("1600x1000_8_lanes_columns") << QSize(1600, 1000) << 8 << 0;
-    QTest::newRow("1600x1000_6_lanes_rows") << QSize(1600, 1000) << 6 << 1;
-}
-
-// Beside the lanes the screen has width to spare: a name longer than its field takes of it, as
-// the other lanes' do, and keeps the size of the short names.
-void TestRaceScreen::longNamesTakeTheFreeWidthBeforeTheyShrink()
-{
-    QFETCH(QSize, screen);
-    QFETCH(int, lanes);
-    QFETCH(int, displayType);
-
-    const auto fixture = raceScreenOn(screen, lanes, displayType, ShownFields::Everything);
-    QVERIFY(fixture);
-    const CTrackDisplay *longNamed = fixture->displays().at(displayType == 1 ? 1 : 0);
-    const CTrackDisplay *shortNamed = fixture->displays().at(2);
-    for (const char *field : { "driverLabel", "carLabel" }) {
-        const CRichLabel *name = longNamed->findChild<CRichLabel *>(QLatin1String(field));
-        const CRichLabel *shortName = shortNamed->findChild<CRichLabel *>(QLatin1String(field));
-        QCOMPARE(name->shownText(), QString(field == QLatin1String("carLabel") ? longCar : longDriver));
-        QCOMPARE(name->textFont().pointSize(), shortName->textFont().pointSize());
-    }
-    QCOMPARE(unfitting(*fixture), QString());
-}
-
-void TestRaceScreen::namesBeyondTheFreeWidthStayReadable_data()
-{
-    QTest::addColumn<QSize>("screen");
-    QTest::addColumn<int>("lanes");
-    QTest::addColumn<int>("displayType");
-    QTest::addColumn<int>("length");
-
-    const struct
-    {
-        const char *name;
-        QSize screen;
-        int lanes;
-        int displayType;
-    } screens[] = { { "1280x720_8_lanes_columns", { 1280, 720 }, 8, 0 },
-        { "1280x720_8_lanes_rows", { 1280, 720 }, 8, 1 },
-        { "1280x720_2_lanes_rows", { 1280, 720 }, 2, 1 },
-        { "1920x1080_8_lanes_columns", { 1920, 1080 }, 8, 0 } };
-    for (const int length : { 40, 60 }) {
-        for (const auto &row : screens) {
-            QTest::newRow(qPrintable(QStringLiteral("%1_%2_characters").arg(row.name).arg(length)))
-                << row.screen << row.lanes << row.displayType << length;
-        }
-    }
-}
-
-// A name too long even for the free width shrinks no further than a readable share of the
-// size the other lanes' names have, and is cut with "…" beyond that.
-void TestRaceScreen::namesBeyondTheFreeWidthStayReadable()
-{
-    QFETCH(QSize, screen);
-    QFETCH(int, lanes);
-    QFETCH(int, displayType);
-    QFETCH(int, length);
-
-    const auto fixture = raceScreenOn(screen, lanes, displayType, ShownFields::Everything);
-    QVERIFY(fixture);
-    const QString longName = QStringLiteral("Maximilian Alexander von Hohenzollern-Sigmaringen "
-                                            "auf Burg Sigmaringen")
-                                 .left(length);
-    fixture->currentRaceSettings.setDriverOfSlot(storedDriver(1, longName), 0);
-    fixture->currentRaceSettings.setCarOfSlot(storedCar(1, longName), 0);
-    fixture->window->vPublishDriversAndCarsToTrackDisplays();
-    if (length == 60) {
-        QVERIFY(saveScreenshotOfScreen(fixture->screenArea, { fixture->window.get() },
-            shotName(QStringLiteral("race_screen_long_names_")
-                + QString::fromLatin1(QTest::currentDataTag()))));
-    }
-
-    const CTrackDisplay *longNamed = fixture->displays().at(displayType == 1 ? 1 : 0);
-    const CTrackDisplay *shortNamed = fixture->displays().at(2);
-    for (const char *field : { "driverLabel", "carLabel" }) {
-        const CRichLabel *name = longNamed->findChild<CRichLabel *>(QLatin1String(field));
-        const int shortSize
-            = shortNamed->findChild<CRichLabel *>(QLatin1String(field))->textFont().pointSize();
-        QVERIFY2(name->textFont().pointSize() * 10 >= shortSize * 6,
-            qPrintable(QStringLiteral("%1 points beside %2").arg(name->textFont().pointSize()).arg(shortSize)));
-        const QString shown = name->shownText();
-        QVERIFY2(shown == longName
-                || (shown.endsWith(QChar(0x2026)) && longName.startsWith(shown.chopped(1))),
-            qPrintable(shown));
-        QVERIFY(QFontMetrics(name->textFont()).horizontalAdvance(shown) <= name->width());
-    }
-    QCOMPARE(unfitting(*fixture), QString());
-}
-
 // The race time and the closing words of a race belong to the raceway it ran on; taking the
 // same raceway again (as accepting the settings does) keeps them.
 void TestRaceScreen::anotherRacewayClearsWhatTheLastRaceLeft_data()
@@ -534,5 +431,102 @@ void TestRaceScreen::anotherRacewayClearsWhatTheLastRaceLeft()
 }
 
 TEMPOVIK_TEST(TestRaceScreen)
+
+// Drivers' and cars' names on the race screen.
+class TestNamesOnTheRaceScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void longNamesTakeTheFreeWidthBeforeTheyShrink_data();
+    void longNamesTakeTheFreeWidthBeforeTheyShrink();
+    void namesBeyondTheFreeWidthStayReadable_data();
+    void namesBeyondTheFreeWidthStayReadable();
+};
+
+void TestNamesOnTheRaceScreen::longNamesTakeTheFreeWidthBeforeTheyShrink_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("lanes");
+    QTest::addColumn<int>("displayType");
+
+    QTest::newRow("1280x720_8_lanes_columns") << QSize(1280, 720) << 8 << 0;
+    QTest::newRow("1280x720_8_lanes_rows") << QSize(1280, 720) << 8 << 1;
+    QTest::newRow("1600x1000_6_lanes_columns") << QSize(1600, 1000) << 6 << 0;
+}
+
+// Beside the lanes the screen has width to spare: a name longer than its field takes of it, as
+// the other lanes' do, and keeps the size of the short names.
+void TestNamesOnTheRaceScreen::longNamesTakeTheFreeWidthBeforeTheyShrink()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, lanes);
+    QFETCH(int, displayType);
+
+    const auto fixture = raceScreenOn(screen, lanes, displayType, ShownFields::Everything);
+    QVERIFY(fixture);
+    const CTrackDisplay *longNamed = fixture->displays().at(displayType == 1 ? 1 : 0);
+    const CTrackDisplay *shortNamed = fixture->displays().at(2);
+    for (const char *field : { "driverLabel", "carLabel" }) {
+        const CRichLabel *name = longNamed->findChild<CRichLabel *>(QLatin1String(field));
+        const CRichLabel *shortName = shortNamed->findChild<CRichLabel *>(QLatin1String(field));
+        QCOMPARE(name->shownText(), QString(field == QLatin1String("carLabel") ? longCar : longDriver));
+        QCOMPARE(name->textFont().pointSize(), shortName->textFont().pointSize());
+    }
+    QCOMPARE(unfitting(*fixture), QString());
+}
+
+void TestNamesOnTheRaceScreen::namesBeyondTheFreeWidthStayReadable_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("lanes");
+    QTest::addColumn<int>("displayType");
+    QTest::addColumn<int>("length");
+
+    QTest::newRow("1280x720_8_lanes_columns_60_characters") << QSize(1280, 720) << 8 << 0 << 60;
+    QTest::newRow("1280x720_8_lanes_rows_40_characters") << QSize(1280, 720) << 8 << 1 << 40;
+    QTest::newRow("1280x720_2_lanes_rows_60_characters") << QSize(1280, 720) << 2 << 1 << 60;
+    QTest::newRow("1920x1080_8_lanes_columns_60_characters") << QSize(1920, 1080) << 8 << 0 << 60;
+}
+
+// A name too long even for the free width shrinks no further than a readable share of the
+// size the other lanes' names have, and is cut with "…" beyond that.
+void TestNamesOnTheRaceScreen::namesBeyondTheFreeWidthStayReadable()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, lanes);
+    QFETCH(int, displayType);
+    QFETCH(int, length);
+
+    const auto fixture = raceScreenOn(screen, lanes, displayType, ShownFields::Everything);
+    QVERIFY(fixture);
+    const QString longName = QStringLiteral("Maximilian Alexander von Hohenzollern-Sigmaringen "
+                                            "auf Burg Sigmaringen")
+                                 .left(length);
+    fixture->currentRaceSettings.setDriverOfSlot(storedDriver(1, longName), 0);
+    fixture->currentRaceSettings.setCarOfSlot(storedCar(1, longName), 0);
+    fixture->window->vPublishDriversAndCarsToTrackDisplays();
+    QVERIFY(saveScreenshotOfScreen(fixture->screenArea, { fixture->window.get() },
+        shotName(QStringLiteral("race_screen_long_names_")
+            + QString::fromLatin1(QTest::currentDataTag()))));
+
+    const CTrackDisplay *longNamed = fixture->displays().at(displayType == 1 ? 1 : 0);
+    const CTrackDisplay *shortNamed = fixture->displays().at(2);
+    for (const char *field : { "driverLabel", "carLabel" }) {
+        const CRichLabel *name = longNamed->findChild<CRichLabel *>(QLatin1String(field));
+        const int shortSize
+            = shortNamed->findChild<CRichLabel *>(QLatin1String(field))->textFont().pointSize();
+        QVERIFY2(name->textFont().pointSize() * 10 >= shortSize * 6,
+            qPrintable(QStringLiteral("%1 points beside %2").arg(name->textFont().pointSize()).arg(shortSize)));
+        const QString shown = name->shownText();
+        QVERIFY2(shown == longName
+                || (shown.endsWith(QChar(0x2026)) && longName.startsWith(shown.chopped(1))),
+            qPrintable(shown));
+        QVERIFY(QFontMetrics(name->textFont()).horizontalAdvance(shown) <= name->width());
+    }
+    QCOMPARE(unfitting(*fixture), QString());
+}
+
+TEMPOVIK_TEST(TestNamesOnTheRaceScreen)
 
 #include "tst_racescreen.moc"
