@@ -6,6 +6,8 @@ PACKAGES=(
   g++
   ninja-build
   qtbase5-dev
+  # The tests give the offscreen screen the sizes of real screens.
+  qtbase5-private-dev
   libqt5sql5-sqlite
   libqt5serialport5-dev
   qtmultimedia5-dev

@@ -11,6 +11,8 @@
 #include "CRacewayWizard.h"
 #include "CUiPrompts.h"
 #include "DataDialogDelegates.h"
+#include "DialogKeys.h"
+#include "ScreenRoom.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -22,7 +24,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSqlQueryModel>
 #include <QTabWidget>
@@ -67,6 +68,8 @@ CTempovikDataDialog::CTempovikDataDialog(CProgramSettings *settings, QWidget *pa
 
     connect(okButton, &QPushButton::clicked, this, &CTempovikDataDialog::storeSettings);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    ScreenRoom::fitOnOpening(this);
+    DialogKeys::returnConfirms(this, okButton, cancelButton);
 }
 
 CTempovikDataDialog::~CTempovikDataDialog()
@@ -96,7 +99,7 @@ void CTempovikDataDialog::fitToCarColumns()
     const int aroundList = sizeHint().width() - carsView->sizeHint().width();
     const int list = carsView->header()->length() + 2 * carsView->frameWidth()
         + carsView->verticalScrollBar()->sizeHint().width();
-    const QSize screenRoom = screen()->availableGeometry().size();
+    const QSize screenRoom = ScreenRoom::forContents(this, ScreenRoom::screenArea(this));
     resize(std::min(aroundList + list, screenRoom.width()),
         std::min(std::max(height(), sizeHint().height()), screenRoom.height()));
 }

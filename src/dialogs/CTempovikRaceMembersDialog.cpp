@@ -5,7 +5,9 @@
 #include "CParticipantWidget.h"
 #include "CProgramSettings.h"
 #include "CRaceSettings.h"
+#include "DialogKeys.h"
 #include "RecordCreation.h"
+#include "ScreenRoom.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -97,6 +99,8 @@ void CTempovikRaceMembersDialog::setupUi()
     connect(newCarButton, &QPushButton::clicked, this, &CTempovikRaceMembersDialog::addNewCar);
     connect(
         guestCarBox, &QCheckBox::clicked, this, &CTempovikRaceMembersDialog::updateCarModelForAll);
+    ScreenRoom::fitOnOpening(this);
+    DialogKeys::returnConfirms(this, okButton, cancelButton);
 }
 
 void CTempovikRaceMembersDialog::createParticipantRows()

@@ -2,7 +2,9 @@
 
 #include "CUiPrompts.h"
 #include "DataFolder.h"
+#include "DialogKeys.h"
 #include "RaceSettingsWidgets.h"
+#include "ScreenRoom.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -52,19 +54,19 @@ CTempovikRaceSettings::CTempovikRaceSettings(CRaceSettings *settings, QWidget *p
     QWidget *penaltiesPage = createPenaltiesTab();
     QWidget *fuelPage = createFuelTab();
     QWidget *optionsPage = createOptionsTab();
-    tabs->addTab(startEndPage, tr("Start/Ende"));
-    tabs->addTab(trainingQualifyingPage, tr("Training/Qualifying"));
-    tabs->addTab(penaltiesPage, tr("Strafen"));
-    tabs->addTab(fuelPage, tr("Tankfunktion"));
-    tabs->addTab(optionsPage, tr("Optionen"));
-    // The tab widget sizes itself by its pages' minimum sizes, which leave out the lines
-    // that word-wrapped explanations take at the page's width; a page given too little
-    // height squeezes its input rows until their text is cut.
-    for (int tab = 0; tab < tabs->count(); ++tab) {
-        QWidget *page = tabs->widget(tab);
+    // A page asks for its minimum size, which leaves out the lines that word-wrapped
+    // explanations take at the page's width; a page given too little height squeezes its input
+    // rows until their text is cut.
+    for (QWidget *page : { startEndPage, trainingQualifyingPage, penaltiesPage, fuelPage,
+             optionsPage }) {
         if (page->hasHeightForWidth())
             page->setMinimumHeight(page->heightForWidth(page->minimumSizeHint().width()));
     }
+    tabs->addTab(ScreenRoom::scrolling(startEndPage), tr("Start/Ende"));
+    tabs->addTab(ScreenRoom::scrolling(trainingQualifyingPage), tr("Training/Qualifying"));
+    tabs->addTab(ScreenRoom::scrolling(penaltiesPage), tr("Strafen"));
+    tabs->addTab(ScreenRoom::scrolling(fuelPage), tr("Tankfunktion"));
+    tabs->addTab(ScreenRoom::scrolling(optionsPage), tr("Optionen"));
 
     auto *tabsAndButtons = new QHBoxLayout;
     tabsAndButtons->addWidget(tabs);
@@ -79,6 +81,8 @@ CTempovikRaceSettings::CTempovikRaceSettings(CRaceSettings *settings, QWidget *p
     connect(defaultsButton, &QPushButton::clicked, this, &CTempovikRaceSettings::setDefaultSettings);
     connect(exportButton, &QPushButton::clicked, this, &CTempovikRaceSettings::exportSettings);
     connect(importButton, &QPushButton::clicked, this, &CTempovikRaceSettings::importSettings);
+    ScreenRoom::fitOnOpening(this);
+    DialogKeys::returnConfirms(this, okButton, cancelButton);
 
     loadFromRace(settings);
 }

@@ -4,6 +4,8 @@
 #include "CCameraProvider.h"
 #include "CProgramSettings.h"
 #include "CUiPrompts.h"
+#include "DialogKeys.h"
+#include "ScreenRoom.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -204,11 +206,11 @@ CTempovikSettings::CTempovikSettings(CProgramSettings *settings, QWidget *parent
     createStoragePage();
     createNetworkPage();
     createQrCodePage();
-    tabWidget->addTab(displayPage, tr("Anzeige"));
-    tabWidget->addTab(soundPage, tr("Töne"));
-    tabWidget->addTab(storagePage, tr("Speichern"));
-    tabWidget->addTab(networkPage, tr("Netzwerk"));
-    tabWidget->addTab(qrCodePage, tr("QR Code"));
+    tabWidget->addTab(ScreenRoom::scrolling(displayPage), tr("Anzeige"));
+    tabWidget->addTab(ScreenRoom::scrolling(soundPage), tr("Töne"));
+    tabWidget->addTab(ScreenRoom::scrolling(storagePage), tr("Speichern"));
+    tabWidget->addTab(ScreenRoom::scrolling(networkPage), tr("Netzwerk"));
+    tabWidget->addTab(ScreenRoom::scrolling(qrCodePage), tr("QR Code"));
 
     auto *frame = new QVBoxLayout(this);
     frame->setContentsMargins(11, 11, 11, 11);
@@ -223,6 +225,8 @@ CTempovikSettings::CTempovikSettings(CProgramSettings *settings, QWidget *parent
 
     connect(okButton, &QPushButton::clicked, this, &CTempovikSettings::storeSettings);
     connect(cancelButton, &QPushButton::clicked, this, &QWidget::close);
+    ScreenRoom::fitOnOpening(this);
+    DialogKeys::returnConfirms(this, okButton, cancelButton);
 }
 
 int CTempovikSettings::loadSettings()

@@ -1,5 +1,8 @@
 #include "EditorLayout.h"
 
+#include "DialogKeys.h"
+#include "ScreenRoom.h"
+
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -12,7 +15,6 @@ QVBoxLayout *layOutEditor(
     if (leading)
         buttons->addWidget(leading);
     buttons->addStretch();
-    ok->setDefault(true);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
 
@@ -23,5 +25,7 @@ QVBoxLayout *layOutEditor(
 
     QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    DialogKeys::returnConfirms(dialog, ok, cancel);
+    ScreenRoom::fitOnOpening(dialog);
     return layout;
 }

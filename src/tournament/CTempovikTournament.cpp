@@ -6,7 +6,9 @@
 #include "CParticipantWidget.h"
 #include "CQrCodeReaderDialog.h"
 #include "CTempovikRaceSettings.h"
+#include "DialogKeys.h"
 #include "RecordCreation.h"
+#include "ScreenRoom.h"
 #include "CTournament.h"
 
 #include <QApplication>
@@ -118,20 +120,23 @@ CTempovikTournament::CTempovikTournament(CTournament *tournament)
 
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("tabs"));
-    tabs->addTab(createSettingsTab(), tr("Einstellungen"));
-    tabs->addTab(createParticipantsTab(), tr("Teilnehmer"));
-    fixedCarsPage = createFixedCarsPage();
-    tabs->addTab(fixedCarsPage, tr("Fahrzeuge"));
-    tabs->addTab(createPointsTab(), tr("Wertung"));
-    // Tab pages do not pass on how high their wrapped texts grow when narrowed: no page gets
-    // narrower than it likes to be, nor lower than its texts need at that width.
-    for (int tab = 0; tab < tabs->count(); ++tab) {
-        QWidget *page = tabs->widget(tab);
-        const int width = page->sizeHint().width();
-        page->setMinimumWidth(width);
-        if (page->layout()->hasHeightForWidth())
-            page->setMinimumHeight(page->layout()->totalHeightForWidth(width));
+    const struct
+    {
+        QWidget *page;
+        QString title;
+    } pages[] = { { createSettingsTab(), tr("Einstellungen") },
+        { createParticipantsTab(), tr("Teilnehmer") }, { createFixedCarsPage(), tr("Fahrzeuge") },
+        { createPointsTab(), tr("Wertung") } };
+    for (const auto &page : pages) {
+        // Pages do not pass on how high their wrapped texts grow when narrowed: no page gets
+        // narrower than it likes to be, nor lower than its texts need at that width.
+        const int width = page.page->sizeHint().width();
+        page.page->setMinimumWidth(width);
+        if (page.page->layout()->hasHeightForWidth())
+            page.page->setMinimumHeight(page.page->layout()->totalHeightForWidth(width));
+        tabs->addTab(ScreenRoom::scrolling(page.page), page.title);
     }
+    fixedCarsPage = tabs->widget(2);
 
     auto *okButton = new QPushButton(tr("&Ok"), this);
     auto *cancelButton = new QPushButton(tr("&Abbrechen"), this);
@@ -152,6 +157,8 @@ CTempovikTournament::CTempovikTournament(CTournament *tournament)
     debugShortcut->setContext(Qt::WindowShortcut);
     connect(debugShortcut, &QShortcut::activated, this, &CTempovikTournament::debugWidgetAtCursor);
     connect(tabs, &QTabWidget::currentChanged, this, &CTempovikTournament::onTabChanged);
+    ScreenRoom::fitOnOpening(this);
+    DialogKeys::returnConfirms(this, okButton, cancelButton);
 
     updateTournamentModel();
     createFixedCarRows();

@@ -131,6 +131,7 @@ private:
     QVBoxLayout *participantLayout = nullptr;
     QPushButton *newCarButton = nullptr;
     QCheckBox *guestCarBox = nullptr;
+    // The tab of the cars fixed per lane, there only while cars stay on their lanes.
     QWidget *fixedCarsPage = nullptr;
     QVBoxLayout *fixedCarLayout = nullptr;
     QCheckBox *fixedGuestCarBox = nullptr;

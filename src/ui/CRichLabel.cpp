@@ -21,14 +21,21 @@ CRichLabel::CRichLabel(QWidget *parent)
 void CRichLabel::setText(const QString &text)
 {
     m_text = text;
-    if (m_autoFit && !m_text.isEmpty())
-        m_font.setPointSize(fittingPointSize(m_font, m_text, width() - FitMargin, m_baseSize));
+    if (m_autoFit && !m_text.isEmpty()) {
+        const int fitting = fittingPointSize(m_font, m_text, width() - FitMargin, m_baseSize);
+        m_font.setPointSize(qMax(fitting, qMin(m_smallestFit, m_baseSize)));
+    }
     update();
 }
 
 void CRichLabel::setAutoFit(bool autoFit)
 {
     m_autoFit = autoFit;
+}
+
+void CRichLabel::setSmallestFit(int pointSize)
+{
+    m_smallestFit = pointSize;
 }
 
 void CRichLabel::setFontSize(int pointSize)
@@ -82,8 +89,20 @@ void CRichLabel::setPointSize(int pointSize)
     update();
 }
 
+QString CRichLabel::shownText() const
+{
+    return placement(QFontMetrics(m_font), m_text, size(), m_smallestFit > 0).text;
+}
+
+int CRichLabel::wholeTextWidth() const
+{
+    QFont base = m_font;
+    base.setPointSize(qMax(1, m_baseSize));
+    return QFontMetrics(base).horizontalAdvance(m_text) + FitMargin;
+}
+
 CRichLabel::Placement CRichLabel::placement(
-    const QFontMetrics &metrics, const QString &text, const QSize &area)
+    const QFontMetrics &metrics, const QString &text, const QSize &area, bool elide)
 {
     const int textWidth = metrics.horizontalAdvance(text);
     if (textWidth <= area.width()) {
@@ -92,6 +111,8 @@ CRichLabel::Placement CRichLabel::placement(
     }
     const QRect whole(QPoint(0, 0), area);
     const int alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    if (elide)
+        return { metrics.elidedText(text, Qt::ElideRight, area.width()), whole, alignment };
     for (int length = text.size(); length > 0; --length) {
         const QString prefix = text.left(length);
         if (metrics.horizontalAdvance(prefix) <= area.width())
@@ -129,6 +150,6 @@ void CRichLabel::paintEvent(QPaintEvent *)
     painter.setPen(m_color);
     painter.setFont(m_font);
     resize(sizeHint());
-    const Placement where = placement(QFontMetrics(m_font), m_text, size());
+    const Placement where = placement(QFontMetrics(m_font), m_text, size(), m_smallestFit > 0);
     painter.drawText(where.rect, where.alignment, where.text);
 }

@@ -9,7 +9,8 @@
 class QFontMetrics;
 
 // One line of text in a fixed-size box: centred when it fits, cut to its longest fitting
-// prefix when it does not. With auto-fit the font shrinks on every new text until it fits.
+// prefix when it does not. With auto-fit the font shrinks on every new text until it fits, or
+// down to a smallest size, below which the text is cut with "…" instead.
 // The race screens build their value and caption fields from it.
 class CRichLabel : public QWidget
 {
@@ -30,7 +31,12 @@ public:
     QString text() const { return m_text; }
     // Takes effect with the next text; the one shown keeps its font.
     void setAutoFit(bool autoFit);
+    // Auto-fit shrinks the font no further than this point size, and a text still too wide is
+    // cut with "…"; 0 for no such limit.
+    void setSmallestFit(int pointSize);
     void setFontSize(int pointSize);
+    // The base size.
+    int fontSize() const { return m_baseSize; }
     // Percent of the base size, which itself stays.
     void scaleFontSize(int percent);
     void restoreFontSize();
@@ -40,12 +46,18 @@ public:
     void setHeight(int height);
 
     QFont textFont() const { return m_font; }
+    // The text as it is drawn: whole, or cut where it is too wide.
+    QString shownText() const;
+    // The box width at which the text shows whole in the base size.
+    int wholeTextWidth() const;
     QColor color() const { return m_color; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    static Placement placement(const QFontMetrics &metrics, const QString &text, const QSize &area);
+    // `elide` cuts a text too wide with "…" rather than at the area's edge.
+    static Placement placement(
+        const QFontMetrics &metrics, const QString &text, const QSize &area, bool elide = false);
     // The largest point size below the base size at which the text fits the width (at least 1).
     static int fittingPointSize(QFont font, const QString &text, int availableWidth, int baseSize);
 
@@ -62,4 +74,5 @@ private:
     int m_boxWidth = 182;
     int m_boxHeight = 85;
     bool m_autoFit = false;
+    int m_smallestFit = 0;
 };

@@ -287,6 +287,9 @@ void CTempovikMainDialog::fitTrackDisplaysToScreen()
     const QSize room = ScreenRoom::forContents(this, screenArea());
     fittedRoom = room;
     fittedInfoSize = infoFrame->sizeHint();
+    // Names take the width the lanes leave free (fitNamesToFreeWidth), never the lanes' own.
+    for (CTrackDisplay *display : qAsConst(trackDisplays))
+        display->setExtraNameWidth(0);
     QSize needed;
     const auto fitsAt = [&](double share) {
         for (CTrackDisplay *display : qAsConst(trackDisplays))
@@ -315,6 +318,7 @@ void CTempovikMainDialog::fitTrackDisplaysToScreen()
         }
         fitsAt(fitting);
     }
+    fitNamesToFreeWidth();
     // The window takes its new minimum now, and a window the screen does not size (neither
     // full screen nor maximised) gives back what it took before.
     mainLayout->activate();
@@ -323,16 +327,63 @@ void CTempovikMainDialog::fitTrackDisplaysToScreen()
         resize(size().boundedTo(room));
 }
 
+void CTempovikMainDialog::fitNamesToFreeWidth()
+{
+    int wanted = 0;
+    int given = 0;
+    for (const CTrackDisplay *display : qAsConst(trackDisplays)) {
+        if (display->getDisplayKind() == CTrackDisplay::LaneDisplay) {
+            wanted = qMax(wanted, display->extraNameWidthWanted());
+            given = display->extraNameWidth();
+        }
+    }
+    if (wanted == 0 && given == 0)
+        return;
+    // Widened name fields are the widest of their columns: without the width they were given,
+    // the lanes side by side are that much narrower.
+    const QMargins margins = mainLayout->contentsMargins();
+    const int sideBySide = lanesSideBySide();
+    const int free = fittedRoom.width() - margins.left() - margins.right()
+        - ScreenRoom::neededSize(displayColumn, fittedRoom.width()).width() + given * sideBySide;
+    const int extra = qMin(wanted, free / sideBySide);
+    // The table's caption row keeps its name column as wide as the lanes' below it.
+    for (CTrackDisplay *display : qAsConst(trackDisplays)) {
+        if (showsTableRows() || display->getDisplayKind() == CTrackDisplay::LaneDisplay)
+            display->setExtraNameWidth(extra);
+    }
+}
+
+int CTempovikMainDialog::lanesSideBySide() const
+{
+    if (showsTableRows() || !firstDisplayRow)
+        return 1;
+    int lanes = 0;
+    for (int index = 0; index < firstDisplayRow->count(); ++index) {
+        const auto *display = qobject_cast<CTrackDisplay *>(firstDisplayRow->itemAt(index)->widget());
+        if (display && display->getDisplayKind() == CTrackDisplay::LaneDisplay)
+            ++lanes;
+    }
+    return qMax(1, lanes);
+}
+
 void CTempovikMainDialog::refitWhenRoomChanged()
 {
     if (isVisible() && ScreenRoom::forContents(this, screenArea()) != fittedRoom)
-        fitTrackDisplaysToScreen();
+        refit();
 }
 
 void CTempovikMainDialog::refitWhenInfoChanged()
 {
     if (isVisible() && infoFrame->sizeHint() != fittedInfoSize)
-        fitTrackDisplaysToScreen();
+        refit();
+}
+
+void CTempovikMainDialog::refit()
+{
+    fitTrackDisplaysToScreen();
+    // Lanes that grew may now lie under the simulator.
+    if (simulator->isVisible())
+        placeSimulator();
 }
 
 void CTempovikMainDialog::resizeEvent(QResizeEvent *event)
@@ -401,9 +452,14 @@ void CTempovikMainDialog::vPublishDriversAndCarsToTrackDisplays()
     for (int lane = 0; lane < CRaceSettings::NumberOfSlots; ++lane) {
         CTrackDisplay *display = displayOfLane(lane);
         if (!display)
-            return;
+            break;
         display->setDriver(raceSettings->getDriverOfSlot(lane));
         display->setCar(raceSettings->getCarOfSlot(lane));
+    }
+    // Before the window shows, fitting it to the screen gives the names their width.
+    if (isVisible()) {
+        fitNamesToFreeWidth();
+        mainLayout->activate();
     }
 }
 

@@ -235,8 +235,15 @@ private:
     // The lane displays at the largest share of their size (at most all of it) at which the
     // window's contents fit the room the screen gives them.
     void fitTrackDisplaysToScreen();
+    // Long names take the width the lanes leave free on the screen before they shrink: the
+    // name fields of all lanes grow alike, as far as the longest name needs.
+    void fitNamesToFreeWidth();
+    // The lanes in the widest row of the layout.
+    int lanesSideBySide() const;
     void refitWhenRoomChanged();
     void refitWhenInfoChanged();
+    // Fits anew, and keeps the simulator clear of the lanes.
+    void refit();
     void applyRaceway(const CRaceway &raceway);
     void applySoundFiles();
     // The list element that shows the lane, nullptr when there is none.
@@ -284,8 +291,11 @@ private:
         bool showStandings);
     // What every race start does: the race runs, nothing may change it, the display stays on.
     void applyStartedState();
-    // Beside the lane displays, covering none of them where the screen has room.
+    // Beside the lane displays, covering none of them nor the information panel: where the
+    // screen has no such spot, the race screen keeps a strip at its right free for it.
     void placeSimulator();
+    // The race screen's contents leave so many pixels free at the screen's right.
+    void keepSimulatorStrip(int width);
     void showAdditionalInfo();
     // The conditions of what the next start runs: the tournament's heat while one runs, else
     // the race settings.
@@ -334,6 +344,8 @@ private:
     // What the lane displays were last fitted to.
     QSize fittedRoom;
     QSize fittedInfoSize;
+    // The width the race screen keeps free for the simulator while a race shows it.
+    int simulatorStrip = 0;
     Outputs outputs;
 
     QMenuBar *menuBar = nullptr;

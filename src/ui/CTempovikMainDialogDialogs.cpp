@@ -16,7 +16,6 @@
 #include "QrPayload.h"
 
 #include <QAction>
-#include <QLayout>
 #include <QShortcut>
 
 // The dialogs and lists are built when they are first asked for: with a club's thousands of
@@ -58,10 +57,6 @@ CTempovikDataDialog *CTempovikMainDialog::getDataDialog()
     if (!dataDialog) {
         dataDialog = new CTempovikDataDialog(settings);
         dataDialog->setModal(true);
-        CTempovikSettings *sizeGiver = getSettingsDialog();
-        sizeGiver->layout()->activate();
-        sizeGiver->adjustSize();
-        dataDialog->setMinimumSize(sizeGiver->size());
         // The raceway in use may change while the data dialog is still open.
         connect(dataDialog, &CTempovikDataDialog::raceTrackChanged, this,
             &CTempovikMainDialog::newRacewaySelected);

@@ -17,6 +17,13 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+namespace {
+
+// Pixels between the simulator and the race screen's contents where these make room for it.
+constexpr int SimulatorGap = 8;
+
+} // namespace
+
 void CTempovikMainDialog::quickRaceTrigger()
 {
     if (racing) {
@@ -96,7 +103,22 @@ void CTempovikMainDialog::placeSimulator()
         (display->getDisplayKind() == CTrackDisplay::LaneDisplay ? lapCounters : otherContents)
             << shownOnScreen(display, display->childrenRect());
     }
-    simulator->placeBeside(lapCounters, otherContents, screenArea());
+    if (simulatorStrip == 0 && simulator->placeBeside(lapCounters, otherContents, screenArea()))
+        return;
+    const int width = simulator->frameSize().width();
+    if (simulatorStrip == 0)
+        keepSimulatorStrip(width + SimulatorGap);
+    const QRect area = screenArea();
+    simulator->move(area.right() + 1 - width, area.top());
+}
+
+void CTempovikMainDialog::keepSimulatorStrip(int width)
+{
+    QMargins margins = mainLayout->contentsMargins();
+    margins.setRight(margins.right() - simulatorStrip + width);
+    simulatorStrip = width;
+    mainLayout->setContentsMargins(margins);
+    fitTrackDisplaysToScreen();
 }
 
 void CTempovikMainDialog::vSetUiRaceStarted()
@@ -169,6 +191,8 @@ void CTempovikMainDialog::vSetUiRaceStopped()
     racing = false;
     paused = false;
     simulator->stopSimulation();
+    if (simulatorStrip != 0)
+        keepSimulatorStrip(0);
     trainingFinishedDialog->closeDialog();
     qualifyingFinishedDialog->closeDialog();
     outputs.keepAwake->setDisplayRequired(false);

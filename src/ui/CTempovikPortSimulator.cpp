@@ -3,10 +3,10 @@
 #include "CDriveThroughEvent.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
+#include <QFontInfo>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -48,6 +48,9 @@ constexpr int ChaosKeySensor = 9;
 
 // Pixels of screen between the window and the lap counters it goes beside.
 constexpr int PlacementGap = 8;
+// The font of small buttons, as a share of the race screen's, and the pixels between them.
+constexpr double SmallButtonFontShare = 0.75;
+constexpr int SmallButtonSpacing = 2;
 
 int coveredArea(const QRect &window, const QList<QRect> &contents)
 {
@@ -67,42 +70,74 @@ CTempovikPortSimulator::CTempovikPortSimulator(QWidget *parent)
     // Return, Space and Escape steer the race on the race screen, also right after a click here.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowFlag(Qt::WindowDoesNotAcceptFocus);
-    auto *layout = new QVBoxLayout(this);
-    // The window takes the size its shown buttons ask for: left to the window system, a first
-    // opening keeps to two thirds of the screen and cuts the captions of a wide raceway.
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    for (Row row : { LapRow, Sector2Row, Sector3Row, EndRow, RefuelRow, RefuelEndRow })
-        addRow(layout, row);
-    m_chaosButton = addButton(tr("Chaostaste"));
+    for (int row = LapRow; row < RowCount; ++row)
+        createRow(Row(row));
+    m_chaosButton = createButton(tr("Chaostaste"));
     connect(
         m_chaosButton, &QPushButton::pressed, this, &CTempovikPortSimulator::chaosButtonPressed);
-    layout->addWidget(m_chaosButton);
+    arrange(arrangements().first());
     setWindowTitle(tr("Simulator"));
 }
 
-void CTempovikPortSimulator::addRow(QVBoxLayout *layout, Row row)
+void CTempovikPortSimulator::createRow(Row row)
 {
     const RowDescription &description = Rows[row];
-    auto *laneRow = new QHBoxLayout;
     for (int lane = 1; lane <= MaximumLanes; ++lane) {
-        QPushButton *button = addButton(tr(description.lanePrefix) + QString::number(lane));
+        QPushButton *button = createButton(tr(description.lanePrefix) + QString::number(lane));
         // Connected by name: the slot names carry the lane number.
         const QByteArray slot = QByteArray::number(QSLOT_CODE)
             + QString::fromLatin1(description.laneSlot).arg(lane).toLatin1();
         connect(button, SIGNAL(pressed()), this, slot.constData());
-        laneRow->addWidget(button);
         m_laneButtons[row][lane - 1] = button;
     }
-    layout->addLayout(laneRow);
-
-    QPushButton *all = addButton(tr(description.allText));
+    QPushButton *all = createButton(tr(description.allText));
     connect(all, SIGNAL(pressed()), this, description.allSlot);
-    layout->addWidget(all);
     m_allButtons[row] = all;
 }
 
+const QList<CTempovikPortSimulator::Arrangement> &CTempovikPortSimulator::arrangements()
+{
+    static const QList<Arrangement> all { { 8, false }, { 4, false }, { 2, false }, { 8, true },
+        { 4, true }, { 2, true } };
+    return all;
+}
+
+void CTempovikPortSimulator::arrange(const Arrangement &arrangement)
+{
+    // The sizes measured below are those of the race screen's style, which comes with polishing.
+    ensurePolished();
+    // The buttons stay; only the grid that holds them is made anew.
+    delete layout();
+    auto *grid = new QGridLayout(this);
+    // The window takes the size its shown buttons ask for: left to the window system, a first
+    // opening keeps to two thirds of the screen and cuts the captions of a wide raceway.
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    const int perLine = arrangement.lanesPerLine;
+    const int linesPerRow = (MaximumLanes + perLine - 1) / perLine;
+    int line = 0;
+    for (Row row : { LapRow, Sector2Row, Sector3Row, EndRow, RefuelRow, RefuelEndRow }) {
+        for (int lane = 0; lane < MaximumLanes; ++lane)
+            grid->addWidget(m_laneButtons[row][lane], line + lane / perLine, lane % perLine);
+        line += linesPerRow;
+        grid->addWidget(m_allButtons[row], line++, 0, 1, perLine);
+    }
+    grid->addWidget(m_chaosButton, line, 0, 1, perLine);
+    // The race screen's style gives its buttons wide padding and a width of five letters at
+    // least; small buttons keep their captions whole in less.
+    const QString style = arrangement.smallButtons
+        ? QStringLiteral("QPushButton { padding: 1px 2px; min-width: 0px; font-size: %1pt; }")
+              .arg(qRound(QFontInfo(font()).pointSizeF() * SmallButtonFontShare))
+        : QString();
+    // Each new style sheet polishes every button anew.
+    if (style != styleSheet())
+        setStyleSheet(style);
+    if (arrangement.smallButtons)
+        grid->setSpacing(SmallButtonSpacing);
+    grid->activate();
+}
+
 // A button with the keyboard focus would take Return and Space for a press.
-QPushButton *CTempovikPortSimulator::addButton(const QString &text)
+QPushButton *CTempovikPortSimulator::createButton(const QString &text)
 {
     auto *button = new QPushButton(text, this);
     button->setFocusPolicy(Qt::NoFocus);
@@ -127,14 +162,35 @@ void CTempovikPortSimulator::startSimulation()
     show();
 }
 
-void CTempovikPortSimulator::placeBeside(
+bool CTempovikPortSimulator::placeBeside(
     const QList<QRect> &lapCounters, const QList<QRect> &otherContents, const QRect &screen)
 {
-    // Takes the size of the buttons the raceway shows now.
-    layout()->activate();
     // The frame around the window is known once the window is made.
     create();
-    move(placement(frameGeometry().size(), lapCounters, otherContents, screen));
+    const QList<QRect> raceScreen = lapCounters + otherContents;
+    QList<QSize> sizes;
+    for (const Arrangement &arrangement : arrangements()) {
+        arrange(arrangement);
+        const QSize size = frameSize();
+        const QRect spot(placement(size, lapCounters, otherContents, screen), size);
+        if (screen.contains(spot) && coveredArea(spot, raceScreen) == 0) {
+            move(spot.topLeft());
+            return true;
+        }
+        sizes << size;
+    }
+    // The narrowest arrangement that the screen's height takes, else the lowest.
+    const auto fitsHeight = [&screen](const QSize &size) { return size.height() <= screen.height(); };
+    int chosen = 0;
+    for (int index = 1; index < sizes.size(); ++index) {
+        const QSize &best = sizes.at(chosen);
+        const QSize &candidate = sizes.at(index);
+        if (fitsHeight(candidate) ? !fitsHeight(best) || candidate.width() < best.width()
+                                  : !fitsHeight(best) && candidate.height() < best.height())
+            chosen = index;
+    }
+    arrange(arrangements().at(chosen));
+    return false;
 }
 
 QPoint CTempovikPortSimulator::placement(const QSize &size, const QList<QRect> &lapCounters,

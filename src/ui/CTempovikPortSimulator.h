@@ -11,7 +11,6 @@
 #include <array>
 
 class QPushButton;
-class QVBoxLayout;
 
 // Buttons that stand for the sensors of a raceway, so that a race runs without track
 // hardware. A press posts the button's sensors to the receiver, stamped with the time since
@@ -27,9 +26,11 @@ public:
 
     // Time stamps count from 0 again; the window shows without blocking.
     void startSimulation();
-    // Moves the window onto `screen` where it covers no lap counter, as placement chooses;
-    // all in global coordinates.
-    void placeBeside(
+    // Arranges the buttons in the first arrangement for which placement finds a spot on
+    // `screen` that covers nothing of the race screen, and moves the window there; all in
+    // global coordinates. False where no arrangement has such a spot: the window is then
+    // arranged as narrow as the screen's height lets it, for the race screen to make room.
+    bool placeBeside(
         const QList<QRect> &lapCounters, const QList<QRect> &otherContents, const QRect &screen);
     // Where on `screen` a window of `size` goes: right of the lap counters, else left of them,
     // else below them at the screen's right or left edge, else in a corner of the screen, level
@@ -122,8 +123,19 @@ private:
     static constexpr int MaximumLanes = 8;
     using LaneButtons = std::array<QPushButton *, MaximumLanes>;
 
-    void addRow(QVBoxLayout *layout, Row row);
-    QPushButton *addButton(const QString &text);
+    // How the buttons stand: each sensor's lane buttons in lines of so many lanes, in the race
+    // screen's button size or in small buttons.
+    struct Arrangement
+    {
+        int lanesPerLine;
+        bool smallButtons;
+    };
+    // From the largest buttons in the fewest lines to the smallest window.
+    static const QList<Arrangement> &arrangements();
+    void arrange(const Arrangement &arrangement);
+
+    void createRow(Row row);
+    QPushButton *createButton(const QString &text);
     void pressLane(Row row, int lane);
     void pressRow(Row row);
     // Replaces the sensor state by the given bits and posts it.

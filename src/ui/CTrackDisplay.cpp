@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QtMath>
 
 namespace {
 
@@ -26,6 +27,9 @@ const QString NoTime = QStringLiteral("00:00:000");
 // Pixel sizes are laid out for 96 dots per inch.
 constexpr double BaseDotsPerInch = 96.0;
 constexpr int DefaultDisplaySize = 2;
+// Below this share of its field's point size a name would be hard to read beside the lane's
+// other texts, which all scale with the field sizes.
+constexpr double ReadableNameShare = 0.6;
 
 enum SpeedUnit
 {
@@ -222,8 +226,8 @@ void CTrackDisplay::applyValueSizes(const std::array<ValueSizes, NumberOfSizes> 
     sizeLabel(m_fuelCaptionLabel, scaledPixels(base.fuelWidth, zoom), normal,
         points(base.fuelCaptionPoints));
     const int nameHeight = scaledPixels(base.nameHeight, zoom);
-    sizeLabel(m_driverLabel, width, nameHeight, points(base.namePoints));
-    sizeLabel(m_carLabel, width, nameHeight, points(base.namePoints));
+    sizeLabel(m_driverLabel, width + m_extraNameWidth, nameHeight, points(base.namePoints));
+    sizeLabel(m_carLabel, width + m_extraNameWidth, nameHeight, points(base.namePoints));
 
     m_fuelBar->vSetHeight(scaledPixels(base.fuelBarHeight, zoom));
     m_fuelBar->vSetSize(points(base.fuelBarPoints));
@@ -253,17 +257,26 @@ void CTrackDisplay::applyCaptionSizes(const std::array<CaptionSizes, NumberOfSiz
     sizeLabel(m_speedLabel, width, normal, points(base.smallPoints));
     sizeLabel(m_fuelCaptionLabel, width, normal, points(base.smallPoints));
     const int nameHeight = scaledPixels(base.nameHeight, zoom);
-    sizeLabel(m_driverLabel, width, nameHeight, points(base.namePoints));
-    sizeLabel(m_carLabel, width, nameHeight, points(base.namePoints));
+    sizeLabel(m_driverLabel, width + m_extraNameWidth, nameHeight, points(base.namePoints));
+    sizeLabel(m_carLabel, width + m_extraNameWidth, nameHeight, points(base.namePoints));
     refitTexts();
 }
 
 void CTrackDisplay::refitTexts()
 {
-    QList<CRichLabel *> fitted = switchableLabels();
-    fitted << m_driverLabel << m_carLabel;
-    for (CRichLabel *label : qAsConst(fitted))
+    for (CRichLabel *label : switchableLabels())
         showFitted(label, label->text());
+    for (CRichLabel *name : { m_driverLabel, m_carLabel })
+        showName(name, name->text());
+}
+
+// A name is the user's own, of any length: drawn in its field's size where it fits, smaller
+// where it does not, but no smaller than a readable share of that size; beyond that it is cut
+// with "…". The race screen first widens the fields into the width it has free.
+void CTrackDisplay::showName(CRichLabel *label, const QString &name)
+{
+    label->setSmallestFit(qCeil(label->fontSize() * ReadableNameShare));
+    showFitted(label, name);
 }
 
 QString CTrackDisplay::caption(const QString &word)
@@ -400,15 +413,14 @@ void CTrackDisplay::setCar(const CCar &car)
     setCarName(car.getName());
 }
 
-// The names are the user's own, of any length.
 void CTrackDisplay::setDriverName(const QString &name)
 {
-    showFitted(m_driverLabel, name);
+    showName(m_driverLabel, name);
 }
 
 void CTrackDisplay::setCarName(const QString &name)
 {
-    showFitted(m_carLabel, name);
+    showName(m_carLabel, name);
 }
 
 void CTrackDisplay::setSettings(CProgramSettings *settings)
@@ -481,6 +493,25 @@ void CTrackDisplay::setFitScale(double scale)
         return;
     m_fitScale = share;
     adaptSizes();
+}
+
+void CTrackDisplay::setExtraNameWidth(int pixels)
+{
+    const int extra = qMax(0, pixels);
+    if (extra == m_extraNameWidth)
+        return;
+    m_extraNameWidth = extra;
+    adaptSizes();
+}
+
+int CTrackDisplay::extraNameWidthWanted() const
+{
+    int wanted = 0;
+    for (const CRichLabel *name : { m_driverLabel, m_carLabel }) {
+        const int field = name->sizeHint().width() - m_extraNameWidth;
+        wanted = qMax(wanted, name->wholeTextWidth() - field);
+    }
+    return wanted;
 }
 
 void CTrackDisplay::adaptSizes()

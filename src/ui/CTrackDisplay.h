@@ -57,7 +57,8 @@ public:
     // Metres per second, shown in the unit of the settings at model scale.
     void setSpeed(double metresPerSecond);
     void setFuelLevel(int percent);
-    // A name too long for its field is drawn smaller, whole.
+    // A name too long for its field is drawn smaller, down to a size that stays readable beside
+    // the lane's other texts, and beyond that cut with "…" (showName).
     void setDriver(const CDriver &driver);
     void setCar(const CCar &car);
     void setDriverName(const QString &name);
@@ -69,6 +70,13 @@ public:
     // the race screen fits a screen too small for that size.
     void setFitScale(double scale);
     double fitScale() const { return m_fitScale; }
+    // The driver and car fields are this many pixels wider than the size gives them, so that
+    // long names take the width the screen has free before they shrink.
+    void setExtraNameWidth(int pixels);
+    int extraNameWidth() const { return m_extraNameWidth; }
+    // How much wider the name fields would have to be for the names to show whole in their
+    // field's size; 0 where they do.
+    int extraNameWidthWanted() const;
     void applySettings();
     void resetValues();
     void setTrackColor(const QString &colorName);
@@ -206,6 +214,8 @@ private:
     QList<CRichLabel *> switchableLabels() const;
     // Fits the texts to the fields' new sizes.
     void refitTexts();
+    // The one rule by which a driver's or a car's name is drawn in its field.
+    static void showName(CRichLabel *label, const QString &name);
     int sizeIndex() const;
     // Runs the size operation of the display's kind and lets the layout take the new sizes.
     void adaptSizes();
@@ -221,6 +231,7 @@ private:
     std::unique_ptr<CSoundOutput> m_soundOutput;
     double m_zoom;
     double m_fitScale = 1.0;
+    int m_extraNameWidth = 0;
     QLayout *m_layout = nullptr;
     int m_layoutSpacing = 0;
     QMargins m_layoutMargins;

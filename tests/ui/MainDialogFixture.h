@@ -127,6 +127,11 @@ public:
     {
         return display->findChild<CRichLabel *>(QLatin1String(label))->text();
     }
+    // Where the widget lies, in global coordinates.
+    static QRect onScreen(const QWidget *widget)
+    {
+        return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    }
     // The titles of the menu bar's menus that show.
     QStringList shownMenus() const
     {

@@ -1,4 +1,5 @@
 #include "CDriveThroughEvent.h"
+#include "CInfoFrame.h"
 #include "CModalDriver.h"
 #include "CTempovikPortSimulator.h"
 #include "EnglishTexts.h"
@@ -417,6 +418,18 @@ QRect fieldsOnScreen(const QWidget *display)
     return fields;
 }
 
+// A raceway of that many lanes with two sector sensors, refuel begin and end sensors, separate
+// finish sensors and a chaos key: the simulator shows every row of buttons.
+CRaceway everySensor(int lanes)
+{
+    CRaceway raceway = CRaceLogicHarness::lapRaceway(lanes);
+    raceway.setNumberOfSectors(3);
+    raceway.setRacewayFuelMode(4);
+    raceway.setStartAndEndSensorSeparate(true);
+    raceway.setChaosButtonAvailable(true);
+    return raceway;
+}
+
 // The buttons whose caption does not fit between their borders and padding.
 QStringList cutCaptions(const CTempovikPortSimulator &simulator)
 {
@@ -446,8 +459,6 @@ class TestSimulatorOnTheRaceScreen : public QObject
 private slots:
     void keysReachTheRaceScreenAfterAClick_data();
     void keysReachTheRaceScreenAfterAClick();
-    void opensBesideTheLaneDisplays_data();
-    void opensBesideTheLaneDisplays();
 };
 
 void TestSimulatorOnTheRaceScreen::keysReachTheRaceScreenAfterAClick_data()
@@ -499,60 +510,55 @@ void TestSimulatorOnTheRaceScreen::keysReachTheRaceScreenAfterAClick()
         logic.vStop();
 }
 
-void TestSimulatorOnTheRaceScreen::opensBesideTheLaneDisplays_data()
+TEMPOVIK_TEST(TestSimulatorOnTheRaceScreen)
+
+// The simulator on race screens of one size and layout. One class for each, so that each keeps
+// within the time a test class has.
+class SimulatorBesideTheLanes : public QObject
 {
-    QTest::addColumn<QSize>("screen");
-    QTest::addColumn<int>("lanes");
-    QTest::addColumn<int>("displayType");
-    QTest::addColumn<bool>("everySensor");
+    Q_OBJECT
+
+public:
+    SimulatorBesideTheLanes(const QSize &screen, int displayType)
+        : screen(screen), displayType(displayType)
+    { }
+
+private slots:
+    void coversNoLapCounterNorTheInformation_data();
+    void coversNoLapCounterNorTheInformation();
+
+private:
+    QSize screen;
+    int displayType;
+};
+
+void SimulatorBesideTheLanes::coversNoLapCounterNorTheInformation_data()
+{
     QTest::addColumn<bool>("english");
 
-    const struct
-    {
-        QSize screen;
-        int lanes;
-        int displayType;
-        bool everySensor;
-    } screens[] = { { { 1280, 720 }, 2, 0, false }, { { 1280, 720 }, 3, 0, false },
-        { { 1280, 720 }, 2, 1, false }, { { 1920, 1080 }, 4, 0, false },
-        { { 1920, 1080 }, 4, 0, true }, { { 1920, 1080 }, 5, 1, false } };
     for (const bool english : { false, true }) {
-        for (const auto &row : screens) {
-            const QString name = QStringLiteral("%1x%2_%3_lanes_%4%5_%6")
-                                     .arg(row.screen.width())
-                                     .arg(row.screen.height())
-                                     .arg(row.lanes)
-                                     .arg(row.displayType == 1 ? "rows" : "columns")
-                                     .arg(row.everySensor ? "_every_sensor" : "")
-                                     .arg(english ? "en" : "de");
-            QTest::newRow(qPrintable(name))
-                << row.screen << row.lanes << row.displayType << row.everySensor << english;
-        }
+        QTest::newRow(qPrintable(QStringLiteral("%1x%2_%3_%4")
+                                     .arg(screen.width())
+                                     .arg(screen.height())
+                                     .arg(displayType == 1 ? "rows" : "columns")
+                                     .arg(english ? "en" : "de")))
+            << english;
     }
 }
 
-// On a race screen that fills the screen, the simulator opens where it covers no lane's
-// display, on the screen, with every caption whole.
-void TestSimulatorOnTheRaceScreen::opensBesideTheLaneDisplays()
+// On a race screen that fills the screen, with one to eight lanes that have every sensor, the
+// simulator opens where it covers no lane's fields nor the information panel, on the screen,
+// with every caption whole; where the screen has no such spot, the race screen makes one. The
+// English captions, wider, with four, six and eight lanes, as the screenshots show them.
+void SimulatorBesideTheLanes::coversNoLapCounterNorTheInformation()
 {
-    QFETCH(QSize, screen);
-    QFETCH(int, lanes);
-    QFETCH(int, displayType);
-    QFETCH(bool, everySensor);
     QFETCH(bool, english);
     std::optional<EnglishTexts> inEnglish;
     if (english)
         inEnglish.emplace();
-    CRaceway raceway = CRaceLogicHarness::lapRaceway(lanes);
-    if (everySensor) {
-        raceway.setNumberOfSectors(3);
-        raceway.setRacewayFuelMode(4);
-        raceway.setStartAndEndSensorSeparate(true);
-        raceway.setChaosButtonAvailable(true);
-    }
     CProgramSettings settings;
     settings.setDisplayType(displayType);
-    MainDialogFixture fixture(raceway, settings);
+    MainDialogFixture fixture(everySensor(2), settings);
     fixture.connectRaceLogic();
     fixture.screenArea = QRect(QPoint(0, 0), screen);
     CTempovikMainDialog *window = fixture.window.get();
@@ -562,21 +568,106 @@ void TestSimulatorOnTheRaceScreen::opensBesideTheLaneDisplays()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
-    window->quickRaceTrigger();
-    QVERIFY(QTest::qWaitForWindowExposed(simulator));
-    const QString name = QString::fromLatin1(QTest::currentDataTag());
-    QVERIFY(saveScreenshotOfScreen(
-        fixture.screenArea, { window, simulator }, QStringLiteral("simulator_") + name));
-
-    QCOMPARE(cutCaptions(*simulator), QStringList());
-    const QRect opened = simulator->frameGeometry();
-    QVERIFY2(fixture.screenArea.contains(opened), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(opened.x()).arg(opened.y()).arg(opened.width()).arg(opened.height())));
-    for (const CTrackDisplay *display : fixture.displays()) {
-        if (display->isVisible() && display->getDisplayKind() == CTrackDisplay::LaneDisplay)
-            QVERIFY(!opened.intersects(fieldsOnScreen(display)));
+    QStringList covering;
+    for (int lanes = english ? 4 : 1; lanes <= 8; lanes += english ? 2 : 1) {
+        fixture.adopt(everySensor(lanes), displayType);
+        window->quickRaceTrigger();
+        QVERIFY(QTest::qWaitForWindowExposed(simulator));
+        // The information line's hint goes with the race's start, and the lanes take its room.
+        QCoreApplication::processEvents();
+        if (lanes == 4 || lanes == 6 || lanes == 8) {
+            QVERIFY(saveScreenshotOfScreen(fixture.screenArea, { window, simulator },
+                QStringLiteral("simulator_%1_%2_lanes").arg(QTest::currentDataTag()).arg(lanes)));
+        }
+        const QRect opened = simulator->frameGeometry();
+        QStringList covered = cutCaptions(*simulator);
+        if (!fixture.screenArea.contains(opened))
+            covered << QStringLiteral("off the screen");
+        if (opened.intersects(MainDialogFixture::onScreen(window->findChild<CInfoFrame *>())))
+            covered << QStringLiteral("information");
+        for (const CTrackDisplay *display : fixture.displays()) {
+            if (display->isVisible() && display->getDisplayKind() == CTrackDisplay::LaneDisplay
+                && opened.intersects(fieldsOnScreen(display)))
+                covered << QStringLiteral("a lap counter");
+        }
+        if (!covered.isEmpty())
+            covering << QStringLiteral("%1 lanes: %2").arg(lanes).arg(covered.join(", "));
+        fixture.harness.logic().vStop();
+        QVERIFY(!simulator->isVisible());
     }
-    fixture.harness.logic().vStop();
+    QVERIFY2(covering.isEmpty(), qPrintable(covering.join(QLatin1String("; "))));
 }
 
-TEMPOVIK_TEST(TestSimulatorOnTheRaceScreen)
+class TestSimulatorBesideColumnsAt1280x720 : public SimulatorBesideTheLanes
+{
+    Q_OBJECT
+
+public:
+    TestSimulatorBesideColumnsAt1280x720() : SimulatorBesideTheLanes({ 1280, 720 }, 0) { }
+};
+
+class TestSimulatorBesideRowsAt1280x720 : public SimulatorBesideTheLanes
+{
+    Q_OBJECT
+
+public:
+    TestSimulatorBesideRowsAt1280x720() : SimulatorBesideTheLanes({ 1280, 720 }, 1) { }
+};
+
+class TestSimulatorBesideColumnsAt1366x768 : public SimulatorBesideTheLanes
+{
+    Q_OBJECT
+
+public:
+    TestSimulatorBesideColumnsAt1366x768() : SimulatorBesideTheLanes({ 1366, 768 }, 0) { }
+};
+
+class TestSimulatorBesideRowsAt1366x768 : public SimulatorBesideTheLanes
+{
+    Q_OBJECT
+
+public:
+    TestSimulatorBesideRowsAt1366x768() : SimulatorBesideTheLanes({ 1366, 768 }, 1) { }
+};
+
+class TestSimulatorBesideColumnsAt1600x1000 : public SimulatorBesideTheLanes
+{
+    Q_OBJECT
+
+public:
+    TestSimulatorBesideColumnsAt1600x1000() : SimulatorBesideTheLanes({ 1600, 1000 }, 0) { }
+};
+
+class TestSimulatorBesideRowsAt1600x1000 : public SimulatorBesideTheLanes
+{
+    Q_OBJECT
+
+public:
+    TestSimulatorBesideRowsAt1600x1000() : SimulatorBesideTheLanes({ 1600, 1000 }, 1) { }
+};
+
+class TestSimulatorBesideColumnsAt1920x1080 : public SimulatorBesideTheLanes
+{
+    Q_OBJECT
+
+public:
+    TestSimulatorBesideColumnsAt1920x1080() : SimulatorBesideTheLanes({ 1920, 1080 }, 0) { }
+};
+
+class TestSimulatorBesideRowsAt1920x1080 : public SimulatorBesideTheLanes
+{
+    Q_OBJECT
+
+public:
+    TestSimulatorBesideRowsAt1920x1080() : SimulatorBesideTheLanes({ 1920, 1080 }, 1) { }
+};
+
+TEMPOVIK_TEST(TestSimulatorBesideColumnsAt1280x720)
+TEMPOVIK_TEST(TestSimulatorBesideRowsAt1280x720)
+TEMPOVIK_TEST(TestSimulatorBesideColumnsAt1366x768)
+TEMPOVIK_TEST(TestSimulatorBesideRowsAt1366x768)
+TEMPOVIK_TEST(TestSimulatorBesideColumnsAt1600x1000)
+TEMPOVIK_TEST(TestSimulatorBesideRowsAt1600x1000)
+TEMPOVIK_TEST(TestSimulatorBesideColumnsAt1920x1080)
+TEMPOVIK_TEST(TestSimulatorBesideRowsAt1920x1080)
 #include "tst_portsimulator.moc"

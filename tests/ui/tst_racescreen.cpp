@@ -4,6 +4,7 @@
 #include "EnglishTexts.h"
 #include "MainDialogFixture.h"
 #include "Screenshot.h"
+#include "ScreenSize.h"
 #include "SimulatorHand.h"
 #include "TestRegistry.h"
 #include "RecordFixtures.h"
@@ -95,12 +96,8 @@ std::unique_ptr<MainDialogFixture> raceScreenOn(
     return fixture;
 }
 
-QRect onScreen(const QWidget *widget)
-{
-    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-}
-
-// The display's labels whose text is wider than the label, or that the display cuts.
+// The display's labels whose text is cut, or that the display cuts. A name too long for the
+// screen is cut with "…" on purpose.
 QStringList cutTexts(const CTrackDisplay *display)
 {
     QStringList cut;
@@ -108,7 +105,8 @@ QStringList cutTexts(const CTrackDisplay *display)
         if (!label->isVisible())
             continue;
         const QRect inDisplay(label->mapTo(display, QPoint(0, 0)), label->size());
-        if (QFontMetrics(label->textFont()).horizontalAdvance(label->text()) > label->width()
+        const QString shown = label->shownText();
+        if ((shown != label->text() && !shown.endsWith(QChar(0x2026)))
             || !display->rect().contains(inDisplay))
             cut << label->objectName() + QLatin1String(": ") + label->text();
     }
@@ -124,7 +122,7 @@ QString unfitting(const MainDialogFixture &fixture)
     if (!area.contains(window->frameGeometry()))
         return QStringLiteral("window %1x%2").arg(window->width()).arg(window->height());
     const CInfoFrame *info = window->findChild<CInfoFrame *>();
-    const QRect infoArea = onScreen(info);
+    const QRect infoArea = MainDialogFixture::onScreen(info);
     const CClickableLabel *infoLine = info->findChild<CClickableLabel *>();
     if (!area.contains(infoArea) || info->height() < info->minimumSizeHint().height()
         || infoLine->height() < infoLine->heightForWidth(infoLine->width()))
@@ -134,7 +132,7 @@ QString unfitting(const MainDialogFixture &fixture)
         const CTrackDisplay *display = displays.at(index);
         if (!display->isVisible())
             continue;
-        const QRect displayArea = onScreen(display);
+        const QRect displayArea = MainDialogFixture::onScreen(display);
         if (!area.contains(displayArea) || displayArea.intersects(infoArea)
             || display->height() < display->minimumSizeHint().height())
             return QStringLiteral("display %1").arg(index);
@@ -170,8 +168,7 @@ private slots:
     void fitsTheScreen_data();
     void fitsTheScreen();
     void laneDisplaysGiveRoomToTheInformationLines();
-    void longNamesAreDrawnWholeInASmallerFont_data();
-    void longNamesAreDrawnWholeInASmallerFont();
+    void fullScreenFitsTheWholeScreenAWindowWhatThePanelsLeave();
     void anotherRacewayClearsWhatTheLastRaceLeft_data();
     void anotherRacewayClearsWhatTheLastRaceLeft();
 };
@@ -364,31 +361,38 @@ void TestRaceScreen::laneDisplaysGiveRoomToTheInformationLines()
     fixture->harness.logic().vStop();
 }
 
-void TestRaceScreen::longNamesAreDrawnWholeInASmallerFont_data()
+// Full screen, the race screen covers the desktop's panels and its lanes take the whole
+// screen's height; in a window (the option --windowed), they fit what the panels leave.
+void TestRaceScreen::fullScreenFitsTheWholeScreenAWindowWhatThePanelsLeave()
 {
-    QTest::addColumn<int>("displayType");
-
-    QTest::newRow("columns") << 0;
-    QTest::newRow("rows") << 1;
-}
-
-// The names are the user's: one too long for its field is drawn smaller, whole.
-void TestRaceScreen::longNamesAreDrawnWholeInASmallerFont()
-{
-    QFETCH(int, displayType);
-
-    const auto fixture = raceScreenOn(QSize(1280, 720), 8, displayType, ShownFields::Everything);
-    QVERIFY(fixture);
-    const CTrackDisplay *firstLane = fixture->displays().at(displayType == 1 ? 1 : 0);
-    const CTrackDisplay *secondLane = fixture->displays().at(2);
-    for (const char *field : { "driverLabel", "carLabel" }) {
-        const CRichLabel *name = firstLane->findChild<CRichLabel *>(QLatin1String(field));
-        const CRichLabel *shortName = secondLane->findChild<CRichLabel *>(QLatin1String(field));
-        QCOMPARE(name->text(), QString(field == QLatin1String("carLabel") ? longCar : longDriver));
-        QVERIFY(QFontMetrics(name->textFont()).horizontalAdvance(name->text())
-            <= name->contentsRect().width());
-        QVERIFY(name->textFont().pointSize() < shortName->textFont().pointSize());
+    const QRect besidePanels(0, 72, 1280, 576);
+    const CScreenSize screen(QSize(1280, 720), besidePanels);
+    QList<int> lapCounterHeights;
+    for (const bool fullScreen : { true, false }) {
+        MainDialogFixture fixture(
+            CRaceLogicHarness::lapRaceway(8), displaySettings(0, ShownFields::Everything));
+        // The window's own screen decides.
+        fixture.screenArea = QRect();
+        CTempovikMainDialog *window = fixture.window.get();
+        if (fullScreen) {
+            window->setWindowState(Qt::WindowFullScreen);
+        } else {
+            // As the program shows it with --windowed.
+            window->setWindowFlags(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                | Qt::WindowCloseButtonHint);
+            window->setWindowState(Qt::WindowMaximized);
+        }
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        lapCounterHeights << fixture.displays().first()->findChild<CRichLabel *>("lapsLabel")->height();
+        if (!fullScreen)
+            QVERIFY2(window->minimumSizeHint().height() < besidePanels.height(),
+                qPrintable(QString::number(window->minimumSizeHint().height())));
     }
+    QVERIFY2(lapCounterHeights.first() > lapCounterHeights.last(),
+        qPrintable(QStringLiteral("%1 full screen, %2 windowed")
+                       .arg(lapCounterHeights.first())
+                       .arg(lapCounterHeights.last())));
 }
 
 // The race time and the closing words of a race belong to the raceway it ran on; taking the
@@ -427,5 +431,102 @@ void TestRaceScreen::anotherRacewayClearsWhatTheLastRaceLeft()
 }
 
 TEMPOVIK_TEST(TestRaceScreen)
+
+// Drivers' and cars' names on the race screen.
+class TestNamesOnTheRaceScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void longNamesTakeTheFreeWidthBeforeTheyShrink_data();
+    void longNamesTakeTheFreeWidthBeforeTheyShrink();
+    void namesBeyondTheFreeWidthStayReadable_data();
+    void namesBeyondTheFreeWidthStayReadable();
+};
+
+void TestNamesOnTheRaceScreen::longNamesTakeTheFreeWidthBeforeTheyShrink_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("lanes");
+    QTest::addColumn<int>("displayType");
+
+    QTest::newRow("1280x720_8_lanes_columns") << QSize(1280, 720) << 8 << 0;
+    QTest::newRow("1280x720_8_lanes_rows") << QSize(1280, 720) << 8 << 1;
+    QTest::newRow("1600x1000_6_lanes_columns") << QSize(1600, 1000) << 6 << 0;
+}
+
+// Beside the lanes the screen has width to spare: a name longer than its field takes of it, as
+// the other lanes' do, and keeps the size of the short names.
+void TestNamesOnTheRaceScreen::longNamesTakeTheFreeWidthBeforeTheyShrink()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, lanes);
+    QFETCH(int, displayType);
+
+    const auto fixture = raceScreenOn(screen, lanes, displayType, ShownFields::Everything);
+    QVERIFY(fixture);
+    const CTrackDisplay *longNamed = fixture->displays().at(displayType == 1 ? 1 : 0);
+    const CTrackDisplay *shortNamed = fixture->displays().at(2);
+    for (const char *field : { "driverLabel", "carLabel" }) {
+        const CRichLabel *name = longNamed->findChild<CRichLabel *>(QLatin1String(field));
+        const CRichLabel *shortName = shortNamed->findChild<CRichLabel *>(QLatin1String(field));
+        QCOMPARE(name->shownText(), QString(field == QLatin1String("carLabel") ? longCar : longDriver));
+        QCOMPARE(name->textFont().pointSize(), shortName->textFont().pointSize());
+    }
+    QCOMPARE(unfitting(*fixture), QString());
+}
+
+void TestNamesOnTheRaceScreen::namesBeyondTheFreeWidthStayReadable_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("lanes");
+    QTest::addColumn<int>("displayType");
+    QTest::addColumn<int>("length");
+
+    QTest::newRow("1280x720_8_lanes_columns_60_characters") << QSize(1280, 720) << 8 << 0 << 60;
+    QTest::newRow("1280x720_8_lanes_rows_40_characters") << QSize(1280, 720) << 8 << 1 << 40;
+    QTest::newRow("1280x720_2_lanes_rows_60_characters") << QSize(1280, 720) << 2 << 1 << 60;
+    QTest::newRow("1920x1080_8_lanes_columns_60_characters") << QSize(1920, 1080) << 8 << 0 << 60;
+}
+
+// A name too long even for the free width shrinks no further than a readable share of the
+// size the other lanes' names have, and is cut with "…" beyond that.
+void TestNamesOnTheRaceScreen::namesBeyondTheFreeWidthStayReadable()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, lanes);
+    QFETCH(int, displayType);
+    QFETCH(int, length);
+
+    const auto fixture = raceScreenOn(screen, lanes, displayType, ShownFields::Everything);
+    QVERIFY(fixture);
+    const QString longName = QStringLiteral("Maximilian Alexander von Hohenzollern-Sigmaringen "
+                                            "auf Burg Sigmaringen")
+                                 .left(length);
+    fixture->currentRaceSettings.setDriverOfSlot(storedDriver(1, longName), 0);
+    fixture->currentRaceSettings.setCarOfSlot(storedCar(1, longName), 0);
+    fixture->window->vPublishDriversAndCarsToTrackDisplays();
+    QVERIFY(saveScreenshotOfScreen(fixture->screenArea, { fixture->window.get() },
+        shotName(QStringLiteral("race_screen_long_names_")
+            + QString::fromLatin1(QTest::currentDataTag()))));
+
+    const CTrackDisplay *longNamed = fixture->displays().at(displayType == 1 ? 1 : 0);
+    const CTrackDisplay *shortNamed = fixture->displays().at(2);
+    for (const char *field : { "driverLabel", "carLabel" }) {
+        const CRichLabel *name = longNamed->findChild<CRichLabel *>(QLatin1String(field));
+        const int shortSize
+            = shortNamed->findChild<CRichLabel *>(QLatin1String(field))->textFont().pointSize();
+        QVERIFY2(name->textFont().pointSize() * 10 >= shortSize * 6,
+            qPrintable(QStringLiteral("%1 points beside %2").arg(name->textFont().pointSize()).arg(shortSize)));
+        const QString shown = name->shownText();
+        QVERIFY2(shown == longName
+                || (shown.endsWith(QChar(0x2026)) && longName.startsWith(shown.chopped(1))),
+            qPrintable(shown));
+        QVERIFY(QFontMetrics(name->textFont()).horizontalAdvance(shown) <= name->width());
+    }
+    QCOMPARE(unfitting(*fixture), QString());
+}
+
+TEMPOVIK_TEST(TestNamesOnTheRaceScreen)
 
 #include "tst_racescreen.moc"

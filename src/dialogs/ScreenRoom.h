@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+#include <functional>
+
+class QLayout;
+class QScrollArea;
+class QWidget;
+
+// How much of a screen a window's contents may take.
+namespace ScreenRoom {
+
+// Gives the area of the screen a window may cover, in global coordinates; a null area leaves
+// the choice to the window's screen.
+using AreaSource = std::function<QRect()>;
+
+// The area of the screen the window is on that a window may cover: all of it for a full-screen
+// window, else what the desktop's panels leave.
+QRect screenArea(const QWidget *window);
+// The area the source gives, or without one (or a null area from it) the window's.
+QRect screenArea(const QWidget *window, const AreaSource &source);
+// The size of the window's contents when the window, with the frame the window system puts
+// around it, covers the area. A frame not known yet, or known thinner than a title bar, is
+// taken as a title bar and thin edges.
+QSize forContents(const QWidget *window, const QRect &area);
+// The smallest size the layout's contents take at the given width, where a text that wraps
+// may need more height than at the layout's own minimum; measured afresh, also before the
+// layout's next activation.
+QSize neededSize(QLayout *layout, int width);
+
+// A page of a window that scrolls inside it where the screen leaves the window too little
+// height, and asks for its whole size where the screen has room; it never scrolls sideways.
+// The page becomes the returned area's.
+QScrollArea *scrolling(QWidget *page);
+// Every time the window opens, it takes the size it asks for, or where it was given a size
+// (by its own code, or at an earlier opening) that one, as far as the screen has room for it
+// with its frame: what lies outside its scrolling pages, its buttons among them, stays on the
+// screen.
+void fitOnOpening(QWidget *window);
+
+} // namespace ScreenRoom
