@@ -3395,6 +3395,26 @@
         <source>Rennstrecken Wizard</source>
         <translation>Raceway wizard</translation>
     </message>
+    <message>
+        <source>Spur %1</source>
+        <translation>Slot %1</translation>
+    </message>
+    <message>
+        <source>Spuren ohne Rundensensor</source>
+        <translation>Slots without lap sensor</translation>
+    </message>
+    <message>
+        <source>Für %1 ist kein Rundensensor eingerichtet: dort wird keine Runde gezählt. Mit &quot;Zurück&quot; lässt er sich noch erfassen.</source>
+        <translation>No lap sensor is set up for %1: no lap is counted there. &quot;Back&quot; leaves time to capture it.</translation>
+    </message>
+    <message>
+        <source>&amp;Zurück</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Trotzdem fertigstellen</source>
+        <translation>&amp;Finish anyway</translation>
+    </message>
 </context>
 <context>
     <name>CRwWizardStartPage</name>
@@ -3549,8 +3569,8 @@
         <translation>Register for outputs:</translation>
     </message>
     <message>
-        <source>Die Port Adresse finden Sie über den Gerätemanager im Reiter Ressourcen in den Eigenschaften des Parallel Ports. &lt;br&gt;                                                  Der Parallel Port wird über drei Register angesteuert. Alle relevanten Port Pins sind in diesen drei Registern repräsentiert. Die Zuordnung ist folgende:                                                    &lt;ul&gt;&lt;li&gt;Data Register - Pin 2 bis Pin 9&lt;/li&gt;                                                         &lt;li&gt;Status Register - Pin 10 bis Pin 13 und Pin 15&lt;/li&gt;                                                         &lt;li&gt;Control Register - Pins 1, 14, 16 und 17&lt;/li&gt;&lt;/ul&gt;                                                    Die Ausgabe von Signalen (z.B. Ampel Ansteuerung) erfolgt grundsätzlich über das Data Register.</source>
-        <translation>You find the port address in the Device Manager, on the Resources tab of the parallel port's properties. &lt;br&gt;The parallel port is driven through three registers. All relevant port pins are represented in these three registers. They are assigned as follows: &lt;ul&gt;&lt;li&gt;Data Register - pin 2 to pin 9&lt;/li&gt;&lt;li&gt;Status Register - pin 10 to pin 13 and pin 15&lt;/li&gt;&lt;li&gt;Control Register - pins 1, 14, 16 and 17&lt;/li&gt;&lt;/ul&gt;Signals (e.g. for the start lights) are always put out through the Data Register.</translation>
+        <source>Der Parallel Port ist auf diesem System das Gerät /dev/parport0 (Kernelmodul ppdev). Benutzen darf es, wer zur Gruppe &quot;lp&quot; gehört: &lt;i&gt;sudo adduser &amp;lt;Benutzer&amp;gt; lp&lt;/i&gt;, danach neu anmelden. Die Port Adresse steht in /proc/sys/dev/parport/parport0/base-addr, meist 0x378.&lt;br&gt;Der Parallel Port wird über drei Register angesteuert. Alle relevanten Port Pins sind in diesen drei Registern repräsentiert. Die Zuordnung ist folgende:&lt;ul&gt;&lt;li&gt;Data Register - Pin 2 bis Pin 9&lt;/li&gt;&lt;li&gt;Status Register - Pin 10 bis Pin 13 und Pin 15&lt;/li&gt;&lt;li&gt;Control Register - Pins 1, 14, 16 und 17&lt;/li&gt;&lt;/ul&gt;Die Ausgabe von Signalen (z.B. Ampel Ansteuerung) erfolgt grundsätzlich über das Data Register.</source>
+        <translation>On this system the parallel port is the device /dev/parport0 (kernel module ppdev). Members of the group &quot;lp&quot; may use it: &lt;i&gt;sudo adduser &amp;lt;user&amp;gt; lp&lt;/i&gt;, then log in again. The port address is in /proc/sys/dev/parport/parport0/base-addr, usually 0x378.&lt;br&gt;The parallel port is driven through three registers. All relevant port pins are represented in these three registers. They are assigned as follows: &lt;ul&gt;&lt;li&gt;Data Register - pin 2 to pin 9&lt;/li&gt;&lt;li&gt;Status Register - pin 10 to pin 13 and pin 15&lt;/li&gt;&lt;li&gt;Control Register - pins 1, 14, 16 and 17&lt;/li&gt;&lt;/ul&gt;Signals (e.g. for the start lights) are always put out through the Data Register.</translation>
     </message>
     <message>
         <source>Serielle Schnittstelle</source>
@@ -4101,6 +4121,29 @@
     <message>
         <source>Bitte wählen Sie den Eingang an Ihrem RaceCoordinator Arduino an dem die Chaostaste angeschlossen ist.</source>
         <translation>Please select the sensor pin of your RaceCoordinatorArduino to which the chaosbutton is connected to.</translation>
+    </message>
+</context>
+<context>
+    <name>CRwWizardSensorPage</name>
+    <message>
+        <source>Kein Gerät gefunden</source>
+        <translation>No device found</translation>
+    </message>
+    <message>
+        <source>%1 Der Wert wurde nicht ermittelt und bleibt, wie er war.</source>
+        <translation>%1 The value was not detected and stays as it was.</translation>
+    </message>
+    <message>
+        <source>Kein Parallelport gefunden: /dev/parport0 fehlt oder darf nicht benutzt werden (Gruppe &quot;lp&quot;).</source>
+        <translation>No parallel port found: /dev/parport0 is missing or may not be used (group &quot;lp&quot;).</translation>
+    </message>
+    <message>
+        <source>Keine RaceControl-Box verbunden.</source>
+        <translation>No RaceControl box connected.</translation>
+    </message>
+    <message>
+        <source>Kein IO-Warrior-Board gefunden.</source>
+        <translation>No IO-Warrior board found.</translation>
     </message>
 </context>
 <context>

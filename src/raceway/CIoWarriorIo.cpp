@@ -57,6 +57,11 @@ quint32 CIoWarriorIo::scanInput(int sensor)
     return setInputPattern(sensor, m_device->read());
 }
 
+bool CIoWarriorIo::canScanInput()
+{
+    return m_device->isOpen() && !m_device->isUnsupported();
+}
+
 void CIoWarriorIo::start()
 {
     if ((m_device->isOpen() && !m_device->isUnsupported()) || m_device->isLost())

@@ -24,6 +24,7 @@ public:
     QBitArray getInputs() override;
     void setOutput(int output, bool on) override;
     quint32 scanInput(int sensor) override;
+    bool canScanInput() override;
     // Without a board that can be read nothing starts, unless the board went away: the
     // thread then looks for it.
     void start() override;

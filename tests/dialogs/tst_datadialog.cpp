@@ -386,17 +386,19 @@ void TestDataDialogRaceways::wizardSetsUpRaceways()
     CFakeParallelPort port;
     QSignalSpy changes(harness->dialog.get(), &CTempovikDataDialog::raceTrackChanged);
     QStringList shownNames;
-    // Names the raceway as the user would, then goes on to the end with the defaults.
-    const auto nameAndFinish = [&shownNames](const QString &name) {
-        return [&shownNames, name](QWidget *wizard) {
+    CModalDriver user;
+    // Names the raceway as the user would, then goes on to the end with the defaults, which
+    // capture no lap sensor: the wizard asks, and the user finishes all the same.
+    const auto nameAndFinish = [&shownNames, &user](const QString &name) {
+        return [&shownNames, &user, name](QWidget *wizard) {
             auto *nameField = wizard->findChild<QLineEdit *>("racewayName");
             shownNames << nameField->text();
             nameField->setText(name);
+            user.clickButton("&Trotzdem fertigstellen");
             for (int page = 0; page < 20 && !CModalDriver::click(wizard, "&Fertigstellen"); ++page)
                 CModalDriver::click(wizard, "Weiter >");
         };
     };
-    CModalDriver user;
     user.answer(nameAndFinish("Wizardbahn"));
     harness->press(Tab::Raceways, "&Neu");
     QCOMPARE(harness->column(Tab::Raceways),
@@ -408,7 +410,9 @@ void TestDataDialogRaceways::wizardSetsUpRaceways()
     QCOMPARE(harness->column(Tab::Raceways),
         QStringList({ "Bergstrecke", "Carrera Oval", "DEFAULT", "Wizardbahn 2" }));
     QCOMPARE(shownNames, QStringList({ "", "Wizardbahn" }));
-    QCOMPARE(user.titles(), QStringList({ "Rennstrecken Wizard", "Rennstrecken Wizard" }));
+    const QString asked = QStringLiteral("Spuren ohne Rundensensor");
+    QCOMPARE(user.titles(),
+        QStringList({ "Rennstrecken Wizard", asked, "Rennstrecken Wizard", asked }));
     QVERIFY(user.unexpected().isEmpty());
     QCOMPARE(changes.count(), 1);
 
