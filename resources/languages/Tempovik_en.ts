@@ -3070,16 +3070,16 @@
         <translation>repeat the race</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
+        <source>Unterbrechen</source>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>den Wettkampf unterbrechen (kann später fortgesetzt werden)</source>
         <translation>pause the tournament (can be continued later)</translation>
     </message>
     <message>
-        <source>Ergebnisse des Rennen</source>
-        <translation>results of the heat</translation>
+        <source>Ergebnisse des Rennens</source>
+        <translation>Results of the race</translation>
     </message>
     <message>
         <source>Startaufstellung für das nächste Rennen</source>
@@ -3088,6 +3088,14 @@
     <message>
         <source>Spur %1</source>
         <translation>Slot %1</translation>
+    </message>
+    <message>
+        <source>Ergebnisse: %1</source>
+        <translation>Results: %1</translation>
+    </message>
+    <message>
+        <source>Startaufstellung: %1</source>
+        <translation>Starting grid: %1</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,12 @@ QString driverCaption(const CDriver &driver)
     return driver.getName().toHtmlEscaped();
 }
 
+// The default driver and car, "---", stand for nobody: a code for them would pick no one.
+bool isPlaceholder(const QString &name)
+{
+    return name == CDriver().getName();
+}
+
 } // namespace
 
 CQrCodeGenerator::CQrCodeGenerator(QObject *parent)
@@ -51,16 +57,20 @@ QImage CQrCodeGenerator::qrCodeImage(const QString &payload)
 bool CQrCodeGenerator::generateCarCodes(const QString &fileName, const QList<CCar> &cars)
 {
     startTable();
-    for (const CCar &car : cars)
-        addCode(qrCodeImage(carQrPayload(car)), carCaption(car));
+    for (const CCar &car : cars) {
+        if (!isPlaceholder(car.getName()))
+            addCode(qrCodeImage(carQrPayload(car)), carCaption(car));
+    }
     return writePdf(fileName);
 }
 
 bool CQrCodeGenerator::generateDriverCodes(const QString &fileName, const QList<CDriver> &drivers)
 {
     startTable();
-    for (const CDriver &driver : drivers)
-        addCode(qrCodeImage(driverQrPayload(driver)), driverCaption(driver));
+    for (const CDriver &driver : drivers) {
+        if (!isPlaceholder(driver.getName()))
+            addCode(qrCodeImage(driverQrPayload(driver)), driverCaption(driver));
+    }
     return writePdf(fileName);
 }
 

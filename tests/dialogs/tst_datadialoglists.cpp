@@ -662,8 +662,12 @@ void TestDataDialogDrivers::qrCodeSheets_data()
                                 << "Max.pdf" << QStringList("Max");
     QTest::newRow("two drivers") << QList<int> { 1, 2 } << "menu:QR &Code" << list
                                  << "QrCodeDriverList.pdf" << QStringList({ "Anna", "Max" });
+    // The default driver "---" stands for nobody and gets no code.
     QTest::newRow("all drivers") << QList<int>() << "&QR Code Liste" << list
-                                 << "QrCodeDriverList.pdf" << shownDrivers;
+                                 << "QrCodeDriverList.pdf" << QStringList(shownDrivers.mid(1));
+    QTest::newRow("the default driver chosen too")
+        << QList<int> { 0, 1 } << "QR &Code" << list << "QrCodeDriverList.pdf"
+        << QStringList("Anna");
 }
 
 void TestDataDialogDrivers::qrCodeSheets()
