@@ -30,7 +30,7 @@ CTempovikRaceSettings::CTempovikRaceSettings(CRaceSettings *settings, QWidget *p
     okButton = new QPushButton(tr("&Ok"), this);
     cancelButton = new QPushButton(tr("&Abbrechen"), this);
     defaultsButton = new QPushButton(tr("&Standard laden"), this);
-    exportButton = new QPushButton(tr("&Exportiern"), this);
+    exportButton = new QPushButton(tr("&Exportieren"), this);
     importButton = new QPushButton(tr("&Importieren"), this);
     saveAsDefaultBox
         = new QCheckBox(tr("Diese Einstellungen als Standardeinstellungen speichern"), this);

@@ -100,7 +100,7 @@ void CTempovikNetworkClient::handleSateChanged(QAbstractSocket::SocketState stat
     switch (state) {
     case QAbstractSocket::UnconnectedState:
         resetSocket();
-        emit debugMessage(tr("Nicht Verbunden!"));
+        emit debugMessage(tr("Nicht verbunden!"));
         break;
     case QAbstractSocket::HostLookupState:
         emit debugMessage(tr("suche Host Namen ..."));

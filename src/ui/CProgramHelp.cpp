@@ -57,8 +57,8 @@ QString CProgramHelp::aboutText()
         + tr("<p>Eine ausführliche Bedienungsanleitung finden Sie in der Datei %1, welche diesem "
              "Programm beiliegt</p>")
               .arg(localLink(manualFileName()))
-        + tr("<p>Diese Software basiert auf dem QT Framework in der Version %1. Nähere "
-             "Informationen dazu finden Sie unter %2. Die QT Bibliotheken werden auf Basis der "
+        + tr("<p>Diese Software basiert auf dem Qt Framework in der Version %1. Nähere "
+             "Informationen dazu finden Sie unter %2. Die Qt Bibliotheken werden auf Basis der "
              "%3 verwendet.</p>")
               .arg(QString::fromLatin1(qVersion()),
                   link(QUrl(QStringLiteral("https://www.qt.io")), QStringLiteral("www.qt.io")),

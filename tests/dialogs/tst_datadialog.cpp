@@ -129,15 +129,15 @@ void TestDataDialogFrame::listsAndCounts()
         tabs->setCurrentIndex(tab);
         QVERIFY(saveScreenshot(*harness->dialog, pictures[tab]));
     }
-    QCOMPARE(harness->countText(CDataDialogHarness::Raceways), QString("3 vorhandene Strecken:"));
+    QCOMPARE(harness->countText(CDataDialogHarness::Raceways), QString("Vorhandene Strecken: 3"));
     QCOMPARE(harness->column(CDataDialogHarness::Raceways),
         QStringList({ "Bergstrecke", "Carrera Oval", "DEFAULT" }));
     QCOMPARE(harness->column(CDataDialogHarness::Raceways, 0), QStringList({ "", "", "x" }));
-    QCOMPARE(harness->countText(CDataDialogHarness::Cars), QString("2 vorhandene Fahrzeuge:"));
+    QCOMPARE(harness->countText(CDataDialogHarness::Cars), QString("Vorhandene Fahrzeuge: 2"));
     QCOMPARE(harness->column(CDataDialogHarness::Cars),
         QStringList({ "Default", "Porsche 917k #24" }));
     QVERIFY(harness->view(CDataDialogHarness::Cars)->isColumnHidden(0));
-    QCOMPARE(harness->countText(CDataDialogHarness::Drivers), QString("3 vorhandene Fahrer:"));
+    QCOMPARE(harness->countText(CDataDialogHarness::Drivers), QString("Vorhandene Fahrer: 3"));
     QCOMPARE(harness->column(CDataDialogHarness::Drivers),
         QStringList({ "---", "Anna", "Bernd" }));
     QVERIFY(harness->view(CDataDialogHarness::Drivers)->isColumnHidden(0));
@@ -169,7 +169,7 @@ void TestDataDialogFrame::guestCarsBox()
                  },
                  closeWith),
         result);
-    QCOMPARE(counts, QStringList({ "2 vorhandene Fahrzeuge:", "3 vorhandene Fahrzeuge:" }));
+    QCOMPARE(counts, QStringList({ "Vorhandene Fahrzeuge: 2", "Vorhandene Fahrzeuge: 3" }));
     QCOMPARE(storedGuestCarsVisible(), result == 1);
     CProgramSettings stored;
     stored.load();
@@ -186,7 +186,7 @@ void TestDataDialogFrame::guestCarsBox()
         0);
     QCOMPARE(boxShown, storedGuestCarsVisible());
     QCOMPARE(harness->countText(CDataDialogHarness::Cars),
-        result == 1 ? QString("3 vorhandene Fahrzeuge:") : QString("2 vorhandene Fahrzeuge:"));
+        result == 1 ? QString("Vorhandene Fahrzeuge: 3") : QString("Vorhandene Fahrzeuge: 2"));
 }
 
 void TestDataDialogFrame::opensWideEnoughForTheCarColumns()
@@ -214,7 +214,7 @@ void TestDataDialogFrame::speaksEnglish()
     harness->build();
     QCOMPARE(harness->dialog->windowTitle(), QString("Manage data"));
     QCOMPARE(harness->tabs()->tabText(CDataDialogHarness::Drivers), QString("Driver"));
-    QCOMPARE(harness->countText(CDataDialogHarness::Raceways), QString("3 available Raceways:"));
+    QCOMPARE(harness->countText(CDataDialogHarness::Raceways), QString("Available raceways: 3"));
     QVERIFY(harness->button(CDataDialogHarness::Raceways, "&Use"));
     QVERIFY(harness->button(CDataDialogHarness::Cars, "&QR code list"));
 }
@@ -344,7 +344,7 @@ void TestDataDialogRaceways::actions()
     QCOMPARE(changes.count(), signalCount);
     QCOMPARE(harness->column(Tab::Raceways), names);
     QCOMPARE(harness->column(Tab::Raceways, 0), marks);
-    QCOMPARE(harness->countText(Tab::Raceways), QString("%1 vorhandene Strecken:").arg(names.size()));
+    QCOMPARE(harness->countText(Tab::Raceways), QString("Vorhandene Strecken: %1").arg(names.size()));
     QCOMPARE(user.pendingAnswers(), 0);
     QVERIFY(user.unexpected().isEmpty());
     if (!answer.isEmpty()) {
@@ -434,16 +434,16 @@ void TestDataDialogRaceways::importAndExport_data()
     QTest::addColumn<QString>("written");
 
     const QString unknown = "Die ausgewählte Datei entspricht keinem bekannten Format. ";
-    QTest::newRow("import .json") << true << "list.json" << "import erfolgreich"
+    QTest::newRow("import .json") << true << "list.json" << "Import erfolgreich"
                                   << "Es wurden 3 Rennstrecken importiert." << 6 << "";
-    QTest::newRow("import .JSON") << true << "list.JSON" << "inkompatibles Dateiformat" << unknown
+    QTest::newRow("import .JSON") << true << "list.JSON" << "Inkompatibles Dateiformat" << unknown
                                   << 3 << "";
-    QTest::newRow("import of no list") << true << "garbage.json" << "inkompatibles Dateiformat"
+    QTest::newRow("import of no list") << true << "garbage.json" << "Inkompatibles Dateiformat"
                                        << unknown << 3 << "";
     QTest::newRow("import cancelled") << true << "" << "" << "" << 3 << "";
     QTest::newRow("export .json") << false << "out.json" << "" << "" << 3 << "out.json";
     QTest::newRow("export without suffix") << false << "out" << "" << "" << 3 << "out.json";
-    QTest::newRow("export .JSON") << false << "out.JSON" << "inkompatibles Dateiformat" << unknown
+    QTest::newRow("export .JSON") << false << "out.JSON" << "Inkompatibles Dateiformat" << unknown
                                   << 3 << "";
     QTest::newRow("export into a file as folder")
         << false << "blocker/out.json" << "Datei nicht geschrieben"

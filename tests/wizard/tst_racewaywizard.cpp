@@ -129,7 +129,7 @@ void TestRacewayWizard::finishWritesEveryField()
             QVERIFY(next(wizard));
             tick(wizard, { "chaosPhaseOutput", "powerOff", "externalLights" });
             QVERIFY(choose(wizard, "sectors", "Zwei Sektorsensoren (drei Sektoren)"));
-            QVERIFY(choose(wizard, "fuelMode", "Zone mit Begin- und Endesensor"));
+            QVERIFY(choose(wizard, "fuelMode", "Zone mit Beginn- und Endesensor"));
             QVERIFY(next(wizard));
             QCOMPARE(currentPageName(wizard), QStringLiteral("Open"));
             QVERIFY(CModalDriver::click(&wizard, "Ermitteln"));
@@ -570,7 +570,7 @@ void TestRacewayWizard::englishTexts()
     for (const char *text :
         { "<b>Name and number of slots</b>", "<b>Configure hardware interface</b>", "Serial port",
             "<b>Additional features</b>", "Slot power control available",
-            "<b>Configure \"open\" state</b>", "Minimal valid lap time:", "<b>Finish</b>",
+            "<b>Configure \"open\" state</b>", "Minimum valid lap time:", "<b>Finish</b>",
             "Port: ", "Swap sensors 3 and 4", "Post delay: " })
         QVERIFY2(texts.contains(QLatin1String(text)), text);
     QCOMPARE(wizard.findChild<QComboBox *>("fuelMode")->itemText(1),
@@ -584,27 +584,27 @@ void TestRacewayWizard::englishSensorAndOutputTexts()
     // Some texts of each kind of interface, blanks as they are.
     const QList<QPair<int, QStringList>> interfaces {
         { CRacewayIo::ParallelPortType,
-            { "Status \"Refuel sensor slot 3  activated\":",
+            { "Status \"refuel sensor slot 3 activated\":",
                 "Please activate now the sensor that marks the end of a lap for slot 8 and press "
                 "the button \"Detect\".",
-                "State \"Chaosbutton pressed\":" } },
+                "State \"chaos button pressed\":" } },
         { CRacewayIo::LtAt2560Type,
             { "Pin for sensor slot 1:",
                 "Please select the input pin of your Light & Time AT-2560 that the sector two "
-                "begin  sensor for slot 5 is connected to.",
-                "Pin for chaosbutton:" } },
+                "begin sensor for slot 5 is connected to.",
+                "Pin for the chaos button:" } },
         { CRacewayIo::RaceCoordinatorType,
             { "Pin refuel zone end sensor slot 2:",
-                "Please select the input pin of yourRaceCoordinator Arduino that the lap end "
+                "Please select the input pin of your RaceCoordinator Arduino that the lap end "
                 "sensor for slot 4 is connected to.",
-                "Please select the sensor pin of your RaceCoordinatorArduino to which the "
-                "chaosbutton is connected to." } },
+                "Please select the input pin of your RaceCoordinator Arduino that the chaos "
+                "button is connected to." } },
     };
     const QStringList everyInterface { "<b>Configuration slot 8</b>",
         "<b>Begin sensor for sector three on slot 1</b>",
-        "<b>enter \"Chaosbutton pressed\" state</b>",
+        "<b>Enter \"chaos button pressed\" state</b>",
         "Slot power for slot 7:", "Red light 5:", "Green light:", "Signal(s) at end of race:",
-        "Signal(s) chaos phase active:", "Reverse red lights", "invert", "Slot lenght in cm:" };
+        "Signal(s) chaos phase active:", "Reverse red lights", "invert", "Slot length in cm:" };
     const QRegularExpression german("Spur|Bitte|Zustand|Tanksensor|Rotlicht|Grünlicht|Ermitteln|"
                                     "Bahnstrom|Signal\\(e\\)|Sektor|Chaostaste|Anschlu|invers\\b");
 
