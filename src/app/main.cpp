@@ -11,6 +11,8 @@
 
 int main(int argc, char *argv[])
 {
+    // Until the options are read, the terminal shows only what a user can act on.
+    qInstallMessageHandler(terminalMessageHandler);
     QApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral("2.8.0"));
     // The language comes first, so that the help text and the command line's errors speak it.
@@ -25,8 +27,6 @@ int main(int argc, char *argv[])
     setTerminalShowsEverything(options.isDebugConsole());
     if (options.isDebugLogFile())
         startDebugLog(defaultDataFolder());
-    else
-        qInstallMessageHandler(terminalMessageHandler);
 
     // Ctrl+C and a service stop end the event loop as closing the window does.
     CTerminationSignals termination;

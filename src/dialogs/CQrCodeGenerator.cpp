@@ -1,5 +1,6 @@
 #include "CQrCodeGenerator.h"
 
+#include "DetailLog.h"
 #include "QrPayload.h"
 
 #include <QFile>
@@ -81,8 +82,8 @@ bool CQrCodeGenerator::writePdf(const QString &fileName)
     // The printer does not report a file it cannot open; it would silently write nothing.
     QFile target(fileName);
     if (!target.open(QIODevice::WriteOnly)) {
-        qWarning("CQrCodeGenerator::writePdf: cannot write %s: %s", qPrintable(fileName),
-            qPrintable(target.errorString()));
+        qCWarning(detailLog, "CQrCodeGenerator::writePdf: cannot write %s: %s",
+            qPrintable(fileName), qPrintable(target.errorString()));
         return false;
     }
     target.close();
@@ -92,7 +93,8 @@ bool CQrCodeGenerator::writePdf(const QString &fileName)
     printer.setOutputFileName(fileName);
     document->print(&printer);
     if (QFileInfo(fileName).size() == 0) {
-        qWarning("CQrCodeGenerator::writePdf: nothing was printed into %s", qPrintable(fileName));
+        qCWarning(detailLog, "CQrCodeGenerator::writePdf: nothing was printed into %s",
+            qPrintable(fileName));
         return false;
     }
     return true;

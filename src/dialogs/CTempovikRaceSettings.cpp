@@ -2,6 +2,7 @@
 
 #include "CUiPrompts.h"
 #include "DataFolder.h"
+#include "DetailLog.h"
 #include "RaceSettingsWidgets.h"
 
 #include <QButtonGroup>
@@ -203,9 +204,9 @@ void CTempovikRaceSettings::importSettings()
         return;
     }
     if (!CRaceSettings::fileHoldsRaceSettings(fileName)) {
-        qWarning().noquote() << QStringLiteral(
-            "CTempovikRaceSettings::importSettings: %1 holds no race settings")
-                                    .arg(fileName);
+        qCWarning(detailLog).noquote()
+            << QStringLiteral("CTempovikRaceSettings::importSettings: %1 holds no race settings")
+                   .arg(fileName);
         warnAboutFile(title,
             tr("Die Datei %1 enthält keine Renneinstellungen. Die Einstellungen bleiben "
                "unverändert."),

@@ -4,6 +4,7 @@
 #include "CProgramSettings.h"
 #include "CRaceEvent.h"
 #include "CRaceSettings.h"
+#include "DetailLog.h"
 
 #include <QDebug>
 #include <QNetworkInterface>
@@ -180,15 +181,15 @@ void CTempovikNetworkServer::sendRecord(const QByteArray &record)
         return;
     const QByteArray frame = CNetworkRecord::frame(record);
     if (frame.isEmpty()) {
-        qWarning() << "CTempovikNetworkServer::sendRecord: a record of" << record.size()
-                   << "bytes does not fit in a frame and is dropped";
+        qCWarning(detailLog) << "CTempovikNetworkServer::sendRecord: a record of" << record.size()
+                             << "bytes does not fit in a frame and is dropped";
         return;
     }
     clientConnection->write(frame);
     if (clientConnection->bytesToWrite() > maxUnsentBytes) {
-        qWarning() << "CTempovikNetworkServer::sendRecord: the client"
-                   << clientConnection->peerAddress().toString() << "leaves"
-                   << clientConnection->bytesToWrite() << "bytes unread and is dropped";
+        qCWarning(detailLog) << "CTempovikNetworkServer::sendRecord: the client"
+                             << clientConnection->peerAddress().toString() << "leaves"
+                             << clientConnection->bytesToWrite() << "bytes unread and is dropped";
         clientConnection->abort();
     }
 }

@@ -1,5 +1,7 @@
 #include "CIoWarriorKernel.h"
 
+#include "DetailLog.h"
+
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
@@ -105,13 +107,12 @@ void reportUnopenable(const QString &path, int error)
             ? QStringLiteral("Add the user to the group \"%1\" and log in again.").arg(node.group())
             : QStringLiteral("Give the boards to a group of the user with a udev rule (README, "
                              "\"IO-Warrior boards\").");
-        qWarning().noquote() << QStringLiteral("openIoWarriorKit: an IO-Warrior board is "
-                                               "attached, but this user may not read and write "
-                                               "%1. %2")
+        qWarning().noquote() << QStringLiteral("An IO-Warrior board is attached, but this user "
+                                               "may not read and write %1. %2")
                                     .arg(path, remedy);
         return;
     }
-    qWarning().noquote() << QStringLiteral("openIoWarriorKit: %1 cannot be opened: %2")
+    qWarning().noquote() << QStringLiteral("The IO-Warrior board %1 cannot be opened: %2")
                                 .arg(path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
@@ -135,7 +136,7 @@ public:
             IoWarriorNodeInfo info {};
             if (!kernel.readInfo(board->m_descriptor[pipe], &info) || info.reportSize == 0
                 || info.reportSize > kLargestReport) {
-                qWarning().noquote()
+                qCWarning(detailLog).noquote()
                     << QStringLiteral("openIoWarriorKit: %1 gives no report size").arg(path);
                 return nullptr;
             }

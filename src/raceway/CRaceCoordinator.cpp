@@ -1,6 +1,7 @@
 #include "CRaceCoordinator.h"
 
 #include "CRacewayIoEvent.h"
+#include "DetailLog.h"
 #include "RaceCoordinatorProtocol.h"
 #include "SharedInstance.h"
 
@@ -112,7 +113,7 @@ void CRaceCoordinator::versionReceived()
 void CRaceCoordinator::reportSilence()
 {
     m_silenceReported = true;
-    qWarning() << "CRaceCoordinator: no version from the board within" << m_versionTimer.interval()
-               << "ms of opening the port";
+    qCWarning(detailLog) << "CRaceCoordinator: no version from the board within"
+                         << m_versionTimer.interval() << "ms of opening the port";
     postLinkState(CDeviceLinkEvent::Silent);
 }

@@ -1,5 +1,7 @@
 #include "CsvImport.h"
 
+#include "DetailLog.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QTranslator>
@@ -8,14 +10,15 @@ bool CsvImportSteps::openList(QFile &file, CsvImport &import, const char *caller
 {
     const QString name = QLatin1String(caller);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << QStringLiteral("%1: cannot open").arg(name) << file.fileName()
-                             << ":" << file.errorString();
+        qCWarning(detailLog).noquote() << QStringLiteral("%1: cannot open").arg(name)
+                                       << file.fileName() << ":" << file.errorString();
         return false;
     }
     // Known before a byte is read, so a file of any size is refused at once.
     if (file.size() > LargestListFileBytes) {
-        qWarning().noquote() << QStringLiteral("%1:").arg(name) << file.fileName() << "holds"
-                             << file.size() << "bytes, more than any list; it is not read";
+        qCWarning(detailLog).noquote()
+            << QStringLiteral("%1:").arg(name) << file.fileName() << "holds" << file.size()
+            << "bytes, more than any list; it is not read";
         import.oversizedFileBytes = file.size();
         return false;
     }

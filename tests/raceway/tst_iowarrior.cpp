@@ -151,7 +151,7 @@ void TestIoWarrior::noBoardIsNoMessage()
         CFakeIoWarriorBoard::NoBoard, CFakeIoWarriorBoard::Route::KernelDriver);
     LogCapture log;
     TappedIoWarrior boards;
-    QCOMPARE(log.count("openIoWarriorKit"), 0);
+    QCOMPARE(log.count("IO-Warrior board"), 0);
     QCOMPARE(boards.io.getType(), 2);
     QCOMPARE(boards.io.getInputs(), sensorBits({}));
     QCOMPARE(boards.io.scanInput(3), kAllHigh);
