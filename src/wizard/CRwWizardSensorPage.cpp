@@ -117,7 +117,7 @@ QString CRwWizardSensorPage::missingDeviceText(int type)
                   "(Gruppe \"lp\").");
     case CRacewayIo::RaceControlType:
         return tr("Keine RaceControl-Box verbunden.");
-    default:
+    default: // the IO-Warrior boards
         return tr("Kein IO-Warrior-Board gefunden.");
     }
 }
