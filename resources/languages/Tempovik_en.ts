@@ -900,7 +900,7 @@
         <translation>New fastest lap:</translation>
     </message>
     <message>
-        <source>Sound für neue Beste Runde wählen</source>
+        <source>Sound für neue beste Runde wählen</source>
         <translation>Select sound for new fastest lap</translation>
     </message>
     <message>
@@ -908,24 +908,24 @@
         <translation>New all time fastest lap for a car:</translation>
     </message>
     <message>
-        <source>Sound für neue Beste Runde des Fahrzeugs auf dieser Strecke wählen</source>
+        <source>Sound für neue beste Runde des Fahrzeugs auf dieser Strecke wählen</source>
         <translation>Select sound for new all time fastest lap of a car</translation>
     </message>
     <message>
-        <source>Drive Through:</source>
-        <translation>Drive through:</translation>
+        <source>Durchfahrt:</source>
+        <translation>Lap completed:</translation>
     </message>
     <message>
-        <source>Sound für Drive Through wählen</source>
-        <translation>Select sound for drive through event</translation>
+        <source>Sound für Durchfahrt wählen</source>
+        <translation>Select sound for a completed lap</translation>
     </message>
     <message>
-        <source>Tank auf reserve:</source>
+        <source>Tank auf Reserve:</source>
         <translation>Fuel on reserve:</translation>
     </message>
     <message>
-        <source>Sound für Tank auf reserve wählen</source>
-        <translation>Select sound file for fuel level on reserve</translation>
+        <source>Sound für Tank auf Reserve wählen</source>
+        <translation>Select sound for fuel level on reserve</translation>
     </message>
     <message>
         <source>Tank leer:</source>
@@ -968,7 +968,7 @@
         <translation>Select sound file for end of race</translation>
     </message>
     <message>
-        <source>Browse</source>
+        <source>Durchsuchen</source>
         <translation>Browse</translation>
     </message>
     <message>
@@ -996,11 +996,11 @@
         <translation>announce sector time</translation>
     </message>
     <message>
-        <source>Wählen Sie die standard Aktion beim speichern eines Rennens:</source>
+        <source>Wählen Sie die Standardaktion beim Speichern eines Rennens:</source>
         <translation>Please select the default action when saving a race:</translation>
     </message>
     <message>
-        <source>beim speichern immer nach Dateiname und Zielordner fragen</source>
+        <source>beim Speichern immer nach Dateiname und Zielordner fragen</source>
         <translation>always ask for filename and folder</translation>
     </message>
     <message>
@@ -1008,7 +1008,7 @@
         <translation>always save to this folder:</translation>
     </message>
     <message>
-        <source>Zeitformat beim speichern</source>
+        <source>Zeitformat beim Speichern</source>
         <translation>Format of time values when saving</translation>
     </message>
     <message>
@@ -1052,11 +1052,11 @@
         <translation>Shutdown remote display computer when exiting this program on the host</translation>
     </message>
     <message>
-        <source>Wartezeit vor herunterfahren des Remote Rechners:</source>
+        <source>Wartezeit vor dem Herunterfahren des Remote-Rechners:</source>
         <translation>Waiting time before shutdown of remote computer:</translation>
     </message>
     <message>
-        <source>Der Tempovik unterstütz das generieren und lesen von QR Codes. Es können für alle Fahrzeuge und Fahrer&lt;br&gt;                                                      QR Codes erzeugt werden und diese dann mittels Webcam gelesen werden. Somit können alle Fahrer und Fahrzeuge&lt;br&gt;                                                      komfortable über den Code identifiziert werden und müssen nicht manuell in der Liste ausgewählt werden.&lt;br&gt;                                                      Falls diese Option aktiviert wird, erscheint neben den Auswahlboxen für Fahrer und Fahrzeug eine kleine&lt;br&gt; Schaltfläche                                                      mit einem Kamerasymbol. Hiermit kann die Codeerkennung gestartet werden.&lt;br&gt;</source>
+        <source>Der Tempovik unterstützt das Generieren und Lesen von QR Codes. Es können für alle Fahrzeuge und Fahrer&lt;br&gt;QR Codes erzeugt werden und diese dann mittels Webcam gelesen werden. Somit können alle Fahrer und Fahrzeuge&lt;br&gt;komfortabel über den Code identifiziert werden und müssen nicht manuell in der Liste ausgewählt werden.&lt;br&gt;Falls diese Option aktiviert wird, erscheint neben den Auswahlboxen für Fahrer und Fahrzeug eine kleine&lt;br&gt;Schaltfläche mit einem Kamerasymbol. Hiermit kann die Codeerkennung gestartet werden.&lt;br&gt;</source>
         <translation>Tempovik supports generating and reading QR codes. QR codes can be generated for all cars&lt;br&gt;and drivers and then read with a webcam, so that every driver and car can be identified&lt;br&gt;comfortably by its code instead of being chosen from the list by hand.&lt;br&gt;When this option is activated, a small button with a camera symbol appears next to the&lt;br&gt;selection boxes for driver and car. It starts the code detection.&lt;br&gt;</translation>
     </message>
     <message>
@@ -1121,7 +1121,7 @@
         <translation>&amp;Load defaults</translation>
     </message>
     <message>
-        <source>&amp;Exportiern</source>
+        <source>&amp;Exportieren</source>
         <translation>E&amp;xport</translation>
     </message>
     <message>
@@ -1242,7 +1242,7 @@
     </message>
     <message>
         <source>Reaktion bei leerem Tank</source>
-        <translation>Reaction on empty fueltank</translation>
+        <translation>Reaction to an empty fuel tank</translation>
     </message>
     <message>
         <source>Runden nicht zählen</source>
@@ -1265,11 +1265,11 @@
         <translation>Hz</translation>
     </message>
     <message>
-        <source>Beim Nachtanken wird jeweils im oben angegebenen Zeitinterval die ebenfalls oben angegebene Menge nachgefüllt. Z.B. bei einem Zeitinterval von 100ms und einer Füllmenge von 10 würde es 1s dauern bis ein komplett leerer Tank der Größe 100 wieder voll wäre.</source>
+        <source>Beim Nachtanken wird jeweils im oben angegebenen Zeitintervall die ebenfalls oben angegebene Menge nachgefüllt. Z.B. bei einem Zeitintervall von 100ms und einer Füllmenge von 10 würde es 1s dauern bis ein komplett leerer Tank der Größe 100 wieder voll wäre.</source>
         <translation>While refuelling, the amount given above is added once per interval given above. E.g. with an interval of 100ms and an amount of 10, a completely empty tank of size 100 would be full again after 1s.</translation>
     </message>
     <message>
-        <source>Der Verbrauch pro Runde wird zwischen dem minimalen Verbrauch bei Rundenzeiten größer oder gleich der oben angegebenen min. Verbrauchszeit und dem maximalen Verbrauch bei oben angegebener max. Verbrauchszeit anhand der tatsächlich gefahrenen Rundenzeit linear interpoliert. Z.B. würde bei den Einstellungen eines Verbrauchs von 1,0 bei 8s Rundenzeit (min. Verbrauch) und 2,0 bei 6s Rundenzeit (max. Verbrauch) bei einer tatsächlich gefahrenene Rundenzeit von 7s ein Verbrauch von 1,5 vom Tankinhalt abgezogen werden.</source>
+        <source>Der Verbrauch pro Runde wird zwischen dem minimalen Verbrauch bei Rundenzeiten größer oder gleich der oben angegebenen min. Verbrauchszeit und dem maximalen Verbrauch bei oben angegebener max. Verbrauchszeit anhand der tatsächlich gefahrenen Rundenzeit linear interpoliert. Z.B. würde bei den Einstellungen eines Verbrauchs von 1,0 bei 8s Rundenzeit (min. Verbrauch) und 2,0 bei 6s Rundenzeit (max. Verbrauch) bei einer tatsächlich gefahrenen Rundenzeit von 7s ein Verbrauch von 1,5 vom Tankinhalt abgezogen werden.</source>
         <translation>The consumption per lap is interpolated linearly from the lap time actually driven, between the minimum consumption for lap times at or above the lap time of minimum consumption and the maximum consumption at the lap time of maximum consumption. E.g. with a consumption of 1.0 at a lap time of 8s (minimum consumption) and 2.0 at 6s (maximum consumption), a lap of 7s would take 1.5 from the tank.</translation>
     </message>
     <message>
@@ -1305,7 +1305,7 @@
         <translation>End of race</translation>
     </message>
     <message>
-        <source>Bei überschreiten der maximal erlaubten Rundenzeit für die aktuelle Rennstrecke folgendes Verhalten anwenden:</source>
+        <source>Bei Überschreiten der maximal erlaubten Rundenzeit für die aktuelle Rennstrecke folgendes Verhalten anwenden:</source>
         <translation>The following shall be done if the maximum lap time configured for the current raceway is exceeded:</translation>
     </message>
     <message>
@@ -1354,7 +1354,7 @@
     </message>
     <message>
         <source>eine Runde abziehen</source>
-        <translation>Substract one lap</translation>
+        <translation>Subtract one lap</translation>
     </message>
     <message>
         <source>Erste Runde um </source>
@@ -1413,7 +1413,7 @@
         <translation>on all slots</translation>
     </message>
     <message>
-        <source>bei erreichen der max. Runden Spurzähler anhalten</source>
+        <source>bei Erreichen der max. Runden Spurzähler anhalten</source>
         <translation>stop counting when max. number of laps is reached</translation>
     </message>
     <message>
@@ -1568,11 +1568,11 @@
     </message>
     <message>
         <source>die schnellste Runde</source>
-        <translation>fastest laptime</translation>
+        <translation>fastest lap time</translation>
     </message>
     <message>
         <source>die beste Durchschnittszeit</source>
-        <translation>fastest average laptime</translation>
+        <translation>fastest average lap time</translation>
     </message>
     <message>
         <source>die Zielzeit möglichst genau erreicht</source>
@@ -1580,7 +1580,7 @@
     </message>
     <message>
         <source>die Durchschnittszeit möglichst nahe an Zielzeit</source>
-        <translation>average laptime closest to the target time</translation>
+        <translation>average lap time closest to the target time</translation>
     </message>
     <message>
         <source>die konsistentesten Rundenzeiten</source>
@@ -1945,7 +1945,7 @@
     </message>
     <message>
         <source>Rundenzahl</source>
-        <translation>Number of Laps</translation>
+        <translation>Number of laps</translation>
     </message>
     <message>
         <source>Fahrzeit</source>
@@ -2140,7 +2140,7 @@
         <translation>Results</translation>
     </message>
     <message>
-        <source>Ergebniss als &amp;CSV-Datei speichern</source>
+        <source>Ergebnisse als &amp;CSV-Datei speichern</source>
         <translation>Save results as &amp;CSV-file</translation>
     </message>
     <message>
@@ -2320,7 +2320,7 @@
         <translation>Show gear settings</translation>
     </message>
     <message>
-        <source>Konfiguration des Fahrzeug Editor</source>
+        <source>Konfiguration des Fahrzeugeditors</source>
         <translation>Car editor configuration</translation>
     </message>
     <message>
@@ -2387,7 +2387,7 @@
         <translation>Slotcar class</translation>
     </message>
     <message>
-        <source>Hersteller des Modell</source>
+        <source>Hersteller des Modells</source>
         <translation>Manufacturer slotcar</translation>
     </message>
     <message>
@@ -2480,7 +2480,7 @@
     </message>
     <message>
         <source>Übersetzung =</source>
-        <translation>Gear Ratio =</translation>
+        <translation>Gear ratio =</translation>
     </message>
 </context>
 <context>
@@ -2533,8 +2533,8 @@
         <translation>Setting up raceways is not available yet.</translation>
     </message>
     <message>
-        <source>vorhandene Strecken:</source>
-        <translation>available raceways:</translation>
+        <source>Vorhandene Strecken:</source>
+        <translation>Available raceways:</translation>
     </message>
     <message>
         <source>&amp;Neu</source>
@@ -2573,8 +2573,8 @@
         <translation>Use</translation>
     </message>
     <message>
-        <source>%1 vorhandene Strecken:</source>
-        <translation>%1 available Raceways:</translation>
+        <source>Vorhandene Strecken: %1</source>
+        <translation>Available raceways: %1</translation>
     </message>
     <message>
         <source>Rennstrecke löschen</source>
@@ -2613,12 +2613,12 @@
         <translation>&amp;No</translation>
     </message>
     <message>
-        <source>import erfolgreich</source>
-        <translation>import successful</translation>
+        <source>Import erfolgreich</source>
+        <translation>Import successful</translation>
     </message>
     <message>
-        <source>inkompatibles Dateiformat</source>
-        <translation>incompatible file format</translation>
+        <source>Inkompatibles Dateiformat</source>
+        <translation>Incompatible file format</translation>
     </message>
     <message>
         <source>Die ausgewählte Datei entspricht keinem bekannten Format. </source>
@@ -2649,16 +2649,16 @@
         <translation>Show guest cars</translation>
     </message>
     <message>
-        <source>vorhandene Fahrer:</source>
-        <translation>available drivers:</translation>
+        <source>Vorhandene Fahrer:</source>
+        <translation>Available drivers:</translation>
     </message>
     <message>
-        <source>%1 vorhandene Fahrzeuge:</source>
-        <translation>%1 available Cars:</translation>
+        <source>Vorhandene Fahrzeuge: %1</source>
+        <translation>Available cars: %1</translation>
     </message>
     <message>
-        <source>%1 vorhandene Fahrer:</source>
-        <translation>%1 available Driver:</translation>
+        <source>Vorhandene Fahrer: %1</source>
+        <translation>Available drivers: %1</translation>
     </message>
     <message>
         <source>Sind Sie sicher, dass Sie das Fahrzeug %1 löschen möchten?</source>
@@ -2682,7 +2682,7 @@
     </message>
     <message>
         <source>Fahrzeugliste exportieren nach ...</source>
-        <translation>export car list to ...</translation>
+        <translation>Export car list to ...</translation>
     </message>
     <message>
         <source>QR Code Liste für Fahrzeuge erstellen ...</source>
@@ -2788,7 +2788,7 @@
         <translation>Save tournament as ...</translation>
     </message>
     <message>
-        <source>Wettkampf Datei zum laden auswählen</source>
+        <source>Wettkampf-Datei zum Laden auswählen</source>
         <translation>Select tournament file</translation>
     </message>
     <message>
@@ -2835,7 +2835,7 @@
         <translation>&lt;p&gt;A detailed user manual is in the file %1, which comes with this program&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Diese Software basiert auf dem QT Framework in der Version %1. Nähere Informationen dazu finden Sie unter %2. Die QT Bibliotheken werden auf Basis der %3 verwendet.&lt;/p&gt;</source>
+        <source>&lt;p&gt;Diese Software basiert auf dem Qt Framework in der Version %1. Nähere Informationen dazu finden Sie unter %2. Die Qt Bibliotheken werden auf Basis der %3 verwendet.&lt;/p&gt;</source>
         <translation>&lt;p&gt;This software is based on the Qt framework version %1. More information on it is at %2. The Qt libraries are used under the terms of the %3.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -2878,7 +2878,7 @@
 <context>
     <name>CTempovikRaceAnalyzer</name>
     <message>
-        <source>Schnellsten Runden</source>
+        <source>Schnellste Runden</source>
         <translation>Fastest laps</translation>
     </message>
     <message>
@@ -2934,7 +2934,7 @@
         <translation>Delete lap</translation>
     </message>
     <message>
-        <source>Das löschen einer schnellsten Runde kann nicht rückgängig gemacht werden. Bist Du sicher?</source>
+        <source>Das Löschen einer schnellsten Runde kann nicht rückgängig gemacht werden. Bist Du sicher?</source>
         <translation>Deleting a fastest lap cannot be undone. Are you sure?</translation>
     </message>
     <message>
@@ -3105,16 +3105,16 @@
         <translation>repeat the race</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
+        <source>Unterbrechen</source>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>den Wettkampf unterbrechen (kann später fortgesetzt werden)</source>
         <translation>pause the tournament (can be continued later)</translation>
     </message>
     <message>
-        <source>Ergebnisse des Rennen</source>
-        <translation>results of the heat</translation>
+        <source>Ergebnisse des Rennens</source>
+        <translation>Results of the race</translation>
     </message>
     <message>
         <source>Startaufstellung für das nächste Rennen</source>
@@ -3123,6 +3123,14 @@
     <message>
         <source>Spur %1</source>
         <translation>Slot %1</translation>
+    </message>
+    <message>
+        <source>Ergebnisse: %1</source>
+        <translation>Results: %1</translation>
+    </message>
+    <message>
+        <source>Startaufstellung: %1</source>
+        <translation>Starting grid: %1</translation>
     </message>
 </context>
 <context>
@@ -3208,7 +3216,7 @@
         <translation>You can also set the slot shift order here. Enter the numbers of the slots, separated by commas, in the order in which the drivers move through the slots. If you leave the shift order empty, the slots are taken in turn 1,2,3,... Slots not named are left out.</translation>
     </message>
     <message>
-        <source>Wechselreichenfolge: </source>
+        <source>Wechselreihenfolge: </source>
         <translation>Shift order: </translation>
     </message>
     <message>
@@ -3253,7 +3261,7 @@
     </message>
     <message>
         <source>Teilnehmer hinzufügen</source>
-        <translation>add participant</translation>
+        <translation>Add participant</translation>
     </message>
     <message>
         <source>Gastautos anzeigen</source>
@@ -3264,7 +3272,7 @@
         <translation>Configure the car of each slot here.</translation>
     </message>
     <message>
-        <source>Soll der Wettkampf teil einer Meisterschaft sein, dann kann hier festgelegt werden wie die Punkte am Ende des Wettkampfes vergeben werden.</source>
+        <source>Soll der Wettkampf Teil einer Meisterschaft sein, dann kann hier festgelegt werden wie die Punkte am Ende des Wettkampfes vergeben werden.</source>
         <translation>If the tournament is part of a championship, set here how the points are given at the end of the tournament.</translation>
     </message>
     <message>
@@ -3438,6 +3446,26 @@
         <source>Rennstrecken Wizard</source>
         <translation>Raceway wizard</translation>
     </message>
+    <message>
+        <source>Spur %1</source>
+        <translation>Slot %1</translation>
+    </message>
+    <message>
+        <source>Spuren ohne Rundensensor</source>
+        <translation>Slots without lap sensor</translation>
+    </message>
+    <message>
+        <source>Für %1 ist kein Rundensensor eingerichtet: dort wird keine Runde gezählt. Mit &quot;Zurück&quot; lässt er sich noch erfassen.</source>
+        <translation>No lap sensor is set up for %1: no lap is counted there. &quot;Back&quot; leaves time to capture it.</translation>
+    </message>
+    <message>
+        <source>&amp;Zurück</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Trotzdem fertigstellen</source>
+        <translation>&amp;Finish anyway</translation>
+    </message>
 </context>
 <context>
     <name>CRwWizardStartPage</name>
@@ -3592,8 +3620,8 @@
         <translation>Register for outputs:</translation>
     </message>
     <message>
-        <source>Die Port Adresse finden Sie über den Gerätemanager im Reiter Ressourcen in den Eigenschaften des Parallel Ports. &lt;br&gt;                                                  Der Parallel Port wird über drei Register angesteuert. Alle relevanten Port Pins sind in diesen drei Registern repräsentiert. Die Zuordnung ist folgende:                                                    &lt;ul&gt;&lt;li&gt;Data Register - Pin 2 bis Pin 9&lt;/li&gt;                                                         &lt;li&gt;Status Register - Pin 10 bis Pin 13 und Pin 15&lt;/li&gt;                                                         &lt;li&gt;Control Register - Pins 1, 14, 16 und 17&lt;/li&gt;&lt;/ul&gt;                                                    Die Ausgabe von Signalen (z.B. Ampel Ansteuerung) erfolgt grundsätzlich über das Data Register.</source>
-        <translation>You find the port address in the Device Manager, on the Resources tab of the parallel port's properties. &lt;br&gt;The parallel port is driven through three registers. All relevant port pins are represented in these three registers. They are assigned as follows: &lt;ul&gt;&lt;li&gt;Data Register - pin 2 to pin 9&lt;/li&gt;&lt;li&gt;Status Register - pin 10 to pin 13 and pin 15&lt;/li&gt;&lt;li&gt;Control Register - pins 1, 14, 16 and 17&lt;/li&gt;&lt;/ul&gt;Signals (e.g. for the start lights) are always put out through the Data Register.</translation>
+        <source>Der Parallel Port ist auf diesem System das Gerät /dev/parport0 (Kernelmodul ppdev). Benutzen darf es, wer zur Gruppe &quot;lp&quot; gehört: &lt;i&gt;sudo adduser &amp;lt;Benutzer&amp;gt; lp&lt;/i&gt;, danach neu anmelden. Die Port Adresse steht in /proc/sys/dev/parport/parport0/base-addr, meist 0x378.&lt;br&gt;Der Parallel Port wird über drei Register angesteuert. Alle relevanten Port Pins sind in diesen drei Registern repräsentiert. Die Zuordnung ist folgende:&lt;ul&gt;&lt;li&gt;Data Register - Pin 2 bis Pin 9&lt;/li&gt;&lt;li&gt;Status Register - Pin 10 bis Pin 13 und Pin 15&lt;/li&gt;&lt;li&gt;Control Register - Pins 1, 14, 16 und 17&lt;/li&gt;&lt;/ul&gt;Die Ausgabe von Signalen (z.B. Ampel Ansteuerung) erfolgt grundsätzlich über das Data Register.</source>
+        <translation>On this system the parallel port is the device /dev/parport0 (kernel module ppdev). Members of the group &quot;lp&quot; may use it: &lt;i&gt;sudo adduser &amp;lt;user&amp;gt; lp&lt;/i&gt;, then log in again. The port address is in /proc/sys/dev/parport/parport0/base-addr, usually 0x378.&lt;br&gt;The parallel port is driven through three registers. All relevant port pins are represented in these three registers. They are assigned as follows: &lt;ul&gt;&lt;li&gt;Data Register - pin 2 to pin 9&lt;/li&gt;&lt;li&gt;Status Register - pin 10 to pin 13 and pin 15&lt;/li&gt;&lt;li&gt;Control Register - pins 1, 14, 16 and 17&lt;/li&gt;&lt;/ul&gt;Signals (e.g. for the start lights) are always put out through the Data Register.</translation>
     </message>
     <message>
         <source>Serielle Schnittstelle</source>
@@ -3671,7 +3699,7 @@
         <translation>The track has a separate refuel sensor per slot.&lt;BR&gt; The car refuels while the sensor is active; refuelling ends when the sensor turns inactive.</translation>
     </message>
     <message>
-        <source>Zone mit Start/Ziel als Beginsensor und Endesensor</source>
+        <source>Zone mit Start/Ziel als Beginnsensor und Endesensor</source>
         <translation>Zone with start/finish as begin sensor and an end sensor</translation>
     </message>
     <message>
@@ -3679,19 +3707,19 @@
         <translation>Each slot has a refuel zone after the start/finish sensor.&lt;BR&gt; Refuelling starts when the start/finish sensor detects the car and ends when the end sensor detects it.</translation>
     </message>
     <message>
-        <source>Zone mit Beginsensor und Start/Ziel als Endesensor</source>
+        <source>Zone mit Beginnsensor und Start/Ziel als Endesensor</source>
         <translation>Zone with a begin sensor and start/finish as end sensor</translation>
     </message>
     <message>
-        <source>Jede Spur hat eine Tankzone vor dem Start/Ziel Sensor.&lt;BR&gt; Der Tankvorgang startet wenn der Beginsensor detektiert wurde und endet, wenn der Start/Ziel Sensor detektiert wurde.</source>
+        <source>Jede Spur hat eine Tankzone vor dem Start/Ziel Sensor.&lt;BR&gt; Der Tankvorgang startet wenn der Beginnsensor detektiert wurde und endet, wenn der Start/Ziel Sensor detektiert wurde.</source>
         <translation>Each slot has a refuel zone before the start/finish sensor.&lt;BR&gt; Refuelling starts when the begin sensor detects the car and ends when the start/finish sensor detects it.</translation>
     </message>
     <message>
-        <source>Zone mit Begin- und Endesensor</source>
+        <source>Zone mit Beginn- und Endesensor</source>
         <translation>Zone with begin and end sensors</translation>
     </message>
     <message>
-        <source>Jede Spur hat eine Tankzone mit separaten Sensoren für den Begin und das Ende der Zone.&lt;BR&gt; Der Tankvorgang startet wenn der Beginsensor detektiert wurde und endet, wenn der Endesensor detektiert wurde.</source>
+        <source>Jede Spur hat eine Tankzone mit separaten Sensoren für den Beginn und das Ende der Zone.&lt;BR&gt; Der Tankvorgang startet wenn der Beginnsensor detektiert wurde und endet, wenn der Endesensor detektiert wurde.</source>
         <translation>Each slot has a refuel zone with separate sensors for its begin and its end.&lt;BR&gt; Refuelling starts when the begin sensor detects the car and ends when the end sensor detects it.</translation>
     </message>
     <message>
@@ -3723,7 +3751,7 @@
     </message>
     <message>
         <source>Minimale gültige Rundenzeit:</source>
-        <translation>Minimal valid lap time:</translation>
+        <translation>Minimum valid lap time:</translation>
     </message>
     <message>
         <source>Maximale gültige Rundenzeit:</source>
@@ -3741,7 +3769,7 @@
         <translation>&lt;b&gt;Finish&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Sie haben nun alle erforderlichen Daten zum erstellen einer neuen Rennstrecke eingegeben. Drücken Sie jetzt &quot;Fertigstellen&quot; um die Rennstrecke mit den von Ihnen gemachten Einstellungen zu speichern.</source>
+        <source>Sie haben nun alle erforderlichen Daten zum Erstellen einer neuen Rennstrecke eingegeben. Drücken Sie jetzt &quot;Fertigstellen&quot; um die Rennstrecke mit den von Ihnen gemachten Einstellungen zu speichern.</source>
         <translation>You have now entered all the data needed for the setup of the raceway. Please press &quot;Finish&quot; now to store the settings for this raceway.</translation>
     </message>
 </context>
@@ -3753,7 +3781,7 @@
     </message>
     <message>
         <source>Rennen &amp;starten</source>
-        <translation>&amp;start race</translation>
+        <translation>&amp;Start Race</translation>
     </message>
     <message>
         <source>Ein Rennen starten oder anhalten</source>
@@ -3761,7 +3789,7 @@
     </message>
     <message>
         <source>Rennen &amp;pausieren</source>
-        <translation>&amp;Pause race</translation>
+        <translation>&amp;Pause Race</translation>
     </message>
     <message>
         <source>Ein laufendes Rennen pausieren</source>
@@ -3769,7 +3797,7 @@
     </message>
     <message>
         <source>Rennen sp&amp;eichern</source>
-        <translation>Stor&amp;e race</translation>
+        <translation>Stor&amp;e Race</translation>
     </message>
     <message>
         <source>Das abgeschlossene Rennen abspeichern</source>
@@ -3777,7 +3805,7 @@
     </message>
     <message>
         <source>&amp;Zusammenfassung anzeigen</source>
-        <translation>Show summar&amp;y</translation>
+        <translation>Show Summar&amp;y</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
@@ -3789,7 +3817,7 @@
     </message>
     <message>
         <source>Rennen &amp;konfigurieren</source>
-        <translation>configure race</translation>
+        <translation>Configure Race</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
@@ -3801,39 +3829,39 @@
     </message>
     <message>
         <source>&amp;Teilnehmer konfigurieren</source>
-        <translation>Configure par&amp;ticipants</translation>
+        <translation>Configure Par&amp;ticipants</translation>
     </message>
     <message>
         <source>Rennteilnehmer festlegen</source>
-        <translation>define race participants</translation>
+        <translation>Define the race participants</translation>
     </message>
     <message>
         <source>&amp;Wettkampf erstellen</source>
-        <translation>&amp;create tournament</translation>
+        <translation>&amp;Create Tournament</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
         <translation>Ctrl+O</translation>
     </message>
     <message>
-        <source>Ein Wettkampf Rennen anlegen und konfigurieren</source>
-        <translation>create and configure a tournament</translation>
+        <source>Einen Wettkampf anlegen und konfigurieren</source>
+        <translation>Create and configure a tournament</translation>
     </message>
     <message>
         <source>Wettkampf starten</source>
-        <translation>start tournament</translation>
+        <translation>Start Tournament</translation>
     </message>
     <message>
         <source>Ctrl+ALT+S</source>
-        <translation>Ctrl+ALT+T</translation>
+        <translation>Ctrl+Alt+T</translation>
     </message>
     <message>
         <source>Den Wettkampf starten oder anhalten</source>
-        <translation>start or stop the tournament</translation>
+        <translation>Start or stop the tournament</translation>
     </message>
     <message>
         <source>&amp;Ergebnisse anzeigen</source>
-        <translation>Show r&amp;esults</translation>
+        <translation>Show R&amp;esults</translation>
     </message>
     <message>
         <source>Ergebnisse des Wettkampfes anzeigen</source>
@@ -3841,7 +3869,7 @@
     </message>
     <message>
         <source>&amp;Läufe anzeigen</source>
-        <translation>show heats</translation>
+        <translation>Show Heats</translation>
     </message>
     <message>
         <source>Übersicht der geplanten Läufe des Wettkampfes anzeigen</source>
@@ -3849,14 +3877,14 @@
     </message>
     <message>
         <source>Wettkampf speichern</source>
-        <translation>save tournament</translation>
+        <translation>Save Tournament</translation>
     </message>
     <message>
         <source>Den aktuellen Wettkampf abspeichern</source>
-        <translation>save the current tournament status</translation>
+        <translation>Save the current tournament</translation>
     </message>
     <message>
-        <source>Wettkampf Laden</source>
+        <source>Wettkampf laden</source>
         <translation>Load Tournament</translation>
     </message>
     <message>
@@ -3865,15 +3893,15 @@
     </message>
     <message>
         <source>Meisterschaften &amp;verwalten</source>
-        <translation>&amp;Manage championships</translation>
+        <translation>&amp;Manage Championships</translation>
     </message>
     <message>
         <source>Ctrl+M</source>
-        <translation>CTRL+M</translation>
+        <translation>Ctrl+M</translation>
     </message>
     <message>
         <source>Meisterschaften anlegen, ansehen und löschen</source>
-        <translation>create, view and delete championships</translation>
+        <translation>Create, view and delete championships</translation>
     </message>
     <message>
         <source>&amp;Grundeinstellungen</source>
@@ -3885,7 +3913,7 @@
     </message>
     <message>
         <source>&amp;Daten verwalten</source>
-        <translation>&amp;Data management</translation>
+        <translation>&amp;Data Management</translation>
     </message>
     <message>
         <source>Daten verwalten</source>
@@ -3893,7 +3921,7 @@
     </message>
     <message>
         <source>&amp;Anzeige schnellste Runden</source>
-        <translation>Show &amp;fastest laps</translation>
+        <translation>Show &amp;Fastest Laps</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
@@ -3909,11 +3937,11 @@
     </message>
     <message>
         <source>Schaltet den Simulator Modus an/aus</source>
-        <translation>Switch the emulator mode on and off</translation>
+        <translation>Switch the simulator mode on and off</translation>
     </message>
     <message>
         <source>Client &amp;herunterfahren</source>
-        <translation>S&amp;hutdown client</translation>
+        <translation>S&amp;hut Down Client</translation>
     </message>
     <message>
         <source>Über Netzwerk verbundenen Anzeige Client herunterfahren</source>
@@ -3941,7 +3969,7 @@
     </message>
     <message>
         <source>&amp;Bedienungsanleitung</source>
-        <translation>&amp;User manual</translation>
+        <translation>&amp;User Manual</translation>
     </message>
     <message>
         <source>Öffnet die Bedienungsanleitung</source>
@@ -3957,7 +3985,7 @@
     </message>
     <message>
         <source>Alle Spuren an</source>
-        <translation>All slots on</translation>
+        <translation>All Slots On</translation>
     </message>
     <message>
         <source>Spannungsversorgung alle Spuren an</source>
@@ -3965,7 +3993,7 @@
     </message>
     <message>
         <source>Alle Spuren aus</source>
-        <translation>All slots off</translation>
+        <translation>All Slots Off</translation>
     </message>
     <message>
         <source>Spannungsversorgung alle Spuren aus</source>
@@ -3973,11 +4001,11 @@
     </message>
     <message>
         <source>Einzel&amp;rennen</source>
-        <translation>Single &amp;race</translation>
+        <translation>Single &amp;Race</translation>
     </message>
     <message>
         <source>Spurstr&amp;om</source>
-        <translation>Slo&amp;t power</translation>
+        <translation>Slo&amp;t Power</translation>
     </message>
     <message>
         <source>&amp;Wettkampf</source>
@@ -3997,15 +4025,15 @@
     </message>
     <message>
         <source>Spur &amp;%1 %2</source>
-        <translation>Switch slot &amp;%1 %2</translation>
+        <translation>Switch Slot &amp;%1 %2</translation>
     </message>
     <message>
         <source>ausschalten</source>
-        <translation>off</translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>einschalten</source>
-        <translation>on</translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>Programm beenden?</source>
@@ -4025,15 +4053,15 @@
     </message>
     <message>
         <source>Rennen beenden</source>
-        <translation>stop race</translation>
+        <translation>Stop Race</translation>
     </message>
     <message>
         <source>Wettkampf anhalten</source>
-        <translation>stop tournament</translation>
+        <translation>Stop Tournament</translation>
     </message>
     <message>
         <source>&amp;Pausiertes Rennen fortsetzen</source>
-        <translation>Continue &amp;paused race</translation>
+        <translation>Continue &amp;Paused Race</translation>
     </message>
     <message>
         <source>Fortfahren</source>
@@ -4045,7 +4073,7 @@
     </message>
     <message>
         <source>Rennen abbrechen</source>
-        <translation>abort race</translation>
+        <translation>Abort race</translation>
     </message>
     <message>
         <source>Training beendet</source>
@@ -4123,27 +4151,50 @@
     <name>CRwWizardChaosButtonPage</name>
     <message>
         <source>&lt;b&gt;Zustand &quot;Chaostaste gedrückt&quot; eingeben&lt;/b&gt;</source>
-        <translation>&lt;b&gt;enter &quot;Chaosbutton pressed&quot; state&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Enter &quot;chaos button pressed&quot; state&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Zustand &quot;Chaostaste gedrückt&quot;:</source>
-        <translation>State &quot;Chaosbutton pressed&quot;:</translation>
+        <translation>State &quot;chaos button pressed&quot;:</translation>
     </message>
     <message>
         <source>Bitte halten Sie jetzt die Chaostaste gedrückt und drücken Sie die Schaltfläche &quot;Ermitteln&quot;.</source>
-        <translation>Please activate now the Chaosbutton and press the button &quot;Detect&quot; while keeping the Chaosbutton activated.</translation>
+        <translation>Please hold the chaos button down now and press the &quot;Detect&quot; button.</translation>
     </message>
     <message>
         <source>Pin für Chaostaste:</source>
-        <translation>Pin for chaosbutton:</translation>
+        <translation>Pin for the chaos button:</translation>
     </message>
     <message>
         <source>Bitte wählen Sie den Eingang an Ihrem Light &amp; Time AT2560 an dem die Chaostaste angeschlossen ist.</source>
-        <translation>Please select the sensor pin of your Light &amp; Time AT-2560 to which the chaosbutton is connected to.</translation>
+        <translation>Please select the input pin of your Light &amp; Time AT-2560 that the chaos button is connected to.</translation>
     </message>
     <message>
         <source>Bitte wählen Sie den Eingang an Ihrem RaceCoordinator Arduino an dem die Chaostaste angeschlossen ist.</source>
-        <translation>Please select the sensor pin of your RaceCoordinatorArduino to which the chaosbutton is connected to.</translation>
+        <translation>Please select the input pin of your RaceCoordinator Arduino that the chaos button is connected to.</translation>
+    </message>
+</context>
+<context>
+    <name>CRwWizardSensorPage</name>
+    <message>
+        <source>Kein Gerät gefunden</source>
+        <translation>No device found</translation>
+    </message>
+    <message>
+        <source>%1 Der Wert wurde nicht ermittelt und bleibt, wie er war.</source>
+        <translation>%1 The value was not detected and stays as it was.</translation>
+    </message>
+    <message>
+        <source>Kein Parallelport gefunden: /dev/parport0 fehlt oder darf nicht benutzt werden (Gruppe &quot;lp&quot;).</source>
+        <translation>No parallel port found: /dev/parport0 is missing or may not be used (group &quot;lp&quot;).</translation>
+    </message>
+    <message>
+        <source>Keine RaceControl-Box verbunden.</source>
+        <translation>No RaceControl box connected.</translation>
+    </message>
+    <message>
+        <source>Kein IO-Warrior-Board gefunden.</source>
+        <translation>No IO-Warrior board found.</translation>
     </message>
 </context>
 <context>
@@ -4174,7 +4225,7 @@
     </message>
     <message>
         <source>Spurlänge in cm:</source>
-        <translation>Slot lenght in cm:</translation>
+        <translation>Slot length in cm:</translation>
     </message>
     <message>
         <source>cm</source>
@@ -4189,10 +4240,10 @@
     </message>
     <message>
         <source>Zustand &quot;Tanksensor Spur %1 aktiviert&quot;:</source>
-        <translation>Status &quot;Refuel sensor slot %1  activated&quot;:</translation>
+        <translation>Status &quot;refuel sensor slot %1 activated&quot;:</translation>
     </message>
     <message>
-        <source>Bitte aktivieren Sie jetzt den Tanksensor für die Spur %1 und drücken Sie die Schaltfläche &quot;Ermitteln&quot; oder geben Sie den hexadezimalen Wert der den Zustand &quot;Tanksensor Spur %1  aktiviert&quot; repräsentiert in das Eingabefeld ein.</source>
+        <source>Bitte aktivieren Sie jetzt den Tanksensor für die Spur %1 und drücken Sie die Schaltfläche &quot;Ermitteln&quot; oder geben Sie den hexadezimalen Wert der den Zustand &quot;Tanksensor Spur %1 aktiviert&quot; repräsentiert in das Eingabefeld ein.</source>
         <translation>Please activate now the refuel sensor for slot %1 and press the button &quot;Detect&quot;.</translation>
     </message>
     <message>
@@ -4201,11 +4252,11 @@
     </message>
     <message>
         <source>Bitte wählen Sie den Eingang an Ihrem Light &amp; Time AT2560 an dem der Tanksensor für Spur %1 angeschlossen ist.</source>
-        <translation>Please select the input pin of your Light &amp; Time AT-2560 that the refuel  sensor for slot %1 is connected to.</translation>
+        <translation>Please select the input pin of your Light &amp; Time AT-2560 that the refuel sensor for slot %1 is connected to.</translation>
     </message>
     <message>
         <source>Bitte wählen Sie den Eingang an Ihrem RaceCoordinator Arduino an dem der Tanksensor für Spur %1 angeschlossen ist.</source>
-        <translation>Please select the input pin of yourRaceCoordinator Arduino that the refuel  sensor for slot %1 is connected to.</translation>
+        <translation>Please select the input pin of your RaceCoordinator Arduino that the refuel sensor for slot %1 is connected to.</translation>
     </message>
 </context>
 <context>
@@ -4216,10 +4267,10 @@
     </message>
     <message>
         <source>Zustand &quot;Ende Tankzone Spur %1 aktiviert&quot;:</source>
-        <translation>Status &quot;Refuel end sensor slot %1  activated&quot;:</translation>
+        <translation>Status &quot;refuel end sensor slot %1 activated&quot;:</translation>
     </message>
     <message>
-        <source>Bitte aktivieren Sie jetzt den Sensor der das Ende der Tankzone für die Spur %1 darstellt und drücken Sie die Schaltfläche &quot;Ermitteln&quot; oder geben Sie den hexadezimalen Wert der den Zustand &quot;Tankzonen Endesensor Spur %1  aktiviert&quot; repräsentiert in das Eingabefeld ein.</source>
+        <source>Bitte aktivieren Sie jetzt den Sensor der das Ende der Tankzone für die Spur %1 darstellt und drücken Sie die Schaltfläche &quot;Ermitteln&quot; oder geben Sie den hexadezimalen Wert der den Zustand &quot;Tankzonen Endesensor Spur %1 aktiviert&quot; repräsentiert in das Eingabefeld ein.</source>
         <translation>Please activate now the sensor that marks the end of the refuel zone for slot %1 and press the button &quot;Detect&quot;.</translation>
     </message>
     <message>
@@ -4228,11 +4279,11 @@
     </message>
     <message>
         <source>Bitte wählen Sie den Eingang an Ihrem Light &amp; Time AT2560 der das Ende der Tankzone für die Spur %1 detektiert.</source>
-        <translation>Please select the input pin of your Light &amp; Time AT-2560 that the refuel zone end  sensor for slot %1 is connected to.</translation>
+        <translation>Please select the input pin of your Light &amp; Time AT-2560 that the refuel zone end sensor for slot %1 is connected to.</translation>
     </message>
     <message>
-        <source>Bitte wählen Sie den Eingang an Ihrem RaceCoordonator Arduino der das Ende der Tankzone für die Spur %1 detektiert.</source>
-        <translation>Please select the input pin of your RaceCoordinator Arduino that the refuel zone end  sensor for slot %1 is connected to.</translation>
+        <source>Bitte wählen Sie den Eingang an Ihrem RaceCoordinator Arduino der das Ende der Tankzone für die Spur %1 detektiert.</source>
+        <translation>Please select the input pin of your RaceCoordinator Arduino that the refuel zone end sensor for slot %1 is connected to.</translation>
     </message>
 </context>
 <context>
@@ -4243,7 +4294,7 @@
     </message>
     <message>
         <source>Zustand &quot;Sektor 2 Beginnsensor Spur %1 aktiviert&quot;:</source>
-        <translation>Status &quot;sector two begin  sensor slot %1  activated&quot;:</translation>
+        <translation>Status &quot;sector two begin sensor slot %1 activated&quot;:</translation>
     </message>
     <message>
         <source>Bitte aktivieren Sie jetzt den Sektorsensor der den Beginn des zweiten Sektors für die Spur %1 erkennen soll und drücken Sie die Schaltfläche &quot;Ermitteln&quot;.</source>
@@ -4255,11 +4306,11 @@
     </message>
     <message>
         <source>Bitte wählen Sie den Eingang an Ihrem Light &amp; Time AT2560 für den Sektorsensor der den Beginn des zweiten Sektors für die Spur %1 detektiert.</source>
-        <translation>Please select the input pin of your Light &amp; Time AT-2560 that the sector two begin  sensor for slot %1 is connected to.</translation>
+        <translation>Please select the input pin of your Light &amp; Time AT-2560 that the sector two begin sensor for slot %1 is connected to.</translation>
     </message>
     <message>
         <source>Bitte wählen Sie den Eingang an Ihrem RaceCoordinator Arduino für den Sektorsensor der den Beginn des zweiten Sektors für die Spur %1 detektiert.</source>
-        <translation>Please select the input pin of your RaceCoordinator Arduino that the sector two begin  sensor for slot %1 is connected to.</translation>
+        <translation>Please select the input pin of your RaceCoordinator Arduino that the sector two begin sensor for slot %1 is connected to.</translation>
     </message>
 </context>
 <context>
@@ -4270,7 +4321,7 @@
     </message>
     <message>
         <source>Zustand &quot;Sektor 3 Beginnsensor Spur %1 aktiviert&quot;:</source>
-        <translation>Status &quot;sector three begin  sensor slot %1 activated&quot;:</translation>
+        <translation>Status &quot;sector three begin sensor slot %1 activated&quot;:</translation>
     </message>
     <message>
         <source>Bitte aktivieren Sie jetzt den Sektorsensor der den Beginn des dritten Sektors für die Spur %1 erkennen soll und drücken Sie die Schaltfläche &quot;Ermitteln&quot;.</source>
@@ -4282,11 +4333,11 @@
     </message>
     <message>
         <source>Bitte wählen Sie den Eingang an Ihrem Light &amp; Time AT2560 für den Sektorsensor der den Beginn des dritten Sektors für die Spur %1 detektiert.</source>
-        <translation>Please select the input pin of your Light &amp; Time AT-2560 that the sector three begin  sensor for slot %1 is connected to.</translation>
+        <translation>Please select the input pin of your Light &amp; Time AT-2560 that the sector three begin sensor for slot %1 is connected to.</translation>
     </message>
     <message>
         <source>Bitte wählen Sie den Eingang an Ihrem RaceCoordinator Arduino für den Sektorsensor der den Beginn des dritten Sektors für die Spur %1 detektiert.</source>
-        <translation>Please select the input pin of your RaceCoordinator Arduino that the sector three begin  sensor for slot %1 is connected to.</translation>
+        <translation>Please select the input pin of your RaceCoordinator Arduino that the sector three begin sensor for slot %1 is connected to.</translation>
     </message>
 </context>
 <context>
@@ -4297,7 +4348,7 @@
     </message>
     <message>
         <source>Zustand &quot;Rundenende Spur %1 aktiviert&quot;:</source>
-        <translation>Status &quot;Lap finish sensor slot %1 activated&quot;:</translation>
+        <translation>Status &quot;lap finish sensor slot %1 activated&quot;:</translation>
     </message>
     <message>
         <source>Bitte aktivieren Sie jetzt den Sensor der das Rundenende für die Spur %1 erkennen soll und drücken Sie die Schaltfläche &quot;Ermitteln&quot;.</source>
@@ -4313,7 +4364,7 @@
     </message>
     <message>
         <source>Bitte wählen Sie den Eingang an Ihrem RaceCoordinator Arduino der das Rundenende für die Spur %1 erkennen soll.</source>
-        <translation>Please select the input pin of yourRaceCoordinator Arduino that the lap end sensor for slot %1 is connected to.</translation>
+        <translation>Please select the input pin of your RaceCoordinator Arduino that the lap end sensor for slot %1 is connected to.</translation>
     </message>
 </context>
 <context>
@@ -4327,7 +4378,7 @@
         <translation>&lt;b&gt;Enter the port pin for signal &quot;chaos phase active&quot;&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Bitte wählen Sie den Anschluß über den eine aktive Chaosphase signalisiert werden soll. </source>
+        <source>Bitte wählen Sie den Anschluss über den eine aktive Chaosphase signalisiert werden soll. </source>
         <translation>Please select the output pin for signaling an active chaos phase.</translation>
     </message>
 </context>
@@ -4342,7 +4393,7 @@
         <translation>&lt;b&gt;Port pin to signal &quot;race end&quot;&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Bitte wählen Sie den Anschluß über den das Ende eines Rennens signalisiert werden soll. Der Anschluss ist immer aktiv wenn kein Rennen läuft.</source>
+        <source>Bitte wählen Sie den Anschluss über den das Ende eines Rennens signalisiert werden soll. Der Anschluss ist immer aktiv wenn kein Rennen läuft.</source>
         <translation>Please select the output pin for signaling the end of a race. This output is always activated when no race is running.</translation>
     </message>
 </context>
@@ -4353,7 +4404,7 @@
         <translation>&lt;b&gt;Configure port pin for slot power control&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Bitte wählen Sie für jede Spur den Anschluß über den die Bahnstromabschaltung gesteuert wird.</source>
+        <source>Bitte wählen Sie für jede Spur den Anschluss über den die Bahnstromabschaltung gesteuert wird.</source>
         <translation>Please select for each slot the port pin that controls the slot power.</translation>
     </message>
     <message>
@@ -4376,8 +4427,8 @@
         <translation>&lt;b&gt;Define port pins for &quot;external start lights&quot;&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Bitte wählen Sie die jeweiligen Ausgänge um die Rotlichter und das Grünlicht anzusteuern. Die Rotlichter werden der Reihenfolge nach angesteuert, also Rotlicht 1 zuerst, dann Rotlicht 2 usw. Diese Reihenfolge kann umgekehrt werden indem &quot;Rotlicht Reihenfolge umkehren&quot; angewählt wird.&lt;/p&gt;&lt;p&gt;Bei weniger als 5 Rotlichtern an der externen Startampel müssen die vorderen Rotlichter auf &quot;---&quot; gestellt werden. Also z.B. falls die externe Startampel nur 4 Rotlichter besitzt, muß hier für Rotlicht 1 &quot;---&quot; gewählt werden.&lt;br&gt;Falls kein Grünlicht vorhanden ist, muß dieser ausgang ebenfalls auf &quot;---&quot; konfiguriert werden.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Please configure the respective outputs pins for controlling the red lights and the green light. The red lights are switched on in order: red light 1 first, then red light 2 and so on. This order can be reversed by ticking &quot;Reverse red lights&quot;.&lt;/p&gt;&lt;p&gt;If the external start light has fewer than 5 red lights, the first red lights must be set to &quot;---&quot;. For example, if the external start light has only 4 red lights, choose &quot;---&quot; here for red light 1.&lt;br&gt;If there is no green light, set its output to &quot;---&quot; as well.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Bitte wählen Sie die jeweiligen Ausgänge um die Rotlichter und das Grünlicht anzusteuern. Die Rotlichter werden der Reihenfolge nach angesteuert, also Rotlicht 1 zuerst, dann Rotlicht 2 usw. Diese Reihenfolge kann umgekehrt werden indem &quot;Rotlicht Reihenfolge umkehren&quot; angewählt wird.&lt;/p&gt;&lt;p&gt;Bei weniger als 5 Rotlichtern an der externen Startampel müssen die vorderen Rotlichter auf &quot;---&quot; gestellt werden. Also z.B. falls die externe Startampel nur 4 Rotlichter besitzt, muß hier für Rotlicht 1 &quot;---&quot; gewählt werden.&lt;br&gt;Falls kein Grünlicht vorhanden ist, muß dieser Ausgang ebenfalls auf &quot;---&quot; konfiguriert werden.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Please configure the respective output pins for controlling the red lights and the green light. The red lights are switched on in order: red light 1 first, then red light 2 and so on. This order can be reversed by ticking &quot;Reverse red lights&quot;.&lt;/p&gt;&lt;p&gt;If the external start light has fewer than 5 red lights, the first red lights must be set to &quot;---&quot;. For example, if the external start light has only 4 red lights, choose &quot;---&quot; here for red light 1.&lt;br&gt;If there is no green light, set its output to &quot;---&quot; as well.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Rotlicht </source>
@@ -4412,7 +4463,7 @@
     </message>
     <message>
         <source>Startet als Anzeige für Daten von &lt;server_adresse&gt;. &lt;server_adresse&gt; muß die ip-Adresse oder der Hostname sein auf dem der Tempovik ausgeführt wird. Alternativ kann auch &lt;server_adresse&gt;:&lt;server_port&gt; verwendet werden um auch den Port gezielt auswählen zu können.</source>
-        <translation>Starts the program as a remote display of  &lt;server_address&gt;.  &lt;server_address&gt; has to be the ip-address or the host name of the computer running the lap counter. The format &lt;server_address&gt;:&lt;server_port&gt; can be used if a specific port needs to be used.</translation>
+        <translation>Starts the program as a remote display of &lt;server_address&gt;. &lt;server_address&gt; has to be the IP address or the host name of the computer running the lap counter. The format &lt;server_address&gt;:&lt;server_port&gt; can be used if a specific port needs to be used.</translation>
     </message>
     <message>
         <source>server_adresse</source>
@@ -4427,8 +4478,8 @@
         <translation>server_port</translation>
     </message>
     <message>
-        <source>Setzt die Sprache der Anwendung auf &lt;locale&gt; (zur Zeit werden nur &quot;de&quot; für deutsch und &quot;en&quot; für englisch unterstützt)</source>
-        <translation>Force the program language to &lt;locale&gt; (currently only &quot;de&quot; for german and &quot;en&quot; for english are supported)</translation>
+        <source>Setzt die Sprache der Anwendung auf &lt;locale&gt; (zur Zeit werden nur &quot;de&quot; für Deutsch und &quot;en&quot; für Englisch unterstützt)</source>
+        <translation>Force the program language to &lt;locale&gt; (currently only &quot;de&quot; for German and &quot;en&quot; for English are supported)</translation>
     </message>
     <message>
         <source>locale</source>
@@ -4439,7 +4490,7 @@
         <translation>Opens a console window for debug message output together with the application.</translation>
     </message>
     <message>
-        <source>Speichert debug informationen in die Datei &quot;Tempovik_Debug.log&quot;</source>
+        <source>Speichert Debug-Informationen in die Datei &quot;Tempovik_Debug.log&quot;</source>
         <translation>Stores debug data into the file &quot;Tempovik_Debug.log&quot;</translation>
     </message>
     <message>

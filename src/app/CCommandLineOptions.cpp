@@ -69,13 +69,13 @@ CCommandLineOptions::CCommandLineOptions(const QStringList &arguments)
         mainText("server_port"));
     const QCommandLineOption languageOption(languageOptionName,
         mainText("Setzt die Sprache der Anwendung auf <locale> (zur Zeit werden nur \"de\" für "
-                 "deutsch und \"en\" für englisch unterstützt)"),
+                 "Deutsch und \"en\" für Englisch unterstützt)"),
         mainText("locale"));
     const QCommandLineOption debugOption(QStringLiteral("debug"),
         mainText("Öffnet mit der Anwendung ein Konsolenfenster in welchem Debuginformationen "
                  "ausgegeben werden."));
     const QCommandLineOption logOption(QStringLiteral("log"),
-        mainText("Speichert debug informationen in die Datei \"Tempovik_Debug.log\""));
+        mainText("Speichert Debug-Informationen in die Datei \"Tempovik_Debug.log\""));
     const QCommandLineOption remoteShutdownOption(QStringLiteral("allowRemoteShutdown"),
         mainText("Erlaubt dem Renn-PC, diesen PC als Anzeige (--connect) herunterzufahren."));
     parser.addOptions({ quickRaceOption, windowedOption, connectOption, portOption,

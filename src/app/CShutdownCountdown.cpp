@@ -1,6 +1,7 @@
 #include "CShutdownCountdown.h"
 
 #include "CSystemShutdown.h"
+#include "DetailLog.h"
 
 #include <QAbstractButton>
 #include <QDebug>
@@ -37,15 +38,16 @@ CShutdownCountdown::~CShutdownCountdown() = default;
 void CShutdownCountdown::shutDownTriggerReceived(int seconds)
 {
     if (!remoteShutdownAllowed) {
-        qWarning() << "CShutdownCountdown::shutDownTriggerReceived: a shutdown in" << seconds
-                   << "seconds was requested, but remote shutdown is not allowed on this PC";
+        qCWarning(detailLog)
+            << "CShutdownCountdown::shutDownTriggerReceived: a shutdown in" << seconds
+            << "seconds was requested, but remote shutdown is not allowed on this PC";
         emit debugMessage(tr("Der Renn-PC möchte diesen PC herunterfahren. Das ist hier nicht "
                              "erlaubt (Option --allowRemoteShutdown)."));
         return;
     }
     if (seconds < 0) {
-        qWarning() << "CShutdownCountdown::shutDownTriggerReceived: ignored" << seconds
-                   << "seconds";
+        qCWarning(detailLog) << "CShutdownCountdown::shutDownTriggerReceived: ignored" << seconds
+                             << "seconds";
         return;
     }
     shutdownSeconds = std::min(seconds, MaxSeconds);
@@ -101,7 +103,8 @@ void CShutdownCountdown::powerOffFinished(bool accepted, const QString &error)
 {
     if (accepted)
         return;
-    qWarning() << "CShutdownCountdown::powerOffFinished: the PC was not powered off:" << error;
+    qCWarning(detailLog) << "CShutdownCountdown::powerOffFinished: the PC was not powered off:"
+                         << error;
     shutdownBox->setText(tr("Das System konnte nicht heruntergefahren werden: %1").arg(error));
     shutdownBox->setInformativeText(QString());
     shutdownBox->open();

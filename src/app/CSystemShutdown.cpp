@@ -1,5 +1,7 @@
 #include "CSystemShutdown.h"
 
+#include "DetailLog.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -13,7 +15,7 @@ void CSystemShutdown::powerOff()
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected()) {
         const QString error = bus.lastError().message();
-        qWarning() << "CSystemShutdown::powerOff: no system bus:" << error;
+        qCWarning(detailLog) << "CSystemShutdown::powerOff: no system bus:" << error;
         QMetaObject::invokeMethod(
             this, [this, error]() { emit powerOffFinished(false, error); }, Qt::QueuedConnection);
         return;
@@ -28,7 +30,8 @@ void CSystemShutdown::powerOff()
             answered->deleteLater();
             const QDBusPendingReply<> reply = *answered;
             if (reply.isError()) {
-                qWarning() << "CSystemShutdown::powerOff: refused:" << reply.error().message();
+                qCWarning(detailLog)
+                    << "CSystemShutdown::powerOff: refused:" << reply.error().message();
                 emit powerOffFinished(false, reply.error().message());
             } else {
                 emit powerOffFinished(true, QString());

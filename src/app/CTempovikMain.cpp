@@ -19,6 +19,7 @@
 #include "CTournamentHeatOverviewDialog.h"
 #include "CTournamentManager.h"
 #include "CTournamentSummaryDialog.h"
+#include "DetailLog.h"
 
 #include <QAction>
 #include <QDebug>
@@ -393,8 +394,9 @@ void CTempovikMain::switchSimulatorOnWithoutParallelPort()
         return;
     auto *simulatorMode = mainWindow->findChild<QAction *>(QStringLiteral("simulatorMode"));
     if (!simulatorMode) {
-        qWarning() << "CTempovikMain::switchSimulatorOnWithoutParallelPort: the race screen has "
-                      "no simulator mode";
+        qCWarning(detailLog)
+            << "CTempovikMain::switchSimulatorOnWithoutParallelPort: the race screen has "
+               "no simulator mode";
         return;
     }
     simulatorMode->setChecked(true);

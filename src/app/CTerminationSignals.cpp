@@ -22,13 +22,20 @@ void forwardSignal(int signalNumber)
     [[maybe_unused]] const ssize_t written = ::write(pipeWriteEnd, &byte, 1);
     errno = savedErrno;
 }
+
+// Without the pipe or the handlers the signals keep their default: the program ends at once,
+// without closing its window.
+void warnSignalsNotAwaited()
+{
+    qWarning("Ctrl+C and a service stop cannot be awaited (%s): they end the program at once.",
+        strerror(errno));
+}
 } // namespace
 
 CTerminationSignals::CTerminationSignals(QObject *parent) : QObject(parent)
 {
     if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) {
-        qWarning("CTerminationSignals::CTerminationSignals: no pipe for SIGINT and SIGTERM: %s",
-            strerror(errno));
+        warnSignalsNotAwaited();
         return;
     }
     pipeWriteEnd = pipeEnds[1];
@@ -42,9 +49,7 @@ CTerminationSignals::CTerminationSignals(QObject *parent) : QObject(parent)
     listening = ::sigaction(SIGINT, &action, &previousInterrupt) == 0
         && ::sigaction(SIGTERM, &action, &previousTerminate) == 0;
     if (!listening)
-        qWarning("CTerminationSignals::CTerminationSignals: SIGINT and SIGTERM keep their "
-                 "default handling: %s",
-            strerror(errno));
+        warnSignalsNotAwaited();
 }
 
 CTerminationSignals::~CTerminationSignals()

@@ -161,11 +161,12 @@ QString startDebugLog(const QString &fallbackFolder, qint64 maxFileBytes)
     if (!path.isEmpty() && !existed)
         logSystemInfo();
     if (path.isEmpty())
-        qWarning().noquote() << "startDebugLog: neither" << workingDirPath << "nor"
-                             << fallbackPath << "can be written; messages are only echoed";
+        qWarning().noquote() << QStringLiteral("The debug log can be written neither to %1 nor to "
+                                               "%2: its messages are not kept.")
+                                    .arg(workingDirPath, fallbackPath);
     else if (path != workingDirPath)
-        qWarning().noquote() << "startDebugLog:" << workingDirPath
-                             << "cannot be written; the debug log goes to" << path;
+        qWarning().noquote() << QStringLiteral("The debug log goes to %1: %2 cannot be written.")
+                                    .arg(path, workingDirPath);
     qDebug() << "************ Tempovik started with debug log enabled ************";
     return path;
 }

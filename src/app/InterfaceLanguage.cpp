@@ -18,7 +18,7 @@ bool installInterfaceLanguage(QTranslator &translator, const QString &language)
                      << ". Application will be started with german user interface";
         return false;
     }
-    qDebug() << locale.uiLanguages();
+    qDebug().noquote() << "Interface languages:" << locale.uiLanguages().join(QStringLiteral(", "));
     QCoreApplication::installTranslator(&translator);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "TerminalEcho.h"
 
+#include "DetailLog.h"
+
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSet>
@@ -32,6 +34,10 @@ QString terminalText(QtMsgType type, const char *category, const QString &messag
     case QtInfoMsg:
         return QString();
     case QtCriticalMsg:
+        // A failure the user is shown in a window; its details are for the log.
+        if (category && std::strcmp(category, detailLog().categoryName()) == 0)
+            return QString();
+        return message;
     case QtFatalMsg:
         return message;
     case QtWarningMsg:
@@ -39,8 +45,8 @@ QString terminalText(QtMsgType type, const char *category, const QString &messag
     }
     if (isMissingSoundServer(message))
         return QStringLiteral("No sound server reached: the program runs without sound.");
-    const bool toolkitDetail = category && std::strcmp(category, "default") != 0;
-    return toolkitDetail ? QString() : message;
+    const bool detail = category && std::strcmp(category, "default") != 0;
+    return detail ? QString() : message;
 }
 
 void setTerminalShowsEverything(bool everything)

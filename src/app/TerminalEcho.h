@@ -7,8 +7,9 @@
 // once; the details stay in the debug log (--log). With --debug it shows every message.
 
 // The terminal's text for one message: empty when the message stays off the terminal.
-// Debug and info messages and the toolkit's own categorised warnings are details; a missing
-// sound server becomes one plain sentence. With `everything` every message shows as it is.
+// Debug and info messages and categorised warnings (the toolkit's own, and the program's in
+// DetailLog.h) are details; a missing sound server becomes one plain sentence. With
+// `everything` every message shows as it is.
 QString terminalText(QtMsgType type, const char *category, const QString &message, bool everything);
 
 // --debug: every message reaches the terminal.

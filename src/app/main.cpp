@@ -28,6 +28,8 @@ CCommandLineOptions readCommandLine(
 
 int main(int argc, char *argv[])
 {
+    // Until the options are read, the terminal shows only what a user can act on.
+    qInstallMessageHandler(terminalMessageHandler);
     QCoreApplication::setApplicationVersion(QStringLiteral("2.8.0"));
     QTranslator translator;
     QTranslator qtTranslator;
@@ -43,8 +45,6 @@ int main(int argc, char *argv[])
     setTerminalShowsEverything(options.isDebugConsole());
     if (options.isDebugLogFile())
         startDebugLog(defaultDataFolder());
-    else
-        qInstallMessageHandler(terminalMessageHandler);
 
     // Ctrl+C and a service stop end the event loop as closing the window does.
     CTerminationSignals termination;

@@ -1,5 +1,7 @@
 #include "CCameraFrameSource.h"
 
+#include "DetailLog.h"
+
 #include <QCamera>
 #include <QCameraImageCapture>
 #include <QCameraViewfinder>
@@ -62,7 +64,7 @@ void CCameraFrameSource::onReadyForCapture(bool ready)
 void CCameraFrameSource::onCaptureError(
     int id, QCameraImageCapture::Error error, const QString &text)
 {
-    qWarning("CCameraFrameSource::onCaptureError: capture %d of %s failed (%d): %s", id,
+    qCWarning(detailLog, "CCameraFrameSource::onCaptureError: capture %d of %s failed (%d): %s", id,
         qPrintable(info.description()), int(error), qPrintable(text));
     // The reader still waits for a picture. The next try waits until the camera reports itself
     // ready again, so a camera that keeps failing is not asked in a tight loop.

@@ -14,7 +14,7 @@ CCarEditorConfigDlg::CCarEditorConfigDlg(QWidget *parent)
     , fuelTankBox(new QCheckBox(tr("Tankeinstellungen anzeigen"), this))
     , gearBox(new QCheckBox(tr("Getriebeeinstellung anzeigen"), this))
 {
-    setWindowTitle(tr("Konfiguration des Fahrzeug Editor"));
+    setWindowTitle(tr("Konfiguration des Fahrzeugeditors"));
     fuelTankBox->setObjectName(QStringLiteral("fuelTankBox"));
     gearBox->setObjectName(QStringLiteral("gearBox"));
 

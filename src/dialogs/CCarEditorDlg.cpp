@@ -161,7 +161,7 @@ CCarEditorDlg::CCarEditorDlg(QWidget *parent)
     grid->addWidget(classBox, 5, 1, 1, 3);
 
     modelManufacturerEdit = addTextRow(
-        grid, 6, tr("Hersteller des Modell"), QStringLiteral("modelManufacturerEdit"));
+        grid, 6, tr("Hersteller des Modells"), QStringLiteral("modelManufacturerEdit"));
     modelManufacturerEdit->setPlaceholderText(tr("z.B. Carrera"));
     chassisEdit = addTextRow(grid, 7, tr("Fahrzeug Chassis"), QStringLiteral("chassisEdit"));
     chassisEdit->setPlaceholderText(tr("z.B. Carrera D124"));

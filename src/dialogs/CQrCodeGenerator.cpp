@@ -1,5 +1,6 @@
 #include "CQrCodeGenerator.h"
 
+#include "DetailLog.h"
 #include "QrPayload.h"
 
 #include <QFile>
@@ -27,6 +28,12 @@ QString driverCaption(const CDriver &driver)
     return driver.getName().toHtmlEscaped();
 }
 
+// The default driver and car, "---", stand for nobody: a code for them would pick no one.
+bool isPlaceholder(const QString &name)
+{
+    return name == CDriver().getName();
+}
+
 } // namespace
 
 CQrCodeGenerator::CQrCodeGenerator(QObject *parent)
@@ -51,16 +58,20 @@ QImage CQrCodeGenerator::qrCodeImage(const QString &payload)
 bool CQrCodeGenerator::generateCarCodes(const QString &fileName, const QList<CCar> &cars)
 {
     startTable();
-    for (const CCar &car : cars)
-        addCode(qrCodeImage(carQrPayload(car)), carCaption(car));
+    for (const CCar &car : cars) {
+        if (!isPlaceholder(car.getName()))
+            addCode(qrCodeImage(carQrPayload(car)), carCaption(car));
+    }
     return writePdf(fileName);
 }
 
 bool CQrCodeGenerator::generateDriverCodes(const QString &fileName, const QList<CDriver> &drivers)
 {
     startTable();
-    for (const CDriver &driver : drivers)
-        addCode(qrCodeImage(driverQrPayload(driver)), driverCaption(driver));
+    for (const CDriver &driver : drivers) {
+        if (!isPlaceholder(driver.getName()))
+            addCode(qrCodeImage(driverQrPayload(driver)), driverCaption(driver));
+    }
     return writePdf(fileName);
 }
 
@@ -71,8 +82,8 @@ bool CQrCodeGenerator::writePdf(const QString &fileName)
     // The printer does not report a file it cannot open; it would silently write nothing.
     QFile target(fileName);
     if (!target.open(QIODevice::WriteOnly)) {
-        qWarning("CQrCodeGenerator::writePdf: cannot write %s: %s", qPrintable(fileName),
-            qPrintable(target.errorString()));
+        qCWarning(detailLog, "CQrCodeGenerator::writePdf: cannot write %s: %s",
+            qPrintable(fileName), qPrintable(target.errorString()));
         return false;
     }
     target.close();
@@ -82,7 +93,8 @@ bool CQrCodeGenerator::writePdf(const QString &fileName)
     printer.setOutputFileName(fileName);
     document->print(&printer);
     if (QFileInfo(fileName).size() == 0) {
-        qWarning("CQrCodeGenerator::writePdf: nothing was printed into %s", qPrintable(fileName));
+        qCWarning(detailLog, "CQrCodeGenerator::writePdf: nothing was printed into %s",
+            qPrintable(fileName));
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include "CCameraProvider.h"
 #include "CProgramSettings.h"
 #include "CQrFrameSource.h"
+#include "DetailLog.h"
 #include "QRCodeReader.h"
 
 #include <QCameraViewfinder>
@@ -49,7 +50,8 @@ CQrCodeReaderDialog::~CQrCodeReaderDialog()
         delete reader;
         delete workerThread;
     } else {
-        qWarning("CQrCodeReaderDialog::~CQrCodeReaderDialog: the reader did not stop in time");
+        qCWarning(detailLog,
+            "CQrCodeReaderDialog::~CQrCodeReaderDialog: the reader did not stop in time");
         connect(workerThread, &QThread::finished, reader, &QObject::deleteLater);
         connect(workerThread, &QThread::finished, workerThread, &QObject::deleteLater);
     }

@@ -134,7 +134,7 @@ QWidget *CTempovikDataDialog::createRacewaysTab()
     racewaysView->setSelectionMode(QAbstractItemView::SingleSelection);
     racewaysView->setIndentation(0);
     racewaysView->setItemDelegateForColumn(0, new racewayUsedDisplayDelegate(this));
-    racewaysCountLabel = new QLabel(tr("vorhandene Strecken:"), page);
+    racewaysCountLabel = new QLabel(tr("Vorhandene Strecken:"), page);
 
     auto *newRacewayButton = new QPushButton(tr("&Neu"), page);
     auto *editRacewayButton = new QPushButton(tr("&Bearbeiten"), page);
@@ -182,7 +182,7 @@ void CTempovikDataDialog::updateRacewaysList()
     racewaysView->setModel(model);
     for (int column = 0; column < model->columnCount(); ++column)
         racewaysView->resizeColumnToContents(column);
-    racewaysCountLabel->setText(tr("%1 vorhandene Strecken:").arg(model->rowCount()));
+    racewaysCountLabel->setText(tr("Vorhandene Strecken: %1").arg(model->rowCount()));
 }
 
 void CTempovikDataDialog::vNewRaceway()
@@ -298,12 +298,12 @@ void CTempovikDataDialog::reportImport(
     QString text = successText.arg(count);
     if (!refusals.isEmpty())
         text += QLatin1Char(' ') + refusals;
-    QMessageBox::information(nullptr, tr("import erfolgreich"), text, QMessageBox::Ok);
+    QMessageBox::information(nullptr, tr("Import erfolgreich"), text, QMessageBox::Ok);
 }
 
 void CTempovikDataDialog::warnUnknownFormat()
 {
-    QMessageBox::warning(nullptr, tr("inkompatibles Dateiformat"),
+    QMessageBox::warning(nullptr, tr("Inkompatibles Dateiformat"),
         tr("Die ausgewählte Datei entspricht keinem bekannten Format. "), QMessageBox::Ok);
 }
 

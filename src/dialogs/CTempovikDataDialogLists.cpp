@@ -98,7 +98,7 @@ QWidget *CTempovikDataDialog::createDriversTab()
 {
     driversView = new QTreeView;
     driversView->setObjectName(QStringLiteral("driversView"));
-    driversCountLabel = new QLabel(tr("vorhandene Fahrer:"));
+    driversCountLabel = new QLabel(tr("Vorhandene Fahrer:"));
     QWidget *page = createListTab(driversView, driversCountLabel,
         { &CTempovikDataDialog::vNewDriver, &CTempovikDataDialog::vEditDriver,
             &CTempovikDataDialog::vDelDriver, &CTempovikDataDialog::vGenerateQrCodesDriver,
@@ -115,7 +115,7 @@ void CTempovikDataDialog::vUpdateCarsList()
     carsView->setModel(model);
     carsView->hideColumn(0);
     fitColumns(carsView);
-    carsCountLabel->setText(tr("%1 vorhandene Fahrzeuge:").arg(model->rowCount()));
+    carsCountLabel->setText(tr("Vorhandene Fahrzeuge: %1").arg(model->rowCount()));
 }
 
 void CTempovikDataDialog::updateDriversList()
@@ -124,7 +124,7 @@ void CTempovikDataDialog::updateDriversList()
     driversView->setModel(model);
     driversView->hideColumn(0);
     fitColumns(driversView);
-    driversCountLabel->setText(tr("%1 vorhandene Fahrer:").arg(model->rowCount()));
+    driversCountLabel->setText(tr("Vorhandene Fahrer: %1").arg(model->rowCount()));
 }
 
 void CTempovikDataDialog::vNewCar()

@@ -2,6 +2,7 @@
 
 #include "CUiPrompts.h"
 #include "DataFolder.h"
+#include "DetailLog.h"
 #include "DialogKeys.h"
 #include "RaceSettingsWidgets.h"
 #include "ScreenRoom.h"
@@ -32,7 +33,7 @@ CTempovikRaceSettings::CTempovikRaceSettings(CRaceSettings *settings, QWidget *p
     okButton = new QPushButton(tr("&Ok"), this);
     cancelButton = new QPushButton(tr("&Abbrechen"), this);
     defaultsButton = new QPushButton(tr("&Standard laden"), this);
-    exportButton = new QPushButton(tr("&Exportiern"), this);
+    exportButton = new QPushButton(tr("&Exportieren"), this);
     importButton = new QPushButton(tr("&Importieren"), this);
     saveAsDefaultBox
         = new QCheckBox(tr("Diese Einstellungen als Standardeinstellungen speichern"), this);
@@ -207,9 +208,9 @@ void CTempovikRaceSettings::importSettings()
         return;
     }
     if (!CRaceSettings::fileHoldsRaceSettings(fileName)) {
-        qWarning().noquote() << QStringLiteral(
-            "CTempovikRaceSettings::importSettings: %1 holds no race settings")
-                                    .arg(fileName);
+        qCWarning(detailLog).noquote()
+            << QStringLiteral("CTempovikRaceSettings::importSettings: %1 holds no race settings")
+                   .arg(fileName);
         warnAboutFile(title,
             tr("Die Datei %1 enthält keine Renneinstellungen. Die Einstellungen bleiben "
                "unverändert."),

@@ -121,8 +121,8 @@ QWidget *CTempovikRaceSettings::createFuelTab()
     pageLayout->addWidget(tankBox);
     pageLayout->addWidget(reactionBox);
     pageLayout->addWidget(wrappedText(
-        tr("Beim Nachtanken wird jeweils im oben angegebenen Zeitinterval die ebenfalls oben "
-           "angegebene Menge nachgefüllt. Z.B. bei einem Zeitinterval von 100ms und einer "
+        tr("Beim Nachtanken wird jeweils im oben angegebenen Zeitintervall die ebenfalls oben "
+           "angegebene Menge nachgefüllt. Z.B. bei einem Zeitintervall von 100ms und einer "
            "Füllmenge von 10 würde es 1s dauern bis ein komplett leerer Tank der Größe 100 "
            "wieder voll wäre."),
         page));
@@ -132,7 +132,7 @@ QWidget *CTempovikRaceSettings::createFuelTab()
            "Verbrauch bei oben angegebener max. Verbrauchszeit anhand der tatsächlich "
            "gefahrenen Rundenzeit linear interpoliert. Z.B. würde bei den Einstellungen eines "
            "Verbrauchs von 1,0 bei 8s Rundenzeit (min. Verbrauch) und 2,0 bei 6s Rundenzeit "
-           "(max. Verbrauch) bei einer tatsächlich gefahrenene Rundenzeit von 7s ein Verbrauch "
+           "(max. Verbrauch) bei einer tatsächlich gefahrenen Rundenzeit von 7s ein Verbrauch "
            "von 1,5 vom Tankinhalt abgezogen werden."),
         page));
     pageLayout->addStretch(1);

@@ -47,7 +47,7 @@ QWidget *CTempovikRaceSettings::createOptionsTab()
         ->setColumnStretch(1, 1);
 
     auto *behaviourText = new QLabel(
-        tr("Bei überschreiten der maximal erlaubten Rundenzeit für die aktuelle Rennstrecke "
+        tr("Bei Überschreiten der maximal erlaubten Rundenzeit für die aktuelle Rennstrecke "
            "folgendes Verhalten anwenden:"),
         page);
     behaviourText->setWordWrap(true);

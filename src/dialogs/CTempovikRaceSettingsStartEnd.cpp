@@ -101,7 +101,7 @@ QWidget *CTempovikRaceSettings::createStartEndTab()
     numberOfLapsUnit = new QLabel(tr("Runden"), endBox);
     allMaxRoundsBox = flagBox(tr("auf allen Spuren"), QStringLiteral("allMaxRounds"), endBox);
     maxRoundsStopCountingBox
-        = flagBox(tr("bei erreichen der max. Runden Spurzähler anhalten"),
+        = flagBox(tr("bei Erreichen der max. Runden Spurzähler anhalten"),
             QStringLiteral("maxRoundsStopCounting"), endBox);
     lapsCountDownBox
         = flagBox(tr("Runden abwärts zählen"), QStringLiteral("lapsCountDown"), endBox);

@@ -86,18 +86,18 @@ struct SoundRow
 
 const SoundRow soundRows[] = {
     { QT_TRANSLATE_NOOP("CTempovikSettings", "Neue Bestzeit:"),
-        QT_TRANSLATE_NOOP("CTempovikSettings", "Sound für neue Beste Runde wählen"),
+        QT_TRANSLATE_NOOP("CTempovikSettings", "Sound für neue beste Runde wählen"),
         &CProgramSettings::getNewBestLapSound, &CProgramSettings::setNewBestLapSound },
     { QT_TRANSLATE_NOOP("CTempovikSettings", "Neue Fahrzeugbestzeit:"),
         QT_TRANSLATE_NOOP("CTempovikSettings",
-            "Sound für neue Beste Runde des Fahrzeugs auf dieser Strecke wählen"),
+            "Sound für neue beste Runde des Fahrzeugs auf dieser Strecke wählen"),
         &CProgramSettings::getNewAllTimeBestLapSound,
         &CProgramSettings::setNewAllTimeBestLapSound },
-    { QT_TRANSLATE_NOOP("CTempovikSettings", "Drive Through:"),
-        QT_TRANSLATE_NOOP("CTempovikSettings", "Sound für Drive Through wählen"),
+    { QT_TRANSLATE_NOOP("CTempovikSettings", "Durchfahrt:"),
+        QT_TRANSLATE_NOOP("CTempovikSettings", "Sound für Durchfahrt wählen"),
         &CProgramSettings::getDriveThroughSound, &CProgramSettings::setDriveThroughSound },
-    { QT_TRANSLATE_NOOP("CTempovikSettings", "Tank auf reserve:"),
-        QT_TRANSLATE_NOOP("CTempovikSettings", "Sound für Tank auf reserve wählen"),
+    { QT_TRANSLATE_NOOP("CTempovikSettings", "Tank auf Reserve:"),
+        QT_TRANSLATE_NOOP("CTempovikSettings", "Sound für Tank auf Reserve wählen"),
         &CProgramSettings::getFuelReserveSound, &CProgramSettings::setFuelReserveSound },
     { QT_TRANSLATE_NOOP("CTempovikSettings", "Tank leer:"),
         QT_TRANSLATE_NOOP("CTempovikSettings", "Sound für Tank leer wählen"),
@@ -436,7 +436,7 @@ void CTempovikSettings::createSoundPage()
     for (int row = 0; row < soundCount; ++row) {
         soundPathEdits[row] = pathEdit(soundPage);
         soundPathEdits[row]->setObjectName(QStringLiteral("soundPathEdit%1").arg(row));
-        auto *browse = new QPushButton(tr("Browse"), soundPage);
+        auto *browse = new QPushButton(tr("Durchsuchen"), soundPage);
         browse->setObjectName(QStringLiteral("soundBrowseButton%1").arg(row));
         grid->addWidget(new QLabel(tr(soundRows[row].label), soundPage), row, 0);
         grid->addWidget(soundPathEdits[row], row, 1);
@@ -527,10 +527,10 @@ void CTempovikSettings::createStoragePage()
     storagePage = new QWidget;
     QGridLayout *grid = pageGrid(storagePage);
     grid->addWidget(
-        new QLabel(tr("Wählen Sie die standard Aktion beim speichern eines Rennens:"), storagePage),
+        new QLabel(tr("Wählen Sie die Standardaktion beim Speichern eines Rennens:"), storagePage),
         0, 0);
     askEachTimeButton = new QRadioButton(
-        tr("beim speichern immer nach Dateiname und Zielordner fragen"), storagePage);
+        tr("beim Speichern immer nach Dateiname und Zielordner fragen"), storagePage);
     alwaysToFolderButton
         = new QRadioButton(tr("immer in folgenden Ordner speichern:"), storagePage);
     storageApproachGroup = new QButtonGroup(this);
@@ -541,12 +541,12 @@ void CTempovikSettings::createStoragePage()
     grid->addWidget(alwaysToFolderButton, 2, 0);
     storagePathEdit = pathEdit(storagePage);
     storagePathEdit->setObjectName(QStringLiteral("storagePathEdit"));
-    storagePathButton = new QPushButton(tr("Browse"), storagePage);
+    storagePathButton = new QPushButton(tr("Durchsuchen"), storagePage);
     storagePathButton->setObjectName(QStringLiteral("storagePathButton"));
     grid->addWidget(storagePathEdit, 3, 0);
     grid->addWidget(storagePathButton, 3, 1);
 
-    auto *formats = new QGroupBox(tr("Zeitformat beim speichern"), storagePage);
+    auto *formats = new QGroupBox(tr("Zeitformat beim Speichern"), storagePage);
     formats->setPalette(palette());
     QGridLayout *formatGrid = pageGrid(formats);
     timeFormatGroup = new QButtonGroup(this);
@@ -614,7 +614,7 @@ void CTempovikSettings::createNetworkPage()
     grid->addWidget(sendShutdownBox, 4, 0, 1, 5);
 
     waitTimeLabel
-        = new QLabel(tr("Wartezeit vor herunterfahren des Remote Rechners:"), networkPage);
+        = new QLabel(tr("Wartezeit vor dem Herunterfahren des Remote-Rechners:"), networkPage);
     waitTimeEdit = new QTimeEdit(networkPage);
     waitTimeEdit->setObjectName(QStringLiteral("waitTimeEdit"));
     waitTimeEdit->setDisplayFormat(QStringLiteral("mm:ss"));
@@ -680,19 +680,13 @@ void CTempovikSettings::createQrCodePage()
     QGridLayout *grid = pageGrid(qrCodePage);
     grid->addWidget(
         richTextLabel(
-            tr("Der Tempovik unterstütz das generieren und lesen von QR Codes. Es können für "
-               "alle Fahrzeuge und Fahrer<br>"
-               "                                                      "
-               "QR Codes erzeugt werden und diese dann mittels Webcam gelesen werden. Somit "
-               "können alle Fahrer und Fahrzeuge<br>"
-               "                                                      "
-               "komfortable über den Code identifiziert werden und müssen nicht manuell in der "
-               "Liste ausgewählt werden.<br>"
-               "                                                      "
-               "Falls diese Option aktiviert wird, erscheint neben den Auswahlboxen für Fahrer "
-               "und Fahrzeug eine kleine<br> Schaltfläche"
-               "                                                      "
-               "mit einem Kamerasymbol. Hiermit kann die Codeerkennung gestartet werden.<br>"),
+            tr("Der Tempovik unterstützt das Generieren und Lesen von QR Codes. Es können für "
+               "alle Fahrzeuge und Fahrer<br>QR Codes erzeugt werden und diese dann mittels "
+               "Webcam gelesen werden. Somit können alle Fahrer und Fahrzeuge<br>komfortabel "
+               "über den Code identifiziert werden und müssen nicht manuell in der Liste "
+               "ausgewählt werden.<br>Falls diese Option aktiviert wird, erscheint neben den "
+               "Auswahlboxen für Fahrer und Fahrzeug eine kleine<br>Schaltfläche mit einem "
+               "Kamerasymbol. Hiermit kann die Codeerkennung gestartet werden.<br>"),
             qrCodePage),
         0, 0, 1, 5);
 

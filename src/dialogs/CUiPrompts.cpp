@@ -1,6 +1,7 @@
 #include "CUiPrompts.h"
 
 #include "DataFolder.h"
+#include "DetailLog.h"
 
 #include <QColorDialog>
 #include <QDebug>
@@ -65,7 +66,8 @@ QString CUiPrompts::askSaveFileName(QWidget *parent, const QString &caption,
     const QDir dataFolder(defaultDataFolder());
     // Made here on a first run, so that the dialog opens where it proposes the file.
     if (!dataFolder.mkpath(QStringLiteral(".")))
-        qWarning().noquote() << "CUiPrompts::askSaveFileName: cannot make" << dataFolder.path();
+        qCWarning(detailLog).noquote()
+            << "CUiPrompts::askSaveFileName: cannot make" << dataFolder.path();
     QString chosenFilter = filters.section(QStringLiteral(";;"), 0, 0);
     QString fileName = instance().saveFileName(
         parent, caption, dataFolder.filePath(proposedName), filters, &chosenFilter);

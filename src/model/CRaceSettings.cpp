@@ -1,5 +1,6 @@
 #include "CRaceSettings.h"
 
+#include "DetailLog.h"
 #include "SettingsFileScreening.h"
 #include "TempovikSettings.h"
 #include "TextToken.h"
@@ -196,7 +197,7 @@ bool isSettingsFileUsable(QSettings &file, const char *operation)
             = QStringLiteral("CRaceSettings::%1: cannot use the file %2 (status %3)")
                   .arg(QLatin1String(operation), file.fileName())
                   .arg(file.status());
-        qWarning().noquote() << message;
+        qCWarning(detailLog).noquote() << message;
     }
     return usable;
 }
@@ -463,9 +464,9 @@ std::optional<RaceSettingsBounds::Violation> CRaceSettings::loadWithinBounds(QSe
     const std::optional<RaceSettingsBounds::Violation> violation
         = RaceSettingsBounds::firstViolation(read);
     if (violation) {
-        qWarning().noquote() << "CRaceSettings: refused" << settings.fileName() << "- the value of"
-                             << violation->key << "lies outside" << violation->minimum << "to"
-                             << violation->maximum;
+        qCWarning(detailLog).noquote()
+            << "CRaceSettings: refused" << settings.fileName() << "- the value of" << violation->key
+            << "lies outside" << violation->minimum << "to" << violation->maximum;
     } else {
         *this = read;
     }
@@ -498,8 +499,8 @@ bool CRaceSettings::loadFromFile(const QString &fileName, QString *refusal)
     QFile raw(fileName);
     if (raw.open(QIODevice::ReadOnly)
         && !SettingsFileScreening::holdsOnlyTimePayloads(raw.readAll())) {
-        qWarning().noquote() << "CRaceSettings::loadFromFile: refused" << fileName
-                             << "- it holds serialized data other than times";
+        qCWarning(detailLog).noquote() << "CRaceSettings::loadFromFile: refused" << fileName
+                                       << "- it holds serialized data other than times";
         if (refusal) {
             *refusal = QCoreApplication::translate("CRaceSettings",
                 "Die Datei %1 enthält Daten, die keine Renneinstellungen sind. Sie wurde nicht "

@@ -1,6 +1,7 @@
 #include "CRaceway.h"
 
 #include "CRacewayIoFactory.h"
+#include "DetailLog.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -50,8 +51,9 @@ void CRaceway::addTrack(const CTrack &track)
 CTrack &CRaceway::getTrack(int i)
 {
     if (m_tracks.isEmpty()) {
-        qWarning("CRaceway::getTrack: raceway \"%s\" has no lanes; lane %d is a detached default "
-                 "lane",
+        qCWarning(detailLog,
+            "CRaceway::getTrack: raceway \"%s\" has no lanes; lane %d is a detached default "
+            "lane",
             qUtf8Printable(m_name), i);
         m_detachedTrack.track = CTrack();
         return m_detachedTrack.track;

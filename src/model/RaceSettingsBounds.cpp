@@ -1,6 +1,7 @@
 #include "RaceSettingsBounds.h"
 
 #include "CRaceSettings.h"
+#include "DetailLog.h"
 
 #include <QLocale>
 #include <QtDebug>
@@ -71,10 +72,11 @@ std::optional<Violation> firstViolation(const CRaceSettings &settings)
 void noteStoredRaceSettings(const CRaceSettings &settings, const char *reader)
 {
     if (const std::optional<Violation> violation = firstViolation(settings))
-        qWarning().noquote() << QStringLiteral("%1: a stored race was run with a value of %2 "
-                                               "outside %3 to %4; it is shown as stored")
-                                    .arg(QLatin1String(reader), violation->key, violation->minimum,
-                                        violation->maximum);
+        qCWarning(detailLog).noquote()
+            << QStringLiteral("%1: a stored race was run with a value of %2 "
+                              "outside %3 to %4; it is shown as stored")
+                   .arg(QLatin1String(reader), violation->key, violation->minimum,
+                       violation->maximum);
 }
 
 } // namespace RaceSettingsBounds

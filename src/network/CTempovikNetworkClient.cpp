@@ -4,6 +4,7 @@
 #include "CProgramSettings.h"
 #include "CRaceEvent.h"
 #include "CRaceSettings.h"
+#include "DetailLog.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -230,8 +231,9 @@ bool CTempovikNetworkClient::processRecord(QByteArray &record)
         const CRaceSettings settings = received.getRaceSettings();
         // The display has eight lanes; a raceway with more cannot be shown.
         if (settings.getRaceway().getNumberOfTracks() > CRaceSettings::NumberOfSlots) {
-            qWarning() << "CTempovikNetworkClient::processRecord: race settings with"
-                       << settings.getRaceway().getNumberOfTracks() << "lanes are dropped";
+            qCWarning(detailLog) << "CTempovikNetworkClient::processRecord: race settings with"
+                                 << settings.getRaceway().getNumberOfTracks()
+                                 << "lanes are dropped";
             return false;
         }
         const bool raceStarts = id == CNetworkRecord::RaceStartSettingsRecord;
@@ -252,8 +254,8 @@ bool CTempovikNetworkClient::processRecord(QByteArray &record)
         return false;
     }
     if (!received.isComplete()) {
-        qWarning() << "CTempovikNetworkClient::processRecord: record" << id
-                   << "is shorter than its payload and is dropped";
+        qCWarning(detailLog) << "CTempovikNetworkClient::processRecord: record" << id
+                             << "is shorter than its payload and is dropped";
         return false;
     }
     act();

@@ -3,6 +3,7 @@
 #include "CNetworkRecord.h"
 #include "CProgramSettings.h"
 #include "CRaceSettings.h"
+#include "DetailLog.h"
 
 #include <QDebug>
 #include <QTcpServer>
@@ -230,8 +231,8 @@ void CTempovikNetworkServer::sendRecord(const QByteArray &record)
         return;
     const QByteArray frame = CNetworkRecord::frame(record);
     if (frame.isEmpty()) {
-        qWarning() << "CTempovikNetworkServer::sendRecord: a record of" << record.size()
-                   << "bytes does not fit in a frame and is dropped";
+        qCWarning(detailLog) << "CTempovikNetworkServer::sendRecord: a record of" << record.size()
+                             << "bytes does not fit in a frame and is dropped";
         return;
     }
     // A display dropped on the way leaves the list while it is walked.
@@ -244,9 +245,9 @@ void CTempovikNetworkServer::write(QTcpSocket *display, const QByteArray &frames
 {
     display->write(frames);
     if (display->bytesToWrite() > maxUnsentBytes) {
-        qWarning() << "CTempovikNetworkServer::sendRecord: the display"
-                   << display->peerAddress().toString() << "leaves" << display->bytesToWrite()
-                   << "bytes unread and is dropped";
+        qCWarning(detailLog) << "CTempovikNetworkServer::sendRecord: the display"
+                             << display->peerAddress().toString() << "leaves"
+                             << display->bytesToWrite() << "bytes unread and is dropped";
         display->abort();
     }
 }

@@ -13,6 +13,7 @@
 #include "CRaceway.h"
 #include "CRacewayIo.h"
 #include "CRacewayList.h"
+#include "DetailLog.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -469,8 +470,9 @@ void CRaceLogic::waitForAcquisitionToEnd()
     while (racewayIo->isRunning() && !deadline.hasExpired())
         QThread::msleep(1);
     if (racewayIo->isRunning())
-        qWarning("CRaceLogic::vFinishRace: the raceway interface did not end its acquisition "
-                 "within %d ms",
+        qCWarning(detailLog,
+            "CRaceLogic::vFinishRace: the raceway interface did not end its acquisition "
+            "within %d ms",
             AcquisitionStopTimeoutMs);
 }
 
@@ -486,8 +488,8 @@ void CRaceLogic::storeDistanceDriven()
         CCar stored = carList->getCar(driven.getId());
         stored.setDistanceDriven(stored.getDistanceDriven() + distance);
         if (!carList->updateDistanceDriven(stored))
-            qWarning() << "CRaceLogic::storeDistanceDriven: no stored car with id"
-                       << driven.getId();
+            qCWarning(detailLog) << "CRaceLogic::storeDistanceDriven: no stored car with id"
+                                 << driven.getId();
     }
 }
 
@@ -536,18 +538,17 @@ void CRaceLogic::storeRace(const QString &name)
         return;
     const CRaceToCsvWriter::Placement sheet = CRaceToCsvWriter::writeResultSheetIntoFirst(
         CRaceToCsvWriter::fallbackFolders(), race, *programSettings);
-    qWarning().noquote() << "CRaceLogic::storeRace: the race" << name
-                         << "could not be stored; its result sheet is"
-                         << (sheet.path.isEmpty()
-                                    ? QStringLiteral("lost as well: ") + sheet.refusals
-                                    : sheet.path);
+    qCWarning(detailLog).noquote()
+        << "CRaceLogic::storeRace: the race" << name << "could not be stored; its result sheet is"
+        << (sheet.path.isEmpty() ? QStringLiteral("lost as well: ") + sheet.refusals : sheet.path);
     emit raceNotStored(sheet.path, sheet.refusals);
 }
 
 void CRaceLogic::saveToCsv(const QString &fileName)
 {
     if (race && !CRaceToCsvWriter::writeResultSheet(race, *programSettings, fileName))
-        qWarning().noquote() << "CRaceLogic::saveToCsv: no result sheet written to" << fileName;
+        qCWarning(detailLog).noquote()
+            << "CRaceLogic::saveToCsv: no result sheet written to" << fileName;
 }
 
 void CRaceLogic::emitRaceManagementProgress(int phase)
@@ -599,7 +600,7 @@ void CRaceLogic::vDisconnectRaceMembers()
 void CRaceLogic::vCreateRaceMemberLogics(CRaceway &raceway)
 {
     if (!race) {
-        qWarning() << "CRaceLogic::vCreateRaceMemberLogics: no race to bind the lanes to";
+        qCWarning(detailLog) << "CRaceLogic::vCreateRaceMemberLogics: no race to bind the lanes to";
         return;
     }
     const CRaceSettings settings = race->getRaceSettings();

@@ -2,6 +2,7 @@
 
 #include "CCarreraCu.h"
 #include "CCarreraCuEvent.h"
+#include "DetailLog.h"
 #include "SharedInstance.h"
 
 #include <QDebug>
@@ -95,8 +96,9 @@ void CCarreraCuThread::run()
     while (!isStopRequested()) {
         // A port whose unit is gone fails every read and write at once: the loop would spin.
         if (m_link->isDeviceGone()) {
-            qWarning() << "CCarreraCuThread: the Control Unit on" << name
-                       << "is gone; the port is tried again every" << reopenIntervalMs() << "ms";
+            qCWarning(detailLog) << "CCarreraCuThread: the Control Unit on" << name
+                                 << "is gone; the port is tried again every" << reopenIntervalMs()
+                                 << "ms";
             postToReceiver(new CDeviceLinkEvent(CDeviceLinkEvent::Lost, name));
             m_link->disconnectFromPort();
             if (!reopen(name))

@@ -1,5 +1,7 @@
 #include "CDeviceLinkEvent.h"
 
+#include "DetailLog.h"
+
 #include <QDebug>
 #include <QFile>
 
@@ -64,11 +66,13 @@ CDeviceLinkEvent *CPortOpenFailureReport::failed(
         m_logged = failure;
         m_loggedPort = portName;
         if (failure == CDeviceLinkEvent::NoPortName)
-            qWarning().noquote() << m_owner + QStringLiteral(": the raceway names no serial port");
+            qCWarning(detailLog).noquote()
+                << m_owner + QStringLiteral(": the raceway names no serial port");
         else
-            qWarning().noquote() << m_owner + QStringLiteral(": the port") << portName
-                                 << "does not open (" + port.errorString()
-                    + "); it is tried again every" << reopenIntervalMs << "ms";
+            qCWarning(detailLog).noquote()
+                << m_owner + QStringLiteral(": the port") << portName
+                << "does not open (" + port.errorString() + "); it is tried again every"
+                << reopenIntervalMs << "ms";
     }
     return new CDeviceLinkEvent(portName, failure, port.errorString());
 }

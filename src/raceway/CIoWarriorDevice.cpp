@@ -1,5 +1,6 @@
 #include "CIoWarriorDevice.h"
 
+#include "DetailLog.h"
 #include "IoWarriorReports.h"
 #include "SharedInstance.h"
 
@@ -155,9 +156,10 @@ void CIoWarriorDevice::open()
     m_serialNumber = m_kit.getSerialNumber(m_handle);
     m_reportSize = IoWarriorReports::readReportSize(m_productId);
     if (m_reportSize == 0)
-        qWarning().noquote() << QStringLiteral("CIoWarriorDevice: the IO-Warrior board 0x%1 is "
-                                               "not supported; its pins are never read")
-                                    .arg(m_productId, 0, 16);
+        qCWarning(detailLog).noquote()
+            << QStringLiteral("CIoWarriorDevice: the IO-Warrior board 0x%1 is "
+                              "not supported; its pins are never read")
+                   .arg(m_productId, 0, 16);
     // A board that goes again at once is found gone by the next read.
     writeOutputReport(m_outputWord);
 }
@@ -193,6 +195,7 @@ void CIoWarriorDevice::closeLostBoard(quint64 opening)
     m_productId = 0;
     m_reportSize = 0;
     m_lost = true;
-    qWarning() << "CIoWarriorDevice: the IO-Warrior board is gone; it is looked for again while "
-                  "a race runs";
+    qCWarning(detailLog)
+        << "CIoWarriorDevice: the IO-Warrior board is gone; it is looked for again while "
+           "a race runs";
 }

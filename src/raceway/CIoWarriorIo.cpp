@@ -3,6 +3,7 @@
 #include "CDeviceLinkEvent.h"
 #include "CIoWarriorDevice.h"
 #include "CIoWarriorThread.h"
+#include "DetailLog.h"
 #include "IoWarriorReports.h"
 
 #include <QDebug>
@@ -11,8 +12,7 @@ namespace {
 constexpr quint32 kNone = 0xFFFFFFFF;
 } // namespace
 
-CIoWarriorIo::CIoWarriorIo()
-    : m_device(CIoWarriorDevice::acquire()), m_thread(new CIoWarriorThread)
+CIoWarriorIo::CIoWarriorIo() : m_device(CIoWarriorDevice::acquire()), m_thread(new CIoWarriorThread)
 {
     setType(IoWarriorReports::interfaceTypeForPins(m_device->pinCount()));
     m_thread->setReceiver(this);
@@ -46,8 +46,7 @@ void CIoWarriorIo::setOutput(int output, bool on)
 {
     updateOutputWord(output, on);
     const quint32 mask = getOutputMask(output);
-    if (m_thread->isRunning()
-        && m_thread->queueOutput(getOutputWord(), mask == kNone ? 0 : mask))
+    if (m_thread->isRunning() && m_thread->queueOutput(getOutputWord(), mask == kNone ? 0 : mask))
         return;
     m_device->write(getOutputWord());
 }
@@ -55,6 +54,11 @@ void CIoWarriorIo::setOutput(int output, bool on)
 quint32 CIoWarriorIo::scanInput(int sensor)
 {
     return setInputPattern(sensor, m_device->read());
+}
+
+bool CIoWarriorIo::canScanInput()
+{
+    return m_device->isOpen() && !m_device->isUnsupported();
 }
 
 void CIoWarriorIo::start()
@@ -91,8 +95,9 @@ void CIoWarriorIo::connectDevice()
                      "(unterstützt: IO-Warrior24, 28, 40, 56 und 100)")
                       .arg(m_device->productId(), 4, 16, QLatin1Char('0')));
     } else if (!m_device->isOpen()) {
-        qWarning() << "CIoWarriorIo: no IO-Warrior board found; it is looked for while a race "
-                      "runs";
+        qCWarning(detailLog)
+            << "CIoWarriorIo: no IO-Warrior board found; it is looked for while a race "
+               "runs";
         showLater(tr("Kein IO-Warrior-Board gefunden – es wird gesucht, solange ein Rennen läuft"));
     }
 }

@@ -25,6 +25,7 @@ public:
     QBitArray getInputs() override;
     void setOutput(int output, bool on) override;
     quint32 scanInput(int sensor) override;
+    bool canScanInput() override;
     // A board that is not there is looked for by the thread; one that is not supported
     // starts nothing.
     void start() override;

@@ -1,5 +1,7 @@
 #include "CIoWarriorKernel.h"
 
+#include "DetailLog.h"
+
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
@@ -108,13 +110,12 @@ void reportUnopenable(const QString &path, int error)
             ? QStringLiteral("Add the user to the group \"%1\" and log in again.").arg(node.group())
             : QStringLiteral("Give the boards to a group of the user with a udev rule (README, "
                              "\"IO-Warrior boards\").");
-        qWarning().noquote() << QStringLiteral("openIoWarriorKit: an IO-Warrior board is "
-                                               "attached, but this user may not read and write "
-                                               "%1. %2")
+        qWarning().noquote() << QStringLiteral("An IO-Warrior board is attached, but this user "
+                                               "may not read and write %1. %2")
                                     .arg(path, remedy);
         return;
     }
-    qWarning().noquote() << QStringLiteral("openIoWarriorKit: %1 cannot be opened: %2")
+    qWarning().noquote() << QStringLiteral("The IO-Warrior board %1 cannot be opened: %2")
                                 .arg(path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
@@ -147,7 +148,7 @@ public:
             IoWarriorNodeInfo info {};
             if (!kernel.readInfo(board->m_descriptor[pipe], &info) || info.reportSize == 0
                 || info.reportSize > kLargestReport) {
-                qWarning().noquote()
+                qCWarning(detailLog).noquote()
                     << QStringLiteral("openIoWarriorKit: %1 gives no report size").arg(path);
                 return nullptr;
             }
@@ -246,10 +247,10 @@ private:
                 return;
             m_loggedErrors.insert(int(error));
         }
-        qWarning().noquote() << QStringLiteral("openIoWarriorKit: %1: %2; the request counts as "
-                                               "unanswered and is tried again (logged once)")
-                                    .arg(m_path[pipe],
-                                        QString::fromLocal8Bit(std::strerror(int(-error))));
+        qCWarning(detailLog).noquote()
+            << QStringLiteral("openIoWarriorKit: %1: %2; the request counts as "
+                              "unanswered and is tried again (logged once)")
+                   .arg(m_path[pipe], QString::fromLocal8Bit(std::strerror(int(-error))));
     }
 
     // Moves one report, waiting at most timeoutMs while the node has none to give or cannot

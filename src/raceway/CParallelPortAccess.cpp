@@ -1,5 +1,7 @@
 #include "CParallelPortAccess.h"
 
+#include "DetailLog.h"
+
 #include <QDebug>
 #include <QMutexLocker>
 
@@ -26,8 +28,9 @@ AccessRegistry &registry()
 void reportMissingFunctions(const CParallelPortDriver &driver, const char *where)
 {
     if (!driver.isComplete())
-        qWarning("%s: no parallel-port driver to read or write; inputs read as idle and "
-                 "outputs are dropped",
+        qCWarning(detailLog,
+            "%s: no parallel-port driver to read or write; inputs read as idle and "
+            "outputs are dropped",
             where);
 }
 

@@ -57,6 +57,11 @@ quint32 CParallelPortIo::scanInput(int sensor)
     return setInputPattern(sensor, static_cast<quint32>(m_access->readInput()));
 }
 
+bool CParallelPortIo::canScanInput()
+{
+    return CParallelPortAccess::isPortAvailable();
+}
+
 void CParallelPortIo::start()
 {
     applyAddressing();

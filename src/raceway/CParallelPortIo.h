@@ -23,6 +23,7 @@ public:
     // Writes the output word also when the output drives no pin.
     void setOutput(int output, bool on) override;
     quint32 scanInput(int sensor) override;
+    bool canScanInput() override;
     void start() override;
     void stop() override;
     bool isRunning() override;

@@ -1,5 +1,7 @@
 #include "CPollingThread.h"
 
+#include "DetailLog.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDebug>
@@ -50,8 +52,9 @@ void CPollingThread::stopAndDelete(CPollingThread *thread, const char *owner, in
         delete thread;
         return;
     }
-    qWarning("%s: polling thread did not end within %d ms; it is left to delete itself when it "
-             "ends",
+    qCWarning(detailLog,
+        "%s: polling thread did not end within %d ms; it is left to delete itself when it "
+        "ends",
         owner, timeoutMs);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     // It may have ended between the wait and the connection, and then no signal comes.

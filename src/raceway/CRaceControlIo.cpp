@@ -52,6 +52,11 @@ quint32 CRaceControlIo::scanInput(int sensor)
     return setInputPattern(sensor, m_link->getLastActivation());
 }
 
+bool CRaceControlIo::canScanInput()
+{
+    return m_link->hasBoxPorts();
+}
+
 void CRaceControlIo::start()
 {
     if (m_link->hasBoxPorts())

@@ -26,6 +26,7 @@ public:
     void setOutput(int output, bool on) override;
     // Keeps the word of the last sensor activation of any box as that sensor's pattern.
     quint32 scanInput(int sensor) override;
+    bool canScanInput() override;
     // Runs only while a box port is open.
     void start() override;
     void stop() override;

@@ -5,7 +5,7 @@
 // The library is made for Windows only; there is nothing to load on this system.
 std::optional<CRaceControlLibrary> loadRaceControlLibrary()
 {
-    qWarning("loadRaceControlLibrary: RaceControl boxes are not supported on this system; "
-             "their raceways keep their settings but report no sensor");
+    qWarning("RaceControl boxes are not supported on this system: raceways set up for them keep "
+             "their settings but report no sensor.");
     return std::nullopt;
 }

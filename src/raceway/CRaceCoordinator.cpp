@@ -1,6 +1,7 @@
 #include "CRaceCoordinator.h"
 
 #include "CRacewayIoEvent.h"
+#include "DetailLog.h"
 #include "RaceCoordinatorProtocol.h"
 #include "SharedInstance.h"
 
@@ -157,7 +158,7 @@ void CRaceCoordinator::heardFromBoard()
     if (m_reported != Reported::Silence)
         return;
     m_reported = Reported::NoVersion;
-    qWarning() << "CRaceCoordinator: the board sends, but no version";
+    qCWarning(detailLog) << "CRaceCoordinator: the board sends, but no version";
     postLinkState(CDeviceLinkEvent::NoVersion);
 }
 
@@ -167,13 +168,13 @@ void CRaceCoordinator::reportOverdueVersion()
     emit versionOverdue();
     if (m_heardFromBoard) {
         m_reported = Reported::NoVersion;
-        qWarning() << "CRaceCoordinator: the board sends, but no version within"
-                   << m_versionTimer.interval() << "ms; it is set up all the same";
+        qCWarning(detailLog) << "CRaceCoordinator: the board sends, but no version within"
+                             << m_versionTimer.interval() << "ms; it is set up all the same";
         postLinkState(CDeviceLinkEvent::NoVersion);
         return;
     }
     m_reported = Reported::Silence;
-    qWarning() << "CRaceCoordinator: no version from the board within" << m_versionTimer.interval()
-               << "ms, and nothing else";
+    qCWarning(detailLog) << "CRaceCoordinator: no version from the board within"
+                         << m_versionTimer.interval() << "ms, and nothing else";
     postLinkState(CDeviceLinkEvent::Silent);
 }

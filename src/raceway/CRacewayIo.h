@@ -67,6 +67,9 @@ public:
     virtual void setOutput(int output, bool on) = 0;
     // Reads the raw input now and keeps it as the pattern of that sensor.
     virtual quint32 scanInput(int sensor) = 0;
+    // Whether a scan reads a device now: false where no port or board answers, whose scan
+    // would give the word of a missing device.
+    virtual bool canScanInput() { return true; }
     virtual void start() = 0;
     // Asks acquisition to stop and returns at once.
     virtual void stop() = 0;

@@ -2,6 +2,7 @@
 
 #include "CRacewayIoEvent.h"
 #include "DataTerminalReady.h"
+#include "DetailLog.h"
 #include "ReceiveBuffer.h"
 
 #include <QCoreApplication>
@@ -96,9 +97,10 @@ void CSerialLink::handlePortError(QSerialPort::SerialPortError error)
 {
     if (!m_connected || !CDeviceLinkEvent::meansDeviceGone(error))
         return;
-    qWarning().noquote() << m_owner + QStringLiteral(": the device on") << m_portName
-                         << "is gone (" + m_port.errorString() + "); the port is tried again every"
-                         << m_reopenTimer.interval() << "ms";
+    qCWarning(detailLog).noquote()
+        << m_owner + QStringLiteral(": the device on") << m_portName
+        << "is gone (" + m_port.errorString() + "); the port is tried again every"
+        << m_reopenTimer.interval() << "ms";
     disconnect();
     portLost();
     m_received.clear();

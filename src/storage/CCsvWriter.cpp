@@ -1,6 +1,7 @@
 #include "CCsvWriter.h"
 
 #include "CsvRecords.h"
+#include "DetailLog.h"
 
 #include <QDebug>
 #include <QFile>
@@ -77,8 +78,8 @@ bool CCsvWriter::write()
 {
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        qWarning().noquote() << "CCsvWriter::write: cannot open" << fileName << ":"
-                             << file.errorString();
+        qCWarning(detailLog).noquote()
+            << "CCsvWriter::write: cannot open" << fileName << ":" << file.errorString();
         return false;
     }
     const QByteArray sheet = encodedSheet();
@@ -86,8 +87,8 @@ bool CCsvWriter::write()
     file.close();
     if (written && file.error() == QFileDevice::NoError)
         return true;
-    qWarning().noquote() << "CCsvWriter::write: cannot write" << fileName << ":"
-                         << file.errorString();
+    qCWarning(detailLog).noquote()
+        << "CCsvWriter::write: cannot write" << fileName << ":" << file.errorString();
     return false;
 }
 
@@ -96,8 +97,8 @@ std::optional<CCsvWriter::WriteFailure> CCsvWriter::writeWhole(const QString &fi
     QSaveFile file(fileName);
     // errno is taken right after the step that failed, before another call can change it.
     const auto failure = [&file, &fileName](int systemError, const char *step) {
-        qWarning().noquote() << "CCsvWriter::writeWhole: cannot" << step << fileName << ":"
-                             << file.errorString();
+        qCWarning(detailLog).noquote()
+            << "CCsvWriter::writeWhole: cannot" << step << fileName << ":" << file.errorString();
         return WriteFailure { systemError, file.errorString() };
     };
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))

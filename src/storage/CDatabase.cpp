@@ -1,5 +1,7 @@
 #include "CDatabase.h"
 
+#include "DetailLog.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -18,8 +20,8 @@ constexpr qint32 oldestVersion = -2;
 
 void logFailure(const char *method, const QString &statement, const QSqlError &error)
 {
-    qCritical().noquote() << QStringLiteral("CDatabase::%1:").arg(QLatin1String(method))
-                          << statement << "failed:" << error.text();
+    qCCritical(detailLog).noquote() << QStringLiteral("CDatabase::%1:").arg(QLatin1String(method))
+                                    << statement << "failed:" << error.text();
 }
 
 QStringList columnNames(const QStringList &columns)
@@ -290,7 +292,7 @@ void CDatabase::releaseInstance()
 {
     // An unpaired release would leave the count below zero and the file open for good.
     if (referenceCount <= 0) {
-        qWarning("CDatabase::releaseInstance: no reference is held");
+        qCWarning(detailLog, "CDatabase::releaseInstance: no reference is held");
         return;
     }
     if (--referenceCount == 0)
@@ -382,14 +384,14 @@ void CDatabase::openDatabase(const QString &fileName)
     const bool unfinished
         = read && userVersion == 0 && isUnfinishedCreation(&leftoverTables, &read);
     if (!read) {
-        qCritical().noquote() << "CDatabase::openDatabase: the version of" << fileName
-                              << "cannot be read; the file is left as it is";
+        qCCritical(detailLog).noquote() << "CDatabase::openDatabase: the version of" << fileName
+                                        << "cannot be read; the file is left as it is";
         keepReadOnly(Status::VersionUnreadable);
         return;
     }
     if (version > currentVersion) {
-        qCritical().noquote() << "CDatabase::openDatabase:" << fileName << "has version" << version
-                              << "of a newer program; it is only read";
+        qCCritical(detailLog).noquote() << "CDatabase::openDatabase:" << fileName << "has version"
+                                        << version << "of a newer program; it is only read";
         keepReadOnly(Status::NewerVersion);
         return;
     }
@@ -420,8 +422,8 @@ bool CDatabase::open()
 {
     if (database.open())
         return true;
-    qCritical().noquote() << "CDatabase::open: cannot open" << database.databaseName() << ":"
-                          << database.lastError().text();
+    qCCritical(detailLog).noquote() << "CDatabase::open: cannot open" << database.databaseName()
+                                    << ":" << database.lastError().text();
     status = Status::OpenFailed;
     return false;
 }
@@ -432,8 +434,8 @@ void CDatabase::keepReadOnly(Status failure)
     database.close();
     database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!database.open())
-        qCritical().noquote() << "CDatabase::keepReadOnly: cannot open" << fileName
-                              << "to read it:" << database.lastError().text();
+        qCCritical(detailLog).noquote() << "CDatabase::keepReadOnly: cannot open" << fileName
+                                        << "to read it:" << database.lastError().text();
 }
 
 bool CDatabase::makeBackup(const QString &fileName) const
@@ -445,8 +447,8 @@ bool CDatabase::makeBackup(const QString &fileName) const
     if (QFile::copy(fileName, backup))
         return true;
     // Without a way back the file must not be migrated.
-    qCritical().noquote() << "CDatabase::makeBackup: cannot copy" << fileName << "to" << backup
-                          << "; the database is not migrated";
+    qCCritical(detailLog).noquote() << "CDatabase::makeBackup: cannot copy" << fileName << "to"
+                                    << backup << "; the database is not migrated";
     return false;
 }
 
@@ -460,8 +462,8 @@ CDatabase::Status CDatabase::probeWriting(qint32 userVersion)
     execute(QStringLiteral("ROLLBACK"));
     if (writable)
         return Status::Ready;
-    qCritical().noquote() << "CDatabase::probeWriting:" << fileName
-                          << "cannot be written; it is only read";
+    qCCritical(detailLog).noquote()
+        << "CDatabase::probeWriting:" << fileName << "cannot be written; it is only read";
     // A disk that takes no more (SQLITE_FULL, in the low byte of an extended code too): a
     // remedy of permissions would send the user the wrong way.
     constexpr int SqliteFull = 13;
@@ -517,7 +519,7 @@ bool CDatabase::setUpNewFile(const QStringList &leftoverTables)
         done = false;
     }
     if (!done) {
-        qCritical("CDatabase::setUpNewFile: the creation is rolled back");
+        qCCritical(detailLog, "CDatabase::setUpNewFile: the creation is rolled back");
         database.rollback();
     }
     return done;
@@ -756,7 +758,8 @@ bool CDatabase::runStep(const char *stepName, std::optional<qint32> versionAfter
         done = false;
     }
     if (!done) {
-        qCritical("CDatabase::%s: step rolled back, the database stays at its previous version",
+        qCCritical(detailLog,
+            "CDatabase::%s: step rolled back, the database stays at its previous version",
             stepName);
         database.rollback();
     }

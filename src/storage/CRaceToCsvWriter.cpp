@@ -6,6 +6,7 @@
 #include "CRaceStart.h"
 #include "CWinningCondition.h"
 #include "DataFolder.h"
+#include "DetailLog.h"
 #include "TimeFormats.h"
 
 #include <QDebug>
@@ -62,9 +63,10 @@ bool CRaceToCsvWriter::writeResultSheet(
     writer.fillInFormatOf(race, settings);
     if (writer.write(fileName))
         return true;
-    qWarning().noquote() << "CRaceToCsvWriter::writeResultSheet: the result sheet could not be "
-                            "written to"
-                         << fileName;
+    qCWarning(detailLog).noquote()
+        << "CRaceToCsvWriter::writeResultSheet: the result sheet could not be "
+           "written to"
+        << fileName;
     return false;
 }
 
@@ -161,8 +163,9 @@ CRaceToCsvWriter::Placement CRaceToCsvWriter::writeResultSheetIntoFirst(
         const QDir dir(folder);
         if (!QDir().mkpath(folder)) {
             failure = WriteFailure { errno, qt_error_string(errno) };
-            qWarning().noquote() << "CRaceToCsvWriter::writeResultSheetIntoFirst: cannot make"
-                                 << folder << ":" << failure->systemText;
+            qCWarning(detailLog).noquote()
+                << "CRaceToCsvWriter::writeResultSheetIntoFirst: cannot make" << folder << ":"
+                << failure->systemText;
         } else {
             QString path = dir.absoluteFilePath(name);
             for (int copy = 2; QFileInfo::exists(path); ++copy)

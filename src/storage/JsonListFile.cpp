@@ -1,5 +1,7 @@
 #include "JsonListFile.h"
 
+#include "DetailLog.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QJsonDocument>
@@ -11,8 +13,9 @@ bool writeJsonList(
 {
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        qWarning().noquote() << QStringLiteral("%1: cannot open").arg(QLatin1String(caller))
-                             << fileName << ":" << file.errorString();
+        qCWarning(detailLog).noquote()
+            << QStringLiteral("%1: cannot open").arg(QLatin1String(caller)) << fileName << ":"
+            << file.errorString();
         return false;
     }
     QJsonObject document;
@@ -20,8 +23,8 @@ bool writeJsonList(
     const QByteArray bytes = QJsonDocument(document).toJson(QJsonDocument::Indented);
     if (file.write(bytes) == bytes.size() && file.flush())
         return true;
-    qWarning().noquote() << QStringLiteral("%1: cannot write").arg(QLatin1String(caller))
-                         << fileName << ":" << file.errorString();
+    qCWarning(detailLog).noquote() << QStringLiteral("%1: cannot write").arg(QLatin1String(caller))
+                                   << fileName << ":" << file.errorString();
     return false;
 }
 

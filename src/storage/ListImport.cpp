@@ -1,5 +1,7 @@
 #include "ListImport.h"
 
+#include "DetailLog.h"
+
 #include <QDebug>
 
 QVector<int> ListImport::refusedRecords() const
@@ -14,14 +16,15 @@ bool ListImportSteps::openList(QFile &file, ListImport &import, const char *call
 {
     const QString name = QLatin1String(caller);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << QStringLiteral("%1: cannot open").arg(name) << file.fileName()
-                             << ":" << file.errorString();
+        qCWarning(detailLog).noquote() << QStringLiteral("%1: cannot open").arg(name)
+                                       << file.fileName() << ":" << file.errorString();
         return false;
     }
     // Known before a byte is read, so a file of any size is refused at once.
     if (file.size() > LargestListFileBytes) {
-        qWarning().noquote() << QStringLiteral("%1:").arg(name) << file.fileName() << "holds"
-                             << file.size() << "bytes, more than any list; it is not read";
+        qCWarning(detailLog).noquote()
+            << QStringLiteral("%1:").arg(name) << file.fileName() << "holds" << file.size()
+            << "bytes, more than any list; it is not read";
         import.oversizedFileBytes = file.size();
         return false;
     }

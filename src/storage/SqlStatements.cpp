@@ -1,5 +1,7 @@
 #include "SqlStatements.h"
 
+#include "DetailLog.h"
+
 #include <QDebug>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -25,8 +27,8 @@ QVariantList fieldValues(const QSqlRecord &record)
 
 void logStatementFailure(const char *caller, const QString &what, const QSqlError &error)
 {
-    qWarning().noquote() << QStringLiteral("%1:").arg(QLatin1String(caller)) << what
-                         << "failed:" << error.text();
+    qCWarning(detailLog).noquote()
+        << QStringLiteral("%1:").arg(QLatin1String(caller)) << what << "failed:" << error.text();
 }
 
 void fetchAllRows(QSqlQueryModel &model)

@@ -129,7 +129,7 @@ void CChampionshipOverviewDialog::setupUi()
     mainLayout->addWidget(resultsGroup, 1);
 
     auto *bottomRow = new QHBoxLayout;
-    csvButton = new QPushButton(tr("Ergebniss als &CSV-Datei speichern"), this);
+    csvButton = new QPushButton(tr("Ergebnisse als &CSV-Datei speichern"), this);
     closeButton = new QPushButton(tr("&Schliessen"), this);
     bottomRow->addWidget(csvButton);
     bottomRow->addStretch(2);

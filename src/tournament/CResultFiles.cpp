@@ -2,6 +2,7 @@
 
 #include "CCsvWriter.h"
 #include "CProgramSettings.h"
+#include "DetailLog.h"
 #include "DurationText.h"
 
 #include <QDebug>
@@ -55,8 +56,8 @@ bool CResultFiles::writeFile(const QByteArray &content, const QString &fileName,
     if (file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(content) == content.size()
         && file.commit())
         return true;
-    qWarning().noquote() << "CResultFiles::writeFile: cannot write" << fileName << ":"
-                         << file.errorString();
+    qCWarning(detailLog).noquote()
+        << "CResultFiles::writeFile: cannot write" << fileName << ":" << file.errorString();
     warnNotWritten(fileName, dialog);
     return false;
 }

@@ -25,10 +25,28 @@ QSize CRowsScrollArea::sizeHint() const
     const int frame = 2 * frameWidth();
     const QSize rows = container->sizeHint();
     const QRect screenArea = screen()->availableGeometry();
+    const int scrollBar = horizontalScrollBar()->sizeHint().height();
     return QSize(std::min(rows.width() + frame + verticalScrollBar()->sizeHint().width(),
                      screenArea.width()),
-        std::min(rows.height() + frame + horizontalScrollBar()->sizeHint().height(),
-            screenArea.height() / 2));
+        frame + scrollBar + wholeRowsHeight(screenArea.height() / 2 - frame - scrollBar));
+}
+
+QSize CRowsScrollArea::minimumSizeHint() const
+{
+    // A dialog that shares its height among several tables would otherwise cut a row in half.
+    return QSize(QScrollArea::minimumSizeHint().width(), sizeHint().height());
+}
+
+int CRowsScrollArea::wholeRowsHeight(int room) const
+{
+    int height = 0;
+    for (int index = 0; index < layout->count(); ++index) {
+        const int row = layout->itemAt(index)->sizeHint().height();
+        if (index > 0 && height + row > room)
+            break;
+        height += row;
+    }
+    return height;
 }
 
 void CRowsScrollArea::fitToTitleWidth(int titleWidth)

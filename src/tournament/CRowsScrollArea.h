@@ -4,15 +4,16 @@
 
 class QVBoxLayout;
 
-// A scrolled column of rows that line up as one table (standings, the heat plan). It asks for
-// the height of its rows, up to half the screen, and for the width of its title row, up to the
-// whole screen.
+// A scrolled column of rows that line up as one table (standings, the heat plan). It takes the
+// height of its rows, up to half the screen in whole rows, and asks for the width of its title
+// row, up to the whole screen.
 class CRowsScrollArea : public QScrollArea
 {
 public:
     explicit CRowsScrollArea(QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // The rows are children of the container, in the layout.
     QWidget *rowContainer() const { return container; }
@@ -21,6 +22,9 @@ public:
     void fitToTitleWidth(int titleWidth);
 
 private:
+    // The height of the rows from the first on that fit into the room whole, the first always.
+    int wholeRowsHeight(int room) const;
+
     QWidget *container;
     QVBoxLayout *layout;
 };

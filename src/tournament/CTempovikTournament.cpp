@@ -218,7 +218,7 @@ QWidget *CTempovikTournament::createSettingsTab()
            "durchwechseln sollen. Wenn Du die Wechselreihenfolge leer lässt, wird einfach der "
            "Reihe nach 1,2,3,... durchgewechselt. Nicht genannte Slots werden ausgelassen."),
         group);
-    slotShiftLabel = new QLabel(tr("Wechselreichenfolge: "), group);
+    slotShiftLabel = new QLabel(tr("Wechselreihenfolge: "), group);
     slotShiftEdit = new QLineEdit(group);
     slotShiftEdit->setObjectName(QStringLiteral("slotShiftEdit"));
     slotShiftEdit->setMaxLength(SlotShiftLength);
@@ -320,7 +320,7 @@ QWidget *CTempovikTournament::createPointsTab()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(wrappedLabel(
-        tr("Soll der Wettkampf teil einer Meisterschaft sein, dann kann hier festgelegt werden "
+        tr("Soll der Wettkampf Teil einer Meisterschaft sein, dann kann hier festgelegt werden "
            "wie die Punkte am Ende des Wettkampfes vergeben werden."),
         page));
 

@@ -32,12 +32,12 @@ void CTournamentHeatChangeDialog::createWidgets()
     repeatButton->setObjectName(QStringLiteral("repeatButton"));
     repeatButton->setToolTip(tr("das Rennen wiederholen"));
     repeatButton->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    abortButton = new QPushButton(tr("Abbrechen"), this);
+    abortButton = new QPushButton(tr("Unterbrechen"), this);
     abortButton->setObjectName(QStringLiteral("abortButton"));
     abortButton->setToolTip(tr("den Wettkampf unterbrechen (kann später fortgesetzt werden)"));
     abortButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    resultsTitle = new QLabel(tr("Ergebnisse des Rennen"), this);
-    startGridTitle = new QLabel(tr("Startaufstellung für das nächste Rennen"), this);
+    resultsTitle = new QLabel(this);
+    startGridTitle = new QLabel(this);
 
     mainLayout = new QVBoxLayout(this);
     resultsGrid = new QGridLayout;
@@ -120,6 +120,10 @@ int CTournamentHeatChangeDialog::execForHeats(CRace *lastRace, CRace *nextRace)
 
 void CTournamentHeatChangeDialog::showLastRaceResults(CRace *race)
 {
+    // The manager names each heat's race ("2. Lauf").
+    resultsTitle->setText(race->getName().isEmpty()
+            ? tr("Ergebnisse des Rennens")
+            : tr("Ergebnisse: %1").arg(race->getName()));
     resultsTitle->show();
     repeatButton->show();
     std::vector<CRaceMember> members;
@@ -150,6 +154,9 @@ void CTournamentHeatChangeDialog::hideLastRaceResults()
 
 void CTournamentHeatChangeDialog::showNextStartGrid(CRace *race)
 {
+    startGridTitle->setText(race->getName().isEmpty()
+            ? tr("Startaufstellung für das nächste Rennen")
+            : tr("Startaufstellung: %1").arg(race->getName()));
     startGridTitle->show();
     continueButton->show();
     for (int row = 0; row < Rows; ++row) {

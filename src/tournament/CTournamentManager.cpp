@@ -75,12 +75,16 @@ bool CTournamentManager::start()
     return startNextHeat();
 }
 
-// Without participants the plans still give heats, of empty lanes only.
+// Without participants the plans still give heats, of empty lanes only; a participant of
+// the default driver and car ("---" and "---") is nobody either.
 bool CTournamentManager::hasParticipantOnALane() const
 {
-    for (int heat = 0; heat < tournament->getHeatCount(); ++heat) {
-        if (tournament->getHeat(heat)->getParticipantCount() > 0)
-            return true;
+    for (int index = 0; index < tournament->getHeatCount(); ++index) {
+        const CTournamentHeat *heat = tournament->getHeat(index);
+        for (int lane : heat->getOccupiedLanes()) {
+            if (heat->getDriver(lane).isValid() || heat->getCar(lane).isValid())
+                return true;
+        }
     }
     return false;
 }

@@ -1,5 +1,6 @@
 // The heat plans of a tournament and the preparation of each heat's race.
 #include "CTournament.h"
+#include "DetailLog.h"
 
 #include <QDebug>
 
@@ -17,7 +18,7 @@ QList<int> CTournament::parseSlotShiftSequence(const QString &text, int &count, 
         bool isNumber = false;
         const int laneNumber = part.trimmed().toInt(&isNumber, 10);
         if (!isNumber || laneNumber < 1 || laneNumber > numberOfLanes) {
-            qWarning() << "Invalid slot shift sequence entry:" << part;
+            qCWarning(detailLog) << "Invalid slot shift sequence entry:" << part;
             continue;
         }
         if (!lanes.contains(laneNumber - 1))

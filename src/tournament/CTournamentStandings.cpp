@@ -1,5 +1,6 @@
 // The standings of a tournament: results summed per participant, order, positions and points.
 #include "CTournament.h"
+#include "DetailLog.h"
 
 #include <QDebug>
 
@@ -133,7 +134,7 @@ QList<int> CTournament::parsePointDistribution(const QString &text)
         if (isNumber && value >= 1 && value <= 100)
             points.append(value);
         else
-            qWarning() << "Invalid entry in points list:" << part;
+            qCWarning(detailLog) << "Invalid entry in points list:" << part;
     }
     return points;
 }

@@ -3,6 +3,7 @@
 #include "CClickableLabel.h"
 #include "CRaceSettings.h"
 #include "CWinningCondition.h"
+#include "DetailLog.h"
 #include "TimeFormats.h"
 
 #include <QDebug>
@@ -63,7 +64,8 @@ QLabel *CInfoFrame::addRow(int row, const QString &caption, QLabel *value)
 void CInfoFrame::setRaceInfo(CRaceSettings *settings)
 {
     if (!settings) {
-        qWarning() << "CInfoFrame::setRaceInfo(): no race settings; the conditions stay as shown";
+        qCWarning(detailLog)
+            << "CInfoFrame::setRaceInfo(): no race settings; the conditions stay as shown";
         return;
     }
     m_raceSettings = settings;

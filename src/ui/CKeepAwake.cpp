@@ -35,8 +35,9 @@ public:
             const QDBusReply<quint32> cookie = screenSaver.call(QStringLiteral("Inhibit"),
                 QCoreApplication::applicationName(), QStringLiteral("race running"));
             if (!cookie.isValid()) {
-                qWarning() << "CScreenSaverInhibitor::setDisplayRequired(): Inhibit failed:"
-                           << cookie.error().message();
+                qWarning().noquote()
+                    << QStringLiteral("The screen saver cannot be held off while a race runs: %1")
+                           .arg(cookie.error().message());
                 return;
             }
             m_cookie = cookie.value();

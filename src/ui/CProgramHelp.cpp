@@ -1,6 +1,7 @@
 #include "CProgramHelp.h"
 
 #include "CUrlOpener.h"
+#include "DetailLog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -57,8 +58,8 @@ QString CProgramHelp::aboutText()
         + tr("<p>Eine ausführliche Bedienungsanleitung finden Sie in der Datei %1, welche diesem "
              "Programm beiliegt</p>")
               .arg(localLink(manualFileName()))
-        + tr("<p>Diese Software basiert auf dem QT Framework in der Version %1. Nähere "
-             "Informationen dazu finden Sie unter %2. Die QT Bibliotheken werden auf Basis der "
+        + tr("<p>Diese Software basiert auf dem Qt Framework in der Version %1. Nähere "
+             "Informationen dazu finden Sie unter %2. Die Qt Bibliotheken werden auf Basis der "
              "%3 verwendet.</p>")
               .arg(QString::fromLatin1(qVersion()),
                   link(QUrl(QStringLiteral("https://www.qt.io")), QStringLiteral("www.qt.io")),
@@ -95,14 +96,14 @@ void CProgramHelp::openManual(QWidget *parent)
     const QUrl manual = besideTheProgram(manualFileName());
     const QString shownName = QDir::toNativeSeparators(manual.toLocalFile());
     if (!QFileInfo::exists(manual.toLocalFile())) {
-        qWarning().noquote() << "CProgramHelp::openManual: there is no" << shownName;
+        qCWarning(detailLog).noquote() << "CProgramHelp::openManual: there is no" << shownName;
         QMessageBox::warning(parent, notOpenedTitle(),
             tr("Die Bedienungsanleitung %1 wurde nicht gefunden.").arg(shownName));
         return;
     }
     if (CUrlOpener::instance().openUrl(manual))
         return;
-    qWarning().noquote() << "CProgramHelp::openManual: could not open" << shownName;
+    qCWarning(detailLog).noquote() << "CProgramHelp::openManual: could not open" << shownName;
     QMessageBox::warning(parent, notOpenedTitle(),
         tr("Die Bedienungsanleitung %1 lässt sich nicht anzeigen: Es wurde kein Programm zum "
            "Anzeigen von PDF-Dateien gefunden.")
@@ -119,7 +120,7 @@ void CProgramHelp::openLink(const QUrl &url, QWidget *parent)
         return;
     const QString shown
         = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
-    qWarning().noquote() << "CProgramHelp::openLink: could not open" << shown;
+    qCWarning(detailLog).noquote() << "CProgramHelp::openLink: could not open" << shown;
     QMessageBox::warning(parent, notOpenedTitle(),
         tr("%1 lässt sich nicht öffnen: Es wurde kein Programm dafür gefunden.").arg(shown));
 }

@@ -72,7 +72,7 @@ QString CRaceFiles::tournamentFileToStore(const CProgramSettings &settings, QWid
 QString CRaceFiles::tournamentFileToLoad(QWidget *parent)
 {
     return CUiPrompts::instance().openFileName(
-        parent, tr("Wettkampf Datei zum laden auswählen"), QString(), tournamentFilter());
+        parent, tr("Wettkampf-Datei zum Laden auswählen"), QString(), tournamentFilter());
 }
 
 void CRaceFiles::warnNotWritten(const QString &fileName, QWidget *parent)

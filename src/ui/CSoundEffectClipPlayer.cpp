@@ -9,8 +9,7 @@
 CSoundEffectClipPlayer::CSoundEffectClipPlayer(const QString &fileName)
 {
     if (!readWaveHeader(fileName).valid) {
-        qWarning().nospace() << "CSoundEffectClipPlayer::CSoundEffectClipPlayer(): " << fileName
-                             << " is no WAV clip and stays silent";
+        qWarning().noquote() << silentSoundFileText(fileName);
         return;
     }
     m_effect = new QSoundEffect(this);
@@ -23,8 +22,9 @@ CSoundEffectClipPlayer::CSoundEffectClipPlayer(const QString &fileName)
     connect(m_effect, &QSoundEffect::statusChanged, this, [this, fileName] {
         if (m_effect->status() != QSoundEffect::Error)
             return;
-        qWarning().nospace() << "CSoundEffectClipPlayer: " << fileName
-                             << " could not be loaded and stays silent";
+        const QString text
+            = QStringLiteral("The sound file \"%1\" cannot be played: that sound stays silent.");
+        qWarning().noquote() << text.arg(fileName);
         reportEnd();
     });
     m_effect->setSource(QUrl::fromLocalFile(fileName));

@@ -63,7 +63,7 @@ bool CSpeechChannel::say(Speaker *speaker, const QLocale &locale, const QString 
     CSpeechEngine *speech = engine();
     if (!speech) {
         if (!m_noEngineReported)
-            qWarning() << "CSpeechChannel::say(): no speech engine; texts are not spoken";
+            qWarning("No speech engine: lap counts and times are not spoken.");
         m_noEngineReported = true;
         return false;
     }
@@ -88,9 +88,9 @@ void CSpeechChannel::onEngineFinished(bool spoken)
     m_speaking = false;
     if (!spoken && !m_languagesReported.contains(m_language)) {
         m_languagesReported.insert(m_language);
-        qWarning().nospace() << "CSpeechChannel::onEngineFinished(): the speech engine cannot speak "
-                             << QLocale::languageToString(m_language)
-                             << " (no voice, or it failed); texts in it are not spoken";
+        const QString text = QStringLiteral("The speech engine cannot speak %1 (no voice for it, "
+                                            "or it failed): texts in it are not spoken.");
+        qWarning().noquote() << text.arg(QLocale::languageToString(m_language));
     }
     m_holder->speechFinished();
 }

@@ -21,6 +21,7 @@
 #include "CTournamentSummaryDialog.h"
 #include "CTrackDisplayClassic.h"
 #include "CTrackDisplayTableRow.h"
+#include "DetailLog.h"
 #include "ScreenRoom.h"
 
 #include <QAction>
@@ -440,8 +441,8 @@ bool CTempovikMainDialog::isLaneOfRaceway(int lane, const char *source)
         return true;
     // A peer that sends one bad lane usually sends many: the first one is enough to log.
     if (!badLaneLogged) {
-        qWarning().nospace() << "CTempovikMainDialog::" << source << "(): lane " << lane
-                             << " is no lane of the raceway; such lanes are ignored";
+        qCWarning(detailLog).nospace() << "CTempovikMainDialog::" << source << "(): lane " << lane
+                                       << " is no lane of the raceway; such lanes are ignored";
         badLaneLogged = true;
     }
     return false;
@@ -544,7 +545,8 @@ void CTempovikMainDialog::setChampionshipOverviewDialog(
 void CTempovikMainDialog::tournamentSummaryDialogTrigger()
 {
     if (!tournamentSummaryDialog) {
-        qWarning() << "CTempovikMainDialog::tournamentSummaryDialogTrigger(): no dialog set";
+        qCWarning(detailLog)
+            << "CTempovikMainDialog::tournamentSummaryDialogTrigger(): no dialog set";
         return;
     }
     tournamentSummaryDialog()->showResults();
@@ -553,7 +555,8 @@ void CTempovikMainDialog::tournamentSummaryDialogTrigger()
 void CTempovikMainDialog::tournamentHeatOverviewDialogTrigger()
 {
     if (!tournamentHeatOverviewDialog) {
-        qWarning() << "CTempovikMainDialog::tournamentHeatOverviewDialogTrigger(): no dialog set";
+        qCWarning(detailLog)
+            << "CTempovikMainDialog::tournamentHeatOverviewDialogTrigger(): no dialog set";
         return;
     }
     tournamentHeatOverviewDialog()->showOverview();
@@ -562,7 +565,8 @@ void CTempovikMainDialog::tournamentHeatOverviewDialogTrigger()
 void CTempovikMainDialog::championshipOverviewDialogTrigger()
 {
     if (!championshipOverviewDialog) {
-        qWarning() << "CTempovikMainDialog::championshipOverviewDialogTrigger(): no dialog set";
+        qCWarning(detailLog)
+            << "CTempovikMainDialog::championshipOverviewDialogTrigger(): no dialog set";
         return;
     }
     championshipOverviewDialog()->showDialog();

@@ -42,7 +42,7 @@ void CTempovikMainDialog::setupMenus()
     participantsAction = createAction("participants", tr("&Teilnehmer konfigurieren"),
         tr("Ctrl+T"), tr("Rennteilnehmer festlegen"));
     createTournamentAction = createAction("createTournament", tr("&Wettkampf erstellen"),
-        tr("Ctrl+W"), tr("Ein Wettkampf Rennen anlegen und konfigurieren"));
+        tr("Ctrl+W"), tr("Einen Wettkampf anlegen und konfigurieren"));
     startStopTournamentAction = createAction("startStopTournament", tr("Wettkampf starten"),
         tr("Ctrl+ALT+S"), tr("Den Wettkampf starten oder anhalten"));
     tournamentResultsAction = createAction("tournamentResults", tr("&Ergebnisse anzeigen"),
@@ -55,7 +55,7 @@ void CTempovikMainDialog::setupMenus()
         &CTempovikMainDialog::tournamentHeatOverviewDialogTrigger);
     storeTournamentAction = createAction("storeTournament", tr("Wettkampf speichern"), QString(),
         tr("Den aktuellen Wettkampf abspeichern"));
-    loadTournamentAction = createAction("loadTournament", tr("Wettkampf Laden"), QString(),
+    loadTournamentAction = createAction("loadTournament", tr("Wettkampf laden"), QString(),
         tr("Einen gespeicherten Wettkampf laden"));
     championshipsAction = createAction("championships", tr("Meisterschaften &verwalten"),
         tr("Ctrl+M"), tr("Meisterschaften anlegen, ansehen und löschen"));

@@ -5,6 +5,7 @@
 #include "CRaceFiles.h"
 #include "CRaceSummaryDialog.h"
 #include "CTempovikRaceAnalyzer.h"
+#include "DetailLog.h"
 
 #include <QAction>
 #include <QDebug>
@@ -80,7 +81,7 @@ void CTempovikMainDialog::raceStoreTrigger(CRace *stored)
 void CTempovikMainDialog::raceSummaryDialogTrigger()
 {
     if (!raceSummaryDialog) {
-        qWarning() << "CTempovikMainDialog::raceSummaryDialogTrigger(): no dialog set";
+        qCWarning(detailLog) << "CTempovikMainDialog::raceSummaryDialogTrigger(): no dialog set";
         return;
     }
     raceSummaryDialog()->showRace(race);

@@ -48,7 +48,7 @@ CTempovikRaceAnalyzer::CTempovikRaceAnalyzer(QWidget *parent)
     , sortModel(new QSortFilterProxyModel(this))
     , lapTimeDelegate(new CLapTimeDelegate(this))
 {
-    setWindowTitle(tr("Schnellsten Runden"));
+    setWindowTitle(tr("Schnellste Runden"));
     createWidgets();
     connect(exportButton, &QPushButton::clicked, this, &CTempovikRaceAnalyzer::vExportFastestLapList);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
@@ -243,7 +243,7 @@ void CTempovikRaceAnalyzer::deleteClickedSlot()
     const int id = selectedEntryId();
     if (id != CFastestLapList::AnyId) {
         QMessageBox question(QMessageBox::Question, tr("Runde löschen"),
-            tr("Das löschen einer schnellsten Runde kann nicht rückgängig gemacht werden. Bist "
+            tr("Das Löschen einer schnellsten Runde kann nicht rückgängig gemacht werden. Bist "
                "Du sicher?"),
             QMessageBox::NoButton, this);
         QPushButton *yes = question.addButton(tr("&Ja"), QMessageBox::YesRole);

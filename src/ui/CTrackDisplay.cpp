@@ -6,6 +6,7 @@
 #include "CRichLabel.h"
 #include "CRichProgressBar.h"
 #include "CSoundOutput.h"
+#include "DetailLog.h"
 #include "DurationText.h"
 #include "TimeFormats.h"
 
@@ -99,7 +100,8 @@ CTrackDisplay::CTrackDisplay(int displayKind, CProgramSettings *settings, QWidge
     , m_zoom(screenZoom())
 {
     if (!m_settings) {
-        qWarning() << "CTrackDisplay::CTrackDisplay(): no program settings; the defaults are used";
+        qCWarning(detailLog)
+            << "CTrackDisplay::CTrackDisplay(): no program settings; the defaults are used";
         m_defaultSettings = std::make_unique<CProgramSettings>();
         m_settings = m_defaultSettings.get();
     }
@@ -426,7 +428,7 @@ void CTrackDisplay::setCarName(const QString &name)
 void CTrackDisplay::setSettings(CProgramSettings *settings)
 {
     if (!settings) {
-        qWarning()
+        qCWarning(detailLog)
             << "CTrackDisplay::setSettings(): no program settings; the display keeps its own";
         return;
     }
@@ -485,7 +487,7 @@ void CTrackDisplay::applySettings()
 void CTrackDisplay::setFitScale(double scale)
 {
     if (scale <= 0.0) {
-        qWarning() << "CTrackDisplay::setFitScale(): a share of" << scale << "is ignored";
+        qCWarning(detailLog) << "CTrackDisplay::setFitScale(): a share of" << scale << "is ignored";
         return;
     }
     const double share = qMin(scale, 1.0);

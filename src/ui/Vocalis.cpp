@@ -48,7 +48,7 @@ int Vocalis::load(const char *fileName)
     if (!header.valid) {
         // An empty name asks for no clip at all.
         if (!name.isEmpty() && !m_unloadableReported.contains(name))
-            qWarning().nospace() << "Vocalis::load(): " << name << " is no readable WAV clip";
+            qWarning().noquote() << silentSoundFileText(name);
         m_unloadableReported.insert(name);
         return -1;
     }

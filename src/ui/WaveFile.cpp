@@ -48,6 +48,13 @@ WaveHeader parseWaveHeader(const QByteArray &bytes)
     return header;
 }
 
+QString silentSoundFileText(const QString &fileName)
+{
+    return QStringLiteral("The sound file \"%1\" is missing or no WAV file: that sound stays "
+                          "silent.")
+        .arg(fileName);
+}
+
 WaveHeader readWaveHeader(const QString &fileName)
 {
     QFile file(fileName);

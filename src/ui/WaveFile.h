@@ -15,3 +15,7 @@ struct WaveHeader
 WaveHeader parseWaveHeader(const QByteArray &bytes);
 // Invalid when the file cannot be read.
 WaveHeader readWaveHeader(const QString &fileName);
+
+// The terminal's line for a sound file that is missing or no WAV file, the same wherever the
+// file is to be played, so that the user reads it once.
+QString silentSoundFileText(const QString &fileName);

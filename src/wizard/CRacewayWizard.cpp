@@ -1,5 +1,6 @@
 #include "CRacewayWizard.h"
 
+#include "CInputPinWidget.h"
 #include "CLtAt2560Io.h"
 #include "CRaceway.h"
 #include "CRwWizardAvailableFeaturesPage.h"
@@ -11,6 +12,9 @@
 #include "CRwWizardOpenPage.h"
 #include "CRwWizardOutputPage.h"
 #include "CRwWizardStartPage.h"
+
+#include <QMessageBox>
+#include <QPushButton>
 
 CRacewayWizard::CRacewayWizard(QWidget *parent)
     : ComplexWizard(parent)
@@ -142,6 +146,48 @@ void CRacewayWizard::copyPagesInto(CRaceway &raceway) const
     }
     raceway.setMinLapTime(debounceTimePage->getMinTime());
     raceway.setMaxLapTime(debounceTimePage->getMaxTime());
+}
+
+void CRacewayWizard::accept()
+{
+    const QList<int> lanes = lanesWithoutLapSensor();
+    if (!lanes.isEmpty()) {
+        QStringList names;
+        for (int lane : lanes)
+            names << tr("Spur %1").arg(lane);
+        QMessageBox question(QMessageBox::Warning, tr("Spuren ohne Rundensensor"),
+            tr("Für %1 ist kein Rundensensor eingerichtet: dort wird keine Runde gezählt. Mit "
+               "\"Zurück\" lässt er sich noch erfassen.")
+                .arg(names.join(QStringLiteral(", "))),
+            QMessageBox::NoButton, this);
+        question.setDefaultButton(question.addButton(tr("&Zurück"), QMessageBox::RejectRole));
+        const QPushButton *finishAnyway
+            = question.addButton(tr("&Trotzdem fertigstellen"), QMessageBox::AcceptRole);
+        question.exec();
+        if (question.clickedButton() != finishAnyway)
+            return;
+    }
+    ComplexWizard::accept();
+}
+
+QList<int> CRacewayWizard::lanesWithoutLapSensor() const
+{
+    const CRacewayIo *io = *ioInterfacePage->racewayIoPointer();
+    // The Control Unit reports each car's passes itself.
+    if (!io || io->getType() == CRacewayIo::CarreraCuType)
+        return {};
+    QList<int> lanes;
+    for (int lane = 0; lane < startPage->getNumberOfSlots(); ++lane) {
+        const quint32 pattern = io->getInputPattern(CRacewayIo::lapSensorOfTrack(lane));
+        bool none = pattern == CInputPinWidget::NoPin;
+        // Pins are numbered from 0; a raw word of 0 is none captured.
+        if (io->getType() != CRacewayIo::LtAt2560Type
+            && io->getType() != CRacewayIo::RaceCoordinatorType)
+            none = none || pattern == 0 || pattern == io->getInputPattern(0);
+        if (none)
+            lanes << lane + 1;
+    }
+    return lanes;
 }
 
 WizardPage *CRacewayWizard::handOver(CRacewayWizardPage *page)

@@ -66,6 +66,9 @@ public:
     void resetAllPages();
 
     bool isEditing() const { return editing; }
+    // Finish: a lane without a lap sensor counts no lap, so the user is asked first and may
+    // go back to capture it.
+    void accept() override;
 
     // The page graph.
     WizardPage *afterStartPage();
@@ -77,6 +80,10 @@ public:
     // The next sensor page of the lane that its features ask for, else the next lane.
     WizardPage *afterLanePage(LaneStep step, int lane);
     WizardPage *afterDebounceTimePage();
+
+    // The lanes, counted from 1, whose lap sensor the interface cannot recognise: no word
+    // captured or one that never differs from the idle word, or no pin chosen.
+    QList<int> lanesWithoutLapSensor() const;
 
     CRwWizardLaneSensorPage *lanePage(LaneStep step, int lane) const;
     CRwWizardSlotPage *slotPage(int lane) const;

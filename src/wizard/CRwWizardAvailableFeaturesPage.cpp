@@ -50,22 +50,22 @@ CRwWizardAvailableFeaturesPage::CRwWizardAvailableFeaturesPage(CRacewayWizard *w
         tr("Die Bahn besitzt einen separaten Tanksensor je Spur.<BR> Solange der Sensor aktiv "
            "ist wird getankt. Wird der Sensor inaktiv endet der Tankvorgang."),
         Qt::ToolTipRole);
-    fuelModeBox->addItem(tr("Zone mit Start/Ziel als Beginsensor und Endesensor"));
+    fuelModeBox->addItem(tr("Zone mit Start/Ziel als Beginnsensor und Endesensor"));
     fuelModeBox->setItemData(2,
         tr("Jede Spur hat eine Tankzone nach dem Start/Ziel Sensor.<BR> Der Tankvorgang startet "
            "wenn der Start/Ziel Sensor detektiert wurde und endet, wenn der Endesensor "
            "detektiert wurde."),
         Qt::ToolTipRole);
-    fuelModeBox->addItem(tr("Zone mit Beginsensor und Start/Ziel als Endesensor"));
+    fuelModeBox->addItem(tr("Zone mit Beginnsensor und Start/Ziel als Endesensor"));
     fuelModeBox->setItemData(3,
         tr("Jede Spur hat eine Tankzone vor dem Start/Ziel Sensor.<BR> Der Tankvorgang startet "
-           "wenn der Beginsensor detektiert wurde und endet, wenn der Start/Ziel Sensor "
+           "wenn der Beginnsensor detektiert wurde und endet, wenn der Start/Ziel Sensor "
            "detektiert wurde."),
         Qt::ToolTipRole);
-    fuelModeBox->addItem(tr("Zone mit Begin- und Endesensor"));
+    fuelModeBox->addItem(tr("Zone mit Beginn- und Endesensor"));
     fuelModeBox->setItemData(4,
-        tr("Jede Spur hat eine Tankzone mit separaten Sensoren für den Begin und das Ende der "
-           "Zone.<BR> Der Tankvorgang startet wenn der Beginsensor detektiert wurde und endet, "
+        tr("Jede Spur hat eine Tankzone mit separaten Sensoren für den Beginn und das Ende der "
+           "Zone.<BR> Der Tankvorgang startet wenn der Beginnsensor detektiert wurde und endet, "
            "wenn der Endesensor detektiert wurde."),
         Qt::ToolTipRole);
 

@@ -8,7 +8,7 @@ CRwWizardFinishPage::CRwWizardFinishPage(CRacewayWizard *wizard)
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(titleLabel);
-    auto *text = new QLabel(tr("Sie haben nun alle erforderlichen Daten zum erstellen einer neuen "
+    auto *text = new QLabel(tr("Sie haben nun alle erforderlichen Daten zum Erstellen einer neuen "
                                "Rennstrecke eingegeben. Drücken Sie jetzt \"Fertigstellen\" um die "
                                "Rennstrecke mit den von Ihnen gemachten Einstellungen zu "
                                "speichern."));

@@ -216,20 +216,18 @@ void CRwWizardIoInterfacePage::addParallelPortGroup(QGridLayout *grid)
         ++row;
     }
     QLabel *help = helpLabel(
-        tr("Die Port Adresse finden Sie über den Gerätemanager im Reiter Ressourcen in den "
-           "Eigenschaften des Parallel Ports. <br>"
-           "                                                  "
+        tr("Der Parallel Port ist auf diesem System das Gerät /dev/parport0 (Kernelmodul "
+           "ppdev). Benutzen darf es, wer zur Gruppe \"lp\" gehört: <i>sudo adduser "
+           "&lt;Benutzer&gt; lp</i>, danach neu anmelden. Die Port Adresse steht in "
+           "/proc/sys/dev/parport/parport0/base-addr, meist 0x378.<br>"
            "Der Parallel Port wird über drei Register angesteuert. Alle relevanten Port Pins sind "
            "in diesen drei Registern repräsentiert. Die Zuordnung ist folgende:"
-           "                                                    "
            "<ul><li>Data Register - Pin 2 bis Pin 9</li>"
-           "                                                         "
            "<li>Status Register - Pin 10 bis Pin 13 und Pin 15</li>"
-           "                                                         "
            "<li>Control Register - Pins 1, 14, 16 und 17</li></ul>"
-           "                                                    "
            "Die Ausgabe von Signalen (z.B. Ampel Ansteuerung) erfolgt grundsätzlich über das Data "
            "Register."));
+    help->setObjectName(QStringLiteral("parallelPortHelp"));
     grid->addWidget(help, kHelpRow, 0, 1, kHelpColumns);
     group.widgets << help;
 }

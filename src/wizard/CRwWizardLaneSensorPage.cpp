@@ -99,7 +99,7 @@ CRwWizardFuelSensorPage::CRwWizardFuelSensorPage(CRacewayWizard *wizard, int tra
         { tr("<b>Tanksensor Spur %1</b>"), tr("Zustand \"Tanksensor Spur %1 aktiviert\":"),
             tr("Bitte aktivieren Sie jetzt den Tanksensor für die Spur %1 und drücken "
                "Sie die Schaltfläche \"Ermitteln\" oder geben Sie den hexadezimalen "
-               "Wert der den Zustand \"Tanksensor Spur %1  aktiviert\" repräsentiert "
+               "Wert der den Zustand \"Tanksensor Spur %1 aktiviert\" repräsentiert "
                "in das Eingabefeld ein."),
             tr("Pin für Tanksensor Spur %1:"),
             tr("Bitte wählen Sie den Eingang an Ihrem Light & Time AT2560 an dem der "
@@ -117,11 +117,11 @@ CRwWizardFuelFinishedSensorPage::CRwWizardFuelFinishedSensorPage(
             tr("Bitte aktivieren Sie jetzt den Sensor der das Ende der Tankzone für "
                "die Spur %1 darstellt und drücken Sie die Schaltfläche \"Ermitteln\" "
                "oder geben Sie den hexadezimalen Wert der den Zustand \"Tankzonen "
-               "Endesensor Spur %1  aktiviert\" repräsentiert in das Eingabefeld ein."),
+               "Endesensor Spur %1 aktiviert\" repräsentiert in das Eingabefeld ein."),
             tr("Pin für Ende Tankzone Spur %1:"),
             tr("Bitte wählen Sie den Eingang an Ihrem Light & Time AT2560 der das "
                "Ende der Tankzone für die Spur %1 detektiert."),
-            tr("Bitte wählen Sie den Eingang an Ihrem RaceCoordonator Arduino der das "
+            tr("Bitte wählen Sie den Eingang an Ihrem RaceCoordinator Arduino der das "
                "Ende der Tankzone für die Spur %1 detektiert.") })
 { }
 

@@ -86,7 +86,7 @@ CRwWizardChaosPhaseOutputPage::CRwWizardChaosPhaseOutputPage(CRacewayWizard *wiz
     , outputWidget(addOutput(tr("Signal(e) während Chaosphase:"), kChaosPhaseSignal))
 {
     layOutSignal(tr("<b>Portpin für \"Signal während Chaosphase\" angeben</b>"),
-        tr("Bitte wählen Sie den Anschluß über den eine aktive Chaosphase signalisiert "
+        tr("Bitte wählen Sie den Anschluss über den eine aktive Chaosphase signalisiert "
            "werden soll. "),
         outputWidget);
 }
@@ -96,7 +96,7 @@ CRwWizardRaceEndOutputPage::CRwWizardRaceEndOutputPage(CRacewayWizard *wizard)
     , outputWidget(addOutput(tr("Signal(e) bei Rennende:"), kRaceEndSignal))
 {
     layOutSignal(tr("<b>Portpin für \"Signal bei Rennende\" angeben</b>"),
-        tr("Bitte wählen Sie den Anschluß über den das Ende eines Rennens signalisiert werden "
+        tr("Bitte wählen Sie den Anschluss über den das Ende eines Rennens signalisiert werden "
            "soll. Der Anschluss ist immer aktiv wenn kein Rennen läuft."),
         outputWidget);
 }
@@ -105,7 +105,7 @@ CRwWizardPowerOffFeaturePage::CRwWizardPowerOffFeaturePage(CRacewayWizard *wizar
     : CRwWizardOutputPage(wizard, CRacewayWizard::LightsStep)
 {
     QGridLayout *grid = createGrid(tr("<b>Portpin für \"Bahnstromabschaltung\" angeben</b>"),
-        tr("Bitte wählen Sie für jede Spur den Anschluß über den die Bahnstromabschaltung "
+        tr("Bitte wählen Sie für jede Spur den Anschluss über den die Bahnstromabschaltung "
            "gesteuert wird."));
     for (int lane = 0; lane < int(powerWidgets.size()); ++lane) {
         powerWidgets[lane]
@@ -140,7 +140,7 @@ CRwWizardLightsPage::CRwWizardLightsPage(CRacewayWizard *wizard)
            "an der externen Startampel müssen die vorderen Rotlichter auf \"---\" gestellt "
            "werden. Also z.B. falls die externe Startampel nur 4 Rotlichter besitzt, muß hier für "
            "Rotlicht 1 \"---\" gewählt werden.<br>Falls kein Grünlicht vorhanden ist, muß dieser "
-           "ausgang ebenfalls auf \"---\" konfiguriert werden.</p>")));
+           "Ausgang ebenfalls auf \"---\" konfiguriert werden.</p>")));
     for (int light = 0; light < int(redLightWidgets.size()); ++light) {
         redLightWidgets[light] = addOutput(tr("Rotlicht ") + QString::number(light + 1) + tr(":"),
             CRacewayIo::startLightOutput(light));

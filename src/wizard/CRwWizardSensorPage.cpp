@@ -6,6 +6,7 @@
 #include "CRacewayWizard.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -95,6 +96,28 @@ void CRwWizardSensorPage::storeChosenPin()
 
 void CRwWizardSensorPage::vScanPort()
 {
-    if (CRacewayIo *current = currentIo())
-        portWidget->setValue(current->scanInput(sensor));
+    CRacewayIo *current = currentIo();
+    if (!current)
+        return;
+    // A missing device would read as a word of its own and overwrite what was captured.
+    if (!current->canScanInput()) {
+        QMessageBox::warning(this, tr("Kein Gerät gefunden"),
+            tr("%1 Der Wert wurde nicht ermittelt und bleibt, wie er war.")
+                .arg(missingDeviceText(current->getType())));
+        return;
+    }
+    portWidget->setValue(current->scanInput(sensor));
+}
+
+QString CRwWizardSensorPage::missingDeviceText(int type)
+{
+    switch (type) {
+    case CRacewayIo::ParallelPortType:
+        return tr("Kein Parallelport gefunden: /dev/parport0 fehlt oder darf nicht benutzt werden "
+                  "(Gruppe \"lp\").");
+    case CRacewayIo::RaceControlType:
+        return tr("Keine RaceControl-Box verbunden.");
+    default: // the IO-Warrior boards
+        return tr("Kein IO-Warrior-Board gefunden.");
+    }
 }

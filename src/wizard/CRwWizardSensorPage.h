@@ -47,11 +47,14 @@ protected:
     QVBoxLayout *pageLayout;
 
 protected slots:
-    // Reads the sensor's word from the port into the interface and shows it.
+    // Reads the sensor's word from the port into the interface and shows it; says so, and
+    // changes nothing, when no device answers.
     virtual void vScanPort();
 
 private:
     CPortStatusWidgetBase *createPortWidget(int type);
+    // What is missing when an interface of that type cannot be read.
+    static QString missingDeviceText(int type);
 
     const int sensor;
     const Texts texts;

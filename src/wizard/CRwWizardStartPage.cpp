@@ -56,6 +56,8 @@ CRwWizardStartPage::CRwWizardStartPage(CRacewayWizard *wizard)
     layout->addStretch(1);
 
     connect(nameEdit, &QLineEdit::textChanged, this, &WizardPage::completeStateChanged);
+    // The wizard gives the page it shows the focus: here the name is typed first.
+    setFocusProxy(nameEdit);
 }
 
 QString CRwWizardStartPage::getName() const

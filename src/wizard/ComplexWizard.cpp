@@ -2,8 +2,12 @@
 
 #include "WizardPage.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 ComplexWizard::ComplexWizard(QWidget *parent)
@@ -14,7 +18,23 @@ ComplexWizard::ComplexWizard(QWidget *parent)
     , finishButton(new QPushButton(tr("&Fertigstellen")))
     , buttonLayout(new QHBoxLayout)
     , mainLayout(new QVBoxLayout(this))
+    , pageArea(new QScrollArea)
+    , pageLayout(new QVBoxLayout)
 {
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    backButton->setObjectName(QStringLiteral("backButton"));
+    nextButton->setObjectName(QStringLiteral("nextButton"));
+    finishButton->setObjectName(QStringLiteral("finishButton"));
+    auto *pageHolder = new QWidget;
+    pageHolder->setLayout(pageLayout);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageArea->setObjectName(QStringLiteral("pageArea"));
+    pageArea->setFrameShape(QFrame::NoFrame);
+    pageArea->setWidgetResizable(true);
+    pageArea->setWidget(pageHolder);
+    // A page that changes what it shows (another interface's settings) may need more room.
+    pageHolder->installEventFilter(this);
+
     connect(cancelButton, &QPushButton::clicked, this, &ComplexWizard::reject);
     connect(backButton, &QPushButton::clicked, this, &ComplexWizard::backButtonClicked);
     connect(nextButton, &QPushButton::clicked, this, &ComplexWizard::nextButtonClicked);
@@ -25,6 +45,7 @@ ComplexWizard::ComplexWizard(QWidget *parent)
     buttonLayout->addWidget(backButton);
     buttonLayout->addWidget(nextButton);
     buttonLayout->addWidget(finishButton);
+    mainLayout->addWidget(pageArea, 1);
     mainLayout->addLayout(buttonLayout);
 }
 
@@ -75,14 +96,11 @@ void ComplexWizard::switchPage(WizardPage *oldPage)
         takeOffScreen(oldPage);
 
     WizardPage *page = history.last();
-    mainLayout->insertWidget(0, page);
+    pageLayout->addWidget(page);
     page->show();
     page->setFocus();
     connect(page, &WizardPage::completeStateChanged, this, &ComplexWizard::completeStateChanged);
-    // Pages differ in size: the dialog grows to show the whole page and never shrinks, so the
-    // buttons stay where they were.
-    mainLayout->activate();
-    resize(size().expandedTo(sizeHint()));
+    fitPage(page);
 
     backButton->setEnabled(history.size() > 1);
     if (page->isLastPage()) {
@@ -98,6 +116,70 @@ void ComplexWizard::switchPage(WizardPage *oldPage)
 void ComplexWizard::takeOffScreen(WizardPage *page)
 {
     page->hide();
-    mainLayout->removeWidget(page);
+    pageLayout->removeWidget(page);
     disconnect(page, &WizardPage::completeStateChanged, this, &ComplexWizard::completeStateChanged);
+}
+
+void ComplexWizard::showEvent(QShowEvent *event)
+{
+    // One width for every page, taken before the dialog places itself on the screen: the
+    // widest page whole, unless the screen is narrower.
+    int widestPage = 0;
+    for (WizardPage *page : findChildren<WizardPage *>()) {
+        page->ensurePolished();
+        widestPage = qMax(widestPage, page->sizeHint().width());
+    }
+    const QMargins margins = mainLayout->contentsMargins();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, pageArea);
+    const int wanted = qMax(widestPage + scrollBar, buttonLayout->sizeHint().width())
+        + margins.left() + margins.right();
+    resize(qMin(wanted, room().width()), height());
+    if (!history.isEmpty())
+        fitPage(history.last());
+    QDialog::showEvent(event);
+}
+
+bool ComplexWizard::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::LayoutRequest && !history.isEmpty())
+        fitPage(history.last());
+    return QDialog::eventFilter(watched, event);
+}
+
+QRect ComplexWizard::area() const
+{
+    return screenArea ? screenArea() : screen()->availableGeometry();
+}
+
+QSize ComplexWizard::room() const
+{
+    // A frame not yet known is taken as a title bar and thin edges.
+    QSize frame = frameGeometry().size() - size();
+    if (!isVisible()) {
+        const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        frame = QSize(titleBar, 2 * titleBar);
+    }
+    return area().size() - frame;
+}
+
+void ComplexWizard::fitPage(WizardPage *page)
+{
+    // Pages differ in height: the wizard grows to show the whole page where the screen
+    // allows, and never shrinks, so the buttons stay where they were.
+    const QMargins margins = mainLayout->contentsMargins();
+    const int pageWidth = width() - margins.left() - margins.right();
+    page->ensurePolished();
+    const int pageHeight
+        = page->hasHeightForWidth() ? page->heightForWidth(pageWidth) : page->sizeHint().height();
+    const int wanted = margins.top() + pageHeight + mainLayout->spacing()
+        + buttonLayout->sizeHint().height() + margins.bottom();
+    resize(width(), qMin(qMax(height(), wanted), room().height()));
+    if (!isVisible())
+        return;
+    // Grown on the screen, it moves up rather than reach past the screen's edge.
+    const QRect onScreen = area();
+    const QRect frame = frameGeometry();
+    const int overhang = frame.bottom() - onScreen.bottom();
+    if (overhang > 0)
+        move(x(), qMax(onScreen.top(), frame.top() - overhang));
 }

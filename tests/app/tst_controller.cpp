@@ -475,7 +475,7 @@ void TestControllerStart::startShowsTheRaceScreenBeforeDialogsAndTournament()
         }
     }
     const QStringList titles { "Ergebnisübersicht", "Wettkampfergebnisse", "Übersicht der Läufe",
-        "Meisterschaften verwalten", "Schnellsten Runden" };
+        "Meisterschaften verwalten", "Schnellste Runden" };
     QCOMPARE(shown, titles + titles);
     QCOMPARE(resultDialogs().size(), titles.size());
     QVERIFY(driver.unexpected().isEmpty());
@@ -638,7 +638,7 @@ void TestControllerRaces::infoPanelTellsWhatTheNextStartRuns()
     QVERIFY(controller->getRaceLogic()->isRaceRunning());
     QCOMPARE(endCondition(), heatEnd);
 
-    user.answer(askedAt(QStringLiteral("Abbrechen")));
+    user.answer(askedAt(QStringLiteral("Unterbrechen")));
     RaceScreenHand hand(*controller);
     hand.pass(QStringLiteral("Slot &1"), 1000);
     hand.pass(QStringLiteral("Slot &1"), 5000);

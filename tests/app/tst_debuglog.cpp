@@ -202,7 +202,7 @@ void TestDebugLog::fallsBackWhereTheWorkingDirectoryTakesNoFile()
     QVERIFY(!lines.isEmpty());
     QCOMPARE(messageOf(lines.first()), systemInfoHead);
     // One line says where the log went instead.
-    QCOMPARE(lines.filter(QStringLiteral("the debug log goes to ") + path).size(), 1);
+    QCOMPARE(lines.filter(QStringLiteral("The debug log goes to ") + path).size(), 1);
     QVERIFY(lines.constLast().endsWith(QStringLiteral("after the start")));
 }
 
@@ -282,9 +282,9 @@ void TestDebugLog::languages_data()
     QTest::addColumn<QString>("logged");
 
     // The interface languages are logged.
-    QTest::newRow("en") << "en" << true << "server_address" << "(\"en";
+    QTest::newRow("en") << "en" << true << "server_address" << "Interface languages: en";
     // The German catalogue holds no messages, but it loads: no failure line.
-    QTest::newRow("de") << "de" << true << "server_adresse" << "(\"de";
+    QTest::newRow("de") << "de" << true << "server_adresse" << "Interface languages: de";
     QTest::newRow("fr") << "fr" << false << "server_adresse"
                         << "Couldn't load a language translation for QLocale(French";
 }

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QtTest>
 
@@ -113,6 +114,8 @@ private slots:
     void refusedCommandLineMakesNoFile();
     void startsAndEndsOnSigterm();
     void sigtermEndsStartUpHeldByAMessageBox();
+    void terminalSpeaksToTheUser_data();
+    void terminalSpeaksToTheUser();
 
 private:
     std::unique_ptr<CTestScope> scope;
@@ -262,6 +265,44 @@ void TestProgram::sigtermEndsStartUpHeldByAMessageBox()
     QCOMPARE(program.process.state(), QProcess::NotRunning);
     QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
     QVERIFY2(program.process.exitCode() == 0, qPrintable(errorText.right(2000)));
+}
+
+void TestProgram::terminalSpeaksToTheUser_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("German") << QStringList { "--log" };
+    QTest::newRow("English") << QStringList { "--log", "--language", "en" };
+}
+
+// Without --debug the terminal carries only lines a user reads: no class or function names,
+// no list of locales. A first start in an empty folder meets no parallel port and no sound
+// files; the debug log (--log changes nothing on the terminal) tells when start-up is done.
+void TestProgram::terminalSpeaksToTheUser()
+{
+    QFETCH(QStringList, arguments);
+
+    ProgramRun program(*scope);
+    program.process.setArguments(arguments);
+    program.process.start();
+    QVERIFY(program.process.waitForStarted(StartTimeoutMs));
+    const auto startedUp = [this] {
+        QFile log(scope->filePath(QStringLiteral("Tempovik_Debug.log")));
+        return log.open(QIODevice::ReadOnly) && log.readAll().contains(FirstPassLine.toUtf8());
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(startedUp(), StartTimeoutMs);
+    program.process.terminate();
+    QVERIFY(program.process.waitForFinished(StartTimeoutMs));
+    QCOMPARE(program.process.exitCode(), 0);
+
+    const QStringList lines = program.standardError().split('\n', Qt::SkipEmptyParts);
+    // "Class::function", "function():", "functionName:", "CClassName:", "(\"de\", …)".
+    static const QRegularExpression forDevelopers(
+        QStringLiteral("\\w::\\w|\\w\\(\\):|^[a-z]+[A-Z]\\w*:|^C[A-Z]\\w+:|^\\(\""));
+    const QStringList developerLines = lines.filter(forDevelopers);
+    QVERIFY2(developerLines.isEmpty(), qPrintable(developerLines.join('\n')));
+    QCOMPARE(lines.filter(QStringLiteral("./Sounds/raceEnd.wav")),
+        QStringList { "The sound file \"./Sounds/raceEnd.wav\" is missing or no WAV file: that "
+                      "sound stays silent." });
 }
 
 TEMPOVIK_TEST(TestProgram)

@@ -97,6 +97,9 @@ void TestTerminalEcho::terminalText_data()
                                  << "CRaceFiles: cannot write /x.csv";
     QTest::newRow("toolkit detail") << int(QtWarningMsg) << QByteArray("qt.qpa.xcb") << "XKeyboard"
                                     << QString() << "XKeyboard";
+    QTest::newRow("program detail")
+        << int(QtCriticalMsg) << QByteArray("tempovik.detail")
+        << "CDatabase::open: cannot open x.db" << QString() << "CDatabase::open: cannot open x.db";
     QTest::newRow("parallel port block") << int(QtDebugMsg) << QByteArray("default")
                                          << "*********** parallel port ******************" << QString()
                                          << "*********** parallel port ******************";

@@ -725,7 +725,7 @@ void TestCarEditor::configurationFromTheEditor()
     QCOMPARE(editor->editCar(&car), 1);
     QCOMPARE(user.pendingAnswers(), 0);
     QCOMPARE(user.titles(),
-        QStringList({ "Fahrzeug Editor", "Konfiguration des Fahrzeug Editor" }));
+        QStringList({ "Fahrzeug Editor", "Konfiguration des Fahrzeugeditors" }));
 
     QCOMPARE(gearShown, applied);
     QCOMPARE(caption, applied ? QString("Lackierung") : QString());
@@ -747,7 +747,7 @@ void TestCarEditor::speaksEnglish()
     for (const QLabel *label : translated.findChildren<QLabel *>())
         labels << label->text();
     QVERIFY(labels.contains("Distance driven (m)"));
-    QVERIFY(labels.contains("Gear Ratio ="));
+    QVERIFY(labels.contains("Gear ratio ="));
     CCarEditorConfigDlg configuration;
     QCOMPARE(configuration.windowTitle(), QString("Car editor configuration"));
 }

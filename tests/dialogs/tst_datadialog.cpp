@@ -130,15 +130,15 @@ void TestDataDialogFrame::listsAndCounts()
         tabs->setCurrentIndex(tab);
         QVERIFY(saveScreenshot(*harness->dialog, pictures[tab]));
     }
-    QCOMPARE(harness->countText(CDataDialogHarness::Raceways), QString("3 vorhandene Strecken:"));
+    QCOMPARE(harness->countText(CDataDialogHarness::Raceways), QString("Vorhandene Strecken: 3"));
     QCOMPARE(harness->column(CDataDialogHarness::Raceways),
         QStringList({ "Bergstrecke", "Carrera Oval", "DEFAULT" }));
     QCOMPARE(harness->column(CDataDialogHarness::Raceways, 0), QStringList({ "", "", "x" }));
-    QCOMPARE(harness->countText(CDataDialogHarness::Cars), QString("2 vorhandene Fahrzeuge:"));
+    QCOMPARE(harness->countText(CDataDialogHarness::Cars), QString("Vorhandene Fahrzeuge: 2"));
     QCOMPARE(harness->column(CDataDialogHarness::Cars),
         QStringList({ "Default", "Porsche 917k #24" }));
     QVERIFY(harness->view(CDataDialogHarness::Cars)->isColumnHidden(0));
-    QCOMPARE(harness->countText(CDataDialogHarness::Drivers), QString("3 vorhandene Fahrer:"));
+    QCOMPARE(harness->countText(CDataDialogHarness::Drivers), QString("Vorhandene Fahrer: 3"));
     QCOMPARE(harness->column(CDataDialogHarness::Drivers),
         QStringList({ "---", "Anna", "Bernd" }));
     QVERIFY(harness->view(CDataDialogHarness::Drivers)->isColumnHidden(0));
@@ -170,7 +170,7 @@ void TestDataDialogFrame::guestCarsBox()
                  },
                  closeWith),
         result);
-    QCOMPARE(counts, QStringList({ "2 vorhandene Fahrzeuge:", "3 vorhandene Fahrzeuge:" }));
+    QCOMPARE(counts, QStringList({ "Vorhandene Fahrzeuge: 2", "Vorhandene Fahrzeuge: 3" }));
     QCOMPARE(storedGuestCarsVisible(), result == 1);
     CProgramSettings stored;
     stored.load();
@@ -187,7 +187,7 @@ void TestDataDialogFrame::guestCarsBox()
         0);
     QCOMPARE(boxShown, storedGuestCarsVisible());
     QCOMPARE(harness->countText(CDataDialogHarness::Cars),
-        result == 1 ? QString("3 vorhandene Fahrzeuge:") : QString("2 vorhandene Fahrzeuge:"));
+        result == 1 ? QString("Vorhandene Fahrzeuge: 3") : QString("Vorhandene Fahrzeuge: 2"));
 }
 
 void TestDataDialogFrame::opensWideEnoughForTheCarColumns()
@@ -217,7 +217,7 @@ void TestDataDialogFrame::speaksEnglish()
     harness->build();
     QCOMPARE(harness->dialog->windowTitle(), QString("Manage data"));
     QCOMPARE(harness->tabs()->tabText(CDataDialogHarness::Drivers), QString("Driver"));
-    QCOMPARE(harness->countText(CDataDialogHarness::Raceways), QString("3 available Raceways:"));
+    QCOMPARE(harness->countText(CDataDialogHarness::Raceways), QString("Available raceways: 3"));
     QVERIFY(harness->button(CDataDialogHarness::Raceways, "&Use"));
     QVERIFY(harness->button(CDataDialogHarness::Cars, "&QR code list"));
 }
@@ -347,7 +347,7 @@ void TestDataDialogRaceways::actions()
     QCOMPARE(changes.count(), signalCount);
     QCOMPARE(harness->column(Tab::Raceways), names);
     QCOMPARE(harness->column(Tab::Raceways, 0), marks);
-    QCOMPARE(harness->countText(Tab::Raceways), QString("%1 vorhandene Strecken:").arg(names.size()));
+    QCOMPARE(harness->countText(Tab::Raceways), QString("Vorhandene Strecken: %1").arg(names.size()));
     QCOMPARE(user.pendingAnswers(), 0);
     QVERIFY(user.unexpected().isEmpty());
     if (!answer.isEmpty()) {
@@ -389,17 +389,19 @@ void TestDataDialogRaceways::wizardSetsUpRaceways()
     CFakeParallelPort port;
     QSignalSpy changes(harness->dialog.get(), &CTempovikDataDialog::raceTrackChanged);
     QStringList shownNames;
-    // Names the raceway as the user would, then goes on to the end with the defaults.
-    const auto nameAndFinish = [&shownNames](const QString &name) {
-        return [&shownNames, name](QWidget *wizard) {
+    CModalDriver user;
+    // Names the raceway as the user would, then goes on to the end with the defaults, which
+    // capture no lap sensor: the wizard asks, and the user finishes all the same.
+    const auto nameAndFinish = [&shownNames, &user](const QString &name) {
+        return [&shownNames, &user, name](QWidget *wizard) {
             auto *nameField = wizard->findChild<QLineEdit *>("racewayName");
             shownNames << nameField->text();
             nameField->setText(name);
+            user.clickButton("&Trotzdem fertigstellen");
             for (int page = 0; page < 20 && !CModalDriver::click(wizard, "&Fertigstellen"); ++page)
                 CModalDriver::click(wizard, "Weiter >");
         };
     };
-    CModalDriver user;
     user.answer(nameAndFinish("Wizardbahn"));
     harness->press(Tab::Raceways, "&Neu");
     QCOMPARE(harness->column(Tab::Raceways),
@@ -411,7 +413,9 @@ void TestDataDialogRaceways::wizardSetsUpRaceways()
     QCOMPARE(harness->column(Tab::Raceways),
         QStringList({ "Bergstrecke", "Carrera Oval", "DEFAULT", "Wizardbahn 2" }));
     QCOMPARE(shownNames, QStringList({ "", "Wizardbahn" }));
-    QCOMPARE(user.titles(), QStringList({ "Rennstrecken Wizard", "Rennstrecken Wizard" }));
+    const QString asked = QStringLiteral("Spuren ohne Rundensensor");
+    QCOMPARE(user.titles(),
+        QStringList({ "Rennstrecken Wizard", asked, "Rennstrecken Wizard", asked }));
     QVERIFY(user.unexpected().isEmpty());
     QCOMPARE(changes.count(), 1);
 
@@ -433,11 +437,11 @@ void TestDataDialogRaceways::importAndExport_data()
     QTest::addColumn<QString>("written");
 
     const QString unknown = "Die ausgewählte Datei entspricht keinem bekannten Format. ";
-    QTest::newRow("import .json") << true << "list.json" << "import erfolgreich"
+    QTest::newRow("import .json") << true << "list.json" << "Import erfolgreich"
                                   << "Es wurden 3 Rennstrecken importiert." << 6 << "";
     QTest::newRow("import a list with a raceway refused")
         << true << "refused.json"
-        << "import erfolgreich"
+        << "Import erfolgreich"
         << "Es wurden 1 Rennstrecken importiert. Die Einträge 2 (Schlüssel „Scale“) "
            "wurden nicht importiert: ihre Werte passen nicht."
         << 4 << "";
@@ -448,14 +452,14 @@ void TestDataDialogRaceways::importAndExport_data()
                .arg("%1", QLocale().formattedDataSize(qint64(1024) * 1024 * 1024),
                    QLocale().formattedDataSize(16 * 1024 * 1024))
         << 3 << "";
-    QTest::newRow("import .JSON") << true << "list.JSON" << "inkompatibles Dateiformat" << unknown
+    QTest::newRow("import .JSON") << true << "list.JSON" << "Inkompatibles Dateiformat" << unknown
                                   << 3 << "";
-    QTest::newRow("import of no list") << true << "garbage.json" << "inkompatibles Dateiformat"
+    QTest::newRow("import of no list") << true << "garbage.json" << "Inkompatibles Dateiformat"
                                        << unknown << 3 << "";
     QTest::newRow("import cancelled") << true << "" << "" << "" << 3 << "";
     QTest::newRow("export .json") << false << "out.json" << "" << "" << 3 << "out.json";
     QTest::newRow("export without suffix") << false << "out" << "" << "" << 3 << "out.json";
-    QTest::newRow("export .JSON") << false << "out.JSON" << "inkompatibles Dateiformat" << unknown
+    QTest::newRow("export .JSON") << false << "out.JSON" << "Inkompatibles Dateiformat" << unknown
                                   << 3 << "";
     QTest::newRow("export into a file as folder")
         << false << "blocker/out.json" << "Datei nicht geschrieben"

@@ -188,7 +188,7 @@ void TestDataDialogCars::newCar()
     harness->press(Tab::Cars, "&Neu");
     QCOMPARE(user.titles(), QStringList("Fahrzeug Editor"));
     QCOMPARE(harness->column(Tab::Cars), names);
-    QCOMPARE(harness->countText(Tab::Cars), QString("%1 vorhandene Fahrzeuge:").arg(names.size()));
+    QCOMPARE(harness->countText(Tab::Cars), QString("Vorhandene Fahrzeuge: %1").arg(names.size()));
 }
 
 void TestDataDialogCars::editHitsTheCarOfTheRow_data()
@@ -291,26 +291,26 @@ void TestDataDialogCars::deleteAsksFirst()
         QVERIFY(buttonsAsAsked);
     }
     QCOMPARE(harness->column(Tab::Cars), names);
-    QCOMPARE(harness->countText(Tab::Cars), QString("%1 vorhandene Fahrzeuge:").arg(names.size()));
+    QCOMPARE(harness->countText(Tab::Cars), QString("Vorhandene Fahrzeuge: %1").arg(names.size()));
 }
 
 void TestDataDialogCars::importAndExport_data()
 {
     addFileRunColumns();
 
-    QTest::newRow("import .json") << "&Importieren" << "list.json" << "import erfolgreich"
+    QTest::newRow("import .json") << "&Importieren" << "list.json" << "Import erfolgreich"
                                   << "Es wurden 6 Fahrzeuge importiert." << 10 << QByteArray();
-    QTest::newRow("import .csv") << "&Importieren" << "list.csv" << "import erfolgreich"
+    QTest::newRow("import .csv") << "&Importieren" << "list.csv" << "Import erfolgreich"
                                  << "Es wurden 6 Fahrzeuge importiert." << 10 << QByteArray();
     // The guest car's line is refused, so the list shows what it showed with it.
     QTest::newRow("import a CSV with a cell refused")
         << "&Importieren"
         << "refused.csv"
-        << "import erfolgreich"
+        << "Import erfolgreich"
         << "Es wurden 5 Fahrzeuge importiert. Die Zeilen 3 (Spalte „Tankgroesse“) wurden "
            "nicht importiert: ihre Werte passen nicht."
         << 10 << QByteArray();
-    QTest::newRow("import .CSV") << "&Importieren" << "list.CSV" << "inkompatibles Dateiformat"
+    QTest::newRow("import .CSV") << "&Importieren" << "list.CSV" << "Inkompatibles Dateiformat"
                                  << unknownFormat << 5 << QByteArray();
     QTest::newRow("import cancelled") << "&Importieren" << "" << "" << "" << 5 << QByteArray();
     QTest::newRow("export .csv") << "&Exportieren" << "out.csv" << "" << "" << 5
@@ -493,7 +493,7 @@ void TestDataDialogDrivers::newDriver()
     harness->press(Tab::Drivers, "&Neu");
     QCOMPARE(user.titles(), QStringList("Fahrer Editor"));
     QCOMPARE(harness->column(Tab::Drivers), QStringList({ "---", "Anna", "Berta", "Max", "Max" }));
-    QCOMPARE(harness->countText(Tab::Drivers), QString("5 vorhandene Fahrer:"));
+    QCOMPARE(harness->countText(Tab::Drivers), QString("Vorhandene Fahrer: 5"));
 }
 
 void TestDataDialogDrivers::namesakes_data()
@@ -573,26 +573,26 @@ void TestDataDialogDrivers::deleteAsksFirst()
     QCOMPARE(user.texts(), QStringList(question));
     QVERIFY(buttonsAsAsked);
     QCOMPARE(harness->column(Tab::Drivers), names);
-    QCOMPARE(harness->countText(Tab::Drivers), QString("%1 vorhandene Fahrer:").arg(names.size()));
+    QCOMPARE(harness->countText(Tab::Drivers), QString("Vorhandene Fahrer: %1").arg(names.size()));
 }
 
 void TestDataDialogDrivers::importAndExport_data()
 {
     addFileRunColumns();
 
-    QTest::newRow("import a CSV of three") << "&Importieren" << "three.csv" << "import erfolgreich"
+    QTest::newRow("import a CSV of three") << "&Importieren" << "three.csv" << "Import erfolgreich"
                                            << "Es wurden 3 Fahrer importiert." << 7 << QByteArray();
     QTest::newRow("import a CSV with a line refused")
         << "&Importieren"
         << "refused.csv"
-        << "import erfolgreich"
+        << "Import erfolgreich"
         << "Es wurden 2 Fahrer importiert. Die Zeilen 3 (Spalte „Fahrer Name“) wurden "
            "nicht importiert: ihre Werte passen nicht."
         << 6 << QByteArray();
     QTest::newRow("import a JSON list with an entry refused")
         << "&Importieren"
         << "refused.json"
-        << "import erfolgreich"
+        << "Import erfolgreich"
         << "Es wurden 2 Fahrer importiert. Die Einträge 2 (Schlüssel „name“) wurden "
            "nicht importiert: ihre Werte passen nicht."
         << 6 << QByteArray();
@@ -613,11 +613,11 @@ void TestDataDialogDrivers::importAndExport_data()
                    QLocale().formattedDataSize(16 * 1024 * 1024))
         << 4 << QByteArray();
     QTest::newRow("import a CSV without its header") << "&Importieren" << "headless.csv"
-                                                     << "inkompatibles Dateiformat"
+                                                     << "Inkompatibles Dateiformat"
                                                      << unknownFormat << 4 << QByteArray();
-    QTest::newRow("import .json") << "&Importieren" << "list.json" << "import erfolgreich"
+    QTest::newRow("import .json") << "&Importieren" << "list.json" << "Import erfolgreich"
                                   << "Es wurden 4 Fahrer importiert." << 8 << QByteArray();
-    QTest::newRow("import .CSV") << "&Importieren" << "list.CSV" << "inkompatibles Dateiformat"
+    QTest::newRow("import .CSV") << "&Importieren" << "list.CSV" << "Inkompatibles Dateiformat"
                                  << unknownFormat << 4 << QByteArray();
     QTest::newRow("export .csv") << "&Exportieren" << "out.csv" << "" << "" << 4
                                  << QByteArray("Fahrer Name");
@@ -701,8 +701,12 @@ void TestDataDialogDrivers::qrCodeSheets_data()
                                 << "Max.pdf" << QStringList("Max");
     QTest::newRow("two drivers") << QList<int> { 1, 2 } << "menu:QR &Code" << list
                                  << "QrCodeDriverList.pdf" << QStringList({ "Anna", "Max" });
+    // The default driver "---" stands for nobody and gets no code.
     QTest::newRow("all drivers") << QList<int>() << "&QR Code Liste" << list
-                                 << "QrCodeDriverList.pdf" << shownDrivers;
+                                 << "QrCodeDriverList.pdf" << QStringList(shownDrivers.mid(1));
+    QTest::newRow("the default driver chosen too")
+        << QList<int> { 0, 1 } << "QR &Code" << list << "QrCodeDriverList.pdf"
+        << QStringList("Anna");
 }
 
 void TestDataDialogDrivers::qrCodeSheets()

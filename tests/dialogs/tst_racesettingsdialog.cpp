@@ -266,7 +266,7 @@ void TestRaceSettingsDialog::controlsSitBesideTheirCaptions_data()
     cell("numberOfLaps", "Endebedingung", 3, 1, "Ende nach ");
     cell("allMaxRounds", "Endebedingung", 4, 1, "auf allen Spuren");
     cell("maxRoundsStopCounting", "Endebedingung", 5, 1,
-        "bei erreichen der max. Runden Spurzähler anhalten");
+        "bei Erreichen der max. Runden Spurzähler anhalten");
     cell("lapsCountDown", "Endebedingung", 6, 1, "Runden abwärts zählen");
     cell("allowLapToBeFinished", "Endebedingung", 7, 0,
         "eine angefangene Runde darf noch beendet werden");

@@ -19,7 +19,7 @@ using namespace RaceSettingsControls;
 
 namespace {
 
-const QString ExportButton = QStringLiteral("&Exportiern");
+const QString ExportButton = QStringLiteral("&Exportieren");
 const QString ImportButton = QStringLiteral("&Importieren");
 
 void writeFile(const QString &fileName, const QByteArray &content)

@@ -161,6 +161,7 @@ private slots:
     void colourChoice();
     void cancelledColourIsNotShownAtTheNextOpening();
     void speaksEnglish();
+    void speaksGerman();
 
 private:
     // Opens the dialog through loadSettings; `act` gets it while it is shown, then the button
@@ -232,7 +233,7 @@ void TestSettingsDialog::emptyStoreShowsDefaultsOnEveryPage()
 
     const QStringList checked = { "Rundenanzahl anzeigen", "Rundenzeit anzeigen",
         "Beste Rundenzeit anzeigen", "Rennstatus", "in km/h",
-        "beim speichern immer nach Dateiname und Zielordner fragen",
+        "beim Speichern immer nach Dateiname und Zielordner fragen",
         "Zeiten im Format mm:ss:zzz speichern (z.B. 0:08:531)",
         "Netzwerkanzeigen stumm schalten" };
     for (auto box = shown.checked.cbegin(); box != shown.checked.cend(); ++box)
@@ -241,7 +242,7 @@ void TestSettingsDialog::emptyStoreShowsDefaultsOnEveryPage()
     const QStringList disabled = { "Zwischenzeiten anstelle von Sektorenzeiten anzeigen",
         "in km/h", "in m/s", "in mph", "Rundenanzahl ansagen", "Rundenzeit ansagen",
         "Nur neue Bestzeiten ansagen", "Sektorenzeit ansagen", "storagePathEdit",
-        "storagePathButton", "Wartezeit vor herunterfahren des Remote Rechners:", "waitTimeEdit",
+        "storagePathButton", "Wartezeit vor dem Herunterfahren des Remote-Rechners:", "waitTimeEdit",
         "Kamera:", "cameraBox" };
     for (auto control = shown.enabled.cbegin(); control != shown.enabled.cend(); ++control)
         QVERIFY2(control.value() != disabled.contains(control.key()), qPrintable(control.key()));
@@ -457,7 +458,7 @@ void TestSettingsDialog::soundFileChoice_data()
 
     QTest::newRow("new best lap chosen")
         << 0 << "/clips/best.wav" << QString() << "/clips/best.wav"
-        << "Sound für neue Beste Runde wählen";
+        << "Sound für neue beste Runde wählen";
     QTest::newRow("race end cancelled")
         << 8 << "" << QString() << "./Sounds/raceEnd.wav" << "Sound für Rennende wählen";
     QTest::newRow("red light cleared by hand")
@@ -501,7 +502,7 @@ void TestSettingsDialog::storageAndTimeFormat_data()
     QTest::addColumn<int>("approach");
     QTest::addColumn<int>("format");
 
-    const QString ask = "beim speichern immer nach Dateiname und Zielordner fragen";
+    const QString ask = "beim Speichern immer nach Dateiname und Zielordner fragen";
     const QString folder = "immer in folgenden Ordner speichern:";
     const QStringList formats = { "Zeiten im Format mm:ss:zzz speichern (z.B. 0:08:531)",
         "Zeiten im Format s,zzz speichern (z.B. 8,531)",
@@ -552,7 +553,7 @@ void TestSettingsDialog::storageFolderChoice()
                      click(modal, "immer in folgenden Ordner speichern:");
                      click(modal, "storagePathButton");
                      click(modal, "storagePathButton");
-                     click(modal, "beim speichern immer nach Dateiname und Zielordner fragen");
+                     click(modal, "beim Speichern immer nach Dateiname und Zielordner fragen");
                      chosen = look(modal);
                  },
                  ok),
@@ -632,7 +633,7 @@ void TestSettingsDialog::shutdownWaitTime()
     QCOMPARE(run([&](QWidget *modal) { seen = look(modal); }, ok), 1);
     QCOMPARE(seen.values["waitTimeEdit"], shown);
     QCOMPARE(seen.enabled["waitTimeEdit"], sendShutdown);
-    QCOMPARE(seen.enabled["Wartezeit vor herunterfahren des Remote Rechners:"], sendShutdown);
+    QCOMPARE(seen.enabled["Wartezeit vor dem Herunterfahren des Remote-Rechners:"], sendShutdown);
     QCOMPARE(storedSettings().getShutdownWaitTime(), saved);
     QCOMPARE(storedSettings().getSendShutdownToClients(), sendShutdown);
 }
@@ -781,6 +782,25 @@ void TestSettingsDialog::speaksEnglish()
     for (auto text = shown.enabled.cbegin(); text != shown.enabled.cend(); ++text)
         explained = explained || text.key().startsWith("Tempovik supports generating and reading QR codes");
     QVERIFY(explained);
+}
+
+// The German dialog has no English left on its buttons and sound rows.
+void TestSettingsDialog::speaksGerman()
+{
+    QStringList texts;
+    QCOMPARE(run(
+                 [&](QWidget *modal) {
+                     for (QAbstractButton *button : modal->findChildren<QAbstractButton *>())
+                         texts << button->text();
+                     for (QLabel *label : modal->findChildren<QLabel *>())
+                         texts << label->text();
+                 },
+                 "&Abbrechen"),
+        0);
+    const QStringList english = texts.filter(QRegularExpression("Browse|Drive Through"));
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(", ")));
+    QVERIFY(texts.contains("Durchsuchen"));
+    QVERIFY(texts.contains("Durchfahrt:"));
 }
 
 TEMPOVIK_TEST(TestSettingsDialog)

@@ -176,6 +176,15 @@ void TestTranslations::englishTextsTranslate_data()
         << "Die Bedienungsanleitung %1 lässt sich nicht anzeigen: Es wurde kein Programm zum "
            "Anzeigen von PDF-Dateien gefunden."
         << "The user manual %1 cannot be shown: no program to show PDF files was found.";
+    QTest::newRow("lanes without lap sensor") << "CRacewayWizard"
+                                              << "Spuren ohne Rundensensor"
+                                              << "Slots without lap sensor";
+    QTest::newRow("detection without a device")
+        << "CRwWizardSensorPage" << "%1 Der Wert wurde nicht ermittelt und bleibt, wie er war."
+        << "%1 The value was not detected and stays as it was.";
+    QTest::newRow("heat window's pause button") << "CTournamentHeatChangeDialog"
+                                                << "Unterbrechen"
+                                                << "Pause";
 }
 
 void TestTranslations::englishTextsTranslate()

@@ -3,6 +3,7 @@
 #include "TestRegistry.h"
 
 #include <QFile>
+#include <QTextDocument>
 #include <QtTest>
 
 // The build tool that makes the user manual's PDF files from Markdown.
@@ -14,6 +15,8 @@ private slots:
     void markdownBecomesPdfPages_data();
     void markdownBecomesPdfPages();
     void missingSourceIsReported();
+    void manualsReadAsWritten_data();
+    void manualsReadAsWritten();
 };
 
 namespace {
@@ -73,6 +76,27 @@ void TestManualPdf::missingSourceIsReported()
 
     QVERIFY(error.contains("missing.md"));
     QVERIFY(!QFile::exists(scope.filePath("manual.pdf")));
+}
+
+void TestManualPdf::manualsReadAsWritten_data()
+{
+    QTest::addColumn<QString>("manual");
+    QTest::newRow("German") << "Bedienungsanleitung.md";
+    QTest::newRow("English") << "UserManual.md";
+}
+
+// Qt's Markdown reader keeps a Markdown escape ("\\|" in a table) as it stands: the manuals
+// need none, and a backslash on their pages is one that went wrong.
+void TestManualPdf::manualsReadAsWritten()
+{
+    QFETCH(QString, manual);
+    QFile source(QStringLiteral(TEMPOVIK_MANUAL_DIR "/") + manual);
+    QVERIFY(source.open(QIODevice::ReadOnly | QIODevice::Text));
+    QTextDocument document;
+    document.setMarkdown(QString::fromUtf8(source.readAll()));
+    const QString text = document.toPlainText();
+    QVERIFY2(!text.contains('\\'), qPrintable(text.mid(text.indexOf('\\') - 40, 80)));
+    QVERIFY(text.contains("--language de"));
 }
 
 TEMPOVIK_TEST(TestManualPdf)

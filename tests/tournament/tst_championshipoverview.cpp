@@ -284,7 +284,7 @@ void TestChampionshipOverview::standingsSumThePointsOfTheTournaments()
 
     const QString fileName = scope->filePath("saison.csv");
     prompts->queue(fileName);
-    click(english ? "Save results as &CSV-file" : "Ergebniss als &CSV-Datei speichern");
+    click(english ? "Save results as &CSV-file" : "Ergebnisse als &CSV-Datei speichern");
     QCOMPARE(prompts->requests().first().caption,
         english ? "Save championship results ..." : "Meisterschaftsergebnisse speichern ...");
     QCOMPARE(sheetLines(fileName), QStringList { header } + standings + QStringList { "" });

@@ -100,8 +100,9 @@ void TestHeatChangeDialog::threeForms_data()
     QTest::addColumn<QStringList>("parts");
     QTest::addColumn<QStringList>("rows");
 
-    const QString results = "Ergebnisse des Rennen";
-    const QString grid = "Startaufstellung für das nächste Rennen";
+    // Each part names its heat.
+    const QString results = "Ergebnisse: 2. Lauf";
+    const QString grid = "Startaufstellung: 3. Lauf";
     // Results ordered by position, unranked first; the grid in race order on planned lanes.
     const QStringList resultRows { "-1|Driver 4|Car 4", "1|Driver 2|Car 2", "2|Driver 1|Car 1",
         "3|Driver 3|Car 3" };
@@ -126,8 +127,10 @@ void TestHeatChangeDialog::threeForms()
     QFETCH(QStringList, rows);
 
     const auto last = raceOf({ 2, 1, 3, -1 });
+    last->setName("2. Lauf");
     // The third member has no planned lane: it drives the lane of its place.
     const auto next = raceOf({ -1, -1, -1 }, { 1, 3 });
+    next->setName("3. Lauf");
     CTournamentHeatChangeDialog dialog;
     CModalDriver user;
     // A showing of every part first, so that nothing of it may stay.
@@ -253,6 +256,7 @@ void TestHeatChangeDialog::englishTexts()
     EnglishTexts english;
     QVERIFY(english.isLoaded());
     const auto race = raceOf({ 1, 2 }, { 0, 1 });
+    race->setName("Heat 4");
     CTournamentHeatChangeDialog dialog;
     dialog.setCountdown(12);
     CModalDriver user;
@@ -269,8 +273,8 @@ void TestHeatChangeDialog::englishTexts()
     QCOMPARE(user.titles(), QStringList { "Start heat" });
     QCOMPARE(texts,
         (QStringList { "Continue in 12s / continue with the next heat", "Repeat / repeat the race",
-            "Cancel / pause the tournament (can be continued later)", "results of the heat",
-            "Starting grid for the next heat", "Slot 1|Driver 1|Car 1", "Slot 2|Driver 2|Car 2" }));
+            "Pause / pause the tournament (can be continued later)", "Results: Heat 4",
+            "Starting grid: Heat 4", "Slot 1|Driver 1|Car 1", "Slot 2|Driver 2|Car 2" }));
 }
 
 TEMPOVIK_TEST(TestHeatChangeDialog)

@@ -101,7 +101,7 @@ void TestStandingsRows::titleTexts_data()
                                    "Durchschnittszeit", "Punkte" };
     QTest::newRow("English") << true
                              << QStringList { "Position", "Driver", "Car", "Result",
-                                    "Number of Laps", "Time", "Fastest lap time",
+                                    "Number of laps", "Time", "Fastest lap time",
                                     "Average lap time", "Points" };
 }
 

@@ -666,7 +666,7 @@ void TestTournamentConfiguration::screenshotsAndEnglish()
     QCOMPARE(user->titles().last(), QString("Tournament configuration"));
     QCOMPARE(texts,
         (QStringList { "Settings", "Participants", "Scoring", "Rotation race", "Race settings",
-            "add participant", "Cars stay on lane" }));
+            "Add participant", "Cars stay on lane" }));
 }
 
 TEMPOVIK_TEST(TestTournamentConfiguration)

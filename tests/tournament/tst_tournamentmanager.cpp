@@ -342,6 +342,16 @@ void TestTournamentManager::scripts_data()
     QTest::newRow("no participants") << Setup([](CTournament &) {}) << QStringList { "start", "OK" }
                                      << QStringList { "question Wettkampf starten", "stopRace" }
                                      << "-1 0 0 0" << QStringList { "1|-1|0|0" };
+    QTest::newRow("participants all \"---\"")
+        << Setup([](CTournament &tournament) {
+               for (int participant = 0; participant < 3; ++participant) {
+                   tournament.addDriver(CDriver());
+                   tournament.addCar(CCar());
+               }
+           })
+        << QStringList { "start", "OK" }
+        << QStringList { "question Wettkampf starten", "stopRace" } << "-1 0 0 0"
+        << QStringList { "1|-1|0|0" };
 }
 
 void TestTournamentManager::scripts()

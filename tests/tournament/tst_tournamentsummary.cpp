@@ -3,6 +3,7 @@
 #include "CProgramSettings.h"
 #include "CRaceSummaryDialog.h"
 #include "CScriptedPrompts.h"
+#include "CStandingsView.h"
 #include "CTestScope.h"
 #include "CTournamentSummaryDialog.h"
 #include "CTrackSummary.h"
@@ -68,6 +69,7 @@ private slots:
     void cleanup();
 
     void showsStandingsAndRacedHeats();
+    void everyStandingsRowIsWhole();
     void onlyHeatsRunAreListedUnderTheirHeat();
     void doubleClickedHeatOpensItsRace();
     void heatSummaryFitsTheScreenWithoutTheEmptyLane();
@@ -139,6 +141,32 @@ void TestTournamentSummary::showsStandingsAndRacedHeats()
         QCOMPARE(tableRow(races, 1),
             QStringList({ "2. Lauf", "Jürgen\nAnna", "01.06.2024 10:01:00", "00:05:00", "", "1" }));
     });
+}
+
+// Six participants, as a club's evening has: no standings row is cut by the table's edge.
+void TestTournamentSummary::everyStandingsRowIsWhole()
+{
+    CTournament tournament
+        = tournamentOfDrivers({ "Anna", "Ben", "Carla", "Dieter", "Emil", "Frida" }, 6, 1);
+    tournament.resetHeats();
+    runNextHeat(tournament,
+        { { 20, 20, 600000, 29000, 30000 }, { 19, 19, 600000, 30000, 31000 },
+            { 18, 18, 600000, 31000, 32000 }, { 17, 17, 600000, 32000, 33000 },
+            { 16, 16, 600000, 33000, 34000 }, { 15, 15, 600000, 34000, 35000 } });
+    CTournamentSummaryDialog dialog(&settings);
+    QStringList cut;
+    showAndInspect(dialog, &tournament, [&cut](QWidget *modal) {
+        QVERIFY(saveScreenshot(*modal, "tournament_summary_six"));
+        const auto *standings = modal->findChild<CStandingsView *>();
+        const QRect shown = standings->viewport()->rect();
+        for (CParticipantSummaryWidget *row : standings->getRows()) {
+            const QRect onView(row->mapTo(standings->viewport(), QPoint(0, 0)), row->size());
+            if (onView.top() < shown.top() || onView.bottom() > shown.bottom())
+                cut << row->findChild<QLabel *>("driver")->text();
+        }
+        QCOMPARE(standings->getRows().size(), 7);
+    });
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
 }
 
 // Only heats that were run count as carried out: not the next heat, whose race is prepared

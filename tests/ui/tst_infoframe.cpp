@@ -100,16 +100,16 @@ void TestInfoFrame::conditionTexts_data()
         << "most laps driven";
     QTest::newRow("English time limit") << true << 0 << 1 << 2 << "running start"
                                         << "Time limit 00:10:00"
-                                        << "fastest laptime";
+                                        << "fastest lap time";
     QTest::newRow("English averages") << true << 0 << 0 << 3 << "running start"
                                       << "no end condition"
-                                      << "fastest average laptime";
+                                      << "fastest average lap time";
     QTest::newRow("English target time") << true << 0 << 0 << 4 << "running start"
                                          << "no end condition"
                                          << "closest to the target time";
     QTest::newRow("English average to target") << true << 0 << 0 << 5 << "running start"
                                                << "no end condition"
-                                               << "average laptime closest to the target time";
+                                               << "average lap time closest to the target time";
     QTest::newRow("English consistency") << true << 0 << 0 << 6 << "running start"
                                          << "no end condition"
                                          << "most consistent lap times";

@@ -250,6 +250,7 @@ private slots:
     void actionTexts();
     void trackPowerNotification_data();
     void trackPowerNotification();
+    void englishMenuEntriesInTitleCase();
     void clientModeLeavesChampionshipQuitAndHelp();
     void shutdownClientShowsWhileAClientIsConnected();
 
@@ -296,61 +297,61 @@ void TestMainDialogMenus::actionTexts_data()
     };
     const Row rows[] = {
         { "startStopRace", "Rennen &starten", "Ctrl+S", "Ein Rennen starten oder anhalten",
-            "&start race", "Ctrl+S", "Start or stop a race", true },
+            "&Start Race", "Ctrl+S", "Start or stop a race", true },
         { "pauseRace", "Rennen &pausieren", "Ctrl+P", "Ein laufendes Rennen pausieren",
-            "&Pause race", "Ctrl+P", "Pause the ongoing race", true },
+            "&Pause Race", "Ctrl+P", "Pause the ongoing race", true },
         { "participants", "&Teilnehmer konfigurieren", "Ctrl+T", "Rennteilnehmer festlegen",
-            "Configure par&ticipants", "Ctrl+T", "define race participants", true },
+            "Configure Par&ticipants", "Ctrl+T", "Define the race participants", true },
         { "storeRace", "Rennen sp&eichern", "Ctrl+E", "Das abgeschlossene Rennen abspeichern",
-            "Stor&e race", "Ctrl+E", "Store the finished race", true },
+            "Stor&e Race", "Ctrl+E", "Store the finished race", true },
         { "raceSummary", "&Zusammenfassung anzeigen", "Ctrl+Z",
-            "Daten des abgeschlossenen Rennens anzeigen", "Show summar&y", "Ctrl+Y",
+            "Daten des abgeschlossenen Rennens anzeigen", "Show Summar&y", "Ctrl+Y",
             "Show the data of the last race", false },
         { "raceSettings", "Rennen &konfigurieren", "Ctrl+R",
-            "Einstellungen für ein Rennen vornehmen", "configure race", "Ctrl+I",
+            "Einstellungen für ein Rennen vornehmen", "Configure Race", "Ctrl+I",
             "Configure settings for a race", true },
         { "createTournament", "&Wettkampf erstellen", "Ctrl+W",
-            "Ein Wettkampf Rennen anlegen und konfigurieren", "&create tournament", "Ctrl+O",
-            "create and configure a tournament", true },
+            "Einen Wettkampf anlegen und konfigurieren", "&Create Tournament", "Ctrl+O",
+            "Create and configure a tournament", true },
         { "startStopTournament", "Wettkampf starten", "Ctrl+Alt+S",
-            "Den Wettkampf starten oder anhalten", "start tournament", "Ctrl+Alt+T",
-            "start or stop the tournament", true },
+            "Den Wettkampf starten oder anhalten", "Start Tournament", "Ctrl+Alt+T",
+            "Start or stop the tournament", true },
         { "heats", "&Läufe anzeigen", "", "Übersicht der geplanten Läufe des Wettkampfes anzeigen",
-            "show heats", "", "Show an overview of the heats planned for the tournament", false },
+            "Show Heats", "", "Show an overview of the heats planned for the tournament", false },
         { "storeTournament", "Wettkampf speichern", "", "Den aktuellen Wettkampf abspeichern",
-            "save tournament", "", "save the current tournament status", true },
-        { "loadTournament", "Wettkampf Laden", "", "Einen gespeicherten Wettkampf laden",
+            "Save Tournament", "", "Save the current tournament", true },
+        { "loadTournament", "Wettkampf laden", "", "Einen gespeicherten Wettkampf laden",
             "Load Tournament", "", "Load a tournament from a file", true },
         { "tournamentResults", "&Ergebnisse anzeigen", "", "Ergebnisse des Wettkampfes anzeigen",
-            "Show r&esults", "", "Show results of the tournament", false },
+            "Show R&esults", "", "Show results of the tournament", false },
         { "championships", "Meisterschaften &verwalten", "Ctrl+M",
-            "Meisterschaften anlegen, ansehen und löschen", "&Manage championships", "Ctrl+M",
-            "create, view and delete championships", false },
+            "Meisterschaften anlegen, ansehen und löschen", "&Manage Championships", "Ctrl+M",
+            "Create, view and delete championships", false },
         { "settings", "&Grundeinstellungen", "Ctrl+G", "Grundeinstellungen vornehmen",
             "Settin&gs", "Ctrl+G", "Configure program settings", true },
-        { "dataManagement", "&Daten verwalten", "Ctrl+D", "Daten verwalten", "&Data management",
+        { "dataManagement", "&Daten verwalten", "Ctrl+D", "Daten verwalten", "&Data Management",
             "Ctrl+D", "Data management", true },
         { "fastestLaps", "&Anzeige schnellste Runden", "Ctrl+A", "Anschauen von schnellsten Runden",
-            "Show &fastest laps", "Ctrl+F", "Show a dialog with the fastest lap times stored",
+            "Show &Fastest Laps", "Ctrl+F", "Show a dialog with the fastest lap times stored",
             true },
         { "simulatorMode", "Simu&lator Modus", "Ctrl+L", "Schaltet den Simulator Modus an/aus",
-            "Simu&lator Mode", "Ctrl+L", "Switch the emulator mode on and off", true },
+            "Simu&lator Mode", "Ctrl+L", "Switch the simulator mode on and off", true },
         { "shutdownClient", "Client &herunterfahren", "Ctrl+H",
-            "Über Netzwerk verbundenen Anzeige Client herunterfahren", "S&hutdown client",
+            "Über Netzwerk verbundenen Anzeige Client herunterfahren", "S&hut Down Client",
             "Ctrl+H", "Shut down the display clients connected to this host via network", true },
         { "quit", "&Beenden", "Ctrl+X", "Tempovik beenden", "E&xit", "Ctrl+X",
             "Exit this lap counter program", true },
         { "userManual", "&Bedienungsanleitung", "Ctrl+H", "Öffnet die Bedienungsanleitung",
-            "&User manual", "Ctrl+H",
+            "&User Manual", "Ctrl+H",
             "Opens the user manual with the default application for PDF viewing", true },
         { "about", "&Über", "Ctrl+U", "Infos über diesen Tempovik", "&About", "Ctrl+A",
             "Show about dialog for this program", true },
         { "trackPower3", "Spur &3", "F3", "Spannungsversorgung Spur 3 schalten", "Slot &3", "F3",
             "Switch power supply for slot 3", true },
         { "allTracksOn", "Alle Spuren an", "F9", "Spannungsversorgung alle Spuren an",
-            "All slots on", "F9", "Power supply for all slots on", true },
+            "All Slots On", "F9", "Power supply for all slots on", true },
         { "allTracksOff", "Alle Spuren aus", "F10", "Spannungsversorgung alle Spuren aus",
-            "All slots off", "F10", "Power supply for all slots off", true },
+            "All Slots Off", "F10", "Power supply for all slots off", true },
     };
     for (const Row &row : rows) {
         QTest::addRow("%s, German", row.action) << row.action << false << row.text << row.shortcut
@@ -391,8 +392,8 @@ void TestMainDialogMenus::trackPowerNotification_data()
 
     QTest::newRow("third lane on") << 2 << true << false << "Spur &3 ausschalten";
     QTest::newRow("first lane off") << 0 << false << false << "Spur &1 einschalten";
-    QTest::newRow("English, second lane on") << 1 << true << true << "Switch slot &2 off";
-    QTest::newRow("English, fourth lane off") << 3 << false << true << "Switch slot &4 on";
+    QTest::newRow("English, second lane on") << 1 << true << true << "Switch Slot &2 Off";
+    QTest::newRow("English, fourth lane off") << 3 << false << true << "Switch Slot &4 On";
     QTest::newRow("lane of the menu but not of the raceway") << 4 << true << false << QString();
     QTest::newRow("no such lane") << 8 << true << false << QString();
     QTest::newRow("negative lane") << -1 << true << false << QString();
@@ -423,6 +424,40 @@ void TestMainDialogMenus::trackPowerNotification()
         translation = std::make_unique<EnglishTexts>();
     fixture.window->trackPowerNotification(lane, on);
     QCOMPARE(texts(), expected);
+}
+
+// One capitalisation, as Qt and KDE programs write menu entries: every word capitalised but
+// the short words that join them, in every state an entry's text takes.
+void TestMainDialogMenus::englishMenuEntriesInTitleCase()
+{
+    EnglishTexts translation;
+    MainDialogFixture fixture(CRaceLogicHarness::raceway(4, Features::PowerSwitching));
+    const QSet<QString> joining { "a", "an", "and", "as", "at", "by", "for", "in", "of", "or",
+        "the", "to", "with" };
+    QStringList lowerCase;
+    const auto look = [&](const QString &state) {
+        QList<QAction *> entries = fixture.window->findChild<QMenuBar *>()->actions();
+        for (int index = 0; index < entries.size(); ++index) {
+            if (QMenu *menu = entries.at(index)->menu())
+                entries << menu->actions();
+            const QStringList words
+                = entries.at(index)->text().remove('&').split(' ', Qt::SkipEmptyParts);
+            for (int word = 0; word < words.size(); ++word) {
+                const QString &shown = words.at(word);
+                if (shown.at(0).isLower() && (word == 0 || !joining.contains(shown)))
+                    lowerCase << state + ": " + entries.at(index)->text();
+            }
+        }
+    };
+    look("stopped");
+    fixture.window->vSetUiRaceStarted();
+    fixture.window->setUiTournamentRaceStarted();
+    fixture.window->vSetUiRacePaused();
+    fixture.window->trackPowerNotification(0, true);
+    fixture.window->trackPowerNotification(1, false);
+    look("running");
+    lowerCase.removeDuplicates();
+    QVERIFY2(lowerCase.isEmpty(), qPrintable(lowerCase.join('\n')));
 }
 
 void TestMainDialogMenus::clientModeLeavesChampionshipQuitAndHelp()

@@ -355,12 +355,12 @@ void TestMainDialogDialogs::tournamentCommands_data()
     QTest::newRow("store into the folder")
         << "storeTournament" << 1 << "" << "" << "storeTournament /data/races/" + stamp;
     QTest::newRow("load") << "loadTournament" << 1 << "/tmp/b.tournament"
-                          << "open|Wettkampf Datei zum laden auswählen|Wettkampf-Datei "
+                          << "open|Wettkampf-Datei zum Laden auswählen|Wettkampf-Datei "
                              "(*.tournament)"
                           << "loadTournament /tmp/b\\.tournament";
     QTest::newRow("load, cancelled")
         << "loadTournament" << 0 << ""
-        << "open|Wettkampf Datei zum laden auswählen|Wettkampf-Datei (*.tournament)" << "";
+        << "open|Wettkampf-Datei zum Laden auswählen|Wettkampf-Datei (*.tournament)" << "";
     QTest::newRow("create") << "createTournament" << 0 << "" << "" << "configureTournament reader";
     QTest::newRow("start") << "startStopTournament" << 0 << "" << "" << "tournamentTriggered ";
 }

@@ -61,7 +61,7 @@ void TestProgramHelp::aboutBoxNamesVersionManualAndLibraries_data()
                                    "Tempovik-Projekts</p>",
                                    "<p>Eine ausführliche Bedienungsanleitung finden Sie in der Datei ",
                                    ">Bedienungsanleitung.pdf</a>, welche diesem Programm beiliegt</p>",
-                                   QString("QT Framework in der Version %1.").arg(qVersion()),
+                                   QString("Qt Framework in der Version %1.").arg(qVersion()),
                                    ">LGPL Lizenz</a> verwendet.</p>", "(ppdev)",
                                    "QZXing Bibliothek verwendet. Diese steht unter der ",
                                    ">Apache Lizenz</a>.</p>" };

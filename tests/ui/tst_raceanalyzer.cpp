@@ -168,7 +168,7 @@ void TestRaceAnalyzer::choose(int racewayRow, int lane, int driver, int car)
 
 void TestRaceAnalyzer::opensOnTheCurrentRacewayWithEveryLap()
 {
-    QCOMPARE(analyzer->windowTitle(), QString("Schnellsten Runden"));
+    QCOMPARE(analyzer->windowTitle(), QString("Schnellste Runden"));
     QCOMPARE(entriesOf(combo(1)), QStringList({ "Alpha-Ring", "DEFAULT" }));
     QCOMPARE(combo(1)->currentText(), QString("DEFAULT"));
     QCOMPARE(entriesOf(combo(4)), QStringList({ "<beliebig>", "Spur 1", "Spur 2" }));
@@ -304,7 +304,7 @@ void TestRaceAnalyzer::deletesTheSelectedLapAfterAsking()
     QCOMPARE(user.pendingAnswers(), 0);
     QCOMPARE(user.titles(), QStringList { "Runde löschen" });
     QCOMPARE(user.texts(),
-        QStringList { "Das löschen einer schnellsten Runde kann nicht rückgängig gemacht werden. "
+        QStringList { "Das Löschen einer schnellsten Runde kann nicht rückgängig gemacht werden. "
                       "Bist Du sicher?" });
     QCOMPARE(shownIds(), left);
     QCOMPARE(CFastestLapList().count(), left.size() + 1);

@@ -221,7 +221,7 @@ void TestRaceFiles::tournamentFilesFollowTheStorageSetting()
     QCOMPARE(store.filter, QString("Wettkampf-Datei (*.tournament)"));
     const CScriptedPrompts::Request load = prompts.requests().at(1);
     QCOMPARE(load.kind, QString("open"));
-    QCOMPARE(load.caption, QString("Wettkampf Datei zum laden auswählen"));
+    QCOMPARE(load.caption, QString("Wettkampf-Datei zum Laden auswählen"));
     QCOMPARE(load.dir, QString());
     QCOMPARE(load.filter, QString("Wettkampf-Datei (*.tournament)"));
 }

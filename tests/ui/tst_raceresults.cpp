@@ -137,7 +137,7 @@ void TestRaceResults::twoLaneRaceIsSavedSummedUpAndListed()
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(fastest, QStringList({ "Anna Ferrari 1 00:03:900", "Bernd Porsche 2 00:04:100" }));
-    QCOMPARE(user.titles(), QStringList({ "Ergebnisübersicht", "Schnellsten Runden" }));
+    QCOMPARE(user.titles(), QStringList({ "Ergebnisübersicht", "Schnellste Runden" }));
     QVERIFY(user.unexpected().isEmpty());
 }
 

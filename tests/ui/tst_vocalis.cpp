@@ -371,7 +371,9 @@ void TestVocalis::textsWithoutVoiceAreSkipped()
     voice.play();
     QCOMPARE(sounded(), QStringList("play a.wav"));
     QCOMPARE(log.lines().size(), 1);
-    QVERIFY(log.lines().first().startsWith(QStringLiteral("CSpeechChannel::")));
+    // One line a user reads at the terminal, whichever way the voice is missing.
+    QVERIFY2(log.lines().first().contains(QStringLiteral("not spoken.")),
+        qPrintable(log.lines().first()));
 }
 
 void TestVocalis::stuckItemDoesNotSilenceTheQueue()

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QHash>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QtTest>
 
@@ -46,19 +47,40 @@ inline QString currentPageName(CRacewayWizard &wizard)
     return pageName(currentPage(wizard));
 }
 
+// The wizard's buttons by name, in either language; false when it is disabled.
+inline bool press(CRacewayWizard &wizard, const char *button)
+{
+    auto *pushed = wizard.findChild<QPushButton *>(QLatin1String(button));
+    if (!pushed || !pushed->isEnabled())
+        return false;
+    pushed->click();
+    return true;
+}
+
 inline bool next(CRacewayWizard &wizard)
 {
-    return CModalDriver::click(&wizard, QStringLiteral("Weiter >"));
+    return press(wizard, "nextButton");
 }
 
 inline bool back(CRacewayWizard &wizard)
 {
-    return CModalDriver::click(&wizard, QStringLiteral("< &Zurück"));
+    return press(wizard, "backButton");
 }
 
+// The driver that answers the modal widgets of the wizard run the steps play in; set while
+// WizardFixtures::runWizard runs.
+inline CModalDriver *&stepsDriver()
+{
+    static CModalDriver *driver = nullptr;
+    return driver;
+}
+
+// Finishes, going on past the question about lanes without a lap sensor where it comes.
 inline bool finish(CRacewayWizard &wizard)
 {
-    return CModalDriver::click(&wizard, QStringLiteral("&Fertigstellen"));
+    if (!wizard.lanesWithoutLapSensor().isEmpty() && stepsDriver())
+        stepsDriver()->clickButton(QStringLiteral("&Trotzdem fertigstellen"));
+    return press(wizard, "finishButton");
 }
 
 // Goes on with Next until the finish page; the pages passed, the finish page last.

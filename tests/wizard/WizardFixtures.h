@@ -16,6 +16,7 @@
 #include "CRacewayIoFactory.h"
 #include "CRacewayWizard.h"
 #include "CRwWizardIoInterfacePage.h"
+#include "RacewayWizardSteps.h"
 
 #include <QByteArray>
 #include <QString>
@@ -171,12 +172,15 @@ inline int runWizard(
     CRacewayWizard &wizard, const std::function<int()> &start, const std::function<void()> &steps)
 {
     CModalDriver driver;
+    RacewayWizardSteps::stepsDriver() = &driver;
     driver.answer([&wizard, &steps](QWidget *) {
         steps();
         if (wizard.isVisible())
             wizard.reject();
     });
-    return start();
+    const int result = start();
+    RacewayWizardSteps::stepsDriver() = nullptr;
+    return result;
 }
 
 // Base of test classes that run one wizard many times, as the data management dialog keeps one

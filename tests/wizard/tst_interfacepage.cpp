@@ -1,6 +1,7 @@
 #include "CRaceControl.h"
 #include "CRwWizardAvailableFeaturesPage.h"
 #include "CRwWizardIoInterfacePage.h"
+#include "EnglishTexts.h"
 #include "LinkReference.h"
 #include "RacewayWizardSteps.h"
 #include "Screenshot.h"
@@ -8,10 +9,12 @@
 #include "WizardFixtures.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QSpinBox>
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 using namespace RacewayWizardSteps;
 using namespace WizardFixtures;
@@ -73,6 +76,8 @@ private slots:
     void boxSettingsNeedAPort();
     void raceControlBoxesStoredOnEveryPass();
     void boxTakenAwayOpensNoPort();
+    void parallelPortHelpNamesTheDeviceAndItsGroup_data();
+    void parallelPortHelpNamesTheDeviceAndItsGroup();
     void screenshots();
 
 private:
@@ -211,6 +216,29 @@ void TestInterfacePage::boxTakenAwayOpensNoPort()
     // Its other settings stay for when it comes back.
     QCOMPARE(boxes->getBoxSensitivity(2), quint16(120));
     QVERIFY(boxes->getBoxSwapSensors34(2));
+}
+
+void TestInterfacePage::parallelPortHelpNamesTheDeviceAndItsGroup_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("German") << false;
+    QTest::newRow("English") << true;
+}
+
+// The help tells where the port is on this system and who may use it, not where a Windows
+// device manager shows it.
+void TestInterfacePage::parallelPortHelpNamesTheDeviceAndItsGroup()
+{
+    QFETCH(bool, english);
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
+    CRacewayWizard wizard;
+    const QString help = wizard.findChild<QLabel *>("parallelPortHelp")->text();
+    for (const char *named : { "/dev/parport0", "\"lp\"", "adduser" })
+        QVERIFY2(help.contains(QLatin1String(named)), qPrintable(help));
+    QVERIFY2(!help.contains("Gerätemanager") && !help.contains("Device Manager"), qPrintable(help));
+    QCOMPARE(help.contains("Benutzen darf es"), !english);
 }
 
 void TestInterfacePage::screenshots()

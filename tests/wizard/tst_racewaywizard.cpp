@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 using namespace RacewayWizardSteps;
 using namespace WizardFixtures;
@@ -42,12 +43,16 @@ private slots:
     void serialPortAsTyped();
     void interfaceObjectKeptWhileItsTypeStays_data();
     void interfaceObjectKeptWhileItsTypeStays();
-    void openStateComesOnlyFromThePort();
+    void openStateShowsTheStoredWordAndTakesATypedOne();
+    void detectionWithoutADeviceChangesNothing_data();
+    void detectionWithoutADeviceChangesNothing();
     void at2560OutputsFollowItsFirmware_data();
     void at2560OutputsFollowItsFirmware();
     void parallelPortAddress_data();
     void parallelPortAddress();
     void screenshotsOfEveryPage();
+    void fitsTheScreenWithItsButtons_data();
+    void fitsTheScreenWithItsButtons();
     void englishTexts();
     void englishSensorAndOutputTexts();
 
@@ -76,6 +81,8 @@ void TestRacewayWizard::startPageTakesNameSlotsAndScale()
             QVERIFY(!next(wizard));
             QCOMPARE(wizard.findChild<QComboBox *>("numberOfSlots")->currentText(), "2");
             auto *name = wizard.findChild<QLineEdit *>("racewayName");
+            // The name is typed first, without a click into its field.
+            QCOMPARE(wizard.focusWidget(), name);
             auto *scale = wizard.findChild<QLineEdit *>("scale");
             QCOMPARE(scale->text(), "24");
 
@@ -122,7 +129,7 @@ void TestRacewayWizard::finishWritesEveryField()
             QVERIFY(next(wizard));
             tick(wizard, { "chaosPhaseOutput", "powerOff", "externalLights" });
             QVERIFY(choose(wizard, "sectors", "Zwei Sektorsensoren (drei Sektoren)"));
-            QVERIFY(choose(wizard, "fuelMode", "Zone mit Begin- und Endesensor"));
+            QVERIFY(choose(wizard, "fuelMode", "Zone mit Beginn- und Endesensor"));
             QVERIFY(next(wizard));
             QCOMPARE(currentPageName(wizard), QStringLiteral("Open"));
             QVERIFY(CModalDriver::click(&wizard, "Ermitteln"));
@@ -273,40 +280,105 @@ void TestRacewayWizard::interfaceObjectKeptWhileItsTypeStays()
         });
 }
 
-void TestRacewayWizard::openStateComesOnlyFromThePort()
+// The idle word shows what the interface holds, whether the raceway is new or edited; it is
+// read from the port or typed, and Next stores what the field shows.
+void TestRacewayWizard::openStateShowsTheStoredWordAndTakesATypedOne()
 {
-    m_fakes->port.setRegister(0x379, 0x3E);
+    m_fakes->port.setRegister(CFakeParallelPort::StatusRegister, 0x3E);
     CRacewayWizard wizard;
     CRaceway raceway;
+    QStringList shown;
+    const auto openPageWord = [&wizard] {
+        return wizard.openPage->findChild<QLineEdit *>("portValue");
+    };
     runWizard(
         wizard, [&] { return wizard.createRaceway(&raceway); },
         [&] {
             typeInto(wizard, "racewayName", "Offen");
-            QVERIFY(next(wizard));
-            QVERIFY(next(wizard));
-            QVERIFY(next(wizard));
-            QCOMPARE(currentPageName(wizard), QStringLiteral("Open"));
-            auto *word = wizard.openPage->findChild<QLineEdit *>("portValue");
-            // The shown default is not the interface's idle pattern, which stays until a scan.
-            const quint32 idle = wizardIo(wizard)->getInputPattern(0);
-            QCOMPARE(word->text(), "0xff");
-            QVERIFY(idle != 0xFF && idle != 0x3E);
-            QVERIFY(next(wizard));
-            QVERIFY(back(wizard));
-            QCOMPARE(wizardIo(wizard)->getInputPattern(0), idle);
+            QVERIFY(walkTo(wizard, "Open"));
+            shown << openPageWord()->text();
             QVERIFY(CModalDriver::click(&wizard, "Ermitteln"));
-            QCOMPARE(word->text(), "0x3e");
-            QCOMPARE(wizardIo(wizard)->getInputPattern(0), 0x3Eu);
-            // Leaving backwards and entering again shows the default, the interface keeps the word.
+            shown << openPageWord()->text();
+            // Back and forward again: the page shows the word the interface holds.
             QVERIFY(back(wizard));
             QVERIFY(next(wizard));
-            QCOMPARE(word->text(), "0xff");
-            QCOMPARE(wizardIo(wizard)->getInputPattern(0), 0x3Eu);
+            shown << openPageWord()->text();
+            openPageWord()->selectAll();
+            QTest::keyClicks(openPageWord(), "0x5d");
+            QVERIFY(next(wizard));
+            QCOMPARE(wizardIo(wizard)->getInputPattern(0), 0x5Du);
             walkToFinish(wizard);
             QVERIFY(finish(wizard));
         });
+    runWizard(
+        wizard, [&] { return wizard.editRaceway(&raceway); },
+        [&] {
+            QVERIFY(walkTo(wizard, "Open"));
+            shown << openPageWord()->text();
+        });
+    QCOMPARE(shown, QStringList({ "0x0", "0x3e", "0x3e", "0x5d" }));
     const std::unique_ptr<CRacewayIo> stored(raceway.createRacewayIo());
-    QCOMPARE(stored->getInputPattern(0), 0x3Eu);
+    QCOMPARE(stored->getInputPattern(0), 0x5Du);
+}
+
+void TestRacewayWizard::detectionWithoutADeviceChangesNothing_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("sensor");
+    QTest::addColumn<QString>("missing"); // what the message names
+
+    const int port = CRacewayIo::ParallelPortType;
+    QTest::newRow("no parallel port: idle word") << port << "Open" << 0 << "/dev/parport0";
+    QTest::newRow("no parallel port: lap sensor") << port << "Slot 1" << 1 << "/dev/parport0";
+    QTest::newRow("no IO-Warrior board: chaos key")
+        << int(CRacewayIo::IoWarrior40Type) << "ChaosButton" << 9 << "IO-Warrior";
+}
+
+// "Ermitteln" without the device would read the word of a missing port (0x7f) or board and
+// take it for the sensor's: it says what is missing and leaves field and pattern alone.
+void TestRacewayWizard::detectionWithoutADeviceChangesNothing()
+{
+    QFETCH(int, type);
+    QFETCH(QString, page);
+    QFETCH(int, sensor);
+    QFETCH(QString, missing);
+
+    m_fakes.reset();
+    CFakeParallelPort noPort(CFakeParallelPort::Port::Missing);
+    CFakeIoWarriorBoard noBoard(CFakeIoWarriorBoard::NoBoard, CFakeIoWarriorBoard::Route::KernelDriver);
+    CRacewayWizard wizard;
+    CRaceway raceway;
+    QString shownBefore;
+    QString shownAfter;
+    quint32 before = 0;
+    quint32 after = 0;
+    QString message;
+    runWizard(
+        wizard, [&] { return wizard.createRaceway(&raceway); },
+        [&] {
+            typeInto(wizard, "racewayName", "Ohne Port");
+            QVERIFY(next(wizard));
+            QVERIFY(choose(wizard, "interface", interfaceText(type)));
+            QVERIFY(next(wizard));
+            tick(wizard, { "chaosButton" });
+            QVERIFY(walkTo(wizard, page));
+            auto *word = currentPage(wizard)->findChild<QLineEdit *>("portValue");
+            word->selectAll();
+            QTest::keyClicks(word, "0x5a");
+            shownBefore = word->text();
+            before = wizardIo(wizard)->getInputPattern(sensor);
+            stepsDriver()->answer([&message](QWidget *box) {
+                message = CModalDriver::messageText(box);
+                CModalDriver::closeAsEscape(box);
+            });
+            QVERIFY(CModalDriver::click(&wizard, "Ermitteln"));
+            shownAfter = word->text();
+            after = wizardIo(wizard)->getInputPattern(sensor);
+        });
+    QVERIFY2(message.contains(missing), qPrintable(message));
+    QCOMPARE(shownAfter, shownBefore);
+    QCOMPARE(after, before);
 }
 
 void TestRacewayWizard::at2560OutputsFollowItsFirmware_data()
@@ -409,6 +481,81 @@ void TestRacewayWizard::screenshotsOfEveryPage()
     QCOMPARE(saved.size(), 8);
 }
 
+void TestRacewayWizard::fitsTheScreenWithItsButtons_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("1280x720_de") << false;
+    QTest::newRow("1280x720_en") << true;
+}
+
+// Every kind of page, the tallest ones included (four RaceControl boxes, eight track power
+// choosers, the start lights), on a 1280×720 screen: the wizard lies on the screen with its
+// buttons, keeps its width from page to page, and a page taller than the room scrolls.
+void TestRacewayWizard::fitsTheScreenWithItsButtons()
+{
+    QFETCH(bool, english);
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
+    const QRect area(0, 0, 1280, 720);
+    CRacewayWizard wizard;
+    wizard.setScreenArea([area] { return area; });
+    QStringList misfits;
+    QSet<int> widths;
+    int shots = 0;
+    const auto look = [&](const QString &name) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QString where = QStringLiteral("%1 (%2x%3 at %4,%5)")
+                                  .arg(currentPageName(wizard))
+                                  .arg(wizard.width())
+                                  .arg(wizard.height())
+                                  .arg(wizard.x())
+                                  .arg(wizard.y());
+        for (const char *button : { "cancelButton", "backButton", "nextButton", "finishButton" }) {
+            const auto *pushed = wizard.findChild<QPushButton *>(QLatin1String(button));
+            const QRect onWizard(pushed->mapTo(&wizard, QPoint(0, 0)), pushed->size());
+            if (!pushed->isVisible() || !wizard.rect().contains(onWizard))
+                misfits << where + ": " + button;
+        }
+        if (!area.contains(wizard.frameGeometry()))
+            misfits << where + ": off the screen";
+        widths << wizard.width();
+        shots += saveScreenshotOfScreen(area, { &wizard },
+            QStringLiteral("racewaywizard_%1_%2").arg(QTest::currentDataTag(), name));
+    };
+    CRaceway raceway;
+    runWizard(
+        wizard, [&] { return wizard.createRaceway(&raceway); },
+        [&] {
+            look("01-start");
+            typeInto(wizard, "racewayName", "Vereinsbahn");
+            QVERIFY(choose(wizard, "numberOfSlots", "8"));
+            QVERIFY(next(wizard));
+            QVERIFY(choose(wizard, "interface", "RaceControl"));
+            look("02-interface-racecontrol");
+            QVERIFY(choose(wizard, "interface", "Parallel Port"));
+            look("02-interface-parallelport");
+            QVERIFY(next(wizard));
+            tick(wizard, { "chaosButton", "chaosPhaseOutput", "raceEndOutput", "powerOff",
+                             "externalLights", "separateSensors" });
+            control<QComboBox>(wizard, "sectors")->setCurrentIndex(2);
+            control<QComboBox>(wizard, "fuelMode")->setCurrentIndex(4);
+            look("03-features");
+            // Lane 1 shows every kind of lane page; lanes 2 to 8 are passed.
+            int page = 4;
+            while (next(wizard)) {
+                const QString name = currentPageName(wizard);
+                look(QStringLiteral("%1-%2").arg(page++, 2, 10, QLatin1Char('0')).arg(name));
+                if (name == QLatin1String("EndSensor 1"))
+                    QVERIFY(walkTo(wizard, "EndSensor 8"));
+            }
+            QCOMPARE(currentPageName(wizard), QStringLiteral("Finish"));
+        });
+    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join('\n')));
+    QCOMPARE(widths.size(), 1);
+    QCOMPARE(shots, 18);
+}
+
 void TestRacewayWizard::englishTexts()
 {
     EnglishTexts english;
@@ -423,7 +570,7 @@ void TestRacewayWizard::englishTexts()
     for (const char *text :
         { "<b>Name and number of slots</b>", "<b>Configure hardware interface</b>", "Serial port",
             "<b>Additional features</b>", "Slot power control available",
-            "<b>Configure \"open\" state</b>", "Minimal valid lap time:", "<b>Finish</b>",
+            "<b>Configure \"open\" state</b>", "Minimum valid lap time:", "<b>Finish</b>",
             "Port: ", "Swap sensors 3 and 4", "Post delay: " })
         QVERIFY2(texts.contains(QLatin1String(text)), text);
     QCOMPARE(wizard.findChild<QComboBox *>("fuelMode")->itemText(1),
@@ -437,27 +584,27 @@ void TestRacewayWizard::englishSensorAndOutputTexts()
     // Some texts of each kind of interface, blanks as they are.
     const QList<QPair<int, QStringList>> interfaces {
         { CRacewayIo::ParallelPortType,
-            { "Status \"Refuel sensor slot 3  activated\":",
+            { "Status \"refuel sensor slot 3 activated\":",
                 "Please activate now the sensor that marks the end of a lap for slot 8 and press "
                 "the button \"Detect\".",
-                "State \"Chaosbutton pressed\":" } },
+                "State \"chaos button pressed\":" } },
         { CRacewayIo::LtAt2560Type,
             { "Pin for sensor slot 1:",
                 "Please select the input pin of your Light & Time AT-2560 that the sector two "
-                "begin  sensor for slot 5 is connected to.",
-                "Pin for chaosbutton:" } },
+                "begin sensor for slot 5 is connected to.",
+                "Pin for the chaos button:" } },
         { CRacewayIo::RaceCoordinatorType,
             { "Pin refuel zone end sensor slot 2:",
-                "Please select the input pin of yourRaceCoordinator Arduino that the lap end "
+                "Please select the input pin of your RaceCoordinator Arduino that the lap end "
                 "sensor for slot 4 is connected to.",
-                "Please select the sensor pin of your RaceCoordinatorArduino to which the "
-                "chaosbutton is connected to." } },
+                "Please select the input pin of your RaceCoordinator Arduino that the chaos "
+                "button is connected to." } },
     };
     const QStringList everyInterface { "<b>Configuration slot 8</b>",
         "<b>Begin sensor for sector three on slot 1</b>",
-        "<b>enter \"Chaosbutton pressed\" state</b>",
+        "<b>Enter \"chaos button pressed\" state</b>",
         "Slot power for slot 7:", "Red light 5:", "Green light:", "Signal(s) at end of race:",
-        "Signal(s) chaos phase active:", "Reverse red lights", "invert", "Slot lenght in cm:" };
+        "Signal(s) chaos phase active:", "Reverse red lights", "invert", "Slot length in cm:" };
     const QRegularExpression german("Spur|Bitte|Zustand|Tanksensor|Rotlicht|Grünlicht|Ermitteln|"
                                     "Bahnstrom|Signal\\(e\\)|Sektor|Chaostaste|Anschlu|invers\\b");
 

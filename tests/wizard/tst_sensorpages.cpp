@@ -80,6 +80,8 @@ private slots:
     void capturedValueShownOnReentry();
     void editingShowsTheStoredValue_data();
     void editingShowsTheStoredValue();
+    void finishAsksAboutLanesWithoutLapSensor_data();
+    void finishAsksAboutLanesWithoutLapSensor();
     // The sensor and output pages as a user sees them.
     void screenshots_data();
     void screenshots();
@@ -290,6 +292,78 @@ void TestSensorPages::editingShowsTheStoredValue()
             }
         });
     QCOMPARE(shownOnEntry, shown);
+}
+
+void TestSensorPages::finishAsksAboutLanesWithoutLapSensor_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("lapSensors"); // per lane, as capture() takes it; "" none
+    QTest::addColumn<QString>("named"); // the lanes the question names; "" when none is asked
+
+    const int port = CRacewayIo::ParallelPortType;
+    QTest::newRow("every lane captured")
+        << port << QStringList { "0x7e", "0x7d", "0x7b" } << QString();
+    QTest::newRow("one lane never captured")
+        << port << QStringList { "0x7e", "", "0x7b" } << "Spur 2";
+    QTest::newRow("0x0 typed, the idle word read")
+        << port << QStringList { "=0x0", "0x7d", "0x7f" } << "Spur 1, Spur 3";
+    QTest::newRow("AT2560 lane without pin")
+        << int(CRacewayIo::LtAt2560Type) << QStringList { "D2", "---", "D4" } << "Spur 2";
+    QTest::newRow("RaceCoordinator, no pin chosen anywhere")
+        << int(CRacewayIo::RaceCoordinatorType) << QStringList { "", "", "" }
+        << "Spur 1, Spur 2, Spur 3";
+}
+
+// A lane whose lap sensor the interface cannot recognise counts no lap: Finish names those
+// lanes and leaves the wizard open to capture them, unless the user finishes all the same.
+void TestSensorPages::finishAsksAboutLanesWithoutLapSensor()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, lapSensors);
+    QFETCH(QString, named);
+
+    SerialPlace place;
+    QVERIFY(place.open(type));
+    CRacewayWizard &wizard = sharedWizard();
+    CRaceway raceway;
+    QString asked;
+    const int result = runWizard(
+        wizard, [&] { return wizard.createRaceway(&raceway); },
+        [&] {
+            typeInto(wizard, "racewayName", "Drei Spuren");
+            QVERIFY(choose(wizard, "numberOfSlots", "3"));
+            QVERIFY(next(wizard));
+            chooseInterface(wizard, type, place.port);
+            // Where capture() sets the port's input; an earlier run may have left another
+            // address and register.
+            typeInto(wizard, "address", "0x378");
+            QVERIFY(choose(wizard, "sensorRegister", "Status Register"));
+            QVERIFY(next(wizard));
+            if (type == CRacewayIo::ParallelPortType) {
+                QVERIFY(walkTo(wizard, "Open"));
+                capture(wizard, fakes().port, "0x7f");
+            }
+            QVERIFY(walkTo(wizard, "Slot 1"));
+            for (const QString &lapSensor : lapSensors) {
+                if (!lapSensor.isEmpty())
+                    capture(wizard, fakes().port, lapSensor);
+                QVERIFY(next(wizard));
+            }
+            QVERIFY(walkTo(wizard, "Finish"));
+            if (!named.isEmpty()) {
+                stepsDriver()->clickButton(QStringLiteral("&Zurück"));
+                QVERIFY(press(wizard, "finishButton"));
+                asked = stepsDriver()->texts().constLast();
+                QVERIFY(wizard.isVisible());
+                QCOMPARE(currentPageName(wizard), QStringLiteral("Finish"));
+            }
+            QVERIFY(finish(wizard));
+        });
+    QCOMPARE(result, int(QDialog::Accepted));
+    if (named.isEmpty())
+        QCOMPARE(asked, QString());
+    else
+        QVERIFY2(asked.startsWith("Für " + named + " ist kein Rundensensor"), qPrintable(asked));
 }
 
 void TestSensorPages::screenshots_data()

@@ -1,0 +1,3 @@
+#include "DetailLog.h"
+
+Q_LOGGING_CATEGORY(detailLog, "tempovik.detail")
