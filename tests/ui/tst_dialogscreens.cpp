@@ -9,6 +9,8 @@
 #include "CRaceManagementDialog.h"
 #include "CRaceManagementProgress.h"
 #include "CRaceSummaryDialog.h"
+#include "CRaceway.h"
+#include "CRacewayWizard.h"
 #include "CTempovikRaceAnalyzer.h"
 #include "CTempovikTournament.h"
 #include "CTournament.h"
@@ -160,6 +162,10 @@ const QList<DialogOpening> &dialogOpenings()
          }) },
         { "race_summary", false, modal([](DialogData &data) {
              CRaceSummaryDialog(&data.screen.settings).showRace(data.race.get());
+         }) },
+        { "raceway_wizard", false, modal([](DialogData &) {
+             CRaceway raceway;
+             CRacewayWizard().createRaceway(&raceway);
          }) },
     };
     return openings;
