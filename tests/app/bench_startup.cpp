@@ -8,6 +8,7 @@
 #include "TempovikSettings.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -21,13 +22,14 @@
 #include <algorithm>
 #include <functional>
 
-// How long the program takes from its start to its first painted window (offscreen), on a
-// club's data, beside a bare Qt Widgets program that shows one window, measured in the same
-// run and in turns. Each case runs the real program in a folder of its own with a database
-// prepared before the clock runs: none yet, 1,000 stored races, 10,000 cars and drivers with
-// 10,000 races, and a tournament of 64 heats stored. The program writes a marker on its first
-// paint when the environment asks for it; the bare program always does. Not a test; run it by
-// hand on a Release build.
+// How long the program takes from its start to its first painted window (offscreen), and to
+// the first key it handles, pressed the moment the window is painted, on a club's data, beside
+// a bare Qt Widgets program that shows one window, measured in the same run and in turns. Each
+// case runs the real program in a folder of its own with a database prepared before the clock
+// runs: none yet, 1,000 stored races, 10,000 cars and drivers with 10,000 races, and a
+// tournament of 64 heats stored. The program writes a marker on its first paint, presses the
+// key and writes a marker once it has it, when the environment asks for it; the bare program
+// always does. Not a test; run it by hand on a Release build.
 
 namespace {
 
@@ -59,7 +61,7 @@ QStringList numbered(const QString &text, int count)
 }
 
 // A tournament of 64 drivers and cars on 8 lanes, every heat driven, stored as the
-// tournament manager keeps it between two program runs.
+// tournament manager keeps it between two program runs: each heat with the race run for it.
 bool storeTournament()
 {
     constexpr int Participants = 64;
@@ -83,6 +85,8 @@ bool storeTournament()
     while (tournament.hasNextHeat()) {
         CRace *race = tournament.nextHeat()->getRace();
         race->setRaceDuration(QTime(0, 5));
+        // Only a race that was started is stored with its heat.
+        race->setRaceStartTimeAndDate(QDateTime(QDate(2024, 3, 2), QTime(10, 0)));
         for (int member = 0; member < race->getNumberOfRaceMembers(); ++member) {
             quint32 tick = 1000;
             for (int lap = 0; lap < LapsPerMember; ++lap) {
@@ -96,6 +100,19 @@ bool storeTournament()
     }
     return CTournamentList().storeAsTemporary(tournament) > 0 && tournament.getHeatCount() == 64;
 }
+
+// The lines a program writes on its first paint and on the key that follows it.
+struct Markers
+{
+    QByteArray paint;
+    QByteArray key;
+};
+
+struct Times
+{
+    double paint = -1.0;
+    double key = -1.0;
+};
 
 struct Case
 {
@@ -129,9 +146,9 @@ public:
 
     QString databasePath() const { return folder.filePath(DatabaseSeed::fileName); }
 
-    // Milliseconds from starting the program to the line on its standard output that says
-    // its first window is painted; -1 when it did not come.
-    double run(const QString &program, const QByteArray &marker)
+    // Milliseconds from starting the program to the lines on its standard output that say its
+    // first window is painted and that it handled the key; -1 for a line that did not come.
+    Times run(const QString &program, const Markers &markers)
     {
         QProcess process;
         process.setProcessEnvironment(environment);
@@ -141,17 +158,18 @@ public:
         clock.start();
         process.start(program, QStringList());
         QByteArray output;
-        double elapsed = -1.0;
-        while (process.waitForReadyRead(TimeoutMs)) {
+        Times times;
+        while (times.key < 0.0 && process.waitForReadyRead(TimeoutMs)) {
             output += process.readAllStandardOutput();
-            if (output.contains(marker)) {
-                elapsed = double(clock.nsecsElapsed()) / 1e6;
-                break;
-            }
+            const double elapsed = double(clock.nsecsElapsed()) / 1e6;
+            if (times.paint < 0.0 && output.contains(markers.paint))
+                times.paint = elapsed;
+            if (output.contains(markers.key))
+                times.key = elapsed;
         }
         process.kill();
         process.waitForFinished(TimeoutMs);
-        return elapsed;
+        return times;
     }
 
 private:
@@ -206,11 +224,16 @@ int main(int argc, char **argv)
 
     const QString program = QStringLiteral(TEMPOVIK_PROGRAM);
     const QString bare = QStringLiteral(BARE_PROGRAM);
-    out << "start to first painted window, median of " << Rounds << " rounds:\n";
+    const Markers programMarkers { CTempovikMain::FirstPaintMarker, CTempovikMain::FirstKeyMarker };
+    const Markers bareMarkers { "painted", "key handled" };
+    out << "start to first painted window and to the first key handled, median of " << Rounds
+        << " rounds:\n";
     // The bare program does the same in every case, so all its rounds make one baseline; a
     // case's own few rounds of it would let the noise of a shared machine swing the ratio.
-    QVector<QVector<double>> real(cases.size());
-    QVector<double> plain;
+    QVector<QVector<double>> realPaint(cases.size());
+    QVector<QVector<double>> realKey(cases.size());
+    QVector<double> plainPaint;
+    QVector<double> plainKey;
     for (int index = 0; index < cases.size(); ++index) {
         const Case &each = cases.at(index);
         ProgramFolder folder;
@@ -223,18 +246,26 @@ int main(int argc, char **argv)
                 return 1;
             }
             database.close();
-            plain << folder.run(bare, "painted");
-            real[index] << folder.run(program, CTempovikMain::FirstPaintMarker);
+            const Times plain = folder.run(bare, bareMarkers);
+            plainPaint << plain.paint;
+            plainKey << plain.key;
+            const Times real = folder.run(program, programMarkers);
+            realPaint[index] << real.paint;
+            realKey[index] << real.key;
         }
     }
-    const double bareMs = median(plain);
-    out << QString::asprintf("  %-30s %8.1f ms\n", "bare window, all rounds", bareMs);
-    bool allShown = bareMs > 0.0;
+    const double barePaintMs = median(plainPaint);
+    const double bareKeyMs = median(plainKey);
+    out << QString::asprintf("  %-30s paint %8.1f ms               key %8.1f ms\n",
+        "bare window, all rounds", barePaintMs, bareKeyMs);
+    bool allShown = barePaintMs > 0.0 && bareKeyMs > 0.0;
     for (int index = 0; index < cases.size(); ++index) {
-        const double realMs = median(real.at(index));
-        allShown = allShown && realMs > 0.0;
-        out << QString::asprintf("  %-30s tempovik %8.1f ms   ratio %5.2f\n",
-            qPrintable(cases.at(index).name), realMs, realMs / bareMs);
+        const double paintMs = median(realPaint.at(index));
+        const double keyMs = median(realKey.at(index));
+        allShown = allShown && paintMs > 0.0 && keyMs > 0.0;
+        out << QString::asprintf("  %-30s paint %8.1f ms ratio %5.2f   key %8.1f ms ratio %5.2f\n",
+            qPrintable(cases.at(index).name), paintMs, paintMs / barePaintMs, keyMs,
+            keyMs / bareKeyMs);
     }
     return allShown ? 0 : 1;
 }
