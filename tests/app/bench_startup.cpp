@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <vector>
 
 // How long the program takes from its start to its first painted window (offscreen), and to
 // the first key it handles, pressed the moment the window is painted, on a club's data, beside
@@ -33,7 +35,7 @@
 
 namespace {
 
-constexpr int Rounds = 9;
+constexpr int Rounds = 15;
 constexpr int Members = 4;
 constexpr int LapsPerMember = 50;
 constexpr int TimeoutMs = 120000;
@@ -229,15 +231,19 @@ int main(int argc, char **argv)
     out << "start to first painted window and to the first key handled, median of " << Rounds
         << " rounds:\n";
     // The bare program does the same in every case, so all its rounds make one baseline; a
-    // case's own few rounds of it would let the noise of a shared machine swing the ratio.
+    // case's own few rounds of it would let the noise of a shared machine swing the ratio. Each
+    // round runs every case, so that a load that comes and goes meets all of them alike.
     QVector<QVector<double>> realPaint(cases.size());
     QVector<QVector<double>> realKey(cases.size());
     QVector<double> plainPaint;
     QVector<double> plainKey;
-    for (int index = 0; index < cases.size(); ++index) {
-        const Case &each = cases.at(index);
-        ProgramFolder folder;
-        for (int round = 0; round < Rounds; ++round) {
+    std::vector<std::unique_ptr<ProgramFolder>> folders;
+    for (int index = 0; index < cases.size(); ++index)
+        folders.push_back(std::make_unique<ProgramFolder>());
+    for (int round = 0; round < Rounds; ++round) {
+        for (int index = 0; index < cases.size(); ++index) {
+            const Case &each = cases.at(index);
+            ProgramFolder &folder = *folders.at(std::size_t(index));
             QFile database(folder.databasePath());
             database.remove();
             if (each.fill && (!database.open(QIODevice::WriteOnly)
