@@ -146,6 +146,7 @@ void CTrackDisplay::createLaneFields(const LaneTexts &texts)
     m_carLabel = makeLabel("carLabel", CaptionColor, QStringLiteral("<CAR>"));
     makeFuelBar();
     vAdaptValueSizes();
+    refitTexts();
     vCreateLayout();
 }
 
@@ -169,6 +170,7 @@ void CTrackDisplay::createCaptionFields(const CaptionTexts &texts)
     makeFuelBar();
     m_fuelBar->hide();
     vAdaptCaptionSizes();
+    refitTexts();
     vCreateLayout();
 }
 
@@ -231,8 +233,6 @@ void CTrackDisplay::applyValueSizes(const std::array<ValueSizes, NumberOfSizes> 
         m_fuelBar->setMinimumWidth(scaledPixels(base.fuelWidth, zoom));
     else
         m_fuelBar->setMaximumWidth(scaledPixels(base.fuelWidth, zoom));
-
-    refitTexts();
 }
 
 void CTrackDisplay::applyCaptionSizes(const std::array<CaptionSizes, NumberOfSizes> &table)
@@ -255,7 +255,6 @@ void CTrackDisplay::applyCaptionSizes(const std::array<CaptionSizes, NumberOfSiz
     const int nameHeight = scaledPixels(base.nameHeight, zoom);
     sizeLabel(m_driverLabel, width, nameHeight, points(base.namePoints));
     sizeLabel(m_carLabel, width, nameHeight, points(base.namePoints));
-    refitTexts();
 }
 
 void CTrackDisplay::refitTexts()
@@ -470,25 +469,49 @@ void CTrackDisplay::applySettings()
     repaint();
 }
 
-void CTrackDisplay::setFitScale(double scale)
+std::optional<double> CTrackDisplay::shareOf(double scale)
 {
     if (scale <= 0.0) {
-        qWarning() << "CTrackDisplay::setFitScale(): a share of" << scale << "is ignored";
-        return;
+        qWarning() << "CTrackDisplay: a share of" << scale << "is ignored";
+        return std::nullopt;
     }
-    const double share = qMin(scale, 1.0);
-    if (share == m_fitScale)
-        return;
-    m_fitScale = share;
-    adaptSizes();
+    return qMin(scale, 1.0);
 }
 
-void CTrackDisplay::adaptSizes()
+void CTrackDisplay::setFitScale(double scale)
+{
+    const std::optional<double> share = shareOf(scale);
+    if (!share)
+        return;
+    if (*share != m_fitScale) {
+        m_fitScale = *share;
+        adaptSizes();
+    } else if (!m_textsFitted) {
+        refitTexts();
+        m_textsFitted = true;
+    }
+}
+
+// Measuring a text loads its font at every point size it is measured in: only the share that
+// is kept has its texts fitted.
+void CTrackDisplay::trySizesAt(double scale)
+{
+    const std::optional<double> share = shareOf(scale);
+    if (!share || *share == m_fitScale)
+        return;
+    m_fitScale = *share;
+    adaptSizes(Texts::LeftAsTheyAre);
+}
+
+void CTrackDisplay::adaptSizes(Texts texts)
 {
     if (isLaneDisplay())
         vAdaptValueSizes();
     else
         vAdaptCaptionSizes();
+    m_textsFitted = texts == Texts::Fitted;
+    if (m_textsFitted)
+        refitTexts();
     // The layout gives the fields' holder its minimum at once, not at its next request, so that
     // the window can measure the display now; the window's layout keeps the size a display
     // asked for until the display says it changed.

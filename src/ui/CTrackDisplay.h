@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class CCar;
 class CDriver;
@@ -68,6 +69,9 @@ public:
     // Every field and its text at this share (at most 1) of the size the settings give, so that
     // the race screen fits a screen too small for that size.
     void setFitScale(double scale);
+    // The fields alone at that share, for measuring whether the screen has room for it: the
+    // texts keep their fonts until the next setFitScale fits them to the share it sets.
+    void trySizesAt(double scale);
     double fitScale() const { return m_fitScale; }
     void applySettings();
     void resetValues();
@@ -207,8 +211,15 @@ private:
     // Fits the texts to the fields' new sizes.
     void refitTexts();
     int sizeIndex() const;
+    enum class Texts
+    {
+        Fitted,
+        LeftAsTheyAre,
+    };
+    // The share of a scale given, or none for one that is no share at all.
+    static std::optional<double> shareOf(double scale);
     // Runs the size operation of the display's kind and lets the layout take the new sizes.
-    void adaptSizes();
+    void adaptSizes(Texts texts = Texts::Fitted);
     void scaleLayoutGaps();
 
     int m_displayKind;
@@ -221,6 +232,8 @@ private:
     std::unique_ptr<CSoundOutput> m_soundOutput;
     double m_zoom;
     double m_fitScale = 1.0;
+    // False while the fields have sizes that were only tried.
+    bool m_textsFitted = true;
     QLayout *m_layout = nullptr;
     int m_layoutSpacing = 0;
     QMargins m_layoutMargins;
