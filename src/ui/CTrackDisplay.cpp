@@ -399,15 +399,16 @@ void CTrackDisplay::setCar(const CCar &car)
     setCarName(car.getName());
 }
 
-// The names are the user's own, of any length.
+// The names are the user's own, of any length; every race event repeats them, and a new size
+// fits them anew (refitTexts).
 void CTrackDisplay::setDriverName(const QString &name)
 {
-    showFitted(m_driverLabel, name);
+    showValue(m_driverLabel, name);
 }
 
 void CTrackDisplay::setCarName(const QString &name)
 {
-    showFitted(m_carLabel, name);
+    showValue(m_carLabel, name);
 }
 
 void CTrackDisplay::setSettings(CProgramSettings *settings)
