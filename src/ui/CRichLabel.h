@@ -31,6 +31,8 @@ public:
     // Takes effect with the next text; the one shown keeps its font.
     void setAutoFit(bool autoFit);
     void setFontSize(int pointSize);
+    // The size setFontSize gave, from which fitting starts.
+    int fontSize() const { return m_baseSize; }
     // Percent of the base size, which itself stays.
     void scaleFontSize(int percent);
     void restoreFontSize();

@@ -15,6 +15,8 @@
 #include <QLayout>
 #include <QScreen>
 
+#include <utility>
+
 namespace {
 
 const QString ValueColor = QStringLiteral("#FFC80A");
@@ -50,17 +52,6 @@ double screenZoom()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->logicalDotsPerInch() / BaseDotsPerInch : 1.0;
-}
-
-void sizeLabel(CRichLabel *label, int width, int height, int pointSize)
-{
-    label->setWidth(width);
-    label->setHeight(height);
-    label->setFontSize(pointSize);
-    // Fitting a text measures the field, and the layout caches what a field asked for: both
-    // take the new box now rather than at the next paint.
-    label->resize(width, height);
-    label->updateGeometry();
 }
 
 // Shows a text in its field's point size, or smaller where it would not fit, so that it is never
@@ -194,6 +185,23 @@ void CTrackDisplay::hideSwitchableLabels()
         label->hide();
 }
 
+// A field whose box and size stay keeps its text as fitted: measuring a text costs far more
+// than the rest of sizing a display.
+void CTrackDisplay::sizeLabel(CRichLabel *label, int width, int height, int pointSize)
+{
+    if (label->sizeHint() == QSize(width, height) && label->fontSize() == pointSize)
+        return;
+    label->setWidth(width);
+    label->setHeight(height);
+    label->setFontSize(pointSize);
+    // Fitting a text measures the field, and the layout caches what a field asked for: both
+    // take the new box now rather than at the next paint.
+    label->resize(width, height);
+    label->updateGeometry();
+    if (!m_labelsToFit.contains(label))
+        m_labelsToFit << label;
+}
+
 int CTrackDisplay::sizeIndex() const
 {
     const int size = settings().getDisplaySize();
@@ -259,9 +267,14 @@ void CTrackDisplay::applyCaptionSizes(const std::array<CaptionSizes, NumberOfSiz
 
 void CTrackDisplay::refitTexts()
 {
-    QList<CRichLabel *> fitted = switchableLabels();
-    fitted << m_driverLabel << m_carLabel;
-    for (CRichLabel *label : qAsConst(fitted))
+    m_labelsToFit = switchableLabels();
+    m_labelsToFit << m_driverLabel << m_carLabel;
+    fitResizedTexts();
+}
+
+void CTrackDisplay::fitResizedTexts()
+{
+    for (CRichLabel *label : std::exchange(m_labelsToFit, {}))
         showFitted(label, label->text());
 }
 
@@ -400,7 +413,7 @@ void CTrackDisplay::setCar(const CCar &car)
 }
 
 // The names are the user's own, of any length; every race event repeats them, and a new size
-// fits them anew (refitTexts).
+// fits them anew (fitResizedTexts).
 void CTrackDisplay::setDriverName(const QString &name)
 {
     showValue(m_driverLabel, name);
@@ -487,9 +500,8 @@ void CTrackDisplay::setFitScale(double scale)
     if (*share != m_fitScale) {
         m_fitScale = *share;
         adaptSizes();
-    } else if (!m_textsFitted) {
-        refitTexts();
-        m_textsFitted = true;
+    } else {
+        fitResizedTexts();
     }
 }
 
@@ -510,9 +522,8 @@ void CTrackDisplay::adaptSizes(Texts texts)
         vAdaptValueSizes();
     else
         vAdaptCaptionSizes();
-    m_textsFitted = texts == Texts::Fitted;
-    if (m_textsFitted)
-        refitTexts();
+    if (texts == Texts::Fitted)
+        fitResizedTexts();
     // The layout gives the fields' holder its minimum at once, not at its next request, so that
     // the window can measure the display now; the window's layout keeps the size a display
     // asked for until the display says it changed.

@@ -208,8 +208,13 @@ private:
     CRichLabel *makeLabel(const char *name, const QString &color, const QString &text);
     void makeFuelBar();
     QList<CRichLabel *> switchableLabels() const;
-    // Fits the texts to the fields' new sizes.
+    // Every field takes the box and point size; a field that changed waits for its text to be
+    // fitted.
+    void sizeLabel(CRichLabel *label, int width, int height, int pointSize);
+    // Fits every text to its field.
     void refitTexts();
+    // Fits the texts of the fields whose sizes changed since their texts were fitted.
+    void fitResizedTexts();
     int sizeIndex() const;
     enum class Texts
     {
@@ -232,8 +237,8 @@ private:
     std::unique_ptr<CSoundOutput> m_soundOutput;
     double m_zoom;
     double m_fitScale = 1.0;
-    // False while the fields have sizes that were only tried.
-    bool m_textsFitted = true;
+    // The fields whose sizes changed since their texts were fitted.
+    QList<CRichLabel *> m_labelsToFit;
     QLayout *m_layout = nullptr;
     int m_layoutSpacing = 0;
     QMargins m_layoutMargins;

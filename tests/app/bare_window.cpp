@@ -24,11 +24,7 @@ protected:
         if (painted)
             return;
         painted = true;
-        QTimer::singleShot(0, this, [this] {
-            say("painted");
-            QCoreApplication::postEvent(
-                this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F35, Qt::NoModifier));
-        });
+        QTimer::singleShot(0, this, &Window::firstPaintDone);
     }
 
     void keyPressEvent(QKeyEvent *event) override
@@ -39,6 +35,14 @@ protected:
     }
 
 private:
+    // Named, so that the benchmark can count the instructions up to it.
+    void firstPaintDone()
+    {
+        say("painted");
+        QCoreApplication::postEvent(
+            this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F35, Qt::NoModifier));
+    }
+
     bool painted = false;
 };
 

@@ -3,6 +3,7 @@
 #include "CTempovikMain.h"
 #include "CTestScope.h"
 #include "CTournamentList.h"
+#include "CallgrindCount.h"
 #include "DatabaseSeed.h"
 #include "RecordFixtures.h"
 #include "TempovikSettings.h"
@@ -15,6 +16,7 @@
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QVector>
@@ -103,11 +105,13 @@ bool storeTournament()
     return CTournamentList().storeAsTemporary(tournament) > 0 && tournament.getHeatCount() == 64;
 }
 
-// The lines a program writes on its first paint and on the key that follows it.
+// The lines a program writes on its first paint and on the key that follows it, and the
+// function in which it writes the first.
 struct Markers
 {
     QByteArray paint;
     QByteArray key;
+    QString paintFunction;
 };
 
 struct Times
@@ -146,7 +150,15 @@ public:
         settings.setValue(QStringLiteral("network/Port"), 0);
     }
 
-    QString databasePath() const { return folder.filePath(DatabaseSeed::fileName); }
+    // The folder holds the case's database afresh, or none for a case without one.
+    bool holdDatabaseOf(const Case &each)
+    {
+        QFile database(folder.filePath(DatabaseSeed::fileName));
+        database.remove();
+        return !each.fill
+            || (database.open(QIODevice::WriteOnly)
+                && database.write(each.database) == each.database.size());
+    }
 
     // Milliseconds from starting the program to the lines on its standard output that say its
     // first window is painted and that it handled the key; -1 for a line that did not come.
@@ -172,6 +184,36 @@ public:
         process.kill();
         process.waitForFinished(TimeoutMs);
         return times;
+    }
+
+    // Instructions from starting the program under callgrind to the function that reports its
+    // first paint, where callgrind dumps its count; 0 when valgrind is missing or the run
+    // failed.
+    double instructionsToPaint(
+        const QString &program, const QString &paintFunction, const QByteArray &marker)
+    {
+        const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
+        if (valgrind.isEmpty())
+            return 0.0;
+        const QString output = folder.filePath(QStringLiteral("callgrind.out"));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(folder.path());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.start(valgrind,
+            { QStringLiteral("--tool=callgrind"), QStringLiteral("--dump-before=") + paintFunction,
+                QStringLiteral("--callgrind-out-file=") + output, program });
+        // The marker comes after the dump of the count up to the paint, its first part.
+        QByteArray written;
+        while (!written.contains(marker) && process.waitForReadyRead(TimeoutMs))
+            written += process.readAllStandardOutput();
+        process.kill();
+        process.waitForFinished(TimeoutMs);
+        const double instructions = callgrindFileInstructions(output + QStringLiteral(".1"));
+        for (const QString &part :
+            QDir(folder.path()).entryList({ QStringLiteral("callgrind.out*") }))
+            QFile::remove(folder.filePath(part));
+        return instructions;
     }
 
 private:
@@ -226,8 +268,9 @@ int main(int argc, char **argv)
 
     const QString program = QStringLiteral(TEMPOVIK_PROGRAM);
     const QString bare = QStringLiteral(BARE_PROGRAM);
-    const Markers programMarkers { CTempovikMain::FirstPaintMarker, CTempovikMain::FirstKeyMarker };
-    const Markers bareMarkers { "painted", "key handled" };
+    const Markers programMarkers { CTempovikMain::FirstPaintMarker, CTempovikMain::FirstKeyMarker,
+        QStringLiteral("CTempovikMain::firstPaintDone*") };
+    const Markers bareMarkers { "painted", "key handled", QStringLiteral("*::firstPaintDone*") };
     out << "start to first painted window and to the first key handled, median of " << Rounds
         << " rounds:\n";
     // The bare program does the same in every case, so all its rounds make one baseline; a
@@ -244,14 +287,10 @@ int main(int argc, char **argv)
         for (int index = 0; index < cases.size(); ++index) {
             const Case &each = cases.at(index);
             ProgramFolder &folder = *folders.at(std::size_t(index));
-            QFile database(folder.databasePath());
-            database.remove();
-            if (each.fill && (!database.open(QIODevice::WriteOnly)
-                    || database.write(each.database) != each.database.size())) {
+            if (!folder.holdDatabaseOf(each)) {
                 out << "could not write the database of " << each.name << "\n";
                 return 1;
             }
-            database.close();
             const Times plain = folder.run(bare, bareMarkers);
             plainPaint << plain.paint;
             plainKey << plain.key;
@@ -272,6 +311,30 @@ int main(int argc, char **argv)
         out << QString::asprintf("  %-30s paint %8.1f ms ratio %5.2f   key %8.1f ms ratio %5.2f\n",
             qPrintable(cases.at(index).name), paintMs, paintMs / barePaintMs, keyMs,
             keyMs / bareKeyMs);
+    }
+    out.flush();
+
+    // As a figure free of a shared machine's noise, the instructions up to the first paint of
+    // one run of each under callgrind.
+    const auto counted = [&folders](int index, const QString &program, const Markers &markers) {
+        return folders.at(std::size_t(index))
+            ->instructionsToPaint(program, markers.paintFunction, markers.paint);
+    };
+    const double bareInstructions = counted(0, bare, bareMarkers);
+    if (bareInstructions <= 0.0) {
+        out << "instructions to the first paint: valgrind not found or its run failed\n";
+        return allShown ? 0 : 1;
+    }
+    out << QString::asprintf("instructions from start to first paint under callgrind:\n  %-30s "
+                             "%6.1f M\n",
+        "bare window", bareInstructions / 1e6);
+    for (int index = 0; index < cases.size(); ++index) {
+        const Case &each = cases.at(index);
+        const double instructions = folders.at(std::size_t(index))->holdDatabaseOf(each)
+            ? counted(index, program, programMarkers)
+            : 0.0;
+        out << QString::asprintf("  %-30s %6.1f M   ratio %5.2f\n", qPrintable(each.name),
+            instructions / 1e6, instructions / bareInstructions);
     }
     return allShown ? 0 : 1;
 }

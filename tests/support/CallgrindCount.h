@@ -8,6 +8,18 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+// The instructions a callgrind output file counts; 0 when it cannot be read or counts none.
+inline double callgrindFileInstructions(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0.0;
+    const QRegularExpression totals(QStringLiteral("^(?:summary|totals): (\\d+)"),
+        QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = totals.match(QString::fromLatin1(file.readAll()));
+    return match.hasMatch() ? match.captured(1).toDouble() : 0.0;
+}
+
 // The instructions this program spends while callgrind collects, counted by running it once
 // more under callgrind with the given arguments and collection off at its start: the run
 // toggles collection on and off around what it wants counted. 0 when valgrind is missing or
@@ -29,11 +41,5 @@ inline double callgrindInstructions(const QStringList &arguments)
             + arguments);
     if (!run.waitForFinished(-1) || run.exitCode() != 0)
         return 0.0;
-    QFile file(output);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0.0;
-    const QRegularExpression totals(
-        QStringLiteral("^(?:summary|totals): (\\d+)"), QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = totals.match(QString::fromLatin1(file.readAll()));
-    return match.hasMatch() ? match.captured(1).toDouble() : 0.0;
+    return callgrindFileInstructions(output);
 }
