@@ -95,7 +95,7 @@ void CWinningCondition::placeChangedLanes(
         const RankedLane &entry = ranked.at(index);
         if (lanesToRank & (1u << entry.lane)) {
             storeResult(code, entry, index + 1, statistics);
-        } else if (index >= moved.first && index <= moved.last) {
+        } else {
             CRaceMember &member = laneMember(entry.lane);
             CRaceMemberResult result = member.getResult();
             result.setPosition(index + 1);
