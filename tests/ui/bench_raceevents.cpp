@@ -9,8 +9,6 @@
 
 #include <valgrind/callgrind.h>
 
-#include <memory>
-
 // What it costs to show a race event on the race screen: a race on eight lanes of the parallel
 // port, the field crossing the line again and again as bursts of eight raw input words, one
 // lane's sensor in each, each set answered by the race events of its lanes. The race screen is
