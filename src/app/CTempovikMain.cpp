@@ -22,7 +22,9 @@
 #include "DetailLog.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDebug>
+#include <QKeyEvent>
 #include <QTextCodec>
 #include <QTimer>
 
@@ -110,25 +112,54 @@ CTempovikMain::~CTempovikMain()
     tournamentManager.reset();
 }
 
+namespace {
+
+// Bound to nothing in the program, so pressing it changes nothing.
+constexpr int MarkerKey = Qt::Key_F35;
+
+bool isMarkerRequested()
+{
+    return qEnvironmentVariableIsSet(CTempovikMain::FirstPaintMarkerVariable);
+}
+
+void writeMarker(const char *marker)
+{
+    std::fputs(marker, stdout);
+    std::fputs("\n", stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
 bool CTempovikMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == mainWindow.get() && event->type() == QEvent::Paint) {
-        mainWindow->removeEventFilter(this);
+    if (watched != mainWindow.get())
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::Paint && !firstPaintSeen) {
+        firstPaintSeen = true;
+        if (!isMarkerRequested())
+            mainWindow->removeEventFilter(this);
         // Once the paint is done and control is back in the event loop.
         QTimer::singleShot(0, this, &CTempovikMain::firstPaintDone);
+    } else if (event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == MarkerKey) {
+        mainWindow->removeEventFilter(this);
+        writeMarker(FirstKeyMarker);
+        return true;
     }
     return QObject::eventFilter(watched, event);
 }
 
 void CTempovikMain::firstPaintDone()
 {
-    if (qEnvironmentVariableIsSet(FirstPaintMarkerVariable)) {
-        std::fputs(FirstPaintMarker, stdout);
-        std::fputs("\n", stdout);
-        std::fflush(stdout);
+    if (isMarkerRequested()) {
+        writeMarker(FirstPaintMarker);
+        QCoreApplication::postEvent(
+            mainWindow.get(), new QKeyEvent(QEvent::KeyPress, MarkerKey, Qt::NoModifier));
     }
-    // A stored tournament of many heats takes a while to read: the race screen shows first.
-    tournamentManager->loadStoredTournament();
+    // A stored tournament of many heats takes a while to read: the race screen shows first,
+    // and takes keys while it is read.
+    tournamentManager->startReadingStoredTournament();
 }
 
 void CTempovikMain::debugMessage(const QString &text)
@@ -172,6 +203,17 @@ CTempovikMainDialog::DialogSource<Dialog> builtWhenFirstOpened(
     };
 }
 
+// A window of tournaments opens on the stored tournament read whole.
+template <class Dialog>
+CTempovikMainDialog::DialogSource<Dialog> withStoredTournamentRead(
+    CTournamentManager *manager, CTempovikMainDialog::DialogSource<Dialog> source)
+{
+    return [manager, source] {
+        manager->finishReadingStoredTournament();
+        return source();
+    };
+}
+
 } // namespace
 
 // Each of them takes a noticeable part of the start; none is needed before it is opened.
@@ -179,25 +221,27 @@ void CTempovikMain::offerResultDialogs()
 {
     CProgramSettings *settings = programSettings.get();
     CTempovikMainDialog *window = mainWindow.get();
-    CTournament *tournament = tournamentManager->getTournament();
+    CTournamentManager *manager = tournamentManager.get();
+    CTournament *tournament = manager->getTournament();
     window->setRaceSummaryDialog(builtWhenFirstOpened(raceSummaryDialog,
         [settings, window] { return std::make_unique<CRaceSummaryDialog>(settings, window); }));
-    window->setTournamentSummaryDialog(
+    window->setTournamentSummaryDialog(withStoredTournamentRead<CTournamentSummaryDialog>(manager,
         builtWhenFirstOpened(tournamentSummaryDialog, [settings, window, tournament] {
             auto dialog = std::make_unique<CTournamentSummaryDialog>(settings, window);
             dialog->setTournament(tournament);
             return dialog;
-        }));
+        })));
     window->setTournamentHeatOverviewDialog(
-        builtWhenFirstOpened(heatOverviewDialog, [window, tournament] {
-            auto dialog = std::make_unique<CTournamentHeatOverviewDialog>(window);
-            dialog->setTournament(tournament);
-            return dialog;
-        }));
-    window->setChampionshipOverviewDialog(
-        builtWhenFirstOpened(championshipOverviewDialog, [settings, window] {
+        withStoredTournamentRead<CTournamentHeatOverviewDialog>(manager,
+            builtWhenFirstOpened(heatOverviewDialog, [window, tournament] {
+                auto dialog = std::make_unique<CTournamentHeatOverviewDialog>(window);
+                dialog->setTournament(tournament);
+                return dialog;
+            })));
+    window->setChampionshipOverviewDialog(withStoredTournamentRead<CChampionshipOverviewDialog>(
+        manager, builtWhenFirstOpened(championshipOverviewDialog, [settings, window] {
             return std::make_unique<CChampionshipOverviewDialog>(settings, window);
-        }));
+        })));
 }
 
 void CTempovikMain::buildShutdownCountdown()

@@ -56,9 +56,11 @@ public:
     CShutdownCountdown *getShutdownCountdown() const { return shutdownCountdown.get(); }
 
     // Set in the environment, the program writes FirstPaintMarker to its standard output
-    // once its first window is painted.
+    // once its first window is painted. It then presses a key of its own on the window, as a
+    // user would at that moment, and writes FirstKeyMarker once the window has it.
     static constexpr const char *FirstPaintMarkerVariable = "TEMPOVIK_FIRST_PAINT_MARKER";
     static constexpr const char *FirstPaintMarker = "tempovik: first window painted";
+    static constexpr const char *FirstKeyMarker = "tempovik: first key handled";
 
 public slots:
     // Shows a status text of the network server or client in the race screen.
@@ -69,7 +71,7 @@ signals:
     void firstLoopPassDone();
 
 protected:
-    // Watches the main window for its first paint.
+    // Watches the main window for its first paint, and for the marker's key.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -109,4 +111,5 @@ private:
     std::unique_ptr<CTempovikNetworkClient> networkClient;
     std::unique_ptr<CSystemShutdown> systemShutdown;
     std::unique_ptr<CShutdownCountdown> shutdownCountdown;
+    bool firstPaintSeen = false;
 };

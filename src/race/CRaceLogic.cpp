@@ -21,7 +21,6 @@
 #include <QThread>
 #include <QTimer>
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -912,10 +911,12 @@ void CRaceLogic::vHandleLaneEvent(const QBitArray &sensors, quint32 tick)
     std::array<int, CRacewayIo::NumberOfTracks> results {};
     const int time = int(raceTime());
     const std::optional<int> lapLimit = phaseLapLimit();
+    // Most phases have neither a lap limit nor a final lap: no lane's laps finish it then.
+    const bool lapsMayFinish = lapLimit || preFinishReached;
     const quint64 sensorWord = CRaceMemberLogic::sensorWord(sensors);
     for (int lane = 0; lane < lanes && lane < int(results.size()); ++lane) {
         CRaceMemberLogic *logic = raceMemberLogics.at(lane);
-        if (raceMemberFinished(lane, lapLimit)) {
+        if (lapsMayFinish && raceMemberFinished(lane, lapLimit)) {
             finishLane(lane);
         } else {
             const int result
@@ -947,13 +948,19 @@ void CRaceLogic::vHandleLaneEvent(const QBitArray &sensors, quint32 tick)
         if (generation != raceGeneration)
             return;
     }
-    // A ranking reads only what the lane logics change as they take a set, so a set that left
-    // every lane alone leaves the places as they are.
-    const bool anyLaneChanged
-        = std::any_of(results.cbegin(), results.cend(), [](int result) { return result != 0; });
-    if (winningCondition && (anyLaneChanged || !lanesRanked)) {
+    // A ranking reads only the laps and penalties of the lanes, which change with a lap that
+    // starts (an early start) or ends: a set that only passed a sector leaves the places as they
+    // are, and one that changed some lanes places those anew.
+    quint32 lanesToRank = 0;
+    for (int lane = 0; lane < int(results.size()); ++lane) {
+        if (results[lane] & (CRaceMemberLogic::LapStarted | CRaceMemberLogic::LapCompleted))
+            lanesToRank |= 1u << lane;
+    }
+    if (winningCondition && !lanesRanked) {
         winningCondition->evaluate();
         lanesRanked = true;
+    } else if (winningCondition && lanesToRank != 0) {
+        winningCondition->evaluateChangedLanes(lanesToRank);
     }
     if (endCondition)
         endCondition->checkAfterLap();
@@ -982,7 +989,6 @@ std::optional<int> CRaceLogic::phaseLapLimit() const
 
 bool CRaceLogic::raceMemberFinished(int lane, std::optional<int> lapLimit) const
 {
-    // Asked for every lane of every set; most phases have neither a limit nor a final lap.
     if (!lapLimit && !preFinishReached)
         return false;
     const int lapCount = raceMemberLogics.at(lane)->raceMember()->getLapCount();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTime>
 #include <QVarLengthArray>
+#include <QtAlgorithms>
 
 #include <array>
 #include <functional>
@@ -48,7 +49,12 @@ public:
 
     CWinningCondition() = default;
 
+    // Ranks every lane.
     virtual void evaluate() { }
+    // Ranks after a set that changed the figures of the given lanes alone (bit i for lane i):
+    // the other lanes keep their standings of the last ranking, so only the changed ones are
+    // placed anew. Every lane is ranked when there is no ranking to start from.
+    void evaluateChangedLanes(quint32 changedLanes);
     virtual void update() = 0;
     virtual void reset() { }
     virtual QString resultText() const { return QString(); }
@@ -86,17 +92,34 @@ protected:
     // no longer holds. standingOf(lane, member) gives a std::optional<Standing>; none leaves
     // the lane out of the ranking altogether. Ranked after every sensor set that changed a
     // lane, so the standings are gathered without a call through a function object and
-    // without memory from the heap for the lanes a race has.
+    // without memory from the heap for the lanes a race has; within evaluateChangedLanes only
+    // the changed lanes' standings are asked for and placed.
     template <typename StandingOf>
     void rankLanes(int code, const StandingOf &standingOf,
-        LapStatistics statistics = LapStatistics::Written) const
+        LapStatistics statistics = LapStatistics::Written)
     {
-        RankedLanes ranked;
-        for (int lane = 0; lane < laneCount(); ++lane) {
-            if (const std::optional<Standing> standing = standingOf(lane, laneMember(lane)))
-                ranked.append({ lane, *standing });
+        const bool fromLastRanking = lanesToRank != AllLanes && laneCount() <= MaxLanes
+            && lastRanking && lastRanking->code == code && lastRanking->statistics == statistics
+            && lastRanking->laneCount == laneCount();
+        if (!fromLastRanking) {
+            RankedLanes ranked;
+            for (int lane = 0; lane < laneCount(); ++lane) {
+                if (const std::optional<Standing> standing = standingOf(lane, laneMember(lane)))
+                    ranked.append({ lane, *standing });
+            }
+            placeLanes(code, ranked, statistics);
+            lastRanking = Ranking { std::move(ranked), code, statistics, laneCount() };
+            return;
         }
-        placeLanes(code, ranked, statistics);
+        RankedLanes &ranked = lastRanking->lanes;
+        Places moved;
+        for (quint32 lanes = lanesToRank; lanes != 0; lanes &= lanes - 1) {
+            const int lane = qCountTrailingZeroBits(lanes);
+            if (lane >= laneCount())
+                break;
+            moved = moved.united(placeAnew(ranked, lane, standingOf(lane, laneMember(lane))));
+        }
+        placeChangedLanes(code, ranked, moved, statistics);
     }
     // The lanes that share the smallest key, in lane order; empty when no lane takes part.
     std::vector<int> bestLanes(const WinnerKeyOfLane &keyOf) const;
@@ -135,11 +158,45 @@ private:
         Standing standing;
     };
     using RankedLanes = QVarLengthArray<RankedLane, MaxLanes>;
+    // The lanes in the order of the last ranking, with what it was made of.
+    struct Ranking
+    {
+        RankedLanes lanes;
+        int code;
+        LapStatistics statistics;
+        int laneCount;
+    };
+    static constexpr quint32 AllLanes = ~0u;
+    // The indexes of the ranking from first to last; empty when first is beyond last.
+    struct Places
+    {
+        int first = MaxLanes;
+        int last = -1;
+        Places united(const Places &other) const
+        {
+            return { qMin(first, other.first), qMax(last, other.last) };
+        }
+    };
 
     // The second half of rankLanes: sorts the lanes and stores their results.
     void placeLanes(int code, RankedLanes &ranked, LapStatistics statistics) const;
+    // Stores the results of the lanes to rank and the new places of the others that moved; all
+    // of them stand within the places that moved.
+    void placeChangedLanes(
+        int code, const RankedLanes &ranked, Places moved, LapStatistics statistics) const;
+    void storeResult(int code, const RankedLane &entry, int place, LapStatistics statistics) const;
+    // Moves the lane with its new standing, or without one out of the ranking, to where a full
+    // ranking would place it: after the lanes it does not precede, and after equal lanes of a
+    // lower index. The places whose lanes changed.
+    static Places placeAnew(RankedLanes &ranked, int lane, const std::optional<Standing> &standing);
+    // Whether a goes before b in a full ranking.
+    static bool goesBefore(const RankedLane &a, const RankedLane &b);
+    static bool precedes(const Standing &a, const Standing &b);
 
     RaceMemberLogics *raceMemberLogics = nullptr;
+    std::optional<Ranking> lastRanking;
+    // The lanes evaluateChangedLanes ranks; every lane outside it.
+    quint32 lanesToRank = AllLanes;
 };
 
 // Each builds the winning condition of one phase, owned by the caller, reading the given lanes

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QtAlgorithms>
+#include <QtEndian>
 
 namespace {
 constexpr quint32 kNoPin = 0xFFFFFFFF;
@@ -62,6 +64,7 @@ quint32 CRacewayIo::setInputPattern(int index, quint32 word)
 {
     if (isSensor(index)) {
         m_inputPattern[index] = word;
+        patternsChanged();
         if (index == 0)
             m_outputWord = word;
     }
@@ -212,19 +215,25 @@ QString CRacewayIo::deviceStatusTextOf(const CDeviceLinkEvent &event) const
         .arg(event.portName, event.detail);
 }
 
-QBitArray CRacewayIo::sensorsOfRawWord(
-    quint32 raw, const std::array<quint32, NumberOfSensors> &patterns)
+CRacewayIo::SensorDecoding::SensorDecoding(const std::array<quint32, NumberOfSensors> &patterns)
+    : idle(patterns[0])
 {
-    QBitArray sensors(NumberOfSensors);
-    const quint32 idle = patterns[0];
-    // With every sensor released the word is the idle word, which matches nothing.
-    if (raw == idle)
-        return sensors;
-    for (int i = 0; i < NumberOfSensors; ++i) {
-        if (patternMatches(raw, patterns[std::size_t(i)], idle))
-            sensors.setBit(i);
+    for (int sensor = 1; sensor < NumberOfSensors; ++sensor) {
+        for (quint32 away = patterns[std::size_t(sensor)] ^ idle; away != 0; away &= away - 1)
+            sensorsOfBit[std::size_t(qCountTrailingZeroBits(away))] |= quint64(1) << sensor;
     }
-    return sensors;
+}
+
+// A sensor matches when some bit in which its pattern differs from the idle word differs in
+// the raw word too (patternMatches): the sensors of every such bit of the word.
+QBitArray CRacewayIo::SensorDecoding::sensorsOf(quint32 raw) const
+{
+    quint64 matched = 0;
+    for (quint32 away = raw ^ idle; away != 0; away &= away - 1)
+        matched |= sensorsOfBit[std::size_t(qCountTrailingZeroBits(away))];
+    // A bit array keeps its bits in bytes, the lowest bit of each byte first.
+    const quint64 bytes = qToLittleEndian(matched);
+    return QBitArray::fromBits(reinterpret_cast<const char *>(&bytes), NumberOfSensors);
 }
 
 void CRacewayIo::updateOutputWord(int output, bool on)
@@ -337,6 +346,7 @@ void CRacewayIo::readInputPatternsFromStream(QDataStream &stream)
 {
     checkMarker(stream, InputMarker, "Config separator wrong! Config probably not correctly read.");
     readPatterns(stream, m_inputPattern.data(), NumberOfSensors);
+    patternsChanged();
 }
 
 void CRacewayIo::writeOutputPinsToStream(QDataStream &stream) const
@@ -372,6 +382,7 @@ void CRacewayIo::readOldInputPatterns(QDataStream &stream)
     readPatterns(stream, &m_inputPattern[0], 1);
     readPatterns(stream, &m_inputPattern[9], 1);
     readPatterns(stream, &m_inputPattern[1], 8);
+    patternsChanged();
 }
 
 void CRacewayIo::readOldOutputPins(QDataStream &stream)
@@ -388,6 +399,7 @@ void CRacewayIo::readOldOutputPins(QDataStream &stream)
 void CRacewayIo::readOldRemainingPatterns(QDataStream &stream)
 {
     readPatterns(stream, &m_inputPattern[10], NumberOfSensors - 10);
+    patternsChanged();
 }
 
 void CRacewayIo::readConfigWithFields(

@@ -97,9 +97,19 @@ public:
     {
         return ((raw ^ idle) & (pattern ^ idle)) != 0;
     }
-    // The logical sensors whose patterns match the raw word, pattern 0 being the idle word.
-    static QBitArray sensorsOfRawWord(
-        quint32 raw, const std::array<quint32, NumberOfSensors> &patterns);
+    // The logical sensors whose patterns match a raw word, pattern 0 being the idle word, found
+    // by the bits in which the word differs from the idle word: each such bit stands for the
+    // sensors whose patterns differ from the idle word in it.
+    class SensorDecoding
+    {
+    public:
+        explicit SensorDecoding(const std::array<quint32, NumberOfSensors> &patterns);
+        QBitArray sensorsOf(quint32 raw) const;
+
+    private:
+        quint32 idle;
+        std::array<quint64, 32> sensorsOfBit {};
+    };
 
     // Lane and light indexes to logical sensors and outputs; 0 outside lanes 0..7 and
     // lights 0..4.
@@ -132,7 +142,7 @@ protected:
 
     // Shared by the polled families: raw word to sensor set, output switching, and a raw
     // event turned into a sensor event for the receiver.
-    QBitArray decodeSensors(quint32 raw) const { return sensorsOfRawWord(raw, m_inputPattern); }
+    QBitArray decodeSensors(quint32 raw) const { return m_decoding.sensorsOf(raw); }
     void updateOutputWord(int output, bool on);
     void postRawEventAsDriveThrough(QEvent *event);
     // The families that report sensors instead of raw words keep their last set here.
@@ -182,12 +192,15 @@ private:
     // A device that is back (or found) may have been plugged in again and then knows nothing
     // of what it was told: it is connected and, during a run, started again.
     void handleDeviceLink(const CDeviceLinkEvent &event);
+    void patternsChanged() { m_decoding = SensorDecoding(m_inputPattern); }
 
     // Not owned; a receiver that goes away first is simply no longer posted to.
     QPointer<QObject> m_receiver;
     int m_type = 0;
     quint32 m_outputWord = 0;
     std::array<quint32, NumberOfSensors> m_inputPattern {};
+    // Built anew whenever a pattern changes.
+    SensorDecoding m_decoding { m_inputPattern };
     std::array<OutputPin, NumberOfOutputs> m_outputPin {};
     QBitArray m_sensors { NumberOfSensors };
     CStopWatch m_steadyClock;

@@ -185,24 +185,6 @@ bool hasTournament(int id, const char *caller)
         > 0;
 }
 
-// Looks each id up once per load: the lanes of many heats name the same few drivers and cars.
-template<typename T> class CLookup
-{
-public:
-    explicit CLookup(std::function<T(int)> read) : read(std::move(read)) { }
-    T operator()(int id)
-    {
-        auto found = known.constFind(id);
-        if (found == known.constEnd())
-            found = known.insert(id, read(id));
-        return found.value();
-    }
-
-private:
-    std::function<T(int)> read;
-    QHash<int, T> known;
-};
-
 } // namespace
 
 CTournamentList::CTournamentList(QObject *parent)
@@ -335,7 +317,55 @@ int CTournamentList::storeHeatAsTemporary(const CTournament &tournament, int hea
 
 CTournament CTournamentList::loadTournament(int position)
 {
-    CTournament tournament;
+    Reading reading(*this, position);
+    while (!reading.isDone())
+        reading.readNext();
+    return reading.takeTournament();
+}
+
+std::unique_ptr<CTournamentList::Reading> CTournamentList::startReading(int position)
+{
+    return std::make_unique<Reading>(*this, position);
+}
+
+CTournamentList::Reading::Reading(CTournamentList &list, int position)
+    : list(list), position(position)
+{ }
+
+void CTournamentList::Reading::readNext()
+{
+    switch (part) {
+    case Part::TournamentRow:
+        readTournamentRow();
+        break;
+    case Part::Participants:
+        readParticipant();
+        break;
+    case Part::HeatRows:
+        readHeatRows();
+        break;
+    case Part::Heats:
+        readHeat();
+        break;
+    case Part::Done:
+        break;
+    }
+}
+
+CTournament CTournamentList::Reading::takeTournament()
+{
+    if (!refusal.isEmpty() && list.refusalNotice)
+        list.refusalNotice(refusal);
+    if (carMissing && list.missingCarNotice)
+        list.missingCarNotice();
+    refusal.clear();
+    carMissing = false;
+    return tournament;
+}
+
+void CTournamentList::Reading::readTournamentRow()
+{
+    part = Part::Done;
     // SQLite would take a negative offset for the first row.
     const QSqlRecord record = position < 0
         ? QSqlRecord()
@@ -347,18 +377,16 @@ CTournament CTournamentList::loadTournament(int position)
     if (record.isEmpty()) {
         qDebug() << "The tournament Record was not found in the database. Requested position was"
                  << position;
-        return tournament;
+        return;
     }
     const auto column = [&record](const char *name) { return record.value(QLatin1String(name)); };
     const int id = column("id").toInt();
     CRaceSettings raceSettings;
     raceSettings.fromText(column("tournamentRaceSettings").toString());
-    const QString refusal = refusalOfRow(id, column("name").toString(), raceSettings);
+    refusal = list.refusalOfRow(id, column("name").toString(), raceSettings);
     if (!refusal.isEmpty()) {
         qDebug() << "CTournamentList::loadTournament() - refused, tournament id:" << id;
-        if (refusalNotice)
-            refusalNotice(refusal);
-        return tournament;
+        return;
     }
     tournament.setId(id);
     tournament.setName(column("name").toString());
@@ -369,15 +397,13 @@ CTournament CTournamentList::loadTournament(int position)
     tournament.setInProgress(column("inProgress").toBool());
     tournament.setRaceSettings(raceSettings);
     // After the race settings, which take the raceway too.
-    tournament.setRaceway(racewayList->getRaceway(column("racewayId").toInt()));
+    tournament.setRaceway(list.racewayList->getRaceway(column("racewayId").toInt()));
     tournament.setCurrentHeatIndex(column("currentHeatCounter").toInt());
     tournament.setChampionshipId(column("championshipId").toInt());
     tournament.setTournamentStatus(CTournament::statusFromInt(column("tournamentStatus").toInt()));
     tournament.setStartDateAndTime(
         QDateTime::fromString(column("date").toString(), TimeFormats::StartDateTime));
-    readParticipants(tournament);
-    readHeats(tournament);
-    return tournament;
+    readParticipantRows();
 }
 
 QString CTournamentList::refusalOfRow(
@@ -392,8 +418,9 @@ QString CTournamentList::refusalOfRow(
         name, counts.value(0).toInt(), counts.value(1).toInt(), raceSettings);
 }
 
-void CTournamentList::readParticipants(CTournament &tournament)
+void CTournamentList::Reading::readParticipantRows()
 {
+    part = Part::HeatRows;
     QSqlQuery query;
     if (!executeStatement(query,
             QStringLiteral("SELECT driverId, carId, (SELECT COUNT(*) FROM cars WHERE cars.id = "
@@ -401,30 +428,35 @@ void CTournamentList::readParticipants(CTournament &tournament)
                            "WHERE tournamentId = ? ORDER BY id ASC"),
             { tournament.getId() }, "CTournamentList::loadTournament"))
         return;
-    bool carMissing = false;
-    while (query.next()) {
-        const int driverId = query.value(0).toInt();
-        const int carId = query.value(1).toInt();
-        if (driverId != NoDriverId)
-            tournament.addDriver(driverList->getDriverById(driverId));
-        if (carId == NoCarId)
-            continue;
-        // A car no longer stored keeps its place, so later participants keep their cars.
-        const bool carStored = query.value(2).toInt() == 1;
-        tournament.addCar(carStored ? carList->getCar(carId) : CCar());
-        carMissing = carMissing || !carStored;
-    }
-    if (carMissing) {
+    while (query.next())
+        participantRows.append(
+            { query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt() == 1 });
+    if (!participantRows.isEmpty())
+        part = Part::Participants;
+}
+
+void CTournamentList::Reading::readParticipant()
+{
+    const ParticipantRow &row = participantRows.at(participantsRead++);
+    if (participantsRead == participantRows.size())
+        part = Part::HeatRows;
+    if (row.driverId != NoDriverId)
+        tournament.addDriver(list.driverList->getDriverById(row.driverId));
+    if (row.carId == NoCarId)
+        return;
+    // A car no longer stored keeps its place, so later participants keep their cars.
+    tournament.addCar(row.carStored ? list.carList->getCar(row.carId) : CCar());
+    if (!row.carStored && !carMissing) {
+        carMissing = true;
         qDebug() << "CTournamentList::loadTournament() - a car of the tournament is no longer "
                     "stored, tournament id:"
                  << tournament.getId();
-        if (missingCarNotice)
-            missingCarNotice();
     }
 }
 
-void CTournamentList::readHeats(CTournament &tournament)
+void CTournamentList::Reading::readHeatRows()
 {
+    part = Part::Done;
     QSqlQuery query;
     if (!executeStatement(query,
             QStringLiteral("SELECT heatParticipants, heatParticipantsDriver, heatParticipantsCar, "
@@ -432,16 +464,22 @@ void CTournamentList::readHeats(CTournament &tournament)
                            "ORDER BY id ASC"),
             { tournament.getId() }, "CTournamentList::loadTournament"))
         return;
-    CLookup<CDriver> driverOfId([this](int id) { return driverList->getDriverById(id); });
-    // A car no longer stored is a default car here too, not a nameless one.
-    CLookup<CCar> carOfId([this](int id) {
-        const CCar car = carList->getCar(id);
-        return car.isValid() ? car : CCar();
-    });
-    const auto readLanes = [&tournament](const QVariant &column, const char *name,
+    while (query.next())
+        heatRows.append({ query.value(0).toByteArray(), query.value(1).toByteArray(),
+            query.value(2).toByteArray(), query.value(3).toByteArray() });
+    if (heatRows.isEmpty())
+        tournament.setHeats({});
+    else
+        part = Part::Heats;
+}
+
+void CTournamentList::Reading::readHeat()
+{
+    const HeatRow &row = heatRows.at(int(heats.size()));
+    const auto readLanes = [this](const QByteArray &column, const char *name,
                                const std::function<void(int id, int lane)> &take) {
         const std::optional<QVector<int>> ids
-            = HeatIdStream::decode(column.toByteArray(), CTournamentHeat::MaxLanes);
+            = HeatIdStream::decode(column, CTournamentHeat::MaxLanes);
         if (!ids) {
             qDebug() << "CTournamentList::loadTournament() - damaged heat column" << name
                      << "left empty, tournament id:" << tournament.getId();
@@ -450,31 +488,50 @@ void CTournamentList::readHeats(CTournament &tournament)
         for (int lane = 0; lane < ids->size(); ++lane)
             take(ids->at(lane), lane);
     };
-    CTournament::Heats heats;
-    while (query.next()) {
-        auto heat = std::make_unique<CTournamentHeat>();
-        readLanes(query.value(0), "heatParticipants",
-            [&heat](int participant, int lane) { heat->setParticipant(participant, lane); });
-        // A lane whose driver or car was never stored keeps the default a new heat has.
-        readLanes(query.value(1), "heatParticipantsDriver", [&](int id, int lane) {
-            if (id != NoDriverId && id != CDriver::NotStoredId)
-                heat->setDriver(driverOfId(id), lane);
-        });
-        readLanes(query.value(2), "heatParticipantsCar", [&](int id, int lane) {
-            if (id != NoCarId && id != CCar::NotStoredId)
-                heat->setCar(carOfId(id), lane);
-        });
-        const QByteArray race = query.value(3).toByteArray();
-        const QJsonDocument raceDocument = QJsonDocument::fromJson(race);
-        if (raceDocument.isObject())
-            heat->setRace(std::make_unique<CRace>(CRace::fromJson(raceDocument.object())));
-        else if (!race.isEmpty())
-            qDebug() << "CTournamentList::loadTournament() - damaged race of a heat left out, "
-                        "tournament id:"
-                     << tournament.getId();
-        heats.push_back(std::move(heat));
-    }
+    auto heat = std::make_unique<CTournamentHeat>();
+    readLanes(row.participants, "heatParticipants",
+        [&heat](int participant, int lane) { heat->setParticipant(participant, lane); });
+    // A lane whose driver or car was never stored keeps the default a new heat has.
+    readLanes(row.drivers, "heatParticipantsDriver", [&](int id, int lane) {
+        if (id != NoDriverId && id != CDriver::NotStoredId)
+            heat->setDriver(driverOfId(id), lane);
+    });
+    readLanes(row.cars, "heatParticipantsCar", [&](int id, int lane) {
+        if (id != NoCarId && id != CCar::NotStoredId)
+            heat->setCar(carOfId(id), lane);
+    });
+    const QJsonDocument raceDocument = QJsonDocument::fromJson(row.race);
+    if (raceDocument.isObject())
+        heat->setRace(std::make_unique<CRace>(CRace::fromJson(raceDocument.object())));
+    else if (!row.race.isEmpty())
+        qDebug() << "CTournamentList::loadTournament() - damaged race of a heat left out, "
+                    "tournament id:"
+                 << tournament.getId();
+    heats.push_back(std::move(heat));
+    if (int(heats.size()) < heatRows.size())
+        return;
+    part = Part::Done;
+    heatRows.clear();
     tournament.setHeats(std::move(heats));
+}
+
+CDriver CTournamentList::Reading::driverOfId(int id)
+{
+    auto found = drivers.constFind(id);
+    if (found == drivers.constEnd())
+        found = drivers.insert(id, list.driverList->getDriverById(id));
+    return found.value();
+}
+
+CCar CTournamentList::Reading::carOfId(int id)
+{
+    auto found = cars.constFind(id);
+    if (found == cars.constEnd()) {
+        // A car no longer stored is a default car here too, not a nameless one.
+        const CCar car = list.carList->getCar(id);
+        found = cars.insert(id, car.isValid() ? car : CCar());
+    }
+    return found.value();
 }
 
 CTournament CTournamentList::loadTournamentById(int id)

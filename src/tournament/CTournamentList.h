@@ -2,10 +2,13 @@
 
 #include "CTournament.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QModelIndex>
 #include <QModelIndexList>
 #include <QObject>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -66,6 +69,9 @@ public:
     // participants and heats are read. A car no longer stored loads as a default car in its
     // place.
     CTournament loadTournament(int position);
+    class Reading;
+    // loadTournament's reading of the position, done a part at a time by the caller.
+    std::unique_ptr<Reading> startReading(int position);
     CTournament loadTournamentById(int id);
     CTournament loadTemporaryTournament();
 
@@ -84,8 +90,6 @@ private:
     // Counts the participant and heat rows of the tournament id before they are read, and
     // looks at the row's race settings.
     QString refusalOfRow(int id, const QString &name, const CRaceSettings &raceSettings);
-    void readParticipants(CTournament &tournament);
-    void readHeats(CTournament &tournament);
     bool removeRows(const QList<int> &rows, const char *caller);
 
     CDatabase *database;
@@ -95,4 +99,66 @@ private:
     std::unique_ptr<QSqlQueryModel> listModel;
     MissingCarNotice missingCarNotice;
     RefusalNotice refusalNotice;
+};
+
+// A stored tournament read a part at a time, so that a program reading one of many heats
+// answers its user between two parts: the tournament's own row, each participant, the rows of
+// the heats and each heat are a part of their own. It reads through the list that started it,
+// which must outlive it.
+class CTournamentList::Reading
+{
+public:
+    Reading(CTournamentList &list, int position);
+
+    bool isDone() const { return part == Part::Done; }
+    // Reads the next part; nothing once done.
+    void readNext();
+    // The tournament read, once done; the list's notices of what the reading met come first.
+    CTournament takeTournament();
+
+private:
+    enum class Part
+    {
+        TournamentRow,
+        Participants,
+        HeatRows,
+        Heats,
+        Done,
+    };
+    struct ParticipantRow
+    {
+        int driverId;
+        int carId;
+        bool carStored;
+    };
+    struct HeatRow
+    {
+        QByteArray participants;
+        QByteArray drivers;
+        QByteArray cars;
+        QByteArray race;
+    };
+
+    void readTournamentRow();
+    void readParticipantRows();
+    void readParticipant();
+    void readHeatRows();
+    void readHeat();
+    // Each id is looked up once per reading: the lanes of many heats name the same few drivers
+    // and cars.
+    CDriver driverOfId(int id);
+    CCar carOfId(int id);
+
+    CTournamentList &list;
+    int position;
+    Part part = Part::TournamentRow;
+    CTournament tournament;
+    QString refusal;
+    bool carMissing = false;
+    QVector<ParticipantRow> participantRows;
+    int participantsRead = 0;
+    QVector<HeatRow> heatRows;
+    CTournament::Heats heats;
+    QHash<int, CDriver> drivers;
+    QHash<int, CCar> cars;
 };

@@ -17,6 +17,7 @@
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QTimer>
 
 namespace {
 
@@ -31,23 +32,58 @@ CTournamentManager::CTournamentManager(QObject *parent)
     : QObject(parent)
     , tournament(std::make_unique<CTournament>())
     , tournamentList(new CTournamentList(this))
+    , storedTournamentTimer(new QTimer(this))
     , racewayList(new CRacewayList(this))
-{ }
+{
+    // Each pass of the event loop reads a part, after what the window system brought.
+    storedTournamentTimer->setInterval(0);
+    connect(storedTournamentTimer, &QTimer::timeout, this,
+        &CTournamentManager::readStoredTournamentPart);
+}
 
 CTournamentManager::~CTournamentManager() = default;
 
-// A tournament started before the stored one was read (it is read after the race screen's
-// first paint) is the user's: reading over it would free the race its heat is running.
 void CTournamentManager::loadStoredTournament()
 {
-    if (running)
+    startReadingStoredTournament();
+    finishReadingStoredTournament();
+}
+
+// A tournament started before the stored one is read (the program reads it once the race
+// screen is painted) is the user's: reading over it would free the race its heat is running.
+void CTournamentManager::startReadingStoredTournament()
+{
+    if (running || storedTournamentReading || tournamentList->count() == 0)
         return;
-    if (tournamentList->count() > 0)
-        *tournament = tournamentList->loadTournament(0);
+    storedTournamentReading = tournamentList->startReading(0);
+    storedTournamentTimer->start();
+}
+
+void CTournamentManager::readStoredTournamentPart()
+{
+    if (!storedTournamentReading)
+        return;
+    storedTournamentReading->readNext();
+    if (storedTournamentReading->isDone())
+        finishReadingStoredTournament();
+}
+
+// The notices of what the reading met may wait in a dialog of their own: the reading is over
+// before they come.
+void CTournamentManager::finishReadingStoredTournament()
+{
+    if (!storedTournamentReading)
+        return;
+    storedTournamentTimer->stop();
+    const std::unique_ptr<CTournamentList::Reading> reading = std::move(storedTournamentReading);
+    while (!reading->isDone())
+        reading->readNext();
+    *tournament = reading->takeTournament();
 }
 
 bool CTournamentManager::start()
 {
+    finishReadingStoredTournament();
     if (tournament->hasTooManyParticipants()) {
         QMessageBox::warning(nullptr, tr("Wettkampf starten"), CTournament::participantLimitText());
         return false;
@@ -177,6 +213,8 @@ int CTournamentManager::countdown() const
 
 void CTournamentManager::storeTournament(bool finished)
 {
+    // Never an empty tournament over the stored one still being read.
+    finishReadingStoredTournament();
     const int idToStore = tournament->getId();
     const int idUsed = otherHeatsStored
         ? tournamentList->storeHeatAsTemporary(*tournament, tournament->getCurrentHeatIndex())
@@ -218,6 +256,7 @@ void CTournamentManager::tournamentFinished()
 
 void CTournamentManager::tournamentTrigger()
 {
+    finishReadingStoredTournament();
     if (running) {
         stop();
         return;
@@ -255,6 +294,7 @@ void CTournamentManager::heatReported()
 
 void CTournamentManager::showConfigureTournament(QDialog *qrReader)
 {
+    finishReadingStoredTournament();
     if (!tournament->isInProgress())
         tournament->setRaceway(racewayList->getCurrentRaceway());
     // Built when first opened: it lists every stored car and driver.
@@ -271,6 +311,7 @@ void CTournamentManager::showConfigureTournament(QDialog *qrReader)
 
 void CTournamentManager::storeTournamentAsJson(const QString &fileName)
 {
+    finishReadingStoredTournament();
     QSaveFile file(fileName);
     if (file.open(QIODevice::WriteOnly) && file.write(tournament->toFileContent()) >= 0
         && file.commit())
@@ -283,6 +324,7 @@ void CTournamentManager::storeTournamentAsJson(const QString &fileName)
 
 void CTournamentManager::loadTournamentFromJson(const QString &fileName)
 {
+    finishReadingStoredTournament();
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         qDebug() << "CTournamentManager::loadTournamentFromJson() could not open file:" << fileName;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CTournamentList.h"
+
 #include <QObject>
 #include <QString>
 
@@ -10,8 +12,8 @@ class CRacewayList;
 class CTempovikTournament;
 class CTournament;
 class CTournamentHeatChangeDialog;
-class CTournamentList;
 class QDialog;
+class QTimer;
 
 // Runs the program's one tournament: lets the user configure it, starts its heats one after the
 // other as races of the race engine, asks between two heats whether to continue, repeat or
@@ -32,6 +34,11 @@ public:
     // Reads the stored tournament with the lowest id into the tournament, when there is one
     // and no tournament runs.
     void loadStoredTournament();
+    // Does the same a part per pass of the event loop, so that the program takes its user's
+    // keys meanwhile: a tournament of many heats takes a while to read. Every command of the
+    // manager finishes the reading first, as finishReadingStoredTournament does.
+    void startReadingStoredTournament();
+    void finishReadingStoredTournament();
     // While a tournament is run in this program run; not stored.
     bool isRunning() const { return running; }
 
@@ -75,9 +82,12 @@ private:
     bool hasParticipantOnALane() const;
     void planHeatsAnew();
     void heatReported();
+    void readStoredTournamentPart();
 
     std::unique_ptr<CTournament> tournament;
     CTournamentList *tournamentList;
+    std::unique_ptr<CTournamentList::Reading> storedTournamentReading;
+    QTimer *storedTournamentTimer;
     CRacewayList *racewayList;
     bool running = false;
     // The temporary record holds every heat but the current one as the tournament holds it, so

@@ -35,7 +35,7 @@ public:
     // cut with "…"; 0 for no such limit.
     void setSmallestFit(int pointSize);
     void setFontSize(int pointSize);
-    // The base size.
+    // The size setFontSize gave, from which fitting starts.
     int fontSize() const { return m_baseSize; }
     // Percent of the base size, which itself stays.
     void scaleFontSize(int percent);

@@ -68,8 +68,14 @@ QString CRichProgressBar::styleFor(const QString &textColor, const QString &barC
               .arg(3 / size);
 }
 
+// A new style sheet restyles the bar against the window's, which costs far more than the rest
+// of a race event: the bar is restyled only when its colours or size change.
 void CRichProgressBar::applyStyle(const QString &textColor, const QString &barColor)
 {
+    const Style wanted { textColor, barColor, m_size };
+    if (m_applied == wanted)
+        return;
+    m_applied = wanted;
     setStyleSheet(styleFor(textColor, barColor, m_size));
     update();
 }

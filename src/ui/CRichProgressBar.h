@@ -4,6 +4,8 @@
 #include <QProgressBar>
 #include <QString>
 
+#include <optional>
+
 // A progress bar drawn by a style sheet in the bar colour, turning text, border and chunk into
 // the warning colour below a threshold. The lane displays show the fuel level with it.
 class CRichProgressBar : public QProgressBar
@@ -30,8 +32,22 @@ public slots:
     void vSetSize(int pointSize);
 
 private:
+    struct Style
+    {
+        QString textColor;
+        QString barColor;
+        int size;
+        bool operator==(const Style &other) const
+        {
+            return textColor == other.textColor && barColor == other.barColor
+                && size == other.size;
+        }
+    };
+
     void applyStyle(const QString &textColor, const QString &barColor);
 
+    // What the style sheet set last says; none before the first.
+    std::optional<Style> m_applied;
     QFont m_font;
     int m_redThreshold = 20;
     QString m_barColor = QStringLiteral("black");

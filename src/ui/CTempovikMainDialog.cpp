@@ -294,11 +294,12 @@ void CTempovikMainDialog::fitTrackDisplaysToScreen()
     QSize needed;
     const auto fitsAt = [&](double share) {
         for (CTrackDisplay *display : qAsConst(trackDisplays))
-            display->setFitScale(share);
+            display->trySizesAt(share);
         needed = ScreenRoom::neededSize(mainLayout, room.width());
         return needed.width() <= room.width() && needed.height() <= room.height();
     };
-    const QSize displays = fitsAt(1.0) ? QSize() : displayColumn->minimumSize();
+    double kept = 1.0;
+    const QSize displays = fitsAt(kept) ? QSize() : displayColumn->minimumSize();
     if (!displays.isEmpty()) {
         // The fields shrink about in proportion to the share, what lies around them does not:
         // a first guess, made smaller until it fits, then the largest share between that fits.
@@ -317,8 +318,10 @@ void CTempovikMainDialog::fitTrackDisplaysToScreen()
             const double middle = (fitting + tooLarge) / 2;
             (fitsAt(middle) ? fitting : tooLarge) = middle;
         }
-        fitsAt(fitting);
+        kept = fitting;
     }
+    for (CTrackDisplay *display : qAsConst(trackDisplays))
+        display->setFitScale(kept);
     fitNamesToFreeWidth();
     // The window takes its new minimum now, and a window the screen does not size (neither
     // full screen nor maximised) gives back what it took before.

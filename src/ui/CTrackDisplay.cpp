@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QtMath>
 
+#include <utility>
+
 namespace {
 
 const QString ValueColor = QStringLiteral("#FFC80A");
@@ -55,17 +57,6 @@ double screenZoom()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->logicalDotsPerInch() / BaseDotsPerInch : 1.0;
-}
-
-void sizeLabel(CRichLabel *label, int width, int height, int pointSize)
-{
-    label->setWidth(width);
-    label->setHeight(height);
-    label->setFontSize(pointSize);
-    // Fitting a text measures the field, and the layout caches what a field asked for: both
-    // take the new box now rather than at the next paint.
-    label->resize(width, height);
-    label->updateGeometry();
 }
 
 // Shows a text in its field's point size, or smaller where it would not fit, so that it is never
@@ -152,6 +143,7 @@ void CTrackDisplay::createLaneFields(const LaneTexts &texts)
     m_carLabel = makeLabel("carLabel", CaptionColor, QStringLiteral("<CAR>"));
     makeFuelBar();
     vAdaptValueSizes();
+    refitTexts();
     vCreateLayout();
 }
 
@@ -175,6 +167,7 @@ void CTrackDisplay::createCaptionFields(const CaptionTexts &texts)
     makeFuelBar();
     m_fuelBar->hide();
     vAdaptCaptionSizes();
+    refitTexts();
     vCreateLayout();
 }
 
@@ -196,6 +189,23 @@ void CTrackDisplay::hideSwitchableLabels()
 {
     for (CRichLabel *label : switchableLabels())
         label->hide();
+}
+
+// A field whose box and size stay keeps its text as fitted: measuring a text costs far more
+// than the rest of sizing a display.
+void CTrackDisplay::sizeLabel(CRichLabel *label, int width, int height, int pointSize)
+{
+    if (label->sizeHint() == QSize(width, height) && label->fontSize() == pointSize)
+        return;
+    label->setWidth(width);
+    label->setHeight(height);
+    label->setFontSize(pointSize);
+    // Fitting a text measures the field, and the layout caches what a field asked for: both
+    // take the new box now rather than at the next paint.
+    label->resize(width, height);
+    label->updateGeometry();
+    if (!m_labelsToFit.contains(label))
+        m_labelsToFit << label;
 }
 
 int CTrackDisplay::sizeIndex() const
@@ -237,8 +247,6 @@ void CTrackDisplay::applyValueSizes(const std::array<ValueSizes, NumberOfSizes> 
         m_fuelBar->setMinimumWidth(scaledPixels(base.fuelWidth, zoom));
     else
         m_fuelBar->setMaximumWidth(scaledPixels(base.fuelWidth, zoom));
-
-    refitTexts();
 }
 
 void CTrackDisplay::applyCaptionSizes(const std::array<CaptionSizes, NumberOfSizes> &table)
@@ -261,15 +269,23 @@ void CTrackDisplay::applyCaptionSizes(const std::array<CaptionSizes, NumberOfSiz
     const int nameHeight = scaledPixels(base.nameHeight, zoom);
     sizeLabel(m_driverLabel, width + m_extraNameWidth, nameHeight, points(base.namePoints));
     sizeLabel(m_carLabel, width + m_extraNameWidth, nameHeight, points(base.namePoints));
-    refitTexts();
 }
 
 void CTrackDisplay::refitTexts()
 {
-    for (CRichLabel *label : switchableLabels())
-        showFitted(label, label->text());
-    for (CRichLabel *name : { m_driverLabel, m_carLabel })
-        showName(name, name->text());
+    m_labelsToFit = switchableLabels();
+    m_labelsToFit << m_driverLabel << m_carLabel;
+    fitResizedTexts();
+}
+
+void CTrackDisplay::fitResizedTexts()
+{
+    for (CRichLabel *label : std::exchange(m_labelsToFit, {})) {
+        if (label == m_driverLabel || label == m_carLabel)
+            showName(label, label->text());
+        else
+            showFitted(label, label->text());
+    }
 }
 
 // A name is the user's own, of any length: drawn in its field's size where it fits, smaller
@@ -415,14 +431,18 @@ void CTrackDisplay::setCar(const CCar &car)
     setCarName(car.getName());
 }
 
+// The names are the user's own, of any length; every race event repeats them, and a new size
+// fits them anew (fitResizedTexts).
 void CTrackDisplay::setDriverName(const QString &name)
 {
-    showName(m_driverLabel, name);
+    if (m_driverLabel->text() != name)
+        showName(m_driverLabel, name);
 }
 
 void CTrackDisplay::setCarName(const QString &name)
 {
-    showName(m_carLabel, name);
+    if (m_carLabel->text() != name)
+        showName(m_carLabel, name);
 }
 
 void CTrackDisplay::setSettings(CProgramSettings *settings)
@@ -484,17 +504,13 @@ void CTrackDisplay::applySettings()
     repaint();
 }
 
-void CTrackDisplay::setFitScale(double scale)
+std::optional<double> CTrackDisplay::shareOf(double scale)
 {
     if (scale <= 0.0) {
-        qCWarning(detailLog) << "CTrackDisplay::setFitScale(): a share of" << scale << "is ignored";
-        return;
+        qCWarning(detailLog) << "CTrackDisplay: a share of" << scale << "is ignored";
+        return std::nullopt;
     }
-    const double share = qMin(scale, 1.0);
-    if (share == m_fitScale)
-        return;
-    m_fitScale = share;
-    adaptSizes();
+    return qMin(scale, 1.0);
 }
 
 void CTrackDisplay::setExtraNameWidth(int pixels)
@@ -516,12 +532,38 @@ int CTrackDisplay::extraNameWidthWanted() const
     return wanted;
 }
 
-void CTrackDisplay::adaptSizes()
+void CTrackDisplay::setFitScale(double scale)
+{
+    const std::optional<double> share = shareOf(scale);
+    if (!share)
+        return;
+    if (*share != m_fitScale) {
+        m_fitScale = *share;
+        adaptSizes();
+    } else {
+        fitResizedTexts();
+    }
+}
+
+// Measuring a text loads its font at every point size it is measured in: only the share that
+// is kept has its texts fitted.
+void CTrackDisplay::trySizesAt(double scale)
+{
+    const std::optional<double> share = shareOf(scale);
+    if (!share || *share == m_fitScale)
+        return;
+    m_fitScale = *share;
+    adaptSizes(Texts::LeftAsTheyAre);
+}
+
+void CTrackDisplay::adaptSizes(Texts texts)
 {
     if (isLaneDisplay())
         vAdaptValueSizes();
     else
         vAdaptCaptionSizes();
+    if (texts == Texts::Fitted)
+        fitResizedTexts();
     // The layout gives the fields' holder its minimum at once, not at its next request, so that
     // the window can measure the display now; the window's layout keeps the size a display
     // asked for until the display says it changed.

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class CCar;
 class CDriver;
@@ -69,6 +70,9 @@ public:
     // Every field and its text at this share (at most 1) of the size the settings give, so that
     // the race screen fits a screen too small for that size.
     void setFitScale(double scale);
+    // The fields alone at that share, for measuring whether the screen has room for it: the
+    // texts keep their fonts until the next setFitScale fits them to the share it sets.
+    void trySizesAt(double scale);
     double fitScale() const { return m_fitScale; }
     // The driver and car fields are this many pixels wider than the size gives them, so that
     // long names take the width the screen has free before they shrink.
@@ -212,13 +216,25 @@ private:
     CRichLabel *makeLabel(const char *name, const QString &color, const QString &text);
     void makeFuelBar();
     QList<CRichLabel *> switchableLabels() const;
-    // Fits the texts to the fields' new sizes.
+    // Every field takes the box and point size; a field that changed waits for its text to be
+    // fitted.
+    void sizeLabel(CRichLabel *label, int width, int height, int pointSize);
+    // Fits every text to its field.
     void refitTexts();
     // The one rule by which a driver's or a car's name is drawn in its field.
     static void showName(CRichLabel *label, const QString &name);
+    // Fits the texts of the fields whose sizes changed since their texts were fitted.
+    void fitResizedTexts();
     int sizeIndex() const;
+    enum class Texts
+    {
+        Fitted,
+        LeftAsTheyAre,
+    };
+    // The share of a scale given, or none for one that is no share at all.
+    static std::optional<double> shareOf(double scale);
     // Runs the size operation of the display's kind and lets the layout take the new sizes.
-    void adaptSizes();
+    void adaptSizes(Texts texts = Texts::Fitted);
     void scaleLayoutGaps();
 
     int m_displayKind;
@@ -232,6 +248,8 @@ private:
     double m_zoom;
     double m_fitScale = 1.0;
     int m_extraNameWidth = 0;
+    // The fields whose sizes changed since their texts were fitted.
+    QList<CRichLabel *> m_labelsToFit;
     QLayout *m_layout = nullptr;
     int m_layoutSpacing = 0;
     QMargins m_layoutMargins;

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -6,7 +7,14 @@
 
 namespace {
 
-// One plain window that says so once it is painted, as the program does on request.
+void say(const char *line)
+{
+    std::puts(line);
+    std::fflush(stdout);
+}
+
+// One plain window that says so once it is painted, as the program does on request, then
+// presses a key on itself and says so once it has the key.
 class Window : public QWidget
 {
 protected:
@@ -16,13 +24,25 @@ protected:
         if (painted)
             return;
         painted = true;
-        QTimer::singleShot(0, [] {
-            std::puts("painted");
-            std::fflush(stdout);
-        });
+        QTimer::singleShot(0, this, &Window::firstPaintDone);
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_F35)
+            say("key handled");
+        QWidget::keyPressEvent(event);
     }
 
 private:
+    // Named, so that the benchmark can count the instructions up to it.
+    void firstPaintDone()
+    {
+        say("painted");
+        QCoreApplication::postEvent(
+            this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F35, Qt::NoModifier));
+    }
+
     bool painted = false;
 };
 

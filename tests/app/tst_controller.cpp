@@ -41,6 +41,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -50,8 +51,10 @@
 #include <QStandardItemModel>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -206,6 +209,7 @@ private slots:
     void busyDisplayPortIsToldOnTheInfoLine();
     void defaultRaceSettingsBeyondTheBoundsAreNotUsed();
     void startShowsTheRaceScreenBeforeDialogsAndTournament();
+    void storedTournamentIsReadWhileTheScreenTakesKeys();
 };
 
 void TestControllerStart::interfaceWaitsForTheFirstLoopPass()
@@ -479,6 +483,85 @@ void TestControllerStart::startShowsTheRaceScreenBeforeDialogsAndTournament()
     QCOMPARE(shown, titles + titles);
     QCOMPARE(resultDialogs().size(), titles.size());
     QVERIFY(driver.unexpected().isEmpty());
+}
+
+namespace {
+
+// Presses a key on the window as a user would the moment the window is first painted, and
+// hands it to the test instead of the window.
+class FirstPaintKey : public QObject
+{
+public:
+    FirstPaintKey(QWidget *window, std::function<void()> handled)
+        : window(window), handled(std::move(handled))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != window)
+            return false;
+        if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            // Behind whatever the program itself leaves for the loop's next pass at its paint.
+            QTimer::singleShot(0, this, [this] {
+                QCoreApplication::postEvent(
+                    window, new QKeyEvent(QEvent::KeyPress, Qt::Key_F35, Qt::NoModifier));
+            });
+        } else if (event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F35) {
+            handled();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QWidget *window;
+    std::function<void()> handled;
+    bool painted = false;
+};
+
+} // namespace
+
+// A stored tournament of many heats takes a while to read: the race screen takes a key
+// pressed as it shows before the tournament is read whole, and a window of tournaments opened
+// meanwhile shows it whole.
+void TestControllerStart::storedTournamentIsReadWhileTheScreenTakesKeys()
+{
+    ControllerFixture fixture;
+    QVERIFY(DatabaseSeed::addDriversAndCars({ "Anna", "Ben" }, { "Alpha", "Capri" }));
+    int planned = 0;
+    {
+        CTournamentManager stored;
+        enterAnnaAndBen(stored);
+        CTournament &tournament = *stored.getTournament();
+        tournament.setRaceway(CRacewayList().getCurrentRaceway());
+        tournament.resetHeats();
+        planned = tournament.getHeatCount();
+        stored.storeTournament(false);
+    }
+    QVERIFY(planned > 0);
+
+    const std::unique_ptr<CTempovikMain> controller = fixture.start();
+    CTempovikMainDialog *window = controller->getMainWindow();
+    const CTournament *tournament = controller->getTournamentManager()->getTournament();
+    CModalDriver user;
+    int heatsShownInTheOverview = -1;
+    user.answer([&](QWidget *overview) {
+        heatsShownInTheOverview = tournament->getHeatCount();
+        overview->close();
+    });
+    int heatsReadAtTheKey = -1;
+    const FirstPaintKey key(window, [&] {
+        heatsReadAtTheKey = tournament->getHeatCount();
+        window->findChild<QAction *>(QStringLiteral("heats"))->trigger();
+    });
+    QTRY_COMPARE(heatsShownInTheOverview, planned);
+    QCOMPARE(heatsReadAtTheKey, 0);
+    QVERIFY(user.unexpected().isEmpty());
 }
 
 TEMPOVIK_TEST(TestControllerStart)

@@ -1,13 +1,9 @@
 #include "CRaceLogicHarness.h"
 #include "CRacewayIoEvent.h"
+#include "CallgrindCount.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <QVector>
 
@@ -223,27 +219,7 @@ void collected(Traffic &traffic)
 // them; 0 when valgrind is missing or the run failed.
 double instructionsPerSet(const QString &traffic)
 {
-    const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
-    QTemporaryDir folder;
-    if (valgrind.isEmpty() || !folder.isValid())
-        return 0.0;
-    const QString output = folder.filePath(QStringLiteral("callgrind.out"));
-    QProcess run;
-    run.setStandardOutputFile(QProcess::nullDevice());
-    run.setStandardErrorFile(QProcess::nullDevice());
-    run.start(valgrind,
-        { QStringLiteral("--tool=callgrind"), QStringLiteral("--collect-atstart=no"),
-            QStringLiteral("--callgrind-out-file=") + output,
-            QCoreApplication::applicationFilePath(), CallgrindOption, traffic });
-    if (!run.waitForFinished(-1) || run.exitCode() != 0)
-        return 0.0;
-    QFile file(output);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0.0;
-    const QRegularExpression totals(QStringLiteral("^(?:summary|totals): (\\d+)"),
-        QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = totals.match(QString::fromLatin1(file.readAll()));
-    return match.hasMatch() ? match.captured(1).toDouble() / CallgrindSets : 0.0;
+    return callgrindInstructions({ CallgrindOption, traffic }) / CallgrindSets;
 }
 
 } // namespace

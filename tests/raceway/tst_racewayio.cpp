@@ -7,6 +7,7 @@
 #include "SensorBits.h"
 #include "TestRegistry.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <memory>
@@ -27,6 +28,7 @@ private slots:
 
     void decodesRawWords_data();
     void decodesRawWords();
+    void decodingAgreesWithEveryPatternMatch();
     void readsThePortAsASignExtendedWord_data();
     void readsThePortAsASignExtendedWord();
     void switchesOutputs_data();
@@ -105,6 +107,45 @@ void TestRacewayIo::decodesRawWords()
     QCoreApplication::sendPostedEvents(&sink);
     QCOMPARE(sink.sensorSets.size(), 1);
     QCOMPARE(sink.sensorSets.first().sensors, sensorBits(expected));
+}
+
+// Decoding goes by the bits in which the word differs from the idle word, through a table built
+// from the patterns: on patterns set one by one and on patterns read from a configuration, every
+// word decodes into exactly the sensors whose patterns match it.
+void TestRacewayIo::decodingAgreesWithEveryPatternMatch()
+{
+    QRandomGenerator random(55);
+    for (int round = 0; round < 20; ++round) {
+        CParallelPortIo set;
+        // Patterns a few bits away from the idle word, as sensors are wired, and a few anywhere.
+        const quint32 idle = random.generate();
+        for (int i = 0; i < CRacewayIo::NumberOfSensors; ++i) {
+            const quint32 away = i % 10 == 0
+                ? random.generate()
+                : (1u << random.bounded(32)) | (1u << random.bounded(32));
+            set.setInputPattern(i, i == 0 ? idle : idle ^ away);
+        }
+        CParallelPortIo read;
+        read.setConfig(set.getConfig());
+        for (int word = 0; word < 50; ++word) {
+            const quint32 raw = word % 2 ? random.generate() : idle ^ (1u << random.bounded(32));
+            QList<int> matching;
+            for (int i = 1; i < CRacewayIo::NumberOfSensors; ++i) {
+                if (set.patternMatches(raw, set.getInputPattern(i)))
+                    matching << i;
+            }
+            for (CParallelPortIo *io : { &set, &read }) {
+                CEventTap sink;
+                io->setReceiver(&sink);
+                CRacewayIoEvent event;
+                event.raw = raw;
+                QCoreApplication::sendEvent(io, &event);
+                QCoreApplication::sendPostedEvents(&sink);
+                QCOMPARE(sink.sensorSets.size(), 1);
+                QCOMPARE(sink.sensorSets.first().sensors, sensorBits(matching));
+            }
+        }
+    }
 }
 
 void TestRacewayIo::readsThePortAsASignExtendedWord_data()

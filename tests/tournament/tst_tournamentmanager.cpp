@@ -3,6 +3,7 @@
 #include "CRaceLogicHarness.h"
 #include "CRacewayList.h"
 #include "CTournament.h"
+#include "CTournamentList.h"
 #include "CTournamentManager.h"
 #include "DatabaseSeed.h"
 #include "EnglishTexts.h"
@@ -229,6 +230,7 @@ private slots:
     void repeatRunsAFreshRaceOfTheHeat();
     void newManagerGoesOnWhereTheStoredOneStood();
     void storedTournamentIsNotReadOverARunningOne();
+    void storeWhileTheStoredOneIsReadKeepsIt();
     void pausedTournamentCountsTheHeatsRun();
     void laterHeatsAreStoredOneByOne();
     void fileRoundTrip();
@@ -422,6 +424,18 @@ void TestTournamentManager::storedTournamentIsNotReadOverARunningOne()
     QCOMPARE(rig.manager->getTournament()->getCurrentHeat()->getRace(), running.data());
     rig.run({ "finish", "continue" });
     QCOMPARE(rig.log.constLast(), QString("race 2. Lauf"));
+}
+
+// The program reads the stored tournament a part at a time: a store meanwhile reads the rest
+// first, and never writes the part read so far over it.
+void TestTournamentManager::storeWhileTheStoredOneIsReadKeepsIt()
+{
+    CManagerRig rig(threeParticipants);
+    CTournamentManager reading;
+    reading.startReadingStoredTournament();
+    reading.storeTournament(false);
+    QCOMPARE(reading.getTournament()->getDriverCount(), 3);
+    QCOMPARE(CTournamentList().loadTournament(0).getDriverCount(), 3);
 }
 
 // Pausing between heats leaves the next heat's race prepared but not run: the standings shown

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+
 // Text widths differ from font to font (and the wanted family may be missing), so every
 // expectation is measured with the label's own font.
 class TestRichLabel : public QObject
@@ -222,6 +224,7 @@ private slots:
     void warningColourBelowThreshold_data();
     void warningColourBelowThreshold();
     void setColorRestylesBelowThreshold();
+    void restylesOnlyWhenItsLookChanges();
     void heightAndFont();
     void screenshot();
 };
@@ -303,6 +306,57 @@ void TestRichProgressBar::setColorRestylesBelowThreshold()
     bar.setValue(5);
     QCOMPARE(bar.styleSheet(),
         CRichProgressBar::styleFor(QStringLiteral("red"), QStringLiteral("red"), 1));
+}
+
+// Every race event sets the fuel level, and a new style sheet restyles the bar against the
+// race screen's: the style changes only with the colours and size the bar shows.
+void TestRichProgressBar::restylesOnlyWhenItsLookChanges()
+{
+    class StyleChanges : public QObject
+    {
+    public:
+        int count = 0;
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::StyleChange)
+                ++count;
+            return false;
+        }
+    };
+    QWidget screen;
+    screen.setStyleSheet(QStringLiteral("QWidget { color: #646464; background-color: black; }"));
+    auto *bar = new CRichProgressBar(&screen);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    StyleChanges changes;
+    bar->installEventFilter(&changes);
+    QStringList restyled;
+    const auto step = [&](const QString &name, const std::function<void()> &act) {
+        const int before = changes.count;
+        act();
+        if (changes.count != before)
+            restyled << name;
+    };
+    step("colour", [bar] { bar->setColor(QStringLiteral("blue")); });
+    for (int value : { 100, 80, 20 })
+        step(QString::number(value), [bar, value] { bar->setValue(value); });
+    step("19", [bar] { bar->setValue(19); });
+    step("5", [bar] { bar->setValue(5); });
+    step("50", [bar] { bar->setValue(50); });
+    step("same colour", [bar] { bar->setColor(QStringLiteral("blue")); });
+    step("size 2", [bar] {
+        bar->setSize(2);
+        bar->setValue(50);
+    });
+    step("warning colour", [bar] {
+        bar->setWarningColor(QStringLiteral("orange"));
+        bar->setValue(10);
+    });
+    QCOMPARE(restyled, (QStringList { "colour", "19", "50", "size 2", "warning colour" }));
+    QCOMPARE(bar->styleSheet(),
+        CRichProgressBar::styleFor(QStringLiteral("orange"), QStringLiteral("orange"), 2));
 }
 
 void TestRichProgressBar::heightAndFont()
