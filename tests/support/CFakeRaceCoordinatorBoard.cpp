@@ -72,11 +72,6 @@ bool CFakeRaceCoordinatorBoard::pass(char kind, quint8 pin, quint32 microseconds
     return true;
 }
 
-void CFakeRaceCoordinatorBoard::tick(quint32 microseconds)
-{
-    m_line.send(timeMessage(microseconds));
-}
-
 bool CFakeRaceCoordinatorBoard::watches(char kind, quint8 pin) const
 {
     return m_inputPins.contains(fakeBoardPin(kind, pin));

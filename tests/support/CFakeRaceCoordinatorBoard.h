@@ -45,8 +45,6 @@ public:
     // message and the pin's input message, sent only when the board watches the pin. True
     // when it does.
     bool pass(char kind, quint8 pin, quint32 microseconds);
-    // A time message alone, that many microseconds after the last.
-    void tick(quint32 microseconds);
     bool watches(char kind, quint8 pin) const;
     // The level of an output pin (0 or 1); -1 for a pin that is no output.
     int outputLevel(char kind, quint8 pin) const;
