@@ -4,14 +4,6 @@
 
 #include <QDebug>
 
-QVector<int> ListImport::refusedRecords() const
-{
-    QVector<int> records;
-    for (const Refusal &refusal : refused)
-        records << refusal.record;
-    return records;
-}
-
 bool ListImportSteps::openList(QFile &file, ListImport &import, const char *caller)
 {
     const QString name = QLatin1String(caller);

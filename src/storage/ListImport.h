@@ -36,8 +36,6 @@ struct ListImport
     bool cancelled = false;
     // The size of a file refused unread for being larger than any list; -1 for any other file.
     qint64 oversizedFileBytes = -1;
-
-    QVector<int> refusedRecords() const;
 };
 
 // What a check makes of one record of a list: the row to store, or its refusal.

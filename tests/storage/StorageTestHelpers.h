@@ -12,9 +12,19 @@
 #include <QFileInfo>
 #include <QMetaType>
 #include <QStringList>
+#include <QVector>
 
 // Refusals as cells of the import tests' tables.
 Q_DECLARE_METATYPE(ListImport::Refusal)
+
+// The lines or entries an import refused, whatever refused them.
+inline QVector<int> refusedRecords(const ListImport &import)
+{
+    QVector<int> records;
+    for (const ListImport::Refusal &refusal : import.refused)
+        records << refusal.record;
+    return records;
+}
 
 // Holds one database reference for a test and gives it back however the test ends, so a failed
 // check never leaves the file of one test open for the next.

@@ -246,7 +246,7 @@ void TestDriverList::importsCsv()
     QVERIFY(writeFile("import.csv", bytes));
     ListImport followed;
     QCOMPARE(list->importDriverListCsv("import.csv", &followed), added);
-    QCOMPARE(followed.refusedRecords(), refusedLines);
+    QCOMPARE(refusedRecords(followed), refusedLines);
     QStringList expected = QStringList { "---" } + names;
     expected.sort();
     QCOMPARE(storedNames(), expected);
@@ -402,7 +402,7 @@ void TestDriverList::importRefusesAFileLargerThanAnyList()
                   : list->importDriverListCsv(fileName, &followed),
         added);
     QCOMPARE(followed.oversizedFileBytes, added == -1 ? size : -1);
-    QCOMPARE(followed.refusedRecords(), refused);
+    QCOMPARE(refusedRecords(followed), refused);
     QCOMPARE(list->count(), 1 + qMax(added, 0));
 }
 
