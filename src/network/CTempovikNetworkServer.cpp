@@ -245,7 +245,7 @@ void CTempovikNetworkServer::write(QTcpSocket *display, const QByteArray &frames
 {
     display->write(frames);
     if (display->bytesToWrite() > maxUnsentBytes) {
-        qCWarning(detailLog) << "CTempovikNetworkServer::sendRecord: the display"
+        qCWarning(detailLog) << "CTempovikNetworkServer::write: the display"
                              << display->peerAddress().toString() << "leaves"
                              << display->bytesToWrite() << "bytes unread and is dropped";
         display->abort();
