@@ -2529,10 +2529,6 @@
         <translation>Driver</translation>
     </message>
     <message>
-        <source>Die Einrichtung von Rennstrecken ist noch nicht verfügbar.</source>
-        <translation>Setting up raceways is not available yet.</translation>
-    </message>
-    <message>
         <source>Vorhandene Strecken:</source>
         <translation>Available raceways:</translation>
     </message>
@@ -4090,18 +4086,6 @@
     <message>
         <source>Das Qualifying ist beendet. Möchtest Du es wiederholen oder mit dem Rennen fortfahren?</source>
         <translation>The qualifying is finished. Do you want to repeat the qualifying or do you want to continue with the race?</translation>
-    </message>
-    <message>
-        <source>Wettkampf speichern als ...</source>
-        <translation>Save tournament as ...</translation>
-    </message>
-    <message>
-        <source>Wettkampf-Datei (*.tournament)</source>
-        <translation>Tournament file (*.tournament)</translation>
-    </message>
-    <message>
-        <source>Wettkampf Datei zum laden auswählen</source>
-        <translation>Select tournament file</translation>
     </message>
     <message>
         <source>Die Datenbank ist nicht verfügbar: es wird nichts gespeichert.</source>
