@@ -14,6 +14,40 @@ QString mainText(const char *text)
 }
 
 const QString languageOptionName = QStringLiteral("language");
+
+// Qt's own options (those its application classes and the X11 platform document), with one dash
+// or two. Qt's application takes them out of the command line as it starts, which comes after
+// the command line is read: passed over here, they reach Qt.
+const QStringList toolkitOptionsWithValue { QStringLiteral("platform"),
+    QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+    QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+    QStringLiteral("qwindowtitle"), QStringLiteral("session"), QStringLiteral("style"),
+    QStringLiteral("stylesheet"), QStringLiteral("display"), QStringLiteral("geometry"),
+    QStringLiteral("icon"), QStringLiteral("title"), QStringLiteral("name"),
+    QStringLiteral("visual") };
+const QStringList toolkitFlags { QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+    QStringLiteral("testability"), QStringLiteral("nograb"), QStringLiteral("dograb") };
+
+QStringList withoutToolkitOptions(const QStringList &arguments)
+{
+    QStringList kept = arguments.mid(0, 1);
+    for (int index = 1; index < arguments.size(); ++index) {
+        const QString &argument = arguments.at(index);
+        const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        if (!argument.startsWith(QLatin1Char('-'))) {
+            kept << argument;
+        } else if (toolkitFlags.contains(name) || name.startsWith(QLatin1String("style="))
+            || name.startsWith(QLatin1String("stylesheet="))) {
+            continue;
+        } else if (toolkitOptionsWithValue.contains(name) && index + 1 < arguments.size()) {
+            ++index;
+        } else {
+            kept << argument;
+        }
+    }
+    return kept;
+}
+
 const QString connectOptionName = QStringLiteral("connect");
 const QString portOptionName = QStringLiteral("port");
 
@@ -81,7 +115,7 @@ CCommandLineOptions::CCommandLineOptions(const QStringList &arguments)
     parser.addOptions({ quickRaceOption, windowedOption, connectOption, portOption,
         languageOption, debugOption, logOption, remoteShutdownOption });
 
-    parser.process(arguments);
+    parser.process(withoutToolkitOptions(arguments));
     // No option takes a plain word: one is a mistyped option and is refused as an unknown
     // option is, rather than ignored.
     const QStringList extra = parser.positionalArguments();

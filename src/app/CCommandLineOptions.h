@@ -6,7 +6,8 @@
 
 // The command line, read once at start-up and kept as plain values. A help request, an
 // unknown option, an option missing its value or a port outside 1 to 65535 ends the process
-// inside the constructor, before any window or file exists.
+// inside the constructor, before any window or file exists. Qt's own options (-platform,
+// -style, -session, ...) are left to Qt.
 class CCommandLineOptions
 {
 public:

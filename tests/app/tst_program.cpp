@@ -112,6 +112,8 @@ private slots:
     void helpSpeaksTheChosenLanguage();
     void refusedCommandLineMakesNoFile_data();
     void refusedCommandLineMakesNoFile();
+    void toolkitOptionsAreLeftToTheToolkit_data();
+    void toolkitOptionsAreLeftToTheToolkit();
     void startsAndEndsOnSigterm();
     void sigtermEndsStartUpHeldByAMessageBox();
     void terminalSpeaksToTheUser_data();
@@ -203,6 +205,32 @@ void TestProgram::refusedCommandLineMakesNoFile()
     QVERIFY2(errorText.contains(error), qPrintable(errorText));
     QVERIFY(!QFile::exists(scope->filePath(QStringLiteral("tempovik.db"))));
     QVERIFY(!QFile::exists(scope->filePath(QStringLiteral("Tempovik_Debug.log"))));
+}
+
+void TestProgram::toolkitOptionsAreLeftToTheToolkit_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("platform") << QStringList { "-platform", "offscreen" };
+    QTest::newRow("style, both forms") << QStringList { "-style", "fusion", "--style=fusion" };
+    // A desktop that restores its session starts the program so.
+    QTest::newRow("session") << QStringList { "-session", "10d2a4c7_1700000000" };
+    QTest::newRow("window geometry and direction")
+        << QStringList { "--qwindowgeometry", "800x600+0+0", "-reverse" };
+}
+
+// Qt takes its own options out of the command line as its application starts, which comes
+// after the program has read the command line: they are neither unknown nor plain words.
+void TestProgram::toolkitOptionsAreLeftToTheToolkit()
+{
+    QFETCH(QStringList, arguments);
+
+    ProgramRun program(*scope, Screen::None);
+    QVERIFY(program.run(arguments + QStringList { QStringLiteral("--help") }));
+    const QString errorText = program.standardError();
+    QVERIFY2(program.process.exitCode() == 0, qPrintable(errorText));
+    QVERIFY(
+        QString::fromLocal8Bit(program.process.readAllStandardOutput()).contains("--quickRace"));
 }
 
 void TestProgram::startsAndEndsOnSigterm()
