@@ -87,10 +87,12 @@ private:
         writer(values..., &record);
         return record;
     }
-    // Builds one record with the writer and sends it to every display.
+    // Builds one record with the writer and sends it to every display. Without a display it
+    // builds nothing: every race event of every lap passes here.
     template<class Writer, class... Values> void send(Writer writer, const Values &...values)
     {
-        sendRecord(recordOf(writer, values...));
+        if (!displays.isEmpty())
+            sendRecord(recordOf(writer, values...));
     }
     void sendRecord(const QByteArray &record);
     void write(QTcpSocket *display, const QByteArray &frames);
