@@ -25,6 +25,11 @@ CIoWarriorDevice::CIoWarriorDevice()
       m_outputWord(IoWarriorReports::AllPinsHigh)
 {
     open();
+    if (m_handle && m_reportSize == 0)
+        qCWarning(detailLog).noquote()
+            << QStringLiteral("CIoWarriorDevice: the IO-Warrior board 0x%1 is "
+                              "not supported; its pins are never read")
+                   .arg(m_productId, 0, 16);
 }
 
 CIoWarriorDevice::~CIoWarriorDevice()
@@ -123,6 +128,14 @@ void CIoWarriorDevice::write(quint32 word)
     closeLostBoard(opening);
 }
 
+void CIoWarriorDevice::writeUnlessMissed(quint32 word)
+{
+    if (m_outputMissed)
+        m_outputWord = word;
+    else
+        write(word);
+}
+
 void CIoWarriorDevice::retryMissedOutput()
 {
     if (m_outputMissed)
@@ -135,11 +148,16 @@ int CIoWarriorDevice::pinCount()
     return m_handle ? IoWarriorReports::pinCount(m_kit.getProductId(m_handle)) : 0;
 }
 
-bool CIoWarriorDevice::reopen()
+bool CIoWarriorDevice::reopen(int *unreadableProductId)
 {
     QWriteLocker locker(&m_lock);
     if (!m_handle)
         open();
+    *unreadableProductId = 0;
+    if (m_handle && m_reportSize == 0) {
+        *unreadableProductId = m_productId;
+        close();
+    }
     return m_handle != nullptr;
 }
 
@@ -151,17 +169,26 @@ void CIoWarriorDevice::open()
     if (!m_handle)
         return;
     ++m_opening;
-    m_lost = false;
     m_productId = m_kit.getProductId(m_handle);
-    m_serialNumber = m_kit.getSerialNumber(m_handle);
     m_reportSize = IoWarriorReports::readReportSize(m_productId);
+    // A board the program cannot read takes no output, and is no successor to the board looked
+    // for: that one is still looked for by its serial number.
     if (m_reportSize == 0)
-        qCWarning(detailLog).noquote()
-            << QStringLiteral("CIoWarriorDevice: the IO-Warrior board 0x%1 is "
-                              "not supported; its pins are never read")
-                   .arg(m_productId, 0, 16);
+        return;
+    m_lost = false;
+    m_serialNumber = m_kit.getSerialNumber(m_handle);
     // A board that goes again at once is found gone by the next read.
     writeOutputReport(m_outputWord);
+}
+
+// The word a missed output waited with is what the next board opened is given.
+void CIoWarriorDevice::close()
+{
+    m_kit.closeDevice(m_handle);
+    m_handle = nullptr;
+    m_productId = 0;
+    m_reportSize = 0;
+    m_outputMissed = false;
 }
 
 CIoWarriorDevice::Transfer CIoWarriorDevice::transferOf(int kitResult)
@@ -190,10 +217,7 @@ void CIoWarriorDevice::closeLostBoard(quint64 opening)
     // The other thread may have found it gone first.
     if (!m_handle || m_opening != opening)
         return;
-    m_kit.closeDevice(m_handle);
-    m_handle = nullptr;
-    m_productId = 0;
-    m_reportSize = 0;
+    close();
     m_lost = true;
     qCWarning(detailLog)
         << "CIoWarriorDevice: the IO-Warrior board is gone; it is looked for again while "

@@ -40,13 +40,21 @@ public:
     // The board's output report of the word; nothing for a board that takes none. The word
     // is also what a board that comes back is given.
     void write(quint32 word);
+    // As write, unless the board missed the word before: then the word only takes that one's
+    // place for the next retry. A board that fails requests while it stays may hang each one
+    // for the driver's whole timeout, so a run of words costs one such wait, not one each.
+    void writeUnlessMissed(quint32 word);
+    // The board missed the last word written, which waits for a retry.
+    bool isOutputMissed() const { return m_outputMissed; }
     // Writes the last word again when the board missed it.
     void retryMissedOutput();
     // The pins of the board the kit reports now; 0 without a board.
     int pinCount();
     // Looks for the board again: the one that was open, by its serial number, else the
-    // first one. True when a board is open.
-    bool reopen();
+    // first one. True when a board is open whose pins the program reads. One it cannot read
+    // counts as not found: it is closed again at once, so that the next look may take a board
+    // it can read in its place, and its product id goes to `unreadableProductId` (else 0).
+    bool reopen(int *unreadableProductId);
 
     CIoWarriorDevice(const CIoWarriorDevice &) = delete;
     CIoWarriorDevice &operator=(const CIoWarriorDevice &) = delete;
@@ -67,6 +75,8 @@ private:
 
     // With the lock held for writing.
     void open();
+    // With the lock held for writing.
+    void close();
     // With the lock held.
     Transfer writeOutputReport(quint32 word);
     // A read or write on the board opened as `opening` found it gone; no lock held.

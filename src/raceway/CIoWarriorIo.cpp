@@ -18,6 +18,10 @@ CIoWarriorIo::CIoWarriorIo() : m_device(CIoWarriorDevice::acquire()), m_thread(n
     m_thread->setReceiver(this);
     // Every pin high: no sensor captured, no pin driven, the board's pins left as inputs.
     fillTables(kNone);
+    m_retryTimer.setInterval(CDeviceLinkEvent::ReopenIntervalMs);
+    connect(&m_retryTimer, &QTimer::timeout, this, &CIoWarriorIo::retryMissedOutput);
+    // The run's last pass may have left a word the board missed, and no output may follow.
+    connect(m_thread, &QThread::finished, this, &CIoWarriorIo::retryWhileMissed);
     logBanner();
 }
 
@@ -48,7 +52,10 @@ void CIoWarriorIo::setOutput(int output, bool on)
     const quint32 mask = getOutputMask(output);
     if (m_thread->isRunning() && m_thread->queueOutput(getOutputWord(), mask == kNone ? 0 : mask))
         return;
-    m_device->write(getOutputWord());
+    // Here the window waits for the board: the end of a race sets a dozen outputs or more, and
+    // a board that hangs would keep it waiting for each.
+    m_device->writeUnlessMissed(getOutputWord());
+    retryWhileMissed();
 }
 
 quint32 CIoWarriorIo::scanInput(int sensor)
@@ -63,8 +70,11 @@ bool CIoWarriorIo::canScanInput()
 
 void CIoWarriorIo::start()
 {
-    if (!m_device->isUnsupported())
-        m_thread->startPolling();
+    if (m_device->isUnsupported())
+        return;
+    // The run writes a missed word again itself.
+    m_retryTimer.stop();
+    m_thread->startPolling();
 }
 
 void CIoWarriorIo::stop()
@@ -91,9 +101,7 @@ QByteArray CIoWarriorIo::getConfig()
 void CIoWarriorIo::connectDevice()
 {
     if (m_device->isUnsupported()) {
-        showLater(tr("Das IO-Warrior-Board mit der Produkt-ID 0x%1 wird nicht unterstützt "
-                     "(unterstützt: IO-Warrior24, 28, 40, 56 und 100)")
-                      .arg(m_device->productId(), 4, 16, QLatin1Char('0')));
+        showLater(unsupportedBoardText(m_device->productId()));
     } else if (!m_device->isOpen()) {
         qCWarning(detailLog)
             << "CIoWarriorIo: no IO-Warrior board found; it is looked for while a race "
@@ -110,6 +118,7 @@ void CIoWarriorIo::processIoEvent(QEvent *event)
 void CIoWarriorIo::setReopenInterval(int milliseconds)
 {
     m_thread->setReopenInterval(milliseconds);
+    m_retryTimer.setInterval(milliseconds);
 }
 
 QString CIoWarriorIo::deviceStatusTextOf(const CDeviceLinkEvent &event) const
@@ -122,9 +131,34 @@ QString CIoWarriorIo::deviceStatusTextOf(const CDeviceLinkEvent &event) const
         return tr("Das IO-Warrior-Board ist wieder verbunden");
     case CDeviceLinkEvent::Found:
         return tr("Das IO-Warrior-Board ist gefunden und verbunden");
+    case CDeviceLinkEvent::Unopened:
+        return unsupportedBoardText(event.detail.toInt(nullptr, 16));
     default:
         return CRacewayIo::deviceStatusTextOf(event);
     }
+}
+
+void CIoWarriorIo::retryWhileMissed()
+{
+    if (m_device->isOutputMissed() && !m_retryTimer.isActive())
+        m_retryTimer.start();
+}
+
+// Between runs; while a run is on, its thread writes the word again.
+void CIoWarriorIo::retryMissedOutput()
+{
+    if (m_thread->isRunning())
+        return;
+    m_device->retryMissedOutput();
+    if (!m_device->isOutputMissed())
+        m_retryTimer.stop();
+}
+
+QString CIoWarriorIo::unsupportedBoardText(int productId) const
+{
+    return tr("Das IO-Warrior-Board mit der Produkt-ID 0x%1 wird nicht unterstützt "
+              "(unterstützt: IO-Warrior24, 28, 40, 56 und 100)")
+        .arg(productId, 4, 16, QLatin1Char('0'));
 }
 
 // Queued, so that it still stands after the start of a race has cleared the information line.

@@ -2,12 +2,15 @@
 
 #include "CRacewayIo.h"
 
+#include <QTimer>
+
 class CIoWarriorDevice;
 class CIoWarriorThread;
 
 // An IO-Warrior USB board as a raceway interface: the lane sensors are its pin levels, the
 // outputs pins of the same board. While its polling thread runs, outputs go through the
-// thread; otherwise they are written at once. Its type is the board's by default (24, 28, 40,
+// thread; otherwise they are written at once, and a word the board missed is written again
+// by a timer until the board takes it. Its type is the board's by default (24, 28, 40,
 // 56 or 100); a type asked for or stored wins. A board that goes away, or is not there at all,
 // is looked for while the thread runs; one whose pins cannot be read is named to the user as
 // not supported.
@@ -37,16 +40,21 @@ public:
     void connectDevice() override;
     void processIoEvent(QEvent *event) override;
 
-    // How often a board that went away is looked for.
+    // How often a board that went away is looked for, and a word it missed between runs is
+    // written again.
     void setReopenInterval(int milliseconds);
 
 protected:
     QString deviceStatusTextOf(const CDeviceLinkEvent &event) const override;
 
 private:
+    void retryWhileMissed();
+    void retryMissedOutput();
+    QString unsupportedBoardText(int productId) const;
     void showLater(const QString &text);
     void logBanner() const;
 
     CIoWarriorDevice *m_device;
     CIoWarriorThread *m_thread;
+    QTimer m_retryTimer;
 };
