@@ -55,6 +55,9 @@ public:
     int writeTimeoutMs() const;
     // Kept on the kit route only.
     bool isClosed() const;
+    // The kernel driver's nodes, for boards beside this one (the board is their board 0).
+    // Kernel driver route only.
+    CFakeIoWarriorNodes &nodes() { return *m_nodes; }
 
 private:
     struct State;

@@ -45,6 +45,7 @@ struct CFakeIoWarriorNodes::State
         Node nodes[kPipes];
         Player player;
         int failingWith = 0;
+        int timesOpened = 0;
     };
     struct Opened
     {
@@ -301,6 +302,12 @@ int CFakeIoWarriorNodes::failedTransfers() const
     return m_state->injectedFailures;
 }
 
+int CFakeIoWarriorNodes::timesOpened(int board) const
+{
+    QMutexLocker locker(&m_state->mutex);
+    return m_state->boards.at(board).timesOpened;
+}
+
 QString CFakeIoWarriorNodes::serialNumber(int board) const
 {
     return State::serialNumber(board);
@@ -346,6 +353,8 @@ CIoWarriorKernel CFakeIoWarriorNodes::kernel() const
                     continue;
                 if (node.denied)
                     return -EACCES;
+                if (&node == &state->boards[board].nodes[0])
+                    ++state->boards[board].timesOpened;
                 const int descriptor = ::fcntl(node.programEnd, F_DUPFD_CLOEXEC, 0);
                 ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) | O_NONBLOCK);
                 // The number of a descriptor the kit closed may come again.

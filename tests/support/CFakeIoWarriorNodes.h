@@ -62,6 +62,8 @@ public:
     void failTransfers(int board, int error);
     // The reads and writes failed so.
     int failedTransfers() const;
+    // How often the kit opened the node of the board's pins.
+    int timesOpened(int board) const;
 
     CIoWarriorKernel kernel() const;
 
