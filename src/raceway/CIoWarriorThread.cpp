@@ -5,7 +5,6 @@
 #include "DetailLog.h"
 
 #include <QDebug>
-
 #include <QMutexLocker>
 
 CIoWarriorThread::CIoWarriorThread()

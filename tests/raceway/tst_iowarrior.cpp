@@ -623,7 +623,8 @@ void TestIoWarrior::unsupportedBoardFoundDuringARaceIsLookedPast()
     // The board it reads is taken, on the nodes after the other's, and its passes count.
     board.plugIn();
     QVERIFY(waitForSignals(shown, 2));
-    QCOMPARE(shown.last().at(0).toString(), QString("Das IO-Warrior-Board ist gefunden und verbunden"));
+    QCOMPARE(
+        shown.last().at(0).toString(), QString("Das IO-Warrior-Board ist gefunden und verbunden"));
     board.setInputs(kLane0);
     QTRY_COMPARE(lastSensors(boards.tap), sensorBits({ 1 }));
     QVERIFY(thread->passes() > 0);
