@@ -57,9 +57,9 @@ void CIoWarriorThread::run()
     m_stopWatch.start();
     m_passes = 0;
     {
-        // Every output since the last run was written directly and carried the whole word.
+        // A word queued before the run began is kept: the start of a race sets an output right
+        // after starting the run.
         QMutexLocker locker(&m_lock);
-        m_outputPending = false;
         m_takesOutputs = true;
     }
     while (!isStopRequested()) {

@@ -116,6 +116,7 @@ private slots:
     void outputsAtARacesEndReachAHangingBoard_data();
     void outputsAtARacesEndReachAHangingBoard();
     void aWordTheRunsLastPassMissedIsWrittenAfterIt();
+    void anOutputSetAsTheFirstRunStartsReachesTheBoard();
 };
 
 void TestIoWarrior::typeFollowsTheBoard_data()
@@ -320,13 +321,10 @@ void TestIoWarrior::outputsBetweenRunsAreWrittenDirectly()
     CIoWarriorThread thread;
     thread.setReceiver(&boards.io);
 
-    // A word left waiting before a run is dropped when it starts: between runs outputs go
-    // straight to the board, each with the whole word.
-    QVERIFY(thread.queueOutput(0, kAllHigh));
+    // A word queued before the first run began is written by it.
+    QVERIFY(thread.queueOutput(~kPowerPin, kPowerPin));
     thread.startPolling();
-    board.setInputs(kLane0);
-    QTRY_COMPARE(boards.tap.sensorSets.size(), 1);
-    QCOMPARE(board.writtenReports().size(), 1);
+    QTRY_COMPARE(lastReport(board), QByteArray("00fffeffff"));
 
     // Once a run has written its last output, the thread takes none: the caller writes it.
     thread.stop();
@@ -695,6 +693,17 @@ void TestIoWarrior::aWordTheRunsLastPassMissedIsWrittenAfterIt()
 
     // No output follows the end of the run.
     board.failTransfers(0);
+    QTRY_COMPARE(lastReport(board), QByteArray("00fffeffff"));
+}
+
+// A race starts so: the run first, then the end signal set off, before the new thread may
+// have got to run.
+void TestIoWarrior::anOutputSetAsTheFirstRunStartsReachesTheBoard()
+{
+    CFakeIoWarriorBoard board(kIoWarrior40);
+    TappedIoWarrior boards;
+    boards.io.start();
+    boards.io.setOutput(1, false);
     QTRY_COMPARE(lastReport(board), QByteArray("00fffeffff"));
 }
 
