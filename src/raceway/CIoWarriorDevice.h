@@ -6,7 +6,6 @@
 #include <QReadWriteLock>
 #include <QtGlobal>
 
-#include <atomic>
 #include <optional>
 
 template<typename T> class SharedInstance;
@@ -41,11 +40,11 @@ public:
     // is also what a board that comes back is given.
     void write(quint32 word);
     // As write, unless the board missed the word before: then the word only takes that one's
-    // place for the next retry. A board that fails requests while it stays may hang each one
-    // for the driver's whole timeout, so a run of words costs one such wait, not one each.
+    // place for the next retry, and the caller never waits for the board. A board that fails
+    // requests while it stays may hang each one for the driver's whole timeout.
     void writeUnlessMissed(quint32 word);
     // The board missed the last word written, which waits for a retry.
-    bool isOutputMissed() const { return m_outputMissed; }
+    bool isOutputMissed() const;
     // Writes the last word again when the board missed it.
     void retryMissedOutput();
     // The pins of the board the kit reports now; 0 without a board.
@@ -77,8 +76,11 @@ private:
     void open();
     // With the lock held for writing.
     void close();
-    // With the lock held.
-    Transfer writeOutputReport(quint32 word);
+    // The output report of the word as it is when the report goes; no lock held.
+    void writeLatestWord();
+    // With the lock held, and no other output report on its way: the output lock held too, or
+    // the lock held for writing.
+    Transfer writeOutputReport();
     // A read or write on the board opened as `opening` found it gone; no lock held.
     void closeLostBoard(quint64 opening);
 
@@ -95,6 +97,11 @@ private:
     int m_reportSize = 0;
     QString m_serialNumber;
     bool m_lost = false;
-    std::atomic<quint32> m_outputWord;
-    std::atomic<bool> m_outputMissed { false };
+    // One output report on its way at a time; taken before the lock.
+    QMutex m_outputLock;
+    // Guards the output word and whether the board missed it. Never held while a report is on
+    // its way, so that a word can take the missed one's place while the board hangs.
+    mutable QMutex m_wordLock;
+    quint32 m_outputWord;
+    bool m_outputMissed = false;
 };

@@ -2,6 +2,7 @@
 
 #include "CDeviceLinkEvent.h"
 #include "CIoWarriorDevice.h"
+#include "CIoWarriorRetryThread.h"
 #include "CIoWarriorThread.h"
 #include "DetailLog.h"
 #include "IoWarriorReports.h"
@@ -12,16 +13,18 @@ namespace {
 constexpr quint32 kNone = 0xFFFFFFFF;
 } // namespace
 
-CIoWarriorIo::CIoWarriorIo() : m_device(CIoWarriorDevice::acquire()), m_thread(new CIoWarriorThread)
+CIoWarriorIo::CIoWarriorIo()
+    : m_device(CIoWarriorDevice::acquire()), m_thread(new CIoWarriorThread),
+      m_retryThread(new CIoWarriorRetryThread)
 {
     setType(IoWarriorReports::interfaceTypeForPins(m_device->pinCount()));
     m_thread->setReceiver(this);
     // Every pin high: no sensor captured, no pin driven, the board's pins left as inputs.
     fillTables(kNone);
-    m_retryTimer.setInterval(CDeviceLinkEvent::ReopenIntervalMs);
-    connect(&m_retryTimer, &QTimer::timeout, this, &CIoWarriorIo::retryMissedOutput);
     // The run's last pass may have left a word the board missed, and no output may follow.
     connect(m_thread, &QThread::finished, this, &CIoWarriorIo::retryWhileMissed);
+    // The board may have missed a word again just as the retries ended.
+    connect(m_retryThread, &QThread::finished, this, &CIoWarriorIo::retryWhileMissed);
     logBanner();
 }
 
@@ -37,6 +40,7 @@ CIoWarriorIo::CIoWarriorIo(const QByteArray &settings) : CIoWarriorIo()
 
 CIoWarriorIo::~CIoWarriorIo()
 {
+    CPollingThread::stopAndDelete(m_retryThread, "CIoWarriorIo::~CIoWarriorIo");
     CPollingThread::stopAndDelete(m_thread, "CIoWarriorIo::~CIoWarriorIo");
     CIoWarriorDevice::release();
 }
@@ -52,8 +56,9 @@ void CIoWarriorIo::setOutput(int output, bool on)
     const quint32 mask = getOutputMask(output);
     if (m_thread->isRunning() && m_thread->queueOutput(getOutputWord(), mask == kNone ? 0 : mask))
         return;
-    // Here the window waits for the board: the end of a race sets a dozen outputs or more, and
-    // a board that hangs would keep it waiting for each.
+    // Here the window waits for the board, so once it has missed a word, the retry thread
+    // writes those that follow: the end of a race sets a dozen outputs or more, and a board that
+    // hangs would keep the window waiting for each.
     m_device->writeUnlessMissed(getOutputWord());
     retryWhileMissed();
 }
@@ -73,7 +78,7 @@ void CIoWarriorIo::start()
     if (m_device->isUnsupported())
         return;
     // The run writes a missed word again itself.
-    m_retryTimer.stop();
+    m_retryThread->stop();
     m_thread->startPolling();
 }
 
@@ -118,7 +123,7 @@ void CIoWarriorIo::processIoEvent(QEvent *event)
 void CIoWarriorIo::setReopenInterval(int milliseconds)
 {
     m_thread->setReopenInterval(milliseconds);
-    m_retryTimer.setInterval(milliseconds);
+    m_retryThread->setReopenInterval(milliseconds);
 }
 
 QString CIoWarriorIo::deviceStatusTextOf(const CDeviceLinkEvent &event) const
@@ -138,20 +143,11 @@ QString CIoWarriorIo::deviceStatusTextOf(const CDeviceLinkEvent &event) const
     }
 }
 
+// Between runs; while a run is on, its thread writes the word again.
 void CIoWarriorIo::retryWhileMissed()
 {
-    if (m_device->isOutputMissed() && !m_retryTimer.isActive())
-        m_retryTimer.start();
-}
-
-// Between runs; while a run is on, its thread writes the word again.
-void CIoWarriorIo::retryMissedOutput()
-{
-    if (m_thread->isRunning())
-        return;
-    m_device->retryMissedOutput();
-    if (!m_device->isOutputMissed())
-        m_retryTimer.stop();
+    if (m_device->isOutputMissed() && !m_thread->isRunning())
+        m_retryThread->startPolling();
 }
 
 QString CIoWarriorIo::unsupportedBoardText(int productId) const

@@ -667,9 +667,9 @@ void TestIoWarrior::outputsAtARacesEndReachAHangingBoard()
         boards.io.setOutput(CRacewayIo::startLightOutput(light), true);
     boards.io.setOutput(14, false); // green light
     boards.io.setOutput(16, true); // end signal
-    // The window waited for one request in all; the board is asked again while it fails.
-    QCOMPARE(board.failedTransfers(), failedBefore + 1);
-    QTRY_VERIFY(board.failedTransfers() >= failedBefore + 3);
+    // The board is asked again while it fails, and the window waited for one request in all.
+    QTRY_VERIFY(board.failedTransfers() >= failedBefore + 4);
+    QCOMPARE(board.failedTransfersIn(QThread::currentThread()), 1);
 
     board.failTransfers(0);
     // Track power off (pins 8 to 15), the red lights and the end signal on, green off (pin 21).

@@ -62,6 +62,7 @@ struct CFakeIoWarriorNodes::State
     QSet<int> vanished;
     int failedTransfers = 0;
     int injectedFailures = 0;
+    QHash<const QThread *, int> injectedFailuresByThread;
     // The socket pairs of nodes that vanished; the player may still be waiting on them.
     QList<int> retiredEnds;
     int nextNode = 0;
@@ -137,6 +138,7 @@ struct CFakeIoWarriorNodes::State
             const auto node = opened.constFind(descriptor);
             if (node != opened.constEnd() && boards[node->board].failingWith != 0) {
                 ++injectedFailures;
+                ++injectedFailuresByThread[QThread::currentThread()];
                 return -boards[node->board].failingWith;
             }
         }
@@ -300,6 +302,12 @@ int CFakeIoWarriorNodes::failedTransfers() const
 {
     QMutexLocker locker(&m_state->mutex);
     return m_state->injectedFailures;
+}
+
+int CFakeIoWarriorNodes::failedTransfersIn(const QThread *thread) const
+{
+    QMutexLocker locker(&m_state->mutex);
+    return m_state->injectedFailuresByThread.value(thread);
 }
 
 int CFakeIoWarriorNodes::timesOpened(int board) const
