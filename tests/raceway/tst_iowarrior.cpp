@@ -318,18 +318,18 @@ void TestIoWarrior::outputsBetweenRunsAreWrittenDirectly()
 {
     CFakeIoWarriorBoard board(kIoWarrior40);
     TappedIoWarrior boards;
-    CIoWarriorThread thread;
-    thread.setReceiver(&boards.io);
+    const OwnThread thread = ownThread();
+    thread->setReceiver(&boards.io);
 
     // A word queued before the first run began is written by it.
-    QVERIFY(thread.queueOutput(~kPowerPin, kPowerPin));
-    thread.startPolling();
+    QVERIFY(thread->queueOutput(~kPowerPin, kPowerPin));
+    thread->startPolling();
     QTRY_COMPARE(lastReport(board), QByteArray("00fffeffff"));
 
     // Once a run has written its last output, the thread takes none: the caller writes it.
-    thread.stop();
-    QVERIFY(thread.wait(5000));
-    QVERIFY(!thread.queueOutput(0, kAllHigh));
+    thread->stop();
+    QVERIFY(thread->wait(5000));
+    QVERIFY(!thread->queueOutput(0, kAllHigh));
 }
 
 void TestIoWarrior::pollingThreadRunsAndStops_data()
