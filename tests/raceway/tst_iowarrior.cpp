@@ -667,7 +667,8 @@ void TestIoWarrior::outputsAtARacesEndReachAHangingBoard()
         boards.io.setOutput(CRacewayIo::startLightOutput(light), true);
     boards.io.setOutput(14, false); // green light
     boards.io.setOutput(16, true); // end signal
-    // The board is asked again while it fails, and the window waited for one request in all.
+    // The board is asked again and again while it fails, and the window made one request of
+    // them in all.
     QTRY_VERIFY(board.failedTransfers() >= failedBefore + 4);
     QCOMPARE(board.failedTransfersIn(QThread::currentThread()), 1);
 
