@@ -1,6 +1,7 @@
 #include "CIoWarriorKernel.h"
 
 #include "DetailLog.h"
+#include "IoWarriorReports.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>
@@ -39,6 +40,7 @@ struct BoardNodes
 {
     QString usbDevice;
     QString serialNumber;
+    int productId;
     QString path[kPipes];
 
     bool isComplete() const
@@ -92,7 +94,8 @@ QList<BoardNodes> listBoards(const CIoWarriorKernel &kernel)
         if (board == boards.end())
             board = boards.insert(boards.end(),
                 BoardNodes { usbDevice,
-                    QString::fromLatin1(contentsOf(usbDevice + QStringLiteral("/serial"))), {} });
+                    QString::fromLatin1(contentsOf(usbDevice + QStringLiteral("/serial"))),
+                    hexValueOf(usbDevice + QStringLiteral("/idProduct")), {} });
         board->path[pipe] = kernel.deviceFolder + QStringLiteral("/usb/") + node.second;
     }
     return boards;
@@ -327,11 +330,15 @@ CIoWarriorKit openKernelIoWarriorKit(const CIoWarriorKernel &kernel)
     CIoWarriorKit kit;
     kit.openDevice = [kernel](const QString &serialNumber) -> CIoWarriorKit::Handle {
         QList<BoardNodes> boards = listBoards(kernel);
-        // The board met before comes first, wherever the driver lists it now.
+        // The board met before comes first, wherever the driver lists it now; but any board
+        // whose pins the program reads comes before one it cannot read.
         std::stable_partition(
             boards.begin(), boards.end(), [&serialNumber](const BoardNodes &board) {
                 return !serialNumber.isEmpty() && board.serialNumber == serialNumber;
             });
+        std::stable_partition(boards.begin(), boards.end(), [](const BoardNodes &board) {
+            return IoWarriorReports::readReportSize(board.productId) > 0;
+        });
         for (const BoardNodes &nodes : qAsConst(boards)) {
             if (!nodes.isComplete())
                 continue;

@@ -128,6 +128,12 @@ void TestIoWarriorKernel::findsTheFirstBoard_data()
     QTest::newRow("two boards: the lower node numbers")
         << QList<int> { 0x1501, 0x1503 } << QList<int> { 10, 2 }
         << QList<Access> { granted, granted } << 0x1503 << QString();
+    QTest::newRow("a board the program cannot read, then one it reads")
+        << QList<int> { 0x1511, 0x1500 } << QList<int> { 0, 2 }
+        << QList<Access> { granted, granted } << 0x1500 << QString();
+    QTest::newRow("only a board the program cannot read")
+        << QList<int> { 0x1512 } << QList<int> { 0 } << QList<Access> { granted } << 0x1512
+        << QString();
     QTest::newRow("a board of root's alone")
         << QList<int> { 0x1500 } << QList<int> { 0 } << QList<Access> { Access::Denied } << 0
         << "Give the boards to a group of the user with a udev rule";
