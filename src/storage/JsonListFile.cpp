@@ -8,6 +8,9 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 
+#include <cmath>
+#include <limits>
+
 bool writeJsonList(
     const QString &fileName, const QString &key, const QJsonArray &list, const char *caller)
 {
@@ -45,4 +48,24 @@ std::optional<QJsonArray> readJsonList(
     if (!document.isObject() || !list.isArray())
         return std::nullopt;
     return list.toArray();
+}
+
+bool isJsonValueOfKind(const QJsonValue &value, ListValueKind kind)
+{
+    switch (kind) {
+    case ListValueKind::Text:
+        return value.isString();
+    case ListValueKind::Integer: {
+        if (!value.isDouble())
+            return false;
+        const double number = value.toDouble();
+        return std::trunc(number) == number && number >= std::numeric_limits<int>::min()
+            && number <= std::numeric_limits<int>::max();
+    }
+    case ListValueKind::Number:
+        return value.isDouble();
+    case ListValueKind::Flag:
+        return value.isBool();
+    }
+    return false;
 }

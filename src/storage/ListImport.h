@@ -38,6 +38,17 @@ struct ListImport
     qint64 oversizedFileBytes = -1;
 };
 
+// The kinds of the values in the records of a list, as the exports write them: text, an integer (a
+// whole number an int holds), a decimal number, or a flag (in a sheet 0 or 1, in JSON true or
+// false).
+enum class ListValueKind
+{
+    Text,
+    Integer,
+    Number,
+    Flag,
+};
+
 // What a check makes of one record of a list: the row to store, or its refusal.
 template<typename Row> struct CheckedRecord
 {

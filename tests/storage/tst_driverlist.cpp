@@ -479,6 +479,10 @@ void TestDriverList::importsJson_data()
     QTest::newRow("no name refused, duplicates stored")
         << QByteArray(R"({"driversList": [{"id": 3}, {"name": "Anna"}, {"name": "Anna"}]})") << 2
         << QStringList { "Anna", "Anna" } << QVector<ListImport::Refusal> { { 1, "name" } };
+    QTest::newRow("names of another kind refused")
+        << QByteArray(R"({"driversList": [{"name": 5}, {"name": ["Anna"]}, {"name": "Anna"}]})")
+        << 1 << QStringList { "Anna" }
+        << QVector<ListImport::Refusal> { { 1, "name" }, { 2, "name" } };
     const QByteArray longest(CDriver::LongestName, 'N');
     QTest::newRow("names as long as the editor takes, and one longer")
         << R"({"driversList": [{"name": ")" + longest + R"("}, {"name": ""}, {"name": ")" + longest
