@@ -4,7 +4,7 @@
 #include "ListImport.h"
 #include "SqlStatements.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QStringList>
 
 #include <functional>
@@ -33,16 +33,17 @@ int importCsvList(const QString &fileName, ListImport *import,
 {
     ListImport unfollowed;
     ListImport &state = import ? *import : unfollowed;
-    QFile file(fileName);
-    if (!ListImportSteps::openList(file, state, caller))
+    std::optional<QByteArray> bytes = ListImportSteps::readList(fileName, state, caller);
+    if (!bytes)
         return -1;
-    CsvRecordReader reader(file);
+    QBuffer list(&*bytes);
+    list.open(QIODevice::ReadOnly);
+    CsvRecordReader reader(list);
     const std::optional<QStringList> header = reader.next();
     if (!header || !acceptsHeader(*header))
         return -1;
 
-    // The size fits an int: the file is no larger than a list may be.
-    const int total = int(file.size());
+    const int total = bytes->size();
     int stored = 0;
     const bool complete = runInTransaction(
         [&] {

@@ -34,11 +34,11 @@ bool writeJsonList(
 std::optional<QJsonArray> readJsonList(
     const QString &fileName, const QString &key, ListImport &import, const char *caller)
 {
-    QFile file(fileName);
-    if (!ListImportSteps::openList(file, import, caller))
+    const std::optional<QByteArray> bytes = ListImportSteps::readList(fileName, import, caller);
+    if (!bytes)
         return std::nullopt;
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
     if (error.error != QJsonParseError::NoError) {
         qDebug().noquote() << QStringLiteral("%1 Json Error:").arg(QLatin1String(caller))
                            << error.errorString();
