@@ -21,8 +21,9 @@ bool isExportedHeader(
 
 } // namespace CsvImportSteps
 
-// The list in the file, read line by line: `acceptsHeader` decides on its first line, `check`
-// on each later line; a line without any text is passed over. Progress follows the bytes read.
+// The list in the file, taken line by line: `acceptsHeader` decides on its first line, `check`
+// on each later line; a line without any text is passed over. Progress follows the bytes taken
+// of all the list holds, which are read first, from a pipe as from a file.
 // The number of rows stored; -1 for a file that cannot be read, is too large or has a header
 // that is not accepted; 0 when the import was stopped or a row could not be stored.
 template<typename Row>
