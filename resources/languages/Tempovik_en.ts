@@ -2749,6 +2749,10 @@
         <translation>The file %1 is %2 in size, a list at most %3. It was not imported.</translation>
     </message>
     <message>
+        <source>Die Datei %1 ist größer als eine Liste, höchstens %2. Sie wurde nicht importiert.</source>
+        <translation>The file %1 is larger than a list, at most %2. It was not imported.</translation>
+    </message>
+    <message>
         <source>Die Zeilen %1 wurden nicht importiert: ihre Werte passen nicht.</source>
         <translation>Lines %1 were not imported: their values do not fit.</translation>
     </message>

@@ -80,6 +80,10 @@ void TestTranslations::englishTextsTranslate_data()
         << "CTempovikDataDialog"
         << "Die Einträge %1 wurden nicht importiert: ihre Werte passen nicht."
         << "Entries %1 were not imported: their values do not fit.";
+    QTest::newRow("list file larger than any list, of no size told")
+        << "CTempovikDataDialog"
+        << "Die Datei %1 ist größer als eine Liste, höchstens %2. Sie wurde nicht importiert."
+        << "The file %1 is larger than a list, at most %2. It was not imported.";
     QTest::newRow("refused line named by its column") << "CTempovikDataDialog"
                                                       << "%1 (Spalte „%2“)"
                                                       << "%1 (column “%2”)";
