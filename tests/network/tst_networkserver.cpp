@@ -169,9 +169,8 @@ void TestNetworkServer::sendNumberedInfo(QList<QByteArray> &sent)
 bool TestNetworkServer::sendUntilDropped(
     const QPointer<QTcpSocket> &display, QList<QByteArray> &sent)
 {
-    const auto connected = [&display] {
-        return display && display->state() == QAbstractSocket::ConnectedState;
-    };
+    const auto connected
+        = [&display] { return display && display->state() == QAbstractSocket::ConnectedState; };
     for (int attempt = 0; attempt < 1000 && connected(); ++attempt)
         sendNumberedInfo(sent);
     return !connected();
