@@ -460,7 +460,8 @@ void TestNetworkServer::stalledClientIsDropped()
 
     QList<QByteArray> sent;
     QVERIFY(sendUntilDropped(hangingSide, sent));
-    // Twice the limit more: a display only asked to leave would keep all of it unread.
+    // Twice the limit more, which a display only asked to leave would keep unread: no display
+    // holds more than the limit and the frame that passed it.
     const qint64 droppedAfter = sent.size();
     while ((sent.size() - droppedAfter) * sent.last().size() <= 2 * StalledLimit) {
         sendNumberedInfo(sent);
