@@ -75,7 +75,7 @@ bool take(H &harness, const QString &step)
 }
 
 // A member's result as the race's lists and a tournament's standings read it.
-QString resultText(const CRaceMember &member)
+QString memberResultText(const CRaceMember &member)
 {
     const CRaceMemberResult result = member.getResult();
     return QStringLiteral("place %1 value %2 laps %3 time %4 fastest %5 average %6")
@@ -104,7 +104,7 @@ QStringList resultsAfresh(const WinningConditionChoice &choice, const CRace &rac
     choice.create(&lanesToRank)->evaluate();
     QStringList results;
     for (const CRaceMember &member : members)
-        results << resultText(member);
+        results << memberResultText(member);
     return results;
 }
 
@@ -112,7 +112,7 @@ QStringList resultsInRace(const CRace &race, int lanes)
 {
     QStringList results;
     for (int lane = 0; lane < lanes; ++lane)
-        results << resultText(race.getRaceMember(lane));
+        results << memberResultText(race.getRaceMember(lane));
     return results;
 }
 
