@@ -484,6 +484,8 @@ void TestNamesOnTheRaceScreen::namesBeyondTheFreeWidthStayReadable_data()
     QTest::addColumn<int>("length");
 
     QTest::newRow("1280x720_8_lanes_columns_60_characters") << QSize(1280, 720) << 8 << 0 << 60;
+    // Each lane's name fields take their share of the free width, never all of it.
+    QTest::newRow("1280x720_8_lanes_columns_120_characters") << QSize(1280, 720) << 8 << 0 << 120;
     QTest::newRow("1280x720_8_lanes_rows_40_characters") << QSize(1280, 720) << 8 << 1 << 40;
     QTest::newRow("1280x720_2_lanes_rows_60_characters") << QSize(1280, 720) << 2 << 1 << 60;
     QTest::newRow("1920x1080_8_lanes_columns_60_characters") << QSize(1920, 1080) << 8 << 0 << 60;
@@ -501,7 +503,8 @@ void TestNamesOnTheRaceScreen::namesBeyondTheFreeWidthStayReadable()
     const auto fixture = raceScreenOn(screen, lanes, displayType, ShownFields::Everything);
     QVERIFY(fixture);
     const QString longName = QStringLiteral("Maximilian Alexander von Hohenzollern-Sigmaringen "
-                                            "auf Burg Sigmaringen")
+                                            "auf Burg Sigmaringen, Graf zu Veringen und Berg, "
+                                            "Herr zu Haigerloch und Wehrstein")
                                  .left(length);
     fixture->currentRaceSettings.setDriverOfSlot(storedDriver(1, longName), 0);
     fixture->currentRaceSettings.setCarOfSlot(storedCar(1, longName), 0);
