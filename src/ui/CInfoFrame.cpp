@@ -119,6 +119,20 @@ void CInfoFrame::setFramePalette(const QPalette &palette)
     m_groupBox->setPalette(palette);
 }
 
+void CInfoFrame::setPreferredWidth(int pixels)
+{
+    if (pixels == m_preferredWidth)
+        return;
+    m_preferredWidth = pixels;
+    updateGeometry();
+}
+
+QSize CInfoFrame::sizeHint() const
+{
+    const QSize own = QWidget::sizeHint();
+    return QSize(qMax(own.width(), m_preferredWidth), own.height());
+}
+
 void CInfoFrame::additionalInfoClicked()
 {
     emit infoClicked();

@@ -288,7 +288,7 @@ void CTempovikMainDialog::fitTrackDisplaysToScreen()
     const QSize room = ScreenRoom::forContents(this, screenArea());
     fittedRoom = room;
     // The panel has its own width unless the lanes would shrink for its height (widenInfoFrame).
-    infoFrame->setMinimumWidth(0);
+    infoFrame->setPreferredWidth(0);
     // Names take the width the lanes leave free (fitNamesToFreeWidth), never the lanes' own.
     for (CTrackDisplay *display : qAsConst(trackDisplays))
         display->setExtraNameWidth(0);
@@ -348,14 +348,14 @@ bool CTempovikMainDialog::widenInfoFrame(int widest)
         const int middle = (tooNarrow + wideEnough) / 2;
         (infoFrame->heightForWidth(middle) <= lowest ? wideEnough : tooNarrow) = middle;
     }
-    infoFrame->setMinimumWidth(wideEnough);
+    infoFrame->setPreferredWidth(wideEnough);
     return true;
 }
 
 QSize CTempovikMainDialog::infoFrameNeeds() const
 {
-    const int ownWidth = infoFrame->sizeHint().width();
-    return QSize(ownWidth, infoFrame->heightForWidth(qMax(ownWidth, infoFrame->minimumWidth())));
+    const int width = infoFrame->sizeHint().width();
+    return QSize(width, infoFrame->heightForWidth(width));
 }
 
 void CTempovikMainDialog::fitNamesToFreeWidth()

@@ -239,7 +239,7 @@ private:
     // up height for it, the panel widens (to at most the widest width given) as far as that
     // makes it lower. False where widening makes it no lower.
     bool widenInfoFrame(int widest);
-    // The information panel's own width, and its height at the width it is given.
+    // The width the information panel asks for, and its height at that width.
     QSize infoFrameNeeds() const;
     // Long names take the width the lanes leave free on the screen before they shrink: the
     // name fields of all lanes grow alike, as far as the longest name needs.
