@@ -4430,6 +4430,10 @@
 <context>
     <name>main</name>
     <message>
+        <source>Tempovik erreicht keine Anzeige: Starten Sie es in einer Desktop-Sitzung, oder setzen Sie DISPLAY auf eine Anzeige, die es erreicht (etwa DISPLAY=:0).</source>
+        <translation>Tempovik reaches no display: start it in a desktop session, or set DISPLAY to a display it can reach (such as DISPLAY=:0).</translation>
+    </message>
+    <message>
         <source>Unbekanntes Argument: %1</source>
         <translation>Unknown argument: %1</translation>
     </message>

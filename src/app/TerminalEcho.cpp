@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSet>
+#include <QStringList>
 
 #include <atomic>
 #include <cstdio>
@@ -17,6 +18,12 @@ std::atomic<bool> showsEverything { false };
 // Not the lock of the log file: the log file's handler echoes while it holds its own.
 QMutex echoMutex;
 QSet<QString> echoedTexts;
+
+// While the display is awaited: the sentence a start that reaches none ends with, and the
+// warnings the terminal left out till then, which may say why.
+bool awaitingDisplay = false;
+QString displayUnreachableText;
+QStringList heldWarnings;
 
 // Qt Multimedia repeats this for every sound it cannot play when no sound server runs.
 bool isMissingSoundServer(const QString &message)
@@ -58,9 +65,12 @@ void echoToTerminal(QtMsgType type, const QMessageLogContext &context, const QSt
 {
     const bool everything = showsEverything;
     const QString text = terminalText(type, context.category, message, everything);
-    if (text.isEmpty())
-        return;
     QMutexLocker locker(&echoMutex);
+    if (text.isEmpty()) {
+        if (awaitingDisplay && type != QtDebugMsg && type != QtInfoMsg)
+            heldWarnings << message;
+        return;
+    }
     if (!everything) {
         if (echoedTexts.contains(text))
             return;
@@ -69,8 +79,34 @@ void echoToTerminal(QtMsgType type, const QMessageLogContext &context, const QSt
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
 
+void awaitDisplay(const QString &unreachableText)
+{
+    QMutexLocker locker(&echoMutex);
+    awaitingDisplay = true;
+    displayUnreachableText = unreachableText;
+}
+
+void displayReached()
+{
+    QMutexLocker locker(&echoMutex);
+    awaitingDisplay = false;
+    displayUnreachableText.clear();
+    heldWarnings.clear();
+}
+
 void terminalMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    if (type == QtFatalMsg) {
+        QMutexLocker locker(&echoMutex);
+        // Qt's own words would advise reinstalling the program: the display is what is missing.
+        if (awaitingDisplay) {
+            for (const QString &warning : qAsConst(heldWarnings))
+                std::fprintf(stderr, "%s\n", warning.toLocal8Bit().constData());
+            std::fprintf(stderr, "%s\n", displayUnreachableText.toLocal8Bit().constData());
+            locker.unlock();
+            std::exit(EXIT_FAILURE);
+        }
+    }
     echoToTerminal(type, context, message);
     if (type == QtFatalMsg)
         std::abort();

@@ -19,6 +19,13 @@ void setTerminalShowsEverything(bool everything);
 // written before (a repeat adds nothing a user could act on). Safe from any thread.
 void echoToTerminal(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
+// While the windows' application starts and reaches the display. Where it reaches none (a
+// terminal over ssh, no DISPLAY), Qt ends the start with a fatal message: instead of it the
+// terminal handler shows the warnings left out since awaitDisplay(), which say why, then
+// `unreachableText`, and ends the process with an error exit rather than a core dump.
+void awaitDisplay(const QString &unreachableText);
+void displayReached();
+
 // The message handler for a run without a log file: the terminal echo alone. A fatal message
 // ends the process after its line.
 void terminalMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);

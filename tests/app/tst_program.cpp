@@ -50,9 +50,10 @@ public:
         if (screen == Screen::None) {
             environment.remove(QStringLiteral("DISPLAY"));
             environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+            environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        } else {
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         }
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
-            screen == Screen::None ? QStringLiteral("xcb") : QStringLiteral("offscreen"));
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(scope.path());
         process.setProgram(QStringLiteral(TEMPOVIK_PROGRAM));
@@ -114,6 +115,8 @@ private slots:
     void refusedCommandLineMakesNoFile();
     void toolkitOptionsAreLeftToTheToolkit_data();
     void toolkitOptionsAreLeftToTheToolkit();
+    void startWithoutADisplaySaysWhatToDo_data();
+    void startWithoutADisplaySaysWhatToDo();
     void startsAndEndsOnSigterm();
     void sigtermEndsStartUpHeldByAMessageBox();
     void terminalSpeaksToTheUser_data();
@@ -231,6 +234,42 @@ void TestProgram::toolkitOptionsAreLeftToTheToolkit()
     QVERIFY2(program.process.exitCode() == 0, qPrintable(errorText));
     QVERIFY(
         QString::fromLocal8Bit(program.process.readAllStandardOutput()).contains("--quickRace"));
+}
+
+void TestProgram::startWithoutADisplaySaysWhatToDo_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("advice");
+
+    const QString german = "Tempovik erreicht keine Anzeige: Starten Sie es in einer "
+                           "Desktop-Sitzung, oder setzen Sie DISPLAY auf eine Anzeige, die es "
+                           "erreicht (etwa DISPLAY=:0).";
+    const QString english = "Tempovik reaches no display: start it in a desktop session, or set "
+                            "DISPLAY to a display it can reach (such as DISPLAY=:0).";
+    QTest::newRow("German") << QStringList { "--language", "de" } << german;
+    QTest::newRow("English") << QStringList { "--language", "en" } << english;
+    QTest::newRow("German, debugging")
+        << QStringList { "--language", "de", "--debug", "--quickRace" } << german;
+    QTest::newRow("English, debugging") << QStringList { "--debug", "--language", "en" } << english;
+}
+
+// Started over ssh: the terminal says what is missing and why, and the program ends as on
+// any error, not with a core dump and advice to reinstall.
+void TestProgram::startWithoutADisplaySaysWhatToDo()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, advice);
+
+    ProgramRun program(*scope, Screen::None);
+    QVERIFY(program.run(arguments));
+    const QString errorText = program.standardError();
+    QVERIFY2(program.process.exitStatus() == QProcess::NormalExit, qPrintable(errorText));
+    QVERIFY2(program.process.exitCode() == 1, qPrintable(errorText));
+    QVERIFY2(errorText.contains(advice), qPrintable(errorText));
+    // Qt's own reason stays.
+    QVERIFY2(errorText.contains("could not connect to display"), qPrintable(errorText));
+    QVERIFY2(!errorText.contains("Reinstalling"), qPrintable(errorText));
+    QVERIFY(!QFile::exists(scope->filePath(QStringLiteral("tempovik.db"))));
 }
 
 void TestProgram::startsAndEndsOnSigterm()
