@@ -99,6 +99,8 @@ public:
 
 } // namespace
 
+Q_DECLARE_METATYPE(Screen)
+
 // The real program: what its command line does before any window, on a terminal without a
 // display, and one start and stop.
 class TestProgram : public QObject
@@ -115,6 +117,8 @@ private slots:
     void refusedCommandLineMakesNoFile();
     void toolkitOptionsAreLeftToTheToolkit_data();
     void toolkitOptionsAreLeftToTheToolkit();
+    void toolkitOptionsLetTheProgramStart_data();
+    void toolkitOptionsLetTheProgramStart();
     void startWithoutADisplaySaysWhatToDo_data();
     void startWithoutADisplaySaysWhatToDo();
     void startsAndEndsOnSigterm();
@@ -234,6 +238,40 @@ void TestProgram::toolkitOptionsAreLeftToTheToolkit()
     QVERIFY2(program.process.exitCode() == 0, qPrintable(errorText));
     QVERIFY(
         QString::fromLocal8Bit(program.process.readAllStandardOutput()).contains("--quickRace"));
+}
+
+void TestProgram::toolkitOptionsLetTheProgramStart_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Screen>("screen");
+
+    // Over ssh, Qt's platform option is the way to a window.
+    QTest::newRow("platform, without a display")
+        << QStringList { "-platform", "offscreen" } << Screen::None;
+    // A desktop that restores its session starts the program so.
+    QTest::newRow("session") << QStringList { "-session", "10d2a4c7_1700000000" }
+                             << Screen::Offscreen;
+    QTest::newRow("style") << QStringList { "-style", "fusion", "--windowed" } << Screen::Offscreen;
+}
+
+// --help answers before the command line's plain words are refused; a start goes past that.
+void TestProgram::toolkitOptionsLetTheProgramStart()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Screen, screen);
+
+    ProgramRun program(*scope, screen);
+    // --debug: the start-up detail the test waits for reaches the terminal only then.
+    program.process.setArguments(arguments + QStringList { QStringLiteral("--debug") });
+    program.process.start();
+    QVERIFY(program.process.waitForStarted(StartTimeoutMs));
+    QString errorText = program.readErrorsUntil({ FirstPassLine });
+    QVERIFY2(errorText.contains(FirstPassLine), qPrintable(errorText.right(2000)));
+
+    program.process.terminate();
+    QVERIFY(program.process.waitForFinished(StartTimeoutMs));
+    errorText += program.standardError();
+    QVERIFY2(program.process.exitCode() == 0, qPrintable(errorText.right(2000)));
 }
 
 void TestProgram::startWithoutADisplaySaysWhatToDo_data()
