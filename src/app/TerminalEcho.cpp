@@ -2,6 +2,7 @@
 
 #include "DetailLog.h"
 
+#include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSet>
@@ -30,6 +31,12 @@ bool isMissingSoundServer(const QString &message)
 {
     return message.startsWith(QLatin1String("PulseAudioService:"));
 }
+
+// Qt says this where no program opens a file; the program's message box says it to the user.
+bool isMissingLauncher(const QString &message)
+{
+    return message.startsWith(QLatin1String("Unable to detect a launcher for "));
+}
 } // namespace
 
 QString terminalText(QtMsgType type, const char *category, const QString &message, bool everything)
@@ -50,9 +57,12 @@ QString terminalText(QtMsgType type, const char *category, const QString &messag
     case QtWarningMsg:
         break;
     }
-    if (isMissingSoundServer(message))
-        return QStringLiteral("No sound server reached: the program runs without sound.");
-    const bool detail = category && std::strcmp(category, "default") != 0;
+    if (isMissingSoundServer(message)) {
+        return QCoreApplication::translate(
+            "TerminalEcho", "Kein Tonserver erreicht: Das Programm läuft ohne Ton.");
+    }
+    const bool detail
+        = (category && std::strcmp(category, "default") != 0) || isMissingLauncher(message);
     return detail ? QString() : message;
 }
 

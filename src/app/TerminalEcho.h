@@ -8,8 +8,9 @@
 
 // The terminal's text for one message: empty when the message stays off the terminal.
 // Debug and info messages and categorised warnings (the toolkit's own, and the program's in
-// DetailLog.h) are details; a missing sound server becomes one plain sentence. With
-// `everything` every message shows as it is.
+// DetailLog.h) are details, and so is the toolkit's word that no program opens a file (a
+// message box says so); a missing sound server becomes one plain sentence in the interface's
+// language. With `everything` every message shows as it is.
 QString terminalText(QtMsgType type, const char *category, const QString &message, bool everything);
 
 // --debug: every message reaches the terminal.

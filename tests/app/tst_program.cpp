@@ -249,9 +249,8 @@ void TestProgram::toolkitOptionsLetTheProgramStart_data()
     QTest::newRow("platform, without a display")
         << QStringList { "-platform", "offscreen" } << Screen::None;
     // A desktop that restores its session starts the program so.
-    QTest::newRow("session") << QStringList { "-session", "10d2a4c7_1700000000" }
-                             << Screen::Offscreen;
-    QTest::newRow("style") << QStringList { "-style", "fusion", "--windowed" } << Screen::Offscreen;
+    QTest::newRow("session and style") << QStringList { "-session", "10d2a4c7_1700000000", "-style",
+        "fusion", "--windowed" } << Screen::Offscreen;
 }
 
 // --help answers before the command line's plain words are refused; a start goes past that.
@@ -375,16 +374,24 @@ void TestProgram::sigtermEndsStartUpHeldByAMessageBox()
 void TestProgram::terminalSpeaksToTheUser_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("German") << QStringList { "--log" };
-    QTest::newRow("English") << QStringList { "--log", "--language", "en" };
+    QTest::addColumn<QString>("missingSound");
+
+    QTest::newRow("German") << QStringList { "--log", "--language", "de" }
+                            << "Die Tondatei \"./Sounds/raceEnd.wav\" fehlt oder ist keine "
+                               "WAV-Datei: Dieser Ton bleibt stumm.";
+    QTest::newRow("English") << QStringList { "--log", "--language", "en" }
+                             << "The sound file \"./Sounds/raceEnd.wav\" is missing or no WAV "
+                                "file: that sound stays silent.";
 }
 
-// Without --debug the terminal carries only lines a user reads: no class or function names,
-// no list of locales. A first start in an empty folder meets no parallel port and no sound
-// files; the debug log (--log changes nothing on the terminal) tells when start-up is done.
+// Without --debug the terminal carries only lines a user reads, in the interface's language:
+// no class or function names, no list of locales. A first start in an empty folder meets no
+// parallel port and no sound files; the debug log (--log changes nothing on the terminal) tells
+// when start-up is done.
 void TestProgram::terminalSpeaksToTheUser()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, missingSound);
 
     ProgramRun program(*scope);
     program.process.setArguments(arguments);
@@ -405,9 +412,7 @@ void TestProgram::terminalSpeaksToTheUser()
         QStringLiteral("\\w::\\w|\\w\\(\\):|^[a-z]+[A-Z]\\w*:|^C[A-Z]\\w+:|^\\(\""));
     const QStringList developerLines = lines.filter(forDevelopers);
     QVERIFY2(developerLines.isEmpty(), qPrintable(developerLines.join('\n')));
-    QCOMPARE(lines.filter(QStringLiteral("./Sounds/raceEnd.wav")),
-        QStringList { "The sound file \"./Sounds/raceEnd.wav\" is missing or no WAV file: that "
-                      "sound stays silent." });
+    QCOMPARE(lines.filter(QStringLiteral("./Sounds/raceEnd.wav")), QStringList { missingSound });
 }
 
 TEMPOVIK_TEST(TestProgram)
