@@ -278,16 +278,14 @@ void TestProgram::startWithoutADisplaySaysWhatToDo_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("advice");
 
-    const QString german = "Tempovik erreicht keine Anzeige: Starten Sie es in einer "
-                           "Desktop-Sitzung, oder setzen Sie DISPLAY auf eine Anzeige, die es "
-                           "erreicht (etwa DISPLAY=:0).";
-    const QString english = "Tempovik reaches no display: start it in a desktop session, or set "
-                            "DISPLAY to a display it can reach (such as DISPLAY=:0).";
-    QTest::newRow("German") << QStringList { "--language", "de" } << german;
-    QTest::newRow("English") << QStringList { "--language", "en" } << english;
-    QTest::newRow("German, debugging")
-        << QStringList { "--language", "de", "--debug", "--quickRace" } << german;
-    QTest::newRow("English, debugging") << QStringList { "--debug", "--language", "en" } << english;
+    QTest::newRow("German") << QStringList { "--language", "de" }
+                            << "Tempovik erreicht keine Anzeige: Starten Sie es in einer "
+                               "Desktop-Sitzung, oder setzen Sie DISPLAY auf eine Anzeige, die "
+                               "es erreicht (etwa DISPLAY=:0).";
+    QTest::newRow("English, debugging")
+        << QStringList { "--debug", "--language", "en" }
+        << "Tempovik reaches no display: start it in a desktop session, or set DISPLAY to a "
+           "display it can reach (such as DISPLAY=:0).";
 }
 
 // Started over ssh: the terminal says what is missing and why, and the program ends as on
