@@ -76,6 +76,20 @@ public:
 
     QString standardError() { return QString::fromLocal8Bit(process.readAllStandardError()); }
 
+    // Starts the program with --debug besides the arguments, which puts the start-up detail
+    // on the terminal, waits until start-up is done and ends it as a service stop does;
+    // returns what the terminal showed.
+    QString startAndTerminate(const QStringList &arguments)
+    {
+        process.setArguments(arguments + QStringList { QStringLiteral("--debug") });
+        process.start();
+        process.waitForStarted(StartTimeoutMs);
+        QString errorText = readErrorsUntil({ FirstPassLine });
+        process.terminate();
+        process.waitForFinished(StartTimeoutMs);
+        return errorText + standardError();
+    }
+
     // Collects the standard error stream until one of the lines shows, the program ends or
     // the time is up; returns what it read.
     QString readErrorsUntil(const QStringList &lines)
@@ -260,16 +274,9 @@ void TestProgram::toolkitOptionsLetTheProgramStart()
     QFETCH(Screen, screen);
 
     ProgramRun program(*scope, screen);
-    // --debug: the start-up detail the test waits for reaches the terminal only then.
-    program.process.setArguments(arguments + QStringList { QStringLiteral("--debug") });
-    program.process.start();
-    QVERIFY(program.process.waitForStarted(StartTimeoutMs));
-    QString errorText = program.readErrorsUntil({ FirstPassLine });
+    const QString errorText = program.startAndTerminate(arguments);
     QVERIFY2(errorText.contains(FirstPassLine), qPrintable(errorText.right(2000)));
-
-    program.process.terminate();
-    QVERIFY(program.process.waitForFinished(StartTimeoutMs));
-    errorText += program.standardError();
+    QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
     QVERIFY2(program.process.exitCode() == 0, qPrintable(errorText.right(2000)));
 }
 
@@ -310,18 +317,9 @@ void TestProgram::startWithoutADisplaySaysWhatToDo()
 void TestProgram::startsAndEndsOnSigterm()
 {
     ProgramRun program(*scope);
-    // --debug: the start-up details the test waits for reach the terminal only then.
-    program.process.setArguments(
-        { QStringLiteral("--log"), QStringLiteral("--debug"), QStringLiteral("--quickRace") });
-    program.process.start();
-    QVERIFY(program.process.waitForStarted(StartTimeoutMs));
-
-    QString errorText = program.readErrorsUntil({ FirstPassLine });
+    const QString errorText
+        = program.startAndTerminate({ QStringLiteral("--log"), QStringLiteral("--quickRace") });
     QVERIFY2(errorText.contains(FirstPassLine), qPrintable(errorText.right(2000)));
-
-    program.process.terminate();
-    QVERIFY(program.process.waitForFinished(StartTimeoutMs));
-    errorText += program.standardError();
     QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
     QVERIFY2(program.process.exitCode() == 0, qPrintable(errorText.right(2000)));
 
