@@ -3,6 +3,7 @@
 #include "DetailLog.h"
 #include "IoWarriorReports.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
@@ -48,6 +49,12 @@ struct BoardNodes
         return !path[kPinPipe].isEmpty() && !path[kSpecialModePipe].isEmpty();
     }
 };
+
+// The lines a user reads on the terminal, in the interface's language.
+QString ioWarriorText(const char *text)
+{
+    return QCoreApplication::translate("CIoWarriorKernel", text);
+}
 
 QByteArray contentsOf(const QString &path)
 {
@@ -110,15 +117,18 @@ void reportUnopenable(const QString &path, int error)
         const bool groupMayUse
             = node.groupId() != 0 && node.permission(QFile::ReadGroup | QFile::WriteGroup);
         const QString remedy = groupMayUse
-            ? QStringLiteral("Add the user to the group \"%1\" and log in again.").arg(node.group())
-            : QStringLiteral("Give the boards to a group of the user with a udev rule (README, "
-                             "\"IO-Warrior boards\").");
-        qWarning().noquote() << QStringLiteral("An IO-Warrior board is attached, but this user "
-                                               "may not read and write %1. %2")
+            ? ioWarriorText("Nehmen Sie den Benutzer in die Gruppe \"%1\" auf und melden Sie "
+                            "sich neu an.")
+                  .arg(node.group())
+            : ioWarriorText("Geben Sie die Boards mit einer udev-Regel einer Gruppe des "
+                            "Benutzers (README, \"IO-Warrior boards\").");
+        qWarning().noquote() << ioWarriorText("Ein IO-Warrior-Board ist angeschlossen, aber "
+                                              "dieser Benutzer darf %1 nicht lesen und "
+                                              "schreiben. %2")
                                     .arg(path, remedy);
         return;
     }
-    qWarning().noquote() << QStringLiteral("The IO-Warrior board %1 cannot be opened: %2")
+    qWarning().noquote() << ioWarriorText("Das IO-Warrior-Board %1 lässt sich nicht öffnen: %2")
                                 .arg(path, QString::fromLocal8Bit(std::strerror(error)));
 }
 

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using ServerCall = std::function<void(CTempovikNetworkServer &)>;
 Q_DECLARE_METATYPE(ServerCall)
@@ -77,6 +78,7 @@ private slots:
     void init();
     void cleanup();
     void portComesFromArgumentOrSetting();
+    void portInUseIsToldWithWhatToDo_data();
     void portInUseIsToldWithWhatToDo();
     void newClientGetsSettingsFirst();
     void slotsSendTheirRecords_data();
@@ -193,26 +195,39 @@ void TestNetworkServer::portComesFromArgumentOrSetting()
     QCOMPARE(fromArgument.serverPort(), ports.at(1));
 }
 
+void TestNetworkServer::portInUseIsToldWithWhatToDo_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("German") << false
+                            << "Anzeige-PCs können sich nicht verbinden: Port %1 ist schon belegt, "
+                               "wohl von einem zweiten laufenden Tempovik. Beenden Sie es, oder "
+                               "starten Sie dieses Programm mit --port und einer anderen "
+                               "Portnummer (auf den Anzeige-PCs dann --connect Adresse:Port).";
+    QTest::newRow("English") << true
+                             << "Display PCs cannot connect: port %1 is already in use, probably "
+                                "by a second Tempovik that is running. End it, or start this "
+                                "program with --port and another port number (then --connect "
+                                "address:port on the display PCs).";
+}
+
 // A second race PC program on the same port: its race screen and its terminal say that no
-// display can reach it, and what to do.
+// display can reach it, and what to do, in the interface's language.
 void TestNetworkServer::portInUseIsToldWithWhatToDo()
 {
-    const EnglishTexts english;
-    QVERIFY(english.isLoaded());
+    QFETCH(bool, english);
+    QFETCH(QString, told);
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
     const quint16 taken = server->serverPort();
     LogCapture log;
     CTempovikNetworkServer second(
         &programSettings, &raceSettings, taken, QHostAddress(QHostAddress::LocalHost));
     QVERIFY(!second.isServerRunning());
-    QCOMPARE(second.listenFailure(),
-        QStringLiteral("Display PCs cannot connect: port %1 is already in use, probably by a "
-                       "second Tempovik that is running. End it, or start this program with "
-                       "--port and another port number (then --connect address:port on the "
-                       "display PCs).")
-            .arg(taken));
-    QCOMPARE(log.count(QStringLiteral("port %1 is already in use").arg(taken)), 1);
-    QVERIFY(log.lines().filter(QStringLiteral("port %1 is already in use").arg(taken)).first()
-                .contains(QStringLiteral("--port")));
+    QCOMPARE(second.listenFailure(), told.arg(taken));
+    QCOMPARE(log.lines(), QStringList { told.arg(taken) });
     QVERIFY(server->listenFailure().isEmpty());
     // Without a display every record goes nowhere.
     second.HandleEventRace(CRaceEvent());
