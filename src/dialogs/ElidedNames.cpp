@@ -12,8 +12,8 @@
 
 namespace {
 
-// Most names of drivers and cars fit whole; the bound leaves a results table of two name
-// columns room for its numbers on a laptop's screen.
+// Most names of drivers and cars fit whole, while a results table of two name columns keeps
+// most of its numbers in view on a laptop's screen.
 constexpr int NameCharacters = 26;
 
 int widestLine(const QString &text, const QFontMetrics &metrics)

@@ -25,7 +25,7 @@ QSize CRowsScrollArea::sizeHint() const
     const QSize rows = container->sizeHint().expandedTo(container->minimumSize());
     return QSize(std::min(rows.width() + frame + verticalScrollBar()->sizeHint().width(),
                      screen()->availableGeometry().width()),
-        heightOfRowsIn(2));
+        heightOfWholeRows(2));
 }
 
 QSize CRowsScrollArea::minimumSizeHint() const
@@ -33,13 +33,13 @@ QSize CRowsScrollArea::minimumSizeHint() const
     // A dialog that shares its height among several tables would otherwise cut its rows to a
     // line or two; no more than a quarter of the screen, so that a dialog of three tables keeps
     // its buttons on a small screen.
-    return QSize(QScrollArea::minimumSizeHint().width(), heightOfRowsIn(4));
+    return QSize(QScrollArea::minimumSizeHint().width(), heightOfWholeRows(4));
 }
 
-int CRowsScrollArea::heightOfRowsIn(int screenShare) const
+int CRowsScrollArea::heightOfWholeRows(int screenParts) const
 {
     const int around = 2 * frameWidth() + horizontalScrollBar()->sizeHint().height();
-    const int room = screen()->availableGeometry().height() / screenShare - around;
+    const int room = screen()->availableGeometry().height() / screenParts - around;
     int height = 0;
     for (int index = 0; index < layout->count(); ++index) {
         const int row = layout->itemAt(index)->sizeHint().height();

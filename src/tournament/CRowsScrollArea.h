@@ -23,9 +23,9 @@ public:
     void fitToTitleWidth(int titleWidth);
 
 private:
-    // The height of the area around the rows from the first on that fit into that share of the
-    // screen whole, the first always.
-    int heightOfRowsIn(int screenShare) const;
+    // The area's height around the rows, from the first on, that fit whole into one of that
+    // many parts of the screen's height; the first row always.
+    int heightOfWholeRows(int screenParts) const;
 
     QWidget *container;
     QVBoxLayout *layout;

@@ -58,7 +58,6 @@ CTrackSummary::CTrackSummary(QWidget *parent)
         captionLabel->setContentsMargins(5, 5, 0, 5);
         captionLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         value->setContentsMargins(0, 5, 5, 5);
-        value->setTextFormat(Qt::PlainText);
         value->setStyleSheet(Highlighted);
         auto *line = new QHBoxLayout;
         line->setSpacing(0);

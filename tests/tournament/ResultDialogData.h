@@ -21,8 +21,8 @@ inline CTournament tournamentOfDrivers(
     tournament.setRaceSettings(raceSettings);
     for (int index = 0; index < drivers.size(); ++index) {
         tournament.addDriver(storedDriver(index + 1, drivers.at(index)));
-        tournament.addCar(storedCar(
-            index + 1, cars.value(index, QStringLiteral("Wagen %1").arg(index + 1))));
+        tournament.addCar(
+            storedCar(index + 1, cars.value(index, QStringLiteral("Wagen %1").arg(index + 1))));
     }
     return tournament;
 }

@@ -29,8 +29,8 @@ inline std::unique_ptr<CRace> finishedRace(int lanes, int sectors, const QString
     race->setRaceStartTimeAndDate(QDateTime(QDate(2024, 5, 1), QTime(14, 30)));
     race->setRaceDuration(QTime(0, 5, 12));
     for (int member = 0; member < drivers.size(); ++member) {
-        CRaceMember racer(storedCar(member + 1,
-                              cars.value(member, QStringLiteral("Wagen %1").arg(member + 1))),
+        CRaceMember racer(
+            storedCar(member + 1, cars.value(member, QStringLiteral("Wagen %1").arg(member + 1))),
             storedDriver(member + 2, drivers.at(member)));
         quint32 raceTime = 0;
         int best = 0;

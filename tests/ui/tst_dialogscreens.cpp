@@ -1,9 +1,9 @@
 #include "CCarEditorConfig.h"
-#include "CChampionshipList.h"
 #include "CCarEditorConfigDlg.h"
 #include "CCarEditorDlg.h"
 #include "CChampionship.h"
 #include "CChampionshipEditorDialog.h"
+#include "CChampionshipList.h"
 #include "CChampionshipOverviewDialog.h"
 #include "CDriverEditorDlg.h"
 #include "CFastestLapList.h"
@@ -66,15 +66,17 @@ struct DialogData
             QStringLiteral("Annemarie-Luise von Hohenstein-Ernsthausen zu Sayn-Wittgenstein")))
         , cars(names(nameLength, QStringLiteral("Wagen %1"),
               QStringLiteral("Alfa Romeo Tipo 33 TT12 Gruppe 5 Sportwagen 1975 mit Langheck")))
-        , screen(CRaceLogicHarness::lapRaceway(8), CProgramSettings(), CRaceSettings(), [this] {
-            QVERIFY(DatabaseSeed::addDriversAndCars(drivers, cars));
-            addFastestLaps();
-        })
+        , screen(CRaceLogicHarness::lapRaceway(8), CProgramSettings(), CRaceSettings(),
+              [this] {
+                  QVERIFY(DatabaseSeed::addDriversAndCars(drivers, cars));
+                  addFastestLaps();
+              })
         , tournament(tournamentOfDrivers(drivers, 4, CWinningCondition::CodeFastestLap, cars))
     {
         tournament.setName(QStringLiteral("Clubabend"));
         tournament.resetHeats();
-        runNextHeat(tournament, { { 8712, 21, 190000, 8712, 9047 }, { 8890, 20, 185000, 8890, 9250 } });
+        runNextHeat(
+            tournament, { { 8712, 21, 190000, 8712, 9047 }, { 8890, 20, 185000, 8890, 9250 } });
         QList<QList<quint32>> lapTimes;
         for (int lane = 0; lane < 8; ++lane)
             lapTimes << QList<quint32> { 8712, 9034, 9523, 8890, 9100 };
@@ -280,7 +282,8 @@ QStringList placesOfName(QWidget *window, const QString &name)
         else if (nameList->shownText().endsWith(QChar(0x2026)) && tip == name)
             places << CutWithWholeTooltip;
         else
-            places << QStringLiteral("list shows \"%1\", tooltip \"%2\"").arg(nameList->shownText(), tip);
+            places << QStringLiteral("list shows \"%1\", tooltip \"%2\"")
+                          .arg(nameList->shownText(), tip);
     }
     for (QLabel *label : window->findChildren<QLabel *>()) {
         // A tooltip is a label of its own window.
@@ -289,8 +292,9 @@ QStringList placesOfName(QWidget *window, const QString &name)
         const auto *nameLabel = qobject_cast<CNameLabel *>(label);
         const QString shown = nameLabel ? nameLabel->shownText() : label->text();
         const QString tip = toolTipAt(label, label->rect().center());
-        if (nameLabel ? shown == name
-                      : label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(name))
+        if (nameLabel
+                ? shown == name
+                : label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(name))
             places << Whole;
         else if (shown.endsWith(QChar(0x2026)) && tip == name)
             places << CutWithWholeTooltip;
@@ -304,7 +308,8 @@ QStringList placesOfName(QWidget *window, const QString &name)
         if (!view->isVisible() || !model || qobject_cast<QHeaderView *>(view))
             continue;
         // The style keeps a cell's text this far from either side.
-        const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const int margin
+            = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
         for (int row = 0; row < model->rowCount(); ++row) {
             for (int column = 0; column < model->columnCount(); ++column) {
                 const QModelIndex index = model->index(row, column);
@@ -430,7 +435,8 @@ void TestDialogsOnASmallScreen::opensWithItsButtonsOnTheScreen()
     if (nameLength > 0) {
         QVERIFY(!placesOfTheName.isEmpty());
         for (const QString &place : qAsConst(placesOfTheName))
-            QVERIFY2(place == Whole || place == CutWithWholeTooltip, qPrintable(placesOfTheName.join(" / ")));
+            QVERIFY2(place == Whole || place == CutWithWholeTooltip,
+                qPrintable(placesOfTheName.join(" / ")));
         // No window has the room for the longest names wherever it shows them.
         if (nameLength == 60)
             QVERIFY(placesOfTheName.contains(CutWithWholeTooltip));
@@ -439,7 +445,8 @@ void TestDialogsOnASmallScreen::opensWithItsButtonsOnTheScreen()
         // Driver and car share what lane and time, no wider than they need, leave of the table.
         const int driver = lapColumns.at(0);
         const int car = lapColumns.at(1);
-        QVERIFY2(qAbs(driver - car) <= 1, qPrintable(QStringLiteral("%1, %2").arg(driver).arg(car)));
+        QVERIFY2(
+            qAbs(driver - car) <= 1, qPrintable(QStringLiteral("%1, %2").arg(driver).arg(car)));
         QVERIFY(lapColumns.at(2) <= lapColumnsContents.at(2));
         QVERIFY(lapColumns.at(3) <= lapColumnsContents.at(3));
         QCOMPARE(driver + car + lapColumns.at(2) + lapColumns.at(3), lapTableWidth);

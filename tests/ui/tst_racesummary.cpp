@@ -253,8 +253,8 @@ void TestRaceSummary::participantWithoutLapsShowsZeroAverage()
     const QStringList labels = labelTexts(summary);
     // The values, a name as it is written, then their captions.
     QCOMPARE(labels,
-        QStringList({ "Anna <b>", "Wagen 1", "00:00:000", "Fahrer: ", "Fahrzeug: ",
-            "Durchschnittszeit: " }));
+        QStringList({ "Anna <b>", "Wagen 1", "00:00:000",
+            "Fahrer: ", "Fahrzeug: ", "Durchschnittszeit: " }));
 }
 
 void TestRaceSummary::runsOnlyForARaceWithParticipants()
