@@ -24,6 +24,22 @@ int widestLine(const QString &text, const QFontMetrics &metrics)
     return widest;
 }
 
+// A name cut to the width, or whole where it fits.
+QString cut(const QString &name, const QFontMetrics &metrics, int width)
+{
+    return metrics.elidedText(name, Qt::ElideRight, width);
+}
+
+// Where the widget shows the name cut, a pause of the mouse over it shows the name whole;
+// false where it shows the name whole, which leaves the widget its own tooltip.
+bool showWholeWhereCut(QWidget *widget, QEvent *toolTip, const QString &name, const QString &shown)
+{
+    if (shown == name)
+        return false;
+    QToolTip::showText(static_cast<QHelpEvent *>(toolTip)->globalPos(), name, widget);
+    return true;
+}
+
 // Lines of a cell stay lines rather than wrapping inside the column, each cut on its own.
 class NameDelegate : public QStyledItemDelegate
 {
@@ -112,16 +128,13 @@ QSize CNameLabel::minimumSizeHint() const
 
 QString CNameLabel::shownText() const
 {
-    return fontMetrics().elidedText(text(), Qt::ElideRight, textRect().width());
+    return cut(text(), fontMetrics(), textRect().width());
 }
 
 bool CNameLabel::event(QEvent *event)
 {
-    if (event->type() == QEvent::ToolTip && shownText() != text()) {
-        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), text(), this);
-        return true;
-    }
-    return QLabel::event(event);
+    return (event->type() == QEvent::ToolTip && showWholeWhereCut(this, event, text(), shownText()))
+        || QLabel::event(event);
 }
 
 void CNameLabel::paintEvent(QPaintEvent *)
@@ -152,16 +165,14 @@ QSize CNameComboBox::minimumSizeHint() const
 
 QString CNameComboBox::shownText() const
 {
-    return fontMetrics().elidedText(currentText(), Qt::ElideRight, textRect().width());
+    return cut(currentText(), fontMetrics(), textRect().width());
 }
 
 bool CNameComboBox::event(QEvent *event)
 {
-    if (event->type() == QEvent::ToolTip && shownText() != currentText()) {
-        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), currentText(), this);
-        return true;
-    }
-    return QComboBox::event(event);
+    return (event->type() == QEvent::ToolTip
+               && showWholeWhereCut(this, event, currentText(), shownText()))
+        || QComboBox::event(event);
 }
 
 // As QComboBox draws itself, but with the text cut to the field.
