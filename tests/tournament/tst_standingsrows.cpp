@@ -168,7 +168,7 @@ void TestStandingsRows::neverWiderThanTheScreen()
     view.showStandings({ standing(1, QString(200, 'W'), 63, 3) }, true);
     QCOMPARE(view.sizeHint().width(), screenWidth);
     // Its window may leave it less: the rows scroll sideways.
-    QVERIFY(view.minimumSizeHint().width() < screenWidth / 2);
+    QVERIFY(qMax(view.minimumWidth(), view.minimumSizeHint().width()) < screenWidth / 2);
 }
 
 TEMPOVIK_TEST(TestStandingsRows)
