@@ -337,20 +337,8 @@ QStringList placesOfName(QWidget *window, const QString &name)
     return places;
 }
 
-} // namespace
-
-class TestDialogsOnASmallScreen : public QObject
-{
-    Q_OBJECT
-
-private slots:
-    void opensWithItsButtonsOnTheScreen_data();
-    void opensWithItsButtonsOnTheScreen();
-    void returnConfirmsWhereAPageButtonHasTheFocus_data();
-    void returnConfirmsWhereAPageButtonHasTheFocus();
-};
-
-void TestDialogsOnASmallScreen::opensWithItsButtonsOnTheScreen_data()
+// A row per opening (those that list names, where asked), names' length and language.
+void addOpeningRows(bool listingNames, const QList<int> &nameLengths)
 {
     QTest::addColumn<int>("opening");
     QTest::addColumn<int>("nameLength");
@@ -358,9 +346,8 @@ void TestDialogsOnASmallScreen::opensWithItsButtonsOnTheScreen_data()
 
     for (int opening = 0; opening < dialogOpenings().size(); ++opening) {
         const DialogOpening &dialog = dialogOpenings().at(opening);
-        QList<int> nameLengths { 0 };
-        if (dialog.listsNames)
-            nameLengths << 40 << 60;
+        if (listingNames && !dialog.listsNames)
+            continue;
         for (const int nameLength : nameLengths) {
             for (const bool english : { false, true }) {
                 QString tag = QString::fromLatin1(dialog.name);
@@ -373,15 +360,12 @@ void TestDialogsOnASmallScreen::opensWithItsButtonsOnTheScreen_data()
     }
 }
 
-// On a 1280 × 720 screen every dialog opens whole on the part the desktop's panel leaves, with
+// On a 1280 × 720 screen the dialog opens whole on the part the desktop's panel leaves, with
 // room for a title bar, its buttons with it: what is too tall scrolls inside. Where it lists
 // long names, each shows whole where it has the room, else ends in "…" and shows whole as its
 // tooltip; the fastest-lap table gives its names the width it has free.
-void TestDialogsOnASmallScreen::opensWithItsButtonsOnTheScreen()
+void checkOpening(int opening, int nameLength, bool english)
 {
-    QFETCH(int, opening);
-    QFETCH(int, nameLength);
-    QFETCH(bool, english);
     std::optional<EnglishTexts> inEnglish;
     if (english)
         inEnglish.emplace();
@@ -453,6 +437,32 @@ void TestDialogsOnASmallScreen::opensWithItsButtonsOnTheScreen()
     }
 }
 
+} // namespace
+
+class TestDialogsOnASmallScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensWithItsButtonsOnTheScreen_data();
+    void opensWithItsButtonsOnTheScreen();
+    void returnConfirmsWhereAPageButtonHasTheFocus_data();
+    void returnConfirmsWhereAPageButtonHasTheFocus();
+};
+
+void TestDialogsOnASmallScreen::opensWithItsButtonsOnTheScreen_data()
+{
+    addOpeningRows(false, { 0 });
+}
+
+void TestDialogsOnASmallScreen::opensWithItsButtonsOnTheScreen()
+{
+    QFETCH(int, opening);
+    QFETCH(int, nameLength);
+    QFETCH(bool, english);
+    checkOpening(opening, nameLength, english);
+}
+
 void TestDialogsOnASmallScreen::returnConfirmsWhereAPageButtonHasTheFocus_data()
 {
     QTest::addColumn<int>("opening");
@@ -498,6 +508,23 @@ void TestDialogsOnASmallScreen::returnConfirmsWhereAPageButtonHasTheFocus()
     QCOMPARE(pressed, QStringLiteral("OK"));
 }
 
+// The windows that list drivers, cars or participants, with names of 40 and 60 characters.
+class TestLongNamesOnASmallScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensWithItsButtonsOnTheScreen_data() { addOpeningRows(true, { 40, 60 }); }
+    void opensWithItsButtonsOnTheScreen()
+    {
+        QFETCH(int, opening);
+        QFETCH(int, nameLength);
+        QFETCH(bool, english);
+        checkOpening(opening, nameLength, english);
+    }
+};
+
 TEMPOVIK_TEST(TestDialogsOnASmallScreen)
+TEMPOVIK_TEST(TestLongNamesOnASmallScreen)
 
 #include "tst_dialogscreens.moc"
