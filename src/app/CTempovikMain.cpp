@@ -55,10 +55,16 @@ CTempovikMain::CTempovikMain(
         raceSettings->setRaceway(racewayList.getCurrentRaceway());
     }
 
-    mainWindow = std::make_unique<CTempovikMainDialog>(programSettings.get(), raceSettings.get(),
-        race.get(),
-        environment.mainWindowOutputs ? environment.mainWindowOutputs()
-                                      : CTempovikMainDialog::Outputs());
+    CTempovikMainDialog::Outputs outputs = environment.mainWindowOutputs
+        ? environment.mainWindowOutputs()
+        : CTempovikMainDialog::Outputs();
+    if (!outputs.clips)
+        outputs.clips = CClipCache::process();
+    // The race screen paints first: its clips are made right after (makeNextClip).
+    clips = outputs.clips;
+    clips->deferMaking();
+    mainWindow = std::make_unique<CTempovikMainDialog>(
+        programSettings.get(), raceSettings.get(), race.get(), std::move(outputs));
     raceLogic = std::make_unique<CRaceLogic>(programSettings.get(), race.get(), this);
     // The raceway's hardware is taken only once the event loop runs and the window shows.
     QTimer::singleShot(0, this, &CTempovikMain::adaptToRacewayOnFirstLoopPass);
@@ -157,9 +163,18 @@ void CTempovikMain::firstPaintDone()
         QCoreApplication::postEvent(
             mainWindow.get(), new QKeyEvent(QEvent::KeyPress, MarkerKey, Qt::NoModifier));
     }
+    makeNextClip();
     // A stored tournament of many heats takes a while to read: the race screen shows first,
     // and takes keys while it is read.
     tournamentManager->startReadingStoredTournament();
+}
+
+// One clip per pass of the event loop: each takes a while, and keys come between them. A race
+// started before its clips are made plays each of them once it is made.
+void CTempovikMain::makeNextClip()
+{
+    if (clips->makeNextDeferredClip())
+        QTimer::singleShot(0, this, &CTempovikMain::makeNextClip);
 }
 
 void CTempovikMain::debugMessage(const QString &text)

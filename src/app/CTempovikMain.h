@@ -78,6 +78,7 @@ private:
     void reportDatabaseFault();
     // The race screen is up: what the start does not need to show it comes now.
     void firstPaintDone();
+    void makeNextClip();
     void adaptToRacewayOnFirstLoopPass();
     void offerResultDialogs();
     void buildShutdownCountdown();
@@ -111,5 +112,7 @@ private:
     std::unique_ptr<CTempovikNetworkClient> networkClient;
     std::unique_ptr<CSystemShutdown> systemShutdown;
     std::unique_ptr<CShutdownCountdown> shutdownCountdown;
+    // The race screen's and the lane voices' clips; not owned.
+    CClipCache *clips = nullptr;
     bool firstPaintSeen = false;
 };
