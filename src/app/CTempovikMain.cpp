@@ -3,6 +3,7 @@
 #include "CChampionshipOverviewDialog.h"
 #include "CCommandLineOptions.h"
 #include "CDatabase.h"
+#include "CInputWaitProbe.h"
 #include "CParallelPortAccess.h"
 #include "CProgramSettings.h"
 #include "CRace.h"
@@ -90,6 +91,7 @@ CTempovikMain::CTempovikMain(
 
 CTempovikMain::~CTempovikMain()
 {
+    inputWaitProbe.reset();
     QObject::disconnect(mainWindow.get(), nullptr, raceLogic.get(), nullptr);
     QObject::disconnect(raceLogic.get(), nullptr, mainWindow.get(), nullptr);
     QObject::disconnect(mainWindow.get(), nullptr, tournamentManager.get(), nullptr);
@@ -150,7 +152,7 @@ bool CTempovikMain::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->key() == MarkerKey) {
         mainWindow->removeEventFilter(this);
-        writeMarker(FirstKeyMarker);
+        firstKeyHandled();
         return true;
     }
     return QObject::eventFilter(watched, event);
@@ -163,7 +165,14 @@ void CTempovikMain::firstPaintDone()
         QCoreApplication::postEvent(
             mainWindow.get(), new QKeyEvent(QEvent::KeyPress, MarkerKey, Qt::NoModifier));
     }
-    makeNextClip();
+    if (CInputWaitProbe::isRequested()) {
+        inputWaitProbe = std::make_unique<CInputWaitProbe>(mainWindow.get(), [](double longest) {
+            writeMarker(qPrintable(
+                QStringLiteral("%1 %2").arg(QLatin1String(LongestInputWaitMarker)).arg(longest)));
+        });
+    }
+    // Behind a key pressed at the paint.
+    QTimer::singleShot(0, this, &CTempovikMain::makeNextClip);
     // A stored tournament of many heats takes a while to read: the race screen shows first,
     // and takes keys while it is read.
     tournamentManager->startReadingStoredTournament();
@@ -175,6 +184,12 @@ void CTempovikMain::makeNextClip()
 {
     if (clips->makeNextDeferredClip())
         QTimer::singleShot(0, this, &CTempovikMain::makeNextClip);
+}
+
+// Named, so that the start-up benchmark can count the instructions from the paint to here.
+void CTempovikMain::firstKeyHandled()
+{
+    writeMarker(FirstKeyMarker);
 }
 
 void CTempovikMain::debugMessage(const QString &text)
