@@ -10,8 +10,8 @@
 #include <memory>
 
 class CChampionshipOverviewDialog;
-class CInputWaitProbe;
 class CCommandLineOptions;
+class CInputWaitProbe;
 class CProgramSettings;
 class CRace;
 class CRaceLogic;

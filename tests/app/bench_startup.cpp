@@ -403,9 +403,9 @@ int main(int argc, char **argv)
         << QString::asprintf("Goals: first paint ≤ %.2f× the bare window's, first key ≤ %.2f× "
                              "the bare window's, longest input wait after the paint ≤ %.0f ms.\n",
                PaintGoalRatio, KeyGoalRatio, InputWaitGoalMs)
-        << QString::asprintf("  %-40s %-25s %-25s %s\n", "", "exec → first paint",
+        << QString::asprintf("  %-44s %-25s %-25s %s\n", "", "exec → first paint",
                "exec → first key", "longest input wait (worst round)")
-        << QString::asprintf("  %-40s %8.1f ms %14s %8.1f ms %14s %7.2f ms (%.2f)\n",
+        << QString::asprintf("  %-44s %8.1f ms %14s %8.1f ms %14s %7.2f ms (%.2f)\n",
                "bare window (baseline)", barePaintMs, "", bareKeyMs, "", median(plainWait),
                worst(plainWait));
     bool allShown = barePaintMs > 0.0 && bareKeyMs > 0.0 && worst(plainWait) >= 0.0;
@@ -417,7 +417,7 @@ int main(int argc, char **argv)
         allShown = allShown && median(realPaint.at(run)) > 0.0 && median(realKey.at(run)) > 0.0
             && *std::min_element(realWait.at(run).begin(), realWait.at(run).end()) >= 0.0;
         out << QString::asprintf(
-            "  %-40s %8.1f ms %5.2f× %-6s %8.1f ms %5.2f× %-6s %7.2f ms (%.2f) %s\n",
+            "  %-44s %8.1f ms %5.2f× %-6s %8.1f ms %5.2f× %-6s %7.2f ms (%.2f) %s\n",
             qPrintable(name), median(realPaint.at(run)), paintRatio,
             verdict(paintRatio <= PaintGoalRatio), median(realKey.at(run)), keyRatio,
             verdict(keyRatio <= KeyGoalRatio), waitMs, worst(realWait.at(run)),
@@ -435,9 +435,9 @@ int main(int argc, char **argv)
     out << QString::asprintf("Instructions under callgrind, one run each (goal from the paint "
                              "to the first key with the simulator shown ≤ %.0f M):\n",
                PaintToKeyGoalInstructions / 1e6)
-        << QString::asprintf("  %-40s %-22s %s\n", "", "exec → first paint",
+        << QString::asprintf("  %-44s %-22s %s\n", "", "exec → first paint",
                "first paint → first key")
-        << QString::asprintf("  %-40s %8.1f M %12s %8.1f M\n", "bare window (baseline)",
+        << QString::asprintf("  %-44s %8.1f M %12s %8.1f M\n", "bare window (baseline)",
                bareInstructions.toPaint / 1e6, "", bareInstructions.paintToKey / 1e6);
     for (int run = 0; run < runs; ++run) {
         const int index = run / starts.size();
@@ -450,7 +450,7 @@ int main(int argc, char **argv)
             ? QLatin1String(verdict(counted.paintToKey > 0.0
                   && counted.paintToKey <= PaintToKeyGoalInstructions))
             : QString();
-        out << QString::asprintf("  %-40s %8.1f M ratio %5.2f %8.1f M %s\n",
+        out << QString::asprintf("  %-44s %8.1f M ratio %5.2f %8.1f M %s\n",
             qPrintable(cases.at(index).name + start.name), counted.toPaint / 1e6,
             counted.toPaint / bareInstructions.toPaint, counted.paintToKey / 1e6,
             qPrintable(goal));
