@@ -437,7 +437,7 @@ int main(int argc, char **argv)
                PaintToKeyGoalInstructions / 1e6)
         << QString::asprintf("  %-44s %-22s %s\n", "", "exec → first paint",
                "first paint → first key")
-        << QString::asprintf("  %-44s %8.1f M %12s %8.1f M\n", "bare window (baseline)",
+        << QString::asprintf("  %-44s %8.1f M %11s %8.1f M\n", "bare window (baseline)",
                bareInstructions.toPaint / 1e6, "", bareInstructions.paintToKey / 1e6);
     for (int run = 0; run < runs; ++run) {
         const int index = run / starts.size();
