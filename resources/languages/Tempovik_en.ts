@@ -766,6 +766,31 @@
     </message>
 </context>
 <context>
+    <name>TerminalEcho</name>
+    <message>
+        <source>Kein Tonserver erreicht: Das Programm läuft ohne Ton.</source>
+        <translation>No sound server reached: the program runs without sound.</translation>
+    </message>
+</context>
+<context>
+    <name>DebugLog</name>
+    <message>
+        <source>Das Debug-Protokoll lässt sich weder in %1 noch in %2 schreiben: Seine Meldungen werden nicht aufbewahrt.</source>
+        <translation>The debug log can be written neither to %1 nor to %2: its messages are not kept.</translation>
+    </message>
+    <message>
+        <source>Das Debug-Protokoll geht nach %1: %2 lässt sich nicht schreiben.</source>
+        <translation>The debug log goes to %1: %2 cannot be written.</translation>
+    </message>
+</context>
+<context>
+    <name>CTerminationSignals</name>
+    <message>
+        <source>Auf Strg+C und das Beenden als Dienst kann nicht gewartet werden (%1): Sie beenden das Programm sofort.</source>
+        <translation>Ctrl+C and a service stop cannot be awaited (%1): they end the program at once.</translation>
+    </message>
+</context>
+<context>
     <name>CTempovikSettings</name>
     <message>
         <source>&amp;Ok</source>
@@ -1649,6 +1674,32 @@
     </message>
 </context>
 <context>
+    <name>CIoWarriorKernel</name>
+    <message>
+        <source>Nehmen Sie den Benutzer in die Gruppe &quot;%1&quot; auf und melden Sie sich neu an.</source>
+        <translation>Add the user to the group &quot;%1&quot; and log in again.</translation>
+    </message>
+    <message>
+        <source>Geben Sie die Boards mit einer udev-Regel einer Gruppe des Benutzers (README, &quot;IO-Warrior boards&quot;).</source>
+        <translation>Give the boards to a group of the user with a udev rule (README, &quot;IO-Warrior boards&quot;).</translation>
+    </message>
+    <message>
+        <source>Ein IO-Warrior-Board ist angeschlossen, aber dieser Benutzer darf %1 nicht lesen und schreiben. %2</source>
+        <translation>An IO-Warrior board is attached, but this user may not read and write %1. %2</translation>
+    </message>
+    <message>
+        <source>Das IO-Warrior-Board %1 lässt sich nicht öffnen: %2</source>
+        <translation>The IO-Warrior board %1 cannot be opened: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CRaceControlLibrary</name>
+    <message>
+        <source>RaceControl-Boxen werden auf diesem System nicht unterstützt: Für sie eingerichtete Rennbahnen behalten ihre Einstellungen, melden aber keinen Sensor.</source>
+        <translation>RaceControl boxes are not supported on this system: raceways set up for them keep their settings but report no sensor.</translation>
+    </message>
+</context>
+<context>
     <name>CRacewayIo</name>
     <message>
         <source>Verbindung zum Gerät an %1 verloren – sie wird wiederhergestellt, sobald es zurück ist</source>
@@ -1871,6 +1922,41 @@
     </message>
 </context>
 <context>
+    <name>WaveFile</name>
+    <message>
+        <source>Die Tondatei &quot;%1&quot; fehlt oder ist keine WAV-Datei: Dieser Ton bleibt stumm.</source>
+        <translation>The sound file &quot;%1&quot; is missing or no WAV file: that sound stays silent.</translation>
+    </message>
+</context>
+<context>
+    <name>CSoundEffectClipPlayer</name>
+    <message>
+        <source>Die Tondatei &quot;%1&quot; lässt sich nicht abspielen: Dieser Ton bleibt stumm.</source>
+        <translation>The sound file &quot;%1&quot; cannot be played: that sound stays silent.</translation>
+    </message>
+</context>
+<context>
+    <name>CSpeechEngine</name>
+    <message>
+        <source>Keine Sprachausgabe: Rundenzahlen und Zeiten werden nicht angesagt.</source>
+        <translation>No speech engine: lap counts and times are not spoken.</translation>
+    </message>
+</context>
+<context>
+    <name>CSpeechChannel</name>
+    <message>
+        <source>Die Sprachausgabe kann kein %1 sprechen (keine Stimme dafür, oder sie versagte): Texte in dieser Sprache werden nicht angesagt.</source>
+        <translation>The speech engine cannot speak %1 (no voice for it, or it failed): texts in it are not spoken.</translation>
+    </message>
+</context>
+<context>
+    <name>CKeepAwake</name>
+    <message>
+        <source>Der Bildschirmschoner lässt sich während eines Rennens nicht aufhalten: %1</source>
+        <translation>The screen saver cannot be held off while a race runs: %1</translation>
+    </message>
+</context>
+<context>
     <name>CTempovikPortSimulator</name>
     <message>
         <source>Tanken &amp;</source>
@@ -1918,7 +2004,7 @@
     </message>
     <message>
         <source>Chaostaste</source>
-        <translation>Chaosbutton</translation>
+        <translation>Chaos button</translation>
     </message>
     <message>
         <source>Simulator</source>
@@ -2747,6 +2833,10 @@
     <message>
         <source>Die Datei %1 ist %2 groß, eine Liste höchstens %3. Sie wurde nicht importiert.</source>
         <translation>The file %1 is %2 in size, a list at most %3. It was not imported.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist größer als eine Liste, höchstens %2. Sie wurde nicht importiert.</source>
+        <translation>The file %1 is larger than a list, at most %2. It was not imported.</translation>
     </message>
     <message>
         <source>Die Zeilen %1 wurden nicht importiert: ihre Werte passen nicht.</source>
@@ -4429,6 +4519,10 @@
 </context>
 <context>
     <name>main</name>
+    <message>
+        <source>Tempovik erreicht keine Anzeige: Starten Sie es in einer Desktop-Sitzung, oder setzen Sie DISPLAY auf eine Anzeige, die es erreicht (etwa DISPLAY=:0).</source>
+        <translation>Tempovik reaches no display: start it in a desktop session, or set DISPLAY to a display it can reach (such as DISPLAY=:0).</translation>
+    </message>
     <message>
         <source>Unbekanntes Argument: %1</source>
         <translation>Unknown argument: %1</translation>

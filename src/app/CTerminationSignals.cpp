@@ -27,8 +27,10 @@ void forwardSignal(int signalNumber)
 // without closing its window.
 void warnSignalsNotAwaited()
 {
-    qWarning("Ctrl+C and a service stop cannot be awaited (%s): they end the program at once.",
-        strerror(errno));
+    qWarning().noquote() << CTerminationSignals::tr(
+        "Auf Strg+C und das Beenden als Dienst kann nicht gewartet werden (%1): Sie beenden das "
+        "Programm sofort.")
+                                .arg(QString::fromLocal8Bit(strerror(errno)));
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "SystemInfo.h"
 #include "TerminalEcho.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -161,11 +162,13 @@ QString startDebugLog(const QString &fallbackFolder, qint64 maxFileBytes)
     if (!path.isEmpty() && !existed)
         logSystemInfo();
     if (path.isEmpty())
-        qWarning().noquote() << QStringLiteral("The debug log can be written neither to %1 nor to "
-                                               "%2: its messages are not kept.")
+        qWarning().noquote() << QCoreApplication::translate("DebugLog",
+            "Das Debug-Protokoll lässt sich weder in %1 noch in %2 schreiben: Seine Meldungen "
+            "werden nicht aufbewahrt.")
                                     .arg(workingDirPath, fallbackPath);
     else if (path != workingDirPath)
-        qWarning().noquote() << QStringLiteral("The debug log goes to %1: %2 cannot be written.")
+        qWarning().noquote() << QCoreApplication::translate(
+            "DebugLog", "Das Debug-Protokoll geht nach %1: %2 lässt sich nicht schreiben.")
                                     .arg(path, workingDirPath);
     qDebug() << "************ Tempovik started with debug log enabled ************";
     return path;

@@ -11,17 +11,28 @@
 
 namespace {
 
+// What start-up knows before a screen is needed, in the language the command line chose.
+struct CommandLine
+{
+    CCommandLineOptions options;
+    // Said when the windows' application reaches no display.
+    QString displayUnreachableText;
+};
+
 // The command line is read on a plain core application, which needs no screen: help and
 // option errors are answered on a terminal without a display as well. The language comes
 // first, so that the help text and the command line's errors speak it.
-CCommandLineOptions readCommandLine(
+CommandLine readCommandLine(
     int &argc, char *argv[], QTranslator &translator, QTranslator &qtTranslator)
 {
     const QCoreApplication commandLine(argc, argv);
     const bool translated = installInterfaceLanguage(
         translator, CCommandLineOptions::languageOf(QCoreApplication::arguments()));
     installQtLanguage(qtTranslator, translated);
-    return CCommandLineOptions(QCoreApplication::arguments());
+    return { CCommandLineOptions(QCoreApplication::arguments()),
+        QCoreApplication::translate("main",
+            "Tempovik erreicht keine Anzeige: Starten Sie es in einer Desktop-Sitzung, oder "
+            "setzen Sie DISPLAY auf eine Anzeige, die es erreicht (etwa DISPLAY=:0).") };
 }
 
 } // namespace
@@ -33,16 +44,19 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral("2.8.0"));
     QTranslator translator;
     QTranslator qtTranslator;
-    const CCommandLineOptions options = readCommandLine(argc, argv, translator, qtTranslator);
+    const CommandLine commandLine = readCommandLine(argc, argv, translator, qtTranslator);
+    const CCommandLineOptions &options = commandLine.options;
+    // --debug needs no window of its own here: the standard error stream is the console the
+    // program was started from.
+    setTerminalShowsEverything(options.isDebugConsole());
+    awaitDisplay(commandLine.displayUnreachableText);
     QApplication application(argc, argv);
+    displayReached();
     // The catalogues the command line loaded speak for the windows too.
     for (QTranslator *catalogue : { &translator, &qtTranslator }) {
         if (!catalogue->isEmpty())
             QCoreApplication::installTranslator(catalogue);
     }
-    // --debug needs no window of its own here: the standard error stream is the console the
-    // program was started from.
-    setTerminalShowsEverything(options.isDebugConsole());
     if (options.isDebugLogFile())
         startDebugLog(defaultDataFolder());
 

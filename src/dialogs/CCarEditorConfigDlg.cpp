@@ -3,9 +3,11 @@
 #include "EditorLayout.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 CCarEditorConfigDlg::CCarEditorConfigDlg(QWidget *parent)
     : QDialog(parent)
@@ -32,6 +34,16 @@ CCarEditorConfigDlg::CCarEditorConfigDlg(QWidget *parent)
     }
     grid->addWidget(fuelTankBox, fieldCount, 0, 1, 3);
     grid->addWidget(gearBox, fieldCount + 1, 0, 1, 3);
+
+    // Its rows are narrow, its title long: the window system writes the title in bold beside
+    // the window's icon and its buttons, each about a title bar high, and cuts what finds no
+    // room.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 5 * titleBar);
+    // The width that gives goes to the captions, not between a caption and its box.
+    grid->setColumnStretch(1, 1);
 
     layOutEditor(this, grid, okButton, cancelButton);
 }

@@ -334,13 +334,18 @@ void CTempovikDataDialog::runListImport(
     if (followed.cancelled) {
         QMessageBox::information(this, tr("Import abgebrochen"),
             tr("Der Import wurde abgebrochen. Es wurde nichts importiert."), QMessageBox::Ok);
-    } else if (followed.oversizedFileBytes >= 0) {
+    } else if (followed.oversizedFileBytes >= 0 || followed.oversizedWhenRead) {
+        const QString file = QDir::toNativeSeparators(fileName);
+        const QString largest = locale().formattedDataSize(ListImportSteps::LargestListFileBytes);
+        // A device or a pipe tells no size: all that is known is that it holds more.
         QMessageBox::warning(this, tr("Liste zu groß"),
-            tr("Die Datei %1 ist %2 groß, eine Liste höchstens %3. Sie wurde nicht "
-               "importiert.")
-                .arg(QDir::toNativeSeparators(fileName),
-                    locale().formattedDataSize(followed.oversizedFileBytes),
-                    locale().formattedDataSize(ListImportSteps::LargestListFileBytes)),
+            followed.oversizedWhenRead
+                ? tr("Die Datei %1 ist größer als eine Liste, höchstens %2. Sie wurde nicht "
+                     "importiert.")
+                      .arg(file, largest)
+                : tr("Die Datei %1 ist %2 groß, eine Liste höchstens %3. Sie wurde nicht "
+                     "importiert.")
+                      .arg(file, locale().formattedDataSize(followed.oversizedFileBytes), largest),
             QMessageBox::Ok);
     } else {
         reportImport(count, successText, refusalText(followed, fileName.endsWith(csvEnding)));

@@ -42,23 +42,15 @@ void CTempovikNetworkServer::listen(const QHostAddress &address)
                                "starten Sie dieses Programm mit --port und einer anderen "
                                "Portnummer (auf den Anzeige-PCs dann --connect Adresse:Port).")
                                 .arg(port);
-        qWarning().noquote() << QStringLiteral(
-            "Display PCs cannot connect: port %1 is already in use, probably by a second "
-            "Tempovik that is running. End it, or start this program with --port and another "
-            "port number.")
-                                    .arg(port);
-        return;
-    }
-    listenFailureText = tr("Anzeige-PCs können sich nicht verbinden: auf Port %1 kann nicht "
-                           "gewartet werden (%2). Starten Sie das Programm mit --port und einer "
-                           "anderen Portnummer.")
-                            .arg(port)
-                            .arg(tcpServer->errorString());
-    qWarning().noquote() << QStringLiteral("Display PCs cannot connect: the program cannot "
-                                           "listen on port %1 (%2). Start it with --port and "
-                                           "another port number.")
+    } else {
+        listenFailureText = tr("Anzeige-PCs können sich nicht verbinden: auf Port %1 kann nicht "
+                               "gewartet werden (%2). Starten Sie das Programm mit --port und "
+                               "einer anderen Portnummer.")
                                 .arg(port)
                                 .arg(tcpServer->errorString());
+    }
+    // The terminal tells it too, for a race PC started without looking at its screen.
+    qWarning().noquote() << listenFailureText;
 }
 
 QString CTempovikNetworkServer::serverAddress() const

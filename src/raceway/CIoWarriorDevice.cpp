@@ -25,6 +25,11 @@ CIoWarriorDevice::CIoWarriorDevice()
       m_outputWord(IoWarriorReports::AllPinsHigh)
 {
     open();
+    if (m_handle && m_reportSize == 0)
+        qCWarning(detailLog).noquote()
+            << QStringLiteral("CIoWarriorDevice: the IO-Warrior board 0x%1 is "
+                              "not supported; its pins are never read")
+                   .arg(m_productId, 0, 16);
 }
 
 CIoWarriorDevice::~CIoWarriorDevice()
@@ -112,21 +117,34 @@ std::optional<quint32> CIoWarriorDevice::readAnswer()
 
 void CIoWarriorDevice::write(quint32 word)
 {
-    m_outputWord = word;
-    QReadLocker locker(&m_lock);
-    if (!m_handle)
-        return;
-    const quint64 opening = m_opening;
-    if (writeOutputReport(word) != Transfer::Gone)
-        return;
-    locker.unlock();
-    closeLostBoard(opening);
+    {
+        QMutexLocker locker(&m_wordLock);
+        m_outputWord = word;
+    }
+    writeLatestWord();
+}
+
+void CIoWarriorDevice::writeUnlessMissed(quint32 word)
+{
+    {
+        QMutexLocker locker(&m_wordLock);
+        m_outputWord = word;
+        if (m_outputMissed)
+            return;
+    }
+    writeLatestWord();
+}
+
+bool CIoWarriorDevice::isOutputMissed() const
+{
+    QMutexLocker locker(&m_wordLock);
+    return m_outputMissed;
 }
 
 void CIoWarriorDevice::retryMissedOutput()
 {
-    if (m_outputMissed)
-        write(m_outputWord);
+    if (isOutputMissed())
+        writeLatestWord();
 }
 
 int CIoWarriorDevice::pinCount()
@@ -135,11 +153,16 @@ int CIoWarriorDevice::pinCount()
     return m_handle ? IoWarriorReports::pinCount(m_kit.getProductId(m_handle)) : 0;
 }
 
-bool CIoWarriorDevice::reopen()
+bool CIoWarriorDevice::reopen(int *unreadableProductId)
 {
     QWriteLocker locker(&m_lock);
     if (!m_handle)
         open();
+    *unreadableProductId = 0;
+    if (m_handle && m_reportSize == 0) {
+        *unreadableProductId = m_productId;
+        close();
+    }
     return m_handle != nullptr;
 }
 
@@ -151,17 +174,27 @@ void CIoWarriorDevice::open()
     if (!m_handle)
         return;
     ++m_opening;
-    m_lost = false;
     m_productId = m_kit.getProductId(m_handle);
-    m_serialNumber = m_kit.getSerialNumber(m_handle);
     m_reportSize = IoWarriorReports::readReportSize(m_productId);
+    // A board the program cannot read takes no output, and is no successor to the board looked
+    // for: that one is still looked for by its serial number.
     if (m_reportSize == 0)
-        qCWarning(detailLog).noquote()
-            << QStringLiteral("CIoWarriorDevice: the IO-Warrior board 0x%1 is "
-                              "not supported; its pins are never read")
-                   .arg(m_productId, 0, 16);
+        return;
+    m_lost = false;
+    m_serialNumber = m_kit.getSerialNumber(m_handle);
     // A board that goes again at once is found gone by the next read.
-    writeOutputReport(m_outputWord);
+    writeOutputReport();
+}
+
+// The word a missed output waited with is what the next board opened is given.
+void CIoWarriorDevice::close()
+{
+    m_kit.closeDevice(m_handle);
+    m_handle = nullptr;
+    m_productId = 0;
+    m_reportSize = 0;
+    QMutexLocker locker(&m_wordLock);
+    m_outputMissed = false;
 }
 
 CIoWarriorDevice::Transfer CIoWarriorDevice::transferOf(int kitResult)
@@ -171,16 +204,39 @@ CIoWarriorDevice::Transfer CIoWarriorDevice::transferOf(int kitResult)
     return kitResult == 0 ? Transfer::Missed : Transfer::Gone;
 }
 
-// A missed report leaves the pins as they were: it is written again until the board takes it.
-CIoWarriorDevice::Transfer CIoWarriorDevice::writeOutputReport(quint32 word)
+// A report that starts later must not be overtaken by one that started before it with an older
+// word: the board would keep that one.
+void CIoWarriorDevice::writeLatestWord()
 {
+    QMutexLocker onItsWay(&m_outputLock);
+    QReadLocker locker(&m_lock);
+    if (!m_handle)
+        return;
+    const quint64 opening = m_opening;
+    if (writeOutputReport() != Transfer::Gone)
+        return;
+    locker.unlock();
+    onItsWay.unlock();
+    closeLostBoard(opening);
+}
+
+// A missed report leaves the pins as they were: it is written again until the board takes it.
+CIoWarriorDevice::Transfer CIoWarriorDevice::writeOutputReport()
+{
+    quint32 word = 0;
+    {
+        QMutexLocker locker(&m_wordLock);
+        word = m_outputWord;
+    }
     const QByteArray report = IoWarriorReports::outputReport(m_productId, word);
     if (report.isEmpty())
         return Transfer::Done;
     m_kit.setWriteTimeout(m_handle, IoWarriorReports::WriteTimeoutMs);
     const Transfer written = transferOf(m_kit.writeReport(
         m_handle, IoWarriorReports::OutputPipe, report.constData(), report.size()));
-    m_outputMissed = written == Transfer::Missed;
+    QMutexLocker locker(&m_wordLock);
+    // A word that came while this one was on its way may have been left to the retry.
+    m_outputMissed = written == Transfer::Missed || m_outputWord != word;
     return written;
 }
 
@@ -190,10 +246,7 @@ void CIoWarriorDevice::closeLostBoard(quint64 opening)
     // The other thread may have found it gone first.
     if (!m_handle || m_opening != opening)
         return;
-    m_kit.closeDevice(m_handle);
-    m_handle = nullptr;
-    m_productId = 0;
-    m_reportSize = 0;
+    close();
     m_lost = true;
     qCWarning(detailLog)
         << "CIoWarriorDevice: the IO-Warrior board is gone; it is looked for again while "

@@ -6,7 +6,6 @@
 #include <QReadWriteLock>
 #include <QtGlobal>
 
-#include <atomic>
 #include <optional>
 
 template<typename T> class SharedInstance;
@@ -40,13 +39,21 @@ public:
     // The board's output report of the word; nothing for a board that takes none. The word
     // is also what a board that comes back is given.
     void write(quint32 word);
+    // As write, unless the board missed the word before: then the word only takes that one's
+    // place for the next retry, and the caller never waits for the board. A board that fails
+    // requests while it stays may hang each one for the driver's whole timeout.
+    void writeUnlessMissed(quint32 word);
+    // The board missed the last word written, which waits for a retry.
+    bool isOutputMissed() const;
     // Writes the last word again when the board missed it.
     void retryMissedOutput();
     // The pins of the board the kit reports now; 0 without a board.
     int pinCount();
     // Looks for the board again: the one that was open, by its serial number, else the
-    // first one. True when a board is open.
-    bool reopen();
+    // first one. True when a board is open whose pins the program reads. One it cannot read
+    // counts as not found: it is closed again at once, so that the next look may take a board
+    // it can read in its place, and its product id goes to `unreadableProductId` (else 0).
+    bool reopen(int *unreadableProductId);
 
     CIoWarriorDevice(const CIoWarriorDevice &) = delete;
     CIoWarriorDevice &operator=(const CIoWarriorDevice &) = delete;
@@ -67,8 +74,13 @@ private:
 
     // With the lock held for writing.
     void open();
-    // With the lock held.
-    Transfer writeOutputReport(quint32 word);
+    // With the lock held for writing.
+    void close();
+    // The output report of the word as it is when the report goes; no lock held.
+    void writeLatestWord();
+    // With the lock held, and no other output report on its way: the output lock held too, or
+    // the lock held for writing.
+    Transfer writeOutputReport();
     // A read or write on the board opened as `opening` found it gone; no lock held.
     void closeLostBoard(quint64 opening);
 
@@ -85,6 +97,11 @@ private:
     int m_reportSize = 0;
     QString m_serialNumber;
     bool m_lost = false;
-    std::atomic<quint32> m_outputWord;
-    std::atomic<bool> m_outputMissed { false };
+    // One output report on its way at a time; taken before the lock.
+    QMutex m_outputLock;
+    // Guards the output word and whether the board missed it. Never held while a report is on
+    // its way, so that a word can take the missed one's place while the board hangs.
+    mutable QMutex m_wordLock;
+    quint32 m_outputWord;
+    bool m_outputMissed = false;
 };

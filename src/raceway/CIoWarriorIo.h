@@ -3,14 +3,16 @@
 #include "CRacewayIo.h"
 
 class CIoWarriorDevice;
+class CIoWarriorRetryThread;
 class CIoWarriorThread;
 
 // An IO-Warrior USB board as a raceway interface: the lane sensors are its pin levels, the
 // outputs pins of the same board. While its polling thread runs, outputs go through the
-// thread; otherwise they are written at once. Its type is the board's by default (24, 28, 40,
-// 56 or 100); a type asked for or stored wins. A board that goes away, or is not there at all,
-// is looked for while the thread runs; one whose pins cannot be read is named to the user as
-// not supported.
+// thread; otherwise they are written at once, and once the board has missed a word, the words
+// that follow are left to a retry thread that writes the latest until the board takes it. Its
+// type is the board's by default (24, 28, 40, 56 or 100); a type asked for or stored wins. A
+// board that goes away, or is not there at all, is looked for while the thread runs; one whose
+// pins cannot be read is named to the user as not supported.
 class CIoWarriorIo : public CRacewayIo
 {
     Q_OBJECT
@@ -19,7 +21,7 @@ public:
     CIoWarriorIo();
     explicit CIoWarriorIo(int type);
     explicit CIoWarriorIo(const QByteArray &settings);
-    // Stops the polling thread and waits for it.
+    // Stops the polling and the retry thread and waits for them.
     ~CIoWarriorIo() override;
 
     QBitArray getInputs() override;
@@ -37,16 +39,20 @@ public:
     void connectDevice() override;
     void processIoEvent(QEvent *event) override;
 
-    // How often a board that went away is looked for.
+    // How often a board that went away is looked for, and a word it missed between runs is
+    // written again.
     void setReopenInterval(int milliseconds);
 
 protected:
     QString deviceStatusTextOf(const CDeviceLinkEvent &event) const override;
 
 private:
+    void retryWhileMissed();
+    QString unsupportedBoardText(int productId) const;
     void showLater(const QString &text);
     void logBanner() const;
 
     CIoWarriorDevice *m_device;
     CIoWarriorThread *m_thread;
+    CIoWarriorRetryThread *m_retryThread;
 };

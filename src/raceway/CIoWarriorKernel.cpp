@@ -1,7 +1,9 @@
 #include "CIoWarriorKernel.h"
 
 #include "DetailLog.h"
+#include "IoWarriorReports.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
@@ -39,6 +41,7 @@ struct BoardNodes
 {
     QString usbDevice;
     QString serialNumber;
+    int productId;
     QString path[kPipes];
 
     bool isComplete() const
@@ -46,6 +49,12 @@ struct BoardNodes
         return !path[kPinPipe].isEmpty() && !path[kSpecialModePipe].isEmpty();
     }
 };
+
+// The lines a user reads on the terminal, in the interface's language.
+QString ioWarriorText(const char *text)
+{
+    return QCoreApplication::translate("CIoWarriorKernel", text);
+}
 
 QByteArray contentsOf(const QString &path)
 {
@@ -92,7 +101,8 @@ QList<BoardNodes> listBoards(const CIoWarriorKernel &kernel)
         if (board == boards.end())
             board = boards.insert(boards.end(),
                 BoardNodes { usbDevice,
-                    QString::fromLatin1(contentsOf(usbDevice + QStringLiteral("/serial"))), {} });
+                    QString::fromLatin1(contentsOf(usbDevice + QStringLiteral("/serial"))),
+                    hexValueOf(usbDevice + QStringLiteral("/idProduct")), {} });
         board->path[pipe] = kernel.deviceFolder + QStringLiteral("/usb/") + node.second;
     }
     return boards;
@@ -107,15 +117,18 @@ void reportUnopenable(const QString &path, int error)
         const bool groupMayUse
             = node.groupId() != 0 && node.permission(QFile::ReadGroup | QFile::WriteGroup);
         const QString remedy = groupMayUse
-            ? QStringLiteral("Add the user to the group \"%1\" and log in again.").arg(node.group())
-            : QStringLiteral("Give the boards to a group of the user with a udev rule (README, "
-                             "\"IO-Warrior boards\").");
-        qWarning().noquote() << QStringLiteral("An IO-Warrior board is attached, but this user "
-                                               "may not read and write %1. %2")
+            ? ioWarriorText("Nehmen Sie den Benutzer in die Gruppe \"%1\" auf und melden Sie "
+                            "sich neu an.")
+                  .arg(node.group())
+            : ioWarriorText("Geben Sie die Boards mit einer udev-Regel einer Gruppe des "
+                            "Benutzers (README, \"IO-Warrior boards\").");
+        qWarning().noquote() << ioWarriorText("Ein IO-Warrior-Board ist angeschlossen, aber "
+                                              "dieser Benutzer darf %1 nicht lesen und "
+                                              "schreiben. %2")
                                     .arg(path, remedy);
         return;
     }
-    qWarning().noquote() << QStringLiteral("The IO-Warrior board %1 cannot be opened: %2")
+    qWarning().noquote() << ioWarriorText("Das IO-Warrior-Board %1 lässt sich nicht öffnen: %2")
                                 .arg(path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
@@ -327,11 +340,15 @@ CIoWarriorKit openKernelIoWarriorKit(const CIoWarriorKernel &kernel)
     CIoWarriorKit kit;
     kit.openDevice = [kernel](const QString &serialNumber) -> CIoWarriorKit::Handle {
         QList<BoardNodes> boards = listBoards(kernel);
-        // The board met before comes first, wherever the driver lists it now.
+        // The board met before comes first, wherever the driver lists it now; but any board
+        // whose pins the program reads comes before one it cannot read.
         std::stable_partition(
             boards.begin(), boards.end(), [&serialNumber](const BoardNodes &board) {
                 return !serialNumber.isEmpty() && board.serialNumber == serialNumber;
             });
+        std::stable_partition(boards.begin(), boards.end(), [](const BoardNodes &board) {
+            return IoWarriorReports::readReportSize(board.productId) > 0;
+        });
         for (const BoardNodes &nodes : qAsConst(boards)) {
             if (!nodes.isComplete())
                 continue;

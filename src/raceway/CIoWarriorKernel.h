@@ -47,8 +47,8 @@ struct CIoWarriorKernel
 
 // The kernel this program runs on.
 CIoWarriorKernel systemIoWarriorKernel();
-// The kit on the boards the kernel's driver offers, in the order of their nodes; a board is
-// known again by the serial number of its USB device. Reports keep the layout of the
-// boards' makers: byte 0 of a report on pipe 0 is the report id 0, which the driver's node
-// for the pins neither takes nor gives.
+// The kit on the boards the kernel's driver offers, in the order of their nodes, those whose
+// pins the program reads first; a board is known again by the serial number of its USB
+// device. Reports keep the layout of the boards' makers: byte 0 of a report on pipe 0 is the
+// report id 0, which the driver's node for the pins neither takes nor gives.
 CIoWarriorKit openKernelIoWarriorKit(const CIoWarriorKernel &kernel);

@@ -14,7 +14,8 @@ struct CIoWarriorKit
 {
     using Handle = void *;
 
-    // The board with that serial number when it is there, else the first; null: no board.
+    // The board with that serial number when it is there, else the first; a board whose pins
+    // the program cannot read only where there is no other. Null: no board.
     std::function<Handle(const QString &serialNumber)> openDevice;
     std::function<int(Handle)> getProductId;
     std::function<QString(Handle)> getSerialNumber;

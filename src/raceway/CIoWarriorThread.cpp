@@ -2,7 +2,9 @@
 
 #include "CIoWarriorDevice.h"
 #include "CRacewayIoEvent.h"
+#include "DetailLog.h"
 
+#include <QDebug>
 #include <QMutexLocker>
 
 CIoWarriorThread::CIoWarriorThread()
@@ -53,16 +55,18 @@ void CIoWarriorThread::pollOnce()
 void CIoWarriorThread::run()
 {
     m_stopWatch.start();
+    m_passes = 0;
     {
-        // Every output since the last run was written directly and carried the whole word.
+        // A word queued before the run began is kept: the start of a race sets an output right
+        // after starting the run.
         QMutexLocker locker(&m_lock);
-        m_outputPending = false;
         m_takesOutputs = true;
     }
     while (!isStopRequested()) {
         // A board that is gone fails every read at once: the loop would spin.
         if (!m_device->isOpen() && !waitForBoard())
             break;
+        ++m_passes;
         pollOnce();
         QThread::usleep(1);
     }
@@ -78,12 +82,24 @@ bool CIoWarriorThread::waitForBoard()
     const bool lost = m_device->isLost();
     if (lost)
         postToReceiver(new CDeviceLinkEvent(CDeviceLinkEvent::Lost, QString()));
+    // A board the program cannot read is found again on every look while it stays.
+    int named = 0;
     while (sleepUntilNextAttempt()) {
-        if (m_device->reopen()) {
+        int unreadable = 0;
+        if (m_device->reopen(&unreadable)) {
             postToReceiver(new CDeviceLinkEvent(
                 lost ? CDeviceLinkEvent::Back : CDeviceLinkEvent::Found, QString()));
             return true;
         }
+        if (unreadable == 0 || unreadable == named)
+            continue;
+        named = unreadable;
+        qCWarning(detailLog).noquote()
+            << QStringLiteral("CIoWarriorThread: the IO-Warrior board 0x%1 is not supported; "
+                              "it counts as not found, and a board is looked for further")
+                   .arg(unreadable, 0, 16);
+        postToReceiver(new CDeviceLinkEvent(
+            QString(), CDeviceLinkEvent::OtherFailure, QString::number(unreadable, 16)));
     }
     return false;
 }

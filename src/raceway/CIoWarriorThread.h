@@ -5,6 +5,8 @@
 
 #include <QMutex>
 
+#include <atomic>
+
 class CIoWarriorDevice;
 
 // Polls the IO-Warrior board: posts every change of its pins as a raw event, time stamped
@@ -12,7 +14,8 @@ class CIoWarriorDevice;
 // the board misses it). Written pins read back as written, so the bits it wrote itself post no
 // event. A board that is gone, or was not there when the run began, is looked for every reopen
 // interval until it is there (a board that went away is reported as lost first); the thread
-// sleeps meanwhile.
+// sleeps meanwhile. A board found whose pins the program cannot read counts as not there: it
+// is named once by an Unopened link event whose detail is its product id in hex.
 class CIoWarriorThread : public CPollingThread
 {
 public:
@@ -27,6 +30,9 @@ public:
     // One pass of the loop, for callers that poll in a thread of their own while this
     // thread does not run.
     void pollOnce();
+    // The passes the loop made since the run began; while it looks for the board it makes
+    // none.
+    int passes() const { return m_passes; }
 
 protected:
     void run() override;
@@ -40,6 +46,7 @@ private:
 
     CIoWarriorDevice *m_device;
     CStopWatch m_stopWatch;
+    std::atomic<int> m_passes { 0 };
     // Read once at construction: the first pass reports only what moved since then.
     quint32 m_lastValue;
     // Guards the waiting output, which the GUI thread fills; the pass never waits for it.

@@ -84,6 +84,7 @@ void CRaceCoordinator::resetBoard()
         return;
     m_resetDue = false;
     m_versionReceived = false;
+    m_restartKnown = true;
     awaitVersion();
 }
 
@@ -104,6 +105,7 @@ void CRaceCoordinator::processSerialData()
                 qDebug() << "string size in CRaceCoordinator::processSerialData(void) longer "
                             "than 32 Bytes";
             heardFromBoard();
+            timeReceived(message.frame);
             if (postFrame(message.frame))
                 qDebug() << "Data Received: " << message.frame;
             break;
@@ -115,6 +117,7 @@ void CRaceCoordinator::processSerialData()
 void CRaceCoordinator::portOpened()
 {
     m_heardFromBoard = false;
+    m_restartKnown = true;
     awaitVersion();
 }
 
@@ -160,6 +163,20 @@ void CRaceCoordinator::heardFromBoard()
     m_reported = Reported::NoVersion;
     qCWarning(detailLog) << "CRaceCoordinator: the board sends, but no version";
     postLinkState(CDeviceLinkEvent::NoVersion);
+}
+
+// A reset flag nobody asked for: the board has restarted by itself. A board that announces
+// itself has said so already; one that does not would otherwise never be told its pins and
+// outputs again, and every lap after its restart would be lost.
+void CRaceCoordinator::timeReceived(const QByteArray &frame)
+{
+    if (!RaceCoordinatorProtocol::isTimeMessage(frame))
+        return;
+    const bool restartKnown = std::exchange(m_restartKnown, false);
+    if (restartKnown || !RaceCoordinatorProtocol::carriesResetFlag(frame))
+        return;
+    qCWarning(detailLog) << "CRaceCoordinator: the board has restarted by itself";
+    emit boardStarted();
 }
 
 void CRaceCoordinator::reportOverdueVersion()

@@ -13,7 +13,8 @@ template<typename T> class SharedInstance;
 // it says while its port is closed is lost: while the version is awaited, the board is asked
 // for it. A board whose version has not come some seconds after its port opened (or after its
 // reset) is reported: as not answering when it has sent nothing at all, else as sending no
-// version.
+// version. A board may also restart by itself (a brown-out, its watchdog) while its port stays
+// open, and then need not say so with a version: its clock, started again, does.
 class CRaceCoordinator : public CSerialLink
 {
     Q_OBJECT
@@ -52,8 +53,9 @@ public:
     }
 
 signals:
-    // The board has sent its version: it has just started, or answered the request; either
-    // way it may know nothing of what it was told before.
+    // The board has sent its version (it has just started, or answered the request), or its
+    // clock has started again without the program asking: either way it may know nothing of
+    // what it was told before.
     void boardStarted();
     // The version has not come in time: what waits for it is sent all the same.
     void versionOverdue();
@@ -79,6 +81,7 @@ private:
     void requestVersion();
     void versionReceived();
     void heardFromBoard();
+    void timeReceived(const QByteArray &frame);
     void reportOverdueVersion();
 
     bool m_versionReceived = false;
@@ -86,6 +89,10 @@ private:
     bool m_versionOverdue = false;
     // Some message other than the version has come since the port opened.
     bool m_heardFromBoard = false;
+    // The board was reset, or its port has just opened (the board may have started again
+    // meanwhile): the reset flag of its next time message is no news, and the board is set up
+    // once its version has come or is overdue.
+    bool m_restartKnown = false;
     Reported m_reported = Reported::Nothing;
     QTimer m_versionTimer;
     QTimer m_versionRequests;

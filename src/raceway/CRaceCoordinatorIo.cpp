@@ -9,7 +9,6 @@
 using namespace RaceCoordinatorProtocol;
 
 namespace {
-constexpr int kResetFlagByte = 5;
 constexpr int kStateByte = 3;
 constexpr quint32 kLoggedTimeAboveMs = 2000;
 constexpr quint32 kMicrosecondsPerMs = 1000;
@@ -21,16 +20,6 @@ quint32 bigEndianWord(const QByteArray &bytes, int from)
     for (int i = from; i < from + 4; ++i)
         word = (word << 8) | quint8(bytes.at(i));
     return word;
-}
-
-bool isWholeTimeMessage(const QByteArray &message)
-{
-    return message.size() == TimeMessageLength && isWholeMessage(message, 'T');
-}
-
-bool hasResetFlag(const QByteArray &message)
-{
-    return message.at(kResetFlagByte) != 0;
 }
 } // namespace
 
@@ -162,7 +151,7 @@ void CRaceCoordinatorIo::sendReset()
 
 quint32 CRaceCoordinatorIo::decodeTimeMessage(const QByteArray &message)
 {
-    if (!isWholeTimeMessage(message))
+    if (!isTimeMessage(message))
         return 0;
     const quint32 microseconds = bigEndianWord(message, 1);
     if (microseconds / kMicrosecondsPerMs > kLoggedTimeAboveMs)
@@ -172,9 +161,9 @@ quint32 CRaceCoordinatorIo::decodeTimeMessage(const QByteArray &message)
 
 quint64 CRaceCoordinatorIo::boardClockAfter(quint64 boardClock, const QByteArray &message)
 {
-    if (!isWholeTimeMessage(message))
+    if (!isTimeMessage(message))
         return boardClock;
-    return hasResetFlag(message) ? 0 : boardClock + decodeTimeMessage(message);
+    return carriesResetFlag(message) ? 0 : boardClock + decodeTimeMessage(message);
 }
 
 quint32 CRaceCoordinatorIo::decodeInputMessage(const QByteArray &message)
@@ -200,10 +189,10 @@ void CRaceCoordinatorIo::dumpSettings() const
 // otherwise reset the clock with whatever byte stands where the reset flag belongs.
 void CRaceCoordinatorIo::applyTimeMessage(const QByteArray &message)
 {
-    if (!isWholeTimeMessage(message))
+    if (!isTimeMessage(message))
         return;
     m_boardClock = boardClockAfter(m_boardClock, message);
-    stampOfDeviceTime(m_boardClock / kMicrosecondsPerMs, hasResetFlag(message));
+    stampOfDeviceTime(m_boardClock / kMicrosecondsPerMs, carriesResetFlag(message));
 }
 
 void CRaceCoordinatorIo::postInputMessage(const QByteArray &message)

@@ -16,7 +16,8 @@ class CRaceCoordinator;
 // The board restarts on "RESET;" and drops every byte that arrives before it announces its
 // version; it then knows no pins, and every output is low. So the start sequence goes out only
 // once the board has sent its version, or when it has not come in time, and during a run again
-// each time the board sends it; every output whose level was set follows the start sequence.
+// each time the board sends it or has restarted by itself; every output whose level was set
+// follows the start sequence.
 class CRaceCoordinatorIo : public CRacewayIo
 {
     Q_OBJECT

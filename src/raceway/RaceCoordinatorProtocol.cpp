@@ -4,6 +4,7 @@ namespace RaceCoordinatorProtocol {
 namespace {
 constexpr char kAnalog = 'A';
 constexpr char kDigital = 'D';
+constexpr int kResetFlagByte = 5;
 
 char kindOf(quint32 code)
 {
@@ -106,6 +107,16 @@ QList<Message> takeMessages(QByteArray &received)
 bool isWholeMessage(const QByteArray &message, char letter)
 {
     return message.startsWith(letter) && message.endsWith(End);
+}
+
+bool isTimeMessage(const QByteArray &message)
+{
+    return message.size() == TimeMessageLength && isWholeMessage(message, 'T');
+}
+
+bool carriesResetFlag(const QByteArray &message)
+{
+    return isTimeMessage(message) && message.at(kResetFlagByte) != 0;
 }
 
 bool isPin(quint32 code)

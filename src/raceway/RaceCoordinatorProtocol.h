@@ -40,6 +40,10 @@ QList<Message> takeMessages(QByteArray &received);
 
 // The letter first, ';' last.
 bool isWholeMessage(const QByteArray &message, char letter);
+// A whole time message, its length that of its kind.
+bool isTimeMessage(const QByteArray &message);
+// A whole time message whose reset flag is set: the board's clock has started again.
+bool carriesResetFlag(const QByteArray &message);
 // Kind 'A' or 'D': a pin the board has.
 bool isPin(quint32 code);
 quint32 pinCode(char kind, quint8 number);

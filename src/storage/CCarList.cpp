@@ -93,72 +93,62 @@ std::array<QString, CCarEditorConfig::kNumberOfFreeFields> freeFieldTitles(
         config.getTitleFreeField9() };
 }
 
-// How a column of the car sheet is written and read back.
-enum class CellKind
-{
-    Text,
-    Integer,
-    Number,
-    // Written 0 or 1; only the integer 1 reads back as set.
-    Flag,
-};
-
 struct SheetColumn
 {
     const char *header;
     const char *column;
-    CellKind kind;
+    ListValueKind kind;
 };
 
 constexpr int freeFieldSheetColumn = 14;
 
 // The car sheet as the export writes it; its headers are translated.
 const SheetColumn sheetColumns[] = {
-    { QT_TRANSLATE_NOOP("CCarList", "Fahrzeug Name"), "name", CellKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Fahrzeug Name"), "name", ListValueKind::Text },
     { QT_TRANSLATE_NOOP("CCarList", "Hersteller Original"), "originalManufacturer",
-        CellKind::Text },
-    { QT_TRANSLATE_NOOP("CCarList", "Typ Original"), "originalType", CellKind::Text },
-    { QT_TRANSLATE_NOOP("CCarList", "Startnummer"), "startNumber", CellKind::Text },
-    { QT_TRANSLATE_NOOP("CCarList", "Hersteller Model"), "modelManufacturer", CellKind::Text },
-    { QT_TRANSLATE_NOOP("CCarList", "Klassifizierung"), "class", CellKind::Integer },
-    { QT_TRANSLATE_NOOP("CCarList", "Massstab 1/X"), "scale", CellKind::Integer },
-    { QT_TRANSLATE_NOOP("CCarList", "Chassis"), "chassis", CellKind::Text },
-    { QT_TRANSLATE_NOOP("CCarList", "Kommentar"), "comment", CellKind::Text },
-    { QT_TRANSLATE_NOOP("CCarList", "Tankgroesse"), "tankSize", CellKind::Number },
-    { QT_TRANSLATE_NOOP("CCarList", "Reservelevel"), "tankReserveLevel", CellKind::Number },
-    { QT_TRANSLATE_NOOP("CCarList", "Max. Verbrauch"), "maxConsumption", CellKind::Number },
-    { QT_TRANSLATE_NOOP("CCarList", "Min. Verbrauch"), "minConsumption", CellKind::Number },
+        ListValueKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Typ Original"), "originalType", ListValueKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Startnummer"), "startNumber", ListValueKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Hersteller Model"), "modelManufacturer", ListValueKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Klassifizierung"), "class", ListValueKind::Integer },
+    { QT_TRANSLATE_NOOP("CCarList", "Massstab 1/X"), "scale", ListValueKind::Integer },
+    { QT_TRANSLATE_NOOP("CCarList", "Chassis"), "chassis", ListValueKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Kommentar"), "comment", ListValueKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Tankgroesse"), "tankSize", ListValueKind::Number },
+    { QT_TRANSLATE_NOOP("CCarList", "Reservelevel"), "tankReserveLevel", ListValueKind::Number },
+    { QT_TRANSLATE_NOOP("CCarList", "Max. Verbrauch"), "maxConsumption", ListValueKind::Number },
+    { QT_TRANSLATE_NOOP("CCarList", "Min. Verbrauch"), "minConsumption", ListValueKind::Number },
     { QT_TRANSLATE_NOOP("CCarList", "gefahrene Strecke (cm)"), "distanceDriven",
-        CellKind::Integer },
-    { QT_TRANSLATE_NOOP("CCarList", "Freifeld 0"), "freeField0", CellKind::Text },
-    { QT_TRANSLATE_NOOP("CCarList", "Freifeld 1"), "freeField1", CellKind::Text },
-    { QT_TRANSLATE_NOOP("CCarList", "Freifeld 2"), "freeField2", CellKind::Text },
-    { QT_TRANSLATE_NOOP("CCarList", "Freifeld 3"), "freeField3", CellKind::Text },
-    { QT_TRANSLATE_NOOP("CCarList", "Freifeld 4"), "freeField4", CellKind::Text },
-    { QT_TRANSLATE_NOOP("CCarList", "Freifeld 5"), "freeField5", CellKind::Text },
-    { QT_TRANSLATE_NOOP("CCarList", "Freifeld 6"), "freeField6", CellKind::Text },
-    { QT_TRANSLATE_NOOP("CCarList", "Freifeld 7"), "freeField7", CellKind::Text },
-    { QT_TRANSLATE_NOOP("CCarList", "Freifeld 8"), "freeField8", CellKind::Text },
-    { QT_TRANSLATE_NOOP("CCarList", "Freifeld 9"), "freeField9", CellKind::Text },
-    { QT_TRANSLATE_NOOP("CCarList", "Gastfahrzeug"), "isGuest", CellKind::Flag },
-    { QT_TRANSLATE_NOOP("CCarList", "Ritzel"), "pinionTeeth", CellKind::Integer },
-    { QT_TRANSLATE_NOOP("CCarList", "Achszahnrad"), "spurGearTeeth", CellKind::Integer },
-    { QT_TRANSLATE_NOOP("CCarList", "Raddurchmesser"), "tyreDiameter", CellKind::Integer },
+        ListValueKind::Integer },
+    { QT_TRANSLATE_NOOP("CCarList", "Freifeld 0"), "freeField0", ListValueKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Freifeld 1"), "freeField1", ListValueKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Freifeld 2"), "freeField2", ListValueKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Freifeld 3"), "freeField3", ListValueKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Freifeld 4"), "freeField4", ListValueKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Freifeld 5"), "freeField5", ListValueKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Freifeld 6"), "freeField6", ListValueKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Freifeld 7"), "freeField7", ListValueKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Freifeld 8"), "freeField8", ListValueKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Freifeld 9"), "freeField9", ListValueKind::Text },
+    { QT_TRANSLATE_NOOP("CCarList", "Gastfahrzeug"), "isGuest", ListValueKind::Flag },
+    { QT_TRANSLATE_NOOP("CCarList", "Ritzel"), "pinionTeeth", ListValueKind::Integer },
+    { QT_TRANSLATE_NOOP("CCarList", "Achszahnrad"), "spurGearTeeth", ListValueKind::Integer },
+    { QT_TRANSLATE_NOOP("CCarList", "Raddurchmesser"), "tyreDiameter", ListValueKind::Integer },
 };
 constexpr int sheetColumnCount = int(sizeof(sheetColumns) / sizeof(sheetColumns[0]));
 
 // The oldest sheets: their "Fahrzeug Typ" held the maker of the full-size car.
 const SheetColumn oldestSheetColumns[] = {
-    { "Fahrzeug Name", "name", CellKind::Text },
-    { "Fahrzeug Typ", "originalManufacturer", CellKind::Text },
-    { "Klassifizierung", "class", CellKind::Integer },
-    { "Massstab 1/X", "scale", CellKind::Integer },
-    { "Chassis", "chassis", CellKind::Text },
-    { "Kommentar", "comment", CellKind::Text },
-    { "Tankgroesse", "tankSize", CellKind::Number },
-    { "Reservelevel", "tankReserveLevel", CellKind::Number },
-    { "Max. Verbrauch", "maxConsumption", CellKind::Number },
-    { "Min. Verbrauch", "minConsumption", CellKind::Number },
+    { "Fahrzeug Name", "name", ListValueKind::Text },
+    { "Fahrzeug Typ", "originalManufacturer", ListValueKind::Text },
+    { "Klassifizierung", "class", ListValueKind::Integer },
+    { "Massstab 1/X", "scale", ListValueKind::Integer },
+    { "Chassis", "chassis", ListValueKind::Text },
+    { "Kommentar", "comment", ListValueKind::Text },
+    { "Tankgroesse", "tankSize", ListValueKind::Number },
+    { "Reservelevel", "tankReserveLevel", ListValueKind::Number },
+    { "Max. Verbrauch", "maxConsumption", ListValueKind::Number },
+    { "Min. Verbrauch", "minConsumption", ListValueKind::Number },
 };
 
 struct SheetLayout
@@ -252,6 +242,26 @@ QString jsonKeyOfColumn(const QString &column)
     return tankKeys.value(column, column);
 }
 
+// The first key of a car's JSON entry whose value is not of the kind the export writes for its
+// column; empty when there is none. A key left out reads as 0, false or empty, as it always has.
+QString jsonKeyOfValueOfOtherKind(const QJsonObject &entry)
+{
+    const QString tankKey = QStringLiteral("fueltank");
+    const QJsonValue tank = entry.value(tankKey);
+    if (!tank.isUndefined() && !tank.isObject())
+        return tankKey;
+    for (const SheetColumn &column : sheetColumns) {
+        const QString key = jsonKeyOfColumn(QLatin1String(column.column));
+        // "fueltank.maxLevel" is the key "maxLevel" of the tank's object.
+        const QStringList path = key.split(QLatin1Char('.'));
+        const QJsonValue value
+            = path.size() == 2 ? tank.toObject().value(path.last()) : entry.value(key);
+        if (!value.isUndefined() && !isJsonValueOfKind(value, column.kind))
+            return key;
+    }
+    return QString();
+}
+
 // A decimal as sheets write it, with a point or, as German spreadsheets do, a comma, whatever
 // language the program runs in; nothing for any other text. An empty cell is 0, not given.
 std::optional<double> decimalOfCell(const QString &field)
@@ -268,41 +278,42 @@ std::optional<double> decimalOfCell(const QString &field)
 // The value a cell stands for; nothing for a number cell that holds no number: an integer
 // cell takes only a whole decimal number an int takes. An empty number cell is 0, the value
 // not given.
-std::optional<QVariant> cellValue(const QString &field, CellKind kind)
+std::optional<QVariant> cellValue(const QString &field, ListValueKind kind)
 {
     switch (kind) {
-    case CellKind::Integer: {
+    case ListValueKind::Integer: {
         if (field.isEmpty())
             return QVariant(0);
         bool whole = false;
         const int value = field.toInt(&whole, 10);
         return whole ? std::optional<QVariant>(value) : std::nullopt;
     }
-    case CellKind::Number: {
+    case ListValueKind::Number: {
         const std::optional<double> value = decimalOfCell(field);
         return value ? std::optional<QVariant>(*value) : std::nullopt;
     }
-    case CellKind::Flag:
+    case ListValueKind::Flag:
+        // Only the integer 1 reads back as set.
         return QVariant(field.toInt() == 1);
-    case CellKind::Text:
+    case ListValueKind::Text:
         break;
     }
     return QVariant(field);
 }
 
-void setSheetCell(CCsvWriter &sheet, int column, int row, const QVariant &value, CellKind kind)
+void setSheetCell(CCsvWriter &sheet, int column, int row, const QVariant &value, ListValueKind kind)
 {
     switch (kind) {
-    case CellKind::Integer:
+    case ListValueKind::Integer:
         sheet.setCell(column, row, value.toInt());
         return;
-    case CellKind::Number:
+    case ListValueKind::Number:
         sheet.setCell(column, row, value.toDouble());
         return;
-    case CellKind::Flag:
+    case ListValueKind::Flag:
         sheet.setCell(column, row, value.toBool() ? 1 : 0);
         return;
-    case CellKind::Text:
+    case ListValueKind::Text:
         break;
     }
     sheet.setCell(column, row, value.toString());
@@ -581,10 +592,13 @@ int CCarList::importCarListJson(const QString &fileName, ListImport *import)
     return importJsonList<CCar>(
         fileName, QStringLiteral("carList"), import,
         [](const QJsonObject &entry) {
+            // A value of another kind would be read as 0, false or empty, which may well fit.
+            QString refusing = jsonKeyOfValueOfOtherKind(entry);
             const CCar car = CCar::fromJson(entry);
-            const QString outside = columnOutsideEditorBounds(recordOfCar(car));
-            return outside.isEmpty() ? CheckedRecord<CCar>::taken(car)
-                                     : CheckedRecord<CCar>::refused(jsonKeyOfColumn(outside));
+            if (refusing.isEmpty())
+                refusing = jsonKeyOfColumn(columnOutsideEditorBounds(recordOfCar(car)));
+            return refusing.isEmpty() ? CheckedRecord<CCar>::taken(car)
+                                      : CheckedRecord<CCar>::refused(refusing);
         },
         [this](const CCar &car) { return addCar(car) != CCar::NotStoredId; },
         "CCarList::importCarListJson");

@@ -10,6 +10,8 @@
 #include <QSqlField>
 #include <QSqlQuery>
 
+#include <initializer_list>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -140,6 +142,61 @@ bool insertRaceway(CRaceway raceway, const char *caller)
             return false;
     }
     return true;
+}
+
+// The first of the keys whose value the JSON object gives in another kind than the export writes;
+// empty when each is of its kind or left out.
+QString keyOfValueOfOtherKind(
+    const QJsonObject &object, std::initializer_list<std::pair<const char *, ListValueKind>> keys)
+{
+    for (const auto &key : keys) {
+        const QJsonValue value = object.value(QLatin1String(key.first));
+        if (!value.isUndefined() && !isJsonValueOfKind(value, key.second))
+            return QLatin1String(key.first);
+    }
+    return QString();
+}
+
+// The first key of a raceway's JSON entry whose value would not be stored as it stands: one of
+// another kind than the export writes, which would read as 0, false or empty, or an input mask
+// beyond the 16 bits the raceway keeps. Anything amiss in a lane is named by "Tracks", as a lane
+// beyond the set-up's bounds is. A key left out reads as 0, false or empty, as it always has.
+QString keyOfValueNotStoredAsGiven(const QJsonObject &entry)
+{
+    using Kind = ListValueKind;
+    const QString refusing = keyOfValueOfOtherKind(entry,
+        { { "Name", Kind::Text }, { "Scale", Kind::Integer }, { "OpenMask", Kind::Integer },
+            { "ChaosButtonMask", Kind::Integer }, { "ChaosButtonAvailable", Kind::Flag },
+            { "ChaosPhaseOutputAvailable", Kind::Flag }, { "RaceEndOutputAvailable", Kind::Flag },
+            { "PwrOffFeatureAvailable", Kind::Flag }, { "ExternalLightsAvailable", Kind::Flag },
+            { "InvertRedLights", Kind::Flag }, { "StartAndEndSensorSeparate", Kind::Flag },
+            { "minLapTime", Kind::Integer }, { "maxLapTime", Kind::Integer },
+            { "racewayFuelMode", Kind::Integer }, { "numberOfSectors", Kind::Integer },
+            { "ioSettings", Kind::Text } });
+    if (!refusing.isEmpty())
+        return refusing;
+    for (const char *mask : { "OpenMask", "ChaosButtonMask" }) {
+        const int value = entry.value(QLatin1String(mask)).toInt();
+        if (value < 0 || value > std::numeric_limits<quint16>::max())
+            return QLatin1String(mask);
+    }
+    const QString lanesKey = QStringLiteral("Tracks");
+    const QJsonValue lanes = entry.value(lanesKey);
+    if (!lanes.isUndefined() && !lanes.isArray())
+        return lanesKey;
+    for (const QJsonValue &lane : lanes.toArray()) {
+        if (!lane.isObject()
+            || !keyOfValueOfOtherKind(lane.toObject(),
+                { { "Length", Kind::Integer }, { "TrackMask", Kind::Integer },
+                    { "fuelSensorMask", Kind::Integer },
+                    { "fuelFinishedSensorMask", Kind::Integer },
+                    { "sector2BeginSensorMask", Kind::Integer },
+                    { "sector3BeginSensorMask", Kind::Integer },
+                    { "endSensorMask", Kind::Integer } })
+                    .isEmpty())
+            return lanesKey;
+    }
+    return QString();
 }
 
 // The first JSON key of a raceway whose value the raceway set-up would not take; empty when
@@ -401,10 +458,12 @@ int CRacewayList::importRacewayListJson(const QString &fileName, ListImport *imp
     return importJsonList<CRaceway>(
         fileName, QStringLiteral("racewayList"), import,
         [](const QJsonObject &entry) {
+            QString refusing = keyOfValueNotStoredAsGiven(entry);
             const CRaceway raceway = CRaceway::fromJson(entry);
-            const QString outside = keyOutsideSetUpBounds(raceway);
-            return outside.isEmpty() ? CheckedRecord<CRaceway>::taken(raceway)
-                                     : CheckedRecord<CRaceway>::refused(outside);
+            if (refusing.isEmpty())
+                refusing = keyOutsideSetUpBounds(raceway);
+            return refusing.isEmpty() ? CheckedRecord<CRaceway>::taken(raceway)
+                                      : CheckedRecord<CRaceway>::refused(refusing);
         },
         [caller](const CRaceway &raceway) { return insertRaceway(raceway, caller); }, caller);
 }

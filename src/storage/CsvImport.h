@@ -4,7 +4,7 @@
 #include "ListImport.h"
 #include "SqlStatements.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QStringList>
 
 #include <functional>
@@ -21,8 +21,9 @@ bool isExportedHeader(
 
 } // namespace CsvImportSteps
 
-// The list in the file, read line by line: `acceptsHeader` decides on its first line, `check`
-// on each later line; a line without any text is passed over. Progress follows the bytes read.
+// The list in the file, taken line by line: `acceptsHeader` decides on its first line, `check`
+// on each later line; a line without any text is passed over. Progress follows the bytes taken
+// of all the list holds, which are read first, from a pipe as from a file.
 // The number of rows stored; -1 for a file that cannot be read, is too large or has a header
 // that is not accepted; 0 when the import was stopped or a row could not be stored.
 template<typename Row>
@@ -33,16 +34,17 @@ int importCsvList(const QString &fileName, ListImport *import,
 {
     ListImport unfollowed;
     ListImport &state = import ? *import : unfollowed;
-    QFile file(fileName);
-    if (!ListImportSteps::openList(file, state, caller))
+    std::optional<QByteArray> bytes = ListImportSteps::readList(fileName, state, caller);
+    if (!bytes)
         return -1;
-    CsvRecordReader reader(file);
+    QBuffer list(&*bytes);
+    list.open(QIODevice::ReadOnly);
+    CsvRecordReader reader(list);
     const std::optional<QStringList> header = reader.next();
     if (!header || !acceptsHeader(*header))
         return -1;
 
-    // The size fits an int: the file is no larger than a list may be.
-    const int total = int(file.size());
+    const int total = bytes->size();
     int stored = 0;
     const bool complete = runInTransaction(
         [&] {

@@ -8,6 +8,9 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 
+#include <cmath>
+#include <limits>
+
 bool writeJsonList(
     const QString &fileName, const QString &key, const QJsonArray &list, const char *caller)
 {
@@ -31,11 +34,11 @@ bool writeJsonList(
 std::optional<QJsonArray> readJsonList(
     const QString &fileName, const QString &key, ListImport &import, const char *caller)
 {
-    QFile file(fileName);
-    if (!ListImportSteps::openList(file, import, caller))
+    const std::optional<QByteArray> bytes = ListImportSteps::readList(fileName, import, caller);
+    if (!bytes)
         return std::nullopt;
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
     if (error.error != QJsonParseError::NoError) {
         qDebug().noquote() << QStringLiteral("%1 Json Error:").arg(QLatin1String(caller))
                            << error.errorString();
@@ -45,4 +48,24 @@ std::optional<QJsonArray> readJsonList(
     if (!document.isObject() || !list.isArray())
         return std::nullopt;
     return list.toArray();
+}
+
+bool isJsonValueOfKind(const QJsonValue &value, ListValueKind kind)
+{
+    switch (kind) {
+    case ListValueKind::Text:
+        return value.isString();
+    case ListValueKind::Integer: {
+        if (!value.isDouble())
+            return false;
+        const double number = value.toDouble();
+        return std::trunc(number) == number && number >= std::numeric_limits<int>::min()
+            && number <= std::numeric_limits<int>::max();
+    }
+    case ListValueKind::Number:
+        return value.isDouble();
+    case ListValueKind::Flag:
+        return value.isBool();
+    }
+    return false;
 }

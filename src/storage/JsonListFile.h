@@ -21,6 +21,11 @@ bool writeJsonList(
 std::optional<QJsonArray> readJsonList(
     const QString &fileName, const QString &key, ListImport &import, const char *caller);
 
+// Whether a value of a list entry is of the kind the exports write for it: a string, a whole
+// number an int holds, a number, or true or false. Any other value would be stored as 0, false or
+// empty rather than as it stands.
+bool isJsonValueOfKind(const QJsonValue &value, ListValueKind kind);
+
 // The list under the key, entry by entry: `check` decides on each object, and an entry that is
 // no object is refused. Progress counts the entries. The number of rows stored; -1 for a file
 // that is not read as a list; 0 when the import was stopped or a row could not be stored.

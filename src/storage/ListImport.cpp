@@ -3,14 +3,24 @@
 #include "DetailLog.h"
 
 #include <QDebug>
+#include <QFile>
 
-bool ListImportSteps::openList(QFile &file, ListImport &import, const char *caller)
+namespace {
+
+// A short list is read at once, the largest in a few steps.
+constexpr qint64 ListReadChunkBytes = 1024 * 1024;
+
+} // namespace
+
+std::optional<QByteArray> ListImportSteps::readList(
+    const QString &fileName, ListImport &import, const char *caller)
 {
     const QString name = QLatin1String(caller);
+    QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         qCWarning(detailLog).noquote() << QStringLiteral("%1: cannot open").arg(name)
                                        << file.fileName() << ":" << file.errorString();
-        return false;
+        return std::nullopt;
     }
     // Known before a byte is read, so a file of any size is refused at once.
     if (file.size() > LargestListFileBytes) {
@@ -18,9 +28,25 @@ bool ListImportSteps::openList(QFile &file, ListImport &import, const char *call
             << QStringLiteral("%1:").arg(name) << file.fileName() << "holds" << file.size()
             << "bytes, more than any list; it is not read";
         import.oversizedFileBytes = file.size();
-        return false;
+        return std::nullopt;
     }
-    return true;
+    // The size told is no bound: a device or a pipe tells 0 and may never end.
+    QByteArray bytes;
+    while (bytes.size() <= LargestListFileBytes) {
+        const QByteArray chunk
+            = file.read(qMin(ListReadChunkBytes, LargestListFileBytes + 1 - bytes.size()));
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+    }
+    if (bytes.size() > LargestListFileBytes) {
+        qCWarning(detailLog).noquote()
+            << QStringLiteral("%1:").arg(name) << file.fileName() << "holds more than"
+            << LargestListFileBytes << "bytes, more than any list; it is not read further";
+        import.oversizedWhenRead = true;
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 bool ListImportSteps::goOn(ListImport &import, int recordsChecked, int done, int total)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QFile>
+#include <QByteArray>
 #include <QString>
 #include <QVector>
 
@@ -36,6 +36,20 @@ struct ListImport
     bool cancelled = false;
     // The size of a file refused unread for being larger than any list; -1 for any other file.
     qint64 oversizedFileBytes = -1;
+    // Set for a file refused when reading it found more than any list holds: a device or a pipe,
+    // which tells no size, or a file that grew after it told its size.
+    bool oversizedWhenRead = false;
+};
+
+// The kinds of the values in the records of a list, as the exports write them: text, an integer (a
+// whole number an int holds), a decimal number, or a flag (in a sheet 0 or 1, in JSON true or
+// false).
+enum class ListValueKind
+{
+    Text,
+    Integer,
+    Number,
+    Flag,
 };
 
 // What a check makes of one record of a list: the row to store, or its refusal.
@@ -58,9 +72,11 @@ namespace ListImportSteps {
 constexpr qint64 LargestListFileBytes = 16 * 1024 * 1024;
 constexpr int ProgressInterval = 100;
 
-// Opens the list for reading. False, and logged under the caller's name, when it cannot be
-// opened or is larger than LargestListFileBytes; such a file's size is kept in the import.
-bool openList(QFile &file, ListImport &import, const char *caller);
+// The bytes of the list in the file; nothing, and logged under the caller's name, when it cannot
+// be opened or holds more than LargestListFileBytes. A file that tells a larger size is refused
+// unread, its size kept in the import; as a device or a pipe tells none, no more than one byte
+// beyond the largest list is ever read.
+std::optional<QByteArray> readList(const QString &fileName, ListImport &import, const char *caller);
 
 // Tells the import's progress after every ProgressInterval records and when all is read;
 // false once the user stopped the import.

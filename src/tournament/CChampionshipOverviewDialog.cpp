@@ -11,7 +11,9 @@
 #include "CTournamentSummaryDialog.h"
 #include "CUiPrompts.h"
 #include "DataFolder.h"
+#include "ElidedNames.h"
 #include "ResultTables.h"
+#include "ScreenRoom.h"
 #include "TournamentStatusDisplayDelegate.h"
 
 #include <QAction>
@@ -32,6 +34,9 @@
 #include <algorithm>
 
 namespace {
+
+// The championships table shows the stored id (hidden) and the name.
+constexpr int ChampionshipNameColumn = 1;
 
 enum TournamentColumn
 {
@@ -97,6 +102,7 @@ void CChampionshipOverviewDialog::setupUi()
     mainLayout = new QVBoxLayout(this);
 
     championshipsTable = new QTableView(this);
+    ElidedNames::showInColumn(championshipsTable, ChampionshipNameColumn);
     mainLayout->addWidget(createTableGroup(tr("vorhandene Meisterschaften"), championshipsTable,
                               { { tr("hinzufügen"), tr("Neue Meisterschaft anlegen"),
                                     &CChampionshipOverviewDialog::addChampionship },
@@ -112,6 +118,8 @@ void CChampionshipOverviewDialog::setupUi()
     tournamentsTable->setModel(tournamentsModel);
     tournamentsTable->setItemDelegateForColumn(
         StatusColumn, new tournamentStatusDisplayDelegate(this));
+    ElidedNames::showInColumn(tournamentsTable, NameColumn);
+    ElidedNames::showInColumn(tournamentsTable, ParticipantsColumn);
     mainLayout->addWidget(createTableGroup(tr("durchgeführte Wettkämpfe"), tournamentsTable,
                               { { tr("importieren"), tr("Wettkampf importieren"),
                                     &CChampionshipOverviewDialog::importTournament },
@@ -126,7 +134,8 @@ void CChampionshipOverviewDialog::setupUi()
     auto *resultsLayout = new QVBoxLayout(resultsGroup);
     standingsView = new CStandingsView(this);
     resultsLayout->addWidget(standingsView);
-    mainLayout->addWidget(resultsGroup, 1);
+    // The standings come first: twice the height of a table.
+    mainLayout->addWidget(resultsGroup, 2);
 
     auto *bottomRow = new QHBoxLayout;
     csvButton = new QPushButton(tr("Ergebnisse als &CSV-Datei speichern"), this);
@@ -135,6 +144,7 @@ void CChampionshipOverviewDialog::setupUi()
     bottomRow->addStretch(2);
     bottomRow->addWidget(closeButton);
     mainLayout->addLayout(bottomRow);
+    ScreenRoom::fitOnOpening(this);
 
     connect(championshipsTable, &QTableView::clicked, this,
         &CChampionshipOverviewDialog::onChampionshipRowDoubleClicked);
@@ -276,7 +286,7 @@ void CChampionshipOverviewDialog::deleteChampionship()
     if (row < 0)
         return;
     const QAbstractItemModel *model = championshipsTable->model();
-    const QString name = model->index(row, 1).data().toString();
+    const QString name = model->index(row, ChampionshipNameColumn).data().toString();
     if (!confirm(tr("Meisterschaft löschen"),
             tr("Sind Sie sicher, dass Sie die Meisterschaft %1 und alle dazugehörigen "
                "Wettkämpfe löschen möchten?")

@@ -1,6 +1,7 @@
 #include "CHeatOverviewWidget.h"
 
 #include "CTournamentHeat.h"
+#include "ElidedNames.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,7 +33,7 @@ void CHeatOverviewWidget::createLabels()
     titleLabel = new QLabel(QStringLiteral("0"), this);
     layout->addWidget(titleLabel);
     for (int lane = 0; lane < CTournamentHeat::MaxLanes; ++lane) {
-        auto *label = new QLabel(tr("Teilnehmer %1").arg(lane + 1), this);
+        auto *label = new CNameLabel(tr("Teilnehmer %1").arg(lane + 1), this);
         layout->addWidget(label);
         laneLabels.append(label);
     }

@@ -7,8 +7,9 @@
 class CTournamentHeat;
 class QLabel;
 
-// One row of the heat plan: the heat's number and the driver on each of the eight lanes.
-// Columns are lanes 0 to 7; every other column is ignored, and reads as empty or 0.
+// One row of the heat plan: the heat's number and the driver on each of the eight lanes, a
+// long name cut. Columns are lanes 0 to 7; every other column is ignored, and reads as empty
+// or 0.
 class CHeatOverviewWidget : public QWidget
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "CParticipantSummaryWidget.h"
 
 #include "DurationText.h"
+#include "ElidedNames.h"
 #include "TimeFormats.h"
 
 #include <QHBoxLayout>
@@ -35,21 +36,20 @@ CParticipantSummaryTitleWidget::CParticipantSummaryTitleWidget(bool resultIsTime
 void CParticipantSummaryWidget::createLabels()
 {
     auto *layout = new QHBoxLayout(this);
-    const auto add = [this, layout](const char *name, const QString &title) {
-        auto *label = new QLabel(title, this);
+    const auto add = [layout](const char *name, QLabel *label) {
         label->setObjectName(QLatin1String(name));
         layout->addWidget(label);
         return label;
     };
-    position = add("position", tr("Position"));
-    driver = add("driver", tr("Fahrer"));
-    car = add("car", tr("Fahrzeug"));
-    result = add("result", tr("Ergebnis"));
-    laps = add("laps", tr("Rundenzahl"));
-    drivingTime = add("drivingTime", tr("Fahrzeit"));
-    bestLap = add("bestLap", tr("Beste Rundenzeit"));
-    average = add("average", tr("Durchschnittszeit"));
-    points = add("points", tr("Punkte"));
+    position = add("position", new QLabel(tr("Position"), this));
+    driver = add("driver", new CNameLabel(tr("Fahrer"), this));
+    car = add("car", new CNameLabel(tr("Fahrzeug"), this));
+    result = add("result", new QLabel(tr("Ergebnis"), this));
+    laps = add("laps", new QLabel(tr("Rundenzahl"), this));
+    drivingTime = add("drivingTime", new QLabel(tr("Fahrzeit"), this));
+    bestLap = add("bestLap", new QLabel(tr("Beste Rundenzeit"), this));
+    average = add("average", new QLabel(tr("Durchschnittszeit"), this));
+    points = add("points", new QLabel(tr("Punkte"), this));
 }
 
 void CParticipantSummaryWidget::showRow(const CParticipantSummary &row)

@@ -7,8 +7,9 @@
 class QLabel;
 
 // One standings row: position, driver, car, result, laps, driving time, best lap, average lap
-// time and points, side by side. The dialogs that show standings line the rows up by giving
-// every row the widest width of each of the first eight columns.
+// time and points, side by side; a long name of a driver or car is cut. The dialogs that show
+// standings line the rows up by giving every row the widest width of each of the first eight
+// columns.
 class CParticipantSummaryWidget : public QWidget
 {
     Q_OBJECT

@@ -2,7 +2,6 @@
 
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -23,22 +22,24 @@ QSize CRowsScrollArea::sizeHint() const
 {
     // QScrollArea keeps the size its widget had when first asked, before any row was added.
     const int frame = 2 * frameWidth();
-    const QSize rows = container->sizeHint();
-    const QRect screenArea = screen()->availableGeometry();
-    const int scrollBar = horizontalScrollBar()->sizeHint().height();
+    const QSize rows = container->sizeHint().expandedTo(container->minimumSize());
     return QSize(std::min(rows.width() + frame + verticalScrollBar()->sizeHint().width(),
-                     screenArea.width()),
-        frame + scrollBar + wholeRowsHeight(screenArea.height() / 2 - frame - scrollBar));
+                     screen()->availableGeometry().width()),
+        heightOfWholeRows(2));
 }
 
 QSize CRowsScrollArea::minimumSizeHint() const
 {
-    // A dialog that shares its height among several tables would otherwise cut a row in half.
-    return QSize(QScrollArea::minimumSizeHint().width(), sizeHint().height());
+    // A dialog that shares its height among several tables would otherwise cut its rows to a
+    // line or two; no more than a quarter of the screen, so that a dialog of three tables keeps
+    // its buttons on a small screen.
+    return QSize(QScrollArea::minimumSizeHint().width(), heightOfWholeRows(4));
 }
 
-int CRowsScrollArea::wholeRowsHeight(int room) const
+int CRowsScrollArea::heightOfWholeRows(int screenParts) const
 {
+    const int around = 2 * frameWidth() + horizontalScrollBar()->sizeHint().height();
+    const int room = screen()->availableGeometry().height() / screenParts - around;
     int height = 0;
     for (int index = 0; index < layout->count(); ++index) {
         const int row = layout->itemAt(index)->sizeHint().height();
@@ -46,13 +47,13 @@ int CRowsScrollArea::wholeRowsHeight(int room) const
             break;
         height += row;
     }
-    return height;
+    return around + height;
 }
 
 void CRowsScrollArea::fitToTitleWidth(int titleWidth)
 {
+    // The rows keep their width and scroll sideways where the window is narrower: a minimum of
+    // the area's own would keep the window from fitting the screen.
     container->setMinimumWidth(titleWidth + 20);
-    const int wanted = titleWidth + 30 + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    setMinimumWidth(std::min(wanted, screen()->availableGeometry().width()));
     updateGeometry();
 }

@@ -4,9 +4,10 @@
 
 class QVBoxLayout;
 
-// A scrolled column of rows that line up as one table (standings, the heat plan). It takes the
-// height of its rows, up to half the screen in whole rows, and asks for the width of its title
-// row, up to the whole screen.
+// A scrolled column of rows that line up as one table (standings, the heat plan). It asks for
+// the height of its rows, up to half the screen in whole rows, and takes at least a quarter of
+// the screen in whole rows; it asks for the width of its title row, up to the whole screen, and
+// where its window leaves it less, the rows scroll sideways.
 class CRowsScrollArea : public QScrollArea
 {
 public:
@@ -18,12 +19,13 @@ public:
     // The rows are children of the container, in the layout.
     QWidget *rowContainer() const { return container; }
     QVBoxLayout *rowsLayout() const { return layout; }
-    // After the rows changed: as wide as the title row with its margins and the scroll bar.
+    // After the rows changed: the rows as wide as the title row with its margins.
     void fitToTitleWidth(int titleWidth);
 
 private:
-    // The height of the rows from the first on that fit into the room whole, the first always.
-    int wholeRowsHeight(int room) const;
+    // The area's height around the rows, from the first on, that fit whole into one of that
+    // many parts of the screen's height; the first row always.
+    int heightOfWholeRows(int screenParts) const;
 
     QWidget *container;
     QVBoxLayout *layout;

@@ -8,6 +8,7 @@
 #include "CUiPrompts.h"
 #include "DataFolder.h"
 #include "ResultTables.h"
+#include "ScreenRoom.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -38,6 +39,7 @@ void CTournamentHeatOverviewDialog::createWidgets()
     buttonRow->addStretch(2);
     buttonRow->addWidget(closeButton);
     setLayout(mainLayout);
+    ScreenRoom::fitOnOpening(this);
 }
 
 QSize CTournamentHeatOverviewDialog::sizeHint() const

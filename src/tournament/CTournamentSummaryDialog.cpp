@@ -9,7 +9,9 @@
 #include "CUiPrompts.h"
 #include "CWinningCondition.h"
 #include "DataFolder.h"
+#include "ElidedNames.h"
 #include "ResultTables.h"
+#include "ScreenRoom.h"
 #include "TimeFormats.h"
 
 #include <QGroupBox>
@@ -18,6 +20,13 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
+
+namespace {
+
+// The races table's column that lists a heat's drivers.
+constexpr int HeatDriversColumn = 1;
+
+} // namespace
 
 CTournamentSummaryDialog::CTournamentSummaryDialog(CProgramSettings *settings, QWidget *parent)
     : QDialog(parent), programSettings(settings)
@@ -46,18 +55,21 @@ void CTournamentSummaryDialog::createWidgets()
     racesModel = new QStandardItemModel(this);
     racesTable->setModel(racesModel);
     setUpResultTable(racesTable);
+    ElidedNames::showInColumn(racesTable, HeatDriversColumn);
     racesGroupLayout->addWidget(racesTable);
 
     csvButton = new QPushButton(tr("Ergebnisse als &CSV-Datei speichern"), this);
     closeButton = new QPushButton(tr("&Schliessen"), this);
 
-    mainLayout->addWidget(resultsGroup, 1);
+    // The standings come first: twice the height of the heats run.
+    mainLayout->addWidget(resultsGroup, 2);
     mainLayout->addWidget(racesGroup, 1);
     mainLayout->addLayout(buttonLayout);
     buttonLayout->addWidget(csvButton);
     buttonLayout->addStretch(2);
     buttonLayout->addWidget(closeButton);
     setLayout(mainLayout);
+    ScreenRoom::fitOnOpening(this);
 }
 
 QSize CTournamentSummaryDialog::sizeHint() const

@@ -33,6 +33,8 @@ CInfoFrame::CInfoFrame(QWidget *parent)
     auto *grid = new QGridLayout(m_groupBox);
     grid->setMargin(5);
     grid->setSpacing(0);
+    // A panel wider than its texts need keeps each value beside its caption.
+    grid->setColumnStretch(1, 1);
     m_racewayName = addRow(0, tr("Rennstrecke: "), new QLabel(m_groupBox));
     m_startCondition = addRow(1, tr("Startbedingung: "), new QLabel(m_groupBox));
     m_endCondition = addRow(2, tr("Endebedingung: "), new QLabel(m_groupBox));
@@ -115,6 +117,20 @@ void CInfoFrame::showAdditionalInfo()
 void CInfoFrame::setFramePalette(const QPalette &palette)
 {
     m_groupBox->setPalette(palette);
+}
+
+void CInfoFrame::setPreferredWidth(int pixels)
+{
+    if (pixels == m_preferredWidth)
+        return;
+    m_preferredWidth = pixels;
+    updateGeometry();
+}
+
+QSize CInfoFrame::sizeHint() const
+{
+    const QSize own = QWidget::sizeHint();
+    return QSize(qMax(own.width(), m_preferredWidth), own.height());
 }
 
 void CInfoFrame::additionalInfoClicked()

@@ -31,6 +31,10 @@ public:
     // information comes and goes.
     void addStandingNote(const QString &note);
     void setFramePalette(const QPalette &palette);
+    // The panel asks for at least this width, where a long text then wraps into fewer lines; 0
+    // for the width its texts ask for. A window narrower than that still takes the panel.
+    void setPreferredWidth(int pixels);
+    QSize sizeHint() const override;
 
     static QString startConditionText(const CRaceSettings &settings);
     static QString endConditionText(const CRaceSettings &settings);
@@ -57,4 +61,5 @@ private:
     CClickableLabel *m_additionalInfo;
     QStringList m_standingNotes;
     QString m_info;
+    int m_preferredWidth = 0;
 };

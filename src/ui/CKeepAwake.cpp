@@ -35,9 +35,10 @@ public:
             const QDBusReply<quint32> cookie = screenSaver.call(QStringLiteral("Inhibit"),
                 QCoreApplication::applicationName(), QStringLiteral("race running"));
             if (!cookie.isValid()) {
-                qWarning().noquote()
-                    << QStringLiteral("The screen saver cannot be held off while a race runs: %1")
-                           .arg(cookie.error().message());
+                qWarning().noquote() << QCoreApplication::translate("CKeepAwake",
+                    "Der Bildschirmschoner lässt sich während eines Rennens nicht "
+                    "aufhalten: %1")
+                                            .arg(cookie.error().message());
                 return;
             }
             m_cookie = cookie.value();

@@ -22,9 +22,9 @@ CSoundEffectClipPlayer::CSoundEffectClipPlayer(const QString &fileName)
     connect(m_effect, &QSoundEffect::statusChanged, this, [this, fileName] {
         if (m_effect->status() != QSoundEffect::Error)
             return;
-        const QString text
-            = QStringLiteral("The sound file \"%1\" cannot be played: that sound stays silent.");
-        qWarning().noquote() << text.arg(fileName);
+        qWarning().noquote() << tr(
+            "Die Tondatei \"%1\" lässt sich nicht abspielen: Dieser Ton bleibt stumm.")
+                                    .arg(fileName);
         reportEnd();
     });
     m_effect->setSource(QUrl::fromLocalFile(fileName));

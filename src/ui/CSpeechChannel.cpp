@@ -63,7 +63,7 @@ bool CSpeechChannel::say(Speaker *speaker, const QLocale &locale, const QString 
     CSpeechEngine *speech = engine();
     if (!speech) {
         if (!m_noEngineReported)
-            qWarning("No speech engine: lap counts and times are not spoken.");
+            qWarning().noquote() << CSpeechEngine::noEngineText();
         m_noEngineReported = true;
         return false;
     }
@@ -88,9 +88,11 @@ void CSpeechChannel::onEngineFinished(bool spoken)
     m_speaking = false;
     if (!spoken && !m_languagesReported.contains(m_language)) {
         m_languagesReported.insert(m_language);
-        const QString text = QStringLiteral("The speech engine cannot speak %1 (no voice for it, "
-                                            "or it failed): texts in it are not spoken.");
-        qWarning().noquote() << text.arg(QLocale::languageToString(m_language));
+        // The language by its own name, which a user of either interface reads.
+        qWarning().noquote() << tr("Die Sprachausgabe kann kein %1 sprechen (keine Stimme "
+                                   "dafür, oder sie versagte): Texte in dieser Sprache werden "
+                                   "nicht angesagt.")
+                                    .arg(QLocale(m_language).nativeLanguageName());
     }
     m_holder->speechFinished();
 }

@@ -17,6 +17,13 @@ public:
     // Cuts off what is spoken; no `finished` follows for it.
     virtual void stop() = 0;
 
+    // The terminal's line where no engine speaks at all, the same wherever that is found, so
+    // that the user reads it once.
+    static QString noEngineText()
+    {
+        return tr("Keine Sprachausgabe: Rundenzahlen und Zeiten werden nicht angesagt.");
+    }
+
 signals:
     void finished(bool spoken);
 };

@@ -287,7 +287,8 @@ void CTempovikMainDialog::fitTrackDisplaysToScreen()
     ensurePolished();
     const QSize room = ScreenRoom::forContents(this, screenArea());
     fittedRoom = room;
-    fittedInfoSize = infoFrame->sizeHint();
+    // The panel has its own width unless the lanes would shrink for its height (widenInfoFrame).
+    infoFrame->setPreferredWidth(0);
     // Names take the width the lanes leave free (fitNamesToFreeWidth), never the lanes' own.
     for (CTrackDisplay *display : qAsConst(trackDisplays))
         display->setExtraNameWidth(0);
@@ -298,12 +299,14 @@ void CTempovikMainDialog::fitTrackDisplaysToScreen()
         needed = ScreenRoom::neededSize(mainLayout, room.width());
         return needed.width() <= room.width() && needed.height() <= room.height();
     };
+    const QMargins margins = mainLayout->contentsMargins();
     double kept = 1.0;
-    const QSize displays = fitsAt(kept) ? QSize() : displayColumn->minimumSize();
+    const bool whole = fitsAt(kept)
+        || (widenInfoFrame(room.width() - margins.left() - margins.right()) && fitsAt(kept));
+    const QSize displays = whole ? QSize() : displayColumn->minimumSize();
     if (!displays.isEmpty()) {
         // The fields shrink about in proportion to the share, what lies around them does not:
         // a first guess, made smaller until it fits, then the largest share between that fits.
-        const QMargins margins = mainLayout->contentsMargins();
         const double heightShare
             = double(room.height() - (needed.height() - displays.height())) / displays.height();
         const double widthShare
@@ -323,12 +326,36 @@ void CTempovikMainDialog::fitTrackDisplaysToScreen()
     for (CTrackDisplay *display : qAsConst(trackDisplays))
         display->setFitScale(kept);
     fitNamesToFreeWidth();
+    fittedInfoSize = infoFrameNeeds();
     // The window takes its new minimum now, and a window the screen does not size (neither
     // full screen nor maximised) gives back what it took before.
     mainLayout->activate();
     if (!(windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))
         && (width() > room.width() || height() > room.height()))
         resize(size().boundedTo(room));
+}
+
+bool CTempovikMainDialog::widenInfoFrame(int widest)
+{
+    int tooNarrow = infoFrame->sizeHint().width();
+    const int lowest = infoFrame->heightForWidth(widest);
+    if (tooNarrow >= widest || infoFrame->heightForWidth(tooNarrow) <= lowest)
+        return false;
+    // No wider than the lowest height needs: a wider panel would only take the spot beside the
+    // lanes that the simulator may need.
+    int wideEnough = widest;
+    while (wideEnough - tooNarrow > 1) {
+        const int middle = (tooNarrow + wideEnough) / 2;
+        (infoFrame->heightForWidth(middle) <= lowest ? wideEnough : tooNarrow) = middle;
+    }
+    infoFrame->setPreferredWidth(wideEnough);
+    return true;
+}
+
+QSize CTempovikMainDialog::infoFrameNeeds() const
+{
+    const int width = infoFrame->sizeHint().width();
+    return QSize(width, infoFrame->heightForWidth(width));
 }
 
 void CTempovikMainDialog::fitNamesToFreeWidth()
@@ -378,7 +405,7 @@ void CTempovikMainDialog::refitWhenRoomChanged()
 
 void CTempovikMainDialog::refitWhenInfoChanged()
 {
-    if (isVisible() && infoFrame->sizeHint() != fittedInfoSize)
+    if (isVisible() && infoFrameNeeds() != fittedInfoSize)
         refit();
 }
 

@@ -235,6 +235,12 @@ private:
     // The lane displays at the largest share of their size (at most all of it) at which the
     // window's contents fit the room the screen gives them.
     void fitTrackDisplaysToScreen();
+    // A text that wraps into many lines makes the information panel tall: before the lanes give
+    // up height for it, the panel widens (to at most the widest width given) as far as that
+    // makes it lower. False where widening makes it no lower.
+    bool widenInfoFrame(int widest);
+    // The width the information panel asks for, and its height at that width.
+    QSize infoFrameNeeds() const;
     // Long names take the width the lanes leave free on the screen before they shrink: the
     // name fields of all lanes grow alike, as far as the longest name needs.
     void fitNamesToFreeWidth();
@@ -341,7 +347,7 @@ private:
     std::unique_ptr<CRaceSettings> tournamentHeatSettings;
     bool badLaneLogged = false;
     bool greenSoundArmed = false;
-    // What the lane displays were last fitted to.
+    // What the lane displays were last fitted to (infoFrameNeeds).
     QSize fittedRoom;
     QSize fittedInfoSize;
     // The width the race screen keeps free for the simulator while a race shows it.

@@ -10,7 +10,9 @@
 #include "CRaceFiles.h"
 #include "CRacewayList.h"
 #include "CUiPrompts.h"
+#include "ElidedNames.h"
 #include "QrPayload.h"
+#include "ScreenRoom.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -28,8 +30,11 @@
 
 namespace {
 
-// The columns of the fastest-lap model: the entry id (hidden) and the lap time.
+// The columns of the fastest-lap model: the entry id (hidden), driver, car, lane and lap time.
 constexpr int IdColumn = 0;
+constexpr int DriverColumn = 1;
+constexpr int CarColumn = 2;
+constexpr int LaneColumn = 3;
 constexpr int TimeColumn = 4;
 
 int filterOf(const QComboBox *combo)
@@ -70,8 +75,8 @@ void CTempovikRaceAnalyzer::createWidgets()
     grid->addWidget(new QLabel(tr("<b>Fahrzeug&nbsp;</b>"), this), 0, 3);
     grid->addWidget(new QLabel(tr("<b>Fahrspur&nbsp;</b>"), this), 0, 4);
     racewayCombo = new QComboBox(this);
-    driverCombo = new QComboBox(this);
-    carCombo = new QComboBox(this);
+    driverCombo = new CNameComboBox(this);
+    carCombo = new CNameComboBox(this);
     trackCombo = new QComboBox(this);
     qrButton = new CQrReaderButton(this);
     grid->addWidget(racewayCombo, 1, 1);
@@ -88,6 +93,9 @@ void CTempovikRaceAnalyzer::createWidgets()
     lapView->setItemDelegateForColumn(TimeColumn, lapTimeDelegate);
     sortModel->setSortCaseSensitivity(Qt::CaseInsensitive);
     lapView->setModel(sortModel);
+    ElidedNames::showInColumn(lapView, DriverColumn);
+    ElidedNames::showInColumn(lapView, CarColumn);
+    lapView->header()->setStretchLastSection(false);
     // Shortest first, as the stored list comes, until a header click sorts otherwise.
     lapView->header()->setSortIndicator(TimeColumn, Qt::AscendingOrder);
     lapView->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -105,6 +113,7 @@ void CTempovikRaceAnalyzer::createWidgets()
     auto *mainLayout = new QVBoxLayout(this);
     mainLayout->addLayout(grid);
     mainLayout->addLayout(buttons);
+    ScreenRoom::fitOnOpening(this);
 }
 
 int CTempovikRaceAnalyzer::execForRaceway(CProgramSettings *settings, CQrCodeReaderDialog *reader)
@@ -176,6 +185,13 @@ void CTempovikRaceAnalyzer::updateLapList()
     sortModel->setSourceModel(fastestLaps->setupFilteredModel(racewayId, trackId, carId, driverId));
     lapView->setSortingEnabled(true);
     lapView->setColumnHidden(IdColumn, true);
+    // The names share what lane and time leave of the table's width. A new model gives the
+    // header new sections.
+    QHeaderView *header = lapView->header();
+    header->setSectionResizeMode(DriverColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(CarColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(LaneColumn, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(TimeColumn, QHeaderView::ResizeToContents);
 }
 
 void CTempovikRaceAnalyzer::racewayChanged(int)

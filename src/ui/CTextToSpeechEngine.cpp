@@ -14,7 +14,7 @@ public slots:
         m_speech = new QTextToSpeech(this);
         connect(m_speech, &QTextToSpeech::stateChanged, this, &CTextToSpeechWorker::onStateChanged);
         if (m_speech->state() == QTextToSpeech::BackendError)
-            qWarning("No speech engine: lap counts and times are not spoken.");
+            qWarning().noquote() << CSpeechEngine::noEngineText();
     }
 
     void say(int id, const QLocale &locale, const QString &text)

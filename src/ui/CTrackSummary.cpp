@@ -2,8 +2,10 @@
 
 #include "CLapTimeDelegate.h"
 #include "CRaceMember.h"
+#include "ElidedNames.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
@@ -17,10 +19,7 @@ namespace {
 constexpr int SortRole = Qt::UserRole;
 constexpr int MinimumWidth = 240;
 
-QString highlighted(const QString &value)
-{
-    return QStringLiteral("<b style=\"color: #FF9933\">%1</b>").arg(value.toHtmlEscaped());
-}
+const QString Highlighted = QStringLiteral("color: #FF9933; font-weight: bold;");
 
 QStandardItem *cell(const QString &text, qint64 sortValue)
 {
@@ -40,8 +39,8 @@ QStandardItem *timeCell(quint32 milliseconds)
 CTrackSummary::CTrackSummary(QWidget *parent)
     : QWidget(parent)
     , groupBox(new QGroupBox(tr(" Spur "), this))
-    , driverLabel(new QLabel(groupBox))
-    , carLabel(new QLabel(groupBox))
+    , driverLabel(new CNameLabel(QString(), groupBox))
+    , carLabel(new CNameLabel(QString(), groupBox))
     , averageLabel(new QLabel(groupBox))
     , lapView(new QTreeView(groupBox))
     , laps(new QStandardItemModel(1, 2, this))
@@ -51,10 +50,20 @@ CTrackSummary::CTrackSummary(QWidget *parent)
     auto *boxLayout = new QVBoxLayout(groupBox);
     boxLayout->setContentsMargins(5, 5, 5, 5);
     boxLayout->setSpacing(0);
-    for (QLabel *label : { driverLabel, carLabel, averageLabel }) {
-        label->setMargin(5);
-        label->setTextFormat(Qt::RichText);
-        boxLayout->addWidget(label);
+    // Each value follows its caption, the name cut where it is long.
+    const QList<QPair<QString, QLabel *>> lines { { tr("Fahrer: "), driverLabel },
+        { tr("Fahrzeug: "), carLabel }, { tr("Durchschnittszeit: "), averageLabel } };
+    for (const auto &[caption, value] : lines) {
+        auto *captionLabel = new QLabel(caption, groupBox);
+        captionLabel->setContentsMargins(5, 5, 0, 5);
+        captionLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        value->setContentsMargins(0, 5, 5, 5);
+        value->setStyleSheet(Highlighted);
+        auto *line = new QHBoxLayout;
+        line->setSpacing(0);
+        line->addWidget(captionLabel);
+        line->addWidget(value);
+        boxLayout->addLayout(line);
     }
     lapView->setRootIsDecorated(false);
     lapView->setModel(laps);
@@ -77,12 +86,12 @@ QString CTrackSummary::title() const
 
 void CTrackSummary::setRaceMember(const CRaceMember &member)
 {
-    driverLabel->setText(tr("Fahrer: ") + highlighted(member.getDriver().getName()));
-    carLabel->setText(tr("Fahrzeug: ") + highlighted(member.getCar().getName()));
-    averageLabel->setText(tr("Durchschnittszeit: ")
-        + highlighted(CLapTimeDelegate::lapTimeText(member.getAverageLapDuration())));
+    driverLabel->setText(member.getDriver().getName());
+    carLabel->setText(member.getCar().getName());
+    averageLabel->setText(CLapTimeDelegate::lapTimeText(member.getAverageLapDuration()));
     fillLapTable(member);
-    // A minimum of its own would let the panel cut long names and the labels short.
+    // A minimum of its own would let the panel cut the labels short, and names before their
+    // bound.
     groupBox->setMinimumWidth(qMax(MinimumWidth, groupBox->minimumSizeHint().width()));
 }
 

@@ -8,8 +8,8 @@ class QLabel;
 class QStandardItemModel;
 class QTreeView;
 
-// One participant's panel of the race summary: driver, car, average lap time and a sortable
-// table of every lap with its sector times, the best lap in red and bold.
+// One participant's panel of the race summary: driver, car (a long name cut), average lap time
+// and a sortable table of every lap with its sector times, the best lap in red and bold.
 class CTrackSummary : public QWidget
 {
     Q_OBJECT

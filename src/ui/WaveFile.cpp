@@ -1,5 +1,6 @@
 #include "WaveFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 
@@ -50,8 +51,8 @@ WaveHeader parseWaveHeader(const QByteArray &bytes)
 
 QString silentSoundFileText(const QString &fileName)
 {
-    return QStringLiteral("The sound file \"%1\" is missing or no WAV file: that sound stays "
-                          "silent.")
+    return QCoreApplication::translate(
+        "WaveFile", "Die Tondatei \"%1\" fehlt oder ist keine WAV-Datei: Dieser Ton bleibt stumm.")
         .arg(fileName);
 }
 

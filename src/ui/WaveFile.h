@@ -17,5 +17,5 @@ WaveHeader parseWaveHeader(const QByteArray &bytes);
 WaveHeader readWaveHeader(const QString &fileName);
 
 // The terminal's line for a sound file that is missing or no WAV file, the same wherever the
-// file is to be played, so that the user reads it once.
+// file is to be played, so that the user reads it once; in the interface's language.
 QString silentSoundFileText(const QString &fileName);

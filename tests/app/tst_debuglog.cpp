@@ -1,5 +1,6 @@
 #include "CTestScope.h"
 #include "DebugLog.h"
+#include "EnglishTexts.h"
 #include "InterfaceLanguage.h"
 #include "LogCapture.h"
 #include "TestRegistry.h"
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -177,13 +179,24 @@ void TestDebugLog::linesOfThreadsStayWhole()
 void TestDebugLog::fallsBackWhereTheWorkingDirectoryTakesNoFile_data()
 {
     QTest::addColumn<bool>("fallbackBlocked");
-    QTest::newRow("data folder takes it") << false;
-    QTest::newRow("nowhere") << true;
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("told"); // the line saying where the log went instead
+
+    QTest::newRow("data folder takes it")
+        << false << false << "Das Debug-Protokoll geht nach %1: %2 lässt sich nicht schreiben.";
+    QTest::newRow("data folder takes it, English")
+        << false << true << "The debug log goes to %1: %2 cannot be written.";
+    QTest::newRow("nowhere") << true << false << QString();
 }
 
 void TestDebugLog::fallsBackWhereTheWorkingDirectoryTakesNoFile()
 {
     QFETCH(bool, fallbackBlocked);
+    QFETCH(bool, english);
+    QFETCH(QString, told);
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
     const QString dataFolder = scope->filePath("data/Tempovik");
     blockLogFileIn(scope->path());
     if (fallbackBlocked)
@@ -201,8 +214,8 @@ void TestDebugLog::fallsBackWhereTheWorkingDirectoryTakesNoFile()
     const QStringList lines = linesOf(path);
     QVERIFY(!lines.isEmpty());
     QCOMPARE(messageOf(lines.first()), systemInfoHead);
-    // One line says where the log went instead.
-    QCOMPARE(lines.filter(QStringLiteral("The debug log goes to ") + path).size(), 1);
+    // One line says where the log went instead, in the interface's language.
+    QCOMPARE(lines.filter(told.arg(path, QDir::current().absoluteFilePath(logName))).size(), 1);
     QVERIFY(lines.constLast().endsWith(QStringLiteral("after the start")));
 }
 

@@ -50,9 +50,10 @@ public:
         if (screen == Screen::None) {
             environment.remove(QStringLiteral("DISPLAY"));
             environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+            environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        } else {
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         }
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
-            screen == Screen::None ? QStringLiteral("xcb") : QStringLiteral("offscreen"));
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(scope.path());
         process.setProgram(QStringLiteral(TEMPOVIK_PROGRAM));
@@ -74,6 +75,20 @@ public:
     }
 
     QString standardError() { return QString::fromLocal8Bit(process.readAllStandardError()); }
+
+    // Starts the program with --debug besides the arguments, which puts the start-up detail
+    // on the terminal, waits until start-up is done and ends it as a service stop does;
+    // returns what the terminal showed.
+    QString startAndTerminate(const QStringList &arguments)
+    {
+        process.setArguments(arguments + QStringList { QStringLiteral("--debug") });
+        process.start();
+        process.waitForStarted(StartTimeoutMs);
+        QString errorText = readErrorsUntil({ FirstPassLine });
+        process.terminate();
+        process.waitForFinished(StartTimeoutMs);
+        return errorText + standardError();
+    }
 
     // Collects the standard error stream until one of the lines shows, the program ends or
     // the time is up; returns what it read.
@@ -98,6 +113,8 @@ public:
 
 } // namespace
 
+Q_DECLARE_METATYPE(Screen)
+
 // The real program: what its command line does before any window, on a terminal without a
 // display, and one start and stop.
 class TestProgram : public QObject
@@ -114,6 +131,10 @@ private slots:
     void refusedCommandLineMakesNoFile();
     void toolkitOptionsAreLeftToTheToolkit_data();
     void toolkitOptionsAreLeftToTheToolkit();
+    void toolkitOptionsLetTheProgramStart_data();
+    void toolkitOptionsLetTheProgramStart();
+    void startWithoutADisplaySaysWhatToDo_data();
+    void startWithoutADisplaySaysWhatToDo();
     void startsAndEndsOnSigterm();
     void sigtermEndsStartUpHeldByAMessageBox();
     void terminalSpeaksToTheUser_data();
@@ -233,21 +254,72 @@ void TestProgram::toolkitOptionsAreLeftToTheToolkit()
         QString::fromLocal8Bit(program.process.readAllStandardOutput()).contains("--quickRace"));
 }
 
+void TestProgram::toolkitOptionsLetTheProgramStart_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Screen>("screen");
+
+    // Over ssh, Qt's platform option is the way to a window.
+    QTest::newRow("platform, without a display")
+        << QStringList { "-platform", "offscreen" } << Screen::None;
+    // A desktop that restores its session starts the program so.
+    QTest::newRow("session and style") << QStringList { "-session", "10d2a4c7_1700000000", "-style",
+        "fusion", "--windowed" } << Screen::Offscreen;
+}
+
+// --help answers before the command line's plain words are refused; a start goes past that.
+void TestProgram::toolkitOptionsLetTheProgramStart()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Screen, screen);
+
+    ProgramRun program(*scope, screen);
+    const QString errorText = program.startAndTerminate(arguments);
+    QVERIFY2(errorText.contains(FirstPassLine), qPrintable(errorText.right(2000)));
+    QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.process.exitCode() == 0, qPrintable(errorText.right(2000)));
+}
+
+void TestProgram::startWithoutADisplaySaysWhatToDo_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("advice");
+
+    QTest::newRow("German") << QStringList { "--language", "de" }
+                            << "Tempovik erreicht keine Anzeige: Starten Sie es in einer "
+                               "Desktop-Sitzung, oder setzen Sie DISPLAY auf eine Anzeige, die "
+                               "es erreicht (etwa DISPLAY=:0).";
+    QTest::newRow("English, debugging")
+        << QStringList { "--debug", "--language", "en" }
+        << "Tempovik reaches no display: start it in a desktop session, or set DISPLAY to a "
+           "display it can reach (such as DISPLAY=:0).";
+}
+
+// Started over ssh: the terminal says what is missing and why, and the program ends as on
+// any error, not with a core dump and advice to reinstall.
+void TestProgram::startWithoutADisplaySaysWhatToDo()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, advice);
+
+    ProgramRun program(*scope, Screen::None);
+    QVERIFY(program.run(arguments));
+    const QString errorText = program.standardError();
+    QVERIFY2(program.process.exitStatus() == QProcess::NormalExit, qPrintable(errorText));
+    QVERIFY2(program.process.exitCode() == 1, qPrintable(errorText));
+    QVERIFY2(errorText.contains(advice), qPrintable(errorText));
+    // Qt's own reason stays.
+    QVERIFY2(errorText.contains("could not connect to display"), qPrintable(errorText));
+    QVERIFY2(!errorText.contains("Reinstalling"), qPrintable(errorText));
+    QVERIFY(!QFile::exists(scope->filePath(QStringLiteral("tempovik.db"))));
+}
+
 void TestProgram::startsAndEndsOnSigterm()
 {
     ProgramRun program(*scope);
-    // --debug: the start-up details the test waits for reach the terminal only then.
-    program.process.setArguments(
-        { QStringLiteral("--log"), QStringLiteral("--debug"), QStringLiteral("--quickRace") });
-    program.process.start();
-    QVERIFY(program.process.waitForStarted(StartTimeoutMs));
-
-    QString errorText = program.readErrorsUntil({ FirstPassLine });
+    const QString errorText
+        = program.startAndTerminate({ QStringLiteral("--log"), QStringLiteral("--quickRace") });
     QVERIFY2(errorText.contains(FirstPassLine), qPrintable(errorText.right(2000)));
-
-    program.process.terminate();
-    QVERIFY(program.process.waitForFinished(StartTimeoutMs));
-    errorText += program.standardError();
     QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
     QVERIFY2(program.process.exitCode() == 0, qPrintable(errorText.right(2000)));
 
@@ -298,18 +370,25 @@ void TestProgram::sigtermEndsStartUpHeldByAMessageBox()
 void TestProgram::terminalSpeaksToTheUser_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("German") << QStringList { "--log" };
-    QTest::newRow("English") << QStringList { "--log", "--language", "en" };
+    QTest::addColumn<QString>("missingSound");
+
+    QTest::newRow("German") << QStringList { "--log", "--language", "de" }
+                            << "Die Tondatei \"./Sounds/raceEnd.wav\" fehlt oder ist keine "
+                               "WAV-Datei: Dieser Ton bleibt stumm.";
+    QTest::newRow("English") << QStringList { "--log", "--language", "en" }
+                             << "The sound file \"./Sounds/raceEnd.wav\" is missing or no WAV "
+                                "file: that sound stays silent.";
 }
 
-// Without --debug the terminal carries only lines a user reads: no class or function names,
-// no list of locales. A first start in an empty folder meets no parallel port and no sound
-// files; the debug log (--log changes nothing on the terminal) tells when start-up is done:
-// after the first loop pass, and once the clips made after the paint, the race end's last,
-// have said what they miss.
+// Without --debug the terminal carries only lines a user reads, in the interface's language:
+// no class or function names, no list of locales. A first start in an empty folder meets no
+// parallel port and no sound files; the debug log (--log changes nothing on the terminal) tells
+// when start-up is done: after the first loop pass, and once the clips made after the paint,
+// the race end's last, have said what they miss.
 void TestProgram::terminalSpeaksToTheUser()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, missingSound);
 
     ProgramRun program(*scope);
     program.process.setArguments(arguments);
@@ -333,9 +412,7 @@ void TestProgram::terminalSpeaksToTheUser()
         QStringLiteral("\\w::\\w|\\w\\(\\):|^[a-z]+[A-Z]\\w*:|^C[A-Z]\\w+:|^\\(\""));
     const QStringList developerLines = lines.filter(forDevelopers);
     QVERIFY2(developerLines.isEmpty(), qPrintable(developerLines.join('\n')));
-    QCOMPARE(lines.filter(QStringLiteral("./Sounds/raceEnd.wav")),
-        QStringList { "The sound file \"./Sounds/raceEnd.wav\" is missing or no WAV file: that "
-                      "sound stays silent." });
+    QCOMPARE(lines.filter(QStringLiteral("./Sounds/raceEnd.wav")), QStringList { missingSound });
 }
 
 TEMPOVIK_TEST(TestProgram)

@@ -1,4 +1,6 @@
 #include "CTestScope.h"
+#include "DebugLog.h"
+#include "EnglishTexts.h"
 #include "TerminalEcho.h"
 #include "TestRegistry.h"
 
@@ -7,6 +9,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 // What reaches the terminal with and without --debug.
@@ -22,13 +25,16 @@ private slots:
     void terminalText();
     void repeatsShowOnceUnlessDebugging_data();
     void repeatsShowOnceUnlessDebugging();
+    void missingSoundServerSpeaksTheInterfaceLanguage_data();
+    void missingSoundServerSpeaksTheInterfaceLanguage();
+    void missingLauncherIsLeftToTheLog();
 
 private:
     std::unique_ptr<CTestScope> scope;
 };
 
 namespace {
-const QString soundOff = QStringLiteral("No sound server reached: the program runs without sound.");
+const QString soundOff = QStringLiteral("Kein Tonserver erreicht: Das Programm läuft ohne Ton.");
 
 // Sends the standard error stream into a file while it lives.
 class StderrCapture
@@ -156,6 +162,42 @@ void TestTerminalEcho::repeatsShowOnceUnlessDebugging()
     echoToTerminal(QtWarningMsg, context, row + ": database cannot be opened");
 
     QCOMPARE(terminal.lines(), shown);
+}
+
+void TestTerminalEcho::missingSoundServerSpeaksTheInterfaceLanguage_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("German") << false << soundOff;
+    QTest::newRow("English") << true << "No sound server reached: the program runs without sound.";
+}
+
+void TestTerminalEcho::missingSoundServerSpeaksTheInterfaceLanguage()
+{
+    QFETCH(bool, english);
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
+
+    QTEST(::terminalText(
+              QtWarningMsg, "default", "PulseAudioService: pa_context_connect() failed", false),
+        "shown");
+}
+
+// Qt's word when no program opens the manual: the message box tells the user, the log keeps it.
+void TestTerminalEcho::missingLauncherIsLeftToTheLog()
+{
+    const QString logPath = startDebugLog(scope->filePath("data"));
+    StderrCapture terminal(scope->filePath("stderr.txt"));
+    qWarning("Unable to detect a launcher for '%s'", "file:///club/Bedienungsanleitung.pdf");
+    stopDebugLog();
+
+    QCOMPARE(terminal.lines(), QStringList());
+    QFile log(logPath);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains(
+        "Unable to detect a launcher for 'file:///club/Bedienungsanleitung.pdf'"));
 }
 
 TEMPOVIK_TEST(TestTerminalEcho)

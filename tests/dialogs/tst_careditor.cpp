@@ -7,14 +7,17 @@
 #include "DataStreamBytes.h"
 #include "EnglishTexts.h"
 #include "ModalRun.h"
+#include "ScreenSize.h"
 #include "Screenshot.h"
 #include "TestRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -22,6 +25,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -120,6 +124,8 @@ private slots:
     void nullConfigurationShowsNothing();
     void okWritesEveryRowCancelNothing_data();
     void okWritesEveryRowCancelNothing();
+    void wideEnoughForItsTitle_data();
+    void wideEnoughForItsTitle();
 
 private:
     std::unique_ptr<CTestScope> scope;
@@ -194,6 +200,67 @@ void TestCarEditorConfigDialog::okWritesEveryRowCancelNothing()
     QCOMPARE(rows(config), rows(result == 1 ? expected : before));
     // Saving is the caller's: the store still lacks the caption set before the run.
     QCOMPARE(storedConfig().getTitleFreeField(4), QString());
+}
+
+void TestCarEditorConfigDialog::wideEnoughForItsTitle_data()
+{
+    QTest::addColumn<QSize>("screenSize");
+    QTest::addColumn<bool>("english");
+
+    for (const QSize &size : { QSize(1280, 720), QSize(1920, 1080) }) {
+        for (const bool english : { false, true }) {
+            const QString name = QStringLiteral("%1x%2_%3")
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .arg(english ? "en" : "de");
+            QTest::newRow(qPrintable(name)) << size << english;
+        }
+    }
+}
+
+// A desktop's title bar writes the title in bold beside the window's icon and its close,
+// maximise and minimise buttons: a window narrower than that shows the title cut.
+void TestCarEditorConfigDialog::wideEnoughForItsTitle()
+{
+    QFETCH(QSize, screenSize);
+    QFETCH(bool, english);
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
+    const CScreenSize screen(screenSize);
+    constexpr int iconAndButtons = 4 * 24;
+
+    CCarEditorConfig config;
+    CCarEditorConfigDlg dialog;
+    int width = 0;
+    int needed = 0;
+    bool saved = false;
+    CModalDriver user;
+    user.answer([&](QWidget *modal) {
+        QFont bold = modal->font();
+        bold.setBold(true);
+        const QFontMetrics title(bold);
+        width = modal->width();
+        needed = title.horizontalAdvance(modal->windowTitle()) + iconAndButtons;
+        // The screenshot puts such a title bar above the window.
+        const int titleHeight = title.height() + 12;
+        QPixmap picture(width, titleHeight + modal->height());
+        picture.fill(Qt::lightGray);
+        QPainter painter(&picture);
+        painter.setFont(bold);
+        painter.drawText(QRect(0, 0, width, titleHeight), Qt::AlignCenter,
+            title.elidedText(modal->windowTitle(), Qt::ElideMiddle, width - iconAndButtons));
+        painter.drawPixmap(0, titleHeight, modal->grab());
+        painter.end();
+        saved = saveScreenshotPicture(
+            picture, QStringLiteral("car_editor_configuration_title_") + QTest::currentDataTag());
+        CModalDriver::closeAsEscape(modal);
+    });
+    dialog.execWithConfig(&config);
+
+    QCOMPARE(user.unexpected(), QStringList());
+    QVERIFY(saved);
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
 }
 
 TEMPOVIK_TEST(TestCarEditorConfigDialog)

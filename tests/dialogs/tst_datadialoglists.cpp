@@ -612,6 +612,15 @@ void TestDataDialogDrivers::importAndExport_data()
                .arg("%1", QLocale().formattedDataSize(17 * 1024 * 1024),
                    QLocale().formattedDataSize(16 * 1024 * 1024))
         << 4 << QByteArray();
+    // A device tells no size: reading it stops beyond the largest list.
+    QTest::newRow("import a device larger than any list")
+        << "&Importieren"
+        << "zero.json"
+        << "Liste zu groß"
+        << QString("Die Datei %1 ist größer als eine Liste, höchstens %2. Sie wurde nicht "
+                   "importiert.")
+               .arg("%1", QLocale().formattedDataSize(16 * 1024 * 1024))
+        << 4 << QByteArray();
     QTest::newRow("import a CSV without its header") << "&Importieren" << "headless.csv"
                                                      << "Inkompatibles Dateiformat"
                                                      << unknownFormat << 4 << QByteArray();
@@ -652,6 +661,7 @@ void TestDataDialogDrivers::importAndExport()
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(lists.first().second) > 0
             && file.resize(huge.second));
     }
+    QVERIFY(QFile::link("/dev/zero", scope->filePath("zero.json")));
     if (QString(QTest::currentDataTag()).contains("larger than any list"))
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("more than any list"));
     const CScriptedPrompts::Request asked

@@ -47,6 +47,31 @@ CUnansweringRacePc::~CUnansweringRacePc()
         ::close(listener);
 }
 
+CNeverReadingDisplay::CNeverReadingDisplay(quint16 port)
+{
+    descriptor = ::socket(AF_INET, SOCK_STREAM, 0);
+    // Set before connecting, so the window the race PC is offered is small from the start.
+    const int receiveBuffer = 4096;
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    socklen_t length = sizeof address;
+    if (descriptor < 0
+        || ::setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer)
+            != 0
+        || ::connect(descriptor, reinterpret_cast<sockaddr *>(&address), length) != 0
+        || ::getsockname(descriptor, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+        return;
+    leavingPort = ntohs(address.sin_port);
+}
+
+CNeverReadingDisplay::~CNeverReadingDisplay()
+{
+    if (descriptor >= 0)
+        ::close(descriptor);
+}
+
 CFrameCollector::CFrameCollector(QTcpSocket *socket) : socket(socket)
 {
     connect(socket, &QIODevice::readyRead, this, &CFrameCollector::collect);

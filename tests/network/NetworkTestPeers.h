@@ -65,6 +65,25 @@ private:
     bool queueFilled = false;
 };
 
+// Stands for a display PC that hangs: it connects and never reads a byte. Its receive buffer
+// is small, so what the race PC sends soon stays on the race PC.
+class CNeverReadingDisplay
+{
+public:
+    explicit CNeverReadingDisplay(quint16 port);
+    ~CNeverReadingDisplay();
+    CNeverReadingDisplay(const CNeverReadingDisplay &) = delete;
+    CNeverReadingDisplay &operator=(const CNeverReadingDisplay &) = delete;
+
+    // The port its connection leaves from, which the race PC sees as its peer's; 0 when it
+    // could not connect.
+    quint16 localPort() const { return leavingPort; }
+
+private:
+    int descriptor = -1;
+    quint16 leavingPort = 0;
+};
+
 // Stands for a display: collects the records of the frames a socket receives.
 class CFrameCollector : public QObject
 {

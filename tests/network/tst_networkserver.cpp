@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using ServerCall = std::function<void(CTempovikNetworkServer &)>;
 Q_DECLARE_METATYPE(ServerCall)
@@ -49,6 +50,16 @@ QByteArray laneRecord(int lane, int laps)
     return recordOf(Record::writeRaceEvent, laneEvent(lane, laps, 0));
 }
 
+// What the race PC may leave unread with a display before it drops it: small, so that a
+// display that hangs reaches it after a few records.
+constexpr qint64 StalledLimit = 64 * 1024;
+
+// An information text of some 4 KB, numbered, so that a record missed or sent twice shows.
+QString numberedText(int number)
+{
+    return QString::number(number).leftJustified(2000, QLatin1Char('x'));
+}
+
 } // namespace
 
 // A display connected to the server under test, reading its frames.
@@ -67,6 +78,7 @@ private slots:
     void init();
     void cleanup();
     void portComesFromArgumentOrSetting();
+    void portInUseIsToldWithWhatToDo_data();
     void portInUseIsToldWithWhatToDo();
     void newClientGetsSettingsFirst();
     void slotsSendTheirRecords_data();
@@ -76,12 +88,16 @@ private slots:
     void everyDisplayIsServed();
     void bytesFromClientAreDropped();
     void stalledClientIsDropped();
+    void droppedDisplayCostsTheOthersNoRecord();
     void recordsBeyondTheFrameLimitAreDropped();
     void listensOnEveryIpv4Address();
 
 private:
     std::unique_ptr<CDisplay> connectDisplay();
     QTcpSocket *serverSideSocket() const;
+    QPointer<QTcpSocket> acceptNeverReading(const CNeverReadingDisplay &display);
+    void sendNumberedInfo(QList<QByteArray> &sent);
+    bool sendUntilDropped(const QPointer<QTcpSocket> &display, QList<QByteArray> &sent);
 
     std::unique_ptr<CTestScope> scope;
     CProgramSettings programSettings;
@@ -121,6 +137,47 @@ QTcpSocket *TestNetworkServer::serverSideSocket() const
     return server->findChild<QTcpSocket *>();
 }
 
+// The race PC's socket to the display, once it has taken it in, with a small send buffer:
+// the system then holds little of what the display leaves unread, the race PC the rest.
+QPointer<QTcpSocket> TestNetworkServer::acceptNeverReading(const CNeverReadingDisplay &display)
+{
+    const auto accepted = [this, &display]() -> QTcpSocket * {
+        for (QTcpSocket *socket : server->findChildren<QTcpSocket *>()) {
+            if (socket->peerPort() == display.localPort())
+                return socket;
+        }
+        return nullptr;
+    };
+    QSignalSpy connected(server.get(), &CTempovikNetworkServer::clientConnected);
+    if (display.localPort() == 0 || (!accepted() && !waitForSignals(connected)))
+        return nullptr;
+    QTcpSocket *socket = accepted();
+    if (socket)
+        socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 4096);
+    return socket;
+}
+
+// Sends the next numbered information text and gives every socket its turn.
+void TestNetworkServer::sendNumberedInfo(QList<QByteArray> &sent)
+{
+    const QString text = numberedText(sent.size());
+    server->setAdditionalInfo(text);
+    sent << recordOf(Record::writeInfoText, text);
+    QCoreApplication::processEvents();
+}
+
+// Sends numbered texts until the race PC no longer keeps the display's connection; false when
+// it keeps it after far more than its limit.
+bool TestNetworkServer::sendUntilDropped(
+    const QPointer<QTcpSocket> &display, QList<QByteArray> &sent)
+{
+    const auto connected
+        = [&display] { return display && display->state() == QAbstractSocket::ConnectedState; };
+    for (int attempt = 0; attempt < 1000 && connected(); ++attempt)
+        sendNumberedInfo(sent);
+    return !connected();
+}
+
 void TestNetworkServer::portComesFromArgumentOrSetting()
 {
     QVERIFY(server->serverPort() != 0);
@@ -138,26 +195,39 @@ void TestNetworkServer::portComesFromArgumentOrSetting()
     QCOMPARE(fromArgument.serverPort(), ports.at(1));
 }
 
+void TestNetworkServer::portInUseIsToldWithWhatToDo_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("German") << false
+                            << "Anzeige-PCs können sich nicht verbinden: Port %1 ist schon belegt, "
+                               "wohl von einem zweiten laufenden Tempovik. Beenden Sie es, oder "
+                               "starten Sie dieses Programm mit --port und einer anderen "
+                               "Portnummer (auf den Anzeige-PCs dann --connect Adresse:Port).";
+    QTest::newRow("English") << true
+                             << "Display PCs cannot connect: port %1 is already in use, probably "
+                                "by a second Tempovik that is running. End it, or start this "
+                                "program with --port and another port number (then --connect "
+                                "address:port on the display PCs).";
+}
+
 // A second race PC program on the same port: its race screen and its terminal say that no
-// display can reach it, and what to do.
+// display can reach it, and what to do, in the interface's language.
 void TestNetworkServer::portInUseIsToldWithWhatToDo()
 {
-    const EnglishTexts english;
-    QVERIFY(english.isLoaded());
+    QFETCH(bool, english);
+    QFETCH(QString, told);
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
     const quint16 taken = server->serverPort();
     LogCapture log;
     CTempovikNetworkServer second(
         &programSettings, &raceSettings, taken, QHostAddress(QHostAddress::LocalHost));
     QVERIFY(!second.isServerRunning());
-    QCOMPARE(second.listenFailure(),
-        QStringLiteral("Display PCs cannot connect: port %1 is already in use, probably by a "
-                       "second Tempovik that is running. End it, or start this program with "
-                       "--port and another port number (then --connect address:port on the "
-                       "display PCs).")
-            .arg(taken));
-    QCOMPARE(log.count(QStringLiteral("port %1 is already in use").arg(taken)), 1);
-    QVERIFY(log.lines().filter(QStringLiteral("port %1 is already in use").arg(taken)).first()
-                .contains(QStringLiteral("--port")));
+    QCOMPARE(second.listenFailure(), told.arg(taken));
+    QCOMPARE(log.lines(), QStringList { told.arg(taken) });
     QVERIFY(server->listenFailure().isEmpty());
     // Without a display every record goes nowhere.
     second.HandleEventRace(CRaceEvent());
@@ -390,31 +460,63 @@ void TestNetworkServer::bytesFromClientAreDropped()
     QVERIFY(display->frames.waitForRecords(3));
 }
 
+// A display PC that hangs reads nothing more: the race PC drops it at its limit rather than
+// waiting for what it holds to be read, and from then on holds no more than the limit for
+// any display, however long the race goes on.
 void TestNetworkServer::stalledClientIsDropped()
 {
-    server->setMaxUnsentBytes(256 * 1024);
-    const auto stalled = connectDisplay();
-    QVERIFY(stalled);
-    const QPointer<QTcpSocket> stalledSide = serverSideSocket();
+    server->setMaxUnsentBytes(StalledLimit);
     const auto reading = connectDisplay();
     QVERIFY(reading);
     QSignalSpy disconnected(server.get(), &CTempovikNetworkServer::clientDisconnected);
-    // The display stops reading: the kernel's buffers fill, then the server's.
-    stalled->socket.setReadBufferSize(1);
+    const CNeverReadingDisplay hanging(server->serverPort());
+    const QPointer<QTcpSocket> hangingSide = acceptNeverReading(hanging);
+    QVERIFY(hangingSide);
 
-    const QString text(30000, QLatin1Char('x'));
-    const auto dropped = [&stalledSide] {
-        return !stalledSide || stalledSide->state() != QAbstractSocket::ConnectedState;
-    };
-    for (int sent = 0; sent < 10000 && !dropped(); ++sent) {
-        server->setAdditionalInfo(text);
-        QCoreApplication::processEvents();
+    QList<QByteArray> sent;
+    QVERIFY(sendUntilDropped(hangingSide, sent));
+    // Twice the limit more, which a display only asked to leave would keep unread: no display
+    // holds more than the limit and the frame that passed it.
+    const qint64 droppedAfter = sent.size();
+    while ((sent.size() - droppedAfter) * sent.last().size() <= 2 * StalledLimit) {
+        sendNumberedInfo(sent);
+        for (const QTcpSocket *display : server->findChildren<QTcpSocket *>())
+            QVERIFY2(display->bytesToWrite() <= StalledLimit + 2 + sent.last().size(),
+                qPrintable(QStringLiteral("%1 bytes held").arg(display->bytesToWrite())));
     }
-    QVERIFY(dropped());
     // The display that reads is served on.
     QCOMPARE(disconnected.count(), 0);
     server->vSetUiRaceStopped();
     QTRY_COMPARE(reading->frames.records.last(), QByteArray::fromHex("006B"));
+    QCOMPARE(reading->frames.records.mid(2, sent.size()), sent);
+}
+
+// Six display PCs, the fourth hanging: dropping it while a record goes out leaves every other
+// display that record and each later one, once.
+void TestNetworkServer::droppedDisplayCostsTheOthersNoRecord()
+{
+    server->setMaxUnsentBytes(StalledLimit);
+    std::vector<std::unique_ptr<CDisplay>> reading;
+    const auto connectReading = [&] {
+        reading.push_back(connectDisplay());
+        return reading.back() != nullptr;
+    };
+    for (int display = 1; display <= 3; ++display)
+        QVERIFY(connectReading());
+    const CNeverReadingDisplay hanging(server->serverPort());
+    const QPointer<QTcpSocket> hangingSide = acceptNeverReading(hanging);
+    QVERIFY(hangingSide);
+    for (int display = 5; display <= 6; ++display)
+        QVERIFY(connectReading());
+
+    QList<QByteArray> sent;
+    QVERIFY(sendUntilDropped(hangingSide, sent));
+    server->vSetUiRaceStopped();
+    sent << QByteArray::fromHex("006B");
+    for (const auto &display : reading) {
+        QTRY_COMPARE(display->frames.records.last(), sent.last());
+        QCOMPARE(display->frames.records.mid(2), sent);
+    }
 }
 
 void TestNetworkServer::recordsBeyondTheFrameLimitAreDropped()

@@ -74,9 +74,22 @@ bool take(H &harness, const QString &step)
     return true;
 }
 
-// The places a winning condition built afresh gives the race's members as they stand now,
+// A member's result as the race's lists and a tournament's standings read it.
+QString memberResultText(const CRaceMember &member)
+{
+    const CRaceMemberResult result = member.getResult();
+    return QStringLiteral("place %1 value %2 laps %3 time %4 fastest %5 average %6")
+        .arg(result.getPosition())
+        .arg(result.getResult())
+        .arg(result.getLapsDriven())
+        .arg(result.getTotalTimeDriven())
+        .arg(result.getFastestLap())
+        .arg(result.getAverageLapTime());
+}
+
+// The results a winning condition built afresh gives the race's members as they stand now,
 // ranked on copies so that the race keeps its own.
-QList<int> placesAfresh(const WinningConditionChoice &choice, const CRace &race, int lanes)
+QStringList resultsAfresh(const WinningConditionChoice &choice, const CRace &race, int lanes)
 {
     std::vector<CRaceMember> members;
     members.reserve(std::size_t(lanes));
@@ -89,10 +102,18 @@ QList<int> placesAfresh(const WinningConditionChoice &choice, const CRace &race,
         lanesToRank << logics.back().get();
     }
     choice.create(&lanesToRank)->evaluate();
-    QList<int> places;
+    QStringList results;
     for (const CRaceMember &member : members)
-        places << member.getPosition();
-    return places;
+        results << memberResultText(member);
+    return results;
+}
+
+QStringList resultsInRace(const CRace &race, int lanes)
+{
+    QStringList results;
+    for (int lane = 0; lane < lanes; ++lane)
+        results << memberResultText(race.getRaceMember(lane));
+    return results;
 }
 
 QList<int> placesInRace(const CRace &race, int lanes)
@@ -133,8 +154,8 @@ private slots:
     void finishedLaneStaysOffTheTrack();
     void controlUnitStatus_data();
     void controlUnitStatus();
-    void placesFollowEveryLap_data();
-    void placesFollowEveryLap();
+    void resultsFollowEveryLap_data();
+    void resultsFollowEveryLap();
     void nextPhaseIsRankedAtItsFirstSet();
 };
 
@@ -703,7 +724,7 @@ void TestSensorEvents::controlUnitStatus()
     QCOMPARE(levels, fuel);
 }
 
-void TestSensorEvents::placesFollowEveryLap_data()
+void TestSensorEvents::resultsFollowEveryLap_data()
 {
     QTest::addColumn<WinningConditionChoice>("choice");
     QTest::addColumn<CRaceSettings>("settings");
@@ -733,8 +754,9 @@ void TestSensorEvents::placesFollowEveryLap_data()
         << phaseCondition(WinningConditionChoice::Qualifying) << qualifying << overtaking;
 
     // Lane 0 starts early: its lap from the early start does not count in the end, and it takes
-    // the lead only later, with faster laps.
-    const QStringList earlyStart { "0 1000", "go", "1 6000", "2 6200", "0 6300", "1 9900",
+    // the lead only later, with faster laps. Lane 3 jumps the start too, in a set of its own,
+    // and never completes a lap: a lap deducted leaves it at -1 from its start on.
+    const QStringList earlyStart { "0 1000", "3 2000", "go", "1 6000", "2 6200", "0 6300", "1 9900",
         "0 10300", "2 10400", "1 13800", "0 13900", "2 14600", "0 17400", "1 17700", "2 18800",
         "0 20800", "1 21600", "0 24100" };
     for (const int penalty :
@@ -748,8 +770,9 @@ void TestSensorEvents::placesFollowEveryLap_data()
 }
 
 // The race ranks only after a set that changed a lane: whatever the sets hold, every member's
-// place is the one a ranking of the race as it stands gives.
-void TestSensorEvents::placesFollowEveryLap()
+// result, its place and its laps among them, is the one a ranking of the race as it stands
+// gives.
+void TestSensorEvents::resultsFollowEveryLap()
 {
     QFETCH(WinningConditionChoice, choice);
     QFETCH(CRaceSettings, settings);
@@ -761,7 +784,7 @@ void TestSensorEvents::placesFollowEveryLap()
     const CRace &race = harness.race();
     // A phase's first set ranks every lane, though it holds nothing.
     harness.sensorSet({}, 500);
-    QCOMPARE(placesInRace(race, Lanes), placesAfresh(choice, race, Lanes));
+    QCOMPARE(resultsInRace(race, Lanes), resultsAfresh(choice, race, Lanes));
     QList<int> lastPlaces = placesInRace(race, Lanes);
     int changesOfPlace = 0;
     quint32 lastTick = 0;
@@ -774,9 +797,9 @@ void TestSensorEvents::placesFollowEveryLap()
         harness.advance(tick - lastTick);
         lastTick = tick;
         QVERIFY(take(harness, step));
-        QCOMPARE(placesInRace(race, Lanes), placesAfresh(choice, race, Lanes));
+        QCOMPARE(resultsInRace(race, Lanes), resultsAfresh(choice, race, Lanes));
         harness.sensorSet({}, tick + 50);
-        QCOMPARE(placesInRace(race, Lanes), placesAfresh(choice, race, Lanes));
+        QCOMPARE(resultsInRace(race, Lanes), resultsAfresh(choice, race, Lanes));
         if (placesInRace(race, Lanes) != lastPlaces)
             ++changesOfPlace;
         lastPlaces = placesInRace(race, Lanes);

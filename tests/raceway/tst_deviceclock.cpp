@@ -95,6 +95,9 @@ void TestDeviceClock::stampsFollowTheDeviceClock_data()
         row("back during the run with the device's clock run on")
             << family << true << QStringList { "17000@17000", "back", "60000@60500", "64000@64500" }
             << QList<quint32> { 17000, 60500, 64500 };
+        row("back during the run with the device's clock a little behind")
+            << family << true << QStringList { "17000@17000", "back", "16500@47000", "20500@51000" }
+            << QList<quint32> { 17000, 47000, 51000 };
         row("the same time twice is no restart")
             << family << true << QStringList { "1000@1000", "1000@1040", "1200@1240" }
             << QList<quint32> { 1000, 1000, 1200 };

@@ -1,5 +1,6 @@
 #include "CEventTap.h"
 #include "CFakeIoWarriorBoard.h"
+#include "CFakeIoWarriorNodes.h"
 #include "CIoWarriorIo.h"
 #include "CIoWarriorThread.h"
 #include "CRacewayIoFactory.h"
@@ -58,6 +59,21 @@ QBitArray lastSensors(const CEventTap &tap)
     return tap.sensorSets.isEmpty() ? QBitArray() : tap.sensorSets.last().sensors;
 }
 
+QString unsupportedText(int productId)
+{
+    return QString("Das IO-Warrior-Board mit der Produkt-ID 0x%1 wird nicht unterstützt "
+                   "(unterstützt: IO-Warrior24, 28, 40, 56 und 100)")
+        .arg(productId, 4, 16, QLatin1Char('0'));
+}
+
+// A polling thread of the test's own, stopped and deleted however the test ends.
+using OwnThread = std::unique_ptr<CIoWarriorThread, void (*)(CIoWarriorThread *)>;
+OwnThread ownThread()
+{
+    return OwnThread(new CIoWarriorThread,
+        [](CIoWarriorThread *thread) { CPollingThread::stopAndDelete(thread, "TestIoWarrior"); });
+}
+
 QList<QByteArray> hex(const QList<QByteArray> &reports)
 {
     QList<QByteArray> digits;
@@ -95,6 +111,12 @@ private slots:
     void passingErrorsKeepTheBoard();
     void unsupportedBoardIsNamed_data();
     void unsupportedBoardIsNamed();
+    void unsupportedBoardFoundDuringARaceIsLookedPast_data();
+    void unsupportedBoardFoundDuringARaceIsLookedPast();
+    void outputsAtARacesEndReachAHangingBoard_data();
+    void outputsAtARacesEndReachAHangingBoard();
+    void aWordTheRunsLastPassMissedIsWrittenAfterIt();
+    void anOutputSetAsTheFirstRunStartsReachesTheBoard();
 };
 
 void TestIoWarrior::typeFollowsTheBoard_data()
@@ -296,21 +318,18 @@ void TestIoWarrior::outputsBetweenRunsAreWrittenDirectly()
 {
     CFakeIoWarriorBoard board(kIoWarrior40);
     TappedIoWarrior boards;
-    CIoWarriorThread thread;
-    thread.setReceiver(&boards.io);
+    const OwnThread thread = ownThread();
+    thread->setReceiver(&boards.io);
 
-    // A word left waiting before a run is dropped when it starts: between runs outputs go
-    // straight to the board, each with the whole word.
-    QVERIFY(thread.queueOutput(0, kAllHigh));
-    thread.startPolling();
-    board.setInputs(kLane0);
-    QTRY_COMPARE(boards.tap.sensorSets.size(), 1);
-    QCOMPARE(board.writtenReports().size(), 1);
+    // A word queued before the first run began is written by it.
+    QVERIFY(thread->queueOutput(~kPowerPin, kPowerPin));
+    thread->startPolling();
+    QTRY_COMPARE(lastReport(board), QByteArray("00fffeffff"));
 
     // Once a run has written its last output, the thread takes none: the caller writes it.
-    thread.stop();
-    QVERIFY(thread.wait(5000));
-    QVERIFY(!thread.queueOutput(0, kAllHigh));
+    thread->stop();
+    QVERIFY(thread->wait(5000));
+    QVERIFY(!thread->queueOutput(0, kAllHigh));
 }
 
 void TestIoWarrior::pollingThreadRunsAndStops_data()
@@ -563,12 +582,130 @@ void TestIoWarrior::unsupportedBoardIsNamed()
     QSignalSpy texts(&boards.io, &CRacewayIo::deviceStatusText);
     boards.io.connectDevice();
     QVERIFY(waitForSignals(texts));
-    QCOMPARE(texts.last().at(0).toString(),
-        QString("Das IO-Warrior-Board mit der Produkt-ID 0x%1 wird nicht unterstützt (unterstützt: "
-                "IO-Warrior24, 28, 40, 56 und 100)")
-            .arg(productId, 4, 16, QLatin1Char('0')));
+    QCOMPARE(texts.last().at(0).toString(), unsupportedText(productId));
     boards.io.start();
     QVERIFY(!boards.io.isRunning());
+}
+
+void TestIoWarrior::unsupportedBoardFoundDuringARaceIsLookedPast_data()
+{
+    unsupportedBoardIsNamed_data();
+}
+
+// A race starts without a board; one the program cannot read is plugged in, then, beside it,
+// one it reads.
+void TestIoWarrior::unsupportedBoardFoundDuringARaceIsLookedPast()
+{
+    QFETCH(int, productId);
+
+    LogCapture log;
+    CFakeIoWarriorBoard board(kIoWarrior40, CFakeIoWarriorBoard::Route::KernelDriver);
+    board.unplug();
+    TappedIoWarrior boards;
+    QSignalSpy shown(&boards.io, &CRacewayIo::deviceStatusText);
+    const OwnThread thread = ownThread();
+    thread->setReceiver(&boards.io);
+    thread->setReopenInterval(20);
+    thread->startPolling();
+
+    // It counts as not found: looked for again a reopen interval apart, without a pass in
+    // between, and named once.
+    const int unsupported = board.nodes().addBoard(productId);
+    QTRY_VERIFY(board.nodes().timesOpened(unsupported) >= 4);
+    QCOMPARE(thread->passes(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().at(0).toString(), unsupportedText(productId));
+    QCOMPARE(log.count("not supported"), 1);
+
+    // The board it reads is taken, on the nodes after the other's, and its passes count.
+    board.plugIn();
+    QVERIFY(waitForSignals(shown, 2));
+    QCOMPARE(
+        shown.last().at(0).toString(), QString("Das IO-Warrior-Board ist gefunden und verbunden"));
+    board.setInputs(kLane0);
+    QTRY_COMPARE(lastSensors(boards.tap), sensorBits({ 1 }));
+    QVERIFY(thread->passes() > 0);
+    QCOMPARE(shown.size(), 2);
+}
+
+void TestIoWarrior::outputsAtARacesEndReachAHangingBoard_data()
+{
+    QTest::addColumn<CFakeIoWarriorBoard::Route>("route");
+    QTest::addColumn<int>("error");
+
+    const auto driver = CFakeIoWarriorBoard::Route::KernelDriver;
+    QTest::newRow("ETIMEDOUT") << driver << ETIMEDOUT;
+    QTest::newRow("EPROTO") << driver << EPROTO;
+    QTest::newRow("EPIPE") << driver << EPIPE;
+    QTest::newRow("no answer, kit") << CFakeIoWarriorBoard::Route::Kit << ETIMEDOUT;
+}
+
+// The race ends as the race engine ends it: the polling thread stopped first, then track power,
+// start lights and the end signal set, while the board fails every request for a while.
+void TestIoWarrior::outputsAtARacesEndReachAHangingBoard()
+{
+    QFETCH(CFakeIoWarriorBoard::Route, route);
+    QFETCH(int, error);
+
+    CFakeIoWarriorBoard board(kIoWarrior40, route);
+    TappedIoWarrior boards;
+    // Outputs 1 to 16 on pins 8 to 23.
+    for (int output = 1; output < CRacewayIo::NumberOfOutputs; ++output)
+        boards.io.setOutputPin(output, 1u << (output + 7), false);
+    boards.io.setReopenInterval(20);
+    boards.io.start();
+    QTRY_VERIFY(boards.io.isRunning());
+    boards.io.stop();
+    QTRY_VERIFY(!boards.io.isRunning());
+
+    board.failTransfers(error);
+    const int failedBefore = board.failedTransfers();
+    for (int lane = 0; lane < CRacewayIo::NumberOfTracks; ++lane)
+        boards.io.setOutput(CRacewayIo::powerOutputOfTrack(lane), false);
+    for (int light = 0; light < CRacewayIo::NumberOfStartLights; ++light)
+        boards.io.setOutput(CRacewayIo::startLightOutput(light), true);
+    boards.io.setOutput(14, false); // green light
+    boards.io.setOutput(16, true); // end signal
+    // The board is asked again and again while it fails, and the window made one request of
+    // them in all.
+    QTRY_VERIFY(board.failedTransfers() >= failedBefore + 4);
+    QCOMPARE(board.failedTransfersIn(QThread::currentThread()), 1);
+
+    board.failTransfers(0);
+    // Track power off (pins 8 to 15), the red lights and the end signal on, green off (pin 21).
+    QTRY_COMPARE(lastReport(board), QByteArray("00ff00dfff"));
+}
+
+void TestIoWarrior::aWordTheRunsLastPassMissedIsWrittenAfterIt()
+{
+    CFakeIoWarriorBoard board(kIoWarrior40, CFakeIoWarriorBoard::Route::KernelDriver);
+    TappedIoWarrior boards;
+    boards.io.setReopenInterval(20);
+    boards.io.start();
+    board.setInputs(kLane0);
+    QTRY_COMPARE(boards.tap.sensorSets.size(), 1);
+
+    board.failTransfers(ETIMEDOUT);
+    boards.io.setOutput(1, false);
+    QTRY_VERIFY(board.failedTransfers() >= 10);
+    boards.io.stop();
+    QTRY_VERIFY(!boards.io.isRunning());
+
+    // No output follows the end of the run.
+    board.failTransfers(0);
+    QTRY_COMPARE(lastReport(board), QByteArray("00fffeffff"));
+}
+
+// A race starts so: the run first, then the end signal set off, before the new thread may
+// have got to run.
+void TestIoWarrior::anOutputSetAsTheFirstRunStartsReachesTheBoard()
+{
+    CFakeIoWarriorBoard board(kIoWarrior40);
+    TappedIoWarrior boards;
+    boards.io.start();
+    boards.io.setOutput(1, false);
+    QTRY_COMPARE(lastReport(board), QByteArray("00fffeffff"));
 }
 
 TEMPOVIK_TEST(TestIoWarrior)

@@ -1,6 +1,7 @@
 #include "CFakeIoWarriorNodes.h"
 #include "CIoWarriorDevice.h"
 #include "CIoWarriorKernel.h"
+#include "EnglishTexts.h"
 #include "LogCapture.h"
 #include "TestRegistry.h"
 
@@ -8,6 +9,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 #include <poll.h>
 #include <unistd.h>
@@ -117,24 +119,49 @@ void TestIoWarriorKernel::findsTheFirstBoard_data()
     QTest::addColumn<QList<int>>("firstNodes");
     QTest::addColumn<QList<Access>>("access");
     QTest::addColumn<int>("found"); // the product id of the board opened, 0 for none
-    QTest::addColumn<QString>("remedy"); // what the log tells a user without rights to do
+    // What the log tells a user without rights, in the interface's language: %1 the node.
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<bool>("english");
 
     const Access granted = Access::Granted;
     QTest::newRow("no board") << QList<int> {} << QList<int> {} << QList<Access> {} << 0
-                              << QString();
+                              << QString() << false;
     QTest::newRow("one board") << QList<int> { 0x1500 } << QList<int> { 0 }
-                               << QList<Access> { granted } << 0x1500 << QString();
+                               << QList<Access> { granted } << 0x1500 << QString() << false;
     // Node 10 sorts before node 2 by name.
     QTest::newRow("two boards: the lower node numbers")
         << QList<int> { 0x1501, 0x1503 } << QList<int> { 10, 2 }
-        << QList<Access> { granted, granted } << 0x1503 << QString();
+        << QList<Access> { granted, granted } << 0x1503 << QString() << false;
+    QTest::newRow("a board the program cannot read, then one it reads")
+        << QList<int> { 0x1511, 0x1500 } << QList<int> { 0, 2 }
+        << QList<Access> { granted, granted } << 0x1500 << QString() << false;
+    QTest::newRow("only a board the program cannot read")
+        << QList<int> { 0x1512 } << QList<int> { 0 } << QList<Access> { granted } << 0x1512
+        << QString() << false;
     QTest::newRow("a board of root's alone")
         << QList<int> { 0x1500 } << QList<int> { 0 } << QList<Access> { Access::Denied } << 0
-        << "Give the boards to a group of the user with a udev rule";
+        << "Ein IO-Warrior-Board ist angeschlossen, aber dieser Benutzer darf %1 nicht lesen und "
+           "schreiben. Geben Sie die Boards mit einer udev-Regel einer Gruppe des Benutzers "
+           "(README, \"IO-Warrior boards\")."
+        << false;
+    QTest::newRow("a board of root's alone, English")
+        << QList<int> { 0x1500 } << QList<int> { 0 } << QList<Access> { Access::Denied } << 0
+        << "An IO-Warrior board is attached, but this user may not read and write %1. Give the "
+           "boards to a group of the user with a udev rule (README, \"IO-Warrior boards\")."
+        << true;
     QTest::newRow("a board of a group, the second board opened")
         << QList<int> { 0x1500, 0x1506 } << QList<int> { 0, 2 }
         << QList<Access> { Access::GroupOnly, granted } << 0x1506
-        << "Add the user to the group \"users\" and log in again.";
+        << "Ein IO-Warrior-Board ist angeschlossen, aber dieser Benutzer darf %1 nicht lesen und "
+           "schreiben. Nehmen Sie den Benutzer in die Gruppe \"users\" auf und melden Sie sich "
+           "neu an."
+        << false;
+    QTest::newRow("a board of a group, English")
+        << QList<int> { 0x1500, 0x1506 } << QList<int> { 0, 2 }
+        << QList<Access> { Access::GroupOnly, granted } << 0x1506
+        << "An IO-Warrior board is attached, but this user may not read and write %1. Add the "
+           "user to the group \"users\" and log in again."
+        << true;
 }
 
 void TestIoWarriorKernel::findsTheFirstBoard()
@@ -143,7 +170,11 @@ void TestIoWarriorKernel::findsTheFirstBoard()
     QFETCH(QList<int>, firstNodes);
     QFETCH(QList<Access>, access);
     QFETCH(int, found);
-    QFETCH(QString, remedy);
+    QFETCH(QString, refused);
+    QFETCH(bool, english);
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
 
     CFakeIoWarriorNodes nodes;
     for (int board = 0; board < productIds.size(); ++board)
@@ -157,14 +188,10 @@ void TestIoWarriorKernel::findsTheFirstBoard()
         QCOMPARE(kit.getProductId(handle), found);
         kit.closeDevice(handle);
     }
-    const QStringList refused = log.lines().filter("may not read and write");
-    if (remedy.isEmpty()) {
-        QVERIFY(refused.isEmpty());
-    } else {
-        QCOMPARE(refused.size(), 1);
-        QVERIFY2(refused.first().contains(nodes.nodePath(0, 0)) && refused.first().contains(remedy),
-            qPrintable(refused.first()));
-    }
+    const QStringList told
+        = log.lines().filter(english ? "may not read and write" : "nicht lesen und schreiben");
+    QCOMPARE(told,
+        refused.isEmpty() ? QStringList() : QStringList { refused.arg(nodes.nodePath(0, 0)) });
 }
 
 void TestIoWarriorKernel::reportsBothWays_data()

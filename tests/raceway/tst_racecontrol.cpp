@@ -5,6 +5,7 @@
 #include "CRaceControlIo.h"
 #include "CRacewayIoFactory.h"
 #include "ConfigFixtures.h"
+#include "EnglishTexts.h"
 #include "LinkReference.h"
 #include "LogCapture.h"
 #include "SensorBits.h"
@@ -13,6 +14,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 constexpr quint32 kNoRaceControlPin = 0xFFFFFFFF;
@@ -106,6 +108,7 @@ private slots:
     void libraryErrorsNameTheBox();
     void unusableLibraryOpensNothing_data();
     void unusableLibraryOpensNothing();
+    void thisPlatformHasNoLibrary_data();
     void thisPlatformHasNoLibrary();
     void ticksToMilliseconds_data();
     void ticksToMilliseconds();
@@ -388,13 +391,32 @@ void TestRaceControl::unusableLibraryOpensNothing()
     QVERIFY(log.contains("no RaceControl library"));
 }
 
+void TestRaceControl::thisPlatformHasNoLibrary_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("told"); // on the terminal, in the interface's language
+
+    QTest::newRow("German") << false
+                            << "RaceControl-Boxen werden auf diesem System nicht unterstützt: Für "
+                               "sie eingerichtete Rennbahnen behalten ihre Einstellungen, melden "
+                               "aber keinen Sensor.";
+    QTest::newRow("English") << true
+                             << "RaceControl boxes are not supported on this system: raceways set "
+                                "up for them keep their settings but report no sensor.";
+}
+
 void TestRaceControl::thisPlatformHasNoLibrary()
 {
+    QFETCH(bool, english);
+    QFETCH(QString, told);
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
     m_library.reset();
     LogCapture log;
     TappedBoxes boxes;
     QVERIFY(log.contains("jnutl.dll loading failed"));
-    QVERIFY(log.contains("RaceControl boxes are not supported on this system"));
+    QVERIFY2(log.contains(told), qPrintable(log.lines().join(QLatin1Char('\n'))));
     SharedRaceControl shared;
     QVERIFY(!shared.link->isLibraryUsable());
     QVERIFY(!shared.link->ConnectRaceControl(m_box->portName()));

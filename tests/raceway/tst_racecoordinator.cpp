@@ -6,6 +6,7 @@
 #include "LinkReference.h"
 #include "LogCapture.h"
 #include "RaceCoordinatorMessages.h"
+#include "RaceCoordinatorProtocol.h"
 #include "SensorBits.h"
 #include "SignalWait.h"
 #include "TestRegistry.h"
@@ -84,12 +85,15 @@ private slots:
     void bytesWithoutEndAreBounded();
     void startWaitsForTheBoardToAnnounceItself();
     void boardThatGoesAwayIsReportedAndReopened();
-    void boardBackDuringARunGoesOnFromItsLastStamp();
+    void boardRestartDuringARunGoesOnFromItsLastStamp_data();
+    void boardRestartDuringARunGoesOnFromItsLastStamp();
     void boardThatNeverAnswersIsReported();
     void boardThatDoesNotAnnounceItselfCountsEveryLap_data();
     void boardThatDoesNotAnnounceItselfCountsEveryLap();
     void outputsKeepTheirLevelsThroughARestart_data();
     void outputsKeepTheirLevelsThroughARestart();
+    void boardRestartedByItselfIsSetUpAgain_data();
+    void boardRestartedByItselfIsSetUpAgain();
 
 private:
     std::unique_ptr<CEmulatedDevice> m_board;
@@ -424,12 +428,33 @@ void TestRaceCoordinator::boardThatGoesAwayIsReportedAndReopened()
     QCOMPARE(coordinator.tap.sensorSets.at(1).sensors, sensorBits({ 1 }));
 }
 
-// A board back during a run has restarted: its clock is at 0 again and its first time message
-// carries the reset flag. The time stamps go on from the last one plus the time the board was
-// away on the program's own clock, so the lap that spans the loss keeps its time and every
-// later pass counts.
-void TestRaceCoordinator::boardBackDuringARunGoesOnFromItsLastStamp()
+void TestRaceCoordinator::boardRestartDuringARunGoesOnFromItsLastStamp_data()
 {
+    QTest::addColumn<QString>("restart");
+    QTest::addColumn<QList<quint32>>("lapsBefore"); // ms on both clocks
+    QTest::addColumn<quint32>("awayMs"); // on the program's clock
+    QTest::addColumn<QList<quint32>>("stamps");
+
+    QTest::newRow("lost after 17 s, back 30 s later")
+        << "plugged in again" << QList<quint32> { 1000, 4000, 4000, 4000, 4000 } << 30000u
+        << QList<quint32> { 1000, 5000, 9000, 13000, 17000, 51000, 55000, 59000 };
+    // Its clock goes back by less than a late record may: the reset flag still tells.
+    QTest::newRow("a brown-out 600 ms after its reset")
+        << "by itself" << QList<quint32> { 600 } << 200u
+        << QList<quint32> { 600, 4800, 8800, 12800 };
+}
+
+// A board that has restarted during a run has its clock at 0 again, and its first time
+// message carries the reset flag. The time stamps go on from the last one plus the time the
+// board was away on the program's own clock, so the lap that spans the restart keeps its time
+// and every later pass counts.
+void TestRaceCoordinator::boardRestartDuringARunGoesOnFromItsLastStamp()
+{
+    QFETCH(QString, restart);
+    QFETCH(QList<quint32>, lapsBefore);
+    QFETCH(quint32, awayMs);
+    QFETCH(QList<quint32>, stamps);
+
     BoardOnTheLine line;
     CFakeRaceCoordinatorBoard &board = line.board;
     TappedCoordinator &coordinator = line.coordinator;
@@ -447,24 +472,31 @@ void TestRaceCoordinator::boardBackDuringARunGoesOnFromItsLastStamp()
         return board.pass('D', 2, milliseconds * 1000)
             && QTest::qWaitFor([&] { return coordinator.tap.sensorSets.size() > passes; });
     };
-    QVERIFY(lapOf(1000));
-    for (int lap = 0; lap < 4; ++lap)
-        QVERIFY(lapOf(4000));
+    for (quint32 lap : qAsConst(lapsBefore))
+        QVERIFY(lapOf(lap));
 
-    // Lost after 17 s, back 30 s later; the time message of the next pass carries the reset
-    // flag.
-    board.unplug();
-    QTRY_VERIFY(!line.shared.link->isConnected());
-    steadyMs += 30000;
-    QVERIFY(board.plugIn());
+    if (restart == "by itself") {
+        // Its time message with the reset flag comes as its restart ends, without a pass; it
+        // is read before the program's clock goes on.
+        steadyMs += awayMs;
+        const int messages = coordinator.tap.rawInputs.size();
+        board.restartByItself();
+        QTRY_COMPARE(coordinator.tap.rawInputs.size(), messages + 1);
+    } else {
+        // The time message of the next pass carries the reset flag.
+        board.unplug();
+        QTRY_VERIFY(!line.shared.link->isConnected());
+        steadyMs += awayMs;
+        QVERIFY(board.plugIn());
+    }
     QTRY_VERIFY(board.watches('D', 2));
     for (int lap = 0; lap < 3; ++lap)
         QVERIFY(lapOf(4000));
 
-    QList<quint32> stamps;
+    QList<quint32> posted;
     for (const CEventTap::SensorSet &set : qAsConst(coordinator.tap.sensorSets))
-        stamps << set.timeStamp;
-    QCOMPARE(stamps, QList<quint32>({ 1000, 5000, 9000, 13000, 17000, 51000, 55000, 59000 }));
+        posted << set.timeStamp;
+    QCOMPARE(posted, stamps);
 }
 
 void TestRaceCoordinator::boardThatNeverAnswersIsReported()
@@ -500,21 +532,28 @@ void TestRaceCoordinator::boardThatDoesNotAnnounceItselfCountsEveryLap_data()
     using Version = CFakeRaceCoordinatorBoard::Version;
     QTest::addColumn<Version>("version");
     QTest::addColumn<bool>("dropsPort");
+    QTest::addColumn<bool>("startsLate"); // once the version is overdue
     QTest::addColumn<QStringList>("shown"); // a part of each text on the information line
 
-    QTest::newRow("answers only when asked") << Version::OnRequest << false << QStringList {};
+    QTest::newRow("answers only when asked")
+        << Version::OnRequest << false << false << QStringList {};
     QTest::newRow("never sends a version")
-        << Version::Never << false << QStringList { "meldet seine Version nicht" };
+        << Version::Never << false << false << QStringList { "meldet seine Version nicht" };
+    QTest::newRow("never sends a version, the race starts after it was due")
+        << Version::Never << false << true << QStringList { "meldet seine Version nicht" };
     // Its announcement goes while the port is away.
     QTest::newRow("native USB: its restart drops its port")
-        << Version::Announced << true << QStringList { "verloren", "ist wieder verbunden" };
+        << Version::Announced << true << false
+        << QStringList { "verloren", "ist wieder verbunden" };
 }
 
 // A quick race started as the program starts: the board is reset and the race starts at once.
+// A race started later finds the version come or overdue.
 void TestRaceCoordinator::boardThatDoesNotAnnounceItselfCountsEveryLap()
 {
     QFETCH(CFakeRaceCoordinatorBoard::Version, version);
     QFETCH(bool, dropsPort);
+    QFETCH(bool, startsLate);
     QFETCH(QStringList, shown);
 
     BoardOnTheLine line;
@@ -526,6 +565,8 @@ void TestRaceCoordinator::boardThatDoesNotAnnounceItselfCountsEveryLap()
     QVERIFY(board.plugIn());
     QSignalSpy texts(&coordinator.io, &CRacewayIo::deviceStatusText);
     coordinator.io.connectDevice();
+    if (startsLate)
+        QTRY_VERIFY(line.shared.link->isVersionOverdue());
     coordinator.io.start();
 
     QTRY_VERIFY(board.watches('D', 2));
@@ -590,6 +631,58 @@ void TestRaceCoordinator::outputsKeepTheirLevelsThroughARestart()
 
     QTRY_COMPARE(board.outputLevel('D', 8), activeLow ? 0 : 1);
     QTRY_COMPARE(board.outputLevel('D', 9), activeLow ? 1 : 0);
+}
+
+void TestRaceCoordinator::boardRestartedByItselfIsSetUpAgain_data()
+{
+    using Version = CFakeRaceCoordinatorBoard::Version;
+    QTest::addColumn<Version>("version");
+    QTest::addColumn<bool>("askedToTheEnd"); // for its version
+
+    QTest::newRow("answers only when asked") << Version::OnRequest << false;
+    QTest::newRow("never sends a version") << Version::Never << true;
+}
+
+// A board that does not announce itself restarts by itself during a race (a brown-out) while
+// its port stays open: only the reset flag of its clock tells. It is told its pins and the
+// levels of its outputs again, and every later pass counts. A board that has answered is
+// asked no more: each answer would set it up again.
+void TestRaceCoordinator::boardRestartedByItselfIsSetUpAgain()
+{
+    QFETCH(CFakeRaceCoordinatorBoard::Version, version);
+    QFETCH(bool, askedToTheEnd);
+
+    BoardOnTheLine line;
+    line.shared.link->setVersionTimeout(300);
+    CFakeRaceCoordinatorBoard &board = line.board;
+    TappedCoordinator &coordinator = line.coordinator;
+    CRaceCoordinatorIo &io = coordinator.io;
+    board.setVersion(version);
+    io.setOutputPin(CRacewayIo::powerOutputOfTrack(0), kD8, false);
+    io.setOutputPin(CRacewayIo::powerOutputOfTrack(1), kD9, false);
+    QVERIFY(board.plugIn());
+    io.connectDevice();
+    io.start();
+    io.setOutput(CRacewayIo::powerOutputOfTrack(0), true);
+    io.setOutput(CRacewayIo::powerOutputOfTrack(1), false);
+    QTRY_VERIFY(board.watches('D', 2));
+    QVERIFY(board.pass('D', 2, 4000000));
+    QTRY_COMPARE(coordinator.tap.sensorSets.size(), 1);
+
+    const int asked = board.line().written().count(RaceCoordinatorProtocol::versionCommand());
+    board.restartByItself();
+    QCOMPARE(board.outputLevel('D', 8), -1);
+    QTRY_VERIFY(board.watches('D', 2));
+    for (int lap = 2; lap <= 4; ++lap) {
+        QVERIFY(board.pass('D', 2, 4000000));
+        QTRY_COMPARE(coordinator.tap.sensorSets.size(), lap);
+    }
+    QTRY_COMPARE(board.outputLevel('D', 8), 1);
+    QTRY_COMPARE(board.outputLevel('D', 9), 0);
+    QCOMPARE(board.line().written().count(kReset), 1);
+    // Its restart takes two request intervals, in which a board still asked has been asked.
+    QCOMPARE(board.line().written().count(RaceCoordinatorProtocol::versionCommand()) > asked,
+        askedToTheEnd);
 }
 
 TEMPOVIK_TEST(TestRaceCoordinator)

@@ -184,22 +184,28 @@ void TestRaceCoordinatorProtocol::readsTimeMessages_data()
 {
     QTest::addColumn<QByteArray>("message");
     QTest::addColumn<quint32>("microseconds");
+    QTest::addColumn<bool>("restarted"); // the reset flag
 
-    QTest::newRow("1500 us") << QByteArray::fromHex("54 00 00 05 DC 00 3B") << 1500u;
-    QTest::newRow("999 us") << QByteArray::fromHex("54 00 00 03 E7 00 3B") << 999u;
-    QTest::newRow("largest time") << QByteArray::fromHex("54 FF FF FF FF 00 3B") << 0xFFFFFFFFu;
+    QTest::newRow("1500 us") << QByteArray::fromHex("54 00 00 05 DC 00 3B") << 1500u << false;
+    QTest::newRow("999 us") << QByteArray::fromHex("54 00 00 03 E7 00 3B") << 999u << false;
+    QTest::newRow("largest time") << QByteArray::fromHex("54 FF FF FF FF 00 3B") << 0xFFFFFFFFu
+                                  << false;
     QTest::newRow("reset flag does not change the time")
-        << QByteArray::fromHex("54 00 00 07 D0 01 3B") << 2000u;
-    QTest::newRow("input message") << Board::input('D', 2) << 0u;
-    QTest::newRow("no end") << QByteArray::fromHex("54 00 00 13 88 00 78") << 0u;
-    QTest::newRow("short") << QByteArray("T\x01\x02;") << 0u;
+        << QByteArray::fromHex("54 00 00 07 D0 01 3B") << 2000u << true;
+    QTest::newRow("input message") << Board::input('D', 2) << 0u << false;
+    QTest::newRow("no end") << QByteArray::fromHex("54 00 00 13 88 00 78") << 0u << false;
+    QTest::newRow("no end, a byte where the reset flag belongs")
+        << QByteArray::fromHex("54 00 00 13 88 01 78") << 0u << false;
+    QTest::newRow("short") << QByteArray("T\x01\x02;") << 0u << false;
 }
 
 void TestRaceCoordinatorProtocol::readsTimeMessages()
 {
     QFETCH(QByteArray, message);
     QFETCH(quint32, microseconds);
+    QFETCH(bool, restarted);
     QCOMPARE(CRaceCoordinatorIo::decodeTimeMessage(message), microseconds);
+    QCOMPARE(carriesResetFlag(message), restarted);
 }
 
 void TestRaceCoordinatorProtocol::sumsTimeMessagesInMicroseconds_data()

@@ -80,6 +80,10 @@ void TestTranslations::englishTextsTranslate_data()
         << "CTempovikDataDialog"
         << "Die Einträge %1 wurden nicht importiert: ihre Werte passen nicht."
         << "Entries %1 were not imported: their values do not fit.";
+    QTest::newRow("list file larger than any list, of no size told")
+        << "CTempovikDataDialog"
+        << "Die Datei %1 ist größer als eine Liste, höchstens %2. Sie wurde nicht importiert."
+        << "The file %1 is larger than a list, at most %2. It was not imported.";
     QTest::newRow("refused line named by its column") << "CTempovikDataDialog"
                                                       << "%1 (Spalte „%2“)"
                                                       << "%1 (column “%2”)";
@@ -185,6 +189,29 @@ void TestTranslations::englishTextsTranslate_data()
     QTest::newRow("heat window's pause button") << "CTournamentHeatChangeDialog"
                                                 << "Unterbrechen"
                                                 << "Pause";
+    // Terminal lines of failures no test brings about.
+    QTest::newRow("sound file Qt cannot play")
+        << "CSoundEffectClipPlayer"
+        << "Die Tondatei \"%1\" lässt sich nicht abspielen: Dieser Ton bleibt stumm."
+        << "The sound file \"%1\" cannot be played: that sound stays silent.";
+    QTest::newRow("screen saver not held off")
+        << "CKeepAwake"
+        << "Der Bildschirmschoner lässt sich während eines Rennens nicht aufhalten: %1"
+        << "The screen saver cannot be held off while a race runs: %1";
+    QTest::newRow("signals not awaited")
+        << "CTerminationSignals"
+        << "Auf Strg+C und das Beenden als Dienst kann nicht gewartet werden (%1): Sie beenden "
+           "das Programm sofort."
+        << "Ctrl+C and a service stop cannot be awaited (%1): they end the program at once.";
+    QTest::newRow("debug log nowhere")
+        << "DebugLog"
+        << "Das Debug-Protokoll lässt sich weder in %1 noch in %2 schreiben: Seine Meldungen "
+           "werden nicht aufbewahrt."
+        << "The debug log can be written neither to %1 nor to %2: its messages are not kept.";
+    QTest::newRow("IO-Warrior board that does not open")
+        << "CIoWarriorKernel"
+        << "Das IO-Warrior-Board %1 lässt sich nicht öffnen: %2"
+        << "The IO-Warrior board %1 cannot be opened: %2";
 }
 
 void TestTranslations::englishTextsTranslate()

@@ -179,6 +179,23 @@ void TestCarListFiles::jsonImportRefusesCarsTheEditorRefuses_data()
         << "maxLevel" << QJsonValue(1000) << "fueltank.maxLevel";
     QTest::newRow("reserve below 0") << "reserveLevel" << QJsonValue(-1) << "fueltank.reserveLevel";
     QTest::newRow("consumption the largest") << "minConsumptionPerLap" << QJsonValue(999.99) << "";
+    // Values the export never writes, which would be read as 0, false or empty.
+    QTest::newRow("class 2.5") << "class" << QJsonValue(2.5) << "class";
+    QTest::newRow("class as text") << "class" << QJsonValue("3") << "class";
+    QTest::newRow("scale 1e12") << "scale" << QJsonValue(1e12) << "scale";
+    QTest::newRow("distance 1e12") << "distanceDriven" << QJsonValue(1e12) << "distanceDriven";
+    QTest::newRow("distance 2^31")
+        << "distanceDriven" << QJsonValue(2147483648.0) << "distanceDriven";
+    QTest::newRow("distance the largest int") << "distanceDriven" << QJsonValue(2147483647) << "";
+    QTest::newRow("pinion 11.5") << "pinionTeeth" << QJsonValue(11.5) << "pinionTeeth";
+    QTest::newRow("chassis as a number") << "chassis" << QJsonValue(5) << "chassis";
+    QTest::newRow("free field as a list")
+        << "freeField3" << QJsonValue(QJsonArray { "3" }) << "freeField3";
+    QTest::newRow("guest flag as 1") << "isGuest" << QJsonValue(1) << "isGuest";
+    QTest::newRow("tank size as text") << "maxLevel" << QJsonValue("50") << "fueltank.maxLevel";
+    QTest::newRow("reserve null") << "reserveLevel" << QJsonValue(QJsonValue::Null)
+                                  << "fueltank.reserveLevel";
+    QTest::newRow("tank as a number") << "fueltank" << QJsonValue(7) << "fueltank";
 }
 
 // The same bounds as the sheets: only the car that holds the value is refused, named by its

@@ -8,11 +8,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQueryModel>
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 // The driver table: its default driver, one name order for rows, lists and look-ups, and the
 // driver lists in JSON and CSV.
@@ -37,6 +40,8 @@ private slots:
     void jsonImportReportsTheEntriesItChecked();
     void importRefusesAFileLargerThanAnyList_data();
     void importRefusesAFileLargerThanAnyList();
+    void importReadsADeviceOrPipeNoFurtherThanTheLargestList_data();
+    void importReadsADeviceOrPipeNoFurtherThanTheLargestList();
     void csvExportWritesQuotedNamesAndReadsThemBack();
     void csvExportThenImportGivesBackEveryName_data();
     void csvExportThenImportGivesBackEveryName();
@@ -406,6 +411,101 @@ void TestDriverList::importRefusesAFileLargerThanAnyList()
     QCOMPARE(list->count(), 1 + qMax(added, 0));
 }
 
+namespace {
+
+// The bytes this process has read from files, pipes and devices so far; -1 where the system
+// does not tell.
+qint64 bytesReadByThisProcess()
+{
+    QFile io("/proc/self/io");
+    const QRegularExpressionMatch read
+        = QRegularExpression("^rchar: (\\d+)$", QRegularExpression::MultilineOption)
+              .match(io.open(QIODevice::ReadOnly) ? QString::fromLatin1(io.readAll()) : QString());
+    return read.hasMatch() ? read.captured(1).toLongLong() : -1;
+}
+
+} // namespace
+
+// A device or a pipe tells a size of 0 and may never end: reading stops one byte beyond the
+// largest list, and nothing of it is stored. A list that ends before is read through a pipe as
+// from a file, its progress following what it holds.
+void TestDriverList::importReadsADeviceOrPipeNoFurtherThanTheLargestList_data()
+{
+    QTest::addColumn<bool>("json");
+    // Empty for /dev/zero, else what a pipe carries before the NUL bytes that follow.
+    QTest::addColumn<QByteArray>("piped");
+    QTest::addColumn<qint64>("nuls");
+    QTest::addColumn<int>("added");
+
+    // A pipe ends a mebibyte beyond the largest list: a read that does not stop ends all the same.
+    const qint64 beyond = ListImportSteps::LargestListFileBytes + 1024 * 1024;
+    QTest::newRow("CSV from /dev/zero") << false << QByteArray() << qint64(0) << -1;
+    QTest::newRow("JSON from /dev/zero") << true << QByteArray() << qint64(0) << -1;
+    QTest::newRow("CSV through a pipe larger than any list")
+        << false << QByteArray("Fahrer Name\nAnna\n") << beyond << -1;
+    QTest::newRow("JSON through a pipe larger than any list")
+        << true << QByteArray(R"({"driversList": [{"name": "Anna"}, )") << beyond << -1;
+    QTest::newRow("CSV list through a pipe")
+        << false << QByteArray("Fahrer Name\nAnna\nBernd\n") << qint64(0) << 2;
+    QTest::newRow("JSON list through a pipe")
+        << true << QByteArray(R"({"driversList": [{"name": "Anna"}, {"name": "Bernd"}]})")
+        << qint64(0) << 2;
+}
+
+void TestDriverList::importReadsADeviceOrPipeNoFurtherThanTheLargestList()
+{
+    QFETCH(bool, json);
+    QFETCH(QByteArray, piped);
+    QFETCH(qint64, nuls);
+    QFETCH(int, added);
+    list->removeAll();
+    QString fileName = "/dev/zero";
+    // The writer's open of the pipe waits for the import to open it; the writer is ended however
+    // the import goes, so the test never waits for a pipe.
+    QProcess writer;
+    if (!piped.isEmpty()) {
+        fileName = QDir::current().filePath("list.pipe");
+        QCOMPARE(mkfifo(QFile::encodeName(fileName).constData(), 0600), 0);
+        // The shell opens the pipe: an open in this process would wait for the import.
+        writer.start("sh",
+            { "-c", R"(exec > "$3" && printf '%s' "$1" && exec head -c "$2" /dev/zero)", "sh",
+                QString::fromLatin1(piped), QString::number(nuls), fileName });
+    }
+    if (added == -1)
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QStringLiteral("^CDriverList::importDriverList(Csv|Json): .*%1 "
+                                              "holds more than %2 bytes, more than any list")
+                                   .arg(fileName)
+                                   .arg(ListImportSteps::LargestListFileBytes)));
+    ListImport followed;
+    QVector<int> lastProgress;
+    followed.progress = [&lastProgress](int done, int total) {
+        lastProgress = { done, total };
+        return true;
+    };
+    const qint64 readBefore = bytesReadByThisProcess();
+    const int result = json ? list->importDriverListJson(fileName, &followed)
+                            : list->importDriverListCsv(fileName, &followed);
+    const qint64 read = bytesReadByThisProcess() - readBefore;
+    if (writer.state() != QProcess::NotRunning) {
+        writer.kill();
+        writer.waitForFinished();
+    }
+
+    QVERIFY(readBefore >= 0);
+    QCOMPARE(result, added);
+    QCOMPARE(followed.oversizedWhenRead, added == -1);
+    QCOMPARE(followed.oversizedFileBytes, qint64(-1));
+    QCOMPARE(list->count(), 1 + qMax(added, 0));
+    // Some room for what the database reads.
+    QVERIFY2(read <= ListImportSteps::LargestListFileBytes + 1 + 64 * 1024,
+        qPrintable(QString("%1 bytes read").arg(read)));
+    if (added != -1) {
+        const int total = json ? added : piped.size();
+        QCOMPARE(lastProgress, (QVector<int> { total, total }));
+    }
+}
+
 void TestDriverList::csvExportWritesQuotedNamesAndReadsThemBack()
 {
     list->removeAll();
@@ -479,6 +579,10 @@ void TestDriverList::importsJson_data()
     QTest::newRow("no name refused, duplicates stored")
         << QByteArray(R"({"driversList": [{"id": 3}, {"name": "Anna"}, {"name": "Anna"}]})") << 2
         << QStringList { "Anna", "Anna" } << QVector<ListImport::Refusal> { { 1, "name" } };
+    QTest::newRow("names of another kind refused")
+        << QByteArray(R"({"driversList": [{"name": 5}, {"name": ["Anna"]}, {"name": "Anna"}]})")
+        << 1 << QStringList { "Anna" }
+        << QVector<ListImport::Refusal> { { 1, "name" }, { 2, "name" } };
     const QByteArray longest(CDriver::LongestName, 'N');
     QTest::newRow("names as long as the editor takes, and one longer")
         << R"({"driversList": [{"name": ")" + longest + R"("}, {"name": ""}, {"name": ")" + longest

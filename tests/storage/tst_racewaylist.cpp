@@ -570,6 +570,27 @@ void TestRacewayList::jsonImportRefusesRacewaysTheSetUpRefuses_data()
     longLane.insert("Length", RacewayBounds::LongestLane + 1);
     QTest::newRow("a lane longer than the longest")
         << "Tracks" << QJsonValue(QJsonArray { lane, longLane }) << false;
+    // Values the export never writes, which would be read as 0, false or empty, or cut to the
+    // 16 bits of a mask.
+    QTest::newRow("scale as text") << "Scale" << QJsonValue("32") << false;
+    QTest::newRow("scale 24.5") << "Scale" << QJsonValue(24.5) << false;
+    QTest::newRow("scale 1e12") << "Scale" << QJsonValue(1e12) << false;
+    QTest::newRow("minimum lap time 1500.5") << "minLapTime" << QJsonValue(1500.5) << false;
+    QTest::newRow("fuel mode 1.5") << "racewayFuelMode" << QJsonValue(1.5) << false;
+    QTest::newRow("open mask of 16 bits") << "OpenMask" << QJsonValue(65535) << true;
+    QTest::newRow("open mask of 17 bits") << "OpenMask" << QJsonValue(65536) << false;
+    QTest::newRow("chaos button mask -1") << "ChaosButtonMask" << QJsonValue(-1) << false;
+    QTest::newRow("a flag as 1") << "ChaosButtonAvailable" << QJsonValue(1) << false;
+    QTest::newRow("interface settings as a number") << "ioSettings" << QJsonValue(5) << false;
+    QTest::newRow("a lane as a number") << "Tracks" << QJsonValue(QJsonArray { lane, 7 }) << false;
+    QJsonObject textLength = lane;
+    textLength.insert("Length", "1200");
+    QTest::newRow("a lane's length as text")
+        << "Tracks" << QJsonValue(QJsonArray { lane, textLength }) << false;
+    QJsonObject wideMask = lane;
+    wideMask.insert("TrackMask", 2147483648.0);
+    QTest::newRow("a lane's mask beyond an int")
+        << "Tracks" << QJsonValue(QJsonArray { lane, wideMask }) << false;
 }
 
 // Only the raceway that holds the value is refused, named by its place in the list and the

@@ -4,8 +4,10 @@
 #include "CIoWarriorDevice.h"
 #include "IoWarriorReports.h"
 
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
@@ -26,6 +28,7 @@ struct CFakeIoWarriorBoard::State
     int transfersWhileUnplugged = 0;
     int failingWith = 0;
     int failedTransfers = 0;
+    QHash<const QThread *, int> failedTransfersByThread;
 
     // True (and counted) while the board is away.
     bool isAway()
@@ -44,6 +47,7 @@ struct CFakeIoWarriorBoard::State
         if (failingWith == 0)
             return std::nullopt;
         ++failedTransfers;
+        ++failedTransfersByThread[QThread::currentThread()];
         return failingWith == ENODEV || failingWith == ESHUTDOWN ? -1 : 0;
     }
 
@@ -207,6 +211,14 @@ int CFakeIoWarriorBoard::failedTransfers() const
         return m_nodes->failedTransfers();
     QMutexLocker locker(&m_state->mutex);
     return m_state->failedTransfers;
+}
+
+int CFakeIoWarriorBoard::failedTransfersIn(const QThread *thread) const
+{
+    if (m_nodes)
+        return m_nodes->failedTransfersIn(thread);
+    QMutexLocker locker(&m_state->mutex);
+    return m_state->failedTransfersByThread.value(thread);
 }
 
 int CFakeIoWarriorBoard::openAttempts() const

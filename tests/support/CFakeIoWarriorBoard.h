@@ -7,6 +7,7 @@
 #include <memory>
 
 class CFakeIoWarriorNodes;
+class QThread;
 
 // An IO-Warrior board for every device opened while the fake exists, in place of this
 // platform's kit or behind the kernel driver's nodes that the program's own kit opens. Its
@@ -47,6 +48,8 @@ public:
     void failTransfers(int error);
     // The reads and writes failed so.
     int failedTransfers() const;
+    // Those of them the thread tried.
+    int failedTransfersIn(const QThread *thread) const;
     // How often a board was asked for. Kept on the kit route only.
     int openAttempts() const;
     // Every output report, in order, in the makers' layout (report id 0 first).
@@ -55,6 +58,9 @@ public:
     int writeTimeoutMs() const;
     // Kept on the kit route only.
     bool isClosed() const;
+    // The kernel driver's nodes, for boards beside this one (the board is their board 0).
+    // Kernel driver route only.
+    CFakeIoWarriorNodes &nodes() { return *m_nodes; }
 
 private:
     struct State;

@@ -45,6 +45,7 @@ struct CFakeIoWarriorNodes::State
         Node nodes[kPipes];
         Player player;
         int failingWith = 0;
+        int timesOpened = 0;
     };
     struct Opened
     {
@@ -61,6 +62,7 @@ struct CFakeIoWarriorNodes::State
     QSet<int> vanished;
     int failedTransfers = 0;
     int injectedFailures = 0;
+    QHash<const QThread *, int> injectedFailuresByThread;
     // The socket pairs of nodes that vanished; the player may still be waiting on them.
     QList<int> retiredEnds;
     int nextNode = 0;
@@ -136,6 +138,7 @@ struct CFakeIoWarriorNodes::State
             const auto node = opened.constFind(descriptor);
             if (node != opened.constEnd() && boards[node->board].failingWith != 0) {
                 ++injectedFailures;
+                ++injectedFailuresByThread[QThread::currentThread()];
                 return -boards[node->board].failingWith;
             }
         }
@@ -301,6 +304,18 @@ int CFakeIoWarriorNodes::failedTransfers() const
     return m_state->injectedFailures;
 }
 
+int CFakeIoWarriorNodes::failedTransfersIn(const QThread *thread) const
+{
+    QMutexLocker locker(&m_state->mutex);
+    return m_state->injectedFailuresByThread.value(thread);
+}
+
+int CFakeIoWarriorNodes::timesOpened(int board) const
+{
+    QMutexLocker locker(&m_state->mutex);
+    return m_state->boards.at(board).timesOpened;
+}
+
 QString CFakeIoWarriorNodes::serialNumber(int board) const
 {
     return State::serialNumber(board);
@@ -346,6 +361,8 @@ CIoWarriorKernel CFakeIoWarriorNodes::kernel() const
                     continue;
                 if (node.denied)
                     return -EACCES;
+                if (&node == &state->boards[board].nodes[0])
+                    ++state->boards[board].timesOpened;
                 const int descriptor = ::fcntl(node.programEnd, F_DUPFD_CLOEXEC, 0);
                 ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) | O_NONBLOCK);
                 // The number of a descriptor the kit closed may come again.

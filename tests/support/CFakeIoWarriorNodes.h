@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+class QThread;
+
 // IO-Warrior boards as the kernel's iowarrior driver shows them, for the kit on the kernel:
 // the driver's class folder and the device folder in a temporary folder, and one node per
 // interface of a board (0: the pins, 1: special modes). Behind each node is a socket pair
@@ -62,6 +64,10 @@ public:
     void failTransfers(int board, int error);
     // The reads and writes failed so.
     int failedTransfers() const;
+    // Those of them the thread tried.
+    int failedTransfersIn(const QThread *thread) const;
+    // How often the kit opened the node of the board's pins.
+    int timesOpened(int board) const;
 
     CIoWarriorKernel kernel() const;
 

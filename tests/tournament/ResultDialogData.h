@@ -9,9 +9,10 @@
 #include <QStringList>
 #include <QWidget>
 
-// A tournament of the named drivers, driver i with the car "Wagen i" (ids from 1), planned by
-// rotation on a raceway of that many lanes.
-inline CTournament tournamentOfDrivers(const QStringList &drivers, int lanes, int winningCondition)
+// A tournament of the named drivers, driver i with the car of the same place among `cars` or
+// else "Wagen i" (ids from 1), planned by rotation on a raceway of that many lanes.
+inline CTournament tournamentOfDrivers(
+    const QStringList &drivers, int lanes, int winningCondition, const QStringList &cars = {})
 {
     CTournament tournament;
     tournament.setRaceway(CRaceway(lanes));
@@ -20,7 +21,8 @@ inline CTournament tournamentOfDrivers(const QStringList &drivers, int lanes, in
     tournament.setRaceSettings(raceSettings);
     for (int index = 0; index < drivers.size(); ++index) {
         tournament.addDriver(storedDriver(index + 1, drivers.at(index)));
-        tournament.addCar(storedCar(index + 1, QStringLiteral("Wagen %1").arg(index + 1)));
+        tournament.addCar(
+            storedCar(index + 1, cars.value(index, QStringLiteral("Wagen %1").arg(index + 1))));
     }
     return tournament;
 }

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QtTest>
 
 #include <memory>
@@ -129,7 +128,9 @@ void TestHeatOverview::rowsLineUpAndFitTheScreen()
     CTournament tournament = tournamentOfDrivers(drivers, 3, 1);
     CTournamentHeatOverviewDialog dialog;
     dialog.setTournament(&tournament);
-    driver->answer([](QWidget *modal) {
+    QRect screen;
+    QRect opened;
+    driver->answer([&screen, &opened](QWidget *modal) {
         const QList<CHeatOverviewWidget *> rows = modal->findChildren<CHeatOverviewWidget *>();
         QCOMPARE(rows.size(), 9);
         CHeatOverviewWidget *title = rows.first();
@@ -144,12 +145,14 @@ void TestHeatOverview::rowsLineUpAndFitTheScreen()
                     QCOMPARE(labels.at(column)->x(), titleLabels.at(column)->x());
             }
         }
-        auto *area = modal->findChild<QScrollArea *>();
-        QCOMPARE(area->minimumWidth(), modal->screen()->availableGeometry().width());
+        screen = modal->screen()->availableGeometry();
+        opened = modal->frameGeometry();
         closeWith(modal, QStringLiteral("&Schliessen"));
     });
     dialog.showOverview();
     QCOMPARE(driver->pendingAnswers(), 0);
+    // The rows scroll inside rather than push the window off the screen.
+    QVERIFY(screen.contains(opened));
 }
 
 void TestHeatOverview::unwritableSheetWarnsNamingTheFile()

@@ -166,8 +166,9 @@ void TestStandingsRows::neverWiderThanTheScreen()
     CStandingsView view;
     const int screenWidth = view.screen()->availableGeometry().width();
     view.showStandings({ standing(1, QString(200, 'W'), 63, 3) }, true);
-    QCOMPARE(view.minimumWidth(), screenWidth);
     QCOMPARE(view.sizeHint().width(), screenWidth);
+    // Its window may leave it less: the rows scroll sideways.
+    QVERIFY(qMax(view.minimumWidth(), view.minimumSizeHint().width()) < screenWidth / 2);
 }
 
 TEMPOVIK_TEST(TestStandingsRows)

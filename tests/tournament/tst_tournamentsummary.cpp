@@ -235,9 +235,7 @@ void TestTournamentSummary::doubleClickedHeatOpensItsRace()
                       << summary->trackSummary(panel)->findChild<QLabel *>()->text();
         }
     });
-    QCOMPARE(shown,
-        QStringList({ "Spur 1", "Fahrer: <b style=\"color: #FF9933\">Jürgen</b>", "Spur 2",
-            "Fahrer: <b style=\"color: #FF9933\">Anna</b>" }));
+    QCOMPARE(shown, QStringList({ "Spur 1", "Jürgen", "Spur 2", "Anna" }));
 }
 
 // A heat of three drivers on four lanes: its summary leaves out the lane nobody drove and

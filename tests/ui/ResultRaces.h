@@ -14,10 +14,11 @@
 #include <memory>
 
 // A finished race on a raceway of `lanes` lanes with `sectors` sectors: one member per driver
-// name (lane by lane), each with the given lap times in ms. A lap's sectors split it in
-// thirds. The best lap index is the shortest lap's.
+// name (lane by lane), each with the given lap times in ms and the car of the same place among
+// `cars`, else "Wagen i". A lap's sectors split it in thirds. The best lap index is the shortest
+// lap's.
 inline std::unique_ptr<CRace> finishedRace(int lanes, int sectors, const QStringList &drivers,
-    const QList<QList<quint32>> &lapTimes = {})
+    const QList<QList<quint32>> &lapTimes = {}, const QStringList &cars = {})
 {
     CRaceway raceway(lanes);
     raceway.setName(QStringLiteral("Testbahn"));
@@ -28,7 +29,8 @@ inline std::unique_ptr<CRace> finishedRace(int lanes, int sectors, const QString
     race->setRaceStartTimeAndDate(QDateTime(QDate(2024, 5, 1), QTime(14, 30)));
     race->setRaceDuration(QTime(0, 5, 12));
     for (int member = 0; member < drivers.size(); ++member) {
-        CRaceMember racer(storedCar(member + 1, QStringLiteral("Wagen %1").arg(member + 1)),
+        CRaceMember racer(
+            storedCar(member + 1, cars.value(member, QStringLiteral("Wagen %1").arg(member + 1))),
             storedDriver(member + 2, drivers.at(member)));
         quint32 raceTime = 0;
         int best = 0;

@@ -3,13 +3,16 @@
 #include "CCarEditorDlg.h"
 #include "CChampionship.h"
 #include "CChampionshipEditorDialog.h"
+#include "CChampionshipList.h"
 #include "CChampionshipOverviewDialog.h"
 #include "CDriverEditorDlg.h"
+#include "CFastestLapList.h"
 #include "CModalDriver.h"
 #include "CRaceManagementDialog.h"
 #include "CRaceManagementProgress.h"
 #include "CRaceSummaryDialog.h"
 #include "CRaceway.h"
+#include "CRacewayList.h"
 #include "CRacewayWizard.h"
 #include "CTempovikRaceAnalyzer.h"
 #include "CTempovikTournament.h"
@@ -17,7 +20,9 @@
 #include "CTournamentHeatChangeDialog.h"
 #include "CTournamentHeatOverviewDialog.h"
 #include "CTournamentSummaryDialog.h"
+#include "CWinningCondition.h"
 #include "DatabaseSeed.h"
+#include "ElidedNames.h"
 #include "EnglishTexts.h"
 #include "MainDialogFixture.h"
 #include "ResultDialogData.h"
@@ -25,11 +30,17 @@
 #include "Screenshot.h"
 #include "ScreenSize.h"
 #include "TestRegistry.h"
+#include "TournamentTestData.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QToolTip>
+#include <QTreeView>
 #include <QtTest>
 
 #include <functional>
@@ -45,36 +56,74 @@ const QRect SmallScreenLeft(0, 0, 1280, 680);
 constexpr int TitleBar = 30;
 
 // What the dialogs show: a race of eight lanes, fourteen drivers with long names and their cars,
-// a tournament of them, more than a window shows at once.
+// a tournament of them with its first heat run, a championship of that tournament and fastest
+// laps of the race's raceway, more than a window shows at once. Names of a given length (0 for
+// the usual ones) begin with their number, which tells them apart where they are cut.
 struct DialogData
 {
-    DialogData()
-        : screen(CRaceLogicHarness::lapRaceway(8), CProgramSettings(), CRaceSettings(), [this] {
-            QVERIFY(DatabaseSeed::addDriversAndCars(drivers, cars));
-        })
-        , tournament(tournamentOfDrivers(drivers, 4, 1))
+    explicit DialogData(int nameLength = 0)
+        : drivers(names(nameLength, QStringLiteral("Fahrerin mit Doppelnamen %1"),
+            QStringLiteral("Annemarie-Luise von Hohenstein-Ernsthausen zu Sayn-Wittgenstein")))
+        , cars(names(nameLength, QStringLiteral("Wagen %1"),
+              QStringLiteral("Alfa Romeo Tipo 33 TT12 Gruppe 5 Sportwagen 1975 mit Langheck")))
+        , screen(CRaceLogicHarness::lapRaceway(8), CProgramSettings(), CRaceSettings(),
+              [this] {
+                  QVERIFY(DatabaseSeed::addDriversAndCars(drivers, cars));
+                  addFastestLaps();
+              })
+        , tournament(tournamentOfDrivers(drivers, 4, CWinningCondition::CodeFastestLap, cars))
     {
         tournament.setName(QStringLiteral("Clubabend"));
+        tournament.resetHeats();
+        runNextHeat(
+            tournament, { { 8712, 21, 190000, 8712, 9047 }, { 8890, 20, 185000, 8890, 9250 } });
         QList<QList<quint32>> lapTimes;
         for (int lane = 0; lane < 8; ++lane)
             lapTimes << QList<quint32> { 8712, 9034, 9523, 8890, 9100 };
-        race = finishedRace(8, 3, drivers.mid(0, 8), lapTimes);
+        race = finishedRace(8, 3, drivers.mid(0, 8), lapTimes, cars.mid(0, 8));
+        addChampionship();
     }
 
-    // The names the tournament's helper gives its participants.
-    const QStringList drivers = numbered(QStringLiteral("Fahrerin mit Doppelnamen %1"));
-    const QStringList cars = numbered(QStringLiteral("Wagen %1"));
+    const QStringList drivers;
+    const QStringList cars;
     MainDialogFixture screen;
     CTournament tournament;
     std::unique_ptr<CRace> race;
 
 private:
-    static QStringList numbered(const QString &name)
+    static QStringList names(int length, const QString &usual, const QString &longName)
     {
-        QStringList names;
-        for (int number = 1; number <= 14; ++number)
-            names << name.arg(number);
-        return names;
+        QStringList list;
+        for (int number = 1; number <= 14; ++number) {
+            list << (length == 0 ? usual.arg(number)
+                                 : (QString::number(number) + ' ' + longName).left(length));
+        }
+        return list;
+    }
+
+    // Lane by lane, the laps of the first eight drivers in their cars, ids as the fresh
+    // database gives them after its driver "---" and car "Default".
+    void addFastestLaps()
+    {
+        CRaceway raceway = CRacewayList().getCurrentRaceway();
+        CFastestLapList laps;
+        for (int lane = 0; lane < 8; ++lane) {
+            laps.addFastestLap(fastestLapEntry(
+                raceway.getId(), raceway.getTrack(lane).getId(), lane + 2, lane + 2, 8700 + lane));
+        }
+    }
+
+    void addChampionship()
+    {
+        CChampionshipList championships;
+        CChampionship championship;
+        championship.setName(QStringLiteral("Clubmeisterschaft"));
+        championship.setId(championships.addChampionship(championship));
+        CTournament counted = tournament;
+        counted.setId(CTournament::NotStoredId);
+        counted.setChampionshipId(championship.getId());
+        championship.addTournament(counted);
+        QVERIFY(championships.update(championship));
     }
 };
 
@@ -102,6 +151,8 @@ struct DialogOpening
     const char *name;
     // Whether it is confirmed with an OK button beside buttons of its own.
     bool confirmed;
+    // Whether it lists drivers, cars or participants by name.
+    bool listsNames;
     Opening open;
 };
 
@@ -110,12 +161,12 @@ struct DialogOpening
 const QList<DialogOpening> &dialogOpenings()
 {
     static const QList<DialogOpening> openings {
-        { "program_settings", true, menuAction("settings") },
-        { "data_management", true, menuAction("dataManagement") },
-        { "race_settings", true, menuAction("raceSettings") },
-        { "race_participants", true, menuAction("participants") },
-        { "fastest_laps", false, menuAction("fastestLaps") },
-        { "qualifying_end", false,
+        { "program_settings", true, false, menuAction("settings") },
+        { "data_management", true, false, menuAction("dataManagement") },
+        { "race_settings", true, false, menuAction("raceSettings") },
+        { "race_participants", true, false, menuAction("participants") },
+        { "fastest_laps", false, true, menuAction("fastestLaps") },
+        { "qualifying_end", false, false,
             [](DialogData &data) -> QWidget * {
                 CRaceManagementProgress qualifying;
                 qualifying.setPhase(2);
@@ -127,43 +178,43 @@ const QList<DialogOpening> &dialogOpenings()
                 }
                 return nullptr;
             } },
-        { "car_editor", true, modal([](DialogData &) {
+        { "car_editor", true, false, modal([](DialogData &) {
              CCar car;
              CCarEditorDlg().newCar(&car);
          }) },
-        { "driver_editor", false, modal([](DialogData &) {
+        { "driver_editor", false, false, modal([](DialogData &) {
              CDriver driver;
              CDriverEditorDlg().newDriver(&driver);
          }) },
-        { "car_editor_configuration", false, modal([](DialogData &) {
+        { "car_editor_configuration", false, false, modal([](DialogData &) {
              CCarEditorConfig config;
              CCarEditorConfigDlg().execWithConfig(&config);
          }) },
-        { "tournament_configuration", true, modal([](DialogData &data) {
+        { "tournament_configuration", true, false, modal([](DialogData &data) {
              CTempovikTournament(&data.tournament).execForTournament(nullptr);
          }) },
-        { "heat_change", false, modal([](DialogData &data) {
+        { "heat_change", false, false, modal([](DialogData &data) {
              CTournamentHeatChangeDialog().execForHeats(data.race.get(), data.race.get());
          }) },
-        { "heat_overview", false, modal([](DialogData &data) {
+        { "heat_overview", false, true, modal([](DialogData &data) {
              CTournamentHeatOverviewDialog dialog;
              dialog.setTournament(&data.tournament);
              dialog.showOverview();
          }) },
-        { "tournament_results", false, modal([](DialogData &data) {
+        { "tournament_results", false, true, modal([](DialogData &data) {
              CTournamentSummaryDialog(&data.screen.settings).showResults(&data.tournament);
          }) },
-        { "championships", false, modal([](DialogData &data) {
+        { "championships", false, true, modal([](DialogData &data) {
              CChampionshipOverviewDialog(&data.screen.settings).showDialog();
          }) },
-        { "championship_editor", false, modal([](DialogData &) {
+        { "championship_editor", false, false, modal([](DialogData &) {
              CChampionship championship;
              CChampionshipEditorDialog().newChampionship(&championship);
          }) },
-        { "race_summary", false, modal([](DialogData &data) {
+        { "race_summary", false, true, modal([](DialogData &data) {
              CRaceSummaryDialog(&data.screen.settings).showRace(data.race.get());
          }) },
-        { "raceway_wizard", false, modal([](DialogData &) {
+        { "raceway_wizard", false, false, modal([](DialogData &) {
              CRaceway raceway;
              CRacewayWizard().createRaceway(&raceway);
          }) },
@@ -171,48 +222,180 @@ const QList<DialogOpening> &dialogOpenings()
     return openings;
 }
 
-} // namespace
-
-class TestDialogsOnASmallScreen : public QObject
+// The buttons of the window, outside its scrolling pages, that do not lie whole on the part of
+// the screen the desktop's panel leaves.
+QStringList buttonsOffTheScreen(QWidget *window)
 {
-    Q_OBJECT
+    QStringList off;
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        bool scrolled = false;
+        for (QWidget *up = button->parentWidget(); up && up != window; up = up->parentWidget())
+            scrolled = scrolled || qobject_cast<QAbstractScrollArea *>(up);
+        const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+        if (button->isVisible() && button->window() == window && !scrolled
+            && !SmallScreenLeft.contains(onScreen))
+            off << button->text();
+    }
+    return off;
+}
 
-private slots:
-    void opensWithItsButtonsOnTheScreen_data();
-    void opensWithItsButtonsOnTheScreen();
-    void returnConfirmsWhereAPageButtonHasTheFocus_data();
-    void returnConfirmsWhereAPageButtonHasTheFocus();
-};
+// The tooltip a pause of the mouse at that point shows; empty where it shows none.
+QString toolTipAt(QWidget *widget, const QPoint &position)
+{
+    // A tooltip that hides stays readable for a moment: a marker tells it from a new one.
+    const QString none = QStringLiteral("(no tooltip)");
+    QToolTip::showText(widget->mapToGlobal(position), none);
+    QHelpEvent event(QEvent::ToolTip, position, widget->mapToGlobal(position));
+    QApplication::sendEvent(widget, &event);
+    const QString shown = QToolTip::text();
+    QToolTip::hideText();
+    return shown == none ? QString() : shown;
+}
 
-void TestDialogsOnASmallScreen::opensWithItsButtonsOnTheScreen_data()
+const QString Whole = QStringLiteral("whole");
+const QString CutWithWholeTooltip = QStringLiteral("ends in \u2026, whole in the tooltip");
+
+// The name becomes the choice of every list of names in the window that offers it.
+void chooseWhereOffered(QWidget *window, const QString &name)
+{
+    for (QComboBox *list : window->findChildren<QComboBox *>()) {
+        if (list->findText(name) >= 0)
+            list->setCurrentIndex(list->findText(name));
+    }
+}
+
+// How the window shows the name, a line per place (a label, a list's choice, or a table's cell
+// that lists it): Whole where it has the room, CutWithWholeTooltip, or else what the place
+// shows.
+QStringList placesOfName(QWidget *window, const QString &name)
+{
+    QStringList places;
+    for (QComboBox *list : window->findChildren<QComboBox *>()) {
+        if (!list->isVisible() || list->currentText() != name)
+            continue;
+        const auto *nameList = qobject_cast<CNameComboBox *>(list);
+        const QString tip = toolTipAt(list, list->rect().center());
+        if (!nameList)
+            places << QStringLiteral("list %1 wide").arg(list->width());
+        else if (nameList->shownText() == name)
+            places << Whole;
+        else if (nameList->shownText().endsWith(QChar(0x2026)) && tip == name)
+            places << CutWithWholeTooltip;
+        else
+            places << QStringLiteral("list shows \"%1\", tooltip \"%2\"")
+                          .arg(nameList->shownText(), tip);
+    }
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        // A tooltip is a label of its own window.
+        if (!label->isVisible() || label->window() != window || label->text() != name)
+            continue;
+        const auto *nameLabel = qobject_cast<CNameLabel *>(label);
+        const QString shown = nameLabel ? nameLabel->shownText() : label->text();
+        const QString tip = toolTipAt(label, label->rect().center());
+        if (nameLabel
+                ? shown == name
+                : label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(name))
+            places << Whole;
+        else if (shown.endsWith(QChar(0x2026)) && tip == name)
+            places << CutWithWholeTooltip;
+        else
+            places << QStringLiteral("label %1 wide shows \"%2\", tooltip \"%3\"")
+                          .arg(label->width())
+                          .arg(shown, tip);
+    }
+    for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        const QAbstractItemModel *model = view->model();
+        if (!view->isVisible() || !model || qobject_cast<QHeaderView *>(view))
+            continue;
+        // The style keeps a cell's text this far from either side.
+        const int margin
+            = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QModelIndex index = model->index(row, column);
+                const QString text = index.data().toString();
+                const QStringList lines = text.split('\n');
+                if (!lines.contains(name))
+                    continue;
+                view->scrollTo(index);
+                const QRect cell = view->visualRect(index);
+                const QFontMetrics metrics(view->font());
+                const bool wrapped = cell.height() >= (lines.size() + 1) * metrics.lineSpacing();
+                const QString tip = toolTipAt(view->viewport(), cell.center());
+                if (cell.width() >= metrics.horizontalAdvance(name) + 2 * margin)
+                    places << Whole;
+                else if (!wrapped && tip == text)
+                    places << CutWithWholeTooltip;
+                else
+                    places << QStringLiteral("cell %1x%2 of \"%3\", tooltip \"%4\"")
+                                  .arg(cell.width())
+                                  .arg(cell.height())
+                                  .arg(text, tip);
+            }
+        }
+    }
+    return places;
+}
+
+// A row per opening (those that list names, where asked), names' length and language.
+void addOpeningRows(bool listingNames, const QList<int> &nameLengths)
 {
     QTest::addColumn<int>("opening");
+    QTest::addColumn<int>("nameLength");
     QTest::addColumn<bool>("english");
 
     for (int opening = 0; opening < dialogOpenings().size(); ++opening) {
-        for (const bool english : { false, true }) {
-            QTest::newRow(qPrintable(QString::fromLatin1(dialogOpenings().at(opening).name)
-                + (english ? "_en" : "_de")))
-                << opening << english;
+        const DialogOpening &dialog = dialogOpenings().at(opening);
+        if (listingNames && !dialog.listsNames)
+            continue;
+        for (const int nameLength : nameLengths) {
+            for (const bool english : { false, true }) {
+                QString tag = QString::fromLatin1(dialog.name);
+                if (nameLength > 0)
+                    tag += QStringLiteral("_names%1").arg(nameLength);
+                tag += english ? "_en" : "_de";
+                QTest::newRow(qPrintable(tag)) << opening << nameLength << english;
+            }
         }
     }
 }
 
-// On a 1280 × 720 screen every dialog opens whole on the part the desktop's panel leaves, with
-// room for a title bar, its buttons with it: what is too tall scrolls inside.
-void TestDialogsOnASmallScreen::opensWithItsButtonsOnTheScreen()
+// On a 1280 × 720 screen the dialog opens whole on the part the desktop's panel leaves, with
+// room for a title bar, its buttons with it: what is too tall scrolls inside. Where it lists
+// long names, each shows whole where it has the room, else ends in "…" and shows whole as its
+// tooltip; the fastest-lap table gives its names the width it has free.
+void checkOpening(int opening, int nameLength, bool english)
 {
-    QFETCH(int, opening);
-    QFETCH(bool, english);
     std::optional<EnglishTexts> inEnglish;
     if (english)
         inEnglish.emplace();
     const CScreenSize screen(SmallScreen, SmallScreenLeft);
-    DialogData data;
+    DialogData data(nameLength);
 
     QRect opened;
-    const auto look = [&opened](QWidget *dialog) {
+    QStringList buttonsOff;
+    QStringList placesOfTheName;
+    // The fastest-lap table's columns that show: driver, car, lane, time.
+    QList<int> lapColumns;
+    QList<int> lapColumnsContents;
+    int lapTableWidth = 0;
+    const auto look = [&](QWidget *dialog) {
         opened = dialog->frameGeometry();
+        buttonsOff = buttonsOffTheScreen(dialog);
+        if (nameLength > 0) {
+            chooseWhereOffered(dialog, data.drivers.first());
+            placesOfTheName = placesOfName(dialog, data.drivers.first());
+        }
+        if (auto *laps = qobject_cast<CTempovikRaceAnalyzer *>(dialog)) {
+            const QTreeView *table = laps->findChild<QTreeView *>();
+            const QAbstractItemView *view = table;
+            lapTableWidth = table->viewport()->width();
+            for (int column = 1; column < table->header()->count(); ++column) {
+                lapColumns << table->header()->sectionSize(column);
+                lapColumnsContents << qMax(
+                    table->header()->sectionSizeHint(column), view->sizeHintForColumn(column));
+            }
+        }
         QVERIFY(saveScreenshotOfScreen(QRect(QPoint(0, 0), SmallScreen), { dialog },
             QStringLiteral("dialog_1280x720_") + QString::fromLatin1(QTest::currentDataTag())));
         CModalDriver::closeAsEscape(dialog);
@@ -232,6 +415,52 @@ void TestDialogsOnASmallScreen::opensWithItsButtonsOnTheScreen()
                               .arg(opened.height());
     QVERIFY2(SmallScreenLeft.contains(opened), qPrintable(where));
     QVERIFY2(opened.height() + TitleBar <= SmallScreenLeft.height(), qPrintable(where));
+    QCOMPARE(buttonsOff, QStringList());
+    if (nameLength > 0) {
+        QVERIFY(!placesOfTheName.isEmpty());
+        for (const QString &place : qAsConst(placesOfTheName))
+            QVERIFY2(place == Whole || place == CutWithWholeTooltip,
+                qPrintable(placesOfTheName.join(" / ")));
+        // No window has the room for the longest names wherever it shows them.
+        if (nameLength == 60)
+            QVERIFY(placesOfTheName.contains(CutWithWholeTooltip));
+    }
+    if (!lapColumns.isEmpty()) {
+        // Driver and car share what lane and time, no wider than they need, leave of the table.
+        const int driver = lapColumns.at(0);
+        const int car = lapColumns.at(1);
+        QVERIFY2(
+            qAbs(driver - car) <= 1, qPrintable(QStringLiteral("%1, %2").arg(driver).arg(car)));
+        QVERIFY(lapColumns.at(2) <= lapColumnsContents.at(2));
+        QVERIFY(lapColumns.at(3) <= lapColumnsContents.at(3));
+        QCOMPARE(driver + car + lapColumns.at(2) + lapColumns.at(3), lapTableWidth);
+    }
+}
+
+} // namespace
+
+class TestDialogsOnASmallScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensWithItsButtonsOnTheScreen_data();
+    void opensWithItsButtonsOnTheScreen();
+    void returnConfirmsWhereAPageButtonHasTheFocus_data();
+    void returnConfirmsWhereAPageButtonHasTheFocus();
+};
+
+void TestDialogsOnASmallScreen::opensWithItsButtonsOnTheScreen_data()
+{
+    addOpeningRows(false, { 0 });
+}
+
+void TestDialogsOnASmallScreen::opensWithItsButtonsOnTheScreen()
+{
+    QFETCH(int, opening);
+    QFETCH(int, nameLength);
+    QFETCH(bool, english);
+    checkOpening(opening, nameLength, english);
 }
 
 void TestDialogsOnASmallScreen::returnConfirmsWhereAPageButtonHasTheFocus_data()
@@ -279,6 +508,23 @@ void TestDialogsOnASmallScreen::returnConfirmsWhereAPageButtonHasTheFocus()
     QCOMPARE(pressed, QStringLiteral("OK"));
 }
 
+// The windows that list drivers, cars or participants, with names of 40 and 60 characters.
+class TestLongNamesOnASmallScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensWithItsButtonsOnTheScreen_data() { addOpeningRows(true, { 40, 60 }); }
+    void opensWithItsButtonsOnTheScreen()
+    {
+        QFETCH(int, opening);
+        QFETCH(int, nameLength);
+        QFETCH(bool, english);
+        checkOpening(opening, nameLength, english);
+    }
+};
+
 TEMPOVIK_TEST(TestDialogsOnASmallScreen)
+TEMPOVIK_TEST(TestLongNamesOnASmallScreen)
 
 #include "tst_dialogscreens.moc"

@@ -345,7 +345,7 @@ void TestPortSimulator::englishTexts()
     for (const QString &text :
         QStringList { "Slot &1", "Refuel &2", "Refuel end &3", "Sector 2 slot &4",
             "Sector 3 slot &5", "End slot &8", "All slots", "Refuel all", "End refuel all",
-            "All sector 2", "All sector 3", "All slot end sensors", "Chaosbutton" })
+            "All sector 2", "All sector 3", "All slot end sensors", "Chaos button" })
         QVERIFY2(button(simulator, text), qPrintable(text));
 }
 

@@ -68,11 +68,18 @@ CProgramSettings displaySettings(int displayType, ShownFields shown)
 const QString longDriver = QStringLiteral("Jürgen Müller-Lüdenscheidt");
 const QString longCar = QStringLiteral("Porsche 917 KH Langheck Salzburg");
 
+// What the information line shows: the simulator's note beside the newcomer's hint, as at the
+// program's first start, or the one line a first race leaves when it stops.
+enum class InfoLine
+{
+    FirstStart,
+    AfterTheFirstRace,
+};
+
 // The race screen of a raceway with three sectors, shown on a screen of the given size, the
-// first and the last lane with long names, and the simulator's note on the information line
-// beside the newcomer's hint.
-std::unique_ptr<MainDialogFixture> raceScreenOn(
-    const QSize &screen, int lanes, int displayType, ShownFields shown)
+// first and the last lane with long names.
+std::unique_ptr<MainDialogFixture> raceScreenOn(const QSize &screen, int lanes, int displayType,
+    ShownFields shown, InfoLine line = InfoLine::FirstStart)
 {
     CRaceway raceway = CRaceLogicHarness::lapRaceway(lanes);
     raceway.setNumberOfSectors(3);
@@ -87,8 +94,14 @@ std::unique_ptr<MainDialogFixture> raceScreenOn(
     }
     CTempovikMainDialog *window = fixture->window.get();
     window->vPublishDriversAndCarsToTrackDisplays();
-    window->setAdditionalInfo(QStringLiteral("Kein Parallelport gefunden: der Simulator Modus ist "
-                                             "eingeschaltet."));
+    if (line == InfoLine::FirstStart) {
+        window->setAdditionalInfo(QStringLiteral("Kein Parallelport gefunden: der Simulator Modus "
+                                                 "ist eingeschaltet."));
+    } else {
+        fixture->connectRaceLogic();
+        window->quickRaceTrigger();
+        window->quickRaceTrigger();
+    }
     window->setGeometry(fixture->screenArea);
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
@@ -168,6 +181,8 @@ private slots:
     void fitsTheScreen_data();
     void fitsTheScreen();
     void laneDisplaysGiveRoomToTheInformationLines();
+    void theFirstStartTextWidensThePanelBeforeTheLanesShrink_data();
+    void theFirstStartTextWidensThePanelBeforeTheLanesShrink();
     void fullScreenFitsTheWholeScreenAWindowWhatThePanelsLeave();
     void anotherRacewayClearsWhatTheLastRaceLeft_data();
     void anotherRacewayClearsWhatTheLastRaceLeft();
@@ -345,12 +360,13 @@ void TestRaceScreen::laneDisplaysGiveRoomToTheInformationLines()
     fixture->connectRaceLogic();
     CTempovikMainDialog *window = fixture->window.get();
     const CRichLabel *laps = fixture->displays().first()->findChild<CRichLabel *>("lapsLabel");
-    const int besideSixLines = laps->height();
+    const int atFirstStart = laps->height();
 
     window->setAdditionalInfo(QStringLiteral("Sieger: Anna\nKein Parallelport gefunden\n"
                                              "Simulator Modus\nDatenbank nicht verfügbar\n"
                                              "Spur 3: Frühstart\nSpur 4: Tank leer"));
-    QTRY_VERIFY(laps->height() < besideSixLines);
+    QTRY_VERIFY(laps->height() < atFirstStart);
+    const int besideSixLines = laps->height();
     QCOMPARE(unfitting(*fixture), QString());
 
     window->setAdditionalInfo(QString());
@@ -359,6 +375,43 @@ void TestRaceScreen::laneDisplaysGiveRoomToTheInformationLines()
     QTRY_VERIFY(laps->height() > besideSixLines);
     QCOMPARE(unfitting(*fixture), QString());
     fixture->harness.logic().vStop();
+}
+
+void TestRaceScreen::theFirstStartTextWidensThePanelBeforeTheLanesShrink_data()
+{
+    QTest::addColumn<int>("displayType");
+    QTest::addColumn<bool>("english");
+
+    QTest::newRow("columns_de") << 0 << false;
+    QTest::newRow("columns_en") << 0 << true;
+    QTest::newRow("rows_de") << 1 << false;
+    QTest::newRow("rows_en") << 1 << true;
+}
+
+// The newcomer's hint and a hardware note make a long text: the information panel takes the
+// width beside the lanes' column for it rather than the lanes' height, so that the first screen
+// shows the lanes about as large as every later one.
+void TestRaceScreen::theFirstStartTextWidensThePanelBeforeTheLanesShrink()
+{
+    QFETCH(int, displayType);
+    QFETCH(bool, english);
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
+
+    const QSize screen(1280, 720);
+    const auto firstStart = raceScreenOn(screen, 8, displayType, ShownFields::Everything);
+    QVERIFY(firstStart);
+    const auto afterARace = raceScreenOn(
+        screen, 8, displayType, ShownFields::Everything, InfoLine::AfterTheFirstRace);
+    QVERIFY(afterARace);
+    QCOMPARE(infoLine(*afterARace).count(QLatin1Char('\n')), 0);
+
+    const double share = firstStart->displays().first()->fitScale();
+    const double oneLineShare = afterARace->displays().first()->fitScale();
+    QVERIFY2(share >= 0.9 * oneLineShare,
+        qPrintable(QStringLiteral("%1 of their size beside %2").arg(share).arg(oneLineShare)));
+    QCOMPARE(unfitting(*firstStart), QString());
 }
 
 // Full screen, the race screen covers the desktop's panels and its lanes take the whole
@@ -484,6 +537,8 @@ void TestNamesOnTheRaceScreen::namesBeyondTheFreeWidthStayReadable_data()
     QTest::addColumn<int>("length");
 
     QTest::newRow("1280x720_8_lanes_columns_60_characters") << QSize(1280, 720) << 8 << 0 << 60;
+    // Each lane's name fields take their share of the free width, never all of it.
+    QTest::newRow("1280x720_8_lanes_columns_120_characters") << QSize(1280, 720) << 8 << 0 << 120;
     QTest::newRow("1280x720_8_lanes_rows_40_characters") << QSize(1280, 720) << 8 << 1 << 40;
     QTest::newRow("1280x720_2_lanes_rows_60_characters") << QSize(1280, 720) << 2 << 1 << 60;
     QTest::newRow("1920x1080_8_lanes_columns_60_characters") << QSize(1920, 1080) << 8 << 0 << 60;
@@ -501,7 +556,8 @@ void TestNamesOnTheRaceScreen::namesBeyondTheFreeWidthStayReadable()
     const auto fixture = raceScreenOn(screen, lanes, displayType, ShownFields::Everything);
     QVERIFY(fixture);
     const QString longName = QStringLiteral("Maximilian Alexander von Hohenzollern-Sigmaringen "
-                                            "auf Burg Sigmaringen")
+                                            "auf Burg Sigmaringen, Graf zu Veringen und Berg, "
+                                            "Herr zu Haigerloch und Wehrstein")
                                  .left(length);
     fixture->currentRaceSettings.setDriverOfSlot(storedDriver(1, longName), 0);
     fixture->currentRaceSettings.setCarOfSlot(storedCar(1, longName), 0);

@@ -251,10 +251,10 @@ void TestRaceSummary::participantWithoutLapsShowsZeroAverage()
     QCOMPARE(summary->lapModel()->rowCount(), 0);
     QCOMPARE(summary->lapModel()->columnCount(), 5);
     const QStringList labels = labelTexts(summary);
+    // The values, a name as it is written, then their captions.
     QCOMPARE(labels,
-        QStringList({ "Fahrer: <b style=\"color: #FF9933\">Anna &lt;b&gt;</b>",
-            "Fahrzeug: <b style=\"color: #FF9933\">Wagen 1</b>",
-            "Durchschnittszeit: <b style=\"color: #FF9933\">00:00:000</b>" }));
+        QStringList({ "Anna <b>", "Wagen 1", "00:00:000",
+            "Fahrer: ", "Fahrzeug: ", "Durchschnittszeit: " }));
 }
 
 void TestRaceSummary::runsOnlyForARaceWithParticipants()
@@ -406,9 +406,9 @@ void TestRaceSummary::speaksEnglish()
     QCOMPARE(summary->title(), QString("Slot 1"));
     QCOMPARE(headersOf(summary->lapModel()),
         QStringList({ "Lap", "Time", "Time sector 1", "Time sector 2" }));
-    QVERIFY(labelTexts(summary).at(0).startsWith("Driver: "));
-    QVERIFY(labelTexts(summary).at(1).startsWith("Car: "));
-    QVERIFY(labelTexts(summary).at(2).startsWith("Average lap time: "));
+    QVERIFY(labelTexts(summary).contains("Driver: "));
+    QVERIFY(labelTexts(summary).contains("Car: "));
+    QVERIFY(labelTexts(summary).contains("Average lap time: "));
 }
 
 void TestRaceSummary::screenshot()

@@ -1,4 +1,5 @@
 #include "CTestScope.h"
+#include "EnglishTexts.h"
 #include "FakeSound.h"
 #include "LogCapture.h"
 #include "SpokenForm.h"
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QPointer>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -334,13 +337,33 @@ void TestVocalis::lanesTakeTurns()
 void TestVocalis::textsWithoutVoiceAreSkipped_data()
 {
     QTest::addColumn<int>("engine");
-    QTest::newRow("no engine") << int(FakeSound::NoEngine);
-    QTest::newRow("no voice for the language") << int(FakeSound::WithoutVoice);
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("no engine") << int(FakeSound::NoEngine) << false
+                               << "Keine Sprachausgabe: Rundenzahlen und Zeiten werden nicht "
+                                  "angesagt.";
+    QTest::newRow("no engine, English") << int(FakeSound::NoEngine) << true
+                                        << "No speech engine: lap counts and times are not spoken.";
+    // The language by its own name.
+    QTest::newRow("no voice for the language")
+        << int(FakeSound::WithoutVoice) << false
+        << "Die Sprachausgabe kann kein Deutsch sprechen (keine Stimme dafür, oder sie "
+           "versagte): Texte in dieser Sprache werden nicht angesagt.";
+    QTest::newRow("no voice for the language, English")
+        << int(FakeSound::WithoutVoice) << true
+        << "The speech engine cannot speak Deutsch (no voice for it, or it failed): texts in it "
+           "are not spoken.";
 }
 
 void TestVocalis::textsWithoutVoiceAreSkipped()
 {
     QFETCH(int, engine);
+    QFETCH(bool, english);
+    QFETCH(QString, told);
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
 
     FakeSound sound { FakeSound::Engine(engine) };
     LoadedVoice loaded(sound, "de");
@@ -370,10 +393,8 @@ void TestVocalis::textsWithoutVoiceAreSkipped()
     voice.enqueue(a);
     voice.play();
     QCOMPARE(sounded(), QStringList("play a.wav"));
-    QCOMPARE(log.lines().size(), 1);
     // One line a user reads at the terminal, whichever way the voice is missing.
-    QVERIFY2(log.lines().first().contains(QStringLiteral("not spoken.")),
-        qPrintable(log.lines().first()));
+    QCOMPARE(log.lines(), QStringList { told });
 }
 
 void TestVocalis::stuckItemDoesNotSilenceTheQueue()
