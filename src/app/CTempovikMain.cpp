@@ -3,6 +3,7 @@
 #include "CChampionshipOverviewDialog.h"
 #include "CCommandLineOptions.h"
 #include "CDatabase.h"
+#include "CInputWaitProbe.h"
 #include "CParallelPortAccess.h"
 #include "CProgramSettings.h"
 #include "CRace.h"
@@ -55,10 +56,16 @@ CTempovikMain::CTempovikMain(
         raceSettings->setRaceway(racewayList.getCurrentRaceway());
     }
 
-    mainWindow = std::make_unique<CTempovikMainDialog>(programSettings.get(), raceSettings.get(),
-        race.get(),
-        environment.mainWindowOutputs ? environment.mainWindowOutputs()
-                                      : CTempovikMainDialog::Outputs());
+    CTempovikMainDialog::Outputs outputs = environment.mainWindowOutputs
+        ? environment.mainWindowOutputs()
+        : CTempovikMainDialog::Outputs();
+    if (!outputs.clips)
+        outputs.clips = CClipCache::process();
+    // The race screen paints first: its clips are made right after (makeNextClip).
+    clips = outputs.clips;
+    clips->deferMaking();
+    mainWindow = std::make_unique<CTempovikMainDialog>(
+        programSettings.get(), raceSettings.get(), race.get(), std::move(outputs));
     raceLogic = std::make_unique<CRaceLogic>(programSettings.get(), race.get(), this);
     // The raceway's hardware is taken only once the event loop runs and the window shows.
     QTimer::singleShot(0, this, &CTempovikMain::adaptToRacewayOnFirstLoopPass);
@@ -84,6 +91,7 @@ CTempovikMain::CTempovikMain(
 
 CTempovikMain::~CTempovikMain()
 {
+    inputWaitProbe.reset();
     QObject::disconnect(mainWindow.get(), nullptr, raceLogic.get(), nullptr);
     QObject::disconnect(raceLogic.get(), nullptr, mainWindow.get(), nullptr);
     QObject::disconnect(mainWindow.get(), nullptr, tournamentManager.get(), nullptr);
@@ -144,7 +152,7 @@ bool CTempovikMain::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->key() == MarkerKey) {
         mainWindow->removeEventFilter(this);
-        writeMarker(FirstKeyMarker);
+        firstKeyHandled();
         return true;
     }
     return QObject::eventFilter(watched, event);
@@ -157,9 +165,31 @@ void CTempovikMain::firstPaintDone()
         QCoreApplication::postEvent(
             mainWindow.get(), new QKeyEvent(QEvent::KeyPress, MarkerKey, Qt::NoModifier));
     }
+    if (CInputWaitProbe::isRequested()) {
+        inputWaitProbe = std::make_unique<CInputWaitProbe>(mainWindow.get(), [](double longest) {
+            writeMarker(qPrintable(
+                QStringLiteral("%1 %2").arg(QLatin1String(LongestInputWaitMarker)).arg(longest)));
+        });
+    }
+    // Behind a key pressed at the paint.
+    QTimer::singleShot(0, this, &CTempovikMain::makeNextClip);
     // A stored tournament of many heats takes a while to read: the race screen shows first,
     // and takes keys while it is read.
     tournamentManager->startReadingStoredTournament();
+}
+
+// One clip per pass of the event loop: each takes a while, and keys come between them. A race
+// started before its clips are made plays each of them once it is made.
+void CTempovikMain::makeNextClip()
+{
+    if (clips->makeNextDeferredClip())
+        QTimer::singleShot(0, this, &CTempovikMain::makeNextClip);
+}
+
+// Named, so that the start-up benchmark can count the instructions from the paint to here.
+void CTempovikMain::firstKeyHandled()
+{
+    writeMarker(FirstKeyMarker);
 }
 
 void CTempovikMain::debugMessage(const QString &text)

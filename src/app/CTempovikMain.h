@@ -11,6 +11,7 @@
 
 class CChampionshipOverviewDialog;
 class CCommandLineOptions;
+class CInputWaitProbe;
 class CProgramSettings;
 class CRace;
 class CRaceLogic;
@@ -61,6 +62,9 @@ public:
     static constexpr const char *FirstPaintMarkerVariable = "TEMPOVIK_FIRST_PAINT_MARKER";
     static constexpr const char *FirstPaintMarker = "tempovik: first window painted";
     static constexpr const char *FirstKeyMarker = "tempovik: first key handled";
+    // Asked for in the environment (CInputWaitProbe), the program presses keys on the window
+    // from its first paint on and writes this, followed by the longest wait of a press.
+    static constexpr const char *LongestInputWaitMarker = "tempovik: longest input wait in ms:";
 
 public slots:
     // Shows a status text of the network server or client in the race screen.
@@ -78,6 +82,8 @@ private:
     void reportDatabaseFault();
     // The race screen is up: what the start does not need to show it comes now.
     void firstPaintDone();
+    void firstKeyHandled();
+    void makeNextClip();
     void adaptToRacewayOnFirstLoopPass();
     void offerResultDialogs();
     void buildShutdownCountdown();
@@ -111,5 +117,8 @@ private:
     std::unique_ptr<CTempovikNetworkClient> networkClient;
     std::unique_ptr<CSystemShutdown> systemShutdown;
     std::unique_ptr<CShutdownCountdown> shutdownCountdown;
+    std::unique_ptr<CInputWaitProbe> inputWaitProbe;
+    // The race screen's and the lane voices' clips; not owned.
+    CClipCache *clips = nullptr;
     bool firstPaintSeen = false;
 };

@@ -332,6 +332,8 @@ CTournamentList::Reading::Reading(CTournamentList &list, int position)
     : list(list), position(position)
 { }
 
+CTournamentList::Reading::~Reading() = default;
+
 void CTournamentList::Reading::readNext()
 {
     switch (part) {
@@ -341,8 +343,8 @@ void CTournamentList::Reading::readNext()
     case Part::Participants:
         readParticipant();
         break;
-    case Part::HeatRows:
-        readHeatRows();
+    case Part::HeatIds:
+        readHeatIds();
         break;
     case Part::Heats:
         readHeat();
@@ -420,7 +422,7 @@ QString CTournamentList::refusalOfRow(
 
 void CTournamentList::Reading::readParticipantRows()
 {
-    part = Part::HeatRows;
+    part = Part::HeatIds;
     QSqlQuery query;
     if (!executeStatement(query,
             QStringLiteral("SELECT driverId, carId, (SELECT COUNT(*) FROM cars WHERE cars.id = "
@@ -439,7 +441,7 @@ void CTournamentList::Reading::readParticipant()
 {
     const ParticipantRow &row = participantRows.at(participantsRead++);
     if (participantsRead == participantRows.size())
-        part = Part::HeatRows;
+        part = Part::HeatIds;
     if (row.driverId != NoDriverId)
         tournament.addDriver(list.driverList->getDriverById(row.driverId));
     if (row.carId == NoCarId)
@@ -454,28 +456,54 @@ void CTournamentList::Reading::readParticipant()
     }
 }
 
-void CTournamentList::Reading::readHeatRows()
+void CTournamentList::Reading::readHeatIds()
 {
     part = Part::Done;
     QSqlQuery query;
+    query.setForwardOnly(true);
     if (!executeStatement(query,
-            QStringLiteral("SELECT heatParticipants, heatParticipantsDriver, heatParticipantsCar, "
-                           "raceObject FROM tournamentHeats WHERE tournamentId = ? "
-                           "ORDER BY id ASC"),
+            QStringLiteral("SELECT id FROM tournamentHeats WHERE tournamentId = ? ORDER BY id ASC"),
             { tournament.getId() }, "CTournamentList::loadTournament"))
         return;
     while (query.next())
-        heatRows.append({ query.value(0).toByteArray(), query.value(1).toByteArray(),
-            query.value(2).toByteArray(), query.value(3).toByteArray() });
-    if (heatRows.isEmpty())
+        heatIds.append(query.value(0).toInt());
+    if (heatIds.isEmpty()) {
         tournament.setHeats({});
-    else
-        part = Part::Heats;
+        return;
+    }
+    heatRow = std::make_unique<CPreparedStatement>(
+        QStringLiteral("SELECT heatParticipants, heatParticipantsDriver, heatParticipantsCar, "
+                       "raceObject FROM tournamentHeats WHERE id = ?"),
+        "CTournamentList::loadTournament");
+    part = Part::Heats;
 }
 
 void CTournamentList::Reading::readHeat()
 {
-    const HeatRow &row = heatRows.at(int(heats.size()));
+    std::optional<HeatRow> row;
+    // Read to its end, so that the statement holds no read of the database open between two
+    // parts.
+    if (heatRow->run({ heatIds.at(heatIdsRead++) })) {
+        while (heatRow->next())
+            row = HeatRow { heatRow->value(0).toByteArray(), heatRow->value(1).toByteArray(),
+                heatRow->value(2).toByteArray(), heatRow->value(3).toByteArray() };
+    }
+    if (row)
+        heats.push_back(heatOfRow(*row));
+    else
+        qDebug() << "CTournamentList::loadTournament() - a heat's row could not be read, the "
+                    "heat is left out, tournament id:"
+                 << tournament.getId();
+    if (heatIdsRead < heatIds.size())
+        return;
+    part = Part::Done;
+    heatRow.reset();
+    heatIds.clear();
+    tournament.setHeats(std::move(heats));
+}
+
+std::unique_ptr<CTournamentHeat> CTournamentList::Reading::heatOfRow(const HeatRow &row)
+{
     const auto readLanes = [this](const QByteArray &column, const char *name,
                                const std::function<void(int id, int lane)> &take) {
         const std::optional<QVector<int>> ids
@@ -507,12 +535,7 @@ void CTournamentList::Reading::readHeat()
         qDebug() << "CTournamentList::loadTournament() - damaged race of a heat left out, "
                     "tournament id:"
                  << tournament.getId();
-    heats.push_back(std::move(heat));
-    if (int(heats.size()) < heatRows.size())
-        return;
-    part = Part::Done;
-    heatRows.clear();
-    tournament.setHeats(std::move(heats));
+    return heat;
 }
 
 CDriver CTournamentList::Reading::driverOfId(int id)

@@ -16,6 +16,7 @@
 class CCarList;
 class CDatabase;
 class CDriverList;
+class CPreparedStatement;
 class CRacewayList;
 class QSqlQueryModel;
 
@@ -102,13 +103,14 @@ private:
 };
 
 // A stored tournament read a part at a time, so that a program reading one of many heats
-// answers its user between two parts: the tournament's own row, each participant, the rows of
-// the heats and each heat are a part of their own. It reads through the list that started it,
-// which must outlive it.
+// answers its user between two parts: the tournament's own row, each participant, the ids of
+// the heats' rows and each heat with its row are a part of their own. It reads through the list
+// that started it, which must outlive it.
 class CTournamentList::Reading
 {
 public:
     Reading(CTournamentList &list, int position);
+    ~Reading();
 
     bool isDone() const { return part == Part::Done; }
     // Reads the next part; nothing once done.
@@ -121,7 +123,7 @@ private:
     {
         TournamentRow,
         Participants,
-        HeatRows,
+        HeatIds,
         Heats,
         Done,
     };
@@ -142,8 +144,9 @@ private:
     void readTournamentRow();
     void readParticipantRows();
     void readParticipant();
-    void readHeatRows();
+    void readHeatIds();
     void readHeat();
+    std::unique_ptr<CTournamentHeat> heatOfRow(const HeatRow &row);
     // Each id is looked up once per reading: the lanes of many heats name the same few drivers
     // and cars.
     CDriver driverOfId(int id);
@@ -157,7 +160,11 @@ private:
     bool carMissing = false;
     QVector<ParticipantRow> participantRows;
     int participantsRead = 0;
-    QVector<HeatRow> heatRows;
+    // The race texts of all heats together take megabytes: each heat's row is fetched in its
+    // own part.
+    QVector<int> heatIds;
+    int heatIdsRead = 0;
+    std::unique_ptr<CPreparedStatement> heatRow;
     CTournament::Heats heats;
     QHash<int, CDriver> drivers;
     QHash<int, CCar> cars;

@@ -1,9 +1,12 @@
+#include "CInputWaitProbe.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -14,7 +17,8 @@ void say(const char *line)
 }
 
 // One plain window that says so once it is painted, as the program does on request, then
-// presses a key on itself and says so once it has the key.
+// presses a key on itself and says so once it has the key; and, asked as the program is, says
+// how long the keys pressed on it from its paint on waited.
 class Window : public QWidget
 {
 protected:
@@ -30,20 +34,28 @@ protected:
     void keyPressEvent(QKeyEvent *event) override
     {
         if (event->key() == Qt::Key_F35)
-            say("key handled");
+            firstKeyHandled();
         QWidget::keyPressEvent(event);
     }
 
 private:
-    // Named, so that the benchmark can count the instructions up to it.
+    // Both named, so that the benchmark can count the instructions up to each.
     void firstPaintDone()
     {
         say("painted");
         QCoreApplication::postEvent(
             this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F35, Qt::NoModifier));
+        if (CInputWaitProbe::isRequested()) {
+            inputWaitProbe = std::make_unique<CInputWaitProbe>(this, [](double longest) {
+                say(qPrintable(QStringLiteral("longest input wait in ms: %1").arg(longest)));
+            });
+        }
     }
 
+    void firstKeyHandled() { say("key handled"); }
+
     bool painted = false;
+    std::unique_ptr<CInputWaitProbe> inputWaitProbe;
 };
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "CInputWaitProbe.h"
 #include "CRaceList.h"
 #include "CRacewayList.h"
 #include "CTempovikMain.h"
@@ -26,14 +27,19 @@
 #include <memory>
 #include <vector>
 
-// How long the program takes from its start to its first painted window (offscreen), and to
-// the first key it handles, pressed the moment the window is painted, on a club's data, beside
-// a bare Qt Widgets program that shows one window, measured in the same run and in turns. Each
-// case runs the real program in a folder of its own with a database prepared before the clock
-// runs: none yet, 1,000 stored races, 10,000 cars and drivers with 10,000 races, and a
-// tournament of 64 heats stored. The program writes a marker on its first paint, presses the
-// key and writes a marker once it has it, when the environment asks for it; the bare program
-// always does. Not a test; run it by hand on a Release build.
+// How long the program, started as run.sh starts it, takes from its start to its first painted
+// window (offscreen) and to the first key it handles, pressed the moment the window is painted,
+// and how long at most a key waits that is pressed every 2 ms during the 2 s after the paint;
+// on a club's data, beside a bare Qt Widgets program that shows one window and is measured the
+// same way, in the same run and in turns. Each case runs the real program in a folder of its
+// own, with the checkout's Sounds linked in and a database prepared before the clock runs: none
+// yet, 1,000 stored races, 10,000 cars and drivers with 10,000 races, and a tournament of 64
+// heats stored with their races. Its raceway is on the parallel port, which the program finds
+// missing and so switches its simulator on (checked before the clock runs); each case starts
+// once without options and once with --quickRace, whose race shows the simulator. The programs
+// write their markers when the environment asks for them. Then, under callgrind, one run of
+// each: the instructions up to the paint and from the paint to the first key. Not a test; run
+// it by hand on a Release build, pinned to two cores.
 
 namespace {
 
@@ -41,6 +47,11 @@ constexpr int Rounds = 15;
 constexpr int Members = 4;
 constexpr int LapsPerMember = 50;
 constexpr int TimeoutMs = 120000;
+// The goals: ratios to the bare window measured in the same run, and absolute ones.
+constexpr double PaintGoalRatio = 2.3;
+constexpr double KeyGoalRatio = 2.5;
+constexpr double InputWaitGoalMs = 16.0;
+constexpr double PaintToKeyGoalInstructions = 30e6;
 
 // Stores the races without a sync per race: only the figures of the program count here.
 bool storeRaces(int count)
@@ -105,19 +116,30 @@ bool storeTournament()
     return CTournamentList().storeAsTemporary(tournament) > 0 && tournament.getHeatCount() == 64;
 }
 
-// The lines a program writes on its first paint and on the key that follows it, and the
-// function in which it writes the first.
+// The lines a program writes on its first paint, on the key that follows it and with the
+// longest wait of the keys pressed after the paint, and the functions in which it writes the
+// first two.
 struct Markers
 {
     QByteArray paint;
     QByteArray key;
+    // Followed by the wait in milliseconds.
+    QByteArray inputWait;
     QString paintFunction;
+    QString keyFunction;
 };
 
 struct Times
 {
     double paint = -1.0;
     double key = -1.0;
+    double inputWait = -1.0;
+};
+
+struct Instructions
+{
+    double toPaint = 0.0;
+    double paintToKey = 0.0;
 };
 
 struct Case
@@ -128,7 +150,18 @@ struct Case
     QByteArray database;
 };
 
-// A folder with a home of its own, whose settings give the display server a port of its own.
+// How a case starts the program.
+struct Start
+{
+    QString name;
+    QStringList arguments;
+    // The quick race shows the simulator: the goal of the instructions from the paint to the
+    // first key holds for these starts.
+    bool showsSimulator;
+};
+
+// A folder laid out as run.sh lays out the program's data folder, with a home of its own,
+// whose settings give the display server a port of its own.
 class ProgramFolder
 {
 public:
@@ -137,6 +170,7 @@ public:
         const QString home = folder.filePath(QStringLiteral("home"));
         QDir().mkpath(home + QStringLiteral("/.config"));
         QDir().mkpath(home + QStringLiteral("/.local/share"));
+        QFile::link(QStringLiteral(SOUNDS_FOLDER), folder.filePath(QStringLiteral("Sounds")));
         environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), home);
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
@@ -160,60 +194,91 @@ public:
                 && database.write(each.database) == each.database.size());
     }
 
-    // Milliseconds from starting the program to the lines on its standard output that say its
-    // first window is painted and that it handled the key; -1 for a line that did not come.
-    Times run(const QString &program, const Markers &markers)
+    // Whether the program, started in the folder, tells on its terminal that it switched its
+    // simulator on.
+    bool switchesSimulatorOn(const QString &program)
     {
         QProcess process;
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(folder.path());
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(program, { QStringLiteral("--debug") });
+        QByteArray output;
+        while (!output.contains(CTempovikMain::FirstPaintMarker)
+            && process.waitForReadyRead(TimeoutMs))
+            output += process.readAll();
+        process.kill();
+        process.waitForFinished(TimeoutMs);
+        return output.contains("simulator mode is on");
+    }
+
+    // Milliseconds from starting the program to the lines on its standard output that say its
+    // first window is painted and that it handled the key, and the longest wait of the keys
+    // pressed after the paint that it writes; -1 for a line that did not come.
+    Times run(const QString &program, const QStringList &arguments, const Markers &markers)
+    {
+        QProcessEnvironment probed = environment;
+        probed.insert(QLatin1String(CInputWaitProbe::Variable), QStringLiteral("1"));
+        QProcess process;
+        process.setProcessEnvironment(probed);
+        process.setWorkingDirectory(folder.path());
         process.setStandardErrorFile(QProcess::nullDevice());
         QElapsedTimer clock;
         clock.start();
-        process.start(program, QStringList());
+        process.start(program, arguments);
         QByteArray output;
         Times times;
-        while (times.key < 0.0 && process.waitForReadyRead(TimeoutMs)) {
+        while (times.inputWait < 0.0 && process.waitForReadyRead(TimeoutMs)) {
             output += process.readAllStandardOutput();
             const double elapsed = double(clock.nsecsElapsed()) / 1e6;
             if (times.paint < 0.0 && output.contains(markers.paint))
                 times.paint = elapsed;
-            if (output.contains(markers.key))
+            if (times.key < 0.0 && output.contains(markers.key))
                 times.key = elapsed;
+            const int wait = output.indexOf(markers.inputWait);
+            const int end = wait < 0 ? -1 : output.indexOf('\n', wait);
+            if (end > wait) {
+                const int from = wait + markers.inputWait.size();
+                times.inputWait = output.mid(from, end - from).trimmed().toDouble();
+            }
         }
         process.kill();
         process.waitForFinished(TimeoutMs);
         return times;
     }
 
-    // Instructions from starting the program under callgrind to the function that reports its
-    // first paint, where callgrind dumps its count; 0 when valgrind is missing or the run
-    // failed.
-    double instructionsToPaint(
-        const QString &program, const QString &paintFunction, const QByteArray &marker)
+    // The instructions of the program under callgrind from its start to the function that
+    // reports its first paint, and from there to the function that reports the key, where
+    // callgrind dumps its counts; none when valgrind is missing or the run failed. No keys are
+    // pressed after the paint but the first.
+    Instructions count(const QString &program, const QStringList &arguments, const Markers &markers)
     {
         const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
         if (valgrind.isEmpty())
-            return 0.0;
+            return {};
         const QString output = folder.filePath(QStringLiteral("callgrind.out"));
         QProcess process;
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(folder.path());
         process.setStandardErrorFile(QProcess::nullDevice());
         process.start(valgrind,
-            { QStringLiteral("--tool=callgrind"), QStringLiteral("--dump-before=") + paintFunction,
-                QStringLiteral("--callgrind-out-file=") + output, program });
-        // The marker comes after the dump of the count up to the paint, its first part.
+            QStringList { QStringLiteral("--tool=callgrind"),
+                QStringLiteral("--dump-before=") + markers.paintFunction,
+                QStringLiteral("--dump-before=") + markers.keyFunction,
+                QStringLiteral("--callgrind-out-file=") + output, program }
+                + arguments);
+        // The key's marker comes after the dump of the count up to it, the second part.
         QByteArray written;
-        while (!written.contains(marker) && process.waitForReadyRead(TimeoutMs))
+        while (!written.contains(markers.key) && process.waitForReadyRead(TimeoutMs))
             written += process.readAllStandardOutput();
         process.kill();
         process.waitForFinished(TimeoutMs);
-        const double instructions = callgrindFileInstructions(output + QStringLiteral(".1"));
+        const Instructions counted { callgrindFileInstructions(output + QStringLiteral(".1")),
+            callgrindFileInstructions(output + QStringLiteral(".2")) };
         for (const QString &part :
             QDir(folder.path()).entryList({ QStringLiteral("callgrind.out*") }))
             QFile::remove(folder.filePath(part));
-        return instructions;
+        return counted;
     }
 
 private:
@@ -227,6 +292,16 @@ double median(QVector<double> values)
     return values.at(values.size() / 2);
 }
 
+double worst(const QVector<double> &values)
+{
+    return *std::max_element(values.begin(), values.end());
+}
+
+const char *verdict(bool met)
+{
+    return met ? "met" : "MISSED";
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -235,6 +310,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QTextStream out(stdout);
+    out.setCodec("UTF-8");
     // Every raceway made on the way describes its port; only the figures are of interest.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
         if (type != QtDebugMsg)
@@ -251,6 +327,8 @@ int main(int argc, char **argv)
             },
             {} },
         { QStringLiteral("64-heat tournament"), storeTournament, {} } };
+    const QVector<Start> starts { { QString(), {}, false },
+        { QStringLiteral(", --quickRace"), { QStringLiteral("--quickRace") }, true } };
     for (Case &each : cases) {
         if (!each.fill)
             continue;
@@ -269,72 +347,114 @@ int main(int argc, char **argv)
     const QString program = QStringLiteral(TEMPOVIK_PROGRAM);
     const QString bare = QStringLiteral(BARE_PROGRAM);
     const Markers programMarkers { CTempovikMain::FirstPaintMarker, CTempovikMain::FirstKeyMarker,
-        QStringLiteral("CTempovikMain::firstPaintDone*") };
-    const Markers bareMarkers { "painted", "key handled", QStringLiteral("*::firstPaintDone*") };
-    out << "start to first painted window and to the first key handled, median of " << Rounds
-        << " rounds:\n";
+        CTempovikMain::LongestInputWaitMarker, QStringLiteral("CTempovikMain::firstPaintDone*"),
+        QStringLiteral("CTempovikMain::firstKeyHandled*") };
+    const Markers bareMarkers { "painted", "key handled", "longest input wait in ms:",
+        QStringLiteral("*::firstPaintDone*"), QStringLiteral("*::firstKeyHandled*") };
+    std::vector<std::unique_ptr<ProgramFolder>> folders;
+    for (const Case &each : cases) {
+        folders.push_back(std::make_unique<ProgramFolder>());
+        if (!folders.back()->holdDatabaseOf(each)) {
+            out << "could not write the database of " << each.name << "\n";
+            return 1;
+        }
+        if (!folders.back()->switchesSimulatorOn(program)) {
+            out << "the program did not switch its simulator on for " << each.name << "\n";
+            return 1;
+        }
+    }
+
     // The bare program does the same in every case, so all its rounds make one baseline; a
     // case's own few rounds of it would let the noise of a shared machine swing the ratio. Each
     // round runs every case, so that a load that comes and goes meets all of them alike.
-    QVector<QVector<double>> realPaint(cases.size());
-    QVector<QVector<double>> realKey(cases.size());
+    const int runs = cases.size() * starts.size();
+    QVector<QVector<double>> realPaint(runs);
+    QVector<QVector<double>> realKey(runs);
+    QVector<QVector<double>> realWait(runs);
     QVector<double> plainPaint;
     QVector<double> plainKey;
-    std::vector<std::unique_ptr<ProgramFolder>> folders;
-    for (int index = 0; index < cases.size(); ++index)
-        folders.push_back(std::make_unique<ProgramFolder>());
+    QVector<double> plainWait;
     for (int round = 0; round < Rounds; ++round) {
         for (int index = 0; index < cases.size(); ++index) {
-            const Case &each = cases.at(index);
             ProgramFolder &folder = *folders.at(std::size_t(index));
-            if (!folder.holdDatabaseOf(each)) {
-                out << "could not write the database of " << each.name << "\n";
-                return 1;
-            }
-            const Times plain = folder.run(bare, bareMarkers);
+            const Times plain = folder.run(bare, {}, bareMarkers);
             plainPaint << plain.paint;
             plainKey << plain.key;
-            const Times real = folder.run(program, programMarkers);
-            realPaint[index] << real.paint;
-            realKey[index] << real.key;
+            plainWait << plain.inputWait;
+            for (int start = 0; start < starts.size(); ++start) {
+                // A run may have stored something; each starts on the case's database.
+                if (!folder.holdDatabaseOf(cases.at(index))) {
+                    out << "could not write the database of " << cases.at(index).name << "\n";
+                    return 1;
+                }
+                const Times real = folder.run(program, starts.at(start).arguments, programMarkers);
+                const int run = index * starts.size() + start;
+                realPaint[run] << real.paint;
+                realKey[run] << real.key;
+                realWait[run] << real.inputWait;
+            }
         }
     }
+
     const double barePaintMs = median(plainPaint);
     const double bareKeyMs = median(plainKey);
-    out << QString::asprintf("  %-30s paint %8.1f ms               key %8.1f ms\n",
-        "bare window, all rounds", barePaintMs, bareKeyMs);
-    bool allShown = barePaintMs > 0.0 && bareKeyMs > 0.0;
-    for (int index = 0; index < cases.size(); ++index) {
-        const double paintMs = median(realPaint.at(index));
-        const double keyMs = median(realKey.at(index));
-        allShown = allShown && paintMs > 0.0 && keyMs > 0.0;
-        out << QString::asprintf("  %-30s paint %8.1f ms ratio %5.2f   key %8.1f ms ratio %5.2f\n",
-            qPrintable(cases.at(index).name), paintMs, paintMs / barePaintMs, keyMs,
-            keyMs / bareKeyMs);
+    out << "Started as run.sh starts the program (Sounds linked, simulator mode on), medians of "
+        << Rounds << " rounds; the bare window measured in the same rounds is the baseline.\n"
+        << QString::asprintf("Goals: first paint ≤ %.2f× the bare window's, first key ≤ %.2f× "
+                             "the bare window's, longest input wait after the paint ≤ %.0f ms.\n",
+               PaintGoalRatio, KeyGoalRatio, InputWaitGoalMs)
+        << QString::asprintf("  %-44s %-25s %-25s %s\n", "", "exec → first paint",
+               "exec → first key", "longest input wait (worst round)")
+        << QString::asprintf("  %-44s %8.1f ms %14s %8.1f ms %14s %7.2f ms (%.2f)\n",
+               "bare window (baseline)", barePaintMs, "", bareKeyMs, "", median(plainWait),
+               worst(plainWait));
+    bool allShown = barePaintMs > 0.0 && bareKeyMs > 0.0 && worst(plainWait) >= 0.0;
+    for (int run = 0; run < runs; ++run) {
+        const QString name = cases.at(run / starts.size()).name + starts.at(run % starts.size()).name;
+        const double paintRatio = median(realPaint.at(run)) / barePaintMs;
+        const double keyRatio = median(realKey.at(run)) / bareKeyMs;
+        const double waitMs = median(realWait.at(run));
+        allShown = allShown && median(realPaint.at(run)) > 0.0 && median(realKey.at(run)) > 0.0
+            && *std::min_element(realWait.at(run).begin(), realWait.at(run).end()) >= 0.0;
+        out << QString::asprintf(
+            "  %-44s %8.1f ms %5.2f× %-6s %8.1f ms %5.2f× %-6s %7.2f ms (%.2f) %s\n",
+            qPrintable(name), median(realPaint.at(run)), paintRatio,
+            verdict(paintRatio <= PaintGoalRatio), median(realKey.at(run)), keyRatio,
+            verdict(keyRatio <= KeyGoalRatio), waitMs, worst(realWait.at(run)),
+            verdict(waitMs <= InputWaitGoalMs));
     }
     out.flush();
 
-    // As a figure free of a shared machine's noise, the instructions up to the first paint of
-    // one run of each under callgrind.
-    const auto counted = [&folders](int index, const QString &program, const Markers &markers) {
-        return folders.at(std::size_t(index))
-            ->instructionsToPaint(program, markers.paintFunction, markers.paint);
-    };
-    const double bareInstructions = counted(0, bare, bareMarkers);
-    if (bareInstructions <= 0.0) {
-        out << "instructions to the first paint: valgrind not found or its run failed\n";
+    // As figures free of a shared machine's noise, the instructions of one run of each under
+    // callgrind.
+    const Instructions bareInstructions = folders.front()->count(bare, {}, bareMarkers);
+    if (bareInstructions.toPaint <= 0.0) {
+        out << "instructions under callgrind: valgrind not found or its run failed\n";
         return allShown ? 0 : 1;
     }
-    out << QString::asprintf("instructions from start to first paint under callgrind:\n  %-30s "
-                             "%6.1f M\n",
-        "bare window", bareInstructions / 1e6);
-    for (int index = 0; index < cases.size(); ++index) {
-        const Case &each = cases.at(index);
-        const double instructions = folders.at(std::size_t(index))->holdDatabaseOf(each)
-            ? counted(index, program, programMarkers)
-            : 0.0;
-        out << QString::asprintf("  %-30s %6.1f M   ratio %5.2f\n", qPrintable(each.name),
-            instructions / 1e6, instructions / bareInstructions);
+    out << QString::asprintf("Instructions under callgrind, one run each (goal from the paint "
+                             "to the first key with the simulator shown ≤ %.0f M):\n",
+               PaintToKeyGoalInstructions / 1e6)
+        << QString::asprintf("  %-44s %-22s %s\n", "", "exec → first paint",
+               "first paint → first key")
+        << QString::asprintf("  %-44s %8.1f M %11s %8.1f M\n", "bare window (baseline)",
+               bareInstructions.toPaint / 1e6, "", bareInstructions.paintToKey / 1e6);
+    for (int run = 0; run < runs; ++run) {
+        const int index = run / starts.size();
+        const Start &start = starts.at(run % starts.size());
+        ProgramFolder &folder = *folders.at(std::size_t(index));
+        const Instructions counted = folder.holdDatabaseOf(cases.at(index))
+            ? folder.count(program, start.arguments, programMarkers)
+            : Instructions();
+        const QString goal = start.showsSimulator
+            ? QLatin1String(verdict(counted.paintToKey > 0.0
+                  && counted.paintToKey <= PaintToKeyGoalInstructions))
+            : QString();
+        out << QString::asprintf("  %-44s %8.1f M ratio %5.2f %8.1f M %s\n",
+            qPrintable(cases.at(index).name + start.name), counted.toPaint / 1e6,
+            counted.toPaint / bareInstructions.toPaint, counted.paintToKey / 1e6,
+            qPrintable(goal));
+        out.flush();
     }
     return allShown ? 0 : 1;
 }

@@ -210,6 +210,8 @@ private slots:
     void defaultRaceSettingsBeyondTheBoundsAreNotUsed();
     void startShowsTheRaceScreenBeforeDialogsAndTournament();
     void storedTournamentIsReadWhileTheScreenTakesKeys();
+    void clipsAreMadeOnceTheScreenIsPainted_data();
+    void clipsAreMadeOnceTheScreenIsPainted();
 };
 
 void TestControllerStart::interfaceWaitsForTheFirstLoopPass()
@@ -562,6 +564,53 @@ void TestControllerStart::storedTournamentIsReadWhileTheScreenTakesKeys()
     QTRY_COMPARE(heatsShownInTheOverview, planned);
     QCOMPARE(heatsReadAtTheKey, 0);
     QVERIFY(user.unexpected().isEmpty());
+}
+
+void TestControllerStart::clipsAreMadeOnceTheScreenIsPainted_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("playedAtTheStart");
+
+    QTest::newRow("no race") << QStringList() << QStringList();
+    // A timed start of five seconds lights its first red lamp as the race starts.
+    QTest::newRow("quick race on a timed start")
+        << QStringList { "--quickRace" } << QStringList { "play ./Sounds/redLight.wav" };
+}
+
+// Making the clips reaches for the sound server, which takes longer than a bare window's whole
+// start: the race screen paints first. A race started before its clips are made sounds each of
+// them once it is made.
+void TestControllerStart::clipsAreMadeOnceTheScreenIsPainted()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, playedAtTheStart);
+
+    ControllerFixture fixture;
+    CRaceSettings timedStart;
+    timedStart.setStartType(CRaceSettings::TimedStart);
+    timedStart.setStartDelay(QTime(0, 0, 5));
+    timedStart.saveAsDefault();
+    const std::unique_ptr<CTempovikMain> controller = fixture.start(arguments);
+    CTempovikMainDialog *window = controller->getMainWindow();
+    QCOMPARE(fixture.sound.log, QStringList());
+
+    const QStringList clips { "./Sounds/newBestLap.wav", "./Sounds/driveThrough.wav",
+        "./Sounds/redLight.wav", "./Sounds/greenLight.wav", "./Sounds/yellowLight.wav",
+        "./Sounds/fuelReserve.wav", "./Sounds/raceEnd.wav" };
+    const auto made = [&fixture] {
+        QStringList files = fixture.sound.log.filter(QRegularExpression("^new "));
+        files.replaceInStrings(QRegularExpression("^new "), QString());
+        return files;
+    };
+    QTRY_COMPARE(made(), clips);
+    const QStringList log = fixture.sound.takeLog();
+    const QStringList played = log.filter(QRegularExpression("^play "));
+    QCOMPARE(played.mid(0, 1), playedAtTheStart);
+    for (const QString &play : played)
+        QVERIFY(log.indexOf(play) > log.indexOf(QString(play).replace("play ", "new ")));
+
+    window->updateLightsDisplay(CRaceEvent::yellowLights);
+    QCOMPARE(fixture.sound.takeLog(), QStringList { "play ./Sounds/yellowLight.wav" });
 }
 
 TEMPOVIK_TEST(TestControllerStart)

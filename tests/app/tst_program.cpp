@@ -383,7 +383,8 @@ void TestProgram::terminalSpeaksToTheUser_data()
 // Without --debug the terminal carries only lines a user reads, in the interface's language:
 // no class or function names, no list of locales. A first start in an empty folder meets no
 // parallel port and no sound files; the debug log (--log changes nothing on the terminal) tells
-// when start-up is done.
+// when start-up is done: after the first loop pass, and once the clips made after the paint,
+// the race end's last, have said what they miss.
 void TestProgram::terminalSpeaksToTheUser()
 {
     QFETCH(QStringList, arguments);
@@ -395,7 +396,10 @@ void TestProgram::terminalSpeaksToTheUser()
     QVERIFY(program.process.waitForStarted(StartTimeoutMs));
     const auto startedUp = [this] {
         QFile log(scope->filePath(QStringLiteral("Tempovik_Debug.log")));
-        return log.open(QIODevice::ReadOnly) && log.readAll().contains(FirstPassLine.toUtf8());
+        if (!log.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray logged = log.readAll();
+        return logged.contains(FirstPassLine.toUtf8()) && logged.contains("./Sounds/raceEnd.wav");
     };
     QTRY_VERIFY_WITH_TIMEOUT(startedUp(), StartTimeoutMs);
     program.process.terminate();

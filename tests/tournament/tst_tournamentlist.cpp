@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlQueryModel>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -72,6 +73,7 @@ private slots:
     void damagedLaneColumnsLeaveLanesEmpty_data();
     void damagedLaneColumnsLeaveLanesEmpty();
     void readsStoredOddities();
+    void eachHeatIsFetchedInAPartOfItsOwn();
     void rowsBeyondTheLimitsAreRefusedUnread_data();
     void rowsBeyondTheLimitsAreRefusedUnread();
     void rowWithRaceSettingsBeyondTheBoundsIsRefused_data();
@@ -353,6 +355,36 @@ void TestTournamentList::readsStoredOddities()
     QVERIFY(!second.getStartDateAndTime().isValid());
     QCOMPARE(second.getCurrentHeatIndex(), -1);
     QCOMPARE(second.getSettings().getPointDistribution(), QString());
+}
+
+// The race texts of a tournament's heats take megabytes: fetched together, they held the
+// program's user waiting in one part of the reading. Before each part, every heat's row is
+// given a race named after that part, so each heat's race tells the part that fetched it.
+void TestTournamentList::eachHeatIsFetchedInAPartOfItsOwn()
+{
+    CTournament tournament = parts->tournament(QStringLiteral("Teile"));
+    tournament.addDriver(parts->driver(1));
+    tournament.addCar(parts->newCar(QStringLiteral("Lola")));
+    tournament.resetHeats();
+    QVERIFY(tournament.getHeatCount() >= 3);
+    QCOMPARE(list->addTournament(tournament, true), 1);
+
+    const std::unique_ptr<CTournamentList::Reading> reading = list->startReading(0);
+    for (int part = 1; !reading->isDone(); ++part) {
+        CRace race;
+        race.setName(QStringLiteral("Teil %1").arg(part));
+        QSqlQuery rewrite;
+        QVERIFY(rewrite.prepare(QStringLiteral("UPDATE tournamentHeats SET raceObject = ?")));
+        rewrite.addBindValue(QJsonDocument(race.toJson()).toJson(QJsonDocument::Compact));
+        QVERIFY(rewrite.exec());
+        reading->readNext();
+    }
+    const CTournament loaded = reading->takeTournament();
+    QCOMPARE(loaded.getHeatCount(), tournament.getHeatCount());
+    QSet<QString> fetchedIn;
+    for (int heat = 0; heat < loaded.getHeatCount(); ++heat)
+        fetchedIn << loaded.getHeat(heat)->getRace()->getName();
+    QCOMPARE(fetchedIn.size(), loaded.getHeatCount());
 }
 
 void TestTournamentList::rowsBeyondTheLimitsAreRefusedUnread_data()

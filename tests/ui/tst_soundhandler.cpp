@@ -55,6 +55,8 @@ private slots:
     void eachSlotPlaysItsOwnClip_data();
     void eachSlotPlaysItsOwnClip();
     void unsetClipsAreSilent();
+    void deferredClipSoundsWhatItWasAskedOnceMade_data();
+    void deferredClipSoundsWhatItWasAskedOnceMade();
     void unplayableFileIsLoggedOnceAndSilent_data();
     void unplayableFileIsLoggedOnceAndSilent();
 };
@@ -135,6 +137,52 @@ void TestSoundHandler::unsetClipsAreSilent()
     for (const ClipSlot &clip : clipSlots())
         QVERIFY(QMetaObject::invokeMethod(&handler, clip.playSlot));
     QCOMPARE(sound.takeLog(), QStringList("play raceEnd.wav"));
+}
+
+void TestSoundHandler::deferredClipSoundsWhatItWasAskedOnceMade_data()
+{
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QStringList>("whenMade");
+
+    const QStringList made { "new red.wav", "loops 1 red.wav" };
+    // Setting a clip plays and stops it, which must not sound once it is made.
+    QTest::newRow("set") << QStringList { "set" } << made;
+    QTest::newRow("played") << QStringList { "set", "play" } << made + QStringList("play red.wav");
+    QTest::newRow("played and stopped") << QStringList { "set", "play", "stop" } << made;
+}
+
+// The program makes its clips after the race screen's first paint, and a race may have begun
+// by then.
+void TestSoundHandler::deferredClipSoundsWhatItWasAskedOnceMade()
+{
+    QFETCH(QStringList, asked);
+    QFETCH(QStringList, whenMade);
+
+    FakeSound sound;
+    sound.clips.deferMaking();
+    CSoundHandler handler(&sound.clips);
+    CClipPlayer *clip = sound.clips.clip(QStringLiteral("red.wav"));
+    for (const QString &request : asked) {
+        if (request == "set")
+            handler.setRedLightSound(QStringLiteral("red.wav"));
+        else if (request == "play")
+            handler.playRedLightSound();
+        else
+            clip->stop();
+    }
+    QCOMPARE(sound.takeLog(), QStringList());
+
+    QVERIFY(sound.clips.makeNextDeferredClip());
+    QCOMPARE(sound.takeLog(), whenMade);
+    QVERIFY(!sound.clips.makeNextDeferredClip());
+
+    // From now on the clip is the one made, and a clip first asked for is made at once.
+    QSignalSpy finished(clip, &CClipPlayer::finished);
+    handler.playRedLightSound();
+    sound.endClip(QStringLiteral("red.wav"));
+    QCOMPARE(finished.count(), 1);
+    handler.setGreenLightSound(QStringLiteral("green.wav"));
+    QCOMPARE(sound.takeLog(), QStringList("play red.wav") + preparing("green.wav"));
 }
 
 void TestSoundHandler::unplayableFileIsLoggedOnceAndSilent_data()
