@@ -56,7 +56,7 @@ CParticipantWidget::CParticipantWidget(int index, QWidget *parent)
     driverBox->setObjectName(QStringLiteral("driverBox"));
     carBox->setObjectName(QStringLiteral("carBox"));
     // The lists are filled after the boxes first take their size: they follow their longest
-    // entry, so that no name is cut, up to the width of a long name.
+    // entry, up to the bounded width of a name, so that no shorter name is cut.
     for (QComboBox *box : { driverBox, carBox }) {
         box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         box->setMinimumContentsLength(minimumNameCharacters);

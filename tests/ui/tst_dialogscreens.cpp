@@ -155,7 +155,7 @@ struct DialogOpening
     // Whether it lists drivers, cars or participants by name.
     bool listsNames;
     Opening open;
-    // The page of its tabs it is looked at on.
+    // Which page of its tabs is looked at; the first by default.
     int page = 0;
 };
 
@@ -163,9 +163,8 @@ struct DialogOpening
 // here and the area's library linked to the suite.
 const QList<DialogOpening> &dialogOpenings()
 {
-    static const Opening configureTournament = modal([](DialogData &data) {
-        CTempovikTournament(&data.tournament).execForTournament(nullptr);
-    });
+    static const Opening configureTournament = modal(
+        [](DialogData &data) { CTempovikTournament(&data.tournament).execForTournament(nullptr); });
     static const QList<DialogOpening> openings {
         { "program_settings", true, false, menuAction("settings") },
         { "data_management", true, false, menuAction("dataManagement") },
@@ -271,7 +270,7 @@ void chooseWhereOffered(QWidget *window, const QString &name)
 
 // How the window shows the name, a line per place (a label, a list's choice, or a table's cell
 // that lists it): Whole where it has the room, CutWithWholeTooltip, or else what the place
-// shows.
+// shows; a plain label or list, which grows with whatever name it shows, is neither.
 QStringList placesOfName(QWidget *window, const QString &name)
 {
     QStringList places;
@@ -294,7 +293,6 @@ QStringList placesOfName(QWidget *window, const QString &name)
         // A tooltip is a label of its own window.
         if (!label->isVisible() || label->window() != window || label->text() != name)
             continue;
-        // A plain label takes the width of its name, however long.
         const auto *nameLabel = qobject_cast<CNameLabel *>(label);
         if (!nameLabel) {
             places << QStringLiteral("label %1 wide, unbounded").arg(label->width());
