@@ -4,6 +4,7 @@
 #include "CDriver.h"
 #include "CQrCodeReaderDialog.h"
 #include "CQrReaderButton.h"
+#include "ElidedNames.h"
 #include "QrPayload.h"
 
 #include <QAbstractItemModel>
@@ -45,8 +46,8 @@ CParticipantWidget::CParticipantWidget(int index, QWidget *parent)
     : QWidget(parent)
     , rowLayout(new QHBoxLayout(this))
     , label(new QLabel(this))
-    , driverBox(new QComboBox(this))
-    , carBox(new QComboBox(this))
+    , driverBox(new CNameComboBox(this))
+    , carBox(new CNameComboBox(this))
     , removeButton(new QPushButton(this))
     , qrButton(new CQrReaderButton(this))
     , rowIndex(index)
@@ -55,7 +56,7 @@ CParticipantWidget::CParticipantWidget(int index, QWidget *parent)
     driverBox->setObjectName(QStringLiteral("driverBox"));
     carBox->setObjectName(QStringLiteral("carBox"));
     // The lists are filled after the boxes first take their size: they follow their longest
-    // entry, so that no name is cut.
+    // entry, up to the bounded width of a name, so that no shorter name is cut.
     for (QComboBox *box : { driverBox, carBox }) {
         box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         box->setMinimumContentsLength(minimumNameCharacters);

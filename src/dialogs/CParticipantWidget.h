@@ -16,8 +16,8 @@ class QLabel;
 class QPushButton;
 
 // One row of a participant list: an optional caption, a driver box, a car box, a remove button
-// and a QR button. It knows no database: its owner hands it the models to list and reads the
-// choice back. Car entries carry the car's database id.
+// and a QR button; a long name is cut in its box. It knows no database: its owner hands it the
+// models to list and reads the choice back. Car entries carry the car's database id.
 class CParticipantWidget : public QWidget
 {
     Q_OBJECT

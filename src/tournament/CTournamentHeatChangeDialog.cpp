@@ -2,6 +2,7 @@
 
 #include "CCountdownButton.h"
 #include "CRace.h"
+#include "ElidedNames.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -47,6 +48,11 @@ void CTournamentHeatChangeDialog::createWidgets()
         addLabelRow(results, resultsGrid, row);
         addLabelRow(grid, startGrid, row);
     }
+    // The names take what width the titles and the buttons leave.
+    for (QGridLayout *labelGrid : { resultsGrid, startGrid }) {
+        labelGrid->setColumnStretch(1, 1);
+        labelGrid->setColumnStretch(2, 1);
+    }
 
     buttonRow->addWidget(repeatButton);
     buttonRow->addWidget(abortButton);
@@ -71,8 +77,10 @@ void CTournamentHeatChangeDialog::createWidgets()
 void CTournamentHeatChangeDialog::addLabelRow(LabelRows &rows, QGridLayout *layout, int row)
 {
     QList<QLabel *> *columns[] = { &rows.first, &rows.drivers, &rows.cars };
+    QLabel *labels[]
+        = { new QLabel(this), new CNameLabel(QString(), this), new CNameLabel(QString(), this) };
     for (int column = 0; column < 3; ++column) {
-        auto *label = new QLabel(this);
+        QLabel *label = labels[column];
         label->hide();
         columns[column]->append(label);
         layout->addWidget(label, row, column);

@@ -12,9 +12,9 @@ class QPushButton;
 class QVBoxLayout;
 
 // Shown before every heat of a tournament: the results of the heat just run, the start grid of
-// the next one, and the choice to continue, repeat the last heat or pause the tournament. With
-// the automatic heat transition the continue button counts down and answers by itself. The
-// window only reports the answer.
+// the next one (a long name of a driver or car cut), and the choice to continue, repeat the last
+// heat or pause the tournament. With the automatic heat transition the continue button counts down
+// and answers by itself. The window only reports the answer.
 class CTournamentHeatChangeDialog : public QDialog
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "CProgramSettings.h"
 #include "CRace.h"
+#include "ElidedNames.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -77,14 +78,19 @@ void CRaceManagementDialog::buildWidgets()
     buttonLayout = new QHBoxLayout();
 
     for (int row = 0; row < StandingRows; ++row) {
+        const QList<QLabel *> labels { new QLabel(this), new CNameLabel(QString(), this),
+            new CNameLabel(QString(), this) };
         const QList<QList<QLabel *> *> columns { &positionLabels, &driverLabels, &carLabels };
         for (int column = 0; column < columns.size(); ++column) {
-            auto *label = new QLabel(this);
+            QLabel *label = labels.at(column);
             gridLayout->addWidget(label, row, column);
             label->hide();
             columns.at(column)->append(label);
         }
     }
+    // The names take what width the message and the buttons leave.
+    gridLayout->setColumnStretch(1, 1);
+    gridLayout->setColumnStretch(2, 1);
 
     buttonLayout->addWidget(noButton);
     buttonLayout->addWidget(abortButton);

@@ -39,6 +39,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QToolTip>
 #include <QTreeView>
 #include <QtTest>
@@ -154,19 +155,23 @@ struct DialogOpening
     // Whether it lists drivers, cars or participants by name.
     bool listsNames;
     Opening open;
+    // Which page of its tabs is looked at; the first by default.
+    int page = 0;
 };
 
 // Every dialog a user meets, as the program opens it. A dialog of another area joins with a row
 // here and the area's library linked to the suite.
 const QList<DialogOpening> &dialogOpenings()
 {
+    static const Opening configureTournament = modal(
+        [](DialogData &data) { CTempovikTournament(&data.tournament).execForTournament(nullptr); });
     static const QList<DialogOpening> openings {
         { "program_settings", true, false, menuAction("settings") },
         { "data_management", true, false, menuAction("dataManagement") },
         { "race_settings", true, false, menuAction("raceSettings") },
-        { "race_participants", true, false, menuAction("participants") },
+        { "race_participants", true, true, menuAction("participants") },
         { "fastest_laps", false, true, menuAction("fastestLaps") },
-        { "qualifying_end", false, false,
+        { "qualifying_end", false, true,
             [](DialogData &data) -> QWidget * {
                 CRaceManagementProgress qualifying;
                 qualifying.setPhase(2);
@@ -190,10 +195,9 @@ const QList<DialogOpening> &dialogOpenings()
              CCarEditorConfig config;
              CCarEditorConfigDlg().execWithConfig(&config);
          }) },
-        { "tournament_configuration", true, false, modal([](DialogData &data) {
-             CTempovikTournament(&data.tournament).execForTournament(nullptr);
-         }) },
-        { "heat_change", false, false, modal([](DialogData &data) {
+        { "tournament_configuration", true, false, configureTournament },
+        { "tournament_participants", false, true, configureTournament, 1 },
+        { "heat_change", false, true, modal([](DialogData &data) {
              CTournamentHeatChangeDialog().execForHeats(data.race.get(), data.race.get());
          }) },
         { "heat_overview", false, true, modal([](DialogData &data) {
@@ -266,7 +270,7 @@ void chooseWhereOffered(QWidget *window, const QString &name)
 
 // How the window shows the name, a line per place (a label, a list's choice, or a table's cell
 // that lists it): Whole where it has the room, CutWithWholeTooltip, or else what the place
-// shows.
+// shows; a plain label or list, which grows with whatever name it shows, is neither.
 QStringList placesOfName(QWidget *window, const QString &name)
 {
     QStringList places;
@@ -290,11 +294,13 @@ QStringList placesOfName(QWidget *window, const QString &name)
         if (!label->isVisible() || label->window() != window || label->text() != name)
             continue;
         const auto *nameLabel = qobject_cast<CNameLabel *>(label);
-        const QString shown = nameLabel ? nameLabel->shownText() : label->text();
+        if (!nameLabel) {
+            places << QStringLiteral("label %1 wide, unbounded").arg(label->width());
+            continue;
+        }
+        const QString shown = nameLabel->shownText();
         const QString tip = toolTipAt(label, label->rect().center());
-        if (nameLabel
-                ? shown == name
-                : label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(name))
+        if (shown == name)
             places << Whole;
         else if (shown.endsWith(QChar(0x2026)) && tip == name)
             places << CutWithWholeTooltip;
@@ -380,6 +386,11 @@ void checkOpening(int opening, int nameLength, bool english)
     QList<int> lapColumnsContents;
     int lapTableWidth = 0;
     const auto look = [&](QWidget *dialog) {
+        if (const int page = dialogOpenings().at(opening).page) {
+            auto *tabs = dialog->findChild<QTabWidget *>();
+            QVERIFY(tabs);
+            tabs->setCurrentIndex(page);
+        }
         opened = dialog->frameGeometry();
         buttonsOff = buttonsOffTheScreen(dialog);
         if (nameLength > 0) {
