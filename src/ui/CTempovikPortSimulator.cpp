@@ -64,8 +64,8 @@ int coveredArea(const QRect &window, const QList<QRect> &contents)
     return area;
 }
 
-// What a grid sees of a button, kept as measured: a grid of these has the size of one of the
-// buttons, while the buttons stay in their own grid and style.
+// What a grid sees of a button, kept as measured: a grid of these has the size that a grid of
+// the buttons would have, while the buttons stay in their own grid and style.
 class ButtonStandIn : public QLayoutItem
 {
 public:
@@ -181,11 +181,13 @@ QSize CTempovikPortSimulator::frameSizeIn(const Arrangement &arrangement)
     // The sizes measured are those of the race screen's style, which comes with polishing.
     ensurePolished();
     // The buttons measure themselves in the style they have, a probe in the other.
-    const bool inTheirStyle = m_arrangement && m_arrangement->smallButtons == arrangement.smallButtons;
+    const bool inTheirStyle
+        = m_arrangement && m_arrangement->smallButtons == arrangement.smallButtons;
     QPushButton *probe = m_sizeProbes[arrangement.smallButtons];
     const QString style = styleSheetOf(arrangement);
     if (!inTheirStyle && style != probe->styleSheet())
         probe->setStyleSheet(style);
+    // On a widget of the window, the grid spaces the stand-ins as the style spaces buttons.
     QGridLayout grid(m_measuringBoard);
     setUpGrid(grid, arrangement);
     layOut(arrangement, [&](QPushButton *button, int line, int column, int columns) {
@@ -201,7 +203,7 @@ QSize CTempovikPortSimulator::frameSizeIn(const Arrangement &arrangement)
     return grid.sizeHint().grownBy(layout()->contentsMargins()) + frameSize() - size();
 }
 
-template <class Put>
+template<class Put>
 void CTempovikPortSimulator::layOut(const Arrangement &arrangement, Put put) const
 {
     const int perLine = arrangement.lanesPerLine;

@@ -148,7 +148,7 @@ private:
     QSize frameSizeIn(const Arrangement &arrangement);
     // Calls `put(button, line, column, columns)` for every button, hidden ones too, at its
     // place in the arrangement's grid.
-    template <class Put> void layOut(const Arrangement &arrangement, Put put) const;
+    template<class Put> void layOut(const Arrangement &arrangement, Put put) const;
     static void setUpGrid(QGridLayout &grid, const Arrangement &arrangement);
     QString styleSheetOf(const Arrangement &arrangement) const;
 
