@@ -91,23 +91,31 @@ void CTempovikMainDialog::applyStartedState()
 
 void CTempovikMainDialog::placeSimulator()
 {
-    // What a display shows: its fields, not the width its row may give it.
-    const auto shownOnScreen = [](const QWidget *widget, const QRect &contents) {
-        return QRect(widget->mapToGlobal(contents.topLeft()), contents.size());
+    const auto placedBeside = [this] {
+        // What a display shows: its fields, not the width its row may give it.
+        const auto shownOnScreen = [](const QWidget *widget, const QRect &contents) {
+            return QRect(widget->mapToGlobal(contents.topLeft()), contents.size());
+        };
+        QList<QRect> lapCounters;
+        QList<QRect> otherContents { shownOnScreen(infoFrame, infoFrame->rect()) };
+        for (const CTrackDisplay *display : qAsConst(trackDisplays)) {
+            if (display->isHidden())
+                continue;
+            (display->getDisplayKind() == CTrackDisplay::LaneDisplay ? lapCounters : otherContents)
+                << shownOnScreen(display, display->childrenRect());
+        }
+        return simulator->placeBeside(lapCounters, otherContents, screenArea());
     };
-    QList<QRect> lapCounters;
-    QList<QRect> otherContents { shownOnScreen(infoFrame, infoFrame->rect()) };
-    for (const CTrackDisplay *display : qAsConst(trackDisplays)) {
-        if (display->isHidden())
-            continue;
-        (display->getDisplayKind() == CTrackDisplay::LaneDisplay ? lapCounters : otherContents)
-            << shownOnScreen(display, display->childrenRect());
-    }
-    if (simulatorStrip == 0 && simulator->placeBeside(lapCounters, otherContents, screenArea()))
+    if (simulatorStrip == 0 && placedBeside())
+        return;
+    // Before the race screen gives up a strip, its lanes take the whole width and it is fitted
+    // to what it shows now: a strip kept for the screen as it was, such as beside the first
+    // start's longer information, may be needed no longer.
+    keepSimulatorStrip(0);
+    if (placedBeside())
         return;
     const int width = simulator->frameSize().width();
-    if (simulatorStrip == 0)
-        keepSimulatorStrip(width + SimulatorGap);
+    keepSimulatorStrip(width + SimulatorGap);
     const QRect area = screenArea();
     simulator->move(area.right() + 1 - width, area.top());
 }

@@ -6,7 +6,9 @@
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLayoutItem>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -62,6 +64,37 @@ int coveredArea(const QRect &window, const QList<QRect> &contents)
     return area;
 }
 
+// What a grid sees of a button, kept as measured: a grid of these has the size that a grid of
+// the buttons would have, while the buttons stay in their own grid and style.
+class ButtonStandIn : public QLayoutItem
+{
+public:
+    explicit ButtonStandIn(const QWidgetItem &button)
+        : hint(button.sizeHint())
+        , minimum(button.minimumSize())
+        , maximum(button.maximumSize())
+        , expanding(button.expandingDirections())
+        , types(button.controlTypes())
+    { }
+
+    QSize sizeHint() const override { return hint; }
+    QSize minimumSize() const override { return minimum; }
+    QSize maximumSize() const override { return maximum; }
+    Qt::Orientations expandingDirections() const override { return expanding; }
+    QSizePolicy::ControlTypes controlTypes() const override { return types; }
+    bool isEmpty() const override { return false; }
+    void setGeometry(const QRect &rect) override { area = rect; }
+    QRect geometry() const override { return area; }
+
+private:
+    QSize hint;
+    QSize minimum;
+    QSize maximum;
+    Qt::Orientations expanding;
+    QSizePolicy::ControlTypes types;
+    QRect area;
+};
+
 } // namespace
 
 CTempovikPortSimulator::CTempovikPortSimulator(QWidget *parent)
@@ -70,6 +103,23 @@ CTempovikPortSimulator::CTempovikPortSimulator(QWidget *parent)
     // Return, Space and Escape steer the race on the race screen, also right after a click here.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    m_buttonPanel = new QWidget(this);
+    auto *window = new QVBoxLayout(this);
+    // The window takes the size its shown buttons ask for: left to the window system, a first
+    // opening keeps to two thirds of the screen and cuts the captions of a wide raceway.
+    window->setSizeConstraint(QLayout::SetFixedSize);
+    window->addWidget(m_buttonPanel);
+    m_measuringBoard = new QWidget(this);
+    m_measuringBoard->hide();
+    for (const bool small : { false, true }) {
+        auto *probe = new QPushButton(m_measuringBoard);
+        // Hidden, it would have no size for a grid.
+        QSizePolicy policy = probe->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        probe->setSizePolicy(policy);
+        probe->hide();
+        m_sizeProbes[small] = probe;
+    }
     for (int row = LapRow; row < RowCount; ++row)
         createRow(Row(row));
     m_chaosButton = createButton(tr("Chaostaste"));
@@ -104,42 +154,92 @@ const QList<CTempovikPortSimulator::Arrangement> &CTempovikPortSimulator::arrang
 
 void CTempovikPortSimulator::arrange(const Arrangement &arrangement)
 {
-    // The sizes measured below are those of the race screen's style, which comes with polishing.
+    if (m_arrangement != arrangement) {
+        m_arrangement = arrangement;
+        // The buttons stay; only the grid that holds them is made anew.
+        delete m_buttonPanel->layout();
+        auto *grid = new QGridLayout(m_buttonPanel);
+        // Sized at once, the panel places its buttons before it first shows: a press there
+        // hits them.
+        grid->setSizeConstraint(QLayout::SetFixedSize);
+        setUpGrid(*grid, arrangement);
+        layOut(arrangement, [grid](QPushButton *button, int line, int column, int columns) {
+            grid->addWidget(button, line, column, 1, columns);
+        });
+        // Each new style sheet polishes every button anew.
+        const QString style = styleSheetOf(arrangement);
+        if (style != m_buttonPanel->styleSheet())
+            m_buttonPanel->setStyleSheet(style);
+    }
+    // The window takes its size now, also that of buttons the raceway has just shown.
+    m_buttonPanel->layout()->activate();
+    layout()->activate();
+}
+
+QSize CTempovikPortSimulator::frameSizeIn(const Arrangement &arrangement)
+{
+    // The sizes measured are those of the race screen's style, which comes with polishing.
     ensurePolished();
-    // The buttons stay; only the grid that holds them is made anew.
-    delete layout();
-    auto *grid = new QGridLayout(this);
-    // The window takes the size its shown buttons ask for: left to the window system, a first
-    // opening keeps to two thirds of the screen and cuts the captions of a wide raceway.
-    grid->setSizeConstraint(QLayout::SetFixedSize);
+    // The buttons measure themselves in the style they have, a probe in the other.
+    const bool inTheirStyle
+        = m_arrangement && m_arrangement->smallButtons == arrangement.smallButtons;
+    QPushButton *probe = m_sizeProbes[arrangement.smallButtons];
+    const QString style = styleSheetOf(arrangement);
+    if (!inTheirStyle && style != probe->styleSheet())
+        probe->setStyleSheet(style);
+    // On a widget of the window, the grid spaces the stand-ins as the style spaces buttons.
+    QGridLayout grid(m_measuringBoard);
+    setUpGrid(grid, arrangement);
+    layOut(arrangement, [&](QPushButton *button, int line, int column, int columns) {
+        if (button->isHidden())
+            return;
+        if (!inTheirStyle)
+            probe->setText(button->text());
+        grid.addItem(new ButtonStandIn(QWidgetItem(inTheirStyle ? button : probe)), line, column,
+            1, columns);
+    });
+    // Only the window's buttons answer to their captions.
+    probe->setText(QString());
+    return grid.sizeHint().grownBy(layout()->contentsMargins()) + frameSize() - size();
+}
+
+template<class Put>
+void CTempovikPortSimulator::layOut(const Arrangement &arrangement, Put put) const
+{
     const int perLine = arrangement.lanesPerLine;
     const int linesPerRow = (MaximumLanes + perLine - 1) / perLine;
     int line = 0;
     for (Row row : { LapRow, Sector2Row, Sector3Row, EndRow, RefuelRow, RefuelEndRow }) {
         for (int lane = 0; lane < MaximumLanes; ++lane)
-            grid->addWidget(m_laneButtons[row][lane], line + lane / perLine, lane % perLine);
+            put(m_laneButtons[row][lane], line + lane / perLine, lane % perLine, 1);
         line += linesPerRow;
-        grid->addWidget(m_allButtons[row], line++, 0, 1, perLine);
+        put(m_allButtons[row], line++, 0, perLine);
     }
-    grid->addWidget(m_chaosButton, line, 0, 1, perLine);
+    put(m_chaosButton, line, 0, perLine);
+}
+
+void CTempovikPortSimulator::setUpGrid(QGridLayout &grid, const Arrangement &arrangement)
+{
+    // The window's margins lie around the grid.
+    grid.setContentsMargins(0, 0, 0, 0);
+    if (arrangement.smallButtons)
+        grid.setSpacing(SmallButtonSpacing);
+}
+
+QString CTempovikPortSimulator::styleSheetOf(const Arrangement &arrangement) const
+{
     // The race screen's style gives its buttons wide padding and a width of five letters at
     // least; small buttons keep their captions whole in less.
-    const QString style = arrangement.smallButtons
+    return arrangement.smallButtons
         ? QStringLiteral("QPushButton { padding: 1px 2px; min-width: 0px; font-size: %1pt; }")
               .arg(qRound(QFontInfo(font()).pointSizeF() * SmallButtonFontShare))
         : QString();
-    // Each new style sheet polishes every button anew.
-    if (style != styleSheet())
-        setStyleSheet(style);
-    if (arrangement.smallButtons)
-        grid->setSpacing(SmallButtonSpacing);
-    grid->activate();
 }
 
 // A button with the keyboard focus would take Return and Space for a press.
 QPushButton *CTempovikPortSimulator::createButton(const QString &text)
 {
-    auto *button = new QPushButton(text, this);
+    auto *button = new QPushButton(text, m_buttonPanel);
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QPushButton::released, this, &CTempovikPortSimulator::slotReleased);
     return button;
@@ -165,17 +265,33 @@ void CTempovikPortSimulator::startSimulation()
 bool CTempovikPortSimulator::placeBeside(
     const QList<QRect> &lapCounters, const QList<QRect> &otherContents, const QRect &screen)
 {
-    // The frame around the window is known once the window is made.
+    // The frame around the window is known once the window is made, and may change once it
+    // shows.
     create();
+    const QSize frame = frameSize() - size();
+    // Measuring and arranging anew would only find the same again.
+    if (!m_placement || m_placement->lapCounters != lapCounters
+        || m_placement->otherContents != otherContents || m_placement->screen != screen
+        || m_placement->frame != frame) {
+        m_placement = Placement { lapCounters, otherContents, screen, frame,
+            arrangeBeside(lapCounters, otherContents, screen) };
+    }
+    if (m_placement->spot)
+        move(*m_placement->spot);
+    return m_placement->spot.has_value();
+}
+
+std::optional<QPoint> CTempovikPortSimulator::arrangeBeside(
+    const QList<QRect> &lapCounters, const QList<QRect> &otherContents, const QRect &screen)
+{
     const QList<QRect> raceScreen = lapCounters + otherContents;
     QList<QSize> sizes;
     for (const Arrangement &arrangement : arrangements()) {
-        arrange(arrangement);
-        const QSize size = frameSize();
+        const QSize size = frameSizeIn(arrangement);
         const QRect spot(placement(size, lapCounters, otherContents, screen), size);
         if (screen.contains(spot) && coveredArea(spot, raceScreen) == 0) {
-            move(spot.topLeft());
-            return true;
+            arrange(arrangement);
+            return spot.topLeft();
         }
         sizes << size;
     }
@@ -190,7 +306,7 @@ bool CTempovikPortSimulator::placeBeside(
             chosen = index;
     }
     arrange(arrangements().at(chosen));
-    return false;
+    return std::nullopt;
 }
 
 QPoint CTempovikPortSimulator::placement(const QSize &size, const QList<QRect> &lapCounters,
@@ -246,6 +362,8 @@ void CTempovikPortSimulator::setClock(CStopWatch::Clock clock)
 void CTempovikPortSimulator::setRaceway(CRaceway raceway)
 {
     m_raceway = raceway;
+    // Other buttons make another window.
+    m_placement.reset();
     for (const LaneButtons &buttons : m_laneButtons) {
         for (QPushButton *button : buttons)
             button->hide();

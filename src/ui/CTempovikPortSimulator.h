@@ -9,7 +9,9 @@
 #include <QPointer>
 
 #include <array>
+#include <optional>
 
+class QGridLayout;
 class QPushButton;
 
 // Buttons that stand for the sensors of a raceway, so that a race runs without track
@@ -30,6 +32,7 @@ public:
     // `screen` that covers nothing of the race screen, and moves the window there; all in
     // global coordinates. False where no arrangement has such a spot: the window is then
     // arranged as narrow as the screen's height lets it, for the race screen to make room.
+    // Asked again with the same rectangles, the window goes to the spot found before.
     bool placeBeside(
         const QList<QRect> &lapCounters, const QList<QRect> &otherContents, const QRect &screen);
     // Where on `screen` a window of `size` goes: right of the lap counters, else left of them,
@@ -129,10 +132,39 @@ private:
     {
         int lanesPerLine;
         bool smallButtons;
+
+        bool operator==(const Arrangement &other) const
+        {
+            return lanesPerLine == other.lanesPerLine && smallButtons == other.smallButtons;
+        }
+        bool operator!=(const Arrangement &other) const { return !(*this == other); }
     };
     // From the largest buttons in the fewest lines to the smallest window.
     static const QList<Arrangement> &arrangements();
+    // Builds the grid and sets the style of an arrangement the buttons are not in yet.
     void arrange(const Arrangement &arrangement);
+    // The size the window would have in the arrangement, its frame included, measured
+    // without moving or restyling the buttons.
+    QSize frameSizeIn(const Arrangement &arrangement);
+    // Calls `put(button, line, column, columns)` for every button, hidden ones too, at its
+    // place in the arrangement's grid.
+    template<class Put> void layOut(const Arrangement &arrangement, Put put) const;
+    static void setUpGrid(QGridLayout &grid, const Arrangement &arrangement);
+    QString styleSheetOf(const Arrangement &arrangement) const;
+
+    // Arranges the buttons as placeBeside describes, and gives the spot found, if any.
+    std::optional<QPoint> arrangeBeside(
+        const QList<QRect> &lapCounters, const QList<QRect> &otherContents, const QRect &screen);
+
+    // A question placeBeside answered, the window's frame then, and the answer.
+    struct Placement
+    {
+        QList<QRect> lapCounters;
+        QList<QRect> otherContents;
+        QRect screen;
+        QSize frame;
+        std::optional<QPoint> spot;
+    };
 
     void createRow(Row row);
     QPushButton *createButton(const QString &text);
@@ -141,6 +173,14 @@ private:
     // Replaces the sensor state by the given bits and posts it.
     void post(const QList<int> &bits);
 
+    // The buttons, in the arrangement's grid and style; the window's margins lie around it.
+    QWidget *m_buttonPanel;
+    // Hidden and outside the button panel's style: measures buttons in either style.
+    QWidget *m_measuringBoard;
+    std::array<QPushButton *, 2> m_sizeProbes;
+    // None before the first arrangement.
+    std::optional<Arrangement> m_arrangement;
+    std::optional<Placement> m_placement;
     QPushButton *m_chaosButton;
     std::array<QPushButton *, RowCount> m_allButtons;
     CRaceway m_raceway;

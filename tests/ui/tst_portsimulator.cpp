@@ -82,6 +82,35 @@ QStringList shownButtons(const CTempovikPortSimulator &simulator)
     return shown;
 }
 
+// Counts how often the simulator's buttons are put into a new grid, a child of the widget that
+// holds them, and how often they are restyled.
+class ArrangingCounter : public QObject
+{
+public:
+    explicit ArrangingCounter(const CTempovikPortSimulator &simulator)
+        : lapButton(button(simulator, QStringLiteral("Slot &1")))
+    {
+        lapButton->installEventFilter(this);
+        lapButton->parentWidget()->installEventFilter(this);
+    }
+
+    int grids = 0;
+    int styleChanges = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == lapButton && event->type() == QEvent::StyleChange)
+            ++styleChanges;
+        else if (watched != lapButton && event->type() == QEvent::ChildAdded)
+            ++grids;
+        return false;
+    }
+
+private:
+    QPushButton *lapButton;
+};
+
 const QStringList LanePrefixes { "Slot &", "Tanken &", "Tanken Ende &", "Sektor2 Slot &",
     "Sektor3 Slot &", "Ende Slot &" };
 const QStringList SingleButtons { "Alle Slots", "Alle auftanken", "Alle auftanken beenden",
@@ -128,6 +157,8 @@ private slots:
     void screenshot();
     void opensBesideTheLanes_data();
     void opensBesideTheLanes();
+    void askedAgainAmongTheSameContentsItStaysArranged_data();
+    void askedAgainAmongTheSameContentsItStaysArranged();
 };
 
 void TestPortSimulator::pressPostsItsSensorsReleaseNone_data()
@@ -401,6 +432,50 @@ void TestPortSimulator::opensBesideTheLanes()
     QVERIFY(screen.contains(QRect(placed, size)));
 }
 
+void TestPortSimulator::askedAgainAmongTheSameContentsItStaysArranged_data()
+{
+    QTest::addColumn<QRect>("lanes");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<bool>("beside");
+    QTest::addColumn<int>("styleChanges");
+
+    // The window holds every button of eight lanes: about 1120 × 470 in large buttons on one
+    // line per sensor, 440 × 460 in small ones on two.
+    QTest::newRow("large buttons beside the lanes")
+        << QRect(0, 0, 800, 600) << QRect(0, 0, 2500, 1500) << true << 0;
+    QTest::newRow("small buttons beside the lanes")
+        << QRect(0, 0, 800, 700) << QRect(0, 0, 1280, 720) << true << 1;
+    QTest::newRow("no spot: as narrow as the screen's height lets it")
+        << QRect(0, 0, 1280, 720) << QRect(0, 0, 1280, 720) << false << 1;
+}
+
+// The arrangements are measured, not built: the one taken is built and styled once, and asked
+// again among the same contents, the window stays arranged as it is and goes to the same spot.
+void TestPortSimulator::askedAgainAmongTheSameContentsItStaysArranged()
+{
+    QFETCH(QRect, lanes);
+    QFETCH(QRect, screen);
+    QFETCH(bool, beside);
+    QFETCH(int, styleChanges);
+    const QList<QRect> lapCounters { lanes };
+    CTempovikPortSimulator simulator;
+    auto counter = std::make_unique<ArrangingCounter>(simulator);
+
+    QCOMPARE(simulator.placeBeside(lapCounters, {}, screen), beside);
+    QCOMPARE(counter->styleChanges, styleChanges);
+    QVERIFY2(counter->grids <= 1, qPrintable(QString::number(counter->grids)));
+    const QRect placed = simulator.frameGeometry();
+    QVERIFY(!beside || !placed.intersects(lanes));
+
+    simulator.move(screen.center());
+    counter = std::make_unique<ArrangingCounter>(simulator);
+    QCOMPARE(simulator.placeBeside(lapCounters, {}, screen), beside);
+    QCOMPARE(counter->styleChanges, 0);
+    QCOMPARE(counter->grids, 0);
+    if (beside)
+        QCOMPARE(simulator.frameGeometry(), placed);
+}
+
 TEMPOVIK_TEST(TestPortSimulator)
 
 namespace {
@@ -428,6 +503,41 @@ CRaceway everySensor(int lanes)
     raceway.setStartAndEndSensorSeparate(true);
     raceway.setChaosButtonAvailable(true);
     return raceway;
+}
+
+// A race screen of that size and layout filling its screen, on a raceway of that many lanes
+// with every sensor, in simulator mode, shown, with the information as the program's first
+// start shows it without track hardware.
+std::unique_ptr<MainDialogFixture> raceScreenInSimulatorMode(
+    const QSize &screen, int lanes, int displayType)
+{
+    CProgramSettings settings;
+    settings.setDisplayType(displayType);
+    auto fixture = std::make_unique<MainDialogFixture>(everySensor(lanes), settings);
+    fixture->connectRaceLogic();
+    fixture->screenArea = QRect(QPoint(0, 0), screen);
+    CTempovikMainDialog *window = fixture->window.get();
+    fixture->action(QStringLiteral("simulatorMode"))->setChecked(true);
+    window->setAdditionalInfo(
+        QStringLiteral("Kein Parallelport gefunden: der Simulator Modus ist eingeschaltet."));
+    window->setGeometry(fixture->screenArea);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    return fixture;
+}
+
+// Where the track displays stand once the race screen has settled: the information panel takes
+// a new size over a few turns of the event loop, each layout passing the request on to the one
+// around it, and the race screen is fitted anew after it.
+QList<QRect> settledDisplays(const MainDialogFixture &fixture)
+{
+    for (int turn = 0; turn < 10; ++turn)
+        QCoreApplication::processEvents();
+    QList<QRect> displays;
+    for (const CTrackDisplay *display : fixture.displays())
+        displays << MainDialogFixture::onScreen(display);
+    return displays;
 }
 
 // The buttons whose caption does not fit between their borders and padding.
@@ -459,6 +569,8 @@ class TestSimulatorOnTheRaceScreen : public QObject
 private slots:
     void keysReachTheRaceScreenAfterAClick_data();
     void keysReachTheRaceScreenAfterAClick();
+    void aStripKeptBesideLongInformationGoesWithIt_data();
+    void aStripKeptBesideLongInformationGoesWithIt();
 };
 
 void TestSimulatorOnTheRaceScreen::keysReachTheRaceScreenAfterAClick_data()
@@ -510,6 +622,40 @@ void TestSimulatorOnTheRaceScreen::keysReachTheRaceScreenAfterAClick()
         logic.vStop();
 }
 
+void TestSimulatorOnTheRaceScreen::aStripKeptBesideLongInformationGoesWithIt_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("lanes");
+    QTest::addColumn<int>("displayType");
+
+    QTest::newRow("1280x720, 4 lanes in columns") << QSize(1280, 720) << 4 << 0;
+    QTest::newRow("1280x720, 6 lanes in rows") << QSize(1280, 720) << 6 << 1;
+    QTest::newRow("1366x768, 2 lanes in rows") << QSize(1366, 768) << 2 << 1;
+}
+
+// Long information during a race leaves the simulator no spot beside the lanes, and the race
+// screen keeps a strip for it; once the information is short again, the lanes stand as before.
+void TestSimulatorOnTheRaceScreen::aStripKeptBesideLongInformationGoesWithIt()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, lanes);
+    QFETCH(int, displayType);
+    const auto fixture = raceScreenInSimulatorMode(screen, lanes, displayType);
+    QVERIFY(fixture);
+    CTempovikMainDialog *window = fixture->window.get();
+    window->quickRaceTrigger();
+    const QList<QRect> beforehand = settledDisplays(*fixture);
+
+    window->setAdditionalInfo(QStringLiteral(
+        "Sieger: Anna Berger mit 42 Runden vor Bernd Conrad und Clara Dietz, die beide 41 Runden "
+        "fuhren\nKein Parallelport gefunden\nSimulator Modus\nDatenbank nicht verfügbar\n"
+        "Spur 3: Frühstart\nSpur 4: Tank leer"));
+    QVERIFY(settledDisplays(*fixture) != beforehand);
+    window->setAdditionalInfo(QString());
+    QCOMPARE(settledDisplays(*fixture), beforehand);
+    fixture->harness.logic().vStop();
+}
+
 TEMPOVIK_TEST(TestSimulatorOnTheRaceScreen)
 
 // The simulator on race screens of one size and layout. One class for each, so that each keeps
@@ -526,6 +672,8 @@ public:
 private slots:
     void coversNoLapCounterNorTheInformation_data();
     void coversNoLapCounterNorTheInformation();
+    void theFirstStartLeavesTheLanesAsLaterStartsDo_data();
+    void theFirstStartLeavesTheLanesAsLaterStartsDo();
 
 private:
     QSize screen;
@@ -596,6 +744,36 @@ void SimulatorBesideTheLanes::coversNoLapCounterNorTheInformation()
         QVERIFY(!simulator->isVisible());
     }
     QVERIFY2(covering.isEmpty(), qPrintable(covering.join(QLatin1String("; "))));
+}
+
+void SimulatorBesideTheLanes::theFirstStartLeavesTheLanesAsLaterStartsDo_data()
+{
+    QTest::addColumn<int>("lanes");
+
+    for (const int lanes : { 2, 5, 8 })
+        QTest::newRow(qPrintable(QStringLiteral("%1 lanes").arg(lanes))) << lanes;
+}
+
+// At the program's first start the information says that the simulator is on and how to begin
+// a race; the race's start takes that away. Where the simulator found no spot beside the lanes
+// while the longer information still stood, the strip the race screen then kept for it goes
+// once the lanes, fitted to the shorter information, leave it one: the lanes stand as at every
+// later start.
+void SimulatorBesideTheLanes::theFirstStartLeavesTheLanesAsLaterStartsDo()
+{
+    QFETCH(int, lanes);
+    const auto fixture = raceScreenInSimulatorMode(screen, lanes, displayType);
+    QVERIFY(fixture);
+    CTempovikMainDialog *window = fixture->window.get();
+
+    window->quickRaceTrigger();
+    QVERIFY(window->getPortSimulator()->isVisible());
+    const QList<QRect> atTheFirstStart = settledDisplays(*fixture);
+    fixture->harness.logic().vStop();
+    settledDisplays(*fixture);
+    window->quickRaceTrigger();
+    QCOMPARE(atTheFirstStart, settledDisplays(*fixture));
+    fixture->harness.logic().vStop();
 }
 
 class TestSimulatorBesideColumnsAt1280x720 : public SimulatorBesideTheLanes
