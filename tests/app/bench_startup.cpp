@@ -27,6 +27,8 @@
 #include <memory>
 #include <vector>
 
+#include <unistd.h>
+
 // How long the program, started as run.sh starts it, takes from its start to its first painted
 // window (offscreen) and to the first key it handles, pressed the moment the window is painted,
 // and how long at most a key waits that is pressed every 2 ms during the 2 s after the paint;
@@ -189,9 +191,12 @@ public:
     {
         QFile database(folder.filePath(DatabaseSeed::fileName));
         database.remove();
+        // On the disk before the clock runs: the write-back of the 80 MB of the largest case
+        // would otherwise run into the start timed next.
         return !each.fill
             || (database.open(QIODevice::WriteOnly)
-                && database.write(each.database) == each.database.size());
+                && database.write(each.database) == each.database.size() && database.flush()
+                && ::fdatasync(database.handle()) == 0);
     }
 
     // Whether the program, started in the folder, tells on its terminal that it switched its
