@@ -125,7 +125,8 @@ CTempovikPortSimulator::CTempovikPortSimulator(QWidget *parent)
     m_chaosButton = createButton(tr("Chaostaste"));
     connect(
         m_chaosButton, &QPushButton::pressed, this, &CTempovikPortSimulator::chaosButtonPressed);
-    arrange(arrangements().first());
+    // Measured when placed or shown: by then a raceway has hidden most of the buttons.
+    buildGrid(arrangements().first());
     setWindowTitle(tr("Simulator"));
 }
 
@@ -154,26 +155,37 @@ const QList<CTempovikPortSimulator::Arrangement> &CTempovikPortSimulator::arrang
 
 void CTempovikPortSimulator::arrange(const Arrangement &arrangement)
 {
-    if (m_arrangement != arrangement) {
-        m_arrangement = arrangement;
-        // The buttons stay; only the grid that holds them is made anew.
-        delete m_buttonPanel->layout();
-        auto *grid = new QGridLayout(m_buttonPanel);
-        // Sized at once, the panel places its buttons before it first shows: a press there
-        // hits them.
-        grid->setSizeConstraint(QLayout::SetFixedSize);
-        setUpGrid(*grid, arrangement);
-        layOut(arrangement, [grid](QPushButton *button, int line, int column, int columns) {
-            grid->addWidget(button, line, column, 1, columns);
-        });
-        // Each new style sheet polishes every button anew.
-        const QString style = styleSheetOf(arrangement);
-        if (style != m_buttonPanel->styleSheet())
-            m_buttonPanel->setStyleSheet(style);
-    }
+    if (m_arrangement != arrangement)
+        buildGrid(arrangement);
     // The window takes its size now, also that of buttons the raceway has just shown.
     m_buttonPanel->layout()->activate();
     layout()->activate();
+}
+
+void CTempovikPortSimulator::buildGrid(const Arrangement &arrangement)
+{
+    m_arrangement = arrangement;
+    // The buttons stay; only the grid that holds them is made anew.
+    delete m_buttonPanel->layout();
+    auto *grid = new QGridLayout(m_buttonPanel);
+    // Sized at once, the panel places its buttons before it first shows: a press there hits
+    // them.
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    setUpGrid(*grid, arrangement);
+    layOut(arrangement, [grid](QPushButton *button, int line, int column, int columns) {
+        grid->addWidget(button, line, column, 1, columns);
+    });
+    styleShownButtons();
+}
+
+// Each new style sheet polishes its button anew: a hidden one takes the style when it shows.
+void CTempovikPortSimulator::styleShownButtons()
+{
+    const QString style = styleSheetOf(*m_arrangement);
+    layOut(*m_arrangement, [&style](QPushButton *button, int, int, int) {
+        if (!button->isHidden() && button->styleSheet() != style)
+            button->setStyleSheet(style);
+    });
 }
 
 QSize CTempovikPortSimulator::frameSizeIn(const Arrangement &arrangement)
@@ -389,11 +401,12 @@ void CTempovikPortSimulator::setRaceway(CRaceway raceway)
             m_laneButtons[row][lane]->setVisible(shown[row]);
     }
     // Buttons for all lanes and the chaos key only make sense with more than one lane.
-    if (lanes < 2)
-        return;
-    m_chaosButton->setVisible(m_raceway.isChaosButtonAvailable());
-    for (int row = LapRow + 1; row < RowCount; ++row)
-        m_allButtons[row]->setVisible(shown[row]);
+    if (lanes >= 2) {
+        m_chaosButton->setVisible(m_raceway.isChaosButtonAvailable());
+        for (int row = LapRow + 1; row < RowCount; ++row)
+            m_allButtons[row]->setVisible(shown[row]);
+    }
+    styleShownButtons();
 }
 
 void CTempovikPortSimulator::pressLane(Row row, int lane)

@@ -141,8 +141,12 @@ private:
     };
     // From the largest buttons in the fewest lines to the smallest window.
     static const QList<Arrangement> &arrangements();
-    // Builds the grid and sets the style of an arrangement the buttons are not in yet.
+    // Puts the buttons into the arrangement, if they are not in it yet, and sizes the window.
     void arrange(const Arrangement &arrangement);
+    // Builds the arrangement's grid and gives the shown buttons its style.
+    void buildGrid(const Arrangement &arrangement);
+    // Every shown button carries the style of the arrangement.
+    void styleShownButtons();
     // The size the window would have in the arrangement, its frame included, measured
     // without moving or restyling the buttons.
     QSize frameSizeIn(const Arrangement &arrangement);

@@ -159,6 +159,7 @@ private slots:
     void opensBesideTheLanes();
     void askedAgainAmongTheSameContentsItStaysArranged_data();
     void askedAgainAmongTheSameContentsItStaysArranged();
+    void buttonsShownLaterTakeTheArrangementsSize();
 };
 
 void TestPortSimulator::pressPostsItsSensorsReleaseNone_data()
@@ -474,6 +475,32 @@ void TestPortSimulator::askedAgainAmongTheSameContentsItStaysArranged()
     QCOMPARE(counter->grids, 0);
     if (beside)
         QCOMPARE(simulator.frameGeometry(), placed);
+}
+
+// A raceway with more sensors, chosen after the window was arranged in small buttons, shows
+// its further buttons as small as the others.
+void TestPortSimulator::buttonsShownLaterTakeTheArrangementsSize()
+{
+    CTempovikPortSimulator simulator;
+    simulator.setRaceway(CRaceLogicHarness::lapRaceway(2));
+    // Lanes that fill the screen: the window goes as narrow as it can.
+    const QRect screen(0, 0, 1280, 720);
+    QVERIFY(!simulator.placeBeside({ screen }, {}, screen));
+    const QPushButton *lapButton = button(simulator, QStringLiteral("Slot &1"));
+    const int smallHeight = lapButton->sizeHint().height();
+    QVERIFY(QFontInfo(lapButton->font()).pointSizeF() < QFontInfo(simulator.font()).pointSizeF());
+
+    CRaceway everySensor = CRaceLogicHarness::lapRaceway(8);
+    everySensor.setNumberOfSectors(3);
+    everySensor.setRacewayFuelMode(4);
+    everySensor.setStartAndEndSensorSeparate(true);
+    everySensor.setChaosButtonAvailable(true);
+    simulator.setRaceway(everySensor);
+
+    for (const QPushButton *shown : simulator.findChildren<QPushButton *>()) {
+        if (!shown->isHidden())
+            QCOMPARE(shown->sizeHint().height(), smallHeight);
+    }
 }
 
 TEMPOVIK_TEST(TestPortSimulator)
