@@ -80,6 +80,8 @@ CTempovikMain::CTempovikMain(
         buildRaceMode(options);
 
     mainWindow->installEventFilter(this);
+    if (options.isQuickRace())
+        mainWindow->omitFirstStartText();
     showMainWindow(options.isWindowed());
     reportDatabaseFault();
     if (!refusedDefaults.isEmpty())

@@ -100,6 +100,9 @@ public slots:
     void vSetUiRemoteClientDisconnected();
 
     void quickRaceTrigger();
+    // A race starts as the program does: the screen never shows how to begin one, and its
+    // lanes are fitted to the information the race keeps.
+    void omitFirstStartText();
     void vSetUiRaceStarted();
     void vSetUiRecordedRaceStarted();
     void setUiTournamentRaceStarted();

@@ -108,6 +108,12 @@ void CTempovikMainDialog::setAdditionalInfo(const QString &info)
     showAdditionalInfo();
 }
 
+void CTempovikMainDialog::omitFirstStartText()
+{
+    raceBegun = true;
+    showAdditionalInfo();
+}
+
 void CTempovikMainDialog::showAdditionalInfo()
 {
     // Until the first race a newcomer learns from the line how to begin; a display client

@@ -200,6 +200,7 @@ class TestControllerStart : public QObject
 private slots:
     void interfaceWaitsForTheFirstLoopPass();
     void quickRaceKeepsItsHardwareOverTheFirstLoopPass();
+    void quickRaceScreenIsFittedToTheRaceAtOnce();
     void windowedStartIsAMaximisedFramedWindowThatEndsTheProgram();
     void newcomerRacesOnTheSimulator_data();
     void newcomerRacesOnTheSimulator();
@@ -252,6 +253,35 @@ void TestControllerStart::quickRaceKeepsItsHardwareOverTheFirstLoopPass()
     QCOMPARE(logic->findChild<CRacewayIo *>(), io.data());
     QVERIFY(io->isRunning());
     QVERIFY(logic->isRaceRunning());
+}
+
+// A race started with the program never shows how to begin one: its lanes are fitted to what
+// the race shows before the screen is first painted, and stay so once the program runs.
+void TestControllerStart::quickRaceScreenIsFittedToTheRaceAtOnce()
+{
+    // Without track hardware, as a newcomer starts it.
+    ControllerFixture fixture(CFakeParallelPort::Port::Missing);
+    CRaceway raceway = CRaceLogicHarness::lapRaceway(2);
+    raceway.setIoSettings(CRaceLogicHarness::portConfig(CRacewayIo::ParallelPortType));
+    ControllerFixture::makeCurrentRaceway(raceway);
+    const std::unique_ptr<CTempovikMain> controller = fixture.start({ "--quickRace" });
+    QSignalSpy firstPass(controller.get(), &CTempovikMain::firstLoopPassDone);
+    const CTempovikMainDialog *window = controller->getMainWindow();
+    const auto lanes = [window] {
+        QList<QRect> shown;
+        for (const CTrackDisplay *display : window->findChildren<CTrackDisplay *>()) {
+            if (display->isVisible())
+                shown << QRect(display->mapTo(window, QPoint()), display->size());
+        }
+        return shown;
+    };
+    const QList<QRect> atTheStart = lanes();
+    QVERIFY(!atTheStart.isEmpty());
+    QCOMPARE(labelsWith(*controller, QStringLiteral("Return startet ein Rennen")), QString());
+
+    QVERIFY(waitForSignals(firstPass));
+    QCoreApplication::processEvents();
+    QCOMPARE(lanes(), atTheStart);
 }
 
 void TestControllerStart::windowedStartIsAMaximisedFramedWindowThatEndsTheProgram()
