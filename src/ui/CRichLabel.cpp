@@ -20,16 +20,40 @@ CRichLabel::CRichLabel(QWidget *parent)
 
 void CRichLabel::setText(const QString &text)
 {
+    fitPendingText();
     m_text = text;
+    fitToWidth();
+    update();
+}
+
+void CRichLabel::showFitted(const QString &text)
+{
+    m_text = text;
+    m_fitPending = true;
+    update();
+}
+
+void CRichLabel::fitPendingText() const
+{
+    if (!m_fitPending)
+        return;
+    m_fitPending = false;
+    m_font.setPointSize(qMax(1, m_baseSize));
+    m_autoFit = QFontMetrics(m_font).horizontalAdvance(m_text) > sizeHint().width();
+    fitToWidth();
+}
+
+void CRichLabel::fitToWidth() const
+{
     if (m_autoFit && !m_text.isEmpty()) {
         const int fitting = fittingPointSize(m_font, m_text, width() - FitMargin, m_baseSize);
         m_font.setPointSize(qMax(fitting, qMin(m_smallestFit, m_baseSize)));
     }
-    update();
 }
 
 void CRichLabel::setAutoFit(bool autoFit)
 {
+    fitPendingText();
     m_autoFit = autoFit;
 }
 
@@ -46,11 +70,13 @@ void CRichLabel::setFontSize(int pointSize)
 
 void CRichLabel::scaleFontSize(int percent)
 {
+    fitPendingText();
     setPointSize(percent * m_baseSize / 100);
 }
 
 void CRichLabel::restoreFontSize()
 {
+    fitPendingText();
     setPointSize(m_baseSize);
 }
 
@@ -89,8 +115,15 @@ void CRichLabel::setPointSize(int pointSize)
     update();
 }
 
+QFont CRichLabel::textFont() const
+{
+    fitPendingText();
+    return m_font;
+}
+
 QString CRichLabel::shownText() const
 {
+    fitPendingText();
     return placement(QFontMetrics(m_font), m_text, size(), m_smallestFit > 0).text;
 }
 
@@ -146,10 +179,11 @@ int CRichLabel::fittingPointSize(QFont font, const QString &text, int availableW
 
 void CRichLabel::paintEvent(QPaintEvent *)
 {
+    resize(sizeHint());
+    fitPendingText();
     QPainter painter(this);
     painter.setPen(m_color);
     painter.setFont(m_font);
-    resize(sizeHint());
     const Placement where = placement(QFontMetrics(m_font), m_text, size(), m_smallestFit > 0);
     painter.drawText(where.rect, where.alignment, where.text);
 }

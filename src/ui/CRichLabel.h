@@ -29,10 +29,16 @@ public:
 
     void setText(const QString &text);
     QString text() const { return m_text; }
+    // Shows the text in the base size, or with auto-fit where it is wider than the box. Each
+    // size a text is measured in loads a font: the text is measured when it is first drawn or
+    // its font or shown text is asked for, in the box and base size it has then, so that boxes
+    // sized again and again before the paint measure it once.
+    void showFitted(const QString &text);
     // Takes effect with the next text; the one shown keeps its font.
     void setAutoFit(bool autoFit);
     // Auto-fit shrinks the font no further than this point size, and a text still too wide is
-    // cut with "…"; 0 for no such limit.
+    // cut with "…"; 0 for no such limit. Takes effect with the next text or the fit still to
+    // be made.
     void setSmallestFit(int pointSize);
     void setFontSize(int pointSize);
     // The size setFontSize gave, from which fitting starts.
@@ -45,7 +51,7 @@ public:
     void setWidth(int width);
     void setHeight(int height);
 
-    QFont textFont() const { return m_font; }
+    QFont textFont() const;
     // The text as it is drawn: whole, or cut where it is too wide.
     QString shownText() const;
     // The box width at which the text shows whole in the base size.
@@ -66,13 +72,19 @@ protected:
 
 private:
     void setPointSize(int pointSize);
+    // Makes the fit that showFitted left to be made, if any.
+    void fitPendingText() const;
+    // With auto-fit, shrinks the font until the text fits the box's width.
+    void fitToWidth() const;
 
     int m_baseSize = 10;
     QColor m_color;
     QString m_text;
-    QFont m_font;
+    // The font and auto-fit follow the text once it is measured (fitPendingText).
+    mutable QFont m_font;
     int m_boxWidth = 182;
     int m_boxHeight = 85;
-    bool m_autoFit = false;
+    mutable bool m_autoFit = false;
+    mutable bool m_fitPending = false;
     int m_smallestFit = 0;
 };

@@ -59,22 +59,14 @@ double screenZoom()
     return screen ? screen->logicalDotsPerInch() / BaseDotsPerInch : 1.0;
 }
 
-// Shows a text in its field's point size, or smaller where it would not fit, so that it is never
-// cut. The sizes are made for one font; a system that draws it, or stands in for it, a little
-// wider would otherwise lose a lap time's last digits.
-void showFitted(CRichLabel *label, const QString &text)
-{
-    label->restoreFontSize();
-    const int width = QFontMetrics(label->textFont()).horizontalAdvance(text);
-    label->setAutoFit(width > label->sizeHint().width());
-    label->setText(text);
-}
-
-// Race events repeat most values of a lane: one that stands as shown is not fitted again.
+// Every text shows fitted, in its field's point size or smaller where it would not fit, so that
+// it is never cut: the sizes are made for one font, and a system that draws it, or stands in
+// for it, a little wider would otherwise lose a lap time's last digits. Race events repeat
+// most values of a lane: one that stands as shown is not fitted again.
 void showValue(CRichLabel *label, const QString &text)
 {
     if (label->text() != text)
-        showFitted(label, text);
+        label->showFitted(text);
 }
 
 } // namespace
@@ -284,7 +276,7 @@ void CTrackDisplay::fitResizedTexts()
         if (label == m_driverLabel || label == m_carLabel)
             showName(label, label->text());
         else
-            showFitted(label, label->text());
+            label->showFitted(label->text());
     }
 }
 
@@ -294,7 +286,7 @@ void CTrackDisplay::fitResizedTexts()
 void CTrackDisplay::showName(CRichLabel *label, const QString &name)
 {
     label->setSmallestFit(qCeil(label->fontSize() * ReadableNameShare));
-    showFitted(label, name);
+    label->showFitted(name);
 }
 
 QString CTrackDisplay::caption(const QString &word)
@@ -595,12 +587,12 @@ void CTrackDisplay::resetValues()
 {
     if (!isLaneDisplay())
         return;
-    showFitted(m_slotLabel, QString::number(m_slotNumber));
+    m_slotLabel->showFitted(QString::number(m_slotNumber));
     setPosition(0);
     setLaps(0);
     for (CRichLabel *label : { m_lastLapLabel, m_bestLapLabel, m_averageLapLabel, m_sectorLabel1,
              m_sectorLabel2, m_sectorLabel3 })
-        showFitted(label, NoTime);
+        label->showFitted(NoTime);
     setStatus(0);
     setSpeed(0);
     setFuelLevel(100);
@@ -622,9 +614,9 @@ void CTrackDisplay::updateSectorCaptions()
     if (isLaneDisplay())
         return;
     const bool intermediate = settings().getDisplayShowIntermediateTimes();
-    showFitted(m_sectorLabel1, caption(intermediate ? tr("INT1") : tr("SEC1")));
-    showFitted(m_sectorLabel2, caption(intermediate ? tr("INT2") : tr("SEC2")));
-    showFitted(m_sectorLabel3, caption(intermediate ? tr("INT3") : tr("SEC3")));
+    m_sectorLabel1->showFitted(caption(intermediate ? tr("INT1") : tr("SEC1")));
+    m_sectorLabel2->showFitted(caption(intermediate ? tr("INT2") : tr("SEC2")));
+    m_sectorLabel3->showFitted(caption(intermediate ? tr("INT3") : tr("SEC3")));
 }
 
 void CTrackDisplay::announceUpdate(int updateType)

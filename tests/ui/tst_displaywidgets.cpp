@@ -28,6 +28,8 @@ private slots:
     void fittedSizeIsTheLargestThatFits_data();
     void fittedSizeIsTheLargestThatFits();
     void scaleAndRestoreKeepTheBase();
+    void showFittedFitsTheBoxItHasWhenDrawn_data();
+    void showFittedFitsTheBoxItHasWhenDrawn();
     void boxSizeTakenAtNextPaint();
     void colourByName();
     void screenshot();
@@ -164,6 +166,62 @@ void TestRichLabel::scaleAndRestoreKeepTheBase()
     QCOMPARE(label.textFont().pointSize(), 16);
     label.restoreFontSize();
     QCOMPARE(label.textFont().pointSize(), 33);
+}
+
+void TestRichLabel::showFittedFitsTheBoxItHasWhenDrawn_data()
+{
+    QTest::addColumn<int>("widthBefore");
+    QTest::addColumn<int>("baseBefore");
+    QTest::addColumn<int>("widthAfter");
+    QTest::addColumn<int>("baseAfter");
+    QTest::addColumn<int>("smallestFit");
+    QTest::addColumn<QString>("text");
+    // -1: below the base and fitting the box.
+    QTest::addColumn<int>("pointSize");
+
+    const QString time = QStringLiteral("00:05:421");
+    QTest::newRow("fits its box") << 182 << 20 << 182 << 20 << 0 << time << 20;
+    QTest::newRow("box narrowed after the text") << 182 << 20 << 60 << 20 << 0 << time << -1;
+    QTest::newRow("base raised after the text") << 182 << 10 << 182 << 60 << 0 << time << -1;
+    QTest::newRow("box widened after the text") << 60 << 20 << 400 << 20 << 0 << time << 20;
+    QTest::newRow("a name below its smallest fit")
+        << 182 << 30 << 60 << 30 << 20 << QStringLiteral("Fahrer mit langem Namen") << 20;
+}
+
+// The text is measured in the box and base size it has when it is drawn or asked for, however
+// they changed since it was set.
+void TestRichLabel::showFittedFitsTheBoxItHasWhenDrawn()
+{
+    QFETCH(int, widthBefore);
+    QFETCH(int, baseBefore);
+    QFETCH(int, widthAfter);
+    QFETCH(int, baseAfter);
+    QFETCH(int, smallestFit);
+    QFETCH(QString, text);
+    QFETCH(int, pointSize);
+
+    for (const bool painted : { false, true }) {
+        CRichLabel label;
+        label.setSmallestFit(smallestFit);
+        label.setFontSize(baseBefore);
+        label.setWidth(widthBefore);
+        label.resize(label.sizeHint());
+        label.showFitted(text);
+        label.setFontSize(baseAfter);
+        label.setWidth(widthAfter);
+        label.resize(label.sizeHint());
+        if (painted)
+            label.grab();
+
+        const QFont font = label.textFont();
+        if (pointSize > 0) {
+            QCOMPARE(font.pointSize(), pointSize);
+        } else {
+            QVERIFY(font.pointSize() < baseAfter);
+            QVERIFY(QFontMetrics(font).horizontalAdvance(text) <= widthAfter);
+        }
+        QCOMPARE(label.shownText().endsWith(QChar(0x2026)), smallestFit > 0);
+    }
 }
 
 void TestRichLabel::boxSizeTakenAtNextPaint()
