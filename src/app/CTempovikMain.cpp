@@ -71,7 +71,7 @@ CTempovikMain::CTempovikMain(
     QTimer::singleShot(0, this, &CTempovikMain::adaptToRacewayOnFirstLoopPass);
 
     offerResultDialogs();
-    mainWindow->getPortSimulator()->setEventReceiver(raceLogic.get());
+    mainWindow->setSimulatorEventReceiver(raceLogic.get());
     buildShutdownCountdown();
 
     if (options.isClientMode())

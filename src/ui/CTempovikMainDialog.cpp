@@ -98,7 +98,6 @@ CTempovikMainDialog::CTempovikMainDialog(CProgramSettings *settings, CRaceSettin
     if (!outputs.keepAwake)
         outputs.keepAwake = CKeepAwake::create();
     racewayList = new CRacewayList(this);
-    simulator = new CTempovikPortSimulator(this);
     setupPhaseEndDialogs();
     setupUi();
     setupResultWindows();
@@ -413,7 +412,7 @@ void CTempovikMainDialog::refit()
 {
     fitTrackDisplaysToScreen();
     // Lanes that grew may now lie under the simulator.
-    if (simulator->isVisible())
+    if (simulator && simulator->isVisible())
         placeSimulator();
 }
 
@@ -497,7 +496,8 @@ void CTempovikMainDialog::vPublishDriversAndCarsToTrackDisplays()
 void CTempovikMainDialog::applyRaceway(const CRaceway &raceway)
 {
     layoutTrackDisplays(raceway.getNumberOfTracks(), raceway.getNumberOfSectors());
-    simulator->setRaceway(raceway);
+    if (simulator)
+        simulator->setRaceway(raceway);
     // A display client keeps its track-power menu hidden for good.
     const bool powerSwitching = raceway.isPwrOffFeatureAvailable() && !clientMode;
     showMenu(trackPowerMenu, powerSwitching);
@@ -507,6 +507,23 @@ void CTempovikMainDialog::applyRaceway(const CRaceway &raceway)
     allTracksOnAction->setVisible(powerSwitching);
     allTracksOffAction->setVisible(powerSwitching);
     emit racewayChanged();
+}
+
+CTempovikPortSimulator *CTempovikMainDialog::getPortSimulator()
+{
+    if (!simulator) {
+        simulator = new CTempovikPortSimulator(this);
+        simulator->setRaceway(raceSettings->getRaceway());
+        simulator->setEventReceiver(simulatorReceiver);
+    }
+    return simulator;
+}
+
+void CTempovikMainDialog::setSimulatorEventReceiver(QObject *receiver)
+{
+    simulatorReceiver = receiver;
+    if (simulator)
+        simulator->setEventReceiver(receiver);
 }
 
 void CTempovikMainDialog::newRacewaySelected()

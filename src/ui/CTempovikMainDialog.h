@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QTime>
 
 #include <functional>
@@ -82,8 +83,11 @@ public:
     void setTournamentSummaryDialog(DialogSource<CTournamentSummaryDialog> source);
     void setTournamentHeatOverviewDialog(DialogSource<CTournamentHeatOverviewDialog> source);
     void setChampionshipOverviewDialog(DialogSource<CChampionshipOverviewDialog> source);
-    // The controller makes the race logic the receiver of its sensor events.
-    CTempovikPortSimulator *getPortSimulator() const { return simulator; }
+    // Built when first asked for or needed: its buttons take a noticeable part of the start.
+    CTempovikPortSimulator *getPortSimulator();
+    // The simulator posts its sensor events to the receiver, also one built later; the
+    // controller makes the race logic the receiver.
+    void setSimulatorEventReceiver(QObject *receiver);
 
     // The window never asks for more than the screen has: before it shows, the lane displays
     // take the largest share of their size at which it fits.
@@ -310,7 +314,9 @@ private:
     // the race settings.
     void showNextStartConditions();
 
+    // None until getPortSimulator builds it.
     CTempovikPortSimulator *simulator = nullptr;
+    QPointer<QObject> simulatorReceiver;
     CRaceManagementDialog *trainingFinishedDialog = nullptr;
     CRaceManagementDialog *qualifyingFinishedDialog = nullptr;
     CLights *lights = nullptr;

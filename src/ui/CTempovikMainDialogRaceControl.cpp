@@ -84,7 +84,7 @@ void CTempovikMainDialog::applyStartedState()
     }
     if (simulatorModeAction->isChecked()) {
         placeSimulator();
-        simulator->startSimulation();
+        getPortSimulator()->startSimulation();
     }
     outputs.keepAwake->setDisplayRequired(true);
 }
@@ -104,7 +104,7 @@ void CTempovikMainDialog::placeSimulator()
             (display->getDisplayKind() == CTrackDisplay::LaneDisplay ? lapCounters : otherContents)
                 << shownOnScreen(display, display->childrenRect());
         }
-        return simulator->placeBeside(lapCounters, otherContents, screenArea());
+        return getPortSimulator()->placeBeside(lapCounters, otherContents, screenArea());
     };
     if (simulatorStrip == 0 && placedBeside())
         return;
@@ -198,7 +198,8 @@ void CTempovikMainDialog::vSetUiRaceStopped()
         enableAction(action, true);
     racing = false;
     paused = false;
-    simulator->stopSimulation();
+    if (simulator)
+        simulator->stopSimulation();
     if (simulatorStrip != 0)
         keepSimulatorStrip(0);
     trainingFinishedDialog->closeDialog();
