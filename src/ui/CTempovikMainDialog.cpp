@@ -98,7 +98,6 @@ CTempovikMainDialog::CTempovikMainDialog(CProgramSettings *settings, CRaceSettin
     if (!outputs.keepAwake)
         outputs.keepAwake = CKeepAwake::create();
     racewayList = new CRacewayList(this);
-    setupPhaseEndDialogs();
     setupUi();
     setupResultWindows();
     newRacewaySelected();

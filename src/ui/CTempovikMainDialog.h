@@ -299,7 +299,10 @@ private:
     // The actions and the panel click that open the result windows.
     void setupResultWindows();
 
-    void setupPhaseEndDialogs();
+    // The question at the end of training (phase 1) or qualifying (phase 2), built when the
+    // phase first ends: under the race screen's style its buttons take a noticeable part of
+    // the start.
+    CRaceManagementDialog *phaseEndDialog(int phase);
     CRaceManagementDialog *createPhaseEndDialog(const QString &title, const QString &message,
         bool showStandings);
     // What every race start does: the race runs, nothing may change it, the display stays on.

@@ -19,26 +19,30 @@ CRaceManagementDialog *CTempovikMainDialog::createPhaseEndDialog(
     return dialog;
 }
 
-void CTempovikMainDialog::setupPhaseEndDialogs()
+CRaceManagementDialog *CTempovikMainDialog::phaseEndDialog(int phase)
 {
-    trainingFinishedDialog = createPhaseEndDialog(tr("Training beendet"),
-        tr("Der Trainingslauf ist beendet. Möchtest Du ihn wiederholen oder mit dem Rennen "
-           "fortfahren?"),
-        false);
-    qualifyingFinishedDialog = createPhaseEndDialog(tr("Qualifying beendet"),
-        tr("Das Qualifying ist beendet. Möchtest Du es wiederholen oder mit dem Rennen "
-           "fortfahren?"),
-        true);
+    if (phase == 1) {
+        if (!trainingFinishedDialog)
+            trainingFinishedDialog = createPhaseEndDialog(tr("Training beendet"),
+                tr("Der Trainingslauf ist beendet. Möchtest Du ihn wiederholen oder mit dem "
+                   "Rennen fortfahren?"),
+                false);
+        return trainingFinishedDialog;
+    }
+    if (!qualifyingFinishedDialog)
+        qualifyingFinishedDialog = createPhaseEndDialog(tr("Qualifying beendet"),
+            tr("Das Qualifying ist beendet. Möchtest Du es wiederholen oder mit dem Rennen "
+               "fortfahren?"),
+            true);
+    return qualifyingFinishedDialog;
 }
 
 void CTempovikMainDialog::HandleRaceManagementEvent(const CRaceManagementProgress &progress)
 {
     switch (progress.getPhase()) {
     case 1:
-        trainingFinishedDialog->showRaceProgress(progress.getRace());
-        break;
     case 2:
-        qualifyingFinishedDialog->showRaceProgress(progress.getRace());
+        phaseEndDialog(progress.getPhase())->showRaceProgress(progress.getRace());
         break;
     default:
         break;

@@ -202,8 +202,10 @@ void CTempovikMainDialog::vSetUiRaceStopped()
         simulator->stopSimulation();
     if (simulatorStrip != 0)
         keepSimulatorStrip(0);
-    trainingFinishedDialog->closeDialog();
-    qualifyingFinishedDialog->closeDialog();
+    for (CRaceManagementDialog *phaseEnd : { trainingFinishedDialog, qualifyingFinishedDialog }) {
+        if (phaseEnd)
+            phaseEnd->closeDialog();
+    }
     outputs.keepAwake->setDisplayRequired(false);
 }
 
