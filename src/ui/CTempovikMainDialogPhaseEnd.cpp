@@ -21,20 +21,20 @@ CRaceManagementDialog *CTempovikMainDialog::createPhaseEndDialog(
 
 CRaceManagementDialog *CTempovikMainDialog::phaseEndDialog(int phase)
 {
-    if (phase == 1) {
-        if (!trainingFinishedDialog)
-            trainingFinishedDialog = createPhaseEndDialog(tr("Training beendet"),
+    const bool training = phase == 1;
+    CRaceManagementDialog *&dialog = training ? trainingFinishedDialog : qualifyingFinishedDialog;
+    if (!dialog) {
+        dialog = training
+            ? createPhaseEndDialog(tr("Training beendet"),
                 tr("Der Trainingslauf ist beendet. Möchtest Du ihn wiederholen oder mit dem "
                    "Rennen fortfahren?"),
-                false);
-        return trainingFinishedDialog;
+                false)
+            : createPhaseEndDialog(tr("Qualifying beendet"),
+                tr("Das Qualifying ist beendet. Möchtest Du es wiederholen oder mit dem Rennen "
+                   "fortfahren?"),
+                true);
     }
-    if (!qualifyingFinishedDialog)
-        qualifyingFinishedDialog = createPhaseEndDialog(tr("Qualifying beendet"),
-            tr("Das Qualifying ist beendet. Möchtest Du es wiederholen oder mit dem Rennen "
-               "fortfahren?"),
-            true);
-    return qualifyingFinishedDialog;
+    return dialog;
 }
 
 void CTempovikMainDialog::HandleRaceManagementEvent(const CRaceManagementProgress &progress)
