@@ -168,8 +168,8 @@ void CTempovikPortSimulator::buildGrid(const Arrangement &arrangement)
     // The buttons stay; only the grid that holds them is made anew.
     delete m_buttonPanel->layout();
     auto *grid = new QGridLayout(m_buttonPanel);
-    // Sized at once, the panel places its buttons before it first shows: a press there hits
-    // them.
+    // Sized as the grid activates (arrange, or the first show), the panel places its buttons
+    // before it first shows: a press there hits them.
     grid->setSizeConstraint(QLayout::SetFixedSize);
     setUpGrid(*grid, arrangement);
     layOut(arrangement, [grid](QPushButton *button, int line, int column, int columns) {
