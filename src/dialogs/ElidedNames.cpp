@@ -91,8 +91,7 @@ void ElidedNames::showInColumn(QAbstractItemView *view, int column)
     view->setItemDelegateForColumn(column, new NameDelegate(view));
 }
 
-CNameLabel::CNameLabel(const QString &name, QWidget *parent)
-    : CElidedName<QLabel>(name, parent)
+CNameLabel::CNameLabel(const QString &name, QWidget *parent) : CElidedName<QLabel>(name, parent)
 {
     setTextFormat(Qt::PlainText);
 }

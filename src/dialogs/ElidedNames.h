@@ -26,7 +26,7 @@ void showInColumn(QAbstractItemView *view, int column);
 // What a widget that shows one name in that way does: it draws the name cut to the room the
 // widget gives it and, where the name is cut, shows it whole as its tooltip. The widget says
 // what its name is, where it draws it and how its style draws it with a given text.
-template <class Widget> class CElidedName : public Widget
+template<class Widget> class CElidedName : public Widget
 {
 public:
     using Widget::Widget;
