@@ -390,7 +390,9 @@ void addOpeningRows(bool listingNames, const QList<int> &nameLengths)
 // On a 1280 × 720 screen the dialog opens whole on the part the desktop's panel leaves, with
 // room for a title bar, its buttons with it: what is too tall scrolls inside. Where it lists
 // long names, each shows whole where it has the room, else ends in "…" and shows whole as its
-// tooltip; the fastest-lap table gives its names the width it has free.
+// tooltip, readable as every tooltip of the window is; the fastest-lap table gives its names the
+// width it has free; standings show place, driver and points of every row without scrolling
+// sideways.
 void checkOpening(int opening, int nameLength, bool english)
 {
     std::optional<EnglishTexts> inEnglish;
@@ -402,6 +404,7 @@ void checkOpening(int opening, int nameLength, bool english)
     QRect opened;
     QStringList buttonsOff;
     QStringList unreadable;
+    QStringList standingsOff;
     QStringList placesOfTheName;
     // The fastest-lap table's columns that show: driver, car, lane, time.
     QList<int> lapColumns;
@@ -416,6 +419,8 @@ void checkOpening(int opening, int nameLength, bool english)
         opened = dialog->frameGeometry();
         buttonsOff = buttonsOffTheScreen(dialog);
         unreadable = unreadableToolTips(dialog);
+        for (const CStandingsView *standings : dialog->findChildren<CStandingsView *>())
+            standingsOff << standingsOutOfSight(*standings);
         if (nameLength > 0) {
             chooseWhereOffered(dialog, data.drivers.first());
             placesOfTheName = placesOfName(dialog, data.drivers.first());
@@ -450,7 +455,8 @@ void checkOpening(int opening, int nameLength, bool english)
     QVERIFY2(SmallScreenLeft.contains(opened), qPrintable(where));
     QVERIFY2(opened.height() + TitleBar <= SmallScreenLeft.height(), qPrintable(where));
     QCOMPARE(buttonsOff, QStringList());
-    QCOMPARE(unreadable, QStringList());
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(" / ")));
+    QVERIFY2(standingsOff.isEmpty(), qPrintable(standingsOff.join(" / ")));
     if (nameLength > 0) {
         QVERIFY(!placesOfTheName.isEmpty());
         for (const QString &place : qAsConst(placesOfTheName))
