@@ -5,12 +5,14 @@
 #include "CTournament.h"
 #include "RecordFixtures.h"
 
+#include <QAbstractItemView>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStringList>
+#include <QStyle>
 #include <QWidget>
 
 // A tournament of the named drivers, driver i with the car of the same place among `cars` or
@@ -63,6 +65,12 @@ inline bool closeWith(QWidget *modal, const QString &buttonText)
     }
     qobject_cast<QDialog *>(modal)->reject();
     return false;
+}
+
+// How far the style keeps a table cell's text from either side of the cell.
+inline int cellTextMargin(const QAbstractItemView &view)
+{
+    return view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
 }
 
 // What of the standings a user does not see without scrolling sideways: the place, driver and

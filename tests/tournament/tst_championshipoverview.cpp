@@ -659,10 +659,7 @@ void TestChampionshipOverview::growsToShowATournamentImportedAfterOpeningEmpty()
             const auto *statusShown
                 = qobject_cast<QStyledItemDelegate *>(tournaments->itemDelegateForColumn(3));
             status = statusShown->displayText(tournaments->model()->index(0, 3).data(), QLocale());
-            // The style keeps a cell's text this far from either side.
-            const int margin = tournaments->style()->pixelMetric(
-                                   QStyle::PM_FocusFrameHMargin, nullptr, tournaments)
-                + 1;
+            const int margin = cellTextMargin(*tournaments);
             statusWanted = tournaments->fontMetrics().horizontalAdvance(status) + 2 * margin;
             statusWidth = tournaments->columnWidth(3);
             statusRight = tournaments->columnViewportPosition(3) + statusWidth;

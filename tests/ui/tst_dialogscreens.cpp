@@ -334,9 +334,7 @@ QStringList placesOfName(QWidget *window, const QString &name)
         const QAbstractItemModel *model = view->model();
         if (!view->isVisible() || !model || qobject_cast<QHeaderView *>(view))
             continue;
-        // The style keeps a cell's text this far from either side.
-        const int margin
-            = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const int margin = cellTextMargin(*view);
         for (int row = 0; row < model->rowCount(); ++row) {
             for (int column = 0; column < model->columnCount(); ++column) {
                 const QModelIndex index = model->index(row, column);
