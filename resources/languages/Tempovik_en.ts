@@ -4564,8 +4564,8 @@
         <translation>locale</translation>
     </message>
     <message>
-        <source>Öffnet mit der Anwendung ein Konsolenfenster in welchem Debuginformationen ausgegeben werden.</source>
-        <translation>Opens a console window for debug message output together with the application.</translation>
+        <source>Zeigt alle Meldungen, auch die Debuginformationen, im Terminal, aus dem das Programm gestartet wurde.</source>
+        <translation>Shows every message, debug information included, on the terminal the program was started from.</translation>
     </message>
     <message>
         <source>Speichert Debug-Informationen in die Datei &quot;Tempovik_Debug.log&quot;</source>
