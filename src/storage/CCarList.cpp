@@ -250,16 +250,10 @@ QString jsonKeyOfValueOfOtherKind(const QJsonObject &entry)
     const QJsonValue tank = entry.value(tankKey);
     if (!tank.isUndefined() && !tank.isObject())
         return tankKey;
-    for (const SheetColumn &column : sheetColumns) {
-        const QString key = jsonKeyOfColumn(QLatin1String(column.column));
-        // "fueltank.maxLevel" is the key "maxLevel" of the tank's object.
-        const QStringList path = key.split(QLatin1Char('.'));
-        const QJsonValue value
-            = path.size() == 2 ? tank.toObject().value(path.last()) : entry.value(key);
-        if (!value.isUndefined() && !isJsonValueOfKind(value, column.kind))
-            return key;
-    }
-    return QString();
+    std::vector<std::pair<QString, ListValueKind>> keys;
+    for (const SheetColumn &column : sheetColumns)
+        keys.emplace_back(jsonKeyOfColumn(QLatin1String(column.column)), column.kind);
+    return keyOfValueOfOtherKind(entry, keys);
 }
 
 // A decimal as sheets write it, with a point or, as German spreadsheets do, a comma, whatever
