@@ -1745,6 +1745,10 @@
         <translation>Load tournament</translation>
     </message>
     <message>
+        <source>Der gespeicherte Wettkampf &quot;%1&quot; wird nicht geladen: Nicht alle seine Läufe ließen sich lesen.</source>
+        <translation>The stored tournament &quot;%1&quot; is not loaded: not all of its heats could be read.</translation>
+    </message>
+    <message>
         <source>Id</source>
         <translation>Id</translation>
     </message>
