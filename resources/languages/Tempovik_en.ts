@@ -2843,6 +2843,14 @@
         <translation>The file %1 is larger than a list, at most %2. It was not imported.</translation>
     </message>
     <message>
+        <source>Liste nicht gelesen</source>
+        <translation>List not read</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht bis zu ihrem Ende gelesen werden (%2). Es wurde nichts importiert.</source>
+        <translation>The file %1 could not be read to its end (%2). Nothing was imported.</translation>
+    </message>
+    <message>
         <source>Die Zeilen %1 wurden nicht importiert: ihre Werte passen nicht.</source>
         <translation>Lines %1 were not imported: their values do not fit.</translation>
     </message>

@@ -334,6 +334,12 @@ void CTempovikDataDialog::runListImport(
     if (followed.cancelled) {
         QMessageBox::information(this, tr("Import abgebrochen"),
             tr("Der Import wurde abgebrochen. Es wurde nichts importiert."), QMessageBox::Ok);
+    } else if (!followed.readFailure.isEmpty()) {
+        QMessageBox::warning(this, tr("Liste nicht gelesen"),
+            tr("Die Datei %1 konnte nicht bis zu ihrem Ende gelesen werden (%2). Es wurde nichts "
+               "importiert.")
+                .arg(QDir::toNativeSeparators(fileName), followed.readFailure),
+            QMessageBox::Ok);
     } else if (followed.oversizedFileBytes >= 0 || followed.oversizedWhenRead) {
         const QString file = QDir::toNativeSeparators(fileName);
         const QString largest = locale().formattedDataSize(ListImportSteps::LargestListFileBytes);

@@ -621,6 +621,14 @@ void TestDataDialogDrivers::importAndExport_data()
                    "importiert.")
                .arg("%1", QLocale().formattedDataSize(16 * 1024 * 1024))
         << 4 << QByteArray();
+    // Reading this process's memory from its start fails at once.
+    QTest::newRow("import a list whose reading fails")
+        << "&Importieren"
+        << "failing.csv"
+        << "Liste nicht gelesen"
+        << "Die Datei %1 konnte nicht bis zu ihrem Ende gelesen werden (Input/output error). Es "
+           "wurde nichts importiert."
+        << 4 << QByteArray();
     QTest::newRow("import a CSV without its header") << "&Importieren" << "headless.csv"
                                                      << "Inkompatibles Dateiformat"
                                                      << unknownFormat << 4 << QByteArray();
@@ -662,8 +670,11 @@ void TestDataDialogDrivers::importAndExport()
             && file.resize(huge.second));
     }
     QVERIFY(QFile::link("/dev/zero", scope->filePath("zero.json")));
+    QVERIFY(QFile::link("/proc/self/mem", scope->filePath("failing.csv")));
     if (QString(QTest::currentDataTag()).contains("larger than any list"))
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("more than any list"));
+    if (QString(QTest::currentDataTag()).contains("reading fails"))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot read .*failing.csv"));
     const CScriptedPrompts::Request asked
         = runWithFile(*harness, *scope, Tab::Drivers, "exportDriverListJson: cannot open");
     if (control == "&Exportieren") {

@@ -42,6 +42,8 @@ private slots:
     void importRefusesAFileLargerThanAnyList();
     void importReadsADeviceOrPipeNoFurtherThanTheLargestList_data();
     void importReadsADeviceOrPipeNoFurtherThanTheLargestList();
+    void listWhoseReadFailsIsNotTaken_data();
+    void listWhoseReadFailsIsNotTaken();
     void csvExportWritesQuotedNamesAndReadsThemBack();
     void csvExportThenImportGivesBackEveryName_data();
     void csvExportThenImportGivesBackEveryName();
@@ -504,6 +506,69 @@ void TestDriverList::importReadsADeviceOrPipeNoFurtherThanTheLargestList()
         const int total = json ? added : piped.size();
         QCOMPARE(lastProgress, (QVector<int> { total, total }));
     }
+}
+
+namespace {
+
+// Gives its bytes, then fails every read, as a failing disk or a device that errs does.
+class CFailingDevice : public QIODevice
+{
+public:
+    explicit CFailingDevice(const QByteArray &bytes) : bytes(bytes) { }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (given == bytes.size()) {
+            setErrorString(QStringLiteral("Eingabe-/Ausgabefehler"));
+            return -1;
+        }
+        const qint64 count = qMin(maxSize, qint64(bytes.size() - given));
+        memcpy(data, bytes.constData() + given, size_t(count));
+        given += int(count);
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray bytes;
+    int given = 0;
+};
+
+} // namespace
+
+// A read that fails part-way is no end of the list: what came before is no whole list, and
+// nothing of it is given to the import, which then stores nothing.
+void TestDriverList::listWhoseReadFailsIsNotTaken_data()
+{
+    QTest::addColumn<QByteArray>("beforeFailure");
+
+    const QByteArray lines("Fahrer Name\nAnna\nBernd\n");
+    QTest::newRow("at the first byte") << QByteArray();
+    QTest::newRow("within a line") << lines.left(15);
+    QTest::newRow("after whole lines") << lines;
+    // The list is read in steps of a mebibyte.
+    QTest::newRow("in a later step") << lines + QByteArray("Carla\n").repeated(200000);
+}
+
+void TestDriverList::listWhoseReadFailsIsNotTaken()
+{
+    QFETCH(QByteArray, beforeFailure);
+    CFailingDevice device(beforeFailure);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QTest::ignoreMessage(QtWarningMsg,
+        QStringLiteral("CDriverList::importDriverListCsv: cannot read drivers.csv after %1 bytes: "
+                       "Eingabe-/Ausgabefehler")
+            .arg(beforeFailure.size())
+            .toUtf8());
+    ListImport followed;
+    QCOMPARE(ListImportSteps::readList(
+                 device, "drivers.csv", followed, "CDriverList::importDriverListCsv"),
+        std::nullopt);
+    QCOMPARE(followed.readFailure, QString("Eingabe-/Ausgabefehler"));
+    QVERIFY(!followed.oversizedWhenRead);
+    QCOMPARE(followed.oversizedFileBytes, qint64(-1));
 }
 
 void TestDriverList::csvExportWritesQuotedNamesAndReadsThemBack()
