@@ -2843,6 +2843,18 @@
         <translation>The file %1 is larger than a list, at most %2. It was not imported.</translation>
     </message>
     <message>
+        <source>%1 und %2 weiteren</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>Nicht jedes Zeichen exportiert</source>
+        <translation>Not every character exported</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 wurde geschrieben, doch eine CSV-Liste nimmt nur westeuropäische Zeichen auf (ISO 8859-1): Bei %2 steht darin für jedes andere Zeichen ein „?“. Der Export als Json-Datei behält alle Zeichen.</source>
+        <translation>The file %1 was written, but a CSV list takes only Western European characters (ISO 8859-1): for %2 it holds a &quot;?&quot; in place of any other character. The export as a JSON file keeps every character.</translation>
+    </message>
+    <message>
         <source>Liste nicht gelesen</source>
         <translation>List not read</translation>
     </message>

@@ -598,7 +598,7 @@ int CCarList::importCarListJson(const QString &fileName, ListImport *import)
         "CCarList::importCarListJson");
 }
 
-bool CCarList::exportCarsCsv(const QString &fileName)
+bool CCarList::exportCarsCsv(const QString &fileName, QStringList *namesNotWrittenWhole)
 {
     CCsvWriter sheet;
     for (int column = 0; column < sheetColumnCount; ++column)
@@ -611,6 +611,8 @@ bool CCarList::exportCarsCsv(const QString &fileName)
                 record.value(QLatin1String(sheetColumns[column].column)),
                 sheetColumns[column].kind);
     }
+    if (namesNotWrittenWhole)
+        *namesNotWrittenWhole = sheet.cellsOfRowsNotWrittenWhole(0);
     return sheet.write(fileName);
 }
 

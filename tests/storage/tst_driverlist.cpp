@@ -37,6 +37,8 @@ private slots:
     void stoppedImportStoresNothing_data();
     void stoppedImportStoresNothing();
     void csvImportReportsTheBytesItRead();
+    void csvImportReadsUtf8AndLatin1_data();
+    void csvImportReadsUtf8AndLatin1();
     void jsonImportReportsTheEntriesItChecked();
     void importRefusesAFileLargerThanAnyList_data();
     void importRefusesAFileLargerThanAnyList();
@@ -45,6 +47,7 @@ private slots:
     void listWhoseReadFailsIsNotTaken_data();
     void listWhoseReadFailsIsNotTaken();
     void csvExportWritesQuotedNamesAndReadsThemBack();
+    void csvExportNamesWhatItCannotWriteWhole();
     void csvExportThenImportGivesBackEveryName_data();
     void csvExportThenImportGivesBackEveryName();
     void importsJson_data();
@@ -356,6 +359,32 @@ void TestDriverList::csvImportReportsTheBytesItRead()
     QCOMPARE(done, (QVector<int> { endOfLine(101), endOfLine(201), bytes.size() }));
 }
 
+void TestDriverList::csvImportReadsUtf8AndLatin1_data()
+{
+    addCsvListEncodingRows();
+}
+
+// The same names in each encoding are stored whole, and progress ends at the file's size.
+void TestDriverList::csvImportReadsUtf8AndLatin1()
+{
+    QFETCH(QString, encoding);
+    list->removeAll();
+    const QStringList names { "Gräfin von Bülow", "José Núñez", "Ærøskøbing", "Anna" };
+    const QByteArray bytes = encodedList("Fahrer Name\n" + names.join('\n') + '\n', encoding);
+    QVERIFY(writeFile("import.csv", bytes));
+    QVector<int> lastProgress;
+    ListImport followed;
+    followed.progress = [&lastProgress](int done, int total) {
+        lastProgress = { done, total };
+        return true;
+    };
+    QCOMPARE(list->importDriverListCsv("import.csv", &followed), names.size());
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(storedNames(), QStringList { "---" } + sorted);
+    QCOMPARE(lastProgress, (QVector<int> { bytes.size(), bytes.size() }));
+}
+
 // Refused before a byte is read, with its size for the message; a file of the largest size is
 // read.
 void TestDriverList::importRefusesAFileLargerThanAnyList_data()
@@ -590,6 +619,23 @@ void TestDriverList::csvExportWritesQuotedNamesAndReadsThemBack()
     QTest::ignoreMessage(
         QtWarningMsg, QRegularExpression("^CDriverList::importDriverListCsv: cannot open"));
     QCOMPARE(list->importDriverListCsv("missing.csv"), -1);
+}
+
+// The sheet stays in ISO 8859-1, as files and other programs expect it; a letter beyond it is
+// written as "?", and the names it falls in are told.
+void TestDriverList::csvExportNamesWhatItCannotWriteWhole()
+{
+    list->removeAll();
+    addDrivers({ "Škoda 130 RS", "Gräfin", "Łukasz" });
+    QStringList notWhole { "left over" };
+    QVERIFY(list->exportDriverListCsv("drivers.csv", &notWhole));
+    QCOMPARE(notWhole, (QStringList { "Łukasz", "Škoda 130 RS" }));
+    QCOMPARE(fileBytes("drivers.csv"), QByteArray("Fahrer Name\n---\nGr\xe4" "fin\n?ukasz\n?koda 130 RS\n"));
+
+    list->removeAll();
+    addDrivers({ "Gräfin" });
+    QVERIFY(list->exportDriverListCsv("drivers.csv", &notWhole));
+    QCOMPARE(notWhole, QStringList());
 }
 
 void TestDriverList::csvExportThenImportGivesBackEveryName_data()
