@@ -397,7 +397,8 @@ void CTempovikDataDialog::exportList(const QString &caption, const QString &prop
         warnNamesNotWrittenWhole(fileName, notWrittenWhole);
 }
 
-void CTempovikDataDialog::warnNamesNotWrittenWhole(const QString &fileName, const QStringList &names)
+void CTempovikDataDialog::warnNamesNotWrittenWhole(
+    const QString &fileName, const QStringList &names)
 {
     // A list of every name, or a long name, could push the box and its button off the screen.
     constexpr int ShownNames = 10;

@@ -67,8 +67,8 @@ bool CCsvWriter::hasCell(int row, int column) const
 QStringList CCsvWriter::cellsOfRowsNotWrittenWhole(int column) const
 {
     const auto isLatin1 = [](const QString &cell) {
-        return std::all_of(
-            cell.cbegin(), cell.cend(), [](QChar character) { return character.unicode() <= 0xff; });
+        return std::all_of(cell.cbegin(), cell.cend(),
+            [](QChar character) { return character.unicode() <= 0xff; });
     };
     QStringList cells;
     for (const QStringList &row : rows) {

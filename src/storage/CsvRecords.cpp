@@ -154,8 +154,8 @@ CsvRecords::Encoding CsvRecords::encodingOf(const QByteArray &bytes)
 CsvRecordReader::CsvRecordReader(QIODevice &device, CsvRecords::Encoding encoding)
     : device(device), encoding(encoding)
 {
-    if (encoding == CsvRecords::Encoding::Utf8 && device.peek(Utf8ByteOrderMark.size())
-        == Utf8ByteOrderMark)
+    if (encoding == CsvRecords::Encoding::Utf8
+        && device.peek(Utf8ByteOrderMark.size()) == Utf8ByteOrderMark)
         bytesOfRecords = device.read(Utf8ByteOrderMark.size()).size();
 }
 
@@ -166,9 +166,8 @@ std::optional<QStringList> CsvRecordReader::next()
         if (pos < text.size()) {
             if (std::optional<QStringList> record = parseRecord(text, pos, atEnd)) {
                 const QStringRef taken = text.midRef(start, pos - start);
-                bytesOfRecords += encoding == CsvRecords::Encoding::Utf8
-                    ? taken.toUtf8().size()
-                    : taken.size();
+                bytesOfRecords += encoding == CsvRecords::Encoding::Utf8 ? taken.toUtf8().size()
+                                                                         : taken.size();
                 return record;
             }
         } else if (atEnd) {

@@ -17,8 +17,9 @@ std::optional<QByteArray> ListImportSteps::readList(
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(detailLog).noquote() << QStringLiteral("%1: cannot open").arg(QLatin1String(caller))
-                                       << file.fileName() << ":" << file.errorString();
+        qCWarning(detailLog).noquote()
+            << QStringLiteral("%1: cannot open").arg(QLatin1String(caller)) << file.fileName()
+            << ":" << file.errorString();
         return std::nullopt;
     }
     return readList(file, file.fileName(), import, caller);

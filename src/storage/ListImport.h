@@ -2,13 +2,13 @@
 
 #include <QByteArray>
 #include <QString>
-
-class QIODevice;
 #include <QVector>
 
 #include <functional>
 #include <optional>
 #include <utility>
+
+class QIODevice;
 
 // An import of a car, driver or raceway list as the user follows it: its progress, which he
 // may stop, and the records it refused. Each record taken is stored at once, all in one

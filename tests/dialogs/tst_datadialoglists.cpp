@@ -739,7 +739,8 @@ void TestDataDialogDrivers::csvExportTellsOfNamesNotWrittenWhole_data()
     // As long as the editor takes, without a space to wrap at: each is cut, ending in "…".
     QStringList longest;
     for (int number = 1; number <= 12; ++number)
-        longest << QStringLiteral("Ł%1").arg(number, CDriver::LongestName - 1, 10, QLatin1Char('0'));
+        longest << QStringLiteral("Ł%1").arg(
+            number, CDriver::LongestName - 1, 10, QLatin1Char('0'));
     QTest::newRow("en, twelve of the longest names")
         << longest << true
         << QString("The file %1 was written, but a CSV list takes only Western European "
@@ -797,12 +798,17 @@ void TestDataDialogDrivers::csvExportTellsOfNamesNotWrittenWhole()
     QCOMPARE(shown.size(), told.size());
     for (int name = 0; name < told.size(); ++name) {
         QVERIFY2(shown.at(name) == told.at(name)
-                || (shown.at(name).endsWith("…") && told.at(name).startsWith(shown.at(name).chopped(1))),
+                || (shown.at(name).endsWith("…")
+                    && told.at(name).startsWith(shown.at(name).chopped(1))),
             qPrintable(shown.at(name)));
     }
     QVERIFY(saved);
     QVERIFY2(QRect(0, 0, 1280, 720).contains(box),
-        qPrintable(QString("%1x%2 at %3,%4").arg(box.width()).arg(box.height()).arg(box.x()).arg(box.y())));
+        qPrintable(QString("%1x%2 at %3,%4")
+                       .arg(box.width())
+                       .arg(box.height())
+                       .arg(box.x())
+                       .arg(box.y())));
     QVERIFY(fileStart(path, 64 * 1024).contains('?'));
 
     // The JSON list keeps every letter: nothing to tell.

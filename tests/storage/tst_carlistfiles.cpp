@@ -304,7 +304,8 @@ void TestCarListFiles::csvExportNamesTheCarsItCannotWriteWhole()
     QCOMPARE(notWhole, (QStringList { "Coupé", "Škoda 130 RS" }));
     const QByteArray written = fileBytes("cars.csv");
     QVERIFY(written.contains("\nCoup\xe9;") && written.contains(";Fahrer: ?ukasz;")
-        && written.contains("\n?koda 130 RS;") && written.contains(";Stra\xdf" "e;"));
+        && written.contains("\n?koda 130 RS;") && written.contains(";Stra\xdf"
+                                                                   "e;"));
 }
 
 void TestCarListFiles::csvImportReadsEachLayout_data()
@@ -586,8 +587,8 @@ void TestCarListFiles::csvImportReadsUtf8AndLatin1()
     cars.addCar(sampleCar("Ærø"));
     const QList<QByteArray> before = allCarsWithoutIds(cars);
     QVERIFY(cars.exportCarsCsv("exported.csv"));
-    QVERIFY(writeFile("cars.csv",
-        encodedList(QString::fromLatin1(fileBytes("exported.csv")), encoding)));
+    QVERIFY(writeFile(
+        "cars.csv", encodedList(QString::fromLatin1(fileBytes("exported.csv")), encoding)));
 
     QCOMPARE(cars.importCarsCsv("cars.csv"), 3);
     QCOMPARE(carsStoredAfter(cars, 3), before);

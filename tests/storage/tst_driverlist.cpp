@@ -630,7 +630,9 @@ void TestDriverList::csvExportNamesWhatItCannotWriteWhole()
     QStringList notWhole { "left over" };
     QVERIFY(list->exportDriverListCsv("drivers.csv", &notWhole));
     QCOMPARE(notWhole, (QStringList { "Łukasz", "Škoda 130 RS" }));
-    QCOMPARE(fileBytes("drivers.csv"), QByteArray("Fahrer Name\n---\nGr\xe4" "fin\n?ukasz\n?koda 130 RS\n"));
+    QCOMPARE(fileBytes("drivers.csv"),
+        QByteArray("Fahrer Name\n---\nGr\xe4"
+                   "fin\n?ukasz\n?koda 130 RS\n"));
 
     list->removeAll();
     addDrivers({ "Gräfin" });

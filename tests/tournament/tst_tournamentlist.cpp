@@ -421,8 +421,7 @@ void TestTournamentList::heatRowGoneWhileReadingRefusesTheTournament()
     const std::unique_ptr<CTournamentList::Reading> reading = list->startReading(0);
     // The tournament's own part, then one part per participant row and one for the heats' ids.
     const int participantParts = qMax(tournament.getDriverCount(), tournament.getCarCount());
-    const int partsBefore
-        = heatsReadBefore < 0 ? 1 : 1 + participantParts + 1 + heatsReadBefore;
+    const int partsBefore = heatsReadBefore < 0 ? 1 : 1 + participantParts + 1 + heatsReadBefore;
     for (int part = 0; part < partsBefore; ++part) {
         QVERIFY(!reading->isDone());
         reading->readNext();
