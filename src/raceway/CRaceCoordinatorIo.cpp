@@ -132,11 +132,12 @@ void CRaceCoordinatorIo::sendSetup()
     QList<quint32> outputs;
     for (int i = 0; i < NumberOfOutputs; ++i)
         outputs.append(getOutputMask(i));
-    for (const QByteArray &command : { inputPinsCommand(inputs), outputPinsCommand(outputs),
-             dCommand(), timeCommand() }) {
+    for (const QByteArray &command :
+        { inputPinsCommand(inputs), outputPinsCommand(outputs), dCommand() }) {
         if (!command.isEmpty())
             m_link->writeData(command);
     }
+    m_link->restartBoardClock();
     // "PO" only makes the pins outputs, and a board that has started again holds them all low.
     for (int output = 0; output < NumberOfOutputs; ++output) {
         if (const std::optional<bool> level = m_outputLevels[std::size_t(output)])
