@@ -162,8 +162,7 @@ quint32 CRaceCoordinatorIo::decodeTimeMessage(const QByteArray &message)
 
 quint64 CRaceCoordinatorIo::boardClockAfter(quint64 boardClock, const QByteArray &message)
 {
-    if (!isTimeMessage(message))
-        return boardClock;
+    // Anything but a time message decodes as no time and carries no flag.
     return carriesResetFlag(message) ? 0 : boardClock + decodeTimeMessage(message);
 }
 
@@ -186,8 +185,8 @@ void CRaceCoordinatorIo::dumpSettings() const
     qDebug() << "********************************************";
 }
 
-// Only a whole time message counts: a torn one (a stray 'T' taken for a frame) would
-// otherwise reset the clock with whatever byte stands where the reset flag belongs.
+// Only a whole time message is a reading of the board's clock: a torn one (a stray 'T' taken
+// for a frame) neither moves the clock nor counts as the latest reading.
 void CRaceCoordinatorIo::applyTimeMessage(const QByteArray &message)
 {
     if (!isTimeMessage(message))
