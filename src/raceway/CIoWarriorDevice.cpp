@@ -26,10 +26,7 @@ CIoWarriorDevice::CIoWarriorDevice()
 {
     open();
     if (m_handle && m_reportSize == 0)
-        qCWarning(detailLog).noquote()
-            << QStringLiteral("CIoWarriorDevice: the IO-Warrior board 0x%1 is "
-                              "not supported; its pins are never read")
-                   .arg(m_productId, 0, 16);
+        logUnsupported(m_productId);
 }
 
 CIoWarriorDevice::~CIoWarriorDevice()
@@ -63,6 +60,12 @@ bool CIoWarriorDevice::isUnsupported() const
 {
     QReadLocker locker(&m_lock);
     return m_handle && m_reportSize == 0;
+}
+
+bool CIoWarriorDevice::isReadable() const
+{
+    QReadLocker locker(&m_lock);
+    return m_handle && m_reportSize > 0;
 }
 
 bool CIoWarriorDevice::isLost() const
@@ -156,6 +159,9 @@ int CIoWarriorDevice::pinCount()
 bool CIoWarriorDevice::reopen(int *unreadableProductId)
 {
     QWriteLocker locker(&m_lock);
+    // A board plugged in beside one the program cannot read is taken in its place.
+    if (m_handle && m_reportSize == 0)
+        close();
     if (!m_handle)
         open();
     *unreadableProductId = 0;
@@ -164,6 +170,14 @@ bool CIoWarriorDevice::reopen(int *unreadableProductId)
         close();
     }
     return m_handle != nullptr;
+}
+
+void CIoWarriorDevice::logUnsupported(int productId)
+{
+    qCWarning(detailLog).noquote()
+        << QStringLiteral("CIoWarriorDevice: the IO-Warrior board 0x%1 is not supported; it "
+                          "counts as not found, and a board is looked for while a race runs")
+               .arg(productId, 0, 16);
 }
 
 void CIoWarriorDevice::open()

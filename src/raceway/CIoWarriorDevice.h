@@ -28,6 +28,8 @@ public:
     bool isOpen() const;
     // A board is open whose pins the program cannot read.
     bool isUnsupported() const;
+    // A board is open whose pins the program reads.
+    bool isReadable() const;
     // The board that was open went away, and none is open now.
     bool isLost() const;
     // 0 without a board.
@@ -54,6 +56,8 @@ public:
     // counts as not found: it is closed again at once, so that the next look may take a board
     // it can read in its place, and its product id goes to `unreadableProductId` (else 0).
     bool reopen(int *unreadableProductId);
+    // Logs once for each time the board is found that the program cannot read it.
+    static void logUnsupported(int productId);
 
     CIoWarriorDevice(const CIoWarriorDevice &) = delete;
     CIoWarriorDevice &operator=(const CIoWarriorDevice &) = delete;

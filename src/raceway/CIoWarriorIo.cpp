@@ -70,13 +70,11 @@ quint32 CIoWarriorIo::scanInput(int sensor)
 
 bool CIoWarriorIo::canScanInput()
 {
-    return m_device->isOpen() && !m_device->isUnsupported();
+    return m_device->isReadable();
 }
 
 void CIoWarriorIo::start()
 {
-    if (m_device->isUnsupported())
-        return;
     // The run writes a missed word again itself.
     m_retryThread->stop();
     m_thread->startPolling();

@@ -12,7 +12,7 @@ class CIoWarriorThread;
 // that follow are left to a retry thread that writes the latest until the board takes it. Its
 // type is the board's by default (24, 28, 40, 56 or 100); a type asked for or stored wins. A
 // board that goes away, or is not there at all, is looked for while the thread runs; one whose
-// pins cannot be read is named to the user as not supported.
+// pins cannot be read is named to the user as not supported and counts as not there.
 class CIoWarriorIo : public CRacewayIo
 {
     Q_OBJECT
@@ -28,8 +28,7 @@ public:
     void setOutput(int output, bool on) override;
     quint32 scanInput(int sensor) override;
     bool canScanInput() override;
-    // A board that is not there is looked for by the thread; one that is not supported
-    // starts nothing.
+    // A board that is not there, or not supported, is looked for by the thread.
     void start() override;
     void stop() override;
     bool isRunning() override;

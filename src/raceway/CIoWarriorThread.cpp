@@ -2,9 +2,7 @@
 
 #include "CIoWarriorDevice.h"
 #include "CRacewayIoEvent.h"
-#include "DetailLog.h"
 
-#include <QDebug>
 #include <QMutexLocker>
 
 CIoWarriorThread::CIoWarriorThread()
@@ -63,8 +61,9 @@ void CIoWarriorThread::run()
         m_takesOutputs = true;
     }
     while (!isStopRequested()) {
-        // A board that is gone fails every read at once: the loop would spin.
-        if (!m_device->isOpen() && !waitForBoard())
+        // A board that is gone fails every read at once: the loop would spin. One the program
+        // cannot read counts as not there.
+        if (!m_device->isReadable() && !waitForBoard())
             break;
         ++m_passes;
         pollOnce();
@@ -82,8 +81,9 @@ bool CIoWarriorThread::waitForBoard()
     const bool lost = m_device->isLost();
     if (lost)
         postToReceiver(new CDeviceLinkEvent(CDeviceLinkEvent::Lost, QString()));
-    // A board the program cannot read is found again on every look while it stays.
-    int named = 0;
+    // A board the program cannot read is found again on every look while it stays; the one
+    // open as the run began was named as the race started.
+    int named = m_device->isUnsupported() ? m_device->productId() : 0;
     while (sleepUntilNextAttempt()) {
         int unreadable = 0;
         if (m_device->reopen(&unreadable)) {
@@ -94,10 +94,7 @@ bool CIoWarriorThread::waitForBoard()
         if (unreadable == 0 || unreadable == named)
             continue;
         named = unreadable;
-        qCWarning(detailLog).noquote()
-            << QStringLiteral("CIoWarriorThread: the IO-Warrior board 0x%1 is not supported; "
-                              "it counts as not found, and a board is looked for further")
-                   .arg(unreadable, 0, 16);
+        CIoWarriorDevice::logUnsupported(unreadable);
         postToReceiver(new CDeviceLinkEvent(
             QString(), CDeviceLinkEvent::OtherFailure, QString::number(unreadable, 16)));
     }

@@ -109,8 +109,8 @@ private slots:
     void boardNotThereIsShownAndLookedFor();
     void passingErrorsKeepTheBoard_data();
     void passingErrorsKeepTheBoard();
-    void unsupportedBoardIsNamed_data();
-    void unsupportedBoardIsNamed();
+    void unsupportedBoardAtARacesStartIsLookedPast_data();
+    void unsupportedBoardAtARacesStartIsLookedPast();
     void unsupportedBoardFoundDuringARaceIsLookedPast_data();
     void unsupportedBoardFoundDuringARaceIsLookedPast();
     void outputsAtARacesEndReachAHangingBoard_data();
@@ -161,8 +161,7 @@ void TestIoWarrior::typeFollowsTheBoard()
     QCOMPARE(boards.io.getType(), type);
 
     // A board that cannot be read reads all high, so it never reports a sensor, and is
-    // written nothing; one that is not supported starts nothing, while without a board the
-    // run looks for one.
+    // written nothing; the run looks for a board it can read.
     board.setInputs(kLane0);
     QCOMPARE(boards.io.getInputs(), sensorBits(readable ? QList<int> { 1 } : QList<int> {}));
     if (readable)
@@ -171,7 +170,7 @@ void TestIoWarrior::typeFollowsTheBoard()
     boards.io.setOutput(1, false);
     QVERIFY(board.writtenReports().isEmpty());
     boards.io.start();
-    QCOMPARE(boards.io.isRunning(), productId == CFakeIoWarriorBoard::NoBoard);
+    QVERIFY(boards.io.isRunning());
 }
 
 void TestIoWarrior::aTypeAskedForOrStoredWins()
@@ -564,7 +563,7 @@ void TestIoWarrior::passingErrorsKeepTheBoard()
         QCOMPARE(log.count(QString::fromLocal8Bit(std::strerror(error))), 1);
 }
 
-void TestIoWarrior::unsupportedBoardIsNamed_data()
+void TestIoWarrior::unsupportedBoardAtARacesStartIsLookedPast_data()
 {
     QTest::addColumn<int>("productId");
 
@@ -573,23 +572,40 @@ void TestIoWarrior::unsupportedBoardIsNamed_data()
     QTest::newRow("0x1512") << 0x1512;
 }
 
-void TestIoWarrior::unsupportedBoardIsNamed()
+// A race starts with only a board the program cannot read; one it reads is plugged in beside
+// it during the race.
+void TestIoWarrior::unsupportedBoardAtARacesStartIsLookedPast()
 {
     QFETCH(int, productId);
 
-    CFakeIoWarriorBoard board(productId, CFakeIoWarriorBoard::Route::KernelDriver);
+    LogCapture log;
+    CFakeIoWarriorBoard board(kIoWarrior40, CFakeIoWarriorBoard::Route::KernelDriver);
+    board.unplug();
+    board.nodes().addBoard(productId);
     TappedIoWarrior boards;
+    boards.io.setReopenInterval(20);
     QSignalSpy texts(&boards.io, &CRacewayIo::deviceStatusText);
     boards.io.connectDevice();
+    boards.io.start();
     QVERIFY(waitForSignals(texts));
     QCOMPARE(texts.last().at(0).toString(), unsupportedText(productId));
-    boards.io.start();
-    QVERIFY(!boards.io.isRunning());
+    QVERIFY(boards.io.isRunning());
+
+    // Looked for as though no board were there: the board it reads is taken, and its laps
+    // count.
+    board.plugIn();
+    QVERIFY(waitForSignals(texts, 2));
+    QCOMPARE(
+        texts.last().at(0).toString(), QString("Das IO-Warrior-Board ist gefunden und verbunden"));
+    board.setInputs(kLane0);
+    QTRY_COMPARE(lastSensors(boards.tap), sensorBits({ 1 }));
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(log.count("not supported"), 1);
 }
 
 void TestIoWarrior::unsupportedBoardFoundDuringARaceIsLookedPast_data()
 {
-    unsupportedBoardIsNamed_data();
+    unsupportedBoardAtARacesStartIsLookedPast_data();
 }
 
 // A race starts without a board; one the program cannot read is plugged in, then, beside it,
