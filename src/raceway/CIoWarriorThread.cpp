@@ -32,22 +32,8 @@ bool CIoWarriorThread::queueOutput(quint32 word, quint32 mask)
 
 void CIoWarriorThread::pollOnce()
 {
-    // Before the read, so that a written pin reads as the output word has it.
-    m_device->retryMissedOutput();
-    // A read the board did not answer (or that found it gone) tells nothing of the pins.
-    if (const std::optional<quint32> value = m_device->readAnswer()) {
-        if (*value != m_lastValue) {
-            auto *event = new CRacewayIoEvent;
-            event->raw = *value;
-            event->time = m_stopWatch.elapsed();
-            postToReceiver(event);
-        }
-        m_lastValue = *value;
-    }
-    if (m_lock.tryLock()) {
-        writePendingOutput();
-        m_lock.unlock();
-    }
+    writeOutputs();
+    readPins();
 }
 
 void CIoWarriorThread::run()
@@ -66,13 +52,18 @@ void CIoWarriorThread::run()
         if (!m_device->isReadable() && !waitForBoard())
             break;
         ++m_passes;
-        pollOnce();
+        writeOutputs();
+        // A board that hangs holds each request for the driver's whole timeout: a stop that
+        // came meanwhile is not kept waiting for another.
+        if (isStopRequested())
+            break;
+        readPins();
         QThread::usleep(1);
     }
-    // An output queued during the last pass still reaches the board; dropped, it would leave
-    // a track powered or a light on. Later ones the interface writes itself.
+    // An output queued during the last pass still reaches the board, written by the
+    // interface as the run has ended; dropped, it would leave a track powered or a light on.
     QMutexLocker locker(&m_lock);
-    writePendingOutput();
+    passPendingOutputToDevice();
     m_takesOutputs = false;
 }
 
@@ -101,11 +92,43 @@ bool CIoWarriorThread::waitForBoard()
     return false;
 }
 
-void CIoWarriorThread::writePendingOutput()
+// Before the read, so that a written pin reads as the output word has it.
+void CIoWarriorThread::writeOutputs()
+{
+    quint32 word = 0;
+    quint32 mask = 0;
+    // The window queues outputs: the pass never waits for it.
+    if (m_lock.tryLock()) {
+        if (m_outputPending) {
+            word = m_pendingWord;
+            mask = m_pendingMask;
+        }
+        passPendingOutputToDevice();
+        m_lock.unlock();
+    }
+    m_device->writeWaitingOutput();
+    m_lastValue = (m_lastValue & ~mask) | (word & mask);
+}
+
+void CIoWarriorThread::readPins()
+{
+    // A read the board did not answer (or that found it gone) tells nothing of the pins.
+    const std::optional<quint32> value = m_device->readAnswer();
+    if (!value)
+        return;
+    if (*value != m_lastValue) {
+        auto *event = new CRacewayIoEvent;
+        event->raw = *value;
+        event->time = m_stopWatch.elapsed();
+        postToReceiver(event);
+    }
+    m_lastValue = *value;
+}
+
+void CIoWarriorThread::passPendingOutputToDevice()
 {
     if (!m_outputPending)
         return;
-    m_device->write(m_pendingWord);
-    m_lastValue = (m_lastValue & ~m_pendingMask) | (m_pendingWord & m_pendingMask);
+    m_device->setOutputWord(m_pendingWord);
     m_outputPending = false;
 }

@@ -24,8 +24,8 @@ public:
 
     // Called in the GUI thread while the thread runs: the word waits for the next pass,
     // merged under the mask with a word that waits already. Every word, 0 included, is
-    // written. False once a run has written its last output: the caller writes the word
-    // itself.
+    // written. False once the run has handed its outputs over: the caller hands the word to
+    // the device itself.
     bool queueOutput(quint32 word, quint32 mask);
     // One pass of the loop, for callers that poll in a thread of their own while this
     // thread does not run.
@@ -38,8 +38,10 @@ protected:
     void run() override;
 
 private:
+    void writeOutputs();
+    void readPins();
     // With the lock held.
-    void writePendingOutput();
+    void passPendingOutputToDevice();
     // Posts the loss of a board that went away, then looks for the board until it is there
     // (posting that: true) or the run is stopped.
     bool waitForBoard();
