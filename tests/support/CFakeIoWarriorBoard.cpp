@@ -104,6 +104,7 @@ CFakeIoWarriorBoard::CFakeIoWarriorBoard(int productId, Route route)
 {
     m_state->productId = productId;
     const std::shared_ptr<State> state = m_state;
+    // Every kit made holds a share for as long as its device has it.
     const std::weak_ptr<int> kitsInUse = m_kitsInUse;
     if (route == Route::KernelDriver) {
         m_nodes = std::make_unique<CFakeIoWarriorNodes>();
