@@ -55,6 +55,7 @@ void CIoWarriorIo::setOutput(int output, bool on)
     const quint32 mask = getOutputMask(output);
     if (m_thread->isRunning() && m_thread->queueOutput(getOutputWord(), mask == kNone ? 0 : mask))
         return;
+    // Not written here: the window never waits for the board.
     m_device->setOutputWord(getOutputWord());
     writeBetweenRuns();
 }
