@@ -56,7 +56,7 @@ public:
     // counts as not found: it is closed again at once, so that the next look may take a board
     // it can read in its place, and its product id goes to `unreadableProductId` (else 0).
     bool reopen(int *unreadableProductId);
-    // Logs once for each time the board is found that the program cannot read it.
+    // The log line for a board found whose pins the program cannot read.
     static void logUnsupported(int productId);
 
     CIoWarriorDevice(const CIoWarriorDevice &) = delete;
