@@ -160,6 +160,8 @@ private slots:
     void opensBesideTheLanes();
     void askedAgainAmongTheSameContentsItStaysArranged_data();
     void askedAgainAmongTheSameContentsItStaysArranged();
+    void aChangeThatMattersIsMeasuredAnew_data();
+    void aChangeThatMattersIsMeasuredAnew();
     void buttonsShownLaterTakeTheArrangementsSize();
 };
 
@@ -476,6 +478,59 @@ void TestPortSimulator::askedAgainAmongTheSameContentsItStaysArranged()
     QCOMPARE(counter->grids, 0);
     if (beside)
         QCOMPARE(simulator.frameGeometry(), placed);
+}
+
+void TestPortSimulator::aChangeThatMattersIsMeasuredAnew_data()
+{
+    QTest::addColumn<bool>("everySensor");
+    QTest::addColumn<QList<QRect>>("otherContents");
+    QTest::addColumn<QRect>("screen");
+
+    // Two lanes' buttons go right of the lanes in one line of large buttons.
+    const QRect screen(0, 0, 1280, 720);
+    QTest::newRow("the same question") << false << QList<QRect>() << screen;
+    // Every button of eight lanes in that arrangement would run off the screen over the lanes.
+    QTest::newRow("another raceway") << true << QList<QRect>() << screen;
+    QTest::newRow("other contents to keep clear")
+        << false << QList<QRect> { QRect(700, 0, 580, 300) } << screen;
+    QTest::newRow("another screen") << false << QList<QRect>() << QRect(0, 0, 1000, 720);
+}
+
+// Placed again after a change of its buttons, of what it must keep clear or of the screen, the
+// window is measured anew and covers nothing on the screen.
+void TestPortSimulator::aChangeThatMattersIsMeasuredAnew()
+{
+    QFETCH(bool, everySensor);
+    QFETCH(QList<QRect>, otherContents);
+    QFETCH(QRect, screen);
+    const QList<QRect> lapCounters { QRect(0, 0, 700, 600) };
+    CTempovikPortSimulator simulator;
+    simulator.setRaceway(CRaceLogicHarness::lapRaceway(2));
+    QVERIFY(simulator.placeBeside(lapCounters, {}, QRect(0, 0, 1280, 720)));
+    simulator.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&simulator));
+
+    if (everySensor) {
+        CRaceway raceway = CRaceLogicHarness::lapRaceway(8);
+        raceway.setNumberOfSectors(3);
+        raceway.setRacewayFuelMode(4);
+        raceway.setStartAndEndSensorSeparate(true);
+        raceway.setChaosButtonAvailable(true);
+        simulator.setRaceway(raceway);
+    }
+    const bool beside = simulator.placeBeside(lapCounters, otherContents, screen);
+    // The window takes the size of its buttons as it shows them.
+    QCoreApplication::processEvents();
+
+    QVERIFY(beside);
+    const QRect placed = simulator.frameGeometry();
+    QVERIFY2(screen.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                     .arg(placed.x())
+                                                     .arg(placed.y())
+                                                     .arg(placed.width())
+                                                     .arg(placed.height())));
+    for (const QRect &content : lapCounters + otherContents)
+        QVERIFY(!placed.intersects(content));
 }
 
 // A raceway with more sensors, chosen after the window was arranged in small buttons, shows
