@@ -239,8 +239,8 @@ void CTempovikPortSimulator::setUpGrid(QGridLayout &grid, const Arrangement &arr
 QString CTempovikPortSimulator::styleSheetOf(const Arrangement &arrangement)
 {
     // The race screen's style gives its buttons wide padding and a width of five letters at
-    // least; small buttons keep their captions whole in less. Their captions keep the dialogs'
-    // font: smaller, they would be hard to read beside the race screen's lap counters.
+    // least; small buttons keep their captions whole in less, in the dialogs' font all the same:
+    // a smaller one is hard to read at a glance during a race.
     return arrangement.smallButtons
         ? QStringLiteral("QPushButton { padding: 1px 2px; min-width: 0px; }")
         : QString();
