@@ -1745,6 +1745,10 @@
         <translation>Load tournament</translation>
     </message>
     <message>
+        <source>Der gespeicherte Wettkampf &quot;%1&quot; wird nicht geladen: Nicht alle seine Läufe ließen sich lesen.</source>
+        <translation>The stored tournament &quot;%1&quot; is not loaded: not all of its heats could be read.</translation>
+    </message>
+    <message>
         <source>Id</source>
         <translation>Id</translation>
     </message>
@@ -2837,6 +2841,26 @@
     <message>
         <source>Die Datei %1 ist größer als eine Liste, höchstens %2. Sie wurde nicht importiert.</source>
         <translation>The file %1 is larger than a list, at most %2. It was not imported.</translation>
+    </message>
+    <message>
+        <source>%1 und %2 weiteren</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>Nicht jedes Zeichen exportiert</source>
+        <translation>Not every character exported</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 wurde geschrieben, doch eine CSV-Liste nimmt nur westeuropäische Zeichen auf (ISO 8859-1): Bei %2 steht darin für jedes andere Zeichen ein „?“. Der Export als Json-Datei behält alle Zeichen.</source>
+        <translation>The file %1 was written, but a CSV list takes only Western European characters (ISO 8859-1): for %2 it holds a &quot;?&quot; in place of any other character. The export as a JSON file keeps every character.</translation>
+    </message>
+    <message>
+        <source>Liste nicht gelesen</source>
+        <translation>List not read</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht bis zu ihrem Ende gelesen werden (%2). Es wurde nichts importiert.</source>
+        <translation>The file %1 could not be read to its end (%2). Nothing was imported.</translation>
     </message>
     <message>
         <source>Die Zeilen %1 wurden nicht importiert: ihre Werte passen nicht.</source>
@@ -4564,8 +4588,8 @@
         <translation>locale</translation>
     </message>
     <message>
-        <source>Öffnet mit der Anwendung ein Konsolenfenster in welchem Debuginformationen ausgegeben werden.</source>
-        <translation>Opens a console window for debug message output together with the application.</translation>
+        <source>Zeigt alle Meldungen, auch die Debuginformationen, im Terminal, aus dem das Programm gestartet wurde.</source>
+        <translation>Shows every message, debug information included, on the terminal the program was started from.</translation>
     </message>
     <message>
         <source>Speichert Debug-Informationen in die Datei &quot;Tempovik_Debug.log&quot;</source>

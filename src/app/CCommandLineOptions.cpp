@@ -106,8 +106,8 @@ CCommandLineOptions::CCommandLineOptions(const QStringList &arguments)
                  "Deutsch und \"en\" für Englisch unterstützt)"),
         mainText("locale"));
     const QCommandLineOption debugOption(QStringLiteral("debug"),
-        mainText("Öffnet mit der Anwendung ein Konsolenfenster in welchem Debuginformationen "
-                 "ausgegeben werden."));
+        mainText("Zeigt alle Meldungen, auch die Debuginformationen, im Terminal, aus dem das "
+                 "Programm gestartet wurde."));
     const QCommandLineOption logOption(QStringLiteral("log"),
         mainText("Speichert Debug-Informationen in die Datei \"Tempovik_Debug.log\""));
     const QCommandLineOption remoteShutdownOption(QStringLiteral("allowRemoteShutdown"),

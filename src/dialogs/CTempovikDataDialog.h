@@ -112,6 +112,9 @@ private:
 
     using ListFileImport = std::function<int(const QString &fileName, ListImport *import)>;
     using FileWriter = std::function<bool(const QString &fileName)>;
+    // Writes a CSV list, giving the names it could not write whole.
+    using SheetWriter
+        = std::function<bool(const QString &fileName, QStringList *namesNotWrittenWhole)>;
     // Asks for a CSV or JSON list and imports it by its ending (case-sensitive). False when the
     // user chose no file.
     bool importList(const QString &caption, const ListFileImport &csvImport,
@@ -123,9 +126,10 @@ private:
     // The sentence that lists the refused lines of a sheet, or entries of a JSON list, with
     // the column or key that refused each; empty when none was refused.
     static QString refusalText(const ListImport &import, bool sheet);
-    // Asks for a file name and writes the list as CSV when it ends with ".csv", else as JSON.
+    // Asks for a file name and writes the list as CSV when it ends with ".csv", else as JSON;
+    // the user hears of names the CSV list could not write whole.
     void exportList(const QString &caption, const QString &proposedName,
-        const FileWriter &csvExport, const FileWriter &jsonExport);
+        const SheetWriter &csvExport, const FileWriter &jsonExport);
     // The file for the QR sheet of the named entries: one entry is proposed under its own name,
     // several under the name of the list sheet. Empty when none is named or the user cancels.
     QString askQrSheetName(const QStringList &names, const QString &oneCaption,
@@ -144,6 +148,7 @@ private:
     void reportImport(int count, const QString &successText, const QString &refusals);
     void warnUnknownFormat();
     void warnNotWritten(const QString &fileName);
+    void warnNamesNotWrittenWhole(const QString &fileName, const QStringList &names);
     // A car or driver name as a file name in the chosen folder.
     static QString proposedPdfName(const QString &name);
 

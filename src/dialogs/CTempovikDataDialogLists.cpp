@@ -7,6 +7,7 @@
 #include "CQrCodeGenerator.h"
 #include "CUiPrompts.h"
 #include "DataDialogDelegates.h"
+#include "ElidedNames.h"
 #include "ListImport.h"
 
 #include <QAction>
@@ -184,7 +185,9 @@ void CTempovikDataDialog::vImportCars()
 void CTempovikDataDialog::vExportCars()
 {
     exportList(tr("Fahrzeugliste exportieren nach ..."), QStringLiteral("carList.csv"),
-        [this](const QString &file) { return cars->exportCarsCsv(file); },
+        [this](const QString &file, QStringList *notWhole) {
+            return cars->exportCarsCsv(file, notWhole);
+        },
         [this](const QString &file) { return cars->exportCarListJson(file); });
 }
 
@@ -271,7 +274,9 @@ void CTempovikDataDialog::vImportDrivers()
 void CTempovikDataDialog::vExportDrivers()
 {
     exportList(tr("Fahrerliste exportieren nach ..."), QStringLiteral("driverList.csv"),
-        [this](const QString &file) { return drivers->exportDriverListCsv(file); },
+        [this](const QString &file, QStringList *notWhole) {
+            return drivers->exportDriverListCsv(file, notWhole);
+        },
         [this](const QString &file) { return drivers->exportDriverListJson(file); });
 }
 
@@ -334,6 +339,12 @@ void CTempovikDataDialog::runListImport(
     if (followed.cancelled) {
         QMessageBox::information(this, tr("Import abgebrochen"),
             tr("Der Import wurde abgebrochen. Es wurde nichts importiert."), QMessageBox::Ok);
+    } else if (!followed.readFailure.isEmpty()) {
+        QMessageBox::warning(this, tr("Liste nicht gelesen"),
+            tr("Die Datei %1 konnte nicht bis zu ihrem Ende gelesen werden (%2). Es wurde nichts "
+               "importiert.")
+                .arg(QDir::toNativeSeparators(fileName), followed.readFailure),
+            QMessageBox::Ok);
     } else if (followed.oversizedFileBytes >= 0 || followed.oversizedWhenRead) {
         const QString file = QDir::toNativeSeparators(fileName);
         const QString largest = locale().formattedDataSize(ListImportSteps::LargestListFileBytes);
@@ -372,15 +383,37 @@ QString CTempovikDataDialog::refusalText(const ListImport &import, bool sheet)
 }
 
 void CTempovikDataDialog::exportList(const QString &caption, const QString &proposedName,
-    const FileWriter &csvExport, const FileWriter &jsonExport)
+    const SheetWriter &csvExport, const FileWriter &jsonExport)
 {
     const QString fileName = askSaveFileName(caption, proposedName, listFilter());
     if (fileName.isEmpty())
         return;
-    const bool written
-        = fileName.endsWith(csvEnding) ? csvExport(fileName) : jsonExport(fileName);
+    QStringList notWrittenWhole;
+    const bool written = fileName.endsWith(csvEnding) ? csvExport(fileName, &notWrittenWhole)
+                                                      : jsonExport(fileName);
     if (!written)
         warnNotWritten(fileName);
+    else if (!notWrittenWhole.isEmpty())
+        warnNamesNotWrittenWhole(fileName, notWrittenWhole);
+}
+
+void CTempovikDataDialog::warnNamesNotWrittenWhole(
+    const QString &fileName, const QStringList &names)
+{
+    // A list of every name, or a long name, could push the box and its button off the screen.
+    constexpr int ShownNames = 10;
+    QStringList cut;
+    for (const QString &name : names.mid(0, ShownNames))
+        cut << ElidedNames::cutToWidest(name, fontMetrics());
+    QString shown = cut.join(QStringLiteral(", "));
+    if (names.size() > ShownNames)
+        shown = tr("%1 und %2 weiteren").arg(shown).arg(names.size() - ShownNames);
+    QMessageBox::warning(this, tr("Nicht jedes Zeichen exportiert"),
+        tr("Die Datei %1 wurde geschrieben, doch eine CSV-Liste nimmt nur westeuropäische Zeichen "
+           "auf (ISO 8859-1): Bei %2 steht darin für jedes andere Zeichen ein „?“. Der Export als "
+           "Json-Datei behält alle Zeichen.")
+            .arg(QDir::toNativeSeparators(fileName), shown),
+        QMessageBox::Ok);
 }
 
 QString CTempovikDataDialog::askQrSheetName(const QStringList &names, const QString &oneCaption,

@@ -81,6 +81,11 @@ int ElidedNames::widest(const QFontMetrics &metrics)
     return NameCharacters * metrics.horizontalAdvance(QLatin1Char('x'));
 }
 
+QString ElidedNames::cutToWidest(const QString &name, const QFontMetrics &metrics)
+{
+    return metrics.elidedText(name, Qt::ElideRight, widest(metrics));
+}
+
 int ElidedNames::excess(const QString &text, const QFontMetrics &metrics)
 {
     return qMax(0, widestLine(text, metrics) - widest(metrics));

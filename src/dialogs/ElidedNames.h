@@ -15,6 +15,8 @@ namespace ElidedNames {
 
 // The widest a name is shown in the font: room for about 26 characters.
 int widest(const QFontMetrics &metrics);
+// The name cut to that width, for a message that lists names; whole where it fits.
+QString cutToWidest(const QString &name, const QFontMetrics &metrics);
 // How much wider than that the text's widest line is; 0 where every line fits.
 int excess(const QString &text, const QFontMetrics &metrics);
 // The column of the view shows its names so, each line of a cell on its own: a column fitted to

@@ -26,10 +26,7 @@ CIoWarriorDevice::CIoWarriorDevice()
 {
     open();
     if (m_handle && m_reportSize == 0)
-        qCWarning(detailLog).noquote()
-            << QStringLiteral("CIoWarriorDevice: the IO-Warrior board 0x%1 is "
-                              "not supported; its pins are never read")
-                   .arg(m_productId, 0, 16);
+        logUnsupported(m_productId);
 }
 
 CIoWarriorDevice::~CIoWarriorDevice()
@@ -63,6 +60,12 @@ bool CIoWarriorDevice::isUnsupported() const
 {
     QReadLocker locker(&m_lock);
     return m_handle && m_reportSize == 0;
+}
+
+bool CIoWarriorDevice::isReadable() const
+{
+    QReadLocker locker(&m_lock);
+    return m_handle && m_reportSize > 0;
 }
 
 bool CIoWarriorDevice::isLost() const
@@ -115,36 +118,42 @@ std::optional<quint32> CIoWarriorDevice::readAnswer()
     return std::nullopt;
 }
 
-void CIoWarriorDevice::write(quint32 word)
-{
-    {
-        QMutexLocker locker(&m_wordLock);
-        m_outputWord = word;
-    }
-    writeLatestWord();
-}
-
-void CIoWarriorDevice::writeUnlessMissed(quint32 word)
-{
-    {
-        QMutexLocker locker(&m_wordLock);
-        m_outputWord = word;
-        if (m_outputMissed)
-            return;
-    }
-    writeLatestWord();
-}
-
-bool CIoWarriorDevice::isOutputMissed() const
+void CIoWarriorDevice::setOutputWord(quint32 word)
 {
     QMutexLocker locker(&m_wordLock);
-    return m_outputMissed;
+    m_outputWord = word;
+    m_outputWaiting = true;
 }
 
-void CIoWarriorDevice::retryMissedOutput()
+bool CIoWarriorDevice::isOutputWaiting() const
 {
-    if (isOutputMissed())
-        writeLatestWord();
+    QMutexLocker locker(&m_wordLock);
+    return m_outputWaiting;
+}
+
+// A report that starts later must not be overtaken by one that started before it with an older
+// word: the board would keep that one.
+bool CIoWarriorDevice::writeWaitingOutput()
+{
+    QMutexLocker onItsWay(&m_outputLock);
+    // Another thread may have written it meanwhile.
+    if (!isOutputWaiting())
+        return true;
+    QReadLocker locker(&m_lock);
+    if (!m_handle) {
+        // The board opened next is given the word.
+        QMutexLocker word(&m_wordLock);
+        m_outputWaiting = false;
+        return true;
+    }
+    const quint64 opening = m_opening;
+    const Transfer written = writeOutputReport();
+    if (written == Transfer::Gone) {
+        locker.unlock();
+        onItsWay.unlock();
+        closeLostBoard(opening);
+    }
+    return written != Transfer::Missed;
 }
 
 int CIoWarriorDevice::pinCount()
@@ -156,6 +165,9 @@ int CIoWarriorDevice::pinCount()
 bool CIoWarriorDevice::reopen(int *unreadableProductId)
 {
     QWriteLocker locker(&m_lock);
+    // A board plugged in beside one the program cannot read is taken in its place.
+    if (m_handle && m_reportSize == 0)
+        close();
     if (!m_handle)
         open();
     *unreadableProductId = 0;
@@ -164,6 +176,14 @@ bool CIoWarriorDevice::reopen(int *unreadableProductId)
         close();
     }
     return m_handle != nullptr;
+}
+
+void CIoWarriorDevice::logUnsupported(int productId)
+{
+    qCWarning(detailLog).noquote()
+        << QStringLiteral("CIoWarriorDevice: the IO-Warrior board 0x%1 is not supported; it "
+                          "counts as not found, and a board is looked for while a race runs")
+               .arg(productId, 0, 16);
 }
 
 void CIoWarriorDevice::open()
@@ -186,7 +206,7 @@ void CIoWarriorDevice::open()
     writeOutputReport();
 }
 
-// The word a missed output waited with is what the next board opened is given.
+// A word that waits is what the next board opened is given.
 void CIoWarriorDevice::close()
 {
     m_kit.closeDevice(m_handle);
@@ -194,7 +214,7 @@ void CIoWarriorDevice::close()
     m_productId = 0;
     m_reportSize = 0;
     QMutexLocker locker(&m_wordLock);
-    m_outputMissed = false;
+    m_outputWaiting = false;
 }
 
 CIoWarriorDevice::Transfer CIoWarriorDevice::transferOf(int kitResult)
@@ -202,22 +222,6 @@ CIoWarriorDevice::Transfer CIoWarriorDevice::transferOf(int kitResult)
     if (kitResult > 0)
         return Transfer::Done;
     return kitResult == 0 ? Transfer::Missed : Transfer::Gone;
-}
-
-// A report that starts later must not be overtaken by one that started before it with an older
-// word: the board would keep that one.
-void CIoWarriorDevice::writeLatestWord()
-{
-    QMutexLocker onItsWay(&m_outputLock);
-    QReadLocker locker(&m_lock);
-    if (!m_handle)
-        return;
-    const quint64 opening = m_opening;
-    if (writeOutputReport() != Transfer::Gone)
-        return;
-    locker.unlock();
-    onItsWay.unlock();
-    closeLostBoard(opening);
 }
 
 // A missed report leaves the pins as they were: it is written again until the board takes it.
@@ -235,8 +239,8 @@ CIoWarriorDevice::Transfer CIoWarriorDevice::writeOutputReport()
     const Transfer written = transferOf(m_kit.writeReport(
         m_handle, IoWarriorReports::OutputPipe, report.constData(), report.size()));
     QMutexLocker locker(&m_wordLock);
-    // A word that came while this one was on its way may have been left to the retry.
-    m_outputMissed = written == Transfer::Missed || m_outputWord != word;
+    // A word set while this one was on its way waits still.
+    m_outputWaiting = written == Transfer::Missed || m_outputWord != word;
     return written;
 }
 

@@ -28,6 +28,8 @@ public:
     bool isOpen() const;
     // A board is open whose pins the program cannot read.
     bool isUnsupported() const;
+    // A board is open whose pins the program reads.
+    bool isReadable() const;
     // The board that was open went away, and none is open now.
     bool isLost() const;
     // 0 without a board.
@@ -36,17 +38,17 @@ public:
     quint32 read();
     // The first 32 pins; none where there is no board or it gave no answer this time.
     std::optional<quint32> readAnswer();
-    // The board's output report of the word; nothing for a board that takes none. The word
-    // is also what a board that comes back is given.
-    void write(quint32 word);
-    // As write, unless the board missed the word before: then the word only takes that one's
-    // place for the next retry, and the caller never waits for the board. A board that fails
-    // requests while it stays may hang each one for the driver's whole timeout.
-    void writeUnlessMissed(quint32 word);
-    // The board missed the last word written, which waits for a retry.
-    bool isOutputMissed() const;
-    // Writes the last word again when the board missed it.
-    void retryMissedOutput();
+    // The word whose output report the board is to have (nothing for a board that takes
+    // none), also what a board that comes back is given. It waits for writeWaitingOutput: the
+    // caller never waits for the board, which may hang each request for the driver's whole
+    // timeout when it fails requests while it stays.
+    void setOutputWord(quint32 word);
+    // The board has not taken the last word set: it is yet to be written, or the board missed
+    // it.
+    bool isOutputWaiting() const;
+    // Writes the last word set while it waits, however often it was set meanwhile. False when
+    // the board missed it, which is then worth trying again only after a while.
+    bool writeWaitingOutput();
     // The pins of the board the kit reports now; 0 without a board.
     int pinCount();
     // Looks for the board again: the one that was open, by its serial number, else the
@@ -54,6 +56,8 @@ public:
     // counts as not found: it is closed again at once, so that the next look may take a board
     // it can read in its place, and its product id goes to `unreadableProductId` (else 0).
     bool reopen(int *unreadableProductId);
+    // The log line for a board found whose pins the program cannot read.
+    static void logUnsupported(int productId);
 
     CIoWarriorDevice(const CIoWarriorDevice &) = delete;
     CIoWarriorDevice &operator=(const CIoWarriorDevice &) = delete;
@@ -76,10 +80,8 @@ private:
     void open();
     // With the lock held for writing.
     void close();
-    // The output report of the word as it is when the report goes; no lock held.
-    void writeLatestWord();
     // With the lock held, and no other output report on its way: the output lock held too, or
-    // the lock held for writing.
+    // the lock held for writing. The report of the word as it is when the report goes.
     Transfer writeOutputReport();
     // A read or write on the board opened as `opening` found it gone; no lock held.
     void closeLostBoard(quint64 opening);
@@ -99,9 +101,9 @@ private:
     bool m_lost = false;
     // One output report on its way at a time; taken before the lock.
     QMutex m_outputLock;
-    // Guards the output word and whether the board missed it. Never held while a report is on
-    // its way, so that a word can take the missed one's place while the board hangs.
+    // Guards the output word and whether it waits. Never held while a report is on its way,
+    // so that the window may set a word while the board hangs.
     mutable QMutex m_wordLock;
     quint32 m_outputWord;
-    bool m_outputMissed = false;
+    bool m_outputWaiting = false;
 };

@@ -2,7 +2,7 @@
 
 #include "CDeviceLinkEvent.h"
 #include "CIoWarriorDevice.h"
-#include "CIoWarriorRetryThread.h"
+#include "CIoWarriorOutputThread.h"
 #include "CIoWarriorThread.h"
 #include "DetailLog.h"
 #include "IoWarriorReports.h"
@@ -15,16 +15,15 @@ constexpr quint32 kNone = 0xFFFFFFFF;
 
 CIoWarriorIo::CIoWarriorIo()
     : m_device(CIoWarriorDevice::acquire()), m_thread(new CIoWarriorThread),
-      m_retryThread(new CIoWarriorRetryThread)
+      m_outputThread(new CIoWarriorOutputThread)
 {
     setType(IoWarriorReports::interfaceTypeForPins(m_device->pinCount()));
     m_thread->setReceiver(this);
     // Every pin high: no sensor captured, no pin driven, the board's pins left as inputs.
     fillTables(kNone);
-    // The run's last pass may have left a word the board missed, and no output may follow.
-    connect(m_thread, &QThread::finished, this, &CIoWarriorIo::retryWhileMissed);
-    // The board may have missed a word again just as the retries ended.
-    connect(m_retryThread, &QThread::finished, this, &CIoWarriorIo::retryWhileMissed);
+    connect(m_thread, &QThread::finished, this, &CIoWarriorIo::runEnded);
+    // A word may have come just as the thread found none waiting.
+    connect(m_outputThread, &QThread::finished, this, &CIoWarriorIo::writeBetweenRuns);
     logBanner();
 }
 
@@ -40,8 +39,8 @@ CIoWarriorIo::CIoWarriorIo(const QByteArray &settings) : CIoWarriorIo()
 
 CIoWarriorIo::~CIoWarriorIo()
 {
-    CPollingThread::stopAndDelete(m_retryThread, "CIoWarriorIo::~CIoWarriorIo");
-    CPollingThread::stopAndDelete(m_thread, "CIoWarriorIo::~CIoWarriorIo");
+    CPollingThread::stopAndRelease(m_outputThread);
+    CPollingThread::stopAndRelease(m_thread);
     CIoWarriorDevice::release();
 }
 
@@ -56,11 +55,9 @@ void CIoWarriorIo::setOutput(int output, bool on)
     const quint32 mask = getOutputMask(output);
     if (m_thread->isRunning() && m_thread->queueOutput(getOutputWord(), mask == kNone ? 0 : mask))
         return;
-    // Here the window waits for the board, so once it has missed a word, the retry thread
-    // writes those that follow: the end of a race sets a dozen outputs or more, and a board that
-    // hangs would keep the window waiting for each.
-    m_device->writeUnlessMissed(getOutputWord());
-    retryWhileMissed();
+    // Not written here: the window never waits for the board.
+    m_device->setOutputWord(getOutputWord());
+    writeBetweenRuns();
 }
 
 quint32 CIoWarriorIo::scanInput(int sensor)
@@ -70,26 +67,31 @@ quint32 CIoWarriorIo::scanInput(int sensor)
 
 bool CIoWarriorIo::canScanInput()
 {
-    return m_device->isOpen() && !m_device->isUnsupported();
+    return m_device->isReadable();
 }
 
 void CIoWarriorIo::start()
 {
-    if (m_device->isUnsupported())
+    // The run writes a word that waits itself.
+    m_outputThread->stop();
+    // A run stopped while the board holds it in a request ends once the request times out: the
+    // window does not wait for it, and the new run begins then.
+    if (m_thread->isRunning() && !m_thread->isPolling()) {
+        m_startWhenRunEnds = true;
         return;
-    // The run writes a missed word again itself.
-    m_retryThread->stop();
+    }
     m_thread->startPolling();
 }
 
 void CIoWarriorIo::stop()
 {
+    m_startWhenRunEnds = false;
     m_thread->stop();
 }
 
 bool CIoWarriorIo::isRunning()
 {
-    return m_thread->isRunning();
+    return m_thread->isPolling() || m_startWhenRunEnds;
 }
 
 void CIoWarriorIo::setConfig(const QByteArray &config)
@@ -117,13 +119,15 @@ void CIoWarriorIo::connectDevice()
 
 void CIoWarriorIo::processIoEvent(QEvent *event)
 {
-    postRawEventAsDriveThrough(event);
+    // What the stopped run read last, on its own clock, is no news to the one that follows.
+    if (!m_startWhenRunEnds)
+        postRawEventAsDriveThrough(event);
 }
 
 void CIoWarriorIo::setReopenInterval(int milliseconds)
 {
     m_thread->setReopenInterval(milliseconds);
-    m_retryThread->setReopenInterval(milliseconds);
+    m_outputThread->setReopenInterval(milliseconds);
 }
 
 QString CIoWarriorIo::deviceStatusTextOf(const CDeviceLinkEvent &event) const
@@ -143,11 +147,22 @@ QString CIoWarriorIo::deviceStatusTextOf(const CDeviceLinkEvent &event) const
     }
 }
 
-// Between runs; while a run is on, its thread writes the word again.
-void CIoWarriorIo::retryWhileMissed()
+void CIoWarriorIo::runEnded()
 {
-    if (m_device->isOutputMissed() && !m_thread->isRunning())
-        m_retryThread->startPolling();
+    if (m_startWhenRunEnds) {
+        m_startWhenRunEnds = false;
+        start();
+        return;
+    }
+    // The run hands the word it was given last over as it ends, and no output may follow.
+    writeBetweenRuns();
+}
+
+// While a run is on, its thread writes the word.
+void CIoWarriorIo::writeBetweenRuns()
+{
+    if (m_device->isOutputWaiting() && !m_thread->isRunning())
+        m_outputThread->startPolling();
 }
 
 QString CIoWarriorIo::unsupportedBoardText(int productId) const

@@ -3,16 +3,17 @@
 #include "CRacewayIo.h"
 
 class CIoWarriorDevice;
-class CIoWarriorRetryThread;
+class CIoWarriorOutputThread;
 class CIoWarriorThread;
 
 // An IO-Warrior USB board as a raceway interface: the lane sensors are its pin levels, the
 // outputs pins of the same board. While its polling thread runs, outputs go through the
-// thread; otherwise they are written at once, and once the board has missed a word, the words
-// that follow are left to a retry thread that writes the latest until the board takes it. Its
-// type is the board's by default (24, 28, 40, 56 or 100); a type asked for or stored wins. A
-// board that goes away, or is not there at all, is looked for while the thread runs; one whose
-// pins cannot be read is named to the user as not supported.
+// thread; otherwise an output thread writes the latest word until the board takes it. A board
+// that hangs may hold each request for the driver's whole timeout, which the window never
+// waits for. Its type is the board's by default (24, 28, 40, 56 or 100); a type asked for or
+// stored wins. A board that goes away, or is not there at all, is looked for while the thread
+// runs; one whose pins cannot be read is named to the user as not supported and counts as not
+// there.
 class CIoWarriorIo : public CRacewayIo
 {
     Q_OBJECT
@@ -21,17 +22,19 @@ public:
     CIoWarriorIo();
     explicit CIoWarriorIo(int type);
     explicit CIoWarriorIo(const QByteArray &settings);
-    // Stops the polling and the retry thread and waits for them.
+    // Stops the polling and the output thread; one that the board holds in a request ends on
+    // its own once the request times out.
     ~CIoWarriorIo() override;
 
     QBitArray getInputs() override;
     void setOutput(int output, bool on) override;
     quint32 scanInput(int sensor) override;
     bool canScanInput() override;
-    // A board that is not there is looked for by the thread; one that is not supported
-    // starts nothing.
+    // A board that is not there, or not supported, is looked for by the thread.
     void start() override;
     void stop() override;
+    // False once stopped, also while the run still waits for a request the board holds; true
+    // once started again, also while the new run waits for the old one to end.
     bool isRunning() override;
     void setConfig(const QByteArray &config) override;
     QByteArray getConfig() override;
@@ -47,12 +50,14 @@ protected:
     QString deviceStatusTextOf(const CDeviceLinkEvent &event) const override;
 
 private:
-    void retryWhileMissed();
+    void runEnded();
+    void writeBetweenRuns();
     QString unsupportedBoardText(int productId) const;
     void showLater(const QString &text);
     void logBanner() const;
 
     CIoWarriorDevice *m_device;
     CIoWarriorThread *m_thread;
-    CIoWarriorRetryThread *m_retryThread;
+    CIoWarriorOutputThread *m_outputThread;
+    bool m_startWhenRunEnds = false;
 };

@@ -2,9 +2,7 @@
 
 #include "CIoWarriorDevice.h"
 #include "CRacewayIoEvent.h"
-#include "DetailLog.h"
 
-#include <QDebug>
 #include <QMutexLocker>
 
 CIoWarriorThread::CIoWarriorThread()
@@ -34,22 +32,8 @@ bool CIoWarriorThread::queueOutput(quint32 word, quint32 mask)
 
 void CIoWarriorThread::pollOnce()
 {
-    // Before the read, so that a written pin reads as the output word has it.
-    m_device->retryMissedOutput();
-    // A read the board did not answer (or that found it gone) tells nothing of the pins.
-    if (const std::optional<quint32> value = m_device->readAnswer()) {
-        if (*value != m_lastValue) {
-            auto *event = new CRacewayIoEvent;
-            event->raw = *value;
-            event->time = m_stopWatch.elapsed();
-            postToReceiver(event);
-        }
-        m_lastValue = *value;
-    }
-    if (m_lock.tryLock()) {
-        writePendingOutput();
-        m_lock.unlock();
-    }
+    writeOutputs();
+    readPins();
 }
 
 void CIoWarriorThread::run()
@@ -63,17 +47,23 @@ void CIoWarriorThread::run()
         m_takesOutputs = true;
     }
     while (!isStopRequested()) {
-        // A board that is gone fails every read at once: the loop would spin.
-        if (!m_device->isOpen() && !waitForBoard())
+        // A board that is gone fails every read at once: the loop would spin. One the program
+        // cannot read counts as not there.
+        if (!m_device->isReadable() && !waitForBoard())
             break;
         ++m_passes;
-        pollOnce();
+        writeOutputs();
+        // A board that hangs holds each request for the driver's whole timeout: a stop that
+        // came meanwhile is not kept waiting for another.
+        if (isStopRequested())
+            break;
+        readPins();
         QThread::usleep(1);
     }
-    // An output queued during the last pass still reaches the board; dropped, it would leave
-    // a track powered or a light on. Later ones the interface writes itself.
+    // An output queued during the last pass still reaches the board, written by the
+    // interface as the run has ended; dropped, it would leave a track powered or a light on.
     QMutexLocker locker(&m_lock);
-    writePendingOutput();
+    passPendingOutputToDevice();
     m_takesOutputs = false;
 }
 
@@ -82,8 +72,9 @@ bool CIoWarriorThread::waitForBoard()
     const bool lost = m_device->isLost();
     if (lost)
         postToReceiver(new CDeviceLinkEvent(CDeviceLinkEvent::Lost, QString()));
-    // A board the program cannot read is found again on every look while it stays.
-    int named = 0;
+    // A board the program cannot read is found again on every look while it stays; the one
+    // open as the run began was named as the race started.
+    int named = m_device->isUnsupported() ? m_device->productId() : 0;
     while (sleepUntilNextAttempt()) {
         int unreadable = 0;
         if (m_device->reopen(&unreadable)) {
@@ -94,21 +85,50 @@ bool CIoWarriorThread::waitForBoard()
         if (unreadable == 0 || unreadable == named)
             continue;
         named = unreadable;
-        qCWarning(detailLog).noquote()
-            << QStringLiteral("CIoWarriorThread: the IO-Warrior board 0x%1 is not supported; "
-                              "it counts as not found, and a board is looked for further")
-                   .arg(unreadable, 0, 16);
+        CIoWarriorDevice::logUnsupported(unreadable);
         postToReceiver(new CDeviceLinkEvent(
             QString(), CDeviceLinkEvent::OtherFailure, QString::number(unreadable, 16)));
     }
     return false;
 }
 
-void CIoWarriorThread::writePendingOutput()
+// Before the read, so that a written pin reads as the output word has it.
+void CIoWarriorThread::writeOutputs()
+{
+    quint32 word = 0;
+    quint32 mask = 0;
+    // The window queues outputs: the pass never waits for it.
+    if (m_lock.tryLock()) {
+        if (m_outputPending) {
+            word = m_pendingWord;
+            mask = m_pendingMask;
+        }
+        passPendingOutputToDevice();
+        m_lock.unlock();
+    }
+    m_device->writeWaitingOutput();
+    m_lastValue = (m_lastValue & ~mask) | (word & mask);
+}
+
+void CIoWarriorThread::readPins()
+{
+    // A read the board did not answer (or that found it gone) tells nothing of the pins.
+    const std::optional<quint32> value = m_device->readAnswer();
+    if (!value)
+        return;
+    if (*value != m_lastValue) {
+        auto *event = new CRacewayIoEvent;
+        event->raw = *value;
+        event->time = m_stopWatch.elapsed();
+        postToReceiver(event);
+    }
+    m_lastValue = *value;
+}
+
+void CIoWarriorThread::passPendingOutputToDevice()
 {
     if (!m_outputPending)
         return;
-    m_device->write(m_pendingWord);
-    m_lastValue = (m_lastValue & ~m_pendingMask) | (m_pendingWord & m_pendingMask);
+    m_device->setOutputWord(m_pendingWord);
     m_outputPending = false;
 }

@@ -14,7 +14,7 @@ class CIoWarriorDevice;
 // the board misses it). Written pins read back as written, so the bits it wrote itself post no
 // event. A board that is gone, or was not there when the run began, is looked for every reopen
 // interval until it is there (a board that went away is reported as lost first); the thread
-// sleeps meanwhile. A board found whose pins the program cannot read counts as not there: it
+// sleeps meanwhile. A board whose pins the program cannot read counts as not there: one found
 // is named once by an Unopened link event whose detail is its product id in hex.
 class CIoWarriorThread : public CPollingThread
 {
@@ -24,8 +24,8 @@ public:
 
     // Called in the GUI thread while the thread runs: the word waits for the next pass,
     // merged under the mask with a word that waits already. Every word, 0 included, is
-    // written. False once a run has written its last output: the caller writes the word
-    // itself.
+    // written. False once the run has handed its outputs over: the caller hands the word to
+    // the device itself.
     bool queueOutput(quint32 word, quint32 mask);
     // One pass of the loop, for callers that poll in a thread of their own while this
     // thread does not run.
@@ -38,8 +38,10 @@ protected:
     void run() override;
 
 private:
+    void writeOutputs();
+    void readPins();
     // With the lock held.
-    void writePendingOutput();
+    void passPendingOutputToDevice();
     // Posts the loss of a board that went away, then looks for the board until it is there
     // (posting that: true) or the run is stopped.
     bool waitForBoard();

@@ -56,9 +56,28 @@ void CPollingThread::stopAndDelete(CPollingThread *thread, const char *owner, in
         "%s: polling thread did not end within %d ms; it is left to delete itself when it "
         "ends",
         owner, timeoutMs);
+    deleteOnceEnded(thread);
+}
+
+void CPollingThread::stopAndRelease(CPollingThread *thread)
+{
+    thread->setReceiver(nullptr);
+    thread->stop();
+    deleteOnceEnded(thread);
+}
+
+// The end of the program waits for it at the latest: a thread still running as the program's
+// statics go would outlive what it uses, and one that ended unseen would be leaked.
+void CPollingThread::deleteOnceEnded(CPollingThread *thread)
+{
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    // It may have ended between the wait and the connection, and then no signal comes.
-    if (thread->isFinished())
+    if (const QCoreApplication *application = QCoreApplication::instance())
+        connect(application, &QObject::destroyed, thread, [thread] {
+            if (thread->wait(EndOfProgramTimeoutMs))
+                delete thread;
+        });
+    // It may have ended before the connection, or never started, and then no signal comes.
+    if (!thread->isRunning())
         delete thread;
 }
 

@@ -29,6 +29,8 @@ public:
     void startPolling();
     // Only asks: the loop ends after its current pass.
     void stop();
+    // Started and not asked to stop; a thread that was asked may still be in its last pass.
+    bool isPolling() const { return isRunning() && !isStopRequested(); }
     // How often a device that is gone, or never opened, is tried again.
     void setReopenInterval(int milliseconds) { m_reopenIntervalMs = milliseconds; }
 
@@ -37,6 +39,10 @@ public:
     // delete itself once it ends.
     static void stopAndDelete(
         CPollingThread *thread, const char *owner, int timeoutMs = StopTimeoutMs);
+    // As stopAndDelete, but without waiting: for a thread whose device may hold a call for as
+    // long as its driver lets it, which the window must not wait for. The thread must hold what
+    // it uses until it ends.
+    static void stopAndRelease(CPollingThread *thread);
 
 protected:
     bool isStopRequested() const { return m_stopRequested.load(); }
@@ -47,6 +53,13 @@ protected:
     void postToReceiver(QEvent *event);
 
 private:
+    // How long the program's end waits for a thread still in a device call: longer than any
+    // driver lets a call take.
+    static constexpr int EndOfProgramTimeoutMs = 10000;
+
+    // A stopped thread, cut off from its receiver, deletes itself once it ends.
+    static void deleteOnceEnded(CPollingThread *thread);
+
     std::atomic<bool> m_stopRequested { true };
     std::atomic<int> m_reopenIntervalMs { CDeviceLinkEvent::ReopenIntervalMs };
     // Held while posting, so that once setReceiver returns nothing more reaches the old

@@ -28,6 +28,10 @@ CRaceCoordinator::CRaceCoordinator() : CSerialLink(BaudRate, false, "CRaceCoordi
         &m_versionTimer, &QTimer::timeout, this, &CRaceCoordinator::reportOverdueVersion);
     m_versionRequests.setInterval(VersionRequestIntervalMs);
     QObject::connect(&m_versionRequests, &QTimer::timeout, this, &CRaceCoordinator::requestVersion);
+    m_resetFlagTimer.setSingleShot(true);
+    m_resetFlagTimer.setInterval(ResetFlagTimeoutMs);
+    QObject::connect(
+        &m_resetFlagTimer, &QTimer::timeout, this, [this] { m_resetFlagExpected = false; });
 }
 
 CRaceCoordinator::~CRaceCoordinator() = default;
@@ -62,6 +66,8 @@ void CRaceCoordinator::disconnect()
     m_versionOverdue = false;
     m_versionTimer.stop();
     m_versionRequests.stop();
+    m_resetFlagTimer.stop();
+    m_resetFlagExpected = false;
     m_reported = Reported::Nothing;
 }
 
@@ -84,13 +90,21 @@ void CRaceCoordinator::resetBoard()
         return;
     m_resetDue = false;
     m_versionReceived = false;
-    m_restartKnown = true;
+    expectResetFlagAfterCommand();
     awaitVersion();
+}
+
+void CRaceCoordinator::restartBoardClock()
+{
+    writeData(RaceCoordinatorProtocol::timeCommand());
+    if (isConnected())
+        expectResetFlagAfterCommand();
 }
 
 void CRaceCoordinator::processSerialData()
 {
     using RaceCoordinatorProtocol::Message;
+    m_handlingReceived = true;
     for (const Message &message : RaceCoordinatorProtocol::takeMessages(readReceived())) {
         switch (message.kind) {
         case Message::Unknown:
@@ -111,13 +125,16 @@ void CRaceCoordinator::processSerialData()
             break;
         }
     }
+    m_handlingReceived = false;
+    if (std::exchange(m_resetFlagExpectedAfterThem, false))
+        m_resetFlagExpected = true;
     boundReceived("message");
 }
 
 void CRaceCoordinator::portOpened()
 {
     m_heardFromBoard = false;
-    m_restartKnown = true;
+    expectResetFlag();
     awaitVersion();
 }
 
@@ -138,8 +155,11 @@ void CRaceCoordinator::requestVersion()
     writeData(RaceCoordinatorProtocol::versionCommand());
 }
 
+// A board that announces itself as it starts sends the reset flag of its clock after its version:
+// it is set up on the version alone.
 void CRaceCoordinator::versionReceived()
 {
+    expectResetFlag();
     m_versionReceived = true;
     m_versionOverdue = false;
     m_versionTimer.stop();
@@ -165,15 +185,31 @@ void CRaceCoordinator::heardFromBoard()
     postLinkState(CDeviceLinkEvent::NoVersion);
 }
 
-// A reset flag nobody asked for: the board has restarted by itself. A board that announces
+void CRaceCoordinator::expectResetFlag()
+{
+    m_resetFlagExpected = true;
+    m_resetFlagTimer.start();
+}
+
+void CRaceCoordinator::expectResetFlagAfterCommand()
+{
+    if (!m_handlingReceived) {
+        expectResetFlag();
+        return;
+    }
+    m_resetFlagExpectedAfterThem = true;
+    m_resetFlagTimer.start();
+}
+
+// A reset flag nothing explains: the board has restarted by itself. A board that announces
 // itself has said so already; one that does not would otherwise never be told its pins and
-// outputs again, and every lap after its restart would be lost.
+// outputs again, and every lap after its restart would be lost. An expected flag ends the
+// expectation: every cause before it has been answered, since the board sets one flag for all.
 void CRaceCoordinator::timeReceived(const QByteArray &frame)
 {
-    if (!RaceCoordinatorProtocol::isTimeMessage(frame))
+    if (!RaceCoordinatorProtocol::carriesResetFlag(frame))
         return;
-    const bool restartKnown = std::exchange(m_restartKnown, false);
-    if (restartKnown || !RaceCoordinatorProtocol::carriesResetFlag(frame))
+    if (std::exchange(m_resetFlagExpected, false))
         return;
     qCWarning(detailLog) << "CRaceCoordinator: the board has restarted by itself";
     emit boardStarted();

@@ -14,7 +14,9 @@ template<typename T> class SharedInstance;
 // for it. A board whose version has not come some seconds after its port opened (or after its
 // reset) is reported: as not answering when it has sent nothing at all, else as sending no
 // version. A board may also restart by itself (a brown-out, its watchdog) while its port stays
-// open, and then need not say so with a version: its clock, started again, does.
+// open, and then need not say so with a version: its clock, started again, does. Its clock also
+// starts again at the program's own "T;", and a board that starts sets the same reset flag: the
+// flag is news only when nothing the program did or heard explains it.
 class CRaceCoordinator : public CSerialLink
 {
     Q_OBJECT
@@ -23,6 +25,10 @@ public:
     static constexpr qint32 BaudRate = 115200;
     static constexpr int VersionRequestIntervalMs = 2000;
     static constexpr int VersionTimeoutMs = 5000;
+    // How long the reset flag that answers a reset, a newly opened port or "T;" may take to
+    // come: a restart may take as long as the version may, and a running board sends time
+    // messages far more often.
+    static constexpr int ResetFlagTimeoutMs = VersionTimeoutMs;
 
     static CRaceCoordinator *getInstance();
     // The last release closes the port.
@@ -39,6 +45,9 @@ public:
     // "RESET;": the board starts again and knows nothing of what it was told; its version is
     // awaited anew.
     void resetBoard();
+    // "T;": the board's clock starts again at 0, which the reset flag of a time message after
+    // it says.
+    void restartBoardClock();
     bool isVersionReceived() const { return m_versionReceived; }
     // The board on the open port has neither been reset nor sent its version. A port that is
     // back after its device went away is not: the board there has started again by itself
@@ -51,6 +60,7 @@ public:
     {
         m_versionRequests.setInterval(milliseconds);
     }
+    void setResetFlagTimeout(int milliseconds) { m_resetFlagTimer.setInterval(milliseconds); }
 
 signals:
     // The board has sent its version (it has just started, or answered the request), or its
@@ -81,6 +91,8 @@ private:
     void requestVersion();
     void versionReceived();
     void heardFromBoard();
+    void expectResetFlag();
+    void expectResetFlagAfterCommand();
     void timeReceived(const QByteArray &frame);
     void reportOverdueVersion();
 
@@ -89,11 +101,19 @@ private:
     bool m_versionOverdue = false;
     // Some message other than the version has come since the port opened.
     bool m_heardFromBoard = false;
-    // The board was reset, or its port has just opened (the board may have started again
-    // meanwhile): the reset flag of its next time message is no news, and the board is set up
-    // once its version has come or is overdue.
-    bool m_restartKnown = false;
+    // The board was reset, its port has just opened (the board may have started again
+    // meanwhile), it has sent its version (as it does when it starts) or been sent "T;": the
+    // reset flag of a time message to come is no news. One flag answers all of these, until the
+    // timer runs out.
+    bool m_resetFlagExpected = false;
+    // The received bytes are being handled: what the board sent in them left before anything
+    // written meanwhile reached it.
+    bool m_handlingReceived = false;
+    // Written while the received bytes were handled: a flag among them answers something
+    // earlier, and the flag that answers this comes after them.
+    bool m_resetFlagExpectedAfterThem = false;
     Reported m_reported = Reported::Nothing;
     QTimer m_versionTimer;
     QTimer m_versionRequests;
+    QTimer m_resetFlagTimer;
 };

@@ -132,11 +132,12 @@ void CRaceCoordinatorIo::sendSetup()
     QList<quint32> outputs;
     for (int i = 0; i < NumberOfOutputs; ++i)
         outputs.append(getOutputMask(i));
-    for (const QByteArray &command : { inputPinsCommand(inputs), outputPinsCommand(outputs),
-             dCommand(), timeCommand() }) {
+    for (const QByteArray &command :
+        { inputPinsCommand(inputs), outputPinsCommand(outputs), dCommand() }) {
         if (!command.isEmpty())
             m_link->writeData(command);
     }
+    m_link->restartBoardClock();
     // "PO" only makes the pins outputs, and a board that has started again holds them all low.
     for (int output = 0; output < NumberOfOutputs; ++output) {
         if (const std::optional<bool> level = m_outputLevels[std::size_t(output)])
@@ -161,8 +162,7 @@ quint32 CRaceCoordinatorIo::decodeTimeMessage(const QByteArray &message)
 
 quint64 CRaceCoordinatorIo::boardClockAfter(quint64 boardClock, const QByteArray &message)
 {
-    if (!isTimeMessage(message))
-        return boardClock;
+    // Anything but a time message decodes as no time and carries no flag.
     return carriesResetFlag(message) ? 0 : boardClock + decodeTimeMessage(message);
 }
 
@@ -185,8 +185,8 @@ void CRaceCoordinatorIo::dumpSettings() const
     qDebug() << "********************************************";
 }
 
-// Only a whole time message counts: a torn one (a stray 'T' taken for a frame) would
-// otherwise reset the clock with whatever byte stands where the reset flag belongs.
+// Only a whole time message is a reading of the board's clock: a torn one (a stray 'T' taken
+// for a frame) neither moves the clock nor counts as the latest reading.
 void CRaceCoordinatorIo::applyTimeMessage(const QByteArray &message)
 {
     if (!isTimeMessage(message))

@@ -250,16 +250,10 @@ QString jsonKeyOfValueOfOtherKind(const QJsonObject &entry)
     const QJsonValue tank = entry.value(tankKey);
     if (!tank.isUndefined() && !tank.isObject())
         return tankKey;
-    for (const SheetColumn &column : sheetColumns) {
-        const QString key = jsonKeyOfColumn(QLatin1String(column.column));
-        // "fueltank.maxLevel" is the key "maxLevel" of the tank's object.
-        const QStringList path = key.split(QLatin1Char('.'));
-        const QJsonValue value
-            = path.size() == 2 ? tank.toObject().value(path.last()) : entry.value(key);
-        if (!value.isUndefined() && !isJsonValueOfKind(value, column.kind))
-            return key;
-    }
-    return QString();
+    std::vector<std::pair<QString, ListValueKind>> keys;
+    for (const SheetColumn &column : sheetColumns)
+        keys.emplace_back(jsonKeyOfColumn(QLatin1String(column.column)), column.kind);
+    return keyOfValueOfOtherKind(entry, keys);
 }
 
 // A decimal as sheets write it, with a point or, as German spreadsheets do, a comma, whatever
@@ -604,7 +598,7 @@ int CCarList::importCarListJson(const QString &fileName, ListImport *import)
         "CCarList::importCarListJson");
 }
 
-bool CCarList::exportCarsCsv(const QString &fileName)
+bool CCarList::exportCarsCsv(const QString &fileName, QStringList *namesNotWrittenWhole)
 {
     CCsvWriter sheet;
     for (int column = 0; column < sheetColumnCount; ++column)
@@ -617,6 +611,8 @@ bool CCarList::exportCarsCsv(const QString &fileName)
                 record.value(QLatin1String(sheetColumns[column].column)),
                 sheetColumns[column].kind);
     }
+    if (namesNotWrittenWhole)
+        *namesNotWrittenWhole = sheet.cellsOfRowsNotWrittenWhole(0);
     return sheet.write(fileName);
 }
 

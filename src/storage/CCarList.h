@@ -8,6 +8,7 @@
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 
 class CDatabase;
 struct ListImport;
@@ -66,9 +67,12 @@ public:
     // has it. A view that leaves guest cars out addresses its cars through their ids this way.
     QModelIndex getIndexOfCarId(int id);
 
-    // The exports return false, and log, when the file cannot be written.
+    // The exports return false, and log, when the file cannot be written. The CSV list is
+    // written in ISO 8859-1, as files and other programs expect it; the names of the cars it
+    // cannot write whole, each letter it lacks written as "?", go to `namesNotWrittenWhole` where
+    // given.
     bool exportCarListJson(const QString &fileName);
-    bool exportCarsCsv(const QString &fileName);
+    bool exportCarsCsv(const QString &fileName, QStringList *namesNotWrittenWhole = nullptr);
     // The number of cars stored, or -1 for a file that cannot be read, is larger than any list
     // or is no car list. A car is refused when it names no car or a name longer than the car
     // editor takes, or when a number lies outside what the editor takes; a CSV line also when

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QTextCodec>
 
+#include <algorithm>
 #include <cerrno>
 
 CCsvWriter::CCsvWriter() : rows { QStringList() } { }
@@ -61,6 +62,20 @@ bool CCsvWriter::hasRow(int row) const
 bool CCsvWriter::hasCell(int row, int column) const
 {
     return hasRow(row) && column >= 0 && column < rows.at(row).size();
+}
+
+QStringList CCsvWriter::cellsOfRowsNotWrittenWhole(int column) const
+{
+    const auto isLatin1 = [](const QString &cell) {
+        return std::all_of(cell.cbegin(), cell.cend(),
+            [](QChar character) { return character.unicode() <= 0xff; });
+    };
+    QStringList cells;
+    for (const QStringList &row : rows) {
+        if (!std::all_of(row.cbegin(), row.cend(), isLatin1))
+            cells << row.value(column);
+    }
+    return cells;
 }
 
 void CCsvWriter::setFileName(const QString &fileName)

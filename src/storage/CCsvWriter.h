@@ -33,6 +33,9 @@ public:
 
     bool hasRow(int row) const;
     bool hasCell(int row, int column) const;
+    // The cells in the column of each row that holds a character ISO 8859-1 lacks, which is
+    // written as "?": given the column of names, the names of the records not written whole.
+    QStringList cellsOfRowsNotWrittenWhole(int column) const;
 
     void setFileName(const QString &fileName);
     // Both return false, and log, when the file cannot be opened or written.

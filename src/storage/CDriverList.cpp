@@ -212,12 +212,14 @@ bool CDriverList::exportDriverListJson(const QString &fileName)
     return writeJsonList(fileName, driversListKey, list, "CDriverList::exportDriverListJson");
 }
 
-bool CDriverList::exportDriverListCsv(const QString &fileName)
+bool CDriverList::exportDriverListCsv(const QString &fileName, QStringList *namesNotWrittenWhole)
 {
     CCsvWriter sheet;
     sheet.setCell(0, 0, tr(driverSheetHeader));
     tableModel->selectAll();
     for (int row = 0; row < tableModel->rowCount(); ++row)
         sheet.setCell(0, row + 1, tableModel->record(row).value(QStringLiteral("name")).toString());
+    if (namesNotWrittenWhole)
+        *namesNotWrittenWhole = sheet.cellsOfRowsNotWrittenWhole(0);
     return sheet.write(fileName);
 }

@@ -5,6 +5,7 @@
 #include <QModelIndexList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class CDatabase;
 struct ListImport;
@@ -53,9 +54,11 @@ public:
     // name is empty or longer than the driver editor takes is refused.
     int importDriverListCsv(const QString &fileName, ListImport *import = nullptr);
     int importDriverListJson(const QString &fileName, ListImport *import = nullptr);
-    // False, and logged, when the file cannot be written.
+    // False, and logged, when the file cannot be written. The CSV list is written in ISO 8859-1,
+    // as files and other programs expect it; the names it cannot write whole, each letter it
+    // lacks written as "?", go to `namesNotWrittenWhole` where given.
     bool exportDriverListJson(const QString &fileName);
-    bool exportDriverListCsv(const QString &fileName);
+    bool exportDriverListCsv(const QString &fileName, QStringList *namesNotWrittenWhole = nullptr);
 
 private:
     bool removeRows(const QModelIndexList &indexes);

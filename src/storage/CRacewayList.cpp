@@ -144,19 +144,6 @@ bool insertRaceway(CRaceway raceway, const char *caller)
     return true;
 }
 
-// The first of the keys whose value the JSON object gives in another kind than the export writes;
-// empty when each is of its kind or left out.
-QString keyOfValueOfOtherKind(
-    const QJsonObject &object, std::initializer_list<std::pair<const char *, ListValueKind>> keys)
-{
-    for (const auto &key : keys) {
-        const QJsonValue value = object.value(QLatin1String(key.first));
-        if (!value.isUndefined() && !isJsonValueOfKind(value, key.second))
-            return QLatin1String(key.first);
-    }
-    return QString();
-}
-
 // The first key of a raceway's JSON entry whose value would not be stored as it stands: one of
 // another kind than the export writes, which would read as 0, false or empty, or an input mask
 // beyond the 16 bits the raceway keeps. Anything amiss in a lane is named by "Tracks", as a lane

@@ -22,7 +22,8 @@ bool isExportedHeader(
 } // namespace CsvImportSteps
 
 // The list in the file, taken line by line: `acceptsHeader` decides on its first line, `check`
-// on each later line; a line without any text is passed over. Progress follows the bytes taken
+// on each later line; a line without any text is passed over. A list that is valid UTF-8 is read
+// as UTF-8, any other as ISO 8859-1 (CsvRecords::encodingOf). Progress follows the bytes taken
 // of all the list holds, which are read first, from a pipe as from a file.
 // The number of rows stored; -1 for a file that cannot be read, is too large or has a header
 // that is not accepted; 0 when the import was stopped or a row could not be stored.
@@ -39,7 +40,7 @@ int importCsvList(const QString &fileName, ListImport *import,
         return -1;
     QBuffer list(&*bytes);
     list.open(QIODevice::ReadOnly);
-    CsvRecordReader reader(list);
+    CsvRecordReader reader(list, CsvRecords::encodingOf(*bytes));
     const std::optional<QStringList> header = reader.next();
     if (!header || !acceptsHeader(*header))
         return -1;

@@ -1,6 +1,7 @@
 #include "CsvRecords.h"
 
 #include <QIODevice>
+#include <QTextCodec>
 
 namespace {
 
@@ -103,6 +104,10 @@ std::optional<QStringList> parseRecord(const QString &text, int &pos, bool atEnd
 
 // Enough text for a short list at once; a record longer than what is read grows it.
 constexpr qint64 ReadChunkBytes = 64 * 1024;
+// The largest list is checked in a few steps rather than held twice, as bytes and as text.
+constexpr int EncodingCheckBytes = 1024 * 1024;
+
+const QByteArray Utf8ByteOrderMark("\xef\xbb\xbf");
 
 } // namespace
 
@@ -132,14 +137,39 @@ QString CsvRecords::encodeField(const QString &text)
     return Quote + inner + Quote;
 }
 
-CsvRecordReader::CsvRecordReader(QIODevice &device) : device(device) { }
+CsvRecords::Encoding CsvRecords::encodingOf(const QByteArray &bytes)
+{
+    // The state carries a character cut by a step's end on to the next step.
+    QTextCodec::ConverterState state;
+    QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
+    for (int at = 0; at < bytes.size(); at += EncodingCheckBytes) {
+        utf8->toUnicode(
+            bytes.constData() + at, qMin(EncodingCheckBytes, bytes.size() - at), &state);
+        if (state.invalidChars > 0)
+            return Encoding::Latin1;
+    }
+    return state.remainingChars == 0 ? Encoding::Utf8 : Encoding::Latin1;
+}
+
+CsvRecordReader::CsvRecordReader(QIODevice &device, CsvRecords::Encoding encoding)
+    : device(device), encoding(encoding)
+{
+    if (encoding == CsvRecords::Encoding::Utf8
+        && device.peek(Utf8ByteOrderMark.size()) == Utf8ByteOrderMark)
+        bytesOfRecords = device.read(Utf8ByteOrderMark.size()).size();
+}
 
 std::optional<QStringList> CsvRecordReader::next()
 {
     for (;;) {
+        const int start = pos;
         if (pos < text.size()) {
-            if (std::optional<QStringList> record = parseRecord(text, pos, atEnd))
+            if (std::optional<QStringList> record = parseRecord(text, pos, atEnd)) {
+                const QStringRef taken = text.midRef(start, pos - start);
+                bytesOfRecords += encoding == CsvRecords::Encoding::Utf8 ? taken.toUtf8().size()
+                                                                         : taken.size();
                 return record;
+            }
         } else if (atEnd) {
             return std::nullopt;
         }
@@ -149,14 +179,12 @@ std::optional<QStringList> CsvRecordReader::next()
 
 qint64 CsvRecordReader::bytesRead() const
 {
-    // ISO 8859-1 gives one character per byte.
-    return bytesDropped + pos;
+    return bytesOfRecords;
 }
 
 void CsvRecordReader::readMore()
 {
     text.remove(0, pos);
-    bytesDropped += pos;
     pos = 0;
     // At least as much as is held: a record that keeps needing more is read in a number of
     // steps that grows with the logarithm of its length, not with its length.
@@ -164,7 +192,10 @@ void CsvRecordReader::readMore()
     // Whole lines only, so that no line end, and no quote before one, is cut in two.
     if (!bytes.isEmpty() && !bytes.endsWith('\n'))
         bytes += device.readLine();
-    // With its size: a NUL byte is a character of the text, not its end.
-    text += QString::fromLatin1(bytes.constData(), bytes.size());
+    // With its size: a NUL byte is a character of the text, not its end. A chunk ends at a
+    // line end or the end of the device, so it never cuts a UTF-8 character in two.
+    text += encoding == CsvRecords::Encoding::Utf8
+        ? QString::fromUtf8(bytes.constData(), bytes.size())
+        : QString::fromLatin1(bytes.constData(), bytes.size());
     atEnd = bytes.isEmpty() || device.atEnd();
 }

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QStringList>
 
 #include <cmath>
 #include <limits>
@@ -68,4 +69,18 @@ bool isJsonValueOfKind(const QJsonValue &value, ListValueKind kind)
         return value.isBool();
     }
     return false;
+}
+
+QString keyOfValueOfOtherKind(
+    const QJsonObject &entry, const std::vector<std::pair<QString, ListValueKind>> &keys)
+{
+    for (const auto &key : keys) {
+        const QStringList path = key.first.split(QLatin1Char('.'));
+        const QJsonValue value = path.size() == 2
+            ? entry.value(path.first()).toObject().value(path.last())
+            : entry.value(key.first);
+        if (!value.isUndefined() && !isJsonValueOfKind(value, key.second))
+            return key.first;
+    }
+    return QString();
 }

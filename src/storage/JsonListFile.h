@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // The list files of cars, drivers and raceways: one JSON object whose single key holds the
 // array of records.
@@ -25,6 +27,11 @@ std::optional<QJsonArray> readJsonList(
 // number an int holds, a number, or true or false. Any other value would be stored as 0, false or
 // empty rather than as it stands.
 bool isJsonValueOfKind(const QJsonValue &value, ListValueKind kind);
+// The first of the keys whose value in the JSON entry is not of its kind; empty when each is of
+// its kind or left out (a key left out reads as 0, false or empty, as it always has). The key
+// "outer.inner" names the key "inner" of the object under "outer".
+QString keyOfValueOfOtherKind(
+    const QJsonObject &entry, const std::vector<std::pair<QString, ListValueKind>> &keys);
 
 // The list under the key, entry by entry: `check` decides on each object, and an entry that is
 // no object is refused. Progress counts the entries. The number of rows stored; -1 for a file

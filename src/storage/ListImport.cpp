@@ -15,33 +15,50 @@ constexpr qint64 ListReadChunkBytes = 1024 * 1024;
 std::optional<QByteArray> ListImportSteps::readList(
     const QString &fileName, ListImport &import, const char *caller)
 {
-    const QString name = QLatin1String(caller);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(detailLog).noquote() << QStringLiteral("%1: cannot open").arg(name)
-                                       << file.fileName() << ":" << file.errorString();
+        qCWarning(detailLog).noquote()
+            << QStringLiteral("%1: cannot open").arg(QLatin1String(caller)) << file.fileName()
+            << ":" << file.errorString();
         return std::nullopt;
     }
+    return readList(file, file.fileName(), import, caller);
+}
+
+std::optional<QByteArray> ListImportSteps::readList(
+    QIODevice &device, const QString &deviceName, ListImport &import, const char *caller)
+{
+    const QString name = QLatin1String(caller);
     // Known before a byte is read, so a file of any size is refused at once.
-    if (file.size() > LargestListFileBytes) {
+    if (device.size() > LargestListFileBytes) {
         qCWarning(detailLog).noquote()
-            << QStringLiteral("%1:").arg(name) << file.fileName() << "holds" << file.size()
+            << QStringLiteral("%1:").arg(name) << deviceName << "holds" << device.size()
             << "bytes, more than any list; it is not read";
-        import.oversizedFileBytes = file.size();
+        import.oversizedFileBytes = device.size();
         return std::nullopt;
     }
     // The size told is no bound: a device or a pipe tells 0 and may never end.
     QByteArray bytes;
     while (bytes.size() <= LargestListFileBytes) {
-        const QByteArray chunk
-            = file.read(qMin(ListReadChunkBytes, LargestListFileBytes + 1 - bytes.size()));
-        if (chunk.isEmpty())
+        const int held = bytes.size();
+        const qint64 wanted = qMin(ListReadChunkBytes, LargestListFileBytes + 1 - held);
+        bytes.resize(int(held + wanted));
+        // Unlike an empty chunk, -1 tells a failed read from the end of the list.
+        const qint64 read = device.read(bytes.data() + held, wanted);
+        bytes.resize(held + int(qMax<qint64>(read, 0)));
+        if (read < 0) {
+            qCWarning(detailLog).noquote()
+                << QStringLiteral("%1: cannot read").arg(name) << deviceName << "after" << held
+                << "bytes:" << device.errorString();
+            import.readFailure = device.errorString();
+            return std::nullopt;
+        }
+        if (read == 0)
             break;
-        bytes += chunk;
     }
     if (bytes.size() > LargestListFileBytes) {
         qCWarning(detailLog).noquote()
-            << QStringLiteral("%1:").arg(name) << file.fileName() << "holds more than"
+            << QStringLiteral("%1:").arg(name) << deviceName << "holds more than"
             << LargestListFileBytes << "bytes, more than any list; it is not read further";
         import.oversizedWhenRead = true;
         return std::nullopt;

@@ -8,6 +8,8 @@
 #include <optional>
 #include <utility>
 
+class QIODevice;
+
 // An import of a car, driver or raceway list as the user follows it: its progress, which he
 // may stop, and the records it refused. Each record taken is stored at once, all in one
 // transaction, so an import stores all it takes or nothing.
@@ -39,6 +41,10 @@ struct ListImport
     // Set for a file refused when reading it found more than any list holds: a device or a pipe,
     // which tells no size, or a file that grew after it told its size.
     bool oversizedWhenRead = false;
+    // Why reading the file failed before its end (a failing disk, a device that errs), in the
+    // system's words; empty when it was read to its end. What was read before is not imported:
+    // it is no whole list.
+    QString readFailure;
 };
 
 // The kinds of the values in the records of a list, as the exports write them: text, an integer (a
@@ -73,10 +79,14 @@ constexpr qint64 LargestListFileBytes = 16 * 1024 * 1024;
 constexpr int ProgressInterval = 100;
 
 // The bytes of the list in the file; nothing, and logged under the caller's name, when it cannot
-// be opened or holds more than LargestListFileBytes. A file that tells a larger size is refused
-// unread, its size kept in the import; as a device or a pipe tells none, no more than one byte
-// beyond the largest list is ever read.
+// be opened, holds more than LargestListFileBytes or a read fails before its end (the reason
+// kept in the import). A file that tells a larger size is refused unread, its size kept in the
+// import; as a device or a pipe tells none, no more than one byte beyond the largest list is
+// ever read.
 std::optional<QByteArray> readList(const QString &fileName, ListImport &import, const char *caller);
+// The same from a device open for reading, which the log names as `deviceName`.
+std::optional<QByteArray> readList(
+    QIODevice &device, const QString &deviceName, ListImport &import, const char *caller);
 
 // Tells the import's progress after every ProgressInterval records and when all is read;
 // false once the user stopped the import.

@@ -385,7 +385,7 @@ void CTournamentList::Reading::readTournamentRow()
     const int id = column("id").toInt();
     CRaceSettings raceSettings;
     raceSettings.fromText(column("tournamentRaceSettings").toString());
-    refusal = list.refusalOfRow(id, column("name").toString(), raceSettings);
+    refusal = list.refusalOfRow(id, column("name").toString(), raceSettings, storedHeats);
     if (!refusal.isEmpty()) {
         qDebug() << "CTournamentList::loadTournament() - refused, tournament id:" << id;
         return;
@@ -409,15 +409,15 @@ void CTournamentList::Reading::readTournamentRow()
 }
 
 QString CTournamentList::refusalOfRow(
-    int id, const QString &name, const CRaceSettings &raceSettings)
+    int id, const QString &name, const CRaceSettings &raceSettings, int &heats)
 {
     const QSqlRecord counts = queryRecord(
         QStringLiteral("SELECT (SELECT COUNT(*) FROM tournamentParticipants WHERE tournamentId = ? "
                        "AND driverId IS NOT ?), (SELECT COUNT(*) FROM tournamentHeats WHERE "
                        "tournamentId = ?)"),
         { id, NoDriverId, id }, "CTournamentList::loadTournament");
-    return CTournament::refusalOfStored(
-        name, counts.value(0).toInt(), counts.value(1).toInt(), raceSettings);
+    heats = counts.value(1).toInt();
+    return CTournament::refusalOfStored(name, counts.value(0).toInt(), heats, raceSettings);
 }
 
 void CTournamentList::Reading::readParticipantRows()
@@ -461,12 +461,16 @@ void CTournamentList::Reading::readHeatIds()
     part = Part::Done;
     QSqlQuery query;
     query.setForwardOnly(true);
-    if (!executeStatement(query,
+    if (executeStatement(query,
             QStringLiteral("SELECT id FROM tournamentHeats WHERE tournamentId = ? ORDER BY id ASC"),
-            { tournament.getId() }, "CTournamentList::loadTournament"))
+            { tournament.getId() }, "CTournamentList::loadTournament")) {
+        while (query.next())
+            heatIds.append(query.value(0).toInt());
+    }
+    if (heatIds.size() != storedHeats) {
+        refuseForUnreadHeats();
         return;
-    while (query.next())
-        heatIds.append(query.value(0).toInt());
+    }
     if (heatIds.isEmpty()) {
         tournament.setHeats({});
         return;
@@ -488,18 +492,34 @@ void CTournamentList::Reading::readHeat()
             row = HeatRow { heatRow->value(0).toByteArray(), heatRow->value(1).toByteArray(),
                 heatRow->value(2).toByteArray(), heatRow->value(3).toByteArray() };
     }
-    if (row)
-        heats.push_back(heatOfRow(*row));
-    else
-        qDebug() << "CTournamentList::loadTournament() - a heat's row could not be read, the "
-                    "heat is left out, tournament id:"
-                 << tournament.getId();
+    if (!row) {
+        refuseForUnreadHeats();
+        return;
+    }
+    heats.push_back(heatOfRow(*row));
     if (heatIdsRead < heatIds.size())
         return;
     part = Part::Done;
     heatRow.reset();
     heatIds.clear();
     tournament.setHeats(std::move(heats));
+}
+
+// Loaded with a heat left out, the tournament would stand at another heat than stored, and its
+// next store would write the shorter plan over the whole one.
+void CTournamentList::Reading::refuseForUnreadHeats()
+{
+    qDebug() << "CTournamentList::loadTournament() - refused, not every heat's row could be "
+                "read, tournament id:"
+             << tournament.getId();
+    refusal = CTournamentList::tr("Der gespeicherte Wettkampf \"%1\" wird nicht geladen: Nicht "
+                                  "alle seine Läufe ließen sich lesen.")
+                  .arg(tournament.getName());
+    tournament = CTournament();
+    heats.clear();
+    heatIds.clear();
+    heatRow.reset();
+    part = Part::Done;
 }
 
 std::unique_ptr<CTournamentHeat> CTournamentList::Reading::heatOfRow(const HeatRow &row)

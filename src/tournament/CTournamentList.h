@@ -67,8 +67,9 @@ public:
     // A default tournament for a position or id without a row, and for a row with more
     // participants or heats than a tournament can have or with race settings beyond the race
     // settings dialog's bounds (CTournament::refusalOfStored), which is refused before its
-    // participants and heats are read. A car no longer stored loads as a default car in its
-    // place.
+    // participants and heats are read. A row whose heats cannot all be read (a read failed, or
+    // another program removed one while it was read) is refused too. A car no longer stored
+    // loads as a default car in its place.
     CTournament loadTournament(int position);
     class Reading;
     // loadTournament's reading of the position, done a part at a time by the caller.
@@ -89,8 +90,9 @@ public:
 
 private:
     // Counts the participant and heat rows of the tournament id before they are read, and
-    // looks at the row's race settings.
-    QString refusalOfRow(int id, const QString &name, const CRaceSettings &raceSettings);
+    // looks at the row's race settings; the heat rows counted go to `heats`.
+    QString refusalOfRow(
+        int id, const QString &name, const CRaceSettings &raceSettings, int &heats);
     bool removeRows(const QList<int> &rows, const char *caller);
 
     CDatabase *database;
@@ -146,6 +148,7 @@ private:
     void readParticipant();
     void readHeatIds();
     void readHeat();
+    void refuseForUnreadHeats();
     std::unique_ptr<CTournamentHeat> heatOfRow(const HeatRow &row);
     // Each id is looked up once per reading: the lanes of many heats name the same few drivers
     // and cars.
@@ -160,6 +163,8 @@ private:
     bool carMissing = false;
     QVector<ParticipantRow> participantRows;
     int participantsRead = 0;
+    // The heat rows counted with the tournament's row, all of which must be read.
+    int storedHeats = 0;
     // The race texts of all heats together take megabytes: each heat's row is fetched in its
     // own part.
     QVector<int> heatIds;

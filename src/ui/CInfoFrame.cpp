@@ -1,6 +1,6 @@
 #include "CInfoFrame.h"
 
-#include "CClickableLabel.h"
+#include "CInfoLine.h"
 #include "CRaceSettings.h"
 #include "CWinningCondition.h"
 #include "DetailLog.h"
@@ -23,7 +23,7 @@ constexpr int AdditionalInfoMinimumHeight = 27;
 CInfoFrame::CInfoFrame(QWidget *parent)
     : QWidget(parent)
     , m_groupBox(new QGroupBox(tr(" Renninformationen "), this))
-    , m_additionalInfo(new CClickableLabel(m_groupBox))
+    , m_additionalInfo(new CInfoLine(m_groupBox))
 {
     auto *frameLayout = new QHBoxLayout(this);
     frameLayout->addWidget(m_groupBox);
@@ -44,7 +44,6 @@ CInfoFrame::CInfoFrame(QWidget *parent)
     m_additionalCaption = qobject_cast<QLabel *>(grid->itemAtPosition(5, 0)->widget());
     m_additionalCaption->setStyleSheet(RedText);
     m_additionalInfo->setStyleSheet(RedText);
-    m_additionalInfo->setWordWrap(true);
     m_additionalInfo->setMinimumSize(0, AdditionalInfoMinimumHeight);
 
     setAdditionalInfo(QString());

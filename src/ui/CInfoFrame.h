@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QWidget>
 
-class CClickableLabel;
+class CInfoLine;
 class CRaceSettings;
 class QGroupBox;
 class QLabel;
@@ -58,7 +58,7 @@ private:
     QLabel *m_winningCondition;
     QLabel *m_raceTime;
     QLabel *m_additionalCaption;
-    CClickableLabel *m_additionalInfo;
+    CInfoLine *m_additionalInfo;
     QStringList m_standingNotes;
     QString m_info;
     int m_preferredWidth = 0;

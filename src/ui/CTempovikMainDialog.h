@@ -307,8 +307,9 @@ private:
         bool showStandings);
     // What every race start does: the race runs, nothing may change it, the display stays on.
     void applyStartedState();
-    // Beside the lane displays, covering none of them nor the information panel: where the
-    // screen has no such spot, the race screen keeps a strip at its right free for it.
+    // Beside the lane displays, covering none of them nor the start lights and the information
+    // panel: where the screen has no such spot, the race screen keeps a strip at its right free
+    // for it.
     void placeSimulator();
     // The race screen's contents leave so many pixels free at the screen's right.
     void keepSimulatorStrip(int width);

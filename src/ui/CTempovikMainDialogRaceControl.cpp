@@ -5,6 +5,7 @@
 #include "CDriver.h"
 #include "CDriverList.h"
 #include "CInfoFrame.h"
+#include "CLights.h"
 #include "CRace.h"
 #include "CRaceManagementDialog.h"
 #include "CRaceSettings.h"
@@ -97,7 +98,8 @@ void CTempovikMainDialog::placeSimulator()
             return QRect(widget->mapToGlobal(contents.topLeft()), contents.size());
         };
         QList<QRect> lapCounters;
-        QList<QRect> otherContents { shownOnScreen(infoFrame, infoFrame->rect()) };
+        QList<QRect> otherContents { shownOnScreen(lights, lights->rect()),
+            shownOnScreen(infoFrame, infoFrame->rect()) };
         for (const CTrackDisplay *display : qAsConst(trackDisplays)) {
             if (display->isHidden())
                 continue;

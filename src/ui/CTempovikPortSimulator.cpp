@@ -3,7 +3,6 @@
 #include "CDriveThroughEvent.h"
 
 #include <QCoreApplication>
-#include <QFontInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLayoutItem>
@@ -50,8 +49,7 @@ constexpr int ChaosKeySensor = 9;
 
 // Pixels of screen between the window and the lap counters it goes beside.
 constexpr int PlacementGap = 8;
-// The font of small buttons, as a share of the race screen's, and the pixels between them.
-constexpr double SmallButtonFontShare = 0.75;
+// The pixels between small buttons.
 constexpr int SmallButtonSpacing = 2;
 
 int coveredArea(const QRect &window, const QList<QRect> &contents)
@@ -238,13 +236,13 @@ void CTempovikPortSimulator::setUpGrid(QGridLayout &grid, const Arrangement &arr
         grid.setSpacing(SmallButtonSpacing);
 }
 
-QString CTempovikPortSimulator::styleSheetOf(const Arrangement &arrangement) const
+QString CTempovikPortSimulator::styleSheetOf(const Arrangement &arrangement)
 {
     // The race screen's style gives its buttons wide padding and a width of five letters at
-    // least; small buttons keep their captions whole in less.
+    // least; small buttons keep their captions whole in less, in the dialogs' font all the same:
+    // a smaller one is hard to read at a glance during a race.
     return arrangement.smallButtons
-        ? QStringLiteral("QPushButton { padding: 1px 2px; min-width: 0px; font-size: %1pt; }")
-              .arg(qRound(QFontInfo(font()).pointSizeF() * SmallButtonFontShare))
+        ? QStringLiteral("QPushButton { padding: 1px 2px; min-width: 0px; }")
         : QString();
 }
 

@@ -154,7 +154,7 @@ private:
     // place in the arrangement's grid.
     template<class Put> void layOut(const Arrangement &arrangement, Put put) const;
     static void setUpGrid(QGridLayout &grid, const Arrangement &arrangement);
-    QString styleSheetOf(const Arrangement &arrangement) const;
+    static QString styleSheetOf(const Arrangement &arrangement);
 
     // Arranges the buttons as placeBeside describes, and gives the spot found, if any.
     std::optional<QPoint> arrangeBeside(

@@ -126,6 +126,7 @@ private slots:
     void cleanup();
 
     void helpListsEveryOption();
+    void helpSpeaksTheChosenLanguage_data();
     void helpSpeaksTheChosenLanguage();
     void refusedCommandLineMakesNoFile_data();
     void refusedCommandLineMakesNoFile();
@@ -168,15 +169,39 @@ void TestProgram::helpListsEveryOption()
     QVERIFY(!QFile::exists(scope->filePath(QStringLiteral("tempovik.db"))));
 }
 
+void TestProgram::helpSpeaksTheChosenLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<QStringList>("unsaid");
+
+    // --debug opens no window of its own: the terminal the program runs in shows everything.
+    QTest::newRow("German") << "de"
+                            << QStringList { "startet direkt ein schnelles Rennen",
+                                   "im Terminal, aus dem das Programm gestartet wurde" }
+                            << QStringList { "immediately starts", "Konsolenfenster" };
+    QTest::newRow("English") << "en"
+                             << QStringList { "immediately starts a quick race",
+                                    "on the terminal the program was started from" }
+                             << QStringList { "startet direkt", "console window" };
+}
+
 void TestProgram::helpSpeaksTheChosenLanguage()
 {
+    QFETCH(QString, language);
+    QFETCH(QStringList, said);
+    QFETCH(QStringList, unsaid);
+
     ProgramRun program(*scope, Screen::None);
-    QVERIFY(program.run(
-        { QStringLiteral("--help"), QStringLiteral("--language"), QStringLiteral("en") }));
+    QVERIFY(program.run({ QStringLiteral("--help"), QStringLiteral("--language"), language }));
     QCOMPARE(program.process.exitCode(), 0);
-    const QString help = QString::fromLocal8Bit(program.process.readAllStandardOutput());
-    QVERIFY2(help.contains("immediately starts a quick race"), qPrintable(help));
-    QVERIFY2(!help.contains("startet direkt"), qPrintable(help));
+    // The help wraps its descriptions at the terminal's width.
+    const QString help = QString::fromLocal8Bit(program.process.readAllStandardOutput())
+                             .simplified();
+    for (const QString &text : said)
+        QVERIFY2(help.contains(text), qPrintable(help));
+    for (const QString &text : unsaid)
+        QVERIFY2(!help.contains(text), qPrintable(help));
 }
 
 void TestProgram::refusedCommandLineMakesNoFile_data()
@@ -285,14 +310,16 @@ void TestProgram::startWithoutADisplaySaysWhatToDo_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("advice");
 
+    const QString englishAdvice
+        = "Tempovik reaches no display: start it in a desktop session, or set DISPLAY to a "
+          "display it can reach (such as DISPLAY=:0).";
     QTest::newRow("German") << QStringList { "--language", "de" }
                             << "Tempovik erreicht keine Anzeige: Starten Sie es in einer "
                                "Desktop-Sitzung, oder setzen Sie DISPLAY auf eine Anzeige, die "
                                "es erreicht (etwa DISPLAY=:0).";
+    QTest::newRow("English") << QStringList { "--language", "en" } << englishAdvice;
     QTest::newRow("English, debugging")
-        << QStringList { "--debug", "--language", "en" }
-        << "Tempovik reaches no display: start it in a desktop session, or set DISPLAY to a "
-           "display it can reach (such as DISPLAY=:0).";
+        << QStringList { "--debug", "--language", "en" } << englishAdvice;
 }
 
 // Started over ssh: the terminal says what is missing and why, and the program ends as on
@@ -311,6 +338,10 @@ void TestProgram::startWithoutADisplaySaysWhatToDo()
     // Qt's own reason stays.
     QVERIFY2(errorText.contains("could not connect to display"), qPrintable(errorText));
     QVERIFY2(!errorText.contains("Reinstalling"), qPrintable(errorText));
+    // Qt's note that its platform plugin did not load reads like a broken installation: it is
+    // a detail, shown with every other one under --debug alone.
+    QCOMPARE(errorText.contains("Could not load the Qt platform plugin"),
+        arguments.contains(QStringLiteral("--debug")));
     QVERIFY(!QFile::exists(scope->filePath(QStringLiteral("tempovik.db"))));
 }
 

@@ -5,8 +5,11 @@
 #include "CTestScope.h"
 #include "DataDialogDelegates.h"
 #include "DataDialogHarness.h"
+#include "EnglishTexts.h"
 #include "ModalRun.h"
 #include "QrSheets.h"
+#include "ScreenSize.h"
+#include "Screenshot.h"
 #include "TestRegistry.h"
 
 #include <QCheckBox>
@@ -19,6 +22,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -447,6 +451,8 @@ private slots:
     void importAndExport();
     void exportTypedWithoutExtensionTakesTheChosenFormat_data();
     void exportTypedWithoutExtensionTakesTheChosenFormat();
+    void csvExportTellsOfNamesNotWrittenWhole_data();
+    void csvExportTellsOfNamesNotWrittenWhole();
     void qrCodeSheets_data();
     void qrCodeSheets();
 
@@ -621,6 +627,14 @@ void TestDataDialogDrivers::importAndExport_data()
                    "importiert.")
                .arg("%1", QLocale().formattedDataSize(16 * 1024 * 1024))
         << 4 << QByteArray();
+    // Reading this process's memory from its start fails at once.
+    QTest::newRow("import a list whose reading fails")
+        << "&Importieren"
+        << "failing.csv"
+        << "Liste nicht gelesen"
+        << "Die Datei %1 konnte nicht bis zu ihrem Ende gelesen werden (Input/output error). Es "
+           "wurde nichts importiert."
+        << 4 << QByteArray();
     QTest::newRow("import a CSV without its header") << "&Importieren" << "headless.csv"
                                                      << "Inkompatibles Dateiformat"
                                                      << unknownFormat << 4 << QByteArray();
@@ -662,8 +676,11 @@ void TestDataDialogDrivers::importAndExport()
             && file.resize(huge.second));
     }
     QVERIFY(QFile::link("/dev/zero", scope->filePath("zero.json")));
+    QVERIFY(QFile::link("/proc/self/mem", scope->filePath("failing.csv")));
     if (QString(QTest::currentDataTag()).contains("larger than any list"))
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("more than any list"));
+    if (QString(QTest::currentDataTag()).contains("reading fails"))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot read .*failing.csv"));
     const CScriptedPrompts::Request asked
         = runWithFile(*harness, *scope, Tab::Drivers, "exportDriverListJson: cannot open");
     if (control == "&Exportieren") {
@@ -696,6 +713,109 @@ void TestDataDialogDrivers::exportTypedWithoutExtensionTakesTheChosenFormat()
     QVERIFY(outcome.titles.isEmpty());
     QCOMPARE(QDir(scope->path()).entryList({ "wintercup*" }), QStringList(written));
     QCOMPARE(fileStart(scope->filePath(written), start.size()), start);
+}
+
+void TestDataDialogDrivers::csvExportTellsOfNamesNotWrittenWhole_data()
+{
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<bool>("english");
+    // With the file as %1 and the names told, in name order, as %2.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("told");
+    QTest::addColumn<QString>("more");
+
+    const QString german = QStringLiteral(
+        "Die Datei %1 wurde geschrieben, doch eine CSV-Liste nimmt nur westeuropäische Zeichen "
+        "auf (ISO 8859-1): Bei %2 steht darin für jedes andere Zeichen ein „?“. Der Export als "
+        "Json-Datei behält alle Zeichen.");
+    QTest::newRow("de, two names") << QStringList { "Łukasz Nowak", "Dvořák", "Gräfin" } << false
+                                   << german << QStringList { "Dvořák", "Łukasz Nowak" }
+                                   << QString();
+    QStringList twelve;
+    for (int number = 1; number <= 12; ++number)
+        twelve << QStringLiteral("Łukasz %1").arg(number, 2, 10, QLatin1Char('0'));
+    QTest::newRow("de, twelve names")
+        << twelve << false << german << QStringList(twelve.mid(0, 10)) << " und 2 weiteren";
+    // As long as the editor takes, without a space to wrap at: each is cut, ending in "…".
+    QStringList longest;
+    for (int number = 1; number <= 12; ++number)
+        longest << QStringLiteral("Ł%1").arg(
+            number, CDriver::LongestName - 1, 10, QLatin1Char('0'));
+    QTest::newRow("en, twelve of the longest names")
+        << longest << true
+        << QString("The file %1 was written, but a CSV list takes only Western European "
+                   "characters (ISO 8859-1): for %2 it holds a \"?\" in place of any other "
+                   "character. The export as a JSON file keeps every character.")
+        << QStringList(longest.mid(0, 10)) << " and 2 more";
+}
+
+// The CSV list stays in ISO 8859-1; the user is told which names it holds with a "?" for a
+// letter and that the JSON export keeps them. The box, with its button, stays on a 1280x720
+// screen however many and long the names are.
+void TestDataDialogDrivers::csvExportTellsOfNamesNotWrittenWhole()
+{
+    QFETCH(QStringList, added);
+    QFETCH(bool, english);
+    QFETCH(QString, text);
+    QFETCH(QStringList, told);
+    QFETCH(QString, more);
+    {
+        CDriverList drivers;
+        for (const QString &name : added) {
+            CDriver driver;
+            driver.setName(name);
+            QVERIFY(drivers.addDriver(driver) > 0);
+        }
+    }
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
+    const CScreenSize screen(QSize(1280, 720));
+    const QString path = scope->filePath("drivers.csv");
+    CScriptedPrompts prompts;
+    prompts.queue(path);
+    CModalDriver user;
+    QRect box;
+    bool saved = false;
+    user.answer([&](QWidget *modal) {
+        box = modal->frameGeometry();
+        saved = saveScreenshot(*modal,
+            QStringLiteral("data_export_not_whole_%1")
+                .arg(QTest::currentDataTag())
+                .replace(QRegularExpression("\\W+"), "_"));
+        CModalDriver::click(modal, "OK");
+    });
+    harness->press(Tab::Drivers, "&Exportieren");
+
+    QCOMPARE(user.texts().size(), 1);
+    const QStringList around = text.arg(QDir::toNativeSeparators(path), "%2").split("%2");
+    const QString message = user.texts().first();
+    QVERIFY2(message.startsWith(around.first()) && message.endsWith(more + around.last()),
+        qPrintable(message));
+    const QStringList shown = message.mid(around.first().size())
+                                  .chopped(more.size() + around.last().size())
+                                  .split(", ");
+    QCOMPARE(shown.size(), told.size());
+    for (int name = 0; name < told.size(); ++name) {
+        QVERIFY2(shown.at(name) == told.at(name)
+                || (shown.at(name).endsWith("…")
+                    && told.at(name).startsWith(shown.at(name).chopped(1))),
+            qPrintable(shown.at(name)));
+    }
+    QVERIFY(saved);
+    QVERIFY2(QRect(0, 0, 1280, 720).contains(box),
+        qPrintable(QString("%1x%2 at %3,%4")
+                       .arg(box.width())
+                       .arg(box.height())
+                       .arg(box.x())
+                       .arg(box.y())));
+    QVERIFY(fileStart(path, 64 * 1024).contains('?'));
+
+    // The JSON list keeps every letter: nothing to tell.
+    prompts.queue(scope->filePath("drivers.json"));
+    harness->press(Tab::Drivers, "&Exportieren");
+    QCOMPARE(user.texts().size(), 1);
+    QCOMPARE(user.unexpected(), QStringList());
 }
 
 void TestDataDialogDrivers::qrCodeSheets_data()

@@ -1,11 +1,15 @@
 #include "CCarList.h"
 #include "CDriverList.h"
+#include "CEventLoopProbe.h"
+#include "CFakeIoWarriorBoard.h"
 #include "CFastestLapList.h"
+#include "CIoWarriorIo.h"
 #include "CRaceLogicHarness.h"
 #include "CRaceList.h"
 #include "CRaceToCsvWriter.h"
 #include "DamagedDatabases.h"
 #include "DataFolder.h"
+#include "IoWarriorReports.h"
 #include "LogCapture.h"
 #include "RecordFixtures.h"
 #include "TestRegistry.h"
@@ -13,10 +17,20 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+using Hang = CFakeIoWarriorNodes::Hang;
+Q_DECLARE_METATYPE(Hang)
+
 namespace {
 
 using H = CRaceLogicHarness;
 using Recorder = CRaceLogicRecorder;
+
+// The output word of the last report the board got: its bytes 1 to 4, lowest first.
+quint32 lastOutputWord(const CFakeIoWarriorBoard &board)
+{
+    const QList<QByteArray> reports = board.writtenReports();
+    return reports.isEmpty() ? 0 : IoWarriorReports::inputWord(reports.last());
+}
 
 CDriver addDriver(const QString &name)
 {
@@ -90,6 +104,8 @@ private slots:
     void recordedRaceStoredAlsoWhenStopped();
     void secondFinishRepeatsOnlyTheTrack();
     void hangingAcquisitionIsNotWaitedForEndlessly();
+    void aHangingIoWarriorNeverHoldsTheWindow_data();
+    void aHangingIoWarriorNeverHoldsTheWindow();
     void storedOnRequest_data();
     void storedOnRequest();
     void recordedRaceFromRawInput();
@@ -249,6 +265,69 @@ void TestRaceFinish::hangingAcquisitionIsNotWaitedForEndlessly()
     QVERIFY(!harness.logic().isRaceRunning());
     harness.fakePort().unblockReads();
     QTRY_VERIFY(!harness.racewayIo()->isRunning());
+}
+
+void TestRaceFinish::aHangingIoWarriorNeverHoldsTheWindow_data()
+{
+    QTest::addColumn<Hang>("hang");
+    QTest::addColumn<bool>("setWhileARetryIsOnItsWay");
+
+    QTest::newRow("output requests hang") << Hang::Outputs << false;
+    QTest::newRow("every request hangs") << Hang::Requests << false;
+    // The retry takes the older word to the board, which answers again.
+    QTest::newRow("a word set while a retry is on its way") << Hang::Outputs << true;
+}
+
+// The board stops answering during a race, as the kernel's driver shows it: each request waits
+// for the driver's timeout. Stopping the race sets track power off, the red lights on and the
+// race-end signal on, on pins 0 to 15 (output k on pin k - 1).
+void TestRaceFinish::aHangingIoWarriorNeverHoldsTheWindow()
+{
+    QFETCH(Hang, hang);
+    QFETCH(bool, setWhileARetryIsOnItsWay);
+    // The driver's timeout is 5 s; the window may not freeze for a fraction of this one.
+    constexpr int kTimeoutMs = 1000;
+    constexpr qint64 kLongestPauseMs = 200;
+
+    CFakeIoWarriorBoard board(0x1500, CFakeIoWarriorBoard::Route::KernelDriver);
+    CRaceway raceway = H::lapRaceway(2, H::AllOutputs);
+    raceway.setIoSettings(H::portConfig(CRacewayIo::IoWarrior40Type));
+    CRaceSettings settings;
+    settings.setLeavePowerOnWhenRaceStopped(false);
+    settings.setRedLightsOnRaceStopped(true);
+    H harness(raceway, settings);
+    harness.logic().vStartQuickRace(&harness.race());
+    auto *io = qobject_cast<CIoWarriorIo *>(harness.racewayIo());
+    QVERIFY(io);
+    QTRY_VERIFY(io->isRunning());
+    io->setReopenInterval(20);
+    QTRY_COMPARE(lastOutputWord(board) & (1u << (H::RaceEndSignal - 1)), 0u);
+
+    board.hang(hang, kTimeoutMs);
+    // Reading the pins asks the board too: the polling thread waits for it.
+    if (hang == Hang::Requests)
+        QTRY_COMPARE(board.hangingRequests(), 1);
+    const int failedBefore = board.failedTransfers();
+    CEventLoopProbe window;
+    QTimer::singleShot(0, &harness.logic(), [&harness] { harness.logic().vStop(); });
+    QTRY_VERIFY(!harness.logic().isRaceRunning());
+    // The board missed the race's end, and a retry waits.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        board.failedTransfers() > failedBefore && board.hangingRequests() == 1, 3 * kTimeoutMs);
+    const bool chaosSignal = setWhileARetryIsOnItsWay;
+    if (chaosSignal)
+        io->setOutput(H::ChaosSignal, true);
+
+    board.hang(Hang::Nothing);
+    QTRY_VERIFY(H::isOn(quint16(lastOutputWord(board)), H::RaceEndSignal));
+    const quint16 pins = quint16(lastOutputWord(board));
+    for (int lane = 0; lane < 2; ++lane)
+        QVERIFY(!H::isOn(pins, CRacewayIo::powerOutputOfTrack(lane)));
+    for (int light = 0; light < CRacewayIo::NumberOfStartLights; ++light)
+        QVERIFY(H::isOn(pins, CRacewayIo::startLightOutput(light)));
+    QCOMPARE(H::isOn(pins, H::ChaosSignal), chaosSignal);
+    QVERIFY2(window.longestPauseMs() < kLongestPauseMs,
+        qPrintable(QStringLiteral("the window froze for %1 ms").arg(window.longestPauseMs())));
 }
 
 void TestRaceFinish::storedOnRequest_data()

@@ -27,6 +27,8 @@ constexpr quint32 kAllHigh = 0xFFFFFFFF;
 constexpr quint32 kLane0 = 0xFFFFFFFE; // pin 0 low
 constexpr quint32 kLane1 = 0xFFFFFFFD; // pin 1 low
 constexpr quint32 kPowerPin = 0x100; // pin 8
+// The longest the window may wait for a board that hangs.
+constexpr qint64 kLongestWindowPauseMs = 200;
 
 // An IO-Warrior interface whose lap sensors of lanes 0 and 1 are pins 0 and 1 pulled low and
 // whose track power of lane 0 is pin 8, watched by a tap.
@@ -94,8 +96,8 @@ private slots:
     void aTypeAskedForOrStoredWins();
     void configurationRoundTrip();
     void readsAndCapturesPins();
-    void outputsGoStraightToABoardThatIsNotPolled_data();
-    void outputsGoStraightToABoardThatIsNotPolled();
+    void outputsReachABoardThatIsNotPolled_data();
+    void outputsReachABoardThatIsNotPolled();
     void outputsQueuedBetweenPassesMakeOneReport();
     void writtenPinsPostNoEvent();
     void outputsBetweenRunsAreWrittenDirectly();
@@ -109,14 +111,16 @@ private slots:
     void boardNotThereIsShownAndLookedFor();
     void passingErrorsKeepTheBoard_data();
     void passingErrorsKeepTheBoard();
-    void unsupportedBoardIsNamed_data();
-    void unsupportedBoardIsNamed();
+    void unsupportedBoardAtARacesStartIsLookedPast_data();
+    void unsupportedBoardAtARacesStartIsLookedPast();
     void unsupportedBoardFoundDuringARaceIsLookedPast_data();
     void unsupportedBoardFoundDuringARaceIsLookedPast();
     void outputsAtARacesEndReachAHangingBoard_data();
     void outputsAtARacesEndReachAHangingBoard();
     void aWordTheRunsLastPassMissedIsWrittenAfterIt();
     void anOutputSetAsTheFirstRunStartsReachesTheBoard();
+    void aRunStartedAgainWhileTheStoppedOneWaitsForTheBoard();
+    void anInterfaceGoesWithoutWaitingForAHangingBoard();
 };
 
 void TestIoWarrior::typeFollowsTheBoard_data()
@@ -161,8 +165,7 @@ void TestIoWarrior::typeFollowsTheBoard()
     QCOMPARE(boards.io.getType(), type);
 
     // A board that cannot be read reads all high, so it never reports a sensor, and is
-    // written nothing; one that is not supported starts nothing, while without a board the
-    // run looks for one.
+    // written nothing; the run looks for a board it can read.
     board.setInputs(kLane0);
     QCOMPARE(boards.io.getInputs(), sensorBits(readable ? QList<int> { 1 } : QList<int> {}));
     if (readable)
@@ -171,7 +174,7 @@ void TestIoWarrior::typeFollowsTheBoard()
     boards.io.setOutput(1, false);
     QVERIFY(board.writtenReports().isEmpty());
     boards.io.start();
-    QCOMPARE(boards.io.isRunning(), productId == CFakeIoWarriorBoard::NoBoard);
+    QVERIFY(boards.io.isRunning());
 }
 
 void TestIoWarrior::aTypeAskedForOrStoredWins()
@@ -224,7 +227,7 @@ void TestIoWarrior::readsAndCapturesPins()
     QCOMPARE(boards.io.scanInput(9), kAllHigh);
 }
 
-void TestIoWarrior::outputsGoStraightToABoardThatIsNotPolled_data()
+void TestIoWarrior::outputsReachABoardThatIsNotPolled_data()
 {
     QTest::addColumn<int>("productId");
     QTest::addColumn<quint32>("mask");
@@ -245,7 +248,7 @@ void TestIoWarrior::outputsGoStraightToABoardThatIsNotPolled_data()
         << 0x1503 << 0x80000000u << false << false << QByteArray("00ffffff7fffffff");
 }
 
-void TestIoWarrior::outputsGoStraightToABoardThatIsNotPolled()
+void TestIoWarrior::outputsReachABoardThatIsNotPolled()
 {
     QFETCH(int, productId);
     QFETCH(quint32, mask);
@@ -261,7 +264,7 @@ void TestIoWarrior::outputsGoStraightToABoardThatIsNotPolled()
         IoWarriorReports::outputReport(productId, kAllHigh));
     io.setOutputPin(1, mask, inverted);
     io.setOutput(1, on);
-    QCOMPARE(board.writtenReports().size(), 2);
+    QTRY_COMPARE(board.writtenReports().size(), 2);
     QCOMPARE(board.writtenReports().last().toHex(), report);
     QCOMPARE(board.writeTimeoutMs(), 1000);
 }
@@ -365,7 +368,7 @@ void TestIoWarrior::pollingThreadRunsAndStops()
     QTRY_VERIFY(!io.isRunning());
     io.setOutput(1, true);
     QTRY_COMPARE(board.writtenReports().last().toHex(), QByteArray("00ffffffff"));
-    // Deleted while polling: the interface stops its thread and waits for it.
+    // Deleted while polling: the interface stops its thread, which ends on its own.
     io.start();
     QTRY_VERIFY(io.isRunning());
     boards.reset();
@@ -564,7 +567,7 @@ void TestIoWarrior::passingErrorsKeepTheBoard()
         QCOMPARE(log.count(QString::fromLocal8Bit(std::strerror(error))), 1);
 }
 
-void TestIoWarrior::unsupportedBoardIsNamed_data()
+void TestIoWarrior::unsupportedBoardAtARacesStartIsLookedPast_data()
 {
     QTest::addColumn<int>("productId");
 
@@ -573,23 +576,40 @@ void TestIoWarrior::unsupportedBoardIsNamed_data()
     QTest::newRow("0x1512") << 0x1512;
 }
 
-void TestIoWarrior::unsupportedBoardIsNamed()
+// A race starts with only a board the program cannot read; one it reads is plugged in beside
+// it during the race.
+void TestIoWarrior::unsupportedBoardAtARacesStartIsLookedPast()
 {
     QFETCH(int, productId);
 
-    CFakeIoWarriorBoard board(productId, CFakeIoWarriorBoard::Route::KernelDriver);
+    LogCapture log;
+    CFakeIoWarriorBoard board(kIoWarrior40, CFakeIoWarriorBoard::Route::KernelDriver);
+    board.unplug();
+    board.nodes().addBoard(productId);
     TappedIoWarrior boards;
+    boards.io.setReopenInterval(20);
     QSignalSpy texts(&boards.io, &CRacewayIo::deviceStatusText);
     boards.io.connectDevice();
+    boards.io.start();
     QVERIFY(waitForSignals(texts));
     QCOMPARE(texts.last().at(0).toString(), unsupportedText(productId));
-    boards.io.start();
-    QVERIFY(!boards.io.isRunning());
+    QVERIFY(boards.io.isRunning());
+
+    // Looked for as though no board were there: the board it reads is taken, and its laps
+    // count.
+    board.plugIn();
+    QVERIFY(waitForSignals(texts, 2));
+    QCOMPARE(
+        texts.last().at(0).toString(), QString("Das IO-Warrior-Board ist gefunden und verbunden"));
+    board.setInputs(kLane0);
+    QTRY_COMPARE(lastSensors(boards.tap), sensorBits({ 1 }));
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(log.count("not supported"), 1);
 }
 
 void TestIoWarrior::unsupportedBoardFoundDuringARaceIsLookedPast_data()
 {
-    unsupportedBoardIsNamed_data();
+    unsupportedBoardAtARacesStartIsLookedPast_data();
 }
 
 // A race starts without a board; one the program cannot read is plugged in, then, beside it,
@@ -667,10 +687,9 @@ void TestIoWarrior::outputsAtARacesEndReachAHangingBoard()
         boards.io.setOutput(CRacewayIo::startLightOutput(light), true);
     boards.io.setOutput(14, false); // green light
     boards.io.setOutput(16, true); // end signal
-    // The board is asked again and again while it fails, and the window made one request of
-    // them in all.
+    // The board is asked again and again while it fails, and never by the window.
     QTRY_VERIFY(board.failedTransfers() >= failedBefore + 4);
-    QCOMPARE(board.failedTransfersIn(QThread::currentThread()), 1);
+    QCOMPARE(board.failedTransfersIn(QThread::currentThread()), 0);
 
     board.failTransfers(0);
     // Track power off (pins 8 to 15), the red lights and the end signal on, green off (pin 21).
@@ -706,6 +725,53 @@ void TestIoWarrior::anOutputSetAsTheFirstRunStartsReachesTheBoard()
     boards.io.start();
     boards.io.setOutput(1, false);
     QTRY_COMPARE(lastReport(board), QByteArray("00fffeffff"));
+}
+
+// A race is stopped while the board holds the polling thread in a request, as the kernel's
+// driver does for 5 s when the board does not answer, and the next race starts meanwhile.
+void TestIoWarrior::aRunStartedAgainWhileTheStoppedOneWaitsForTheBoard()
+{
+    CFakeIoWarriorBoard board(kIoWarrior40, CFakeIoWarriorBoard::Route::KernelDriver);
+    TappedIoWarrior boards;
+    boards.io.start();
+    board.hang(CFakeIoWarriorNodes::Hang::Requests, 5000);
+    QTRY_COMPARE(board.hangingRequests(), 1);
+
+    QElapsedTimer window;
+    window.start();
+    boards.io.stop();
+    QVERIFY(!boards.io.isRunning());
+    boards.io.setOutput(1, false);
+    boards.io.start();
+    QVERIFY(boards.io.isRunning());
+    QVERIFY2(window.elapsed() < kLongestWindowPauseMs, qPrintable(QString::number(window.elapsed())));
+
+    // Once the board answers, the new run sets the output and its passes count.
+    board.hang(CFakeIoWarriorNodes::Hang::Nothing);
+    QTRY_COMPARE(lastReport(board), QByteArray("00fffeffff"));
+    board.setInputs(kLane0);
+    QTRY_COMPARE(lastSensors(boards.tap), sensorBits({ 1 }));
+    QVERIFY(boards.io.isRunning());
+}
+
+// The interface goes (another raceway is chosen, the program ends) while the board holds its
+// polling thread in a request.
+void TestIoWarrior::anInterfaceGoesWithoutWaitingForAHangingBoard()
+{
+    constexpr int kTimeoutMs = 1000;
+    CFakeIoWarriorBoard board(kIoWarrior40, CFakeIoWarriorBoard::Route::KernelDriver);
+    auto boards = std::make_unique<TappedIoWarrior>();
+    boards->io.start();
+    board.hang(CFakeIoWarriorNodes::Hang::Requests, kTimeoutMs);
+    QTRY_COMPARE(board.hangingRequests(), 1);
+
+    QElapsedTimer window;
+    window.start();
+    boards.reset();
+    QVERIFY2(window.elapsed() < kLongestWindowPauseMs, qPrintable(QString::number(window.elapsed())));
+    // The thread keeps the board open until its request has timed out, then lets it go.
+    QVERIFY(board.isInUse());
+    QTRY_VERIFY_WITH_TIMEOUT(!board.isInUse(), 3 * kTimeoutMs);
 }
 
 TEMPOVIK_TEST(TestIoWarrior)

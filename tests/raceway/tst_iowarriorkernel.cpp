@@ -225,7 +225,8 @@ void TestIoWarriorKernel::reportsBothWays()
 
     // Written: every pin high at the start, then the word.
     QCOMPARE(receivedAt(pins).toHex(), QByteArray(pinReport.size(), 'f'));
-    opened.device->write(kWord);
+    opened.device->setOutputWord(kWord);
+    QVERIFY(opened.device->writeWaitingOutput());
     QCOMPARE(receivedAt(pins).toHex(), pinReport);
 
     // Read: the request for all pins on the special-mode node, answered there.

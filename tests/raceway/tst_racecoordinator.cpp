@@ -26,6 +26,10 @@ constexpr quint32 kD9 = 0x4409FFFF;
 const QByteArray kReset("RESET;");
 // The last command of the start sequence.
 const QByteArray kStartEnd = QByteArray::fromHex("3B 54 3B");
+// The start sequence of a board whose D2 feeds lane 0's lap sensor and whose D8, lane 0's
+// track power, is on: "PI", "PO", "d", "T;" and the output's level.
+const QByteArray kSetUpD2D8On = QByteArray::fromHex(
+    "50 49 01 44 02 3B  50 4F 01 44 08 3B  64 01 01 01 01 3B  54 3B  4F 44 08 01 3B");
 
 // A RaceCoordinator interface on a port, watched by a tap that stands in for the race logic.
 struct TappedCoordinator
@@ -62,6 +66,7 @@ struct BoardOnTheLine
 } // namespace
 
 Q_DECLARE_METATYPE(CFakeRaceCoordinatorBoard::Version)
+Q_DECLARE_METATYPE(CFakeRaceCoordinatorBoard::ClockStart)
 
 // The RaceCoordinator link and interface against an emulated board on a pseudo-terminal.
 class TestRaceCoordinator : public QObject
@@ -686,4 +691,159 @@ void TestRaceCoordinator::boardRestartedByItselfIsSetUpAgain()
 }
 
 TEMPOVIK_TEST(TestRaceCoordinator)
+
+// The board's reset flag, which answers the program's own "T;" as well as the board's starts:
+// how often the board is set up, what the program sends it in a whole race, and lap times.
+class TestRaceCoordinatorSetUps : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void boardIsSetUpOncePerStart_data();
+    void boardIsSetUpOncePerStart();
+    void flagThatAnswersTheSetUpMayFollowATimeMessage();
+};
+
+void TestRaceCoordinatorSetUps::boardIsSetUpOncePerStart_data()
+{
+    using ClockStart = CFakeRaceCoordinatorBoard::ClockStart;
+    using Version = CFakeRaceCoordinatorBoard::Version;
+    QTest::addColumn<Version>("version");
+    QTest::addColumn<ClockStart>("clockStart");
+    QTest::addColumn<QString>("start"); // of the board, after the race's third lap
+    QTest::addColumn<int>("answerTimeoutMs"); // of the reset flag, once the race runs; 0: as it is
+    QTest::addColumn<int>("setUps");
+
+    for (const auto &[clockStart, name] :
+        { std::pair { ClockStart::FlagsNextTime, "flag on its next time message" },
+            std::pair { ClockStart::AnswersAtOnce, "flagged time at once" } }) {
+        const auto row = [name = name](const char *what) -> QTestData & {
+            return QTest::newRow(qPrintable(QStringLiteral("%1, \"T;\" answered by a %2")
+                                                .arg(QLatin1String(what), QLatin1String(name))));
+        };
+        row("the race's start alone") << Version::Announced << clockStart << "" << 0 << 1;
+        row("the race's start alone, no version") << Version::Never << clockStart << "" << 0 << 1;
+        row("restarts by itself") << Version::Announced << clockStart << "by itself" << 0 << 2;
+        row("restarts by itself, a version when asked")
+            << Version::OnRequest << clockStart << "by itself" << 0 << 2;
+        row("restarts by itself, no version")
+            << Version::Never << clockStart << "by itself" << 0 << 2;
+        row("plugged in again") << Version::Announced << clockStart << "plugged in again" << 0 << 2;
+        // The flag of its start comes on a time message of its own before it is set up.
+        row("plugged in again, no version, a time message before its set-up")
+            << Version::Never << clockStart << "plugged in again, a time message" << 0 << 2;
+    }
+    // A board that does not answer "T;": a flag after an answer would have come is a restart.
+    QTest::newRow("restarts by itself, \"T;\" not answered")
+        << Version::OnRequest << ClockStart::Ignored << "by itself" << 50 << 2;
+}
+
+// A whole race on a board that answers "T;" as its firmware does: the board is set up once as
+// the race starts and once after each start of its own, whatever its reset flags say, and the
+// program sends nothing more. Every lap but the one that spans the board's start is timed by
+// the board's clock alone.
+void TestRaceCoordinatorSetUps::boardIsSetUpOncePerStart()
+{
+    QFETCH(CFakeRaceCoordinatorBoard::Version, version);
+    QFETCH(CFakeRaceCoordinatorBoard::ClockStart, clockStart);
+    QFETCH(QString, start);
+    QFETCH(int, answerTimeoutMs);
+    QFETCH(int, setUps);
+
+    BoardOnTheLine line;
+    CRaceCoordinator *link = line.shared.link;
+    // Its reset takes 100 ms: no request crosses the version it announces then (it would answer
+    // it with its version once more), and one that answers when asked does so in time.
+    link->setVersionRequestInterval(200);
+    link->setVersionTimeout(500);
+    CFakeRaceCoordinatorBoard &board = line.board;
+    TappedCoordinator &coordinator = line.coordinator;
+    CRaceCoordinatorIo &io = coordinator.io;
+    board.setVersion(version);
+    board.setClockStart(clockStart);
+    io.setOutputPin(CRacewayIo::powerOutputOfTrack(0), kD8, false);
+    // Not connected yet: the level waits for the start sequence.
+    io.setOutput(CRacewayIo::powerOutputOfTrack(0), true);
+    qint64 steadyMs = 0;
+    io.setSteadyClock([&steadyMs] { return steadyMs; });
+    QVERIFY(board.plugIn());
+    io.connectDevice();
+    io.start();
+    QTRY_VERIFY(board.watches('D', 2));
+    if (answerTimeoutMs > 0)
+        link->setResetFlagTimeout(answerTimeoutMs);
+
+    // The program reads each pass 7 ms later than the board's time says: stamps taken on the
+    // program's clock would show it. Each pass is taken before the next one is sent.
+    const auto passAfter = [&](quint32 milliseconds) {
+        steadyMs += milliseconds + 7;
+        const int passes = coordinator.tap.sensorSets.size();
+        return board.pass('D', 2, milliseconds * 1000)
+            && QTest::qWaitFor([&] { return coordinator.tap.sensorSets.size() > passes; });
+    };
+    const QList<quint32> laps { 4000, 4100, 3900, 4200, 3800, 4050 };
+    QVERIFY(passAfter(1500));
+    for (int lap = 0; lap < 3; ++lap)
+        QVERIFY(passAfter(laps.at(lap)));
+    if (start == "by itself") {
+        board.restartByItself();
+    } else if (start.startsWith("plugged in again")) {
+        board.unplug();
+        QTRY_VERIFY(!link->isConnected());
+        QVERIFY(board.plugIn());
+        if (start.endsWith("a time message")) {
+            QTRY_VERIFY(link->isConnected());
+            board.keepAlive(0);
+        }
+    }
+    QTRY_VERIFY(board.watches('D', 2));
+    // A board set up early (its reset flag taken for a start of its own) would be set up once
+    // more here.
+    QTRY_VERIFY(link->isVersionReceived() || link->isVersionOverdue());
+    for (int lap = 3; lap < laps.size(); ++lap)
+        QVERIFY(passAfter(laps.at(lap)));
+
+    // Everything written before it has reached the board once the power goes off.
+    const QByteArray powerOff = RaceCoordinatorProtocol::outputCommand(kD8, false);
+    io.setOutput(CRacewayIo::powerOutputOfTrack(0), false);
+    QVERIFY(board.line().waitForWritten(powerOff));
+    QByteArray written = board.line().written();
+    written.replace(RaceCoordinatorProtocol::versionCommand(), {});
+    QCOMPARE(written.count(kStartEnd), setUps);
+    QCOMPARE(written, kReset + kSetUpD2D8On.repeated(setUps) + powerOff);
+
+    QList<quint32> lapTimes;
+    const QList<CEventTap::SensorSet> &passes = coordinator.tap.sensorSets;
+    for (int pass = 1; pass < passes.size(); ++pass)
+        lapTimes << passes.at(pass).timeStamp - passes.at(pass - 1).timeStamp;
+    QList<quint32> boardLaps = laps;
+    if (!start.isEmpty()) {
+        // Timed by the program's clock (boardRestartDuringARunGoesOnFromItsLastStamp).
+        lapTimes.removeAt(3);
+        boardLaps.removeAt(3);
+    }
+    QCOMPARE(lapTimes, boardLaps);
+}
+
+// The flag that answers the start sequence's "T;" comes on a time message after it. One the
+// board sent before "T;" reached it carries no flag, and the flag still answers "T;". The
+// version and the flag of the board's start come in one read: the board is set up once.
+void TestRaceCoordinatorSetUps::flagThatAnswersTheSetUpMayFollowATimeMessage()
+{
+    CEmulatedDevice line;
+    QVERIFY(line.open());
+    TappedCoordinator board(line.portName());
+    board.io.setInputPattern(CRacewayIo::lapSensorOfTrack(0), kD2);
+    line.addReply(kReset, Board::version() + Board::time(0, 1));
+    board.io.connectDevice();
+    board.io.start();
+    QVERIFY(line.waitForWritten(kStartEnd));
+
+    line.send(
+        Board::time(250000) + Board::time(250000, 1) + Board::time(1000) + Board::input('D', 2));
+    QTRY_COMPARE(board.tap.sensorSets.size(), 1);
+    QVERIFY(!line.waitForWritten(kStartEnd, 2, 200));
+}
+
+TEMPOVIK_TEST(TestRaceCoordinatorSetUps)
 #include "tst_racecoordinator.moc"

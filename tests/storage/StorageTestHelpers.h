@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QMetaType>
 #include <QStringList>
+#include <QTest>
 #include <QVector>
 
 // Refusals as cells of the import tests' tables.
@@ -78,6 +79,24 @@ inline QStringList backupNamesOfTheComingMinute()
     for (int second = 0; second < 60; ++second)
         names << CDatabase::backupFileName(now.addSecs(second));
     return names;
+}
+
+// A row of the test's table for each encoding a CSV list comes in, in the column "encoding": as
+// the program writes it, and as spreadsheet programs and editors save it.
+inline void addCsvListEncodingRows()
+{
+    QTest::addColumn<QString>("encoding");
+    for (const char *encoding : { "ISO 8859-1", "UTF-8", "UTF-8 with a byte-order mark" })
+        QTest::newRow(encoding) << QString::fromLatin1(encoding);
+}
+
+// The text in one of the encodings of addCsvListEncodingRows.
+inline QByteArray encodedList(const QString &text, const QString &encoding)
+{
+    if (encoding == QStringLiteral("ISO 8859-1"))
+        return text.toLatin1();
+    const QByteArray utf8 = text.toUtf8();
+    return encoding == QStringLiteral("UTF-8") ? utf8 : QByteArray("\xef\xbb\xbf") + utf8;
 }
 
 // What a status text tells the user: "file" when it names the database by its full path, then

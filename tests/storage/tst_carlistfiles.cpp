@@ -78,6 +78,7 @@ private slots:
     void jsonImportRefusesAFileLargerThanAnyList();
     void csvExportWritesTheSheet();
     void csvExportThenImportGivesBackEveryCar();
+    void csvExportNamesTheCarsItCannotWriteWhole();
     void csvImportReadsEachLayout_data();
     void csvImportReadsEachLayout();
     void csvImportSetsTheGuestFlagOnlyForOne_data();
@@ -91,6 +92,8 @@ private slots:
     void csvImportNeedsAKnownHeader_data();
     void csvImportNeedsAKnownHeader();
     void csvSheetOfEitherLanguageImports();
+    void csvImportReadsUtf8AndLatin1_data();
+    void csvImportReadsUtf8AndLatin1();
     void exportsReportFilesTheyCannotWrite();
     void importsCountOnlyStoredCars();
 
@@ -283,6 +286,26 @@ void TestCarListFiles::csvExportThenImportGivesBackEveryCar()
                           "cker; S\xf6hne\""));
     QCOMPARE(cars.importCarsCsv("cars.csv"), 4);
     QCOMPARE(carsStoredAfter(cars, 4), before);
+}
+
+// Any cell of a car may hold a letter beyond ISO 8859-1: the car is named by its name.
+void TestCarListFiles::csvExportNamesTheCarsItCannotWriteWhole()
+{
+    CCarList cars;
+    cars.addCar(sampleCar("Škoda 130 RS"));
+    CCar coupe = sampleCar("Coupé");
+    coupe.setComment("Fahrer: Łukasz");
+    cars.addCar(coupe);
+    CCar gulf = sampleCar("Gulf");
+    gulf.setFreeField9("Straße");
+    cars.addCar(gulf);
+    QStringList notWhole;
+    QVERIFY(cars.exportCarsCsv("cars.csv", &notWhole));
+    QCOMPARE(notWhole, (QStringList { "Coupé", "Škoda 130 RS" }));
+    const QByteArray written = fileBytes("cars.csv");
+    QVERIFY(written.contains("\nCoup\xe9;") && written.contains(";Fahrer: ?ukasz;")
+        && written.contains("\n?koda 130 RS;") && written.contains(";Stra\xdf"
+                                                                   "e;"));
 }
 
 void TestCarListFiles::csvImportReadsEachLayout_data()
@@ -544,6 +567,31 @@ void TestCarListFiles::csvSheetOfEitherLanguageImports()
     QList<QByteArray> thrice = exportedCars + exportedCars + exportedCars;
     std::sort(thrice.begin(), thrice.end());
     QCOMPARE(allCarsWithoutIds(cars), thrice);
+}
+
+void TestCarListFiles::csvImportReadsUtf8AndLatin1_data()
+{
+    addCsvListEncodingRows();
+}
+
+// The program's own sheet, and the same sheet as a spreadsheet program saves it in UTF-8: each
+// gives back every car with its letters whole.
+void TestCarListFiles::csvImportReadsUtf8AndLatin1()
+{
+    QFETCH(QString, encoding);
+    CCarList cars;
+    CCar coupe = sampleCar("Coupé");
+    coupe.setComment("Gräfin am Steuer");
+    coupe.setFreeField3("Straße");
+    cars.addCar(coupe);
+    cars.addCar(sampleCar("Ærø"));
+    const QList<QByteArray> before = allCarsWithoutIds(cars);
+    QVERIFY(cars.exportCarsCsv("exported.csv"));
+    QVERIFY(writeFile(
+        "cars.csv", encodedList(QString::fromLatin1(fileBytes("exported.csv")), encoding)));
+
+    QCOMPARE(cars.importCarsCsv("cars.csv"), 3);
+    QCOMPARE(carsStoredAfter(cars, 3), before);
 }
 
 void TestCarListFiles::exportsReportFilesTheyCannotWrite()

@@ -14,9 +14,10 @@ using Records = QVector<QStringList>;
 namespace {
 
 // Every record the reader gives, and how many bytes it counted for them.
-Records readRecords(QIODevice &device, qint64 *bytesRead = nullptr)
+Records readRecords(QIODevice &device, qint64 *bytesRead = nullptr,
+    CsvRecords::Encoding encoding = CsvRecords::Encoding::Latin1)
 {
-    CsvRecordReader reader(device);
+    CsvRecordReader reader(device, encoding);
     Records records;
     while (const auto record = reader.next())
         records << *record;
@@ -25,12 +26,13 @@ Records readRecords(QIODevice &device, qint64 *bytesRead = nullptr)
     return records;
 }
 
-Records readRecords(const QByteArray &bytes, qint64 *bytesRead = nullptr)
+Records readRecords(const QByteArray &bytes, qint64 *bytesRead = nullptr,
+    CsvRecords::Encoding encoding = CsvRecords::Encoding::Latin1)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return readRecords(buffer, bytesRead);
+    return readRecords(buffer, bytesRead, encoding);
 }
 
 } // namespace
@@ -47,6 +49,10 @@ private slots:
     void parsesFields();
     void writerOutputReadsBackCellForCell();
     void readsIsoLatin1WithNulBytes();
+    void tellsUtf8FromLatin1_data();
+    void tellsUtf8FromLatin1();
+    void readsUtf8AndCountsItsBytes_data();
+    void readsUtf8AndCountsItsBytes();
 
 private:
     std::unique_ptr<CTestScope> scope;
@@ -124,6 +130,63 @@ void TestCsvRecords::readsIsoLatin1WithNulBytes()
     QCOMPARE(readRecords(bytes),
         (Records {
             { "Fahrer Name" }, { QStringLiteral("Müller") }, { QString::fromLatin1("\0x", 2) } }));
+}
+
+// Only bytes that are UTF-8 throughout are read as UTF-8: a sheet in ISO 8859-1 with a letter
+// beyond ASCII never is.
+void TestCsvRecords::tellsUtf8FromLatin1_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("utf8");
+
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("ASCII alone") << QByteArray("Fahrer Name\nAnna\n") << true;
+    QTest::newRow("UTF-8") << QByteArray("Fahrer Name\nGr\xc3\xa4\x66in\n\xc5\xa0koda\n") << true;
+    QTest::newRow("UTF-8 with a byte-order mark") << QByteArray("\xef\xbb\xbf" "Fahrer Name\n")
+                                                  << true;
+    QTest::newRow("four bytes a character") << QByteArray("\xf0\x9f\x8f\x81\n") << true;
+    // It is checked a mebibyte at a time.
+    QTest::newRow("a character across a step of the check")
+        << QByteArray(1024 * 1024 - 1, 'x') + "\xc3\xa4\n" << true;
+    QTest::newRow("ISO 8859-1") << QByteArray("Fahrer Name\nGr\xe4\x66in\n") << false;
+    QTest::newRow("ISO 8859-1 that begins as UTF-8")
+        << QByteArray("\xc3\xa4\nM\xfcller\n") << false;
+    QTest::newRow("overlong") << QByteArray("\xc0\xaf\n") << false;
+    QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80\n") << false;
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80\n") << false;
+    QTest::newRow("cut at the end") << QByteArray("Anna\n\xc3") << false;
+}
+
+void TestCsvRecords::tellsUtf8FromLatin1()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, utf8);
+    QCOMPARE(CsvRecords::encodingOf(bytes),
+        utf8 ? CsvRecords::Encoding::Utf8 : CsvRecords::Encoding::Latin1);
+}
+
+void TestCsvRecords::readsUtf8AndCountsItsBytes_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("without a byte-order mark") << QByteArray();
+    QTest::newRow("with a byte-order mark") << QByteArray("\xef\xbb\xbf");
+}
+
+// The bytes counted are the file's, whatever a character takes, so that progress ends at the
+// file's size; the byte-order mark is no text of the first cell.
+void TestCsvRecords::readsUtf8AndCountsItsBytes()
+{
+    QFETCH(QByteArray, start);
+    const QString flag = QString::fromUtf8("\xf0\x9f\x8f\x81");
+    const Records records { { "Fahrer Name" }, { QStringLiteral("Gräfin"), "x" },
+        { QStringLiteral("Škoda 130 RS") }, { flag + QStringLiteral(" Zieleinlauf") } };
+    QString text;
+    for (const QStringList &record : records)
+        text += record.join(QLatin1Char(';')) + QLatin1Char('\n');
+    const QByteArray bytes = start + text.toUtf8();
+    qint64 bytesRead = 0;
+    QCOMPARE(readRecords(bytes, &bytesRead, CsvRecords::Encoding::Utf8), records);
+    QCOMPARE(bytesRead, qint64(bytes.size()));
 }
 
 TEMPOVIK_TEST(TestCsvRecords)

@@ -37,12 +37,17 @@ private slots:
     void stoppedImportStoresNothing_data();
     void stoppedImportStoresNothing();
     void csvImportReportsTheBytesItRead();
+    void csvImportReadsUtf8AndLatin1_data();
+    void csvImportReadsUtf8AndLatin1();
     void jsonImportReportsTheEntriesItChecked();
     void importRefusesAFileLargerThanAnyList_data();
     void importRefusesAFileLargerThanAnyList();
     void importReadsADeviceOrPipeNoFurtherThanTheLargestList_data();
     void importReadsADeviceOrPipeNoFurtherThanTheLargestList();
+    void listWhoseReadFailsIsNotTaken_data();
+    void listWhoseReadFailsIsNotTaken();
     void csvExportWritesQuotedNamesAndReadsThemBack();
+    void csvExportNamesWhatItCannotWriteWhole();
     void csvExportThenImportGivesBackEveryName_data();
     void csvExportThenImportGivesBackEveryName();
     void importsJson_data();
@@ -354,6 +359,32 @@ void TestDriverList::csvImportReportsTheBytesItRead()
     QCOMPARE(done, (QVector<int> { endOfLine(101), endOfLine(201), bytes.size() }));
 }
 
+void TestDriverList::csvImportReadsUtf8AndLatin1_data()
+{
+    addCsvListEncodingRows();
+}
+
+// The same names in each encoding are stored whole, and progress ends at the file's size.
+void TestDriverList::csvImportReadsUtf8AndLatin1()
+{
+    QFETCH(QString, encoding);
+    list->removeAll();
+    const QStringList names { "Gräfin von Bülow", "José Núñez", "Ærøskøbing", "Anna" };
+    const QByteArray bytes = encodedList("Fahrer Name\n" + names.join('\n') + '\n', encoding);
+    QVERIFY(writeFile("import.csv", bytes));
+    QVector<int> lastProgress;
+    ListImport followed;
+    followed.progress = [&lastProgress](int done, int total) {
+        lastProgress = { done, total };
+        return true;
+    };
+    QCOMPARE(list->importDriverListCsv("import.csv", &followed), names.size());
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(storedNames(), QStringList { "---" } + sorted);
+    QCOMPARE(lastProgress, (QVector<int> { bytes.size(), bytes.size() }));
+}
+
 // Refused before a byte is read, with its size for the message; a file of the largest size is
 // read.
 void TestDriverList::importRefusesAFileLargerThanAnyList_data()
@@ -506,6 +537,69 @@ void TestDriverList::importReadsADeviceOrPipeNoFurtherThanTheLargestList()
     }
 }
 
+namespace {
+
+// Gives its bytes, then fails every read, as a failing disk or a device that errs does.
+class CFailingDevice : public QIODevice
+{
+public:
+    explicit CFailingDevice(const QByteArray &bytes) : bytes(bytes) { }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (given == bytes.size()) {
+            setErrorString(QStringLiteral("Eingabe-/Ausgabefehler"));
+            return -1;
+        }
+        const qint64 count = qMin(maxSize, qint64(bytes.size() - given));
+        memcpy(data, bytes.constData() + given, size_t(count));
+        given += int(count);
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray bytes;
+    int given = 0;
+};
+
+} // namespace
+
+// A read that fails part-way is no end of the list: what came before is no whole list, and
+// nothing of it is given to the import, which then stores nothing.
+void TestDriverList::listWhoseReadFailsIsNotTaken_data()
+{
+    QTest::addColumn<QByteArray>("beforeFailure");
+
+    const QByteArray lines("Fahrer Name\nAnna\nBernd\n");
+    QTest::newRow("at the first byte") << QByteArray();
+    QTest::newRow("within a line") << lines.left(15);
+    QTest::newRow("after whole lines") << lines;
+    // The list is read in steps of a mebibyte.
+    QTest::newRow("in a later step") << lines + QByteArray("Carla\n").repeated(200000);
+}
+
+void TestDriverList::listWhoseReadFailsIsNotTaken()
+{
+    QFETCH(QByteArray, beforeFailure);
+    CFailingDevice device(beforeFailure);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QTest::ignoreMessage(QtWarningMsg,
+        QStringLiteral("CDriverList::importDriverListCsv: cannot read drivers.csv after %1 bytes: "
+                       "Eingabe-/Ausgabefehler")
+            .arg(beforeFailure.size())
+            .toUtf8());
+    ListImport followed;
+    QCOMPARE(ListImportSteps::readList(
+                 device, "drivers.csv", followed, "CDriverList::importDriverListCsv"),
+        std::nullopt);
+    QCOMPARE(followed.readFailure, QString("Eingabe-/Ausgabefehler"));
+    QVERIFY(!followed.oversizedWhenRead);
+    QCOMPARE(followed.oversizedFileBytes, qint64(-1));
+}
+
 void TestDriverList::csvExportWritesQuotedNamesAndReadsThemBack()
 {
     list->removeAll();
@@ -525,6 +619,25 @@ void TestDriverList::csvExportWritesQuotedNamesAndReadsThemBack()
     QTest::ignoreMessage(
         QtWarningMsg, QRegularExpression("^CDriverList::importDriverListCsv: cannot open"));
     QCOMPARE(list->importDriverListCsv("missing.csv"), -1);
+}
+
+// The sheet stays in ISO 8859-1, as files and other programs expect it; a letter beyond it is
+// written as "?", and the names it falls in are told.
+void TestDriverList::csvExportNamesWhatItCannotWriteWhole()
+{
+    list->removeAll();
+    addDrivers({ "Škoda 130 RS", "Gräfin", "Łukasz" });
+    QStringList notWhole { "left over" };
+    QVERIFY(list->exportDriverListCsv("drivers.csv", &notWhole));
+    QCOMPARE(notWhole, (QStringList { "Łukasz", "Škoda 130 RS" }));
+    QCOMPARE(fileBytes("drivers.csv"),
+        QByteArray("Fahrer Name\n---\nGr\xe4"
+                   "fin\n?ukasz\n?koda 130 RS\n"));
+
+    list->removeAll();
+    addDrivers({ "Gräfin" });
+    QVERIFY(list->exportDriverListCsv("drivers.csv", &notWhole));
+    QCOMPARE(notWhole, QStringList());
 }
 
 void TestDriverList::csvExportThenImportGivesBackEveryName_data()

@@ -1,12 +1,13 @@
 #include "CFakeIoWarriorBoard.h"
 
-#include "CFakeIoWarriorNodes.h"
 #include "CIoWarriorDevice.h"
 #include "IoWarriorReports.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QTest>
 #include <QThread>
 
 #include <algorithm>
@@ -103,6 +104,8 @@ CFakeIoWarriorBoard::CFakeIoWarriorBoard(int productId, Route route)
 {
     m_state->productId = productId;
     const std::shared_ptr<State> state = m_state;
+    // Every kit made holds a share for as long as its device has it.
+    const std::weak_ptr<int> kitsInUse = m_kitsInUse;
     if (route == Route::KernelDriver) {
         m_nodes = std::make_unique<CFakeIoWarriorNodes>();
         if (productId != NoBoard)
@@ -111,10 +114,17 @@ CFakeIoWarriorBoard::CFakeIoWarriorBoard(int productId, Route route)
                     return state->answer(pipe, report);
                 });
         const CIoWarriorKernel kernel = m_nodes->kernel();
-        CIoWarriorDevice::setKitLoader([kernel] { return openKernelIoWarriorKit(kernel); });
+        CIoWarriorDevice::setKitLoader([kernel, kitsInUse] {
+            CIoWarriorKit kit = openKernelIoWarriorKit(kernel);
+            kit.closeDevice = [close = kit.closeDevice, inUse = kitsInUse.lock()](
+                                  CIoWarriorKit::Handle handle) {
+                close(handle);
+            };
+            return kit;
+        });
         return;
     }
-    CIoWarriorDevice::setKitLoader([state] {
+    CIoWarriorDevice::setKitLoader([state, kitsInUse] {
         CIoWarriorKit kit;
         kit.openDevice = [state](const QString &) -> CIoWarriorKit::Handle {
             QMutexLocker locker(&state->mutex);
@@ -142,7 +152,7 @@ CFakeIoWarriorBoard::CFakeIoWarriorBoard(int productId, Route route)
             QMutexLocker locker(&state->mutex);
             state->writeTimeout = milliseconds;
         };
-        kit.closeDevice = [state](CIoWarriorKit::Handle) {
+        kit.closeDevice = [state, inUse = kitsInUse.lock()](CIoWarriorKit::Handle) {
             QMutexLocker locker(&state->mutex);
             state->closed = true;
         };
@@ -152,7 +162,16 @@ CFakeIoWarriorBoard::CFakeIoWarriorBoard(int productId, Route route)
 
 CFakeIoWarriorBoard::~CFakeIoWarriorBoard()
 {
+    // The device's threads end once the board answers and they are deleted.
+    if (m_nodes && m_state->productId != NoBoard)
+        m_nodes->hang(0, CFakeIoWarriorNodes::Hang::Nothing);
     CIoWarriorDevice::setKitLoader({});
+    constexpr int kDeviceEndsMs = 10000;
+    QDeadlineTimer deadline(kDeviceEndsMs);
+    while (isInUse() && !deadline.hasExpired())
+        QTest::qWait(1);
+    if (isInUse())
+        qWarning("CFakeIoWarriorBoard: the IO-Warrior device on the board outlives it");
 }
 
 void CFakeIoWarriorBoard::setInputs(quint32 word)
@@ -205,6 +224,16 @@ void CFakeIoWarriorBoard::failTransfers(int error)
     m_state->failingWith = error;
 }
 
+void CFakeIoWarriorBoard::hang(CFakeIoWarriorNodes::Hang requests, int timeoutMs)
+{
+    m_nodes->hang(0, requests, timeoutMs);
+}
+
+int CFakeIoWarriorBoard::hangingRequests() const
+{
+    return m_nodes->hangingRequests();
+}
+
 int CFakeIoWarriorBoard::failedTransfers() const
 {
     if (m_nodes)
@@ -243,4 +272,9 @@ bool CFakeIoWarriorBoard::isClosed() const
 {
     QMutexLocker locker(&m_state->mutex);
     return m_state->closed;
+}
+
+bool CFakeIoWarriorBoard::isInUse() const
+{
+    return m_kitsInUse.use_count() > 1;
 }

@@ -1,19 +1,21 @@
 #pragma once
 
+#include "CFakeIoWarriorNodes.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QtGlobal>
 
 #include <memory>
 
-class CFakeIoWarriorNodes;
 class QThread;
 
 // An IO-Warrior board for every device opened while the fake exists, in place of this
 // platform's kit or behind the kernel driver's nodes that the program's own kit opens. Its
 // pins read as the levels the test drives from outside, except that a pin the program has
 // written low reads low. It records the output reports the program writes. Safe to use while
-// a polling thread reads.
+// a polling thread reads. Its end waits for the device the program opened on it to go, which
+// may outlive the interface whose threads still end: the next test's device is its own.
 class CFakeIoWarriorBoard
 {
 public:
@@ -46,6 +48,10 @@ public:
     // (ENODEV or ESHUTDOWN: the board is gone; any other: it stays), until it is called with 0.
     // The kit gives no report where the board stays and fails where it is gone.
     void failTransfers(int error);
+    // From now on the board's requests hang as the kernel's driver lets them (see
+    // CFakeIoWarriorNodes::hang). Kernel driver route only.
+    void hang(CFakeIoWarriorNodes::Hang requests, int timeoutMs = 0);
+    int hangingRequests() const;
     // The reads and writes failed so.
     int failedTransfers() const;
     // Those of them the thread tried.
@@ -58,6 +64,9 @@ public:
     int writeTimeoutMs() const;
     // Kept on the kit route only.
     bool isClosed() const;
+    // A device of the program uses the board: it was made while the fake was there and has not
+    // gone yet.
+    bool isInUse() const;
     // The kernel driver's nodes, for boards beside this one (the board is their board 0).
     // Kernel driver route only.
     CFakeIoWarriorNodes &nodes() { return *m_nodes; }
@@ -66,4 +75,6 @@ private:
     struct State;
     std::shared_ptr<State> m_state;
     std::unique_ptr<CFakeIoWarriorNodes> m_nodes;
+    // Held by every kit made on the board: shared while a device uses one.
+    std::shared_ptr<int> m_kitsInUse = std::make_shared<int>();
 };

@@ -1,5 +1,6 @@
 #include "CFakeIoWarriorNodes.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -8,6 +9,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <cerrno>
 
@@ -45,6 +47,8 @@ struct CFakeIoWarriorNodes::State
         Node nodes[kPipes];
         Player player;
         int failingWith = 0;
+        Hang hang = Hang::Nothing;
+        int hangTimeoutMs = 0;
         int timesOpened = 0;
     };
     struct Opened
@@ -55,6 +59,9 @@ struct CFakeIoWarriorNodes::State
 
     QTemporaryDir root;
     mutable QMutex mutex;
+    // Wakes the requests that wait for a board that hangs.
+    QWaitCondition answered;
+    int hangingRequests = 0;
     QList<Board> boards;
     // The descriptors the kit holds, with the node each one opened.
     QHash<int, Opened> opened;
@@ -126,24 +133,53 @@ struct CFakeIoWarriorNodes::State
     {
         return QStringLiteral("%1").arg(0x1000 + board, 8, 16, QLatin1Char('0')).toUpper();
     }
-    // The bytes moved, or -errno; with ENODEV on a node whose board was unplugged.
-    template<typename Move> ssize_t transfer(int descriptor, const Move &move)
+    // The bytes moved, or -errno; with ENODEV on a node whose board was unplugged. A request
+    // (a write) to a board that hangs waits first.
+    template<typename Move> ssize_t transfer(int descriptor, bool request, const Move &move)
     {
         {
             QMutexLocker locker(&mutex);
+            const auto node = opened.constFind(descriptor);
+            if (request && node != opened.constEnd()
+                && !answeredInTime(node->board, int(node->info.interfaceNumber)))
+                return injectedFailure(ETIMEDOUT);
             if (vanished.contains(descriptor)) {
                 ++failedTransfers;
                 return -ENODEV;
             }
-            const auto node = opened.constFind(descriptor);
-            if (node != opened.constEnd() && boards[node->board].failingWith != 0) {
-                ++injectedFailures;
-                ++injectedFailuresByThread[QThread::currentThread()];
-                return -boards[node->board].failingWith;
-            }
+            if (node != opened.constEnd() && boards[node->board].failingWith != 0)
+                return injectedFailure(boards[node->board].failingWith);
         }
         const ssize_t moved = move();
         return moved >= 0 ? moved : -errno;
+    }
+
+    // With the mutex held.
+    bool hangs(int board, int pipe) const
+    {
+        const Hang hang = boards[board].hang;
+        return !stopping && boards[board].plugged
+            && (hang == Hang::Requests || (hang == Hang::Outputs && pipe == 0));
+    }
+
+    // With the mutex held, which the wait lets go: false when the board still hangs once its
+    // timeout has passed.
+    bool answeredInTime(int board, int pipe)
+    {
+        const QDeadlineTimer timeout(boards[board].hangTimeoutMs);
+        ++hangingRequests;
+        while (hangs(board, pipe) && !timeout.hasExpired())
+            answered.wait(&mutex, timeout);
+        --hangingRequests;
+        return !hangs(board, pipe);
+    }
+
+    // With the mutex held.
+    ssize_t injectedFailure(int error)
+    {
+        ++injectedFailures;
+        ++injectedFailuresByThread[QThread::currentThread()];
+        return -error;
     }
 
     QString classFolder() const { return root.filePath(QStringLiteral("sys/class/usbmisc")); }
@@ -210,11 +246,12 @@ CFakeIoWarriorNodes::CFakeIoWarriorNodes() : m_state(std::make_shared<State>())
 
 CFakeIoWarriorNodes::~CFakeIoWarriorNodes()
 {
+    {
+        QMutexLocker locker(&m_state->mutex);
+        m_state->stopping = true;
+    }
+    m_state->answered.wakeAll();
     if (m_state->player) {
-        {
-            QMutexLocker locker(&m_state->mutex);
-            m_state->stopping = true;
-        }
         m_state->wakePlayer();
         m_state->player->wait();
         delete m_state->player;
@@ -257,6 +294,8 @@ int CFakeIoWarriorNodes::addBoard(int productId, Access access, int firstNode)
 
 void CFakeIoWarriorNodes::unplug(int board)
 {
+    // A request that waits for the board ends as the board goes.
+    m_state->answered.wakeAll();
     {
         QMutexLocker locker(&m_state->mutex);
         State::Board &unplugged = m_state->boards[board];
@@ -296,6 +335,22 @@ void CFakeIoWarriorNodes::failTransfers(int board, int error)
 {
     QMutexLocker locker(&m_state->mutex);
     m_state->boards[board].failingWith = error;
+}
+
+void CFakeIoWarriorNodes::hang(int board, Hang requests, int timeoutMs)
+{
+    {
+        QMutexLocker locker(&m_state->mutex);
+        m_state->boards[board].hang = requests;
+        m_state->boards[board].hangTimeoutMs = timeoutMs;
+    }
+    m_state->answered.wakeAll();
+}
+
+int CFakeIoWarriorNodes::hangingRequests() const
+{
+    QMutexLocker locker(&m_state->mutex);
+    return m_state->hangingRequests;
 }
 
 int CFakeIoWarriorNodes::failedTransfers() const
@@ -381,10 +436,13 @@ CIoWarriorKernel CFakeIoWarriorNodes::kernel() const
         return true;
     };
     kernel.readNode = [state](int descriptor, char *buffer, size_t size) {
-        return state->transfer(descriptor, [&] { return ::read(descriptor, buffer, size); });
+        return state->transfer(
+            descriptor, false, [&] { return ::read(descriptor, buffer, size); });
     };
+    // A request that ends after the test's end of the node has gone must not end the process.
     kernel.writeNode = [state](int descriptor, const char *bytes, size_t size) {
-        return state->transfer(descriptor, [&] { return ::write(descriptor, bytes, size); });
+        return state->transfer(
+            descriptor, true, [&] { return ::send(descriptor, bytes, size, MSG_NOSIGNAL); });
     };
     return kernel;
 }

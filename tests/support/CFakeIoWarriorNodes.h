@@ -32,6 +32,16 @@ public:
     };
     // Answers a report the kit wrote on a pipe; an empty answer sends nothing.
     using Player = std::function<QByteArray(int pipe, const QByteArray &report)>;
+    // The requests of a board that stops answering: the driver sends each report the kit writes
+    // as a request that waits for the board.
+    enum class Hang
+    {
+        Nothing,
+        // The output reports, on the node of the pins.
+        Outputs,
+        // Every report, on both nodes: reading the pins asks on the special-mode node.
+        Requests,
+    };
 
     CFakeIoWarriorNodes();
     ~CFakeIoWarriorNodes();
@@ -62,6 +72,12 @@ public:
     // EPIPE or EPROTO of a request that timed out, stalled or was garbled; ESHUTDOWN of a USB
     // port shut down), until it is called with 0.
     void failTransfers(int board, int error);
+    // From now on the board's requests wait as the driver's do for a board that does not
+    // answer: until it answers again (Nothing), when a waiting request goes through, or for
+    // timeoutMs, when it fails with ETIMEDOUT (a failed transfer).
+    void hang(int board, Hang requests, int timeoutMs = 0);
+    // The requests waiting now.
+    int hangingRequests() const;
     // The reads and writes failed so.
     int failedTransfers() const;
     // Those of them the thread tried.

@@ -2,6 +2,8 @@
 
 #include "RaceCoordinatorMessages.h"
 
+#include <utility>
+
 namespace {
 const QByteArray kBoardResetCommand("RESET;");
 // How long a restart takes.
@@ -49,7 +51,7 @@ bool CFakeRaceCoordinatorBoard::plugIn()
     m_outputPins.clear();
     m_levels.clear();
     m_commands.clear();
-    m_clockStarted = false;
+    m_resetFlagDue = true;
     return m_line.open();
 }
 
@@ -70,6 +72,11 @@ bool CFakeRaceCoordinatorBoard::pass(char kind, quint8 pin, quint32 microseconds
         return false;
     m_line.send(timeMessage(microseconds) + RaceCoordinatorMessages::input(kind, pin));
     return true;
+}
+
+void CFakeRaceCoordinatorBoard::keepAlive(quint32 microseconds)
+{
+    m_line.send(timeMessage(microseconds));
 }
 
 bool CFakeRaceCoordinatorBoard::watches(char kind, quint8 pin) const
@@ -109,7 +116,9 @@ void CFakeRaceCoordinatorBoard::takeCommands(const QByteArray &bytes)
         else if (command.startsWith('O'))
             m_levels.insert(fakeBoardPin(command.at(1), quint8(command.at(2))), command.at(3));
         else if (command == "V;" && m_version != Version::Never)
-            sendVersion();
+            m_line.send(versionMessage());
+        else if (command == "T;")
+            startClock();
     }
 }
 
@@ -128,7 +137,7 @@ void CFakeRaceCoordinatorBoard::restart()
     m_outputPins.clear();
     m_levels.clear();
     m_commands.clear();
-    m_clockStarted = false;
+    m_resetFlagDue = true;
     if (m_dropsPortOnRestart)
         m_line.unplug();
     m_restart.start();
@@ -142,20 +151,26 @@ void CFakeRaceCoordinatorBoard::restarted()
         m_line.open();
         return;
     }
-    if (m_version == Version::Announced)
-        sendVersion();
-    m_line.send(timeMessage(0));
+    m_line.send(
+        (m_version == Version::Announced ? versionMessage() : QByteArray()) + timeMessage(0));
 }
 
-void CFakeRaceCoordinatorBoard::sendVersion()
+void CFakeRaceCoordinatorBoard::startClock()
+{
+    if (m_clockStart == ClockStart::Ignored)
+        return;
+    m_resetFlagDue = true;
+    if (m_clockStart == ClockStart::AnswersAtOnce)
+        m_line.send(timeMessage(0));
+}
+
+QByteArray CFakeRaceCoordinatorBoard::versionMessage()
 {
     ++m_versions;
-    m_line.send(RaceCoordinatorMessages::version());
+    return RaceCoordinatorMessages::version();
 }
 
 QByteArray CFakeRaceCoordinatorBoard::timeMessage(quint32 microseconds)
 {
-    const quint8 reset = m_clockStarted ? 0 : 1;
-    m_clockStarted = true;
-    return RaceCoordinatorMessages::time(microseconds, reset);
+    return RaceCoordinatorMessages::time(microseconds, std::exchange(m_resetFlagDue, false));
 }

@@ -10,13 +10,14 @@
 
 // A RaceCoordinator board on a pseudo-terminal pair, as the program meets a real one. "RESET;"
 // restarts it: it drops every byte that arrives until its restart is over, then announces its
-// version and sends a time message with the reset flag. "V;" it answers with its version. It
-// keeps the input pins it was last told ("PI") and reports passes on those alone, and the
-// levels of the pins made outputs ("PO", "O"). Unplugged and plugged in again, or restarted by
-// itself, it knows no pins, holds every pin low, its clock starts at 0 and its first time
-// message carries the reset flag; what it says as it powers up goes out before the program has
-// the port open and is lost. Time passes on the board only as the test says: every time
-// message carries the microseconds it is given.
+// version and sends a time message with the reset flag. "V;" it answers with its version, and
+// "T;" by starting its clock again, which the reset flag says. It keeps the input pins it was
+// last told ("PI") and reports passes on those alone, and the levels of the pins made outputs
+// ("PO", "O"). Unplugged and plugged in again, or restarted by itself, it knows no pins, holds
+// every pin low, its clock starts at 0 and its first time message carries the reset flag; what
+// it says as it powers up goes out before the program has the port open and is lost. Time
+// passes on the board only as the test says: every time message carries the microseconds it
+// is given.
 class CFakeRaceCoordinatorBoard : public QObject
 {
     Q_OBJECT
@@ -28,6 +29,13 @@ public:
         OnRequest, // only on request: a restart passes without a word
         Never,
     };
+    // How the board answers "T;".
+    enum class ClockStart
+    {
+        FlagsNextTime, // its next time message carries the reset flag
+        AnswersAtOnce, // at once with a time message of 0 us that carries the reset flag
+        Ignored, // its clock goes on, and no flag comes
+    };
 
     CFakeRaceCoordinatorBoard();
 
@@ -36,6 +44,7 @@ public:
     void unplug();
     QString portName() const { return m_line.portName(); }
     void setVersion(Version version) { m_version = version; }
+    void setClockStart(ClockStart answer) { m_clockStart = answer; }
     // A board on a native USB port: its port goes while it restarts and comes back after.
     void setDropsPortOnRestart(bool drops) { m_dropsPortOnRestart = drops; }
     // A restart the program did not ask for: a brown-out, a watchdog.
@@ -45,6 +54,9 @@ public:
     // message and the pin's input message, sent only when the board watches the pin. True
     // when it does.
     bool pass(char kind, quint8 pin, quint32 microseconds);
+    // A time message alone, as the board sends one now and then, that many microseconds after
+    // its last.
+    void keepAlive(quint32 microseconds);
     bool watches(char kind, quint8 pin) const;
     // The level of an output pin (0 or 1); -1 for a pin that is no output.
     int outputLevel(char kind, quint8 pin) const;
@@ -59,8 +71,10 @@ private:
     void takePins(const QByteArray &command, QSet<int> &pins);
     void restart();
     void restarted();
-    void sendVersion();
-    // The first one since the board started carries the reset flag.
+    void startClock();
+    // Counted as sent.
+    QByteArray versionMessage();
+    // The first one since the board or its clock started carries the reset flag.
     QByteArray timeMessage(quint32 microseconds);
 
     CEmulatedDevice m_line;
@@ -69,8 +83,9 @@ private:
     QSet<int> m_inputPins;
     QSet<int> m_outputPins;
     QHash<int, int> m_levels;
-    bool m_clockStarted = false;
+    bool m_resetFlagDue = true;
     int m_versions = 0;
     Version m_version = Version::Announced;
+    ClockStart m_clockStart = ClockStart::FlagsNextTime;
     bool m_dropsPortOnRestart = false;
 };

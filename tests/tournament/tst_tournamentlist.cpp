@@ -47,6 +47,17 @@ CTournament halfRun(CStoredParts &parts)
     return tournament;
 }
 
+// "Teile": the sample tournament with a third participant, the default driver with a new car
+// "Lola", planned anew.
+CTournament withThirdParticipant(CStoredParts &parts)
+{
+    CTournament tournament = parts.tournament(QStringLiteral("Teile"));
+    tournament.addDriver(parts.driver(1));
+    tournament.addCar(parts.newCar(QStringLiteral("Lola")));
+    tournament.resetHeats();
+    return tournament;
+}
+
 QByteArray storedLanes(const QByteArray &firstLanes, const QByteArray &otherLanes)
 {
     return "00000008" + firstLanes + otherLanes;
@@ -74,6 +85,8 @@ private slots:
     void damagedLaneColumnsLeaveLanesEmpty();
     void readsStoredOddities();
     void eachHeatIsFetchedInAPartOfItsOwn();
+    void heatRowGoneWhileReadingRefusesTheTournament_data();
+    void heatRowGoneWhileReadingRefusesTheTournament();
     void rowsBeyondTheLimitsAreRefusedUnread_data();
     void rowsBeyondTheLimitsAreRefusedUnread();
     void rowWithRaceSettingsBeyondTheBoundsIsRefused_data();
@@ -362,10 +375,7 @@ void TestTournamentList::readsStoredOddities()
 // given a race named after that part, so each heat's race tells the part that fetched it.
 void TestTournamentList::eachHeatIsFetchedInAPartOfItsOwn()
 {
-    CTournament tournament = parts->tournament(QStringLiteral("Teile"));
-    tournament.addDriver(parts->driver(1));
-    tournament.addCar(parts->newCar(QStringLiteral("Lola")));
-    tournament.resetHeats();
+    const CTournament tournament = withThirdParticipant(*parts);
     QVERIFY(tournament.getHeatCount() >= 3);
     QCOMPARE(list->addTournament(tournament, true), 1);
 
@@ -385,6 +395,50 @@ void TestTournamentList::eachHeatIsFetchedInAPartOfItsOwn()
     for (int heat = 0; heat < loaded.getHeatCount(); ++heat)
         fetchedIn << loaded.getHeat(heat)->getRace()->getName();
     QCOMPARE(fetchedIn.size(), loaded.getHeatCount());
+}
+
+void TestTournamentList::heatRowGoneWhileReadingRefusesTheTournament_data()
+{
+    // -1: the row goes after the tournament's own part, before the heats' ids are read; else
+    // after the ids' part and that many heats' parts.
+    QTest::addColumn<int>("heatsReadBefore");
+    QTest::newRow("before the heats' ids are read") << -1;
+    QTest::newRow("after the heats' ids are read") << 0;
+    QTest::newRow("right before its own part") << 1;
+}
+
+// Another program on the same database file removes the second heat's row while the reading is
+// between two parts. Loaded with the heats left, the tournament would stand at another heat and
+// its next store would write the shorter plan over the whole one: it is refused, and the user
+// is told which tournament.
+void TestTournamentList::heatRowGoneWhileReadingRefusesTheTournament()
+{
+    QFETCH(int, heatsReadBefore);
+    const CTournament tournament = withThirdParticipant(*parts);
+    QVERIFY(tournament.getHeatCount() >= 3);
+    QCOMPARE(list->addTournament(tournament, true), 1);
+
+    const std::unique_ptr<CTournamentList::Reading> reading = list->startReading(0);
+    // The tournament's own part, then one part per participant row and one for the heats' ids.
+    const int participantParts = qMax(tournament.getDriverCount(), tournament.getCarCount());
+    const int partsBefore = heatsReadBefore < 0 ? 1 : 1 + participantParts + 1 + heatsReadBefore;
+    for (int part = 0; part < partsBefore; ++part) {
+        QVERIFY(!reading->isDone());
+        reading->readNext();
+    }
+    QVERIFY(file->execute("DELETE FROM tournamentHeats WHERE id = (SELECT id FROM "
+                          "tournamentHeats ORDER BY id ASC LIMIT 1 OFFSET 1)"));
+    const QStringList stored = tournamentRows(*file);
+    while (!reading->isDone())
+        reading->readNext();
+    const CTournament loaded = reading->takeTournament();
+
+    QCOMPARE(refusals,
+        QStringList { "Der gespeicherte Wettkampf \"Teile\" wird nicht geladen: Nicht alle seine "
+                      "Läufe ließen sich lesen." });
+    QCOMPARE(loaded.getId(), int(CTournament::NotStoredId));
+    QCOMPARE(loaded.toJson(), CTournament().toJson());
+    QCOMPARE(tournamentRows(*file), stored);
 }
 
 void TestTournamentList::rowsBeyondTheLimitsAreRefusedUnread_data()

@@ -175,21 +175,36 @@ void TestRichLabel::showFittedFitsTheBoxItHasWhenDrawn_data()
     QTest::addColumn<int>("widthAfter");
     QTest::addColumn<int>("baseAfter");
     QTest::addColumn<int>("smallestFit");
+    // A text too wide for the box shown and fitted before the text; none when empty.
+    QTest::addColumn<QString>("shrunkBefore");
     QTest::addColumn<QString>("text");
     // -1: below the base and fitting the box.
     QTest::addColumn<int>("pointSize");
 
     const QString time = QStringLiteral("00:05:421");
-    QTest::newRow("fits its box") << 182 << 20 << 182 << 20 << 0 << time << 20;
-    QTest::newRow("box narrowed after the text") << 182 << 20 << 60 << 20 << 0 << time << -1;
-    QTest::newRow("base raised after the text") << 182 << 10 << 182 << 60 << 0 << time << -1;
-    QTest::newRow("box widened after the text") << 60 << 20 << 400 << 20 << 0 << time << 20;
-    QTest::newRow("a name below its smallest fit")
-        << 182 << 30 << 60 << 30 << 20 << QStringLiteral("Fahrer mit langem Namen") << 20;
+    const QString longName = QStringLiteral("Maximilian von Hohenzollern-Sigmaringen");
+    QTest::newRow("fits its box") << 182 << 20 << 182 << 20 << 0 << QString() << time << 20;
+    QTest::newRow("box narrowed after the text")
+        << 182 << 20 << 60 << 20 << 0 << QString() << time << -1;
+    QTest::newRow("base raised after the text")
+        << 182 << 10 << 182 << 60 << 0 << QString() << time << -1;
+    QTest::newRow("box widened after the text")
+        << 60 << 20 << 400 << 20 << 0 << QString() << time << 20;
+    QTest::newRow("a name below its smallest fit") << 182 << 30 << 60 << 30 << 20 << QString()
+                                                   << QStringLiteral("Fahrer mit langem Namen") << 20;
+    // A text shrunk before leaves the next one nothing of its smaller size.
+    QTest::newRow("a short name after a long one")
+        << 182 << 20 << 182 << 20 << 0 << longName << QStringLiteral("Anna") << 20;
+    QTest::newRow("a short name after one cut with an ellipsis")
+        << 182 << 20 << 182 << 20 << 12 << longName << QStringLiteral("Anna") << 20;
+    QTest::newRow("a shorter name still too wide after a long one") << 182 << 20 << 182 << 20 << 0
+        << longName << QStringLiteral("Maximilian von Hohenzollern") << -1;
+    QTest::newRow("a time after a long text")
+        << 182 << 20 << 182 << 20 << 0 << QStringLiteral("Frühstart auf Spur 3") << time << 20;
 }
 
 // The text is measured in the box and base size it has when it is drawn or asked for, however
-// they changed since it was set.
+// they changed since it was set, and whatever size the text before it took.
 void TestRichLabel::showFittedFitsTheBoxItHasWhenDrawn()
 {
     QFETCH(int, widthBefore);
@@ -197,6 +212,7 @@ void TestRichLabel::showFittedFitsTheBoxItHasWhenDrawn()
     QFETCH(int, widthAfter);
     QFETCH(int, baseAfter);
     QFETCH(int, smallestFit);
+    QFETCH(QString, shrunkBefore);
     QFETCH(QString, text);
     QFETCH(int, pointSize);
 
@@ -206,10 +222,20 @@ void TestRichLabel::showFittedFitsTheBoxItHasWhenDrawn()
         label.setFontSize(baseBefore);
         label.setWidth(widthBefore);
         label.resize(label.sizeHint());
+        if (!shrunkBefore.isEmpty()) {
+            label.showFitted(shrunkBefore);
+            if (painted)
+                label.grab();
+            QVERIFY(label.textFont().pointSize() < baseBefore);
+        }
         label.showFitted(text);
-        label.setFontSize(baseAfter);
-        label.setWidth(widthAfter);
-        label.resize(label.sizeHint());
+        // As the race screen sizes its fields: only a field whose size changes is sized anew.
+        if (baseAfter != baseBefore)
+            label.setFontSize(baseAfter);
+        if (widthAfter != widthBefore) {
+            label.setWidth(widthAfter);
+            label.resize(label.sizeHint());
+        }
         if (painted)
             label.grab();
 
@@ -220,7 +246,8 @@ void TestRichLabel::showFittedFitsTheBoxItHasWhenDrawn()
             QVERIFY(font.pointSize() < baseAfter);
             QVERIFY(QFontMetrics(font).horizontalAdvance(text) <= widthAfter);
         }
-        QCOMPARE(label.shownText().endsWith(QChar(0x2026)), smallestFit > 0);
+        // Only a text too wide at its smallest fit is cut.
+        QCOMPARE(label.shownText().endsWith(QChar(0x2026)), font.pointSize() == smallestFit);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "CClickableLabel.h"
 #include "CInfoFrame.h"
+#include "CInfoLine.h"
 #include "CRaceSettings.h"
 #include "EnglishTexts.h"
 #include "Screenshot.h"
@@ -48,6 +49,8 @@ private slots:
     void emptyInfoHidesItsCaption();
     void clickOnTheRedLineIsReported_data();
     void clickOnTheRedLineIsReported();
+    void theRedLineBreaksAtSpacesEvenly_data();
+    void theRedLineBreaksAtSpacesEvenly();
     void screenshot();
 };
 
@@ -229,6 +232,77 @@ void TestInfoFrame::clickOnTheRedLineIsReported()
     QCOMPARE(clicked.count(), 1);
     QTest::mouseClick(cell(frame, RacewayRow, 1), Qt::LeftButton);
     QCOMPARE(clicked.count(), 1);
+}
+
+void TestInfoFrame::theRedLineBreaksAtSpacesEvenly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("option");
+
+    QTest::newRow("an option") << "Anzeige-PCs können sich nicht verbinden: Port 47624 ist schon "
+                                  "belegt, wohl von einem zweiten laufenden Tempovik. Beenden Sie "
+                                  "es, oder starten Sie dieses Programm mit --port und einer anderen "
+                                  "Portnummer (auf den Anzeige-PCs dann --connect Adresse:Port)."
+                               << "--connect";
+    QTest::newRow("an option, English")
+        << "Display PCs cannot connect: port 47624 is already in use, probably by a second "
+           "Tempovik running. Quit it, or start this program with --port and another port "
+           "number (on the display PCs then --connect address:port)."
+        << "--connect";
+    QTest::newRow("a name") << "Die meisten Runden gefahren hat Fahrer A." << "";
+    QTest::newRow("a name, English") << "Fahrer A drove the most laps." << "";
+    QTest::newRow("two lines") << "Kein Parallelport gefunden: der Simulator Modus ist "
+                                  "eingeschaltet.\nDie meisten Runden gefahren hat Fahrer A."
+                               << "";
+}
+
+// A line that breaks inside "--connect" or leaves "A." or "laps." on a line of its own reads
+// badly, and the option no longer reads as one: at any width the line breaks between words, and
+// the words of a sentence are spread evenly over its lines.
+void TestInfoFrame::theRedLineBreaksAtSpacesEvenly()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, option);
+
+    CInfoFrame frame;
+    frame.setAdditionalInfo(text);
+    auto *line = frame.findChild<CInfoLine *>();
+    QVERIFY(line);
+    const QFontMetricsF metrics(line->font());
+    for (int width = 80; width <= 600; width += 7) {
+        const QStringList lines = CInfoLine::wrapAtSpaces(text, line->font(), width);
+        const QString at = QStringLiteral("at %1 px: ").arg(width) + lines.join(QLatin1String(" | "));
+        QCOMPARE(lines.join(QLatin1Char(' ')).simplified(), text.simplified());
+        for (const QString &shown : lines) {
+            QVERIFY2(!shown.contains(QLatin1Char(' ')) || metrics.horizontalAdvance(shown) <= width,
+                qPrintable(at));
+        }
+        if (!option.isEmpty()) {
+            QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
+                         [&](const QString &shown) { return shown.contains(option); }),
+                qPrintable(at));
+        }
+        int first = 0;
+        for (const QString &sentence : text.split(QLatin1Char('\n'))) {
+            const QStringList words = sentence.split(QLatin1Char(' '));
+            const int count = CInfoLine::wrapAtSpaces(sentence, line->font(), width).size();
+            const QString lastTwoWords = words.mid(words.size() - 2).join(QLatin1Char(' '));
+            QVERIFY2(count == 1 || lines.at(first + count - 1).contains(QLatin1Char(' '))
+                    || metrics.horizontalAdvance(lastTwoWords) > width,
+                qPrintable(at));
+            first += count;
+        }
+    }
+
+    // As drawn in the panel: every line in sight, in both languages' screenshots.
+    frame.resize(360, frame.heightForWidth(360));
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QVERIFY(line->height() >= line->heightForWidth(line->width()));
+    QCOMPARE(line->shownLines(), CInfoLine::wrapAtSpaces(text, line->font(), line->width()));
+    QVERIFY(saveScreenshot(frame, QStringLiteral("info-frame-%1").arg(QTest::currentDataTag())
+                                      .replace(QLatin1Char(' '), QLatin1Char('_'))
+                                      .remove(QLatin1Char(','))));
 }
 
 void TestInfoFrame::screenshot()

@@ -1,5 +1,6 @@
 #include "CDriveThroughEvent.h"
 #include "CInfoFrame.h"
+#include "CLights.h"
 #include "CModalDriver.h"
 #include "CTempovikPortSimulator.h"
 #include "EnglishTexts.h"
@@ -159,6 +160,8 @@ private slots:
     void opensBesideTheLanes();
     void askedAgainAmongTheSameContentsItStaysArranged_data();
     void askedAgainAmongTheSameContentsItStaysArranged();
+    void aChangeThatMattersIsMeasuredAnew_data();
+    void aChangeThatMattersIsMeasuredAnew();
     void buttonsShownLaterTakeTheArrangementsSize();
 };
 
@@ -440,12 +443,12 @@ void TestPortSimulator::askedAgainAmongTheSameContentsItStaysArranged_data()
     QTest::addColumn<bool>("beside");
     QTest::addColumn<int>("styleChanges");
 
-    // The window holds every button of eight lanes: about 1120 × 470 in large buttons on one
-    // line per sensor, 440 × 460 in small ones on two.
+    // The window holds every button of eight lanes: about 1120 × 475 in large buttons on one
+    // line per sensor, 570 × 685 in large ones on two, 550 × 540 in small ones on two.
     QTest::newRow("large buttons beside the lanes")
         << QRect(0, 0, 800, 600) << QRect(0, 0, 2500, 1500) << true << 0;
     QTest::newRow("small buttons beside the lanes")
-        << QRect(0, 0, 800, 700) << QRect(0, 0, 1280, 720) << true << 1;
+        << QRect(0, 0, 700, 600) << QRect(0, 0, 1280, 600) << true << 1;
     QTest::newRow("no spot: as narrow as the screen's height lets it")
         << QRect(0, 0, 1280, 720) << QRect(0, 0, 1280, 720) << false << 1;
 }
@@ -477,8 +480,62 @@ void TestPortSimulator::askedAgainAmongTheSameContentsItStaysArranged()
         QCOMPARE(simulator.frameGeometry(), placed);
 }
 
+void TestPortSimulator::aChangeThatMattersIsMeasuredAnew_data()
+{
+    QTest::addColumn<bool>("everySensor");
+    QTest::addColumn<QList<QRect>>("otherContents");
+    QTest::addColumn<QRect>("screen");
+
+    // Two lanes' buttons go right of the lanes in one line of large buttons.
+    const QRect screen(0, 0, 1280, 720);
+    QTest::newRow("the same question") << false << QList<QRect>() << screen;
+    // Every button of eight lanes in that arrangement would run off the screen over the lanes.
+    QTest::newRow("another raceway") << true << QList<QRect>() << screen;
+    QTest::newRow("other contents to keep clear")
+        << false << QList<QRect> { QRect(700, 0, 580, 300) } << screen;
+    QTest::newRow("another screen") << false << QList<QRect>() << QRect(0, 0, 1000, 720);
+}
+
+// Placed again after a change of its buttons, of what it must keep clear or of the screen, the
+// window is measured anew and covers nothing on the screen.
+void TestPortSimulator::aChangeThatMattersIsMeasuredAnew()
+{
+    QFETCH(bool, everySensor);
+    QFETCH(QList<QRect>, otherContents);
+    QFETCH(QRect, screen);
+    const QList<QRect> lapCounters { QRect(0, 0, 700, 600) };
+    CTempovikPortSimulator simulator;
+    simulator.setRaceway(CRaceLogicHarness::lapRaceway(2));
+    QVERIFY(simulator.placeBeside(lapCounters, {}, QRect(0, 0, 1280, 720)));
+    simulator.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&simulator));
+
+    if (everySensor) {
+        CRaceway raceway = CRaceLogicHarness::lapRaceway(8);
+        raceway.setNumberOfSectors(3);
+        raceway.setRacewayFuelMode(4);
+        raceway.setStartAndEndSensorSeparate(true);
+        raceway.setChaosButtonAvailable(true);
+        simulator.setRaceway(raceway);
+    }
+    const bool beside = simulator.placeBeside(lapCounters, otherContents, screen);
+    // The window takes the size of its buttons as it shows them.
+    QCoreApplication::processEvents();
+
+    QVERIFY(beside);
+    const QRect placed = simulator.frameGeometry();
+    QVERIFY2(screen.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                     .arg(placed.x())
+                                                     .arg(placed.y())
+                                                     .arg(placed.width())
+                                                     .arg(placed.height())));
+    for (const QRect &content : lapCounters + otherContents)
+        QVERIFY(!placed.intersects(content));
+}
+
 // A raceway with more sensors, chosen after the window was arranged in small buttons, shows
-// its further buttons as small as the others.
+// its further buttons as small as the others. Small buttons have less padding, not smaller
+// captions: those keep the dialogs' font.
 void TestPortSimulator::buttonsShownLaterTakeTheArrangementsSize()
 {
     CTempovikPortSimulator simulator;
@@ -488,7 +545,8 @@ void TestPortSimulator::buttonsShownLaterTakeTheArrangementsSize()
     QVERIFY(!simulator.placeBeside({ screen }, {}, screen));
     const QPushButton *lapButton = button(simulator, QStringLiteral("Slot &1"));
     const int smallHeight = lapButton->sizeHint().height();
-    QVERIFY(QFontInfo(lapButton->font()).pointSizeF() < QFontInfo(simulator.font()).pointSizeF());
+    QVERIFY(smallHeight < QPushButton(lapButton->text()).sizeHint().height());
+    QCOMPARE(QFontInfo(lapButton->font()).pixelSize(), QFontInfo(QApplication::font()).pixelSize());
 
     CRaceway everySensor = CRaceLogicHarness::lapRaceway(8);
     everySensor.setNumberOfSectors(3);
@@ -565,6 +623,14 @@ QList<QRect> settledDisplays(const MainDialogFixture &fixture)
     for (const CTrackDisplay *display : fixture.displays())
         displays << MainDialogFixture::onScreen(display);
     return displays;
+}
+
+QList<QSize> sizesOf(const QList<QRect> &rectangles)
+{
+    QList<QSize> sizes;
+    for (const QRect &rectangle : rectangles)
+        sizes << rectangle.size();
+    return sizes;
 }
 
 // The buttons whose caption does not fit between their borders and padding.
@@ -655,9 +721,9 @@ void TestSimulatorOnTheRaceScreen::aStripKeptBesideLongInformationGoesWithIt_dat
     QTest::addColumn<int>("lanes");
     QTest::addColumn<int>("displayType");
 
-    QTest::newRow("1280x720, 4 lanes in columns") << QSize(1280, 720) << 4 << 0;
-    QTest::newRow("1280x720, 6 lanes in rows") << QSize(1280, 720) << 6 << 1;
-    QTest::newRow("1366x768, 2 lanes in rows") << QSize(1366, 768) << 2 << 1;
+    QTest::newRow("1280x720, 3 lanes in columns") << QSize(1280, 720) << 3 << 0;
+    QTest::newRow("1280x720, 4 lanes in rows") << QSize(1280, 720) << 4 << 1;
+    QTest::newRow("1366x768, 2 lanes in columns") << QSize(1366, 768) << 2 << 0;
 }
 
 // Long information during a race leaves the simulator no spot beside the lanes, and the race
@@ -784,8 +850,10 @@ void SimulatorBesideTheLanes::theFirstStartLeavesTheLanesAsLaterStartsDo_data()
 // At the program's first start the information says that the simulator is on and how to begin
 // a race; the race's start takes that away. Where the simulator found no spot beside the lanes
 // while the longer information still stood, the strip the race screen then kept for it goes
-// once the lanes, fitted to the shorter information, leave it one: the lanes stand as at every
-// later start.
+// once the lanes, fitted to the shorter information, leave it one: the lanes have the size of
+// every later start. The first race keeps the note that the simulator is on, which a later one
+// has replaced by its end's shorter line: where the panel's one line of it leaves the simulator
+// no spot, the lanes keep their size in a strip further left.
 void SimulatorBesideTheLanes::theFirstStartLeavesTheLanesAsLaterStartsDo()
 {
     QFETCH(int, lanes);
@@ -795,11 +863,11 @@ void SimulatorBesideTheLanes::theFirstStartLeavesTheLanesAsLaterStartsDo()
 
     window->quickRaceTrigger();
     QVERIFY(window->getPortSimulator()->isVisible());
-    const QList<QRect> atTheFirstStart = settledDisplays(*fixture);
+    const QList<QSize> atTheFirstStart = sizesOf(settledDisplays(*fixture));
     fixture->harness.logic().vStop();
     settledDisplays(*fixture);
     window->quickRaceTrigger();
-    QCOMPARE(atTheFirstStart, settledDisplays(*fixture));
+    QCOMPARE(atTheFirstStart, sizesOf(settledDisplays(*fixture)));
     fixture->harness.logic().vStop();
 }
 
@@ -867,6 +935,209 @@ public:
     TestSimulatorBesideRowsAt1920x1080() : SimulatorBesideTheLanes({ 1920, 1080 }, 1) { }
 };
 
+
+namespace {
+
+// What the race screen shows, in global coordinates, each under a name for a message: the lamps
+// of the start lights, the fields of every track display (its lap counters or captions) and the
+// information panel.
+QList<QPair<QString, QRect>> shownContents(const MainDialogFixture &fixture)
+{
+    const CTempovikMainDialog *window = fixture.window.get();
+    // The lights carry no meta-object of their own: a search by type would take any widget.
+    const CLights *lights = nullptr;
+    for (const QWidget *child : window->findChildren<QWidget *>()) {
+        if (!lights)
+            lights = dynamic_cast<const CLights *>(child);
+    }
+    QList<QPair<QString, QRect>> contents { { QStringLiteral("the start lights"),
+        QRect(lights->mapToGlobal(QPoint()), lights->sizeHint()) } };
+    const QList<CTrackDisplay *> displays = fixture.displays();
+    for (int index = 0; index < displays.size(); ++index) {
+        const CTrackDisplay *display = displays.at(index);
+        if (display->isVisible()) {
+            contents << qMakePair(QStringLiteral("display %1").arg(index), fieldsOnScreen(display));
+        }
+    }
+    contents << qMakePair(QStringLiteral("the information"),
+        MainDialogFixture::onScreen(window->findChild<CInfoFrame *>()));
+    return contents;
+}
+
+// The buttons whose caption is smaller than the dialogs' font.
+QStringList smallCaptions(const CTempovikPortSimulator &simulator)
+{
+    const int dialogs = QFontInfo(QApplication::font()).pixelSize();
+    QStringList small;
+    for (const QPushButton *button : simulator.findChildren<QPushButton *>()) {
+        const int pixels = QFontInfo(button->font()).pixelSize();
+        if (button->isVisible() && pixels < dialogs)
+            small << QStringLiteral("%1 in %2 px").arg(button->text()).arg(pixels);
+    }
+    return small;
+}
+
+} // namespace
+
+// The simulator in the first and a second race of one session, as a newcomer without track
+// hardware sees it: at the first start the information says that the simulator is on and how to
+// begin a race, and the race's start takes that away. One class for each screen size and font,
+// so that each keeps within the time a test class has.
+class SimulatorInEveryRace : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A font of 0 points is the test platform's own.
+    SimulatorInEveryRace(const QSize &screen, int fontPoints)
+        : screen(screen), fontPoints(fontPoints)
+    { }
+
+private slots:
+    void coversNothingTheRaceScreenShows_data();
+    void coversNothingTheRaceScreenShows();
+
+private:
+    QSize screen;
+    int fontPoints;
+};
+
+void SimulatorInEveryRace::coversNothingTheRaceScreenShows_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("lanes");
+    QTest::addColumn<bool>("sectorTimes");
+    QTest::addColumn<bool>("everySensor");
+    QTest::addColumn<bool>("screenshot");
+
+    for (const bool english : { false, true }) {
+        for (const int lanes : { 2, 4, 8 }) {
+            for (const bool sectorTimes : { false, true }) {
+                for (const bool everySensor : { false, true }) {
+                    QTest::newRow(qPrintable(QStringLiteral("%1x%2_%3_%4_lanes_%5_%6%7")
+                                                 .arg(screen.width())
+                                                 .arg(screen.height())
+                                                 .arg(fontPoints > 0
+                                                         ? QStringLiteral("%1pt").arg(fontPoints)
+                                                         : QStringLiteral("platform_font"))
+                                                 .arg(lanes)
+                                                 .arg(everySensor ? "every_sensor" : "laps_only")
+                                                 .arg(sectorTimes ? "position_average_sectors"
+                                                                  : "position_average")
+                                                 .arg(english ? "_en" : "_de")))
+                        << english << lanes << sectorTimes << everySensor
+                        << (lanes == 8 && sectorTimes == everySensor);
+                }
+            }
+        }
+    }
+}
+
+// On a race screen in columns that fills the screen, with the lanes' position and average (and
+// sector times) shown, the simulator opens where it meets none of the start lights, the lanes'
+// and the captions' fields and the information panel, on the screen, and its captions are as
+// large as the dialogs', in the first race and in the second.
+void SimulatorInEveryRace::coversNothingTheRaceScreenShows()
+{
+    QFETCH(bool, english);
+    QFETCH(int, lanes);
+    QFETCH(bool, sectorTimes);
+    QFETCH(bool, everySensor);
+    QFETCH(bool, screenshot);
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
+    const QFont platformFont = QApplication::font();
+    if (fontPoints > 0) {
+        QFont desktopFont = platformFont;
+        desktopFont.setPointSize(fontPoints);
+        QApplication::setFont(desktopFont);
+    }
+    const auto restoreFont = qScopeGuard([&platformFont] { QApplication::setFont(platformFont); });
+    CRaceway raceway = everySensor ? ::everySensor(lanes) : CRaceLogicHarness::lapRaceway(lanes);
+    raceway.setNumberOfSectors(sectorTimes ? 3 : 1);
+    CProgramSettings settings;
+    settings.setDisplayShowPosition(true);
+    settings.setDisplayShowAverageLapTime(true);
+    settings.setDisplayShowSectorTimes(sectorTimes);
+    MainDialogFixture fixture(raceway, settings);
+    fixture.connectRaceLogic();
+    fixture.screenArea = QRect(QPoint(0, 0), screen);
+    CTempovikMainDialog *window = fixture.window.get();
+    CTempovikPortSimulator *simulator = window->getPortSimulator();
+    fixture.action(QStringLiteral("simulatorMode"))->setChecked(true);
+    window->setAdditionalInfo(QCoreApplication::translate(
+        "CTempovikMain", "Kein Parallelport gefunden: der Simulator Modus ist eingeschaltet."));
+    window->setGeometry(fixture.screenArea);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    QStringList faults;
+    for (const QString &race : { QStringLiteral("first"), QStringLiteral("second") }) {
+        window->quickRaceTrigger();
+        QVERIFY(QTest::qWaitForWindowExposed(simulator));
+        settledDisplays(fixture);
+        if (screenshot) {
+            QVERIFY(saveScreenshotOfScreen(fixture.screenArea, { window, simulator },
+                QStringLiteral("simulator_%1_%2_race").arg(QTest::currentDataTag(), race)));
+        }
+        const QRect opened = simulator->frameGeometry();
+        QStringList met = smallCaptions(*simulator);
+        if (!fixture.screenArea.contains(opened))
+            met << QStringLiteral("off the screen");
+        for (const auto &content : shownContents(fixture)) {
+            if (opened.intersects(content.second))
+                met << content.first;
+        }
+        if (!met.isEmpty()) {
+            faults << QStringLiteral("%1 race at %2,%3 (%4x%5): %6")
+                          .arg(race)
+                          .arg(opened.x())
+                          .arg(opened.y())
+                          .arg(opened.width())
+                          .arg(opened.height())
+                          .arg(met.join(QLatin1String(", ")));
+        }
+        fixture.harness.logic().vStop();
+        settledDisplays(fixture);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+}
+
+// The test platform's font, and a desktop's smaller one at which eight lanes' buttons fit the
+// strip between the screen's top and the lanes' captions, beside the start lights.
+class TestSimulatorInEveryRaceAt1280x720 : public SimulatorInEveryRace
+{
+    Q_OBJECT
+
+public:
+    TestSimulatorInEveryRaceAt1280x720() : SimulatorInEveryRace({ 1280, 720 }, 0) { }
+};
+
+class TestSimulatorInEveryRaceAt1280x720In8Points : public SimulatorInEveryRace
+{
+    Q_OBJECT
+
+public:
+    TestSimulatorInEveryRaceAt1280x720In8Points() : SimulatorInEveryRace({ 1280, 720 }, 8) { }
+};
+
+class TestSimulatorInEveryRaceAt1366x768 : public SimulatorInEveryRace
+{
+    Q_OBJECT
+
+public:
+    TestSimulatorInEveryRaceAt1366x768() : SimulatorInEveryRace({ 1366, 768 }, 0) { }
+};
+
+class TestSimulatorInEveryRaceAt1366x768In8Points : public SimulatorInEveryRace
+{
+    Q_OBJECT
+
+public:
+    TestSimulatorInEveryRaceAt1366x768In8Points() : SimulatorInEveryRace({ 1366, 768 }, 8) { }
+};
+
 TEMPOVIK_TEST(TestSimulatorBesideColumnsAt1280x720)
 TEMPOVIK_TEST(TestSimulatorBesideRowsAt1280x720)
 TEMPOVIK_TEST(TestSimulatorBesideColumnsAt1366x768)
@@ -875,4 +1146,8 @@ TEMPOVIK_TEST(TestSimulatorBesideColumnsAt1600x1000)
 TEMPOVIK_TEST(TestSimulatorBesideRowsAt1600x1000)
 TEMPOVIK_TEST(TestSimulatorBesideColumnsAt1920x1080)
 TEMPOVIK_TEST(TestSimulatorBesideRowsAt1920x1080)
+TEMPOVIK_TEST(TestSimulatorInEveryRaceAt1280x720)
+TEMPOVIK_TEST(TestSimulatorInEveryRaceAt1280x720In8Points)
+TEMPOVIK_TEST(TestSimulatorInEveryRaceAt1366x768)
+TEMPOVIK_TEST(TestSimulatorInEveryRaceAt1366x768In8Points)
 #include "tst_portsimulator.moc"

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+// Ticks in the event loop of the thread that makes it, and keeps the longest time between two
+// ticks: how long something kept that loop from running, as a window would freeze for it.
+class CEventLoopProbe
+{
+public:
+    explicit CEventLoopProbe(int tickMs = 5)
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout,
+            [this] { m_longestMs = qMax(m_longestMs, m_sinceTick.restart()); });
+        m_sinceTick.start();
+        m_timer.start(tickMs);
+    }
+    CEventLoopProbe(const CEventLoopProbe &) = delete;
+    CEventLoopProbe &operator=(const CEventLoopProbe &) = delete;
+
+    qint64 longestPauseMs() const { return m_longestMs; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_sinceTick;
+    qint64 m_longestMs = 0;
+};
