@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QHelpEvent>
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <QToolTip>
 #include <QWidget>
@@ -12,8 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
-// What a pause of the mouse at that point of the widget shows: the tooltip's text (empty where
-// none shows) and the contrast of its text to its background as drawn (0 where none shows).
+// A tooltip as a user sees it: its text (empty where none shows) and the contrast of its text to
+// its background as drawn (0 where none shows).
 struct ShownToolTip
 {
     QString text;
@@ -71,6 +72,7 @@ inline double shownToolTipContrast()
     return text;
 }
 
+// What a pause of the mouse at that point of the widget shows.
 inline ShownToolTip toolTipAt(QWidget *widget, const QPoint &position)
 {
     // A tooltip that hides stays readable for a moment: a marker tells it from a new one.
