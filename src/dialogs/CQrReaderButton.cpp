@@ -11,6 +11,8 @@ CQrReaderButton::CQrReaderButton(QWidget *parent)
 
 void CQrReaderButton::setColor(const QString &colour)
 {
-    setStyleSheet(QStringLiteral("background-color: %1; padding: 0px;").arg(colour));
+    // Named for the button alone: a rule without a selector would colour its tooltip as well.
+    setStyleSheet(
+        QStringLiteral("QToolButton { background-color: %1; padding: 0px; }").arg(colour));
     update();
 }

@@ -24,22 +24,6 @@ int widestLine(const QString &text, const QFontMetrics &metrics)
     return widest;
 }
 
-// A name cut to the width, or whole where it fits.
-QString cut(const QString &name, const QFontMetrics &metrics, int width)
-{
-    return metrics.elidedText(name, Qt::ElideRight, width);
-}
-
-// Where the widget shows the name cut, a pause of the mouse over it shows the name whole;
-// false where it shows the name whole, which leaves the widget its own tooltip.
-bool showWholeWhereCut(QWidget *widget, QEvent *toolTip, const QString &name, const QString &shown)
-{
-    if (shown == name)
-        return false;
-    QToolTip::showText(static_cast<QHelpEvent *>(toolTip)->globalPos(), name, widget);
-    return true;
-}
-
 // Lines of a cell stay lines rather than wrapping inside the column, each cut on its own.
 class NameDelegate : public QStyledItemDelegate
 {
@@ -99,7 +83,7 @@ int ElidedNames::widest(const QFontMetrics &metrics)
 
 QString ElidedNames::cutToWidest(const QString &name, const QFontMetrics &metrics)
 {
-    return cut(name, metrics, widest(metrics));
+    return metrics.elidedText(name, Qt::ElideRight, widest(metrics));
 }
 
 int ElidedNames::excess(const QString &text, const QFontMetrics &metrics)
@@ -112,7 +96,7 @@ void ElidedNames::showInColumn(QAbstractItemView *view, int column)
     view->setItemDelegateForColumn(column, new NameDelegate(view));
 }
 
-CNameLabel::CNameLabel(const QString &name, QWidget *parent) : QLabel(name, parent)
+CNameLabel::CNameLabel(const QString &name, QWidget *parent) : CElidedName<QLabel>(name, parent)
 {
     setTextFormat(Qt::PlainText);
 }
@@ -131,32 +115,21 @@ QSize CNameLabel::minimumSizeHint() const
     return hint;
 }
 
-QString CNameLabel::shownText() const
-{
-    return cut(text(), fontMetrics(), textRect().width());
-}
-
-bool CNameLabel::event(QEvent *event)
-{
-    return (event->type() == QEvent::ToolTip && showWholeWhereCut(this, event, text(), shownText()))
-        || QLabel::event(event);
-}
-
-void CNameLabel::paintEvent(QPaintEvent *)
+void CNameLabel::drawWithName(const QString &shown)
 {
     QPainter painter(this);
     drawFrame(&painter);
-    style()->drawItemText(&painter, textRect(),
-        QStyle::visualAlignment(layoutDirection(), alignment()), palette(), isEnabled(),
-        shownText(), foregroundRole());
+    style()->drawItemText(&painter, nameRect(),
+        QStyle::visualAlignment(layoutDirection(), alignment()), palette(), isEnabled(), shown,
+        foregroundRole());
 }
 
-QRect CNameLabel::textRect() const
+QRect CNameLabel::nameRect() const
 {
     return contentsRect().adjusted(margin(), margin(), -margin(), -margin());
 }
 
-CNameComboBox::CNameComboBox(QWidget *parent) : QComboBox(parent) { }
+CNameComboBox::CNameComboBox(QWidget *parent) : CElidedName<QComboBox>(parent) { }
 
 QSize CNameComboBox::sizeHint() const
 {
@@ -168,27 +141,15 @@ QSize CNameComboBox::minimumSizeHint() const
     return bounded(QComboBox::minimumSizeHint());
 }
 
-QString CNameComboBox::shownText() const
-{
-    return cut(currentText(), fontMetrics(), textRect().width());
-}
-
-bool CNameComboBox::event(QEvent *event)
-{
-    return (event->type() == QEvent::ToolTip
-               && showWholeWhereCut(this, event, currentText(), shownText()))
-        || QComboBox::event(event);
-}
-
-// As QComboBox draws itself, but with the text cut to the field.
-void CNameComboBox::paintEvent(QPaintEvent *)
+// As QComboBox draws itself, with the text given.
+void CNameComboBox::drawWithName(const QString &shown)
 {
     QStylePainter painter(this);
     painter.setPen(palette().color(QPalette::Text));
     QStyleOptionComboBox option;
     initStyleOption(&option);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    option.currentText = shownText();
+    option.currentText = shown;
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
@@ -202,7 +163,7 @@ QSize CNameComboBox::bounded(QSize hint) const
     return hint;
 }
 
-QRect CNameComboBox::textRect() const
+QRect CNameComboBox::nameRect() const
 {
     QStyleOptionComboBox option;
     initStyleOption(&option);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QToolTip>
 
 class QAbstractItemView;
 class QFontMetrics;
@@ -23,9 +25,42 @@ void showInColumn(QAbstractItemView *view, int column);
 
 } // namespace ElidedNames
 
+// What a widget that shows one name in that way does: it draws the name cut to the room the
+// widget gives it and, where the name is cut, shows it whole as its tooltip. The widget says
+// what its name is, where it draws it and how its style draws it with a given text.
+template<class Widget> class CElidedName : public Widget
+{
+public:
+    using Widget::Widget;
+
+    // The name as the widget draws it at its present width.
+    QString shownText() const
+    {
+        return this->fontMetrics().elidedText(wholeName(), Qt::ElideRight, nameRect().width());
+    }
+
+protected:
+    virtual QString wholeName() const = 0;
+    virtual QRect nameRect() const = 0;
+    // Draws the whole widget, the name replaced by the text given.
+    virtual void drawWithName(const QString &shown) = 0;
+
+    // A name shown whole leaves the widget its own tooltip.
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::ToolTip && shownText() != wholeName()) {
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), wholeName(), this);
+            return true;
+        }
+        return Widget::event(event);
+    }
+
+    void paintEvent(QPaintEvent *) override { drawWithName(shownText()); }
+};
+
 // A label that shows a name (as plain text) in that way. Its text stays the whole name; the
-// label asks for no more than the bounded width and cuts the name to the width it is given.
-class CNameLabel : public QLabel
+// label asks for no more than the bounded width.
+class CNameLabel : public CElidedName<QLabel>
 {
     Q_OBJECT
 
@@ -35,20 +70,15 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    // The name as the label draws it at its present width.
-    QString shownText() const;
-
 protected:
-    bool event(QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QRect textRect() const;
+    QString wholeName() const override { return text(); }
+    QRect nameRect() const override;
+    void drawWithName(const QString &shown) override;
 };
 
 // A combo box of names in that way: as wide as its names up to the bounded width, the chosen
 // name cut to the box; its list opens as wide as the names.
-class CNameComboBox : public QComboBox
+class CNameComboBox : public CElidedName<QComboBox>
 {
     Q_OBJECT
 
@@ -58,14 +88,11 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    // The chosen name as the box draws it at its present width.
-    QString shownText() const;
-
 protected:
-    bool event(QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    QString wholeName() const override { return currentText(); }
+    QRect nameRect() const override;
+    void drawWithName(const QString &shown) override;
 
 private:
     QSize bounded(QSize hint) const;
-    QRect textRect() const;
 };

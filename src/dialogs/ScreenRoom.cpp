@@ -1,5 +1,6 @@
 #include "ScreenRoom.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QScreen>
@@ -7,6 +8,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -138,4 +141,25 @@ QScrollArea *ScreenRoom::scrolling(QWidget *page)
 void ScreenRoom::fitOnOpening(QWidget *window)
 {
     new OpeningFit(window);
+}
+
+void ScreenRoom::growWithContents(QWidget *window)
+{
+    if (!window->isVisible())
+        return;
+    // A widget that changed tells the layouts above it in posted events, one widget up at a time.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QRect area = screenArea(window);
+    const QSize grown
+        = window->size().expandedTo(window->sizeHint().boundedTo(forContents(window, area)));
+    if (grown == window->size())
+        return;
+    window->resize(grown);
+    // Grown to the right or down, it is moved back onto the screen, its top left corner first.
+    QRect frame = window->frameGeometry();
+    frame.moveRight(std::min(frame.right(), area.right()));
+    frame.moveBottom(std::min(frame.bottom(), area.bottom()));
+    frame.moveTopLeft(
+        QPoint(std::max(frame.left(), area.left()), std::max(frame.top(), area.top())));
+    window->move(frame.topLeft());
 }

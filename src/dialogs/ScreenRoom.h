@@ -39,5 +39,9 @@ QScrollArea *scrolling(QWidget *page);
 // with its frame: what lies outside its scrolling pages, its buttons among them, stays on the
 // screen.
 void fitOnOpening(QWidget *window);
+// After the contents of an open window grew: the window grows to the size it now asks for, as
+// far as the screen has room for it, and stays on the screen; it does not shrink. A window not
+// opened yet is left to its opening.
+void growWithContents(QWidget *window);
 
 } // namespace ScreenRoom

@@ -199,6 +199,7 @@ void CChampionshipOverviewDialog::updateStandings()
     const std::vector<CParticipantSummary> standings = standingsOf(shownChampionship);
     standingsView->showStandings(standings, false);
     updateTournamentsTable(shownChampionship);
+    ScreenRoom::growWithContents(this);
 }
 
 void CChampionshipOverviewDialog::updateTournamentsTable(const CChampionship &championship)

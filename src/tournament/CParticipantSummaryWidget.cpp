@@ -36,123 +36,65 @@ CParticipantSummaryTitleWidget::CParticipantSummaryTitleWidget(bool resultIsTime
 void CParticipantSummaryWidget::createLabels()
 {
     auto *layout = new QHBoxLayout(this);
-    const auto add = [layout](const char *name, QLabel *label) {
+    const auto add = [this, layout](Column column, const char *name, QLabel *label) {
         label->setObjectName(QLatin1String(name));
         layout->addWidget(label);
-        return label;
+        labels.at(std::size_t(column)) = label;
     };
-    position = add("position", new QLabel(tr("Position"), this));
-    driver = add("driver", new CNameLabel(tr("Fahrer"), this));
-    car = add("car", new CNameLabel(tr("Fahrzeug"), this));
-    result = add("result", new QLabel(tr("Ergebnis"), this));
-    laps = add("laps", new QLabel(tr("Rundenzahl"), this));
-    drivingTime = add("drivingTime", new QLabel(tr("Fahrzeit"), this));
-    bestLap = add("bestLap", new QLabel(tr("Beste Rundenzeit"), this));
-    average = add("average", new QLabel(tr("Durchschnittszeit"), this));
-    points = add("points", new QLabel(tr("Punkte"), this));
+    add(Position, "position", new QLabel(tr("Position"), this));
+    add(Driver, "driver", new CNameLabel(tr("Fahrer"), this));
+    add(Car, "car", new CNameLabel(tr("Fahrzeug"), this));
+    add(Result, "result", new QLabel(tr("Ergebnis"), this));
+    add(Laps, "laps", new QLabel(tr("Rundenzahl"), this));
+    add(DrivingTime, "drivingTime", new QLabel(tr("Fahrzeit"), this));
+    add(BestLap, "bestLap", new QLabel(tr("Beste Rundenzeit"), this));
+    add(Average, "average", new QLabel(tr("Durchschnittszeit"), this));
+    add(Points, "points", new QLabel(tr("Punkte"), this));
 }
 
 void CParticipantSummaryWidget::showRow(const CParticipantSummary &row)
 {
-    position->setText(QString::number(row.getPosition()));
-    driver->setText(row.getDriver().getName());
-    car->setText(row.getCar().getName());
+    label(Position)->setText(QString::number(row.getPosition()));
+    label(Driver)->setText(row.getDriver().getName());
+    label(Car)->setText(row.getCar().getName());
     // A participant without a counted race has no result; under "lap closest to the target"
     // its result is a marker value that no race gives, not a time.
     if (row.getRaceCount() == 0)
-        result->clear();
+        label(Result)->clear();
     else
-        result->setText(resultIsTime ? lapTime(row.getResult()) : QString::number(row.getResult()));
-    laps->setText(QString::number(row.getLaps()));
-    drivingTime->setText(lapTime(row.getDrivingTime()));
-    bestLap->setText(lapTime(row.getBestLapTime()));
-    average->setText(lapTime(row.getAverageTime()));
-    points->setText(QString::number(row.getPoints()));
+        label(Result)->setText(
+            resultIsTime ? lapTime(row.getResult()) : QString::number(row.getResult()));
+    label(Laps)->setText(QString::number(row.getLaps()));
+    label(DrivingTime)->setText(lapTime(row.getDrivingTime()));
+    label(BestLap)->setText(lapTime(row.getBestLapTime()));
+    label(Average)->setText(lapTime(row.getAverageTime()));
+    label(Points)->setText(QString::number(row.getPoints()));
 }
 
-int CParticipantSummaryWidget::preferredWidth(QLabel *label)
+int CParticipantSummaryWidget::preferredWidth(Column column) const
 {
-    label->adjustSize();
-    return label->frameGeometry().width();
+    // The row's style sheet sets the label's font and padding.
+    label(column)->ensurePolished();
+    return label(column)->sizeHint().width();
 }
 
-int CParticipantSummaryWidget::getPositionWidth()
+void CParticipantSummaryWidget::setColumnWidth(Column column, int width)
 {
-    return preferredWidth(position);
+    label(column)->setFixedWidth(width);
 }
 
-int CParticipantSummaryWidget::getDriverWidth()
+void CParticipantSummaryWidget::setColumnShown(Column column, bool shown)
 {
-    return preferredWidth(driver);
+    label(column)->setVisible(shown);
 }
 
-int CParticipantSummaryWidget::getCarWidth()
+int CParticipantSummaryWidget::marginsWidth() const
 {
-    return preferredWidth(car);
+    const QMargins margins = layout()->contentsMargins();
+    return margins.left() + margins.right();
 }
 
-int CParticipantSummaryWidget::getResultWidth()
+int CParticipantSummaryWidget::spacing() const
 {
-    return preferredWidth(result);
-}
-
-int CParticipantSummaryWidget::getLapsWidth()
-{
-    return preferredWidth(laps);
-}
-
-int CParticipantSummaryWidget::getTimeWidth()
-{
-    return preferredWidth(drivingTime);
-}
-
-int CParticipantSummaryWidget::getBestLapWidth()
-{
-    return preferredWidth(bestLap);
-}
-
-int CParticipantSummaryWidget::getAverageWidth()
-{
-    return preferredWidth(average);
-}
-
-void CParticipantSummaryWidget::setPositionWidth(int width)
-{
-    position->setMinimumWidth(width);
-}
-
-void CParticipantSummaryWidget::setDriverWidth(int width)
-{
-    driver->setMinimumWidth(width);
-}
-
-void CParticipantSummaryWidget::setCarWidth(int width)
-{
-    car->setMinimumWidth(width);
-}
-
-void CParticipantSummaryWidget::setLapsWidth(int width)
-{
-    laps->setMinimumWidth(width);
-}
-
-void CParticipantSummaryWidget::setTimeWidth(int width)
-{
-    drivingTime->setMinimumWidth(width);
-}
-
-void CParticipantSummaryWidget::setBestLapWidth(int width)
-{
-    bestLap->setMinimumWidth(width);
-}
-
-void CParticipantSummaryWidget::setAverageWidth(int width)
-{
-    average->setMinimumWidth(width);
-}
-
-void CParticipantSummaryWidget::setResultWidth(int width)
-{
-    result->setMinimumWidth(width);
-    result->setVisible(resultIsTime);
+    return layout()->spacing();
 }

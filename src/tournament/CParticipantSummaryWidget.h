@@ -4,42 +4,45 @@
 
 #include <QWidget>
 
+#include <array>
+
 class QLabel;
 
 // One standings row: position, driver, car, result, laps, driving time, best lap, average lap
-// time and points, side by side; a long name of a driver or car is cut. The dialogs that show
-// standings line the rows up by giving every row the widest width of each of the first eight
-// columns.
+// time and points, side by side; a long name of a driver or car is cut. The view that shows
+// standings lines the rows up by giving every row the same width of each column but the
+// points, which take the rest of the row, and shows or hides the same columns in every row.
 class CParticipantSummaryWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    // resultIsTime writes the result as a lap time, else as a count; it also decides whether
-    // the result column is shown once the widths are set.
+    enum Column
+    {
+        Position,
+        Driver,
+        Car,
+        Result,
+        Laps,
+        DrivingTime,
+        BestLap,
+        Average,
+        Points,
+    };
+    static constexpr int ColumnCount = Points + 1;
+
+    // resultIsTime writes the result as a lap time, else as a count.
     CParticipantSummaryWidget(
         const CParticipantSummary &row, bool resultIsTime, QWidget *parent = nullptr);
 
-    // Each getter first lets its label take its preferred size, then returns its width.
-    int getPositionWidth();
-    int getDriverWidth();
-    int getCarWidth();
-    int getResultWidth();
-    int getLapsWidth();
-    int getTimeWidth();
-    int getBestLapWidth();
-    int getAverageWidth();
-
-    // Each setter sets its label's minimum width.
-    void setPositionWidth(int width);
-    void setDriverWidth(int width);
-    void setCarWidth(int width);
-    // Also shows the result label for a time result and hides it for a count.
-    void setResultWidth(int width);
-    void setLapsWidth(int width);
-    void setTimeWidth(int width);
-    void setBestLapWidth(int width);
-    void setAverageWidth(int width);
+    // The width the column's label asks for with its text.
+    int preferredWidth(Column column) const;
+    // The column takes that width, whatever its text asks for.
+    void setColumnWidth(Column column, int width);
+    void setColumnShown(Column column, bool shown);
+    // The space the row's layout puts around its labels and between two of them.
+    int marginsWidth() const;
+    int spacing() const;
 
 protected:
     // The title row: the column titles only.
@@ -48,18 +51,10 @@ protected:
 private:
     void createLabels();
     void showRow(const CParticipantSummary &row);
-    static int preferredWidth(QLabel *label);
+    QLabel *label(Column column) const { return labels.at(std::size_t(column)); }
 
     bool resultIsTime;
-    QLabel *position = nullptr;
-    QLabel *driver = nullptr;
-    QLabel *car = nullptr;
-    QLabel *result = nullptr;
-    QLabel *laps = nullptr;
-    QLabel *drivingTime = nullptr;
-    QLabel *bestLap = nullptr;
-    QLabel *average = nullptr;
-    QLabel *points = nullptr;
+    std::array<QLabel *, ColumnCount> labels {};
 };
 
 // The title row above standings rows.

@@ -1,42 +1,54 @@
 #include "CStandingsView.h"
 
-#include "CParticipantSummaryWidget.h"
 #include "ResultTables.h"
 
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
+#include <numeric>
 
 namespace {
 
-// The columns that are lined up; each row keeps the width of its points.
-using WidthGetter = int (CParticipantSummaryWidget::*)();
-using WidthSetter = void (CParticipantSummaryWidget::*)(int);
-const std::array<std::pair<WidthGetter, WidthSetter>, 8> AlignedColumns { {
-    { &CParticipantSummaryWidget::getPositionWidth, &CParticipantSummaryWidget::setPositionWidth },
-    { &CParticipantSummaryWidget::getDriverWidth, &CParticipantSummaryWidget::setDriverWidth },
-    { &CParticipantSummaryWidget::getCarWidth, &CParticipantSummaryWidget::setCarWidth },
-    { &CParticipantSummaryWidget::getResultWidth, &CParticipantSummaryWidget::setResultWidth },
-    { &CParticipantSummaryWidget::getLapsWidth, &CParticipantSummaryWidget::setLapsWidth },
-    { &CParticipantSummaryWidget::getTimeWidth, &CParticipantSummaryWidget::setTimeWidth },
-    { &CParticipantSummaryWidget::getBestLapWidth, &CParticipantSummaryWidget::setBestLapWidth },
-    { &CParticipantSummaryWidget::getAverageWidth, &CParticipantSummaryWidget::setAverageWidth },
-} };
+using Row = CParticipantSummaryWidget;
+
+constexpr std::array<Row::Column, 2> NameColumns { Row::Driver, Row::Car };
+// Where the names have given way as far as they go, these columns are left out in turn.
+constexpr std::array<Row::Column, 5> LeastNeededFirst { Row::Average, Row::DrivingTime,
+    Row::BestLap, Row::Car, Row::Laps };
 
 } // namespace
 
 CStandingsView::CStandingsView(QWidget *parent) : CRowsScrollArea(parent) { }
 
+QSize CStandingsView::sizeHint() const
+{
+    // What the rows ask for with every column as wide as it wants, not as fitted at present.
+    const int around = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    return QSize(std::min(rowWidth(wanted) + around, screen()->availableGeometry().width()),
+        CRowsScrollArea::sizeHint().height());
+}
+
 void CStandingsView::showStandings(
     const std::vector<CParticipantSummary> &standings, bool resultIsTime)
 {
     clearRows();
+    this->resultIsTime = resultIsTime;
     appendRow(
         new CParticipantSummaryTitleWidget(resultIsTime, rowContainer()), ResultTitleRowStyle);
     for (const CParticipantSummary &row : standings)
         appendRow(new CParticipantSummaryWidget(row, resultIsTime, rowContainer()), ResultRowStyle);
-    alignColumns();
+    measureColumns();
+    applied = {};
+    fitColumns();
+    updateGeometry();
+}
+
+void CStandingsView::resizeEvent(QResizeEvent *event)
+{
+    CRowsScrollArea::resizeEvent(event);
+    fitColumns();
 }
 
 void CStandingsView::clearRows()
@@ -52,16 +64,92 @@ void CStandingsView::appendRow(CParticipantSummaryWidget *row, const QString &st
     rowsLayout()->addWidget(row);
 }
 
-void CStandingsView::alignColumns()
+void CStandingsView::measureColumns()
 {
-    for (const auto &[getWidth, setWidth] : AlignedColumns) {
+    for (int column = 0; column < Row::ColumnCount; ++column) {
         int widest = 0;
-        for (CParticipantSummaryWidget *row : qAsConst(rows))
-            widest = std::max(widest, (row->*getWidth)());
-        for (CParticipantSummaryWidget *row : qAsConst(rows))
-            (row->*setWidth)(widest);
+        for (const Row *row : qAsConst(rows))
+            widest = std::max(widest, row->preferredWidth(Column(column)));
+        wanted.at(std::size_t(column)) = widest;
     }
-    CParticipantSummaryWidget *title = rows.first();
-    title->adjustSize();
-    fitToTitleWidth(title->frameGeometry().width());
+    // A count is not shown as a result: the laps say it.
+    if (!resultIsTime)
+        wanted.at(Row::Result) = 0;
+    least = wanted;
+    for (const Column name : NameColumns)
+        least.at(name) = std::min(wanted.at(name), rows.first()->preferredWidth(name));
+}
+
+int CStandingsView::rowWidth(const Widths &widths) const
+{
+    if (rows.isEmpty())
+        return 0;
+    const int shown
+        = int(std::count_if(widths.cbegin(), widths.cend(), [](int width) { return width > 0; }));
+    return rows.first()->marginsWidth() + std::accumulate(widths.cbegin(), widths.cend(), 0)
+        + std::max(0, shown - 1) * rows.first()->spacing();
+}
+
+void CStandingsView::shareNameRoom(Widths &fitted, int room) const
+{
+    std::vector<Column> names;
+    Widths atLeast = fitted;
+    int leastOfNames = 0;
+    for (const Column name : NameColumns) {
+        if (fitted.at(name) > 0) {
+            names.push_back(name);
+            atLeast.at(name) = least.at(name);
+            leastOfNames += least.at(name);
+        }
+    }
+    const int left = room - rowWidth(atLeast) + leastOfNames;
+    const auto cutTo = [this](Column name, int level) {
+        return std::max(least.at(name), std::min(wanted.at(name), level));
+    };
+    const auto widthOfNames = [&names, &cutTo](int level) {
+        int width = 0;
+        for (const Column name : names)
+            width += cutTo(name, level);
+        return width;
+    };
+    // The highest width the names are cut to where they fit what the others leave.
+    int level = 0;
+    for (int highest = room; level < highest;) {
+        const int middle = (level + highest + 1) / 2;
+        if (widthOfNames(middle) <= left)
+            level = middle;
+        else
+            highest = middle - 1;
+    }
+    for (const Column name : names)
+        fitted.at(name) = cutTo(name, level);
+}
+
+void CStandingsView::fitColumns()
+{
+    if (rows.isEmpty())
+        return;
+    const int room = viewport()->width();
+    Widths fitted = wanted;
+    for (auto leastNeeded = LeastNeededFirst.cbegin();; ++leastNeeded) {
+        shareNameRoom(fitted, room);
+        if (rowWidth(fitted) <= room || leastNeeded == LeastNeededFirst.cend())
+            break;
+        fitted.at(*leastNeeded) = 0;
+    }
+    // A window dragged wider or narrower resizes the view often, mostly without a change here.
+    if (fitted == applied)
+        return;
+    applied = fitted;
+    for (Row *row : qAsConst(rows)) {
+        for (int column = 0; column < Row::ColumnCount; ++column) {
+            const int width = fitted.at(std::size_t(column));
+            row->setColumnShown(Column(column), width > 0);
+            // The points take what is left of the row.
+            if (width > 0 && column != Row::Points)
+                row->setColumnWidth(Column(column), width);
+        }
+    }
+    // Where even the least is wider than the view, the rows scroll sideways.
+    rowContainer()->setMinimumWidth(rowWidth(fitted));
 }

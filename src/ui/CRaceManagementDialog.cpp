@@ -152,8 +152,10 @@ void CRaceManagementDialog::fillStandings(const CRace &race)
             car->setText(standing.carName);
             const QString laneColour
                 = settings ? settings->getColorTrack(standing.lane) : QString();
+            // Named for the labels alone: a rule without a selector would colour the names'
+            // tooltips as well.
             const QString style
-                = QStringLiteral("font-weight: bold; color: ") + laneColour + QLatin1Char(';');
+                = QStringLiteral("QLabel { font-weight: bold; color: %1; }").arg(laneColour);
             for (QLabel *label : { position, driver, car }) {
                 label->setStyleSheet(style);
                 label->show();

@@ -19,7 +19,8 @@ namespace {
 constexpr int SortRole = Qt::UserRole;
 constexpr int MinimumWidth = 240;
 
-const QString Highlighted = QStringLiteral("color: #FF9933; font-weight: bold;");
+// Named for the labels alone: a rule without a selector would colour their tooltips as well.
+const QString Highlighted = QStringLiteral("QLabel { color: #FF9933; font-weight: bold; }");
 
 QStandardItem *cell(const QString &text, qint64 sortValue)
 {

@@ -14,6 +14,7 @@
 #include "RecordFixtures.h"
 #include "Screenshot.h"
 #include "TestRegistry.h"
+#include "ToolTips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,6 +86,8 @@ private slots:
     void qrButtonWithoutReaderDoesNothing();
     void removeSendsTheCurrentIndex();
     void colourAndScreenshot();
+    void qrButtonTooltipReadsInEveryLaneColour_data();
+    void qrButtonTooltipReadsInEveryLaneColour();
 
 private:
     QByteArray database;
@@ -323,12 +326,37 @@ void TestParticipantWidget::colourAndScreenshot()
             "color: #00ff7f; selection-color: #00ff7f; font-weight: bold; background: #000000;"));
     QCOMPARE(label->palette().color(QPalette::Text), QColor("#00ff7f"));
     QCOMPARE(row.findChild<QWidget *>("qrButton")->styleSheet(),
-        QString("background-color: #00ff7f; padding: 0px;"));
+        QString("QToolButton { background-color: #00ff7f; padding: 0px; }"));
     row.setDriverName("Anna");
     row.setCarName("Porsche 917");
     row.show();
     QVERIFY(QTest::qWaitForWindowExposed(&row));
     QVERIFY(saveScreenshot(row, "participant_row"));
+}
+
+void TestParticipantWidget::qrButtonTooltipReadsInEveryLaneColour_data()
+{
+    QTest::addColumn<QString>("colour");
+
+    QTest::newRow("the race screen's yellow") << "#FFC80A";
+    QTest::newRow("blue") << "#0000FF";
+    QTest::newRow("black") << "#000000";
+}
+
+// The button takes the lane's colour; its tooltip keeps colours of its own that read.
+void TestParticipantWidget::qrButtonTooltipReadsInEveryLaneColour()
+{
+    QFETCH(QString, colour);
+
+    CParticipantWidget row(0);
+    row.setQrButtonVisible(true);
+    row.setCarColor(colour);
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    auto *button = row.findChild<QWidget *>("qrButton");
+    const ShownToolTip tip = toolTipAt(button, button->rect().center());
+    QCOMPARE(tip.text, QStringLiteral("QR Code scannen"));
+    QVERIFY2(tip.contrast >= 4.5, qPrintable(QString::number(tip.contrast)));
 }
 
 // The race participants window on the stored drivers and cars.

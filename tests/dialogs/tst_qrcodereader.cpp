@@ -197,9 +197,11 @@ void TestQrCodeReader::buttonTakesItsColour()
 {
     CQrReaderButton button;
     QVERIFY(!button.icon().isNull());
-    QCOMPARE(button.styleSheet(), QString("background-color: #FFC80A; padding: 0px;"));
+    QCOMPARE(
+        button.styleSheet(), QString("QToolButton { background-color: #FFC80A; padding: 0px; }"));
     button.setColor("#00FF00");
-    QCOMPARE(button.styleSheet(), QString("background-color: #00FF00; padding: 0px;"));
+    QCOMPARE(
+        button.styleSheet(), QString("QToolButton { background-color: #00FF00; padding: 0px; }"));
     QVERIFY(saveScreenshot(button, "qr_reader_button"));
 }
 

@@ -9,6 +9,7 @@
 #include "CTournamentList.h"
 #include "EnglishTexts.h"
 #include "ResultDialogData.h"
+#include "ScreenSize.h"
 #include "Screenshot.h"
 #include "StorageTestHelpers.h"
 #include "TestRegistry.h"
@@ -80,11 +81,14 @@ private slots:
     void importsAFileOfTheLargestSize();
     void exportsTheSelectedTournament();
     void removalDeletesOnlyATournamentsOwnRecord();
+    void growsToShowATournamentImportedAfterOpeningEmpty_data();
+    void growsToShowATournamentImportedAfterOpeningEmpty();
 
 private:
     int addChampionship(const QString &name, const QVector<CTournament> &tournaments = {});
     // Opens the dialog, looks at it and closes it; the dialog keeps what it showed.
-    void open(const std::function<void(QWidget *)> &inspect = {});
+    void open(const std::function<void(QWidget *)> &inspect = {},
+        const QString &closeText = QStringLiteral("&Schliessen"));
     QString writeTournamentFile(const QString &name, const QByteArray &content);
     QList<CParticipantSummaryWidget *> standingsRows() const;
     QTableView *table(int index) const;
@@ -132,13 +136,14 @@ int TestChampionshipOverview::addChampionship(
     return championship.getId();
 }
 
-void TestChampionshipOverview::open(const std::function<void(QWidget *)> &inspect)
+void TestChampionshipOverview::open(
+    const std::function<void(QWidget *)> &inspect, const QString &closeText)
 {
     bool closed = false;
     driver->answer([&](QWidget *modal) {
         if (inspect)
             inspect(modal);
-        closed = closeWith(modal, QStringLiteral("&Schliessen"));
+        closed = closeWith(modal, closeText);
     });
     dialog->showDialog();
     QVERIFY(closed);
@@ -585,6 +590,104 @@ void TestChampionshipOverview::removalDeletesOnlyATournamentsOwnRecord()
     QCOMPARE(championships->getChampionshipById(id).getTournamentCount(), 0);
     QCOMPARE(table(1)->model()->rowCount(), 0);
     QCOMPARE(standingsRows().size(), 1);
+}
+
+void TestChampionshipOverview::growsToShowATournamentImportedAfterOpeningEmpty_data()
+{
+    QTest::addColumn<int>("nameLength");
+    QTest::addColumn<bool>("english");
+
+    for (const int nameLength : { 0, 40, 60 }) {
+        for (const bool english : { false, true }) {
+            QTest::addRow("names %d, %s", nameLength, english ? "English" : "German")
+                << nameLength << english;
+        }
+    }
+}
+
+// On a 1280 × 720 screen, the dialog first opened while no championship exists is narrow: a
+// championship created in it and a tournament imported, it grows to show the tournament's
+// status whole and the standings' places, names and points without scrolling sideways, and
+// stays on the screen.
+void TestChampionshipOverview::growsToShowATournamentImportedAfterOpeningEmpty()
+{
+    QFETCH(int, nameLength);
+    QFETCH(bool, english);
+
+    std::unique_ptr<EnglishTexts> translation;
+    if (english) {
+        translation = std::make_unique<EnglishTexts>();
+        dialog = std::make_unique<CChampionshipOverviewDialog>(&settings);
+    }
+    const QRect screenLeft(0, 0, 1280, 680);
+    const CScreenSize screen(QSize(1280, 720), screenLeft);
+    const auto name = [nameLength](const QString &usual, int number) {
+        return nameLength == 0
+            ? usual
+            : (QString::number(number)
+                + " Annemarie-Luise von Hohenstein-Ernsthausen zu Sayn-Wittgenstein")
+                  .left(nameLength);
+    };
+    prompts->queue(writeTournamentFile("cup.tournament",
+        finishedTournament("Cup", Spring, name("Anna", 1), name("Ben", 2)).toFileContent()));
+    QRect opened;
+    QRect grown;
+    QStringList standingsOff;
+    QString status;
+    int statusWidth = 0;
+    int statusWanted = 0;
+    int statusRight = 0;
+    int tableRight = 0;
+    open(
+        [&](QWidget *modal) {
+            opened = modal->frameGeometry();
+            driver->answer([](QWidget *editor) {
+                QVERIFY(CModalDriver::fill(editor, "name", "Saison"));
+                QVERIFY(CModalDriver::click(editor, "&Ok"));
+            });
+            click(english ? "Create new championship" : "Neue Meisterschaft anlegen");
+            QTableView *championshipTable = table(0);
+            QTest::mouseClick(championshipTable->viewport(), Qt::LeftButton, {},
+                championshipTable->visualRect(championshipTable->model()->index(0, 1)).center());
+            click(english ? "Import tournament" : "Wettkampf importieren");
+            // The new rows show and take their places once the program waits for the user again.
+            QCoreApplication::processEvents();
+
+            grown = modal->frameGeometry();
+            standingsOff = standingsOutOfSight(*modal->findChild<CStandingsView *>());
+            QTableView *tournaments = table(1);
+            const auto *statusShown
+                = qobject_cast<QStyledItemDelegate *>(tournaments->itemDelegateForColumn(3));
+            status = statusShown->displayText(tournaments->model()->index(0, 3).data(), QLocale());
+            const int margin = cellTextMargin(*tournaments);
+            statusWanted = tournaments->fontMetrics().horizontalAdvance(status) + 2 * margin;
+            statusWidth = tournaments->columnWidth(3);
+            statusRight = tournaments->columnViewportPosition(3) + statusWidth;
+            tableRight = tournaments->viewport()->width();
+            QVERIFY(saveScreenshotOfScreen(QRect(QPoint(0, 0), QSize(1280, 720)), { modal },
+                QStringLiteral("championship_grown_1280x720_%1_%2")
+                    .arg(nameLength)
+                    .arg(english ? "en" : "de")));
+        },
+        english ? QStringLiteral("&Close") : QStringLiteral("&Schliessen"));
+
+    QCOMPARE(driver->titles().size(), 2);
+    QCOMPARE(status, english ? QStringLiteral("Finished") : QStringLiteral("Abgeschlossen"));
+    QVERIFY2(screenLeft.contains(grown),
+        qPrintable(QStringLiteral("%1,%2 %3x%4, opened %5 wide")
+                       .arg(grown.x())
+                       .arg(grown.y())
+                       .arg(grown.width())
+                       .arg(grown.height())
+                       .arg(opened.width())));
+    QVERIFY2(standingsOff.isEmpty(), qPrintable(standingsOff.join(" / ")));
+    QVERIFY2(statusWidth >= statusWanted && statusRight <= tableRight,
+        qPrintable(QStringLiteral("%1 wants %2, has %3, ends at %4 of %5")
+                       .arg(status)
+                       .arg(statusWanted)
+                       .arg(statusWidth)
+                       .arg(statusRight)
+                       .arg(tableRight)));
 }
 
 TEMPOVIK_TEST(TestChampionshipOverview)

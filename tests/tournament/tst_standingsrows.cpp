@@ -1,7 +1,11 @@
 #include "CParticipantSummaryWidget.h"
 #include "CStandingsView.h"
+#include "ElidedNames.h"
 #include "EnglishTexts.h"
 #include "RecordFixtures.h"
+#include "ResultDialogData.h"
+#include "ScreenSize.h"
+#include "Screenshot.h"
 #include "TestRegistry.h"
 
 #include <QLabel>
@@ -54,6 +58,8 @@ private slots:
     void columnsLineUpUnderTheTitle_data();
     void columnsLineUpUnderTheTitle();
     void neverWiderThanTheScreen();
+    void narrowerNamesGiveWayFirstThenTheLeastNeededColumns_data();
+    void narrowerNamesGiveWayFirstThenTheLeastNeededColumns();
 };
 
 void TestStandingsRows::rowTexts_data()
@@ -150,14 +156,8 @@ void TestStandingsRows::columnsLineUpUnderTheTitle()
         QCOMPARE(column(row, "result")->isVisible(), resultIsTime);
     }
     for (CParticipantSummaryWidget *row : rows) {
-        QCOMPARE(row->getPositionWidth(), title->getPositionWidth());
-        QCOMPARE(row->getDriverWidth(), title->getDriverWidth());
-        QCOMPARE(row->getCarWidth(), title->getCarWidth());
-        QCOMPARE(row->getResultWidth(), title->getResultWidth());
-        QCOMPARE(row->getLapsWidth(), title->getLapsWidth());
-        QCOMPARE(row->getTimeWidth(), title->getTimeWidth());
-        QCOMPARE(row->getBestLapWidth(), title->getBestLapWidth());
-        QCOMPARE(row->getAverageWidth(), title->getAverageWidth());
+        for (const QString &name : AlignedColumns)
+            QCOMPARE(column(row, name)->width(), column(title, name)->width());
     }
 }
 
@@ -169,6 +169,68 @@ void TestStandingsRows::neverWiderThanTheScreen()
     QCOMPARE(view.sizeHint().width(), screenWidth);
     // Its window may leave it less: the rows scroll sideways.
     QVERIFY(qMax(view.minimumWidth(), view.minimumSizeHint().width()) < screenWidth / 2);
+}
+
+void TestStandingsRows::narrowerNamesGiveWayFirstThenTheLeastNeededColumns_data()
+{
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<bool>("namesCut");
+
+    const QStringList all { "position", "driver", "car", "result", "laps", "drivingTime", "bestLap",
+        "average", "points" };
+    QTest::newRow("as wide as it asks") << "asked" << all << false;
+    QTest::newRow("the names at their titles' width") << "names least" << all << true;
+    QTest::newRow("a pixel less") << "names least - 1"
+                                  << QStringList { "position", "driver", "car", "result", "laps",
+                                         "drivingTime", "bestLap", "points" }
+                                  << true;
+    QTest::newRow("narrow") << "450" << QStringList { "position", "driver", "result", "points" }
+                            << true;
+}
+
+// Where the view is narrower than its rows ask, the names give up their width down to that of
+// their titles, then average, driving time, best lap, car and laps leave in turn.
+void TestStandingsRows::narrowerNamesGiveWayFirstThenTheLeastNeededColumns()
+{
+    QFETCH(QString, width);
+    QFETCH(QStringList, shown);
+    QFETCH(bool, namesCut);
+
+    // A screen that has room for all the view asks.
+    const CScreenSize screen(QSize(1920, 1080));
+    // Names that show whole where the view has the room.
+    const QString driver = QStringLiteral("Annemarie-Luise von Hohe");
+    CParticipantSummary first = standing(1, driver, 63, 3);
+    first.setCar(storedCar(1, QStringLiteral("Alfa Romeo Tipo 33 TT12")));
+    CStandingsView view;
+    view.showStandings({ first, standing(2, "Bo", 5, 1) }, true);
+    const QList<CParticipantSummaryWidget *> rows = view.getRows();
+    const auto spare = [&rows](CParticipantSummaryWidget::Column name) {
+        return std::max(rows.at(1)->preferredWidth(name), rows.at(2)->preferredWidth(name))
+            - rows.at(0)->preferredWidth(name);
+    };
+    const int asked = view.sizeHint().width();
+    const int namesLeast
+        = asked - spare(CParticipantSummaryWidget::Driver) - spare(CParticipantSummaryWidget::Car);
+    const QHash<QString, int> widths { { "asked", asked }, { "names least", namesLeast },
+        { "names least - 1", namesLeast - 1 }, { "450", 450 } };
+    view.resize(widths.value(width), 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(saveScreenshot(view, QStringLiteral("standings_") + QTest::currentDataTag()));
+
+    for (CParticipantSummaryWidget *row : rows) {
+        QStringList visible;
+        for (QLabel *label : row->findChildren<QLabel *>()) {
+            if (label->isVisibleTo(row))
+                visible << label->objectName();
+        }
+        QCOMPARE(visible, shown);
+    }
+    const auto *name = qobject_cast<CNameLabel *>(column(rows.at(1), "driver"));
+    QCOMPARE(name->shownText() != driver, namesCut);
+    QCOMPARE(standingsOutOfSight(view).join(" / "), QString());
 }
 
 TEMPOVIK_TEST(TestStandingsRows)

@@ -11,6 +11,7 @@
 #include "ResultDialogData.h"
 #include "Screenshot.h"
 #include "TestRegistry.h"
+#include "ToolTips.h"
 #include "TournamentTestData.h"
 
 #include <QAbstractItemModel>
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -37,6 +39,20 @@ CTournament racedTournament(int winningCondition = 1)
     runNextHeat(tournament, { { 21, 21, 600000, 29000, 30000 }, { 18, 18, 100000, 85000, 88000 } });
     for (int heat = 0; heat < tournament.getHeatCount(); ++heat)
         tournament.getHeat(heat)->getRace()->setName(QStringLiteral("%1. Lauf").arg(heat + 1));
+    return tournament;
+}
+
+// Six participants, as a club's evening has, each name shorter than a name may be, one wider
+// than the title of the heats' drivers; their first heat run.
+CTournament clubEvening()
+{
+    CTournament tournament = tournamentOfDrivers(
+        { "Anna", "Ben", "Carla", "Dieter", "Emil", "Friederike-Maximiliane" }, 6, 1);
+    tournament.resetHeats();
+    runNextHeat(tournament,
+        { { 20, 20, 600000, 29000, 30000 }, { 19, 19, 600000, 30000, 31000 },
+            { 18, 18, 600000, 31000, 32000 }, { 17, 17, 600000, 32000, 33000 },
+            { 16, 16, 600000, 33000, 34000 }, { 15, 15, 600000, 34000, 35000 } });
     return tournament;
 }
 
@@ -70,6 +86,7 @@ private slots:
 
     void showsStandingsAndRacedHeats();
     void everyStandingsRowIsWhole();
+    void heatListsItsShortNamesWholeOneALine();
     void onlyHeatsRunAreListedUnderTheirHeat();
     void doubleClickedHeatOpensItsRace();
     void heatSummaryFitsTheScreenWithoutTheEmptyLane();
@@ -143,16 +160,10 @@ void TestTournamentSummary::showsStandingsAndRacedHeats()
     });
 }
 
-// Six participants, as a club's evening has: no standings row is cut by the table's edge.
+// No standings row is cut by the table's edge.
 void TestTournamentSummary::everyStandingsRowIsWhole()
 {
-    CTournament tournament
-        = tournamentOfDrivers({ "Anna", "Ben", "Carla", "Dieter", "Emil", "Frida" }, 6, 1);
-    tournament.resetHeats();
-    runNextHeat(tournament,
-        { { 20, 20, 600000, 29000, 30000 }, { 19, 19, 600000, 30000, 31000 },
-            { 18, 18, 600000, 31000, 32000 }, { 17, 17, 600000, 32000, 33000 },
-            { 16, 16, 600000, 33000, 34000 }, { 15, 15, 600000, 34000, 35000 } });
+    CTournament tournament = clubEvening();
     CTournamentSummaryDialog dialog(&settings);
     QStringList cut;
     showAndInspect(dialog, &tournament, [&cut](QWidget *modal) {
@@ -167,6 +178,29 @@ void TestTournamentSummary::everyStandingsRowIsWhole()
         QCOMPARE(standings->getRows().size(), 7);
     });
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+}
+
+// The heat's six drivers stand one a line, each whole with no tooltip, though they are longer
+// together than a name may be.
+void TestTournamentSummary::heatListsItsShortNamesWholeOneALine()
+{
+    CTournament tournament = clubEvening();
+    CTournamentSummaryDialog dialog(&settings);
+    showAndInspect(dialog, &tournament, [](QWidget *modal) {
+        auto *races = modal->findChild<QTableView *>();
+        const QModelIndex drivers = races->model()->index(0, 1);
+        const QStringList lines = drivers.data().toString().split('\n');
+        QCOMPARE(lines.size(), 6);
+        const QFontMetrics metrics(races->font());
+        const int margin = cellTextMargin(*races);
+        int widest = 0;
+        for (const QString &line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        QVERIFY2(races->columnWidth(1) >= widest + 2 * margin,
+            qPrintable(QStringLiteral("%1 for %2").arg(races->columnWidth(1)).arg(widest)));
+        QVERIFY(races->rowHeight(0) >= lines.size() * metrics.lineSpacing());
+        QCOMPARE(toolTipAt(races->viewport(), races->visualRect(drivers).center()).text, QString());
+    });
 }
 
 // Only heats that were run count as carried out: not the next heat, whose race is prepared

@@ -30,6 +30,7 @@
 #include "Screenshot.h"
 #include "ScreenSize.h"
 #include "TestRegistry.h"
+#include "ToolTips.h"
 #include "TournamentTestData.h"
 
 #include <QAbstractButton>
@@ -40,7 +41,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
-#include <QToolTip>
 #include <QTreeView>
 #include <QtTest>
 
@@ -201,22 +201,25 @@ const QList<DialogOpening> &dialogOpenings()
              CTournamentHeatChangeDialog().execForHeats(data.race.get(), data.race.get());
          }) },
         { "heat_overview", false, true, modal([](DialogData &data) {
-             CTournamentHeatOverviewDialog dialog;
+             CTournamentHeatOverviewDialog dialog(data.screen.window.get());
              dialog.setTournament(&data.tournament);
              dialog.showOverview();
          }) },
         { "tournament_results", false, true, modal([](DialogData &data) {
-             CTournamentSummaryDialog(&data.screen.settings).showResults(&data.tournament);
+             CTournamentSummaryDialog(&data.screen.settings, data.screen.window.get())
+                 .showResults(&data.tournament);
          }) },
         { "championships", false, true, modal([](DialogData &data) {
-             CChampionshipOverviewDialog(&data.screen.settings).showDialog();
+             CChampionshipOverviewDialog(&data.screen.settings, data.screen.window.get())
+                 .showDialog();
          }) },
         { "championship_editor", false, false, modal([](DialogData &) {
              CChampionship championship;
              CChampionshipEditorDialog().newChampionship(&championship);
          }) },
         { "race_summary", false, true, modal([](DialogData &data) {
-             CRaceSummaryDialog(&data.screen.settings).showRace(data.race.get());
+             CRaceSummaryDialog(&data.screen.settings, data.screen.window.get())
+                 .showRace(data.race.get());
          }) },
         { "raceway_wizard", false, false, modal([](DialogData &) {
              CRaceway raceway;
@@ -243,17 +246,35 @@ QStringList buttonsOffTheScreen(QWidget *window)
     return off;
 }
 
-// The tooltip a pause of the mouse at that point shows; empty where it shows none.
-QString toolTipAt(QWidget *widget, const QPoint &position)
+// The least contrast of a tooltip's text to its background that reads.
+constexpr double ReadableContrast = 4.5;
+
+// Whether the tooltip shows the text whole, readably.
+bool showsWhole(const ShownToolTip &tip, const QString &text)
 {
-    // A tooltip that hides stays readable for a moment: a marker tells it from a new one.
-    const QString none = QStringLiteral("(no tooltip)");
-    QToolTip::showText(widget->mapToGlobal(position), none);
-    QHelpEvent event(QEvent::ToolTip, position, widget->mapToGlobal(position));
-    QApplication::sendEvent(widget, &event);
-    const QString shown = QToolTip::text();
-    QToolTip::hideText();
-    return shown == none ? QString() : shown;
+    return tip.text == text && tip.contrast >= ReadableContrast;
+}
+
+QString described(const ShownToolTip &tip)
+{
+    return QStringLiteral("tooltip \"%1\" of contrast %2:1")
+        .arg(tip.text)
+        .arg(tip.contrast, 0, 'f', 1);
+}
+
+// The tooltips of the window's widgets (each widget's own, not those of names) that do not read,
+// with their contrast.
+QStringList unreadableToolTips(QWidget *window)
+{
+    QStringList unreadable;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisible() || widget->window() != window || widget->toolTip().isEmpty())
+            continue;
+        const ShownToolTip tip = toolTipAt(widget, widget->rect().center());
+        if (tip.contrast < ReadableContrast)
+            unreadable << described(tip);
+    }
+    return unreadable;
 }
 
 const QString Whole = QStringLiteral("whole");
@@ -278,16 +299,16 @@ QStringList placesOfName(QWidget *window, const QString &name)
         if (!list->isVisible() || list->currentText() != name)
             continue;
         const auto *nameList = qobject_cast<CNameComboBox *>(list);
-        const QString tip = toolTipAt(list, list->rect().center());
+        const ShownToolTip tip = toolTipAt(list, list->rect().center());
         if (!nameList)
             places << QStringLiteral("list %1 wide").arg(list->width());
         else if (nameList->shownText() == name)
             places << Whole;
-        else if (nameList->shownText().endsWith(QChar(0x2026)) && tip == name)
+        else if (nameList->shownText().endsWith(QChar(0x2026)) && showsWhole(tip, name))
             places << CutWithWholeTooltip;
         else
-            places << QStringLiteral("list shows \"%1\", tooltip \"%2\"")
-                          .arg(nameList->shownText(), tip);
+            places << QStringLiteral("list shows \"%1\", %2")
+                          .arg(nameList->shownText(), described(tip));
     }
     for (QLabel *label : window->findChildren<QLabel *>()) {
         // A tooltip is a label of its own window.
@@ -299,23 +320,21 @@ QStringList placesOfName(QWidget *window, const QString &name)
             continue;
         }
         const QString shown = nameLabel->shownText();
-        const QString tip = toolTipAt(label, label->rect().center());
+        const ShownToolTip tip = toolTipAt(label, label->rect().center());
         if (shown == name)
             places << Whole;
-        else if (shown.endsWith(QChar(0x2026)) && tip == name)
+        else if (shown.endsWith(QChar(0x2026)) && showsWhole(tip, name))
             places << CutWithWholeTooltip;
         else
-            places << QStringLiteral("label %1 wide shows \"%2\", tooltip \"%3\"")
+            places << QStringLiteral("label %1 wide shows \"%2\", %3")
                           .arg(label->width())
-                          .arg(shown, tip);
+                          .arg(shown, described(tip));
     }
     for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
         const QAbstractItemModel *model = view->model();
         if (!view->isVisible() || !model || qobject_cast<QHeaderView *>(view))
             continue;
-        // The style keeps a cell's text this far from either side.
-        const int margin
-            = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const int margin = cellTextMargin(*view);
         for (int row = 0; row < model->rowCount(); ++row) {
             for (int column = 0; column < model->columnCount(); ++column) {
                 const QModelIndex index = model->index(row, column);
@@ -327,16 +346,16 @@ QStringList placesOfName(QWidget *window, const QString &name)
                 const QRect cell = view->visualRect(index);
                 const QFontMetrics metrics(view->font());
                 const bool wrapped = cell.height() >= (lines.size() + 1) * metrics.lineSpacing();
-                const QString tip = toolTipAt(view->viewport(), cell.center());
+                const ShownToolTip tip = toolTipAt(view->viewport(), cell.center());
                 if (cell.width() >= metrics.horizontalAdvance(name) + 2 * margin)
                     places << Whole;
-                else if (!wrapped && tip == text)
+                else if (!wrapped && showsWhole(tip, text))
                     places << CutWithWholeTooltip;
                 else
-                    places << QStringLiteral("cell %1x%2 of \"%3\", tooltip \"%4\"")
+                    places << QStringLiteral("cell %1x%2 of \"%3\", %4")
                                   .arg(cell.width())
                                   .arg(cell.height())
-                                  .arg(text, tip);
+                                  .arg(text, described(tip));
             }
         }
     }
@@ -369,7 +388,9 @@ void addOpeningRows(bool listingNames, const QList<int> &nameLengths)
 // On a 1280 × 720 screen the dialog opens whole on the part the desktop's panel leaves, with
 // room for a title bar, its buttons with it: what is too tall scrolls inside. Where it lists
 // long names, each shows whole where it has the room, else ends in "…" and shows whole as its
-// tooltip; the fastest-lap table gives its names the width it has free.
+// tooltip, readable as every tooltip of the window is; the fastest-lap table gives its names the
+// width it has free; standings show place, driver and points of every row without scrolling
+// sideways.
 void checkOpening(int opening, int nameLength, bool english)
 {
     std::optional<EnglishTexts> inEnglish;
@@ -380,6 +401,8 @@ void checkOpening(int opening, int nameLength, bool english)
 
     QRect opened;
     QStringList buttonsOff;
+    QStringList unreadable;
+    QStringList standingsOff;
     QStringList placesOfTheName;
     // The fastest-lap table's columns that show: driver, car, lane, time.
     QList<int> lapColumns;
@@ -393,6 +416,9 @@ void checkOpening(int opening, int nameLength, bool english)
         }
         opened = dialog->frameGeometry();
         buttonsOff = buttonsOffTheScreen(dialog);
+        unreadable = unreadableToolTips(dialog);
+        for (const CStandingsView *standings : dialog->findChildren<CStandingsView *>())
+            standingsOff << standingsOutOfSight(*standings);
         if (nameLength > 0) {
             chooseWhereOffered(dialog, data.drivers.first());
             placesOfTheName = placesOfName(dialog, data.drivers.first());
@@ -427,6 +453,8 @@ void checkOpening(int opening, int nameLength, bool english)
     QVERIFY2(SmallScreenLeft.contains(opened), qPrintable(where));
     QVERIFY2(opened.height() + TitleBar <= SmallScreenLeft.height(), qPrintable(where));
     QCOMPARE(buttonsOff, QStringList());
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(" / ")));
+    QVERIFY2(standingsOff.isEmpty(), qPrintable(standingsOff.join(" / ")));
     if (nameLength > 0) {
         QVERIFY(!placesOfTheName.isEmpty());
         for (const QString &place : qAsConst(placesOfTheName))

@@ -193,7 +193,7 @@ void TestRaceManagementDialog::standingsAreSortedByPosition()
             QLabel *label = standingLabel(*dialog, row, column);
             QVERIFY(label->isVisible());
             QCOMPARE(label->styleSheet(),
-                QStringLiteral("font-weight: bold; color: #00000%1;").arg(lane));
+                QStringLiteral("QLabel { font-weight: bold; color: #00000%1; }").arg(lane));
         }
     }
     for (int row = 3; row < 8; ++row) {
