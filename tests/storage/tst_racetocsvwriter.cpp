@@ -341,6 +341,8 @@ void TestRaceToCsvWriter::fallbackSheetGoesToTheFirstFolderThatTakesItWhole()
     for (int failed = 0; failed < (taking == -1 ? folders.size() : taking); ++failed)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^C\\w+::write\\w*: cannot"));
 
+    // The name holds the second of the write, which may turn while the folders are tried.
+    const QString nameBefore = CRaceToCsvWriter::defaultFileName(race);
     CRaceToCsvWriter::Placement placement;
     {
         std::unique_ptr<CFileSizeLimit> full;
@@ -349,7 +351,10 @@ void TestRaceToCsvWriter::fallbackSheetGoesToTheFirstFolderThatTakesItWhole()
         placement = CRaceToCsvWriter::writeResultSheetIntoFirst(paths, &race, CProgramSettings());
     }
 
-    const QString name = CRaceToCsvWriter::defaultFileName(race);
+    const QString name
+        = placement.path.isEmpty() ? nameBefore : QFileInfo(placement.path).fileName();
+    QVERIFY2(name == nameBefore || name == CRaceToCsvWriter::defaultFileName(race),
+        qPrintable(name));
     for (int folder = 0; folder < folders.size(); ++folder) {
         if (folders.at(folder) == "blocker")
             continue;
