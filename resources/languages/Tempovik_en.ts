@@ -3523,6 +3523,10 @@
         <source>Die Datei %1 enthält keinen Wettkampf. Der bisherige Wettkampf bleibt erhalten.</source>
         <translation>The file %1 holds no tournament. The current tournament is kept.</translation>
     </message>
+    <message>
+        <source>Er bleibt gespeichert, wie er ist; der Wettkampf, den Sie jetzt bearbeiten, wird getrennt davon gespeichert.</source>
+        <translation>It stays stored as it is; the tournament you work on now is stored apart from it.</translation>
+    </message>
 </context>
 <context>
     <name>ComplexWizard</name>

@@ -162,6 +162,11 @@ void TestTranslations::englishTextsTranslate_data()
         << "Der gespeicherte Wettkampf \"%1\" mit %2 Teilnehmern und %3 Läufen wird nicht "
            "geladen."
         << "The stored tournament \"%1\" of %2 participants and %3 heats is not loaded.";
+    QTest::newRow("refused stored tournament kept apart")
+        << "CTournamentManager"
+        << "Er bleibt gespeichert, wie er ist; der Wettkampf, den Sie jetzt bearbeiten, wird "
+           "getrennt davon gespeichert."
+        << "It stays stored as it is; the tournament you work on now is stored apart from it.";
     QTest::newRow("heats beyond the plan in a file")
         << "CTournament"
         << "Die Datei %1 enthält einen Wettkampf mit %2 Läufen."
