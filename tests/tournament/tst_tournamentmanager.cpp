@@ -505,6 +505,7 @@ void TestTournamentManager::refusedTournamentIsKeptApart()
     CTournamentManager restarted;
     restarted.startReadingStoredTournament();
     if (!goneWhileRead.isEmpty()) {
+        // The first pass of the event loop reads the tournament's own row, counting its heats.
         QCoreApplication::processEvents();
         QVERIFY(file.execute(goneWhileRead));
     }
