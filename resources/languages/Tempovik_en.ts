@@ -2302,6 +2302,14 @@
         <translation>A tournament with the same name and start time already exists in this championship. The selected tournament cannot be imported.</translation>
     </message>
     <message>
+        <source>Es ist keine Meisterschaft ausgewählt. Bitte zuerst die Meisterschaft anlegen oder auswählen, in die der Wettkampf importiert werden soll.</source>
+        <translation>No championship is selected. Please first create or choose the championship to import the tournament into.</translation>
+    </message>
+    <message>
+        <source>Der Wettkampf %1 konnte nicht in der Meisterschaft %2 gespeichert werden und wurde nicht importiert.</source>
+        <translation>The tournament %1 could not be stored in the championship %2 and was not imported.</translation>
+    </message>
+    <message>
         <source>Wettkampf speichern als ...</source>
         <translation>Save tournament as ...</translation>
     </message>
@@ -3522,6 +3530,10 @@
     <message>
         <source>Die Datei %1 enthält keinen Wettkampf. Der bisherige Wettkampf bleibt erhalten.</source>
         <translation>The file %1 holds no tournament. The current tournament is kept.</translation>
+    </message>
+    <message>
+        <source>Er bleibt gespeichert, wie er ist; der Wettkampf, den Sie jetzt bearbeiten, wird getrennt davon gespeichert.</source>
+        <translation>It stays stored as it is; the tournament you work on now is stored apart from it.</translation>
     </message>
 </context>
 <context>

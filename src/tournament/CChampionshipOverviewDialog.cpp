@@ -329,6 +329,13 @@ void CChampionshipOverviewDialog::refuseImport(const QString &title, const QStri
 
 void CChampionshipOverviewDialog::importTournament()
 {
+    // An imported tournament is kept in its championship's row alone.
+    if (shownChampionship.getId() == CChampionship::NotStoredId) {
+        refuseImport(tr("Wettkampf importieren"),
+            tr("Es ist keine Meisterschaft ausgewählt. Bitte zuerst die Meisterschaft anlegen "
+               "oder auswählen, in die der Wettkampf importiert werden soll."));
+        return;
+    }
     const QString fileName = CUiPrompts::instance().openFileName(
         this, tr("Wettkampf importieren ..."), QString(), tr("Wettkampf-Datei (*.tournament)"));
     if (fileName.isEmpty())
@@ -378,8 +385,16 @@ void CChampionshipOverviewDialog::importTournament()
     // It gets no tournament record: the championship's record keeps it.
     tournament.setId(CTournament::NotStoredId);
     tournament.setChampionshipId(shownChampionship.getId());
-    shownChampionship.addTournament(tournament);
-    championshipList->update(shownChampionship);
+    CChampionship withImport = shownChampionship;
+    withImport.addTournament(tournament);
+    if (!championshipList->update(withImport)) {
+        refuseImport(refused,
+            tr("Der Wettkampf %1 konnte nicht in der Meisterschaft %2 gespeichert werden und "
+               "wurde nicht importiert.")
+                .arg(tournament.getName(), shownChampionship.getName()));
+        return;
+    }
+    shownChampionship = withImport;
     updateStandings();
 }
 

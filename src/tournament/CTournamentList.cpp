@@ -270,9 +270,7 @@ int CTournamentList::storeAsTemporary(const CTournament &tournament)
     int id = 0;
     const bool stored = runInTransaction(
         [&]() {
-            if (!firstId(QStringLiteral(
-                             "SELECT id FROM tournaments WHERE tempRecord = 1 ORDER BY id ASC"),
-                    {}, temporaryId, caller))
+            if (!temporaryRecordId(temporaryId, caller))
                 return false;
             if (temporaryId) {
                 id = *temporaryId;
@@ -290,13 +288,35 @@ int CTournamentList::storeAsTemporary(const CTournament &tournament)
     return id;
 }
 
+int CTournamentList::getPositionOfTemporaryRecord()
+{
+    std::optional<int> id;
+    if (!temporaryRecordId(id, "CTournamentList::getPositionOfTemporaryRecord") || !id)
+        return -1;
+    return getPositionOfId(*id);
+}
+
+bool CTournamentList::temporaryRecordId(std::optional<int> &id, const char *caller)
+{
+    QSqlQuery query;
+    if (!executeStatement(query,
+            QStringLiteral("SELECT id FROM tournaments WHERE tempRecord = 1 ORDER BY id ASC"), {},
+            caller))
+        return false;
+    id.reset();
+    while (!id && query.next()) {
+        if (!refusedIds.contains(query.value(0).toInt()))
+            id = query.value(0).toInt();
+    }
+    return true;
+}
+
 int CTournamentList::storeHeatAsTemporary(const CTournament &tournament, int heatIndex)
 {
     const char *caller = "CTournamentList::storeHeatAsTemporary";
     const int id = tournament.getId();
     std::optional<int> temporaryId;
-    if (!firstId(QStringLiteral("SELECT id FROM tournaments WHERE tempRecord = 1 ORDER BY id ASC"),
-            {}, temporaryId, caller))
+    if (!temporaryRecordId(temporaryId, caller))
         return -1;
     const bool holdsThePlan = temporaryId == id
         && queryValue(QStringLiteral("SELECT COUNT(*) FROM tournamentHeats WHERE tournamentId = ?"),
@@ -385,9 +405,11 @@ void CTournamentList::Reading::readTournamentRow()
     const int id = column("id").toInt();
     CRaceSettings raceSettings;
     raceSettings.fromText(column("tournamentRaceSettings").toString());
-    refusal = list.refusalOfRow(id, column("name").toString(), raceSettings, storedHeats);
-    if (!refusal.isEmpty()) {
+    const QString reason
+        = list.refusalOfRow(id, column("name").toString(), raceSettings, storedHeats);
+    if (!reason.isEmpty()) {
         qDebug() << "CTournamentList::loadTournament() - refused, tournament id:" << id;
+        refuse(id, reason);
         return;
     }
     tournament.setId(id);
@@ -505,6 +527,15 @@ void CTournamentList::Reading::readHeat()
     tournament.setHeats(std::move(heats));
 }
 
+void CTournamentList::Reading::refuse(int id, const QString &text)
+{
+    refusal = text;
+    refused = true;
+    list.refusedIds.insert(id);
+    tournament = CTournament();
+    part = Part::Done;
+}
+
 // Loaded with a heat left out, the tournament would stand at another heat than stored, and its
 // next store would write the shorter plan over the whole one.
 void CTournamentList::Reading::refuseForUnreadHeats()
@@ -512,14 +543,13 @@ void CTournamentList::Reading::refuseForUnreadHeats()
     qDebug() << "CTournamentList::loadTournament() - refused, not every heat's row could be "
                 "read, tournament id:"
              << tournament.getId();
-    refusal = CTournamentList::tr("Der gespeicherte Wettkampf \"%1\" wird nicht geladen: Nicht "
-                                  "alle seine Läufe ließen sich lesen.")
-                  .arg(tournament.getName());
-    tournament = CTournament();
     heats.clear();
     heatIds.clear();
     heatRow.reset();
-    part = Part::Done;
+    refuse(tournament.getId(),
+        CTournamentList::tr("Der gespeicherte Wettkampf \"%1\" wird nicht geladen: Nicht "
+                            "alle seine Läufe ließen sich lesen.")
+            .arg(tournament.getName()));
 }
 
 std::unique_ptr<CTournamentHeat> CTournamentList::Reading::heatOfRow(const HeatRow &row)

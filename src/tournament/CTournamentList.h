@@ -7,11 +7,13 @@
 #include <QModelIndex>
 #include <QModelIndexList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CCarList;
 class CDatabase;
@@ -23,8 +25,10 @@ class QSqlQueryModel;
 // Tournaments in the database: one row of "tournaments" each, one row of
 // "tournamentParticipants" per participant and one row of "tournamentHeats" per heat. The row
 // marked temporary holds the tournament being run and is rewritten in place; the others are
-// finished tournaments kept for their championships. A position is the row's place in
-// ascending id order. Every write is whole or not at all.
+// finished tournaments kept for their championships. A row this list refused to load is never
+// rewritten: the tournament shown in its place is another one, and the refused one stays as it
+// was, to be read once its cause is mended. A position is the row's place in ascending id
+// order. Every write is whole or not at all.
 class CTournamentList : public QObject
 {
     Q_OBJECT
@@ -54,9 +58,11 @@ public:
     // Rewrites the row of the tournament's id; that id, or -1 when there is no such row or the
     // row could not be rewritten, and it is then left as it was.
     int update(const CTournament &tournament);
-    // Rewrites the temporary row, or adds it when there is none; its id, or -1 when the
-    // previous temporary row had to be kept.
+    // Rewrites the first temporary row not refused, or adds one when there is none; its id, or
+    // -1 when the previous temporary row had to be kept.
     int storeAsTemporary(const CTournament &tournament);
+    // The position of the row storeAsTemporary rewrites; -1 when it would add one.
+    int getPositionOfTemporaryRecord();
     // After a heat: rewrites the temporary row and that heat's row alone, in one transaction,
     // for the caller vouches that every other heat is stored as the tournament holds it. When
     // the temporary row is not the tournament's or holds another number of heats, the whole
@@ -93,6 +99,8 @@ private:
     // looks at the row's race settings; the heat rows counted go to `heats`.
     QString refusalOfRow(
         int id, const QString &name, const CRaceSettings &raceSettings, int &heats);
+    // The id of the row storeAsTemporary rewrites in *id; false when it could not be read.
+    bool temporaryRecordId(std::optional<int> &id, const char *caller);
     bool removeRows(const QList<int> &rows, const char *caller);
 
     CDatabase *database;
@@ -102,6 +110,8 @@ private:
     std::unique_ptr<QSqlQueryModel> listModel;
     MissingCarNotice missingCarNotice;
     RefusalNotice refusalNotice;
+    // The rows a reading refused; ids are never given twice.
+    QSet<int> refusedIds;
 };
 
 // A stored tournament read a part at a time, so that a program reading one of many heats
@@ -115,6 +125,8 @@ public:
     ~Reading();
 
     bool isDone() const { return part == Part::Done; }
+    // Once done: whether the row was refused and a default tournament read in its place.
+    bool isRefused() const { return refused; }
     // Reads the next part; nothing once done.
     void readNext();
     // The tournament read, once done; the list's notices of what the reading met come first.
@@ -148,6 +160,7 @@ private:
     void readParticipant();
     void readHeatIds();
     void readHeat();
+    void refuse(int id, const QString &text);
     void refuseForUnreadHeats();
     std::unique_ptr<CTournamentHeat> heatOfRow(const HeatRow &row);
     // Each id is looked up once per reading: the lanes of many heats name the same few drivers
@@ -160,6 +173,7 @@ private:
     Part part = Part::TournamentRow;
     CTournament tournament;
     QString refusal;
+    bool refused = false;
     bool carMissing = false;
     QVector<ParticipantRow> participantRows;
     int participantsRead = 0;

@@ -35,6 +35,12 @@ CTournamentManager::CTournamentManager(QObject *parent)
     , storedTournamentTimer(new QTimer(this))
     , racewayList(new CRacewayList(this))
 {
+    tournamentList->setRefusalNotice([](const QString &text) {
+        QMessageBox::warning(nullptr, tr("Wettkampf laden"),
+            text + ' '
+                + tr("Er bleibt gespeichert, wie er ist; der Wettkampf, den Sie jetzt "
+                     "bearbeiten, wird getrennt davon gespeichert."));
+    });
     // Each pass of the event loop reads a part, after what the window system brought.
     storedTournamentTimer->setInterval(0);
     connect(storedTournamentTimer, &QTimer::timeout, this,
@@ -65,20 +71,33 @@ void CTournamentManager::readStoredTournamentPart()
         return;
     storedTournamentReading->readNext();
     if (storedTournamentReading->isDone())
-        finishReadingStoredTournament();
+        takeStoredTournament();
+}
+
+void CTournamentManager::finishReadingStoredTournament()
+{
+    while (storedTournamentReading) {
+        while (!storedTournamentReading->isDone())
+            storedTournamentReading->readNext();
+        takeStoredTournament();
+    }
 }
 
 // The notices of what the reading met may wait in a dialog of their own: the reading is over
-// before they come.
-void CTournamentManager::finishReadingStoredTournament()
+// before they come. A refused row is followed by the temporary row the next store rewrites, so
+// that no store goes over a tournament the user was not shown.
+void CTournamentManager::takeStoredTournament()
 {
-    if (!storedTournamentReading)
-        return;
     storedTournamentTimer->stop();
     const std::unique_ptr<CTournamentList::Reading> reading = std::move(storedTournamentReading);
-    while (!reading->isDone())
-        reading->readNext();
     *tournament = reading->takeTournament();
+    if (!reading->isRefused())
+        return;
+    const int temporaryRecord = tournamentList->getPositionOfTemporaryRecord();
+    if (temporaryRecord < 0)
+        return;
+    storedTournamentReading = tournamentList->startReading(temporaryRecord);
+    storedTournamentTimer->start();
 }
 
 bool CTournamentManager::start()

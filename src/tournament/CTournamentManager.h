@@ -32,7 +32,8 @@ public:
 
     CTournament *getTournament() const { return tournament.get(); }
     // Reads the stored tournament with the lowest id into the tournament, when there is one
-    // and no tournament runs.
+    // and no tournament runs. When that one is refused, the temporary record the next store
+    // rewrites is read instead, if there is one besides.
     void loadStoredTournament();
     // Does the same a part per pass of the event loop, so that the program takes its user's
     // keys meanwhile: a tournament of many heats takes a while to read. Every command of the
@@ -83,6 +84,7 @@ private:
     void planHeatsAnew();
     void heatReported();
     void readStoredTournamentPart();
+    void takeStoredTournament();
 
     std::unique_ptr<CTournament> tournament;
     CTournamentList *tournamentList;

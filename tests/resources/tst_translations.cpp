@@ -162,6 +162,22 @@ void TestTranslations::englishTextsTranslate_data()
         << "Der gespeicherte Wettkampf \"%1\" mit %2 Teilnehmern und %3 Läufen wird nicht "
            "geladen."
         << "The stored tournament \"%1\" of %2 participants and %3 heats is not loaded.";
+    QTest::newRow("refused stored tournament kept apart")
+        << "CTournamentManager"
+        << "Er bleibt gespeichert, wie er ist; der Wettkampf, den Sie jetzt bearbeiten, wird "
+           "getrennt davon gespeichert."
+        << "It stays stored as it is; the tournament you work on now is stored apart from it.";
+    QTest::newRow("import without a championship")
+        << "CChampionshipOverviewDialog"
+        << "Es ist keine Meisterschaft ausgewählt. Bitte zuerst die Meisterschaft anlegen oder "
+           "auswählen, in die der Wettkampf importiert werden soll."
+        << "No championship is selected. Please first create or choose the championship to "
+           "import the tournament into.";
+    QTest::newRow("import not stored")
+        << "CChampionshipOverviewDialog"
+        << "Der Wettkampf %1 konnte nicht in der Meisterschaft %2 gespeichert werden und wurde "
+           "nicht importiert."
+        << "The tournament %1 could not be stored in the championship %2 and was not imported.";
     QTest::newRow("heats beyond the plan in a file")
         << "CTournament"
         << "Die Datei %1 enthält einen Wettkampf mit %2 Läufen."

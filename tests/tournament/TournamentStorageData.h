@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // A change to a tournament, as a column of a test's table; declared once for every file of the
 // suite that uses it.
@@ -59,15 +60,20 @@ private:
     CCarList cars;
 };
 
-// The rows of the three tournament tables, for comparing what a failed write left.
-inline QStringList tournamentRows(CDatabaseFixture &file)
+// The rows of the three tournament tables, of the tournament id alone when one is given, for
+// comparing what a write left.
+inline QStringList tournamentRows(CDatabaseFixture &file, std::optional<int> id = std::nullopt)
 {
-    return file.rows("SELECT * FROM tournaments ORDER BY id")
-        + file.rows(
-            "SELECT id, tournamentId, driverId, carId FROM tournamentParticipants ORDER BY id")
+    const auto of = [&id](const char *column) {
+        return id ? QStringLiteral(" WHERE %1 = %2").arg(QLatin1String(column)).arg(*id)
+                  : QString();
+    };
+    return file.rows("SELECT * FROM tournaments" + of("id") + " ORDER BY id")
+        + file.rows("SELECT id, tournamentId, driverId, carId FROM tournamentParticipants"
+            + of("tournamentId") + " ORDER BY id")
         + file.rows("SELECT id, tournamentId, raceId, hex(raceObject), hex(heatParticipants), "
-                    "hex(heatParticipantsDriver), hex(heatParticipantsCar) FROM tournamentHeats "
-                    "ORDER BY id");
+                    "hex(heatParticipantsDriver), hex(heatParticipantsCar) FROM tournamentHeats"
+            + of("tournamentId") + " ORDER BY id");
 }
 
 // From now on every insert, update and delete on the three tournament tables is noted in the

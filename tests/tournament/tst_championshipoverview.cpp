@@ -79,6 +79,8 @@ private slots:
     void refusesFilesThatCannotBeImported_data();
     void refusesFilesThatCannotBeImported();
     void importsAFileOfTheLargestSize();
+    void importWithoutAStoredChampionshipIsRefused_data();
+    void importWithoutAStoredChampionshipIsRefused();
     void exportsTheSelectedTournament();
     void removalDeletesOnlyATournamentsOwnRecord();
     void growsToShowATournamentImportedAfterOpeningEmpty_data();
@@ -524,6 +526,44 @@ void TestChampionshipOverview::importsAFileOfTheLargestSize()
     // The dialog's own title, no message.
     QCOMPARE(driver->titles().size(), 1);
     QCOMPARE(championships->getChampionshipById(1).getTournamentCount(), 1);
+}
+
+void TestChampionshipOverview::importWithoutAStoredChampionshipIsRefused_data()
+{
+    QTest::addColumn<bool>("championshipShown");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("none created yet")
+        << false
+        << "Es ist keine Meisterschaft ausgewählt. Bitte zuerst die Meisterschaft anlegen oder "
+           "auswählen, in die der Wettkampf importiert werden soll.";
+    QTest::newRow("the shown one's row gone")
+        << true
+        << "Der Wettkampf Cup konnte nicht in der Meisterschaft Saison gespeichert werden und "
+           "wurde nicht importiert.";
+}
+
+// A tournament imported is kept in its championship's row: where there is none, the import is
+// refused and nothing is shown as imported, rather than shown and lost with the window.
+void TestChampionshipOverview::importWithoutAStoredChampionshipIsRefused()
+{
+    QFETCH(bool, championshipShown);
+    QFETCH(QString, text);
+
+    if (championshipShown)
+        addChampionship("Saison");
+    open();
+    CDatabaseFixture file(QStringLiteral("tempovik.db"));
+    // Another program on the same database file removed it.
+    QVERIFY(file.execute("DELETE FROM championships"));
+    prompts->queue(writeTournamentFile(
+        "cup.tournament", finishedTournament("Cup", Spring, "Anna", "Ben").toFileContent()));
+    driver->clickButton("OK");
+    click("Wettkampf importieren");
+    QCOMPARE(table(1)->model()->rowCount(), 0);
+    QCOMPARE(driver->texts().last(), text);
+    QCOMPARE(dialog->getShownChampionship().getTournamentCount(), 0);
+    QCOMPARE(file.rows("SELECT COUNT(*) FROM championships"), QStringList { "0" });
 }
 
 void TestChampionshipOverview::exportsTheSelectedTournament()

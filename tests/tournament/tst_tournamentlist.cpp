@@ -91,6 +91,8 @@ private slots:
     void rowsBeyondTheLimitsAreRefusedUnread();
     void rowWithRaceSettingsBeyondTheBoundsIsRefused_data();
     void rowWithRaceSettingsBeyondTheBoundsIsRefused();
+    void refusedRowIsNotWrittenOver_data();
+    void refusedRowIsNotWrittenOver();
     void storeAfterAHeat_data();
     void storeAfterAHeat();
     void heatOfAPermanentRowsTournamentGoesToTheTemporaryRecord();
@@ -517,6 +519,57 @@ void TestTournamentList::rowWithRaceSettingsBeyondTheBoundsIsRefused()
         QCOMPARE(loaded.getRaceSettings().getNumberOfLaps(), laps);
     else
         QCOMPARE(loaded.toJson(), CTournament().toJson());
+}
+
+void TestTournamentList::refusedRowIsNotWrittenOver_data()
+{
+    QTest::addColumn<TournamentMaker>("stored");
+    // Run once the tournament's own row is read.
+    QTest::addColumn<QString>("goneWhileRead");
+
+    QTest::newRow("a heat's row gone while read")
+        << TournamentMaker(withThirdParticipant)
+        << "DELETE FROM tournamentHeats WHERE id = (SELECT MAX(id) FROM tournamentHeats)";
+    QTest::newRow("beyond the participant limit") << TournamentMaker([](CStoredParts &parts) {
+        CTournament tournament = parts.tournament(QStringLiteral("Zu viele"));
+        while (!tournament.hasTooManyParticipants())
+            tournament.addDriver(parts.driver(2));
+        return tournament;
+    }) << QString();
+    QTest::newRow("race settings beyond the bounds") << TournamentMaker([](CStoredParts &parts) {
+        return withLapLimit(parts.tournament(QStringLiteral("Endlos")), 0);
+    }) << QString();
+}
+
+// The default tournament loaded in place of a refused row, and whatever the user makes of it,
+// is stored in a temporary row of its own: the refused one stays as it was, to be read once
+// its cause is mended.
+void TestTournamentList::refusedRowIsNotWrittenOver()
+{
+    QFETCH(TournamentMaker, stored);
+    QFETCH(QString, goneWhileRead);
+
+    QCOMPARE(list->addTournament(stored(*parts), true), 1);
+    const std::unique_ptr<CTournamentList::Reading> reading = list->startReading(0);
+    reading->readNext();
+    if (!goneWhileRead.isEmpty())
+        QVERIFY(file->execute(goneWhileRead));
+    while (!reading->isDone())
+        reading->readNext();
+    CTournament shown = reading->takeTournament();
+    QCOMPARE(refusals.size(), 1);
+    const QStringList refused = tournamentRows(*file, 1);
+
+    shown.setId(list->storeAsTemporary(shown));
+    QCOMPARE(shown.getId(), 2);
+    shown = halfRun(*parts);
+    shown.setId(2);
+    QCOMPARE(list->storeAsTemporary(shown), 2);
+    runNextHeat(shown, { { 13, 13, 59000, 4700, 4900 }, { 10, 10, 60000, 5000, 5200 } });
+    QCOMPARE(list->storeHeatAsTemporary(shown, shown.getCurrentHeatIndex()), 2);
+    QCOMPARE(tournamentRows(*file, 1), refused);
+    QCOMPARE(
+        file->rows("SELECT COUNT(*) FROM tournaments WHERE tempRecord = 1"), QStringList { "2" });
 }
 
 void TestTournamentList::storeAfterAHeat_data()

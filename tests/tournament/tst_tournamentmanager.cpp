@@ -1,4 +1,5 @@
 #include "CCountdownButton.h"
+#include "CDatabaseFixture.h"
 #include "CModalDriver.h"
 #include "CRaceLogicHarness.h"
 #include "CRacewayList.h"
@@ -231,6 +232,8 @@ private slots:
     void newManagerGoesOnWhereTheStoredOneStood();
     void storedTournamentIsNotReadOverARunningOne();
     void storeWhileTheStoredOneIsReadKeepsIt();
+    void refusedTournamentIsKeptApart_data();
+    void refusedTournamentIsKeptApart();
     void pausedTournamentCountsTheHeatsRun();
     void laterHeatsAreStoredOneByOne();
     void fileRoundTrip();
@@ -436,6 +439,100 @@ void TestTournamentManager::storeWhileTheStoredOneIsReadKeepsIt()
     reading.storeTournament(false);
     QCOMPARE(reading.getTournament()->getDriverCount(), 3);
     QCOMPARE(CTournamentList().loadTournament(0).getDriverCount(), 3);
+}
+
+void TestTournamentManager::refusedTournamentIsKeptApart_data()
+{
+    // Written over the stored tournament before the program starts again.
+    QTest::addColumn<std::function<void(CTournament &)>>("change");
+    // Run once the program read the tournament's own row.
+    QTest::addColumn<QString>("goneWhileRead");
+    QTest::addColumn<QString>("refusal");
+    // The row read at the start after, the refused one when it can be read by then.
+    QTest::addColumn<int>("readAtTheNextStart");
+
+    const QString keptApart = " Er bleibt gespeichert, wie er ist; der Wettkampf, den Sie jetzt "
+                              "bearbeiten, wird getrennt davon gespeichert.";
+    QTest::newRow("a heat's row gone while read")
+        << std::function<void(CTournament &)>([](CTournament &) {})
+        << "DELETE FROM tournamentHeats WHERE id = (SELECT MAX(id) FROM tournamentHeats)"
+        << "Der gespeicherte Wettkampf \"Herbstpokal\" wird nicht geladen: Nicht alle seine "
+           "Läufe ließen sich lesen."
+            + keptApart
+        << 1;
+    QTest::newRow("beyond the participant limit")
+        << std::function<void(CTournament &)>([](CTournament &tournament) {
+               while (!tournament.hasTooManyParticipants())
+                   tournament.addDriver(tournament.getDriver(0));
+           })
+        << QString()
+        << "Der gespeicherte Wettkampf \"Herbstpokal\" mit 1001 Teilnehmern und 3 Läufen wird "
+           "nicht geladen. Ein Wettkampf kann höchstens 1000 Teilnehmer haben."
+            + keptApart
+        << 2;
+    QTest::newRow("race settings beyond the bounds")
+        << std::function<void(CTournament &)>(
+               [](CTournament &tournament) { tournament = withLapLimit(tournament, 0); })
+        << QString()
+        << "Der gespeicherte Wettkampf \"Herbstpokal\" wird nicht geladen: Seine "
+           "Renneinstellungen enthalten für numberOfLaps einen Wert außerhalb von 1 bis 9999."
+            + keptApart
+        << 2;
+}
+
+// At the next program start the stored tournament, paused after its first heat, is refused.
+// Starting and configuring the default tournament loaded in its place store it in a row of its
+// own and leave the refused one's rows as they were; the start after reads the refused one
+// again, and when it is refused once more, the row stored in its place.
+void TestTournamentManager::refusedTournamentIsKeptApart()
+{
+    QFETCH(std::function<void(CTournament &)>, change);
+    QFETCH(QString, goneWhileRead);
+    QFETCH(QString, refusal);
+    QFETCH(int, readAtTheNextStart);
+
+    CManagerRig rig([](CTournament &tournament) {
+        threeParticipants(tournament);
+        tournament.setName("Herbstpokal");
+    });
+    rig.run({ "start", "continue", "finish", "abort" });
+    CTournamentList stored;
+    CTournament changed = stored.loadTournament(0);
+    change(changed);
+    QCOMPARE(stored.update(changed), 1);
+    CDatabaseFixture file(QStringLiteral("tempovik.db"));
+
+    CTournamentManager restarted;
+    restarted.startReadingStoredTournament();
+    if (!goneWhileRead.isEmpty()) {
+        // The first pass of the event loop reads the tournament's own row, counting its heats.
+        QCoreApplication::processEvents();
+        QVERIFY(file.execute(goneWhileRead));
+    }
+    const QStringList refusedRows = tournamentRows(file, 1);
+    const int answeredBefore = rig.user.titles().size();
+    rig.user.clickButton("OK");
+    rig.user.clickButton("OK");
+    restarted.tournamentTrigger();
+    rig.user.answer([](QWidget *dialog) {
+        dialog->findChild<QAbstractButton *>("addParticipantButton")->click();
+        dialog->findChild<QAbstractButton *>("addParticipantButton")->click();
+        CModalDriver::click(dialog, "&Ok");
+    });
+    restarted.showConfigureTournament(nullptr);
+    QCOMPARE(tournamentRows(file, 1), refusedRows);
+    QCOMPARE(CManagerRig::storedRows(), (QStringList { "1|0|1|1", "1|-1|0|0" }));
+    QCOMPARE(rig.user.titles().mid(answeredBefore, 2),
+        (QStringList { "Wettkampf laden", "Wettkampf starten" }));
+    QCOMPARE(rig.user.texts().at(answeredBefore), refusal);
+
+    if (readAtTheNextStart != 1)
+        rig.user.clickButton("OK");
+    CTournamentManager next;
+    next.loadStoredTournament();
+    QCOMPARE(next.getTournament()->getId(), readAtTheNextStart);
+    QCOMPARE(next.getTournament()->getDriverCount(), readAtTheNextStart == 1 ? 3 : 2);
+    QCOMPARE(rig.user.pendingAnswers(), 0);
 }
 
 // Pausing between heats leaves the next heat's race prepared but not run: the standings shown
