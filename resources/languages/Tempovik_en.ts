@@ -3650,8 +3650,8 @@
         <translation>---</translation>
     </message>
     <message>
-        <source>Die RaceCoordinator Arduino Hardware wird&lt;br&gt;über eine virtuelle serielle Schnittstelle&lt;br&gt;verbunden.</source>
-        <translation>The RaceCoordinator Arduino hardware is&lt;br&gt;connected through a virtual serial port.</translation>
+        <source>Die RaceCoordinator Arduino Hardware wird über eine virtuelle serielle Schnittstelle verbunden.</source>
+        <translation>The RaceCoordinator Arduino hardware is connected through a virtual serial port.</translation>
     </message>
     <message>
         <source>Es werden bis zu vier RaceControl Geräte unterstützt. &lt;br&gt;Bitte wählen Sie die seriellen Schnittstellen für Ihre RaceControl &lt;br&gt;Hardware.                                                 Starten Sie mit dem ersten Gerät. Für die nicht &lt;br&gt;vorhandenen Geräte wählen Sie bitte &quot;nicht vorhanden&quot; aus.</source>
@@ -3738,12 +3738,12 @@
         <translation>Serial port</translation>
     </message>
     <message>
-        <source>Zur Verbindung mit einer Carrera Control Unit wird ein&lt;br&gt;Datenkabel benötigt, welches die Verbindung mittels&lt;br&gt;serieller Schnittstelle herstellt.</source>
-        <translation>A Carrera Control Unit is connected&lt;br&gt;through a data cable that uses&lt;br&gt;a serial port.</translation>
+        <source>Zur Verbindung mit einer Carrera Control Unit wird ein Datenkabel benötigt, welches die Verbindung mittels serieller Schnittstelle herstellt.</source>
+        <translation>A Carrera Control Unit is connected through a data cable that uses a serial port.</translation>
     </message>
     <message>
-        <source>Die Light &amp; Time AT2560 Hardware wird&lt;br&gt;über eine virtuelle serielle Schnittstelle&lt;br&gt;verbunden.</source>
-        <translation>The Light &amp; Time AT2560 hardware is&lt;br&gt;connected through a virtual serial port.</translation>
+        <source>Die Light &amp; Time AT2560 Hardware wird über eine virtuelle serielle Schnittstelle verbunden.</source>
+        <translation>The Light &amp; Time AT2560 hardware is connected through a virtual serial port.</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,7 @@ QString pdfText(const QString &path)
         return QString();
     }
     QProcess process;
-    process.start(tool, {"-layout", "-enc", "UTF-8", path, "-"});
+    process.start(tool, { "-layout", "-enc", "UTF-8", path, "-" });
     if (!process.waitForFinished(30000) || process.exitCode() != 0) {
         QTest::qFail(qPrintable("pdftotext failed on " + path), __FILE__, __LINE__);
         return QString();
@@ -75,8 +75,12 @@ void addBuiltManualRows()
     QTest::addColumn<QString>("manual");
     QTest::addColumn<QString>("pdf");
     QTest::addColumn<QString>("language");
-    QTest::newRow("German") << "Bedienungsanleitung.md" << "Bedienungsanleitung.pdf" << "de";
-    QTest::newRow("English") << "UserManual.md" << "UserManual.pdf" << "en";
+    QTest::newRow("German") << "Bedienungsanleitung.md"
+                            << "Bedienungsanleitung.pdf"
+                            << "de";
+    QTest::newRow("English") << "UserManual.md"
+                             << "UserManual.pdf"
+                             << "en";
 }
 } // namespace
 
@@ -221,18 +225,20 @@ void TestManualPdf::builtManualsNameShortcutsAsTheMenus()
     QFETCH(QString, language);
     QTranslator qtTexts;
     QVERIFY(language == "en"
-        || qtTexts.load("qtbase_" + language, QLibraryInfo::location(QLibraryInfo::TranslationsPath)));
+        || qtTexts.load(
+            "qtbase_" + language, QLibraryInfo::location(QLibraryInfo::TranslationsPath)));
     QCoreApplication::installTranslator(&qtTexts);
     const QString text = builtManualText(pdf);
 
     int shortcuts = 0;
-    QRegularExpressionMatchIterator named =
-        QRegularExpression("\\b(?:(?:Ctrl|Strg|Alt|Shift|Umschalt)\\+)+\\w+").globalMatch(text);
+    QRegularExpressionMatchIterator named
+        = QRegularExpression("\\b(?:(?:Ctrl|Strg|Alt|Shift|Umschalt)\\+)+\\w+").globalMatch(text);
     while (named.hasNext()) {
         const QString shortcut = named.next().captured();
-        const QString menuText =
-            QKeySequence::fromString(shortcut, QKeySequence::NativeText).toString(QKeySequence::NativeText);
-        QVERIFY2(shortcut == menuText, qPrintable(shortcut + " reads " + menuText + " in the menus"));
+        const QString menuText = QKeySequence::fromString(shortcut, QKeySequence::NativeText)
+                                     .toString(QKeySequence::NativeText);
+        QVERIFY2(
+            shortcut == menuText, qPrintable(shortcut + " reads " + menuText + " in the menus"));
         ++shortcuts;
     }
     QVERIFY(shortcuts > 0);

@@ -68,7 +68,8 @@ bool rowSplitsOverPages(const QTextTable &table, int row, qreal pageHeight)
             bottom = qMax(bottom, lines.bottom());
         }
     }
-    return std::floor(top / pageHeight) != std::floor(bottom / pageHeight) && bottom - top < pageHeight;
+    return std::floor(top / pageHeight) != std::floor(bottom / pageHeight)
+        && bottom - top < pageHeight;
 }
 
 // The columns of a table that goes on on the next page line up with those before: both parts
