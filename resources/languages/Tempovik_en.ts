@@ -826,7 +826,7 @@
     </message>
     <message>
         <source>aktuelle Position anzeigen</source>
-        <translation>show current position</translation>
+        <translation>Show current position</translation>
     </message>
     <message>
         <source>Rundenanzahl anzeigen</source>
@@ -2616,7 +2616,7 @@
     </message>
     <message>
         <source>Fahrer</source>
-        <translation>Driver</translation>
+        <translation>Drivers</translation>
     </message>
     <message>
         <source>Vorhandene Strecken:</source>
@@ -2764,7 +2764,7 @@
     </message>
     <message>
         <source>Es wurden %1 Fahrzeuge importiert.</source>
-        <translation>%1 vehicles imported.</translation>
+        <translation>%1 cars imported.</translation>
     </message>
     <message>
         <source>Fahrzeugliste exportieren nach ...</source>
@@ -4231,7 +4231,7 @@
     </message>
     <message>
         <source>Return startet ein Rennen. Teilnehmer und Renneinstellungen im Menü &quot;Einzelrennen&quot;, Grundeinstellungen im Menü &quot;Programm&quot;.</source>
-        <translation>Return starts a race. Participants and race settings are in the menu &quot;Single race&quot;, the program settings in the menu &quot;Program&quot;.</translation>
+        <translation>Return starts a race. Participants and race settings are in the menu &quot;Single Race&quot;, the program settings in the menu &quot;Program&quot;.</translation>
     </message>
 </context>
 <context>
