@@ -72,9 +72,8 @@ bool rowSplitsOverPages(const QTextTable &table, int row, qreal pageHeight)
         && bottom - top < pageHeight;
 }
 
-// The columns of a table that goes on on the next page line up with those before: both parts
-// keep the widths the whole table was laid out with, which wrapped rows show to fill the text
-// width.
+// A table that goes on on the next page keeps its columns as wide as they were, so those of both
+// parts line up. A table with a row to move has wrapped rows, so it fills the text width.
 void keepColumnWidths(QTextTable *table)
 {
     QVector<qreal> widths;
@@ -131,6 +130,7 @@ void keepTableRowsOnOnePage(QTextDocument &document)
     collectTables(document.rootFrame(), tables);
     for (int index = 0; index < tables.size(); ++index) {
         QTextTable *table = tables.at(index);
+        // From the second row on: the head row starts the table wherever the table starts.
         for (int row = 1; row < table->rows(); ++row) {
             if (!rowSplitsOverPages(*table, row, pageHeight))
                 continue;
