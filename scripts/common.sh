@@ -25,6 +25,8 @@ PACKAGES=(
   xvfb
   xauth
   valgrind
+  # The manual's tests read the text of the PDF files as built.
+  poppler-utils
 )
 
 say() { printf '==> %s\n' "$*"; }

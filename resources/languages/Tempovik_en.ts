@@ -826,7 +826,7 @@
     </message>
     <message>
         <source>aktuelle Position anzeigen</source>
-        <translation>show current position</translation>
+        <translation>Show current position</translation>
     </message>
     <message>
         <source>Rundenanzahl anzeigen</source>
@@ -2624,7 +2624,7 @@
     </message>
     <message>
         <source>Fahrer</source>
-        <translation>Driver</translation>
+        <translation>Drivers</translation>
     </message>
     <message>
         <source>Vorhandene Strecken:</source>
@@ -2772,7 +2772,7 @@
     </message>
     <message>
         <source>Es wurden %1 Fahrzeuge importiert.</source>
-        <translation>%1 vehicles imported.</translation>
+        <translation>%1 cars imported.</translation>
     </message>
     <message>
         <source>Fahrzeugliste exportieren nach ...</source>
@@ -3662,8 +3662,8 @@
         <translation>---</translation>
     </message>
     <message>
-        <source>Die RaceCoordinator Arduino Hardware wird&lt;br&gt;über eine virtuelle serielle Schnittstelle&lt;br&gt;verbunden.</source>
-        <translation>The RaceCoordinator Arduino hardware is&lt;br&gt;connected through a virtual serial port.</translation>
+        <source>Die RaceCoordinator Arduino Hardware wird über eine virtuelle serielle Schnittstelle verbunden.</source>
+        <translation>The RaceCoordinator Arduino hardware is connected through a virtual serial port.</translation>
     </message>
     <message>
         <source>Es werden bis zu vier RaceControl Geräte unterstützt. &lt;br&gt;Bitte wählen Sie die seriellen Schnittstellen für Ihre RaceControl &lt;br&gt;Hardware.                                                 Starten Sie mit dem ersten Gerät. Für die nicht &lt;br&gt;vorhandenen Geräte wählen Sie bitte &quot;nicht vorhanden&quot; aus.</source>
@@ -3750,12 +3750,12 @@
         <translation>Serial port</translation>
     </message>
     <message>
-        <source>Zur Verbindung mit einer Carrera Control Unit wird ein&lt;br&gt;Datenkabel benötigt, welches die Verbindung mittels&lt;br&gt;serieller Schnittstelle herstellt.</source>
-        <translation>A Carrera Control Unit is connected&lt;br&gt;through a data cable that uses&lt;br&gt;a serial port.</translation>
+        <source>Zur Verbindung mit einer Carrera Control Unit wird ein Datenkabel benötigt, welches die Verbindung mittels serieller Schnittstelle herstellt.</source>
+        <translation>A Carrera Control Unit is connected through a data cable that uses a serial port.</translation>
     </message>
     <message>
-        <source>Die Light &amp; Time AT2560 Hardware wird&lt;br&gt;über eine virtuelle serielle Schnittstelle&lt;br&gt;verbunden.</source>
-        <translation>The Light &amp; Time AT2560 hardware is&lt;br&gt;connected through a virtual serial port.</translation>
+        <source>Die Light &amp; Time AT2560 Hardware wird über eine virtuelle serielle Schnittstelle verbunden.</source>
+        <translation>The Light &amp; Time AT2560 hardware is connected through a virtual serial port.</translation>
     </message>
 </context>
 <context>
@@ -4243,7 +4243,7 @@
     </message>
     <message>
         <source>Return startet ein Rennen. Teilnehmer und Renneinstellungen im Menü &quot;Einzelrennen&quot;, Grundeinstellungen im Menü &quot;Programm&quot;.</source>
-        <translation>Return starts a race. Participants and race settings are in the menu &quot;Single race&quot;, the program settings in the menu &quot;Program&quot;.</translation>
+        <translation>Return starts a race. Participants and race settings are in the menu &quot;Single Race&quot;, the program settings in the menu &quot;Program&quot;.</translation>
     </message>
 </context>
 <context>

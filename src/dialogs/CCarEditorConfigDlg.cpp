@@ -1,13 +1,12 @@
 #include "CCarEditorConfigDlg.h"
 
 #include "EditorLayout.h"
+#include "ScreenRoom.h"
 
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 
 CCarEditorConfigDlg::CCarEditorConfigDlg(QWidget *parent)
     : QDialog(parent)
@@ -35,13 +34,8 @@ CCarEditorConfigDlg::CCarEditorConfigDlg(QWidget *parent)
     grid->addWidget(fuelTankBox, fieldCount, 0, 1, 3);
     grid->addWidget(gearBox, fieldCount + 1, 0, 1, 3);
 
-    // Its rows are narrow, its title long: the window system writes the title in bold beside
-    // the window's icon and its buttons, each about a title bar high, and cuts what finds no
-    // room.
-    QFont titleFont = font();
-    titleFont.setBold(true);
-    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 5 * titleBar);
+    // Its rows are narrow, its title long.
+    setMinimumWidth(ScreenRoom::titleWidth(this));
     // The width that gives goes to the captions, not between a caption and its box.
     grid->setColumnStretch(1, 1);
 

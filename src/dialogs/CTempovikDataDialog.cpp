@@ -298,7 +298,9 @@ void CTempovikDataDialog::reportImport(
     QString text = successText.arg(count);
     if (!refusals.isEmpty())
         text += QLatin1Char(' ') + refusals;
-    QMessageBox::information(nullptr, tr("Import erfolgreich"), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Information, tr("Import erfolgreich"), text, QMessageBox::Ok);
+    ScreenRoom::keepTitleWhole(&box);
+    box.exec();
 }
 
 void CTempovikDataDialog::warnUnknownFormat()

@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLayout>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -122,6 +125,26 @@ QSize ScreenRoom::forContents(const QWidget *window, const QRect &area)
     if (!window->isVisible() || frame.height() < titleBar)
         frame = QSize(titleBar, 2 * titleBar);
     return area.size() - frame;
+}
+
+int ScreenRoom::titleWidth(const QWidget *window)
+{
+    QFont titleFont = window->font();
+    titleFont.setBold(true);
+    const int titleBar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return QFontMetrics(titleFont).horizontalAdvance(window->windowTitle()) + 5 * titleBar;
+}
+
+void ScreenRoom::keepTitleWhole(QMessageBox *box)
+{
+    // The box fixes its size to what its layout needs when it opens; a row below the others
+    // that needs the title's width and no height widens it.
+    auto *grid = qobject_cast<QGridLayout *>(box->layout());
+    if (!grid)
+        return;
+    const QMargins margins = grid->contentsMargins();
+    grid->addItem(new QSpacerItem(titleWidth(box) - margins.left() - margins.right(), 0),
+        grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 QSize ScreenRoom::neededSize(QLayout *layout, int width)

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QLayout;
+class QMessageBox;
 class QScrollArea;
 class QWidget;
 
@@ -29,6 +30,14 @@ QSize forContents(const QWidget *window, const QRect &area);
 // may need more height than at the layout's own minimum; measured afresh, also before the
 // layout's next activation.
 QSize neededSize(QLayout *layout, int width);
+
+// The width a window needs for the window system to show its title whole: it writes the title
+// in bold beside the window's icon and its buttons, each about a title bar high, and cuts what
+// finds no room.
+int titleWidth(const QWidget *window);
+// A message box takes the width of its text when it opens, however long its title: this one
+// opens at least as wide as its title needs. Call it once the box has its title and text.
+void keepTitleWhole(QMessageBox *box);
 
 // A page of a window that scrolls inside it where the screen leaves the window too little
 // height, and asks for its whole size where the screen has room; it never scrolls sideways.

@@ -162,14 +162,14 @@ CRwWizardIoInterfacePage::CRwWizardIoInterfacePage(CRacewayWizard *wizard)
     addParallelPortGroup(grid);
     const QStringList ports = presentPorts();
     cuPortBox = addSerialGroup(grid, CRacewayIo::CarreraCuType, ports,
-        tr("Zur Verbindung mit einer Carrera Control Unit wird ein<br>Datenkabel benötigt, "
-           "welches die Verbindung mittels<br>serieller Schnittstelle herstellt."));
+        tr("Zur Verbindung mit einer Carrera Control Unit wird ein Datenkabel benötigt, "
+           "welches die Verbindung mittels serieller Schnittstelle herstellt."));
     at2560PortBox = addSerialGroup(grid, CRacewayIo::LtAt2560Type, ports,
-        tr("Die Light & Time AT2560 Hardware wird<br>über eine virtuelle serielle "
-           "Schnittstelle<br>verbunden."));
+        tr("Die Light & Time AT2560 Hardware wird über eine virtuelle serielle Schnittstelle "
+           "verbunden."));
     raceCoordinatorPortBox = addSerialGroup(grid, CRacewayIo::RaceCoordinatorType, ports,
-        tr("Die RaceCoordinator Arduino Hardware wird<br>über eine virtuelle serielle "
-           "Schnittstelle<br>verbunden."));
+        tr("Die RaceCoordinator Arduino Hardware wird über eine virtuelle serielle "
+           "Schnittstelle verbunden."));
     addRaceControlGroup(grid, ports);
     grid->setColumnStretch(2, 2);
     layout->addLayout(grid);
@@ -238,6 +238,7 @@ QComboBox *CRwWizardIoInterfacePage::addSerialGroup(
     auto *label = new QLabel(tr("Serielle Schnittstelle"));
     QComboBox *portBox = editablePortChoice(QStringLiteral("port%1").arg(type), ports);
     QLabel *helpText = helpLabel(help);
+    helpText->setObjectName(QStringLiteral("portHelp%1").arg(type));
     grid->addWidget(label, 1, 0, Qt::AlignLeft);
     grid->addWidget(portBox, 1, 1, Qt::AlignLeft);
     grid->addWidget(helpText, kHelpRow, 0, 1, kHelpColumns);

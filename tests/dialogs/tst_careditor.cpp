@@ -10,14 +10,13 @@
 #include "ScreenSize.h"
 #include "Screenshot.h"
 #include "TestRegistry.h"
+#include "TitleBar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -228,7 +227,6 @@ void TestCarEditorConfigDialog::wideEnoughForItsTitle()
     if (english)
         inEnglish.emplace();
     const CScreenSize screen(screenSize);
-    constexpr int iconAndButtons = 4 * 24;
 
     CCarEditorConfig config;
     CCarEditorConfigDlg dialog;
@@ -237,23 +235,10 @@ void TestCarEditorConfigDialog::wideEnoughForItsTitle()
     bool saved = false;
     CModalDriver user;
     user.answer([&](QWidget *modal) {
-        QFont bold = modal->font();
-        bold.setBold(true);
-        const QFontMetrics title(bold);
         width = modal->width();
-        needed = title.horizontalAdvance(modal->windowTitle()) + iconAndButtons;
-        // The screenshot puts such a title bar above the window.
-        const int titleHeight = title.height() + 12;
-        QPixmap picture(width, titleHeight + modal->height());
-        picture.fill(Qt::lightGray);
-        QPainter painter(&picture);
-        painter.setFont(bold);
-        painter.drawText(QRect(0, 0, width, titleHeight), Qt::AlignCenter,
-            title.elidedText(modal->windowTitle(), Qt::ElideMiddle, width - iconAndButtons));
-        painter.drawPixmap(0, titleHeight, modal->grab());
-        painter.end();
-        saved = saveScreenshotPicture(
-            picture, QStringLiteral("car_editor_configuration_title_") + QTest::currentDataTag());
+        needed = TitleBar::neededWidth(*modal);
+        saved = TitleBar::saveScreenshot(
+            *modal, QStringLiteral("car_editor_configuration_title_") + QTest::currentDataTag());
         CModalDriver::closeAsEscape(modal);
     });
     dialog.execWithConfig(&config);

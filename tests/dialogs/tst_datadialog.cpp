@@ -216,7 +216,7 @@ void TestDataDialogFrame::speaksEnglish()
     QVERIFY(english.isLoaded());
     harness->build();
     QCOMPARE(harness->dialog->windowTitle(), QString("Manage data"));
-    QCOMPARE(harness->tabs()->tabText(CDataDialogHarness::Drivers), QString("Driver"));
+    QCOMPARE(harness->tabs()->tabText(CDataDialogHarness::Drivers), QString("Drivers"));
     QCOMPARE(harness->countText(CDataDialogHarness::Raceways), QString("Available raceways: 3"));
     QVERIFY(harness->button(CDataDialogHarness::Raceways, "&Use"));
     QVERIFY(harness->button(CDataDialogHarness::Cars, "&QR code list"));

@@ -11,6 +11,7 @@
 #include "ScreenSize.h"
 #include "Screenshot.h"
 #include "TestRegistry.h"
+#include "TitleBar.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -129,6 +130,8 @@ private slots:
     void deleteAsksFirst();
     void importAndExport_data();
     void importAndExport();
+    void importReportShowsItsTitleWhole_data();
+    void importReportShowsItsTitleWhole();
     void qrCodeSheets_data();
     void qrCodeSheets();
     void distanceColumnShowsMetres();
@@ -364,6 +367,56 @@ void TestDataDialogCars::importAndExport()
     } else {
         QCOMPARE(asked.caption, QString("Datei mit Fahrzeugliste für Import wählen"));
     }
+}
+
+void TestDataDialogCars::importReportShowsItsTitleWhole_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("import");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("German") << false << "&Importieren" << "Import erfolgreich"
+                            << "Es wurden 6 Fahrzeuge importiert.";
+    QTest::newRow("English") << true << "&Import" << "Import successful" << "6 cars imported.";
+}
+
+// A short report opens in a box as wide as its title needs, and names the cars as the tab does.
+void TestDataDialogCars::importReportShowsItsTitleWhole()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, import);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
+    const CScreenSize screen(QSize(1280, 720));
+    harness->build();
+    {
+        CCarList cars;
+        QVERIFY(cars.exportCarsCsv(scope->filePath("list.csv")));
+    }
+
+    CScriptedPrompts prompts;
+    prompts.queue(scope->filePath("list.csv"));
+    CModalDriver user;
+    int width = 0;
+    int needed = 0;
+    bool saved = false;
+    user.answer([&](QWidget *box) {
+        width = box->width();
+        needed = TitleBar::neededWidth(*box);
+        saved = TitleBar::saveScreenshot(
+            *box, QStringLiteral("car_import_report_") + QTest::currentDataTag());
+        CModalDriver::closeAsEscape(box);
+    });
+    harness->press(Tab::Cars, import);
+
+    QCOMPARE(user.titles(), QStringList(title));
+    QVERIFY(saved);
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
+    QCOMPARE(user.texts(), QStringList(text));
 }
 
 void TestDataDialogCars::qrCodeSheets_data()

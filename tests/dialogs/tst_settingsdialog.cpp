@@ -11,6 +11,7 @@
 #include "TestRegistry.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -760,13 +761,20 @@ void TestSettingsDialog::speaksEnglish()
     QVERIFY(english.isLoaded());
     store([](CProgramSettings &stored) { stored.setQrCodeHandlingCamera("Old Cam"); });
     QStringList tabs;
+    QStringList lowerCaseDisplaySwitches;
     Look shown;
     QCOMPARE(run(
                  [&](QWidget *modal) {
                      auto *tabWidget = modal->findChild<QTabWidget *>();
                      for (int page = 0; page < tabWidget->count(); ++page)
                          tabs << tabWidget->tabText(page);
+                     // Every switch of the display page reads as a title, as its neighbours do.
+                     for (QCheckBox *box : tabWidget->widget(0)->findChildren<QCheckBox *>()) {
+                         if (box->text().at(0).isLower())
+                             lowerCaseDisplaySwitches << box->text();
+                     }
                      shown = look(modal);
+                     QVERIFY(saveScreenshot(*modal, "settings_display_english"));
                      tabWidget->setCurrentIndex(4);
                      QVERIFY(saveScreenshot(*modal, "settings_qr_code_english"));
                  },
@@ -774,6 +782,7 @@ void TestSettingsDialog::speaksEnglish()
         0);
     QCOMPARE(dialog->windowTitle(), QString("Settings"));
     QCOMPARE(tabs, (QStringList { "Display", "Sounds", "Storage", "Network", "QR code" }));
+    QVERIFY2(lowerCaseDisplaySwitches.isEmpty(), qPrintable(lowerCaseDisplaySwitches.join(", ")));
     QCOMPARE(shown.cameras, QStringList { "Old Cam (not connected)" });
     QVERIFY(shown.checked.contains("Activate QR code detection"));
     QVERIFY(shown.checked.contains("Colour slot 4"));

@@ -1,5 +1,6 @@
 #include "TestRegistry.h"
 
+#include <QRegularExpression>
 #include <QTranslator>
 #include <QtTest>
 
@@ -13,6 +14,8 @@ private slots:
     void germanCatalogueIsEmbedded();
     void englishTextsTranslate_data();
     void englishTextsTranslate();
+    void englishTextsNameAThingAsItIsShown_data();
+    void englishTextsNameAThingAsItIsShown();
 };
 
 void TestTranslations::germanCatalogueIsEmbedded()
@@ -240,6 +243,52 @@ void TestTranslations::englishTextsTranslate()
     QVERIFY(translator.load(QStringLiteral("Tempovik_en"), QStringLiteral(":/languages/")));
     QCOMPARE(
         translator.translate(context.toUtf8().constData(), source.toUtf8().constData()), english);
+}
+
+void TestTranslations::englishTextsNameAThingAsItIsShown_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    // The menu or tab the text names, and whether the text quotes it as it reads.
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<bool>("quoted");
+
+    const QString firstRaceHint = "Return startet ein Rennen. Teilnehmer und Renneinstellungen "
+                                  "im Menü \"Einzelrennen\", Grundeinstellungen im Menü "
+                                  "\"Programm\".";
+    QTest::newRow("first race hint, race menu")
+        << "CTempovikMainDialog" << firstRaceHint << "Einzel&rennen" << true;
+    QTest::newRow("first race hint, program menu")
+        << "CTempovikMainDialog" << firstRaceHint << "&Programm" << true;
+    QTest::newRow("raceway import, its tab")
+        << "CTempovikDataDialog" << "Es wurden %1 Rennstrecken importiert." << "Rennstrecken"
+        << false;
+    QTest::newRow("car import, its tab")
+        << "CTempovikDataDialog" << "Es wurden %1 Fahrzeuge importiert." << "Fahrzeuge" << false;
+    QTest::newRow("driver import, its tab")
+        << "CTempovikDataDialog" << "Es wurden %1 Fahrer importiert." << "Fahrer" << false;
+}
+
+// A message that names a menu or a tab names it with the words the menu or tab shows.
+void TestTranslations::englishTextsNameAThingAsItIsShown()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, named);
+    QFETCH(bool, quoted);
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("Tempovik_en"), QStringLiteral(":/languages/")));
+    const QByteArray scope = context.toUtf8();
+    const QString text = translator.translate(scope.constData(), source.toUtf8().constData());
+    const QString shown
+        = translator.translate(scope.constData(), named.toUtf8().constData()).remove('&');
+    QVERIFY(!text.isEmpty() && !shown.isEmpty());
+    const QRegularExpression naming(quoted
+            ? '"' + QRegularExpression::escape(shown) + '"'
+            : "\\b" + QRegularExpression::escape(shown) + "\\b",
+        quoted ? QRegularExpression::NoPatternOption : QRegularExpression::CaseInsensitiveOption);
+    QVERIFY2(text.contains(naming), qPrintable(text + " does not name " + shown));
 }
 
 TEMPOVIK_TEST(TestTranslations)

@@ -4,6 +4,7 @@
 #include "EnglishTexts.h"
 #include "LinkReference.h"
 #include "RacewayWizardSteps.h"
+#include "ScreenSize.h"
 #include "Screenshot.h"
 #include "TestRegistry.h"
 #include "WizardFixtures.h"
@@ -11,6 +12,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QSpinBox>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <memory>
@@ -50,6 +54,25 @@ void setBoxValues(CRacewayWizard &wizard, int box, const QList<int> &values)
         qobject_cast<QSpinBox *>(settings.at(i))->setValue(values.at(i));
 }
 
+// The lines the label's text takes at the label's width, with its own line breaks or, without
+// them, where its words wrap.
+int linesOf(const QLabel &label, bool ownBreaks)
+{
+    QTextDocument text;
+    text.setDefaultFont(label.font());
+    text.setDocumentMargin(0);
+    QString html = label.text();
+    if (!ownBreaks)
+        html.replace(QRegularExpression("<br\\s*/?>"), " ");
+    text.setHtml(html);
+    text.setTextWidth(label.width());
+    text.size(); // lays the text out
+    int lines = 0;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next())
+        lines += block.layout()->lineCount();
+    return lines;
+}
+
 QStringList visibleFeatures(CRacewayWizard &wizard)
 {
     QStringList visible;
@@ -78,6 +101,8 @@ private slots:
     void boxTakenAwayOpensNoPort();
     void parallelPortHelpNamesTheDeviceAndItsGroup_data();
     void parallelPortHelpNamesTheDeviceAndItsGroup();
+    void serialHelpUsesThePageWidth_data();
+    void serialHelpUsesThePageWidth();
     void screenshots();
 
 private:
@@ -239,6 +264,47 @@ void TestInterfacePage::parallelPortHelpNamesTheDeviceAndItsGroup()
         QVERIFY2(help.contains(QLatin1String(named)), qPrintable(help));
     QVERIFY2(!help.contains("Gerätemanager") && !help.contains("Device Manager"), qPrintable(help));
     QCOMPARE(help.contains("Benutzen darf es"), !english);
+}
+
+void TestInterfacePage::serialHelpUsesThePageWidth_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("english");
+    const std::pair<const char *, int> interfaces[]
+        = { { "Control Unit", CRacewayIo::CarreraCuType }, { "AT2560", CRacewayIo::LtAt2560Type },
+              { "RaceCoordinator", CRacewayIo::RaceCoordinatorType } };
+    for (const auto &interface : interfaces) {
+        QTest::addRow("%s, German", interface.first) << interface.second << false;
+        QTest::addRow("%s, English", interface.first) << interface.second << true;
+    }
+}
+
+// The help below the port choice wraps where the page ends, not into a narrow column.
+void TestInterfacePage::serialHelpUsesThePageWidth()
+{
+    QFETCH(int, type);
+    QFETCH(bool, english);
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
+    const CScreenSize screen(QSize(1280, 720));
+    CRacewayWizard wizard;
+    CRaceway raceway;
+    runWizard(
+        wizard, [&] { return wizard.createRaceway(&raceway); },
+        [&] {
+            typeInto(wizard, "racewayName", "Hilfe");
+            QVERIFY(next(wizard));
+            chooseInterface(wizard, type, QString());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const auto *help = wizard.findChild<QLabel *>(QStringLiteral("portHelp%1").arg(type));
+            QVERIFY(help && help->isVisible());
+            QVERIFY(saveScreenshot(wizard,
+                QStringLiteral("racewaywizard-2-interface-%1-%2")
+                    .arg(type)
+                    .arg(english ? "en" : "de")));
+            QCOMPARE(linesOf(*help, true), linesOf(*help, false));
+        });
 }
 
 void TestInterfacePage::screenshots()
