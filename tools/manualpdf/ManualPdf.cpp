@@ -170,9 +170,8 @@ QString writeManualPdf(const QString &markdownPath, const QString &pdfPath, cons
     // The text keeps 2 cm from the printable area; the page number stands in that band below it.
     const qreal inset = writer.resolution() * 20 / 25.4;
     const QSizeF page(writer.width() - 2 * inset, writer.height() - 2 * inset);
-    // The document's own small margin keeps each page's first line off the edge between two
-    // pages: a line touching it would be drawn (and clipped away) on the page before as well.
     document.documentLayout()->setPaintDevice(&writer);
+    document.setDocumentMargin(0);
     document.setPageSize(page);
     keepTableRowsOnOnePage(document);
 
@@ -186,7 +185,11 @@ QString writeManualPdf(const QString &markdownPath, const QString &pdfPath, cons
         painter.save();
         painter.translate(inset, inset - shown.top());
         painter.setClipRect(shown);
-        context.clip = shown;
+        // The last line of a page before a break inside its paragraph reaches down to the next
+        // page's first line, and a line starting at a page's edge reaches it too: the layout
+        // is asked for what lies strictly inside the page, or the text of such a line would
+        // be on two pages (clipped away on one, yet found by a search or a copy).
+        context.clip = shown.adjusted(0, 1, 0, -1);
         document.documentLayout()->draw(&painter, context);
         painter.restore();
         painter.drawText(QRectF(QPointF(inset, inset + page.height()), QSizeF(page.width(), inset)),
