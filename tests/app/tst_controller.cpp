@@ -395,7 +395,8 @@ void TestControllerStart::simulatorHintFollowsTheRacewayChosen()
     QCOMPARE(user.unexpected(), QStringList());
     QCOMPARE(controller->getRaceLogic()->getNumberOfRaceMembers(), 4);
     saveScreenshot(*window,
-        QStringLiteral("controller_simulator_hint_") + QString::fromLatin1(QTest::currentDataTag()));
+        QStringLiteral("controller_simulator_hint_")
+            + QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("[ ,]+"), "_"));
 
     QVERIFY(simulatorMode->isChecked());
     // The hint leads the line, above the newcomer's note on how to start a race.
