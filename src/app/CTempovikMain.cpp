@@ -362,6 +362,7 @@ void CTempovikMain::connectMainWindowToRaceLogic()
     connect(
         window, &CTempovikMainDialog::raceTrackPowerToggle, logic, &CRaceLogic::trackPowerToggle);
     connect(window, &CTempovikMainDialog::racewayChanged, logic, &CRaceLogic::adaptToRaceway);
+    connect(logic, &CRaceLogic::racewayReplaced, this, &CTempovikMain::keepSimulatorHint);
     connect(window, &CTempovikMainDialog::emitRaceManagementCommand, logic,
         &CRaceLogic::handleRaceManagementCommand);
 }
@@ -463,10 +464,15 @@ void CTempovikMain::showMainWindow(bool windowed)
     mainWindow->show();
 }
 
+bool CTempovikMain::lacksParallelPort() const
+{
+    return isParallelPortConfig(raceSettings->getRaceway().getIoSettings())
+        && !CParallelPortAccess::isPortAvailable();
+}
+
 void CTempovikMain::switchSimulatorOnWithoutParallelPort()
 {
-    if (!isParallelPortConfig(raceSettings->getRaceway().getIoSettings())
-        || CParallelPortAccess::isPortAvailable())
+    if (!lacksParallelPort())
         return;
     auto *simulatorMode = mainWindow->findChild<QAction *>(QStringLiteral("simulatorMode"));
     if (!simulatorMode) {
@@ -478,6 +484,20 @@ void CTempovikMain::switchSimulatorOnWithoutParallelPort()
     simulatorMode->setChecked(true);
     qDebug() << "CTempovikMain::switchSimulatorOnWithoutParallelPort: no parallel port answers; "
                 "simulator mode is on";
+    showSimulatorHint();
+}
+
+void CTempovikMain::showSimulatorHint()
+{
     mainWindow->setAdditionalInfo(
         tr("Kein Parallelport gefunden: der Simulator Modus ist eingeschaltet."));
+}
+
+// Another raceway cleared the information line; while the simulator stays on for want of a
+// port there too, the line says so again.
+void CTempovikMain::keepSimulatorHint()
+{
+    const auto *simulatorMode = mainWindow->findChild<QAction *>(QStringLiteral("simulatorMode"));
+    if (simulatorMode && simulatorMode->isChecked() && lacksParallelPort())
+        showSimulatorHint();
 }

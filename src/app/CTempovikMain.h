@@ -101,6 +101,10 @@ private:
     void showMainWindow(bool windowed);
     // A newcomer without track hardware races on the port simulator at once.
     void switchSimulatorOnWithoutParallelPort();
+    // Whether the raceway in use is set up for the parallel port and no port device answers.
+    bool lacksParallelPort() const;
+    void showSimulatorHint();
+    void keepSimulatorHint();
 
     Environment environment;
     std::unique_ptr<CTournamentManager> tournamentManager;

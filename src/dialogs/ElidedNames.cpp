@@ -110,8 +110,9 @@ QSize CNameLabel::sizeHint() const
 
 QSize CNameLabel::minimumSizeHint() const
 {
+    // The bounded width also where a label asks for more.
     QSize hint = QLabel::minimumSizeHint();
-    hint.rwidth() = qMin(hint.width(), sizeHint().width());
+    hint.rwidth() = qMin(hint.width(), CNameLabel::sizeHint().width());
     return hint;
 }
 

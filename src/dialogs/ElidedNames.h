@@ -76,6 +76,18 @@ protected:
     void drawWithName(const QString &shown) override;
 };
 
+// A name label that asks for the room of the whole name and, short of it, gives way down to the
+// bounded width as CNameLabel does: a window with the room shows the name whole.
+class CWholeNameLabel : public CNameLabel
+{
+    Q_OBJECT
+
+public:
+    using CNameLabel::CNameLabel;
+
+    QSize sizeHint() const override { return QLabel::sizeHint(); }
+};
+
 // A combo box of names in that way: as wide as its names up to the bounded width, the chosen
 // name cut to the box; its list opens as wide as the names.
 class CNameComboBox : public CElidedName<QComboBox>

@@ -575,7 +575,8 @@ void CRaceLogic::setAllRaceMembersStatus(int status)
 void CRaceLogic::adaptToRaceway()
 {
     CRaceway raceway = racewayList->getCurrentRaceway();
-    if (adoptedRaceway && !(*adoptedRaceway == raceway)) {
+    const bool replaced = adoptedRaceway && !(*adoptedRaceway == raceway);
+    if (replaced) {
         emit UpdateRaceTime(QTime(0, 0));
         emit raceInfoText(QString());
     }
@@ -583,6 +584,8 @@ void CRaceLogic::adaptToRaceway()
     vDisconnectRaceMembers();
     vCreateRaceMemberLogics(raceway);
     vApplyRacewaySettings(raceway);
+    if (replaced)
+        emit racewayReplaced();
 }
 
 void CRaceLogic::vDisconnectRaceMembers()

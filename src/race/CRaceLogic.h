@@ -138,6 +138,9 @@ signals:
     void UpdateRaceTime(const QTime &raceTime);
     void RaceEventHappened(const CRaceEvent &event);
     void raceInfoText(const QString &text);
+    // Another raceway took the place of the one adopted before, and the information line was
+    // cleared of what it said there.
+    void racewayReplaced();
     void trackPowerStateChanged(int lane, bool on);
     void tournamentRaceStarted();
     void emitRaceManagementEvent(const CRaceManagementProgress &progress);

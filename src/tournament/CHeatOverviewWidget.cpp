@@ -6,6 +6,27 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+namespace {
+
+// A lane's name, which asks for the width its column wants once the plan knows it.
+class LaneNameLabel : public CWholeNameLabel
+{
+public:
+    using CWholeNameLabel::CWholeNameLabel;
+
+    QSize sizeHint() const override
+    {
+        QSize hint = CWholeNameLabel::sizeHint();
+        if (wantedWidth > 0)
+            hint.setWidth(wantedWidth);
+        return hint;
+    }
+
+    int wantedWidth = 0;
+};
+
+} // namespace
+
 CHeatOverviewWidget::CHeatOverviewWidget(QWidget *parent) : QWidget(parent)
 {
     createLabels();
@@ -31,9 +52,10 @@ void CHeatOverviewWidget::createLabels()
 {
     auto *layout = new QHBoxLayout(this);
     titleLabel = new QLabel(QStringLiteral("0"), this);
+    titleLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     layout->addWidget(titleLabel);
     for (int lane = 0; lane < CTournamentHeat::MaxLanes; ++lane) {
-        auto *label = new CNameLabel(tr("Teilnehmer %1").arg(lane + 1), this);
+        auto *label = new LaneNameLabel(tr("Teilnehmer %1").arg(lane + 1), this);
         layout->addWidget(label);
         laneLabels.append(label);
     }
@@ -89,6 +111,11 @@ int CHeatOverviewWidget::getColumnWidth(int column)
     return label->frameGeometry().width();
 }
 
+int CHeatOverviewWidget::getLeastColumnWidth(int column) const
+{
+    return isColumn(column) ? laneLabels.at(column)->minimumSizeHint().width() : 0;
+}
+
 void CHeatOverviewWidget::setTitleWidth(int width)
 {
     titleLabel->setMinimumWidth(width);
@@ -98,6 +125,14 @@ void CHeatOverviewWidget::setColumnWidth(int width, int column)
 {
     if (isColumn(column))
         laneLabels.at(column)->setMinimumWidth(width);
+}
+
+void CHeatOverviewWidget::setWantedColumnWidth(int width, int column)
+{
+    if (!isColumn(column))
+        return;
+    static_cast<LaneNameLabel *>(laneLabels.at(column))->wantedWidth = width;
+    laneLabels.at(column)->updateGeometry();
 }
 
 void CHeatOverviewWidget::setLabelStyleSheet(const QString &styleSheet)

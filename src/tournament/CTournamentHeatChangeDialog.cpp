@@ -3,6 +3,7 @@
 #include "CCountdownButton.h"
 #include "CRace.h"
 #include "ElidedNames.h"
+#include "ScreenRoom.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@ CTournamentHeatChangeDialog::CTournamentHeatChangeDialog()
     setWindowTitle(tr("Lauf starten"));
     // A countdown never outlives its showing, however the window was closed.
     connect(this, &QDialog::finished, continueButton, &CCountdownButton::stopCountdown);
+    ScreenRoom::fitOnOpening(this);
 }
 
 void CTournamentHeatChangeDialog::createWidgets()
@@ -48,12 +50,6 @@ void CTournamentHeatChangeDialog::createWidgets()
         addLabelRow(results, resultsGrid, row);
         addLabelRow(grid, startGrid, row);
     }
-    // The names take what width the titles and the buttons leave.
-    for (QGridLayout *labelGrid : { resultsGrid, startGrid }) {
-        labelGrid->setColumnStretch(1, 1);
-        labelGrid->setColumnStretch(2, 1);
-    }
-
     buttonRow->addWidget(repeatButton);
     buttonRow->addWidget(abortButton);
     buttonRow->addWidget(continueButton);
@@ -77,8 +73,10 @@ void CTournamentHeatChangeDialog::createWidgets()
 void CTournamentHeatChangeDialog::addLabelRow(LabelRows &rows, QGridLayout *layout, int row)
 {
     QList<QLabel *> *columns[] = { &rows.first, &rows.drivers, &rows.cars };
-    QLabel *labels[]
-        = { new QLabel(this), new CNameLabel(QString(), this), new CNameLabel(QString(), this) };
+    QLabel *labels[] = { new QLabel(this), new CWholeNameLabel(QString(), this),
+        new CWholeNameLabel(QString(), this) };
+    // The names take what width the titles and the buttons leave, and what the window gains.
+    labels[0]->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     for (int column = 0; column < 3; ++column) {
         QLabel *label = labels[column];
         label->hide();

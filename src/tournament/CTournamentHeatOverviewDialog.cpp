@@ -91,21 +91,27 @@ void CTournamentHeatOverviewDialog::buildRows()
 void CTournamentHeatOverviewDialog::adaptColumnWidths()
 {
     int titleWidth = 0;
-    std::array<int, 8> columnWidths {};
+    std::array<int, 8> wholeWidths {};
+    std::array<int, 8> leastWidths {};
     for (CHeatOverviewWidget *row : qAsConst(rows)) {
         titleWidth = std::max(titleWidth, row->getTitleWidth());
-        for (int column = 0; column < row->getColumnCount(); ++column)
-            columnWidths.at(size_t(column))
-                = std::max(columnWidths.at(size_t(column)), row->getColumnWidth(column));
+        for (int column = 0; column < row->getColumnCount(); ++column) {
+            int &whole = wholeWidths.at(size_t(column));
+            int &least = leastWidths.at(size_t(column));
+            whole = std::max(whole, row->getColumnWidth(column));
+            least = std::max(least, row->getLeastColumnWidth(column));
+        }
     }
     for (CHeatOverviewWidget *row : qAsConst(rows)) {
         row->setTitleWidth(titleWidth);
-        for (int column = 0; column < row->getColumnCount(); ++column)
-            row->setColumnWidth(columnWidths.at(size_t(column)), column);
+        for (int column = 0; column < row->getColumnCount(); ++column) {
+            row->setColumnWidth(leastWidths.at(size_t(column)), column);
+            row->setWantedColumnWidth(wholeWidths.at(size_t(column)), column);
+        }
     }
-    CHeatOverviewWidget *title = rows.first();
-    title->adjustSize();
-    rowsArea->fitToTitleWidth(title->frameGeometry().width());
+    // The rows ask for their names whole, give way down to the names' bounded width, and
+    // scroll sideways only below that.
+    rowsArea->fitToTitleWidth(rows.first()->minimumSizeHint().width());
 }
 
 void CTournamentHeatOverviewDialog::triggerCSVStorage()

@@ -3,6 +3,7 @@
 #include "CProgramSettings.h"
 #include "CRace.h"
 #include "ElidedNames.h"
+#include "ScreenRoom.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -78,8 +79,11 @@ void CRaceManagementDialog::buildWidgets()
     buttonLayout = new QHBoxLayout();
 
     for (int row = 0; row < StandingRows; ++row) {
-        const QList<QLabel *> labels { new QLabel(this), new CNameLabel(QString(), this),
-            new CNameLabel(QString(), this) };
+        const QList<QLabel *> labels { new QLabel(this), new CWholeNameLabel(QString(), this),
+            new CWholeNameLabel(QString(), this) };
+        // The names take what width the message and the buttons leave, and what the window
+        // gains.
+        labels.first()->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
         const QList<QList<QLabel *> *> columns { &positionLabels, &driverLabels, &carLabels };
         for (int column = 0; column < columns.size(); ++column) {
             QLabel *label = labels.at(column);
@@ -88,9 +92,6 @@ void CRaceManagementDialog::buildWidgets()
             columns.at(column)->append(label);
         }
     }
-    // The names take what width the message and the buttons leave.
-    gridLayout->setColumnStretch(1, 1);
-    gridLayout->setColumnStretch(2, 1);
 
     buttonLayout->addWidget(noButton);
     buttonLayout->addWidget(abortButton);
@@ -106,6 +107,7 @@ void CRaceManagementDialog::buildWidgets()
     connect(yesButton, &QPushButton::clicked, this, &CRaceManagementDialog::onYesButtonClicked);
     connect(noButton, &QPushButton::clicked, this, &CRaceManagementDialog::onNoButtonClicked);
     connect(abortButton, &QPushButton::clicked, this, &CRaceManagementDialog::onAbortButtonClicked);
+    ScreenRoom::fitOnOpening(this);
 }
 
 void CRaceManagementDialog::showRaceProgress(CRace *race)

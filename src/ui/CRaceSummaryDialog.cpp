@@ -106,14 +106,15 @@ void CRaceSummaryDialog::fitToScreen()
     const QSize panelsRoom = room - aroundPanels;
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, panelsArea);
 
-    // Each panel as wide as the widest, as many in a row as the room takes beside a scroll bar.
+    // Each panel as wide as the widest, as many in a row as the room takes beside a scroll bar,
+    // their names cut where they are long.
     QList<CTrackSummary *> shown;
     int panelWidth = 0;
     for (CTrackSummary *summary : qAsConst(trackSummaries)) {
         panelsGrid->removeWidget(summary);
         if (!summary->isHidden()) {
             shown << summary;
-            panelWidth = qMax(panelWidth, summary->sizeHint().width());
+            panelWidth = qMax(panelWidth, summary->minimumSizeHint().width());
         }
     }
     const int spacing = qMax(0, panelsGrid->horizontalSpacing());
@@ -123,17 +124,20 @@ void CRaceSummaryDialog::fitToScreen()
         panelsGrid->addWidget(shown.at(index), index / columns, index % columns);
 
     // The panels keep their height and the rows scroll, rather than every lap table shrinking
-    // to a line or two.
+    // to a line or two. The dialog opens as wide as the panels' whole names ask, up to the
+    // screen; narrower, the names are cut before the panels scroll sideways.
     panelsGrid->invalidate();
     QSize panels = panelsGrid->sizeHint();
-    panelsArea->widget()->setMinimumSize(panels);
-    if (panels.height() > panelsRoom.height())
-        panels.rwidth() += scrollBar;
-    if (panels.width() > panelsRoom.width())
+    const int leastWidth = panelsGrid->minimumSize().width();
+    panelsArea->widget()->setMinimumSize(leastWidth, panels.height());
+    const int besideScrollBar = panels.height() > panelsRoom.height() ? scrollBar : 0;
+    panels.rwidth() += besideScrollBar;
+    if (leastWidth + besideScrollBar > panelsRoom.width())
         panels.rheight() += scrollBar;
     panelsArea->setMinimumSize(panels.boundedTo(panelsRoom));
     mainLayout->activate();
     resize(sizeHint().boundedTo(room));
+    panelsArea->setMinimumWidth(qMin(panelsArea->minimumWidth(), leastWidth + besideScrollBar));
 }
 
 void CRaceSummaryDialog::triggerCSVStorage()

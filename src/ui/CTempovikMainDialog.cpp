@@ -35,6 +35,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <numeric>
+
 namespace {
 
 const QString StyleSheet = QStringLiteral(
@@ -78,6 +81,24 @@ constexpr double MinimumDisplayShare = 0.2;
 // share found is within this much of the largest that fits.
 constexpr double DisplayShareStep = 0.95;
 constexpr double DisplaySharePrecision = 0.01;
+
+// Each want gets its even share of the width at most, and what one leaves of its share goes to
+// the others: a lane with a short name leaves its share to a long one.
+QVector<int> sharedOut(int width, const QVector<int> &wants)
+{
+    QVector<int> order(wants.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+        [&wants](int one, int other) { return wants.at(one) < wants.at(other); });
+    QVector<int> shares(wants.size(), 0);
+    int left = qMax(0, width);
+    for (int open = int(order.size()); open > 0; --open) {
+        const int index = order.at(order.size() - open);
+        shares[index] = qMin(wants.at(index), left / open);
+        left -= shares.at(index);
+    }
+    return shares;
+}
 
 } // namespace
 
@@ -358,41 +379,50 @@ QSize CTempovikMainDialog::infoFrameNeeds() const
 
 void CTempovikMainDialog::fitNamesToFreeWidth()
 {
-    int wanted = 0;
-    int given = 0;
+    bool named = false;
     for (const CTrackDisplay *display : qAsConst(trackDisplays)) {
-        if (display->getDisplayKind() == CTrackDisplay::LaneDisplay) {
+        if (display->getDisplayKind() == CTrackDisplay::LaneDisplay)
+            named = named || display->extraNameWidthWanted() > 0 || display->extraNameWidth() > 0;
+    }
+    if (!named)
+        return;
+    const QMargins margins = mainLayout->contentsMargins();
+    const int roomWidth = fittedRoom.width() - margins.left() - margins.right();
+    // The rows of the table share one name column, the caption row's with them.
+    if (showsTableRows()) {
+        int wanted = 0;
+        int given = 0;
+        for (const CTrackDisplay *display : qAsConst(trackDisplays)) {
             wanted = qMax(wanted, display->extraNameWidthWanted());
             given = display->extraNameWidth();
         }
-    }
-    if (wanted == 0 && given == 0)
+        const int free
+            = roomWidth - ScreenRoom::neededSize(displayColumn, fittedRoom.width()).width() + given;
+        for (CTrackDisplay *display : qAsConst(trackDisplays))
+            display->setExtraNameWidth(qMin(wanted, free));
         return;
-    // Widened name fields are the widest of their columns: without the width they were given,
-    // the lanes side by side are that much narrower.
-    const QMargins margins = mainLayout->contentsMargins();
-    const int sideBySide = lanesSideBySide();
-    const int free = fittedRoom.width() - margins.left() - margins.right()
-        - ScreenRoom::neededSize(displayColumn, fittedRoom.width()).width() + given * sideBySide;
-    const int extra = qMin(wanted, free / sideBySide);
-    // The table's caption row keeps its name column as wide as the lanes' below it.
-    for (CTrackDisplay *display : qAsConst(trackDisplays)) {
-        if (showsTableRows() || display->getDisplayKind() == CTrackDisplay::LaneDisplay)
-            display->setExtraNameWidth(extra);
     }
-}
-
-int CTempovikMainDialog::lanesSideBySide() const
-{
-    if (showsTableRows() || !firstDisplayRow)
-        return 1;
-    int lanes = 0;
-    for (int index = 0; index < firstDisplayRow->count(); ++index) {
-        const auto *display = qobject_cast<CTrackDisplay *>(firstDisplayRow->itemAt(index)->widget());
-        if (display && display->getDisplayKind() == CTrackDisplay::LaneDisplay)
-            ++lanes;
+    // Lanes side by side share the width their row leaves free: widened name fields are the
+    // widest of their columns, so without what they were given, the row is that much narrower.
+    for (QBoxLayout *row : { firstDisplayRow, secondDisplayRow }) {
+        if (!row)
+            continue;
+        QList<CTrackDisplay *> lanes;
+        QVector<int> wanted;
+        int given = 0;
+        for (int index = 0; index < row->count(); ++index) {
+            auto *display = qobject_cast<CTrackDisplay *>(row->itemAt(index)->widget());
+            if (display && display->getDisplayKind() == CTrackDisplay::LaneDisplay) {
+                lanes << display;
+                wanted << display->extraNameWidthWanted();
+                given += display->extraNameWidth();
+            }
+        }
+        const int free = roomWidth - ScreenRoom::neededSize(row, fittedRoom.width()).width() + given;
+        const QVector<int> extras = sharedOut(free, wanted);
+        for (int lane = 0; lane < lanes.size(); ++lane)
+            lanes.at(lane)->setExtraNameWidth(extras.at(lane));
     }
-    return qMax(1, lanes);
 }
 
 void CTempovikMainDialog::refitWhenRoomChanged()

@@ -249,10 +249,9 @@ private:
     // The width the information panel asks for, and its height at that width.
     QSize infoFrameNeeds() const;
     // Long names take the width the lanes leave free on the screen before they shrink: the
-    // name fields of all lanes grow alike, as far as the longest name needs.
+    // table's name column grows as far as the longest name needs; lanes side by side share
+    // their row's free width, each name field as far as its names need.
     void fitNamesToFreeWidth();
-    // The lanes in the widest row of the layout.
-    int lanesSideBySide() const;
     void refitWhenRoomChanged();
     void refitWhenInfoChanged();
     // Fits anew, and keeps the simulator clear of the lanes.

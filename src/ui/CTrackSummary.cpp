@@ -40,8 +40,8 @@ QStandardItem *timeCell(quint32 milliseconds)
 CTrackSummary::CTrackSummary(QWidget *parent)
     : QWidget(parent)
     , groupBox(new QGroupBox(tr(" Spur "), this))
-    , driverLabel(new CNameLabel(QString(), groupBox))
-    , carLabel(new CNameLabel(QString(), groupBox))
+    , driverLabel(new CWholeNameLabel(QString(), groupBox))
+    , carLabel(new CWholeNameLabel(QString(), groupBox))
     , averageLabel(new QLabel(groupBox))
     , lapView(new QTreeView(groupBox))
     , laps(new QStandardItemModel(1, 2, this))
@@ -51,7 +51,7 @@ CTrackSummary::CTrackSummary(QWidget *parent)
     auto *boxLayout = new QVBoxLayout(groupBox);
     boxLayout->setContentsMargins(5, 5, 5, 5);
     boxLayout->setSpacing(0);
-    // Each value follows its caption, the name cut where it is long.
+    // Each value follows its caption, the name whole where the panel has the room, else cut.
     const QList<QPair<QString, QLabel *>> lines { { tr("Fahrer: "), driverLabel },
         { tr("Fahrzeug: "), carLabel }, { tr("Durchschnittszeit: "), averageLabel } };
     for (const auto &[caption, value] : lines) {

@@ -30,6 +30,7 @@
 #include "ControllerFixture.h"
 #include "DamagedDatabases.h"
 #include "DataFolder.h"
+#include "EnglishTexts.h"
 #include "LogCapture.h"
 #include "RecordFixtures.h"
 #include "Screenshot.h"
@@ -52,12 +53,14 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 
 #include <functional>
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -204,6 +207,8 @@ private slots:
     void windowedStartIsAMaximisedFramedWindowThatEndsTheProgram();
     void newcomerRacesOnTheSimulator_data();
     void newcomerRacesOnTheSimulator();
+    void simulatorHintFollowsTheRacewayChosen_data();
+    void simulatorHintFollowsTheRacewayChosen();
     void raceScreenOffersTheDialogsAndTheTournamentManager();
     void databaseFaultIsToldOnceAndStaysOnTheInfoLine_data();
     void databaseFaultIsToldOnceAndStaysOnTheInfoLine();
@@ -331,6 +336,72 @@ void TestControllerStart::newcomerRacesOnTheSimulator()
     QCOMPARE(controller->getMainWindow()->findChild<QAction *>("simulatorMode")->isChecked(),
         simulatorMode);
     QCOMPARE(infoLine(*controller).isEmpty(), !simulatorMode);
+}
+
+void TestControllerStart::simulatorHintFollowsTheRacewayChosen_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("interfaceType");
+    QTest::addColumn<QString>("hint");
+
+    QTest::newRow("parallel port raceway")
+        << false << int(CRacewayIo::ParallelPortType)
+        << QStringLiteral("Kein Parallelport gefunden: der Simulator Modus ist eingeschaltet.");
+    QTest::newRow("parallel port raceway, English")
+        << true << int(CRacewayIo::ParallelPortType)
+        << QStringLiteral("No parallel port found: simulator mode is switched on.");
+    // The simulator stays on, but for want of nothing.
+    QTest::newRow("IO-Warrior raceway") << false << int(CRacewayIo::IoWarrior24Type) << QString();
+}
+
+// A newcomer without a parallel port who chooses another raceway in the data dialog ("Benutzen")
+// keeps racing on the simulator, and the information line keeps saying why while the reason
+// holds.
+void TestControllerStart::simulatorHintFollowsTheRacewayChosen()
+{
+    QFETCH(bool, english);
+    QFETCH(int, interfaceType);
+    QFETCH(QString, hint);
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
+    ControllerFixture fixture(CFakeParallelPort::Port::Missing);
+    CRaceway raceway = CRaceLogicHarness::lapRaceway(2);
+    raceway.setIoSettings(CRaceLogicHarness::portConfig(CRacewayIo::ParallelPortType));
+    ControllerFixture::makeCurrentRaceway(raceway);
+    CRaceway chosen = CRaceLogicHarness::lapRaceway(4);
+    chosen.setName(QStringLiteral("Vereinsbahn"));
+    chosen.setIoSettings(CRaceLogicHarness::portConfig(interfaceType));
+    CRacewayList().storeRaceway(chosen);
+    const std::unique_ptr<CTempovikMain> controller = fixture.start();
+    QSignalSpy firstPass(controller.get(), &CTempovikMain::firstLoopPassDone);
+    QVERIFY(waitForSignals(firstPass));
+    CTempovikMainDialog *window = controller->getMainWindow();
+    const QAction *simulatorMode = window->findChild<QAction *>("simulatorMode");
+    QVERIFY(simulatorMode->isChecked());
+
+    CModalDriver user;
+    user.answer([english](QWidget *dialog) {
+        auto *view = dialog->findChild<QTreeView *>(QStringLiteral("racewaysView"));
+        // The raceways' names stand in the second column.
+        const QModelIndexList found = view->model()->match(view->model()->index(0, 1),
+            Qt::DisplayRole, QStringLiteral("Vereinsbahn"));
+        QCOMPARE(found.size(), 1);
+        view->setCurrentIndex(found.first());
+        QVERIFY(CModalDriver::click(dialog, english ? "&Use" : "Ben&utzen"));
+        QVERIFY(CModalDriver::click(dialog, ButtonText::ok));
+    });
+    window->findChild<QAction *>("dataManagement")->trigger();
+    QCOMPARE(user.unexpected(), QStringList());
+    QCOMPARE(controller->getRaceLogic()->getNumberOfRaceMembers(), 4);
+    saveScreenshot(*window,
+        QStringLiteral("controller_simulator_hint_")
+            + QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("[ ,]+"), "_"));
+
+    QVERIFY(simulatorMode->isChecked());
+    // The hint leads the line, above the newcomer's note on how to start a race.
+    QCOMPARE(labelsWith(*controller, QStringLiteral("arallel")).section(QLatin1Char('\n'), 0, 0),
+        hint);
 }
 
 void TestControllerStart::raceScreenOffersTheDialogsAndTheTournamentManager()

@@ -182,8 +182,10 @@ void TestHeatOverview::columnsOutsideTheLanesAreIgnored()
     for (const int column : { -1, 8, 255, 256 }) {
         row.setColumnText("Ben", column);
         row.setColumnWidth(500, column);
+        row.setWantedColumnWidth(500, column);
         QCOMPARE(row.getColumnText(column), QString());
         QCOMPARE(row.getColumnWidth(column), 0);
+        QCOMPARE(row.getLeastColumnWidth(column), 0);
     }
     QCOMPARE(row.getColumnText(7), QStringLiteral("Anna"));
     QCOMPARE(row.getColumnText(0), QStringLiteral("Teilnehmer 1"));

@@ -28,6 +28,7 @@
 #include "ResultDialogData.h"
 #include "ResultRaces.h"
 #include "Screenshot.h"
+#include "ScreenRoom.h"
 #include "ScreenSize.h"
 #include "TestRegistry.h"
 #include "ToolTips.h"
@@ -229,6 +230,11 @@ const QList<DialogOpening> &dialogOpenings()
     return openings;
 }
 
+// The windows that give drivers' and cars' names columns of their own, as wide as the
+// screen lets them.
+const QStringList NameColumnOpenings
+    = { "heat_overview", "heat_change", "race_summary", "qualifying_end" };
+
 // The buttons of the window, outside its scrolling pages, that do not lie whole on the part of
 // the screen the desktop's panel leaves.
 QStringList buttonsOffTheScreen(QWidget *window)
@@ -362,6 +368,19 @@ QStringList placesOfName(QWidget *window, const QString &name)
     return places;
 }
 
+// Opens the dialog as the program does and looks at it once it shows: as the answer to a modal
+// dialog, or at once where the program leaves it open. No other window comes up.
+void lookAt(int opening, DialogData &data, const CModalDriver::Answer &look)
+{
+    CModalDriver user;
+    user.answer(look);
+    if (QWidget *leftOpen = dialogOpenings().at(opening).open(data)) {
+        QVERIFY(QTest::qWaitForWindowExposed(leftOpen));
+        look(leftOpen);
+    }
+    QCOMPARE(user.unexpected(), QStringList());
+}
+
 // A row per opening (those that list names, where asked), names' length and language.
 void addOpeningRows(bool listingNames, const QList<int> &nameLengths)
 {
@@ -437,14 +456,8 @@ void checkOpening(int opening, int nameLength, bool english)
             QStringLiteral("dialog_1280x720_") + QString::fromLatin1(QTest::currentDataTag())));
         CModalDriver::closeAsEscape(dialog);
     };
-    CModalDriver user;
-    user.answer(look);
-    if (QWidget *leftOpen = dialogOpenings().at(opening).open(data)) {
-        QVERIFY(QTest::qWaitForWindowExposed(leftOpen));
-        look(leftOpen);
-    }
+    lookAt(opening, data, look);
 
-    QCOMPARE(user.unexpected(), QStringList());
     const QString where = QStringLiteral("%1,%2 %3x%4")
                               .arg(opened.x())
                               .arg(opened.y())
@@ -460,8 +473,8 @@ void checkOpening(int opening, int nameLength, bool english)
         for (const QString &place : qAsConst(placesOfTheName))
             QVERIFY2(place == Whole || place == CutWithWholeTooltip,
                 qPrintable(placesOfTheName.join(" / ")));
-        // No window has the room for the longest names wherever it shows them.
-        if (nameLength == 60)
+        // No window that bounds its names has the room for the longest wherever it shows them.
+        if (nameLength == 60 && !NameColumnOpenings.contains(dialogOpenings().at(opening).name))
             QVERIFY(placesOfTheName.contains(CutWithWholeTooltip));
     }
     if (!lapColumns.isEmpty()) {
@@ -473,6 +486,63 @@ void checkOpening(int opening, int nameLength, bool english)
         QVERIFY(lapColumns.at(2) <= lapColumnsContents.at(2));
         QVERIFY(lapColumns.at(3) <= lapColumnsContents.at(3));
         QCOMPARE(driver + car + lapColumns.at(2) + lapColumns.at(3), lapTableWidth);
+    }
+}
+
+// The window's name labels that show one of the names.
+QList<CNameLabel *> nameLabelsOf(QWidget *window, const QStringList &names)
+{
+    QList<CNameLabel *> labels;
+    for (CNameLabel *label : window->findChildren<CNameLabel *>()) {
+        if (label->isVisible() && names.contains(label->text()))
+            labels << label;
+    }
+    return labels;
+}
+
+// On a 1920 × 1080 screen a window of long names opens as wide as they ask, up to the screen:
+// a name is cut only where the window takes the screen's whole width. Widened by hand, the
+// window gives the width it gains to the names.
+void checkNamesTakeTheRoom(int opening, bool english)
+{
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
+    const QRect screenArea(0, 0, 1920, 1080);
+    const CScreenSize screen(screenArea.size());
+    DialogData data(60);
+    const QStringList names = data.drivers + data.cars;
+
+    int openedWidth = 0;
+    int roomWidth = 0;
+    QStringList cut;
+    QList<int> widths;
+    QList<int> widened;
+    const auto look = [&](QWidget *dialog) {
+        openedWidth = dialog->width();
+        roomWidth = ScreenRoom::forContents(dialog, screenArea).width();
+        const QList<CNameLabel *> labels = nameLabelsOf(dialog, names);
+        for (const CNameLabel *label : labels) {
+            widths << label->width();
+            if (label->shownText() != label->text())
+                cut << label->shownText();
+        }
+        QVERIFY(saveScreenshotOfScreen(screenArea, { dialog },
+            QStringLiteral("dialog_1920x1080_") + QString::fromLatin1(QTest::currentDataTag())));
+        dialog->resize(dialog->width() + 400, dialog->height());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (const CNameLabel *label : labels)
+            widened << label->width();
+        CModalDriver::closeAsEscape(dialog);
+    };
+    lookAt(opening, data, look);
+
+    QVERIFY(!widths.isEmpty());
+    QVERIFY2(cut.isEmpty() || openedWidth >= roomWidth,
+        qPrintable(QStringLiteral("%1 of %2 wide: %3").arg(openedWidth).arg(roomWidth).arg(cut.join(" / "))));
+    for (int index = 0; index < widths.size(); ++index) {
+        QVERIFY2(widened.at(index) > widths.at(index),
+            qPrintable(QStringLiteral("name %1: %2 after %3").arg(index).arg(widened.at(index)).arg(widths.at(index))));
     }
 }
 
@@ -563,7 +633,37 @@ private slots:
     }
 };
 
+// The windows that give names columns of their own, with names of 60 characters.
+class TestLongNamesOnALargeScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void namesTakeTheRoom_data()
+    {
+        QTest::addColumn<int>("opening");
+        QTest::addColumn<bool>("english");
+
+        for (int opening = 0; opening < dialogOpenings().size(); ++opening) {
+            const QString name = QString::fromLatin1(dialogOpenings().at(opening).name);
+            if (!NameColumnOpenings.contains(name))
+                continue;
+            for (const bool english : { false, true }) {
+                const QString tag = name + (english ? "_names60_en" : "_names60_de");
+                QTest::newRow(qPrintable(tag)) << opening << english;
+            }
+        }
+    }
+    void namesTakeTheRoom()
+    {
+        QFETCH(int, opening);
+        QFETCH(bool, english);
+        checkNamesTakeTheRoom(opening, english);
+    }
+};
+
 TEMPOVIK_TEST(TestDialogsOnASmallScreen)
 TEMPOVIK_TEST(TestLongNamesOnASmallScreen)
+TEMPOVIK_TEST(TestLongNamesOnALargeScreen)
 
 #include "tst_dialogscreens.moc"

@@ -1,6 +1,9 @@
 #include "CClickableLabel.h"
 #include "CInfoFrame.h"
+#include "CModalDriver.h"
+#include "CParticipantWidget.h"
 #include "CTempovikPortSimulator.h"
+#include "DatabaseSeed.h"
 #include "EnglishTexts.h"
 #include "MainDialogFixture.h"
 #include "Screenshot.h"
@@ -10,6 +13,7 @@
 #include "RecordFixtures.h"
 #include "TrackDisplayFixture.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -495,6 +499,8 @@ private slots:
     void longNamesTakeTheFreeWidthBeforeTheyShrink();
     void namesBeyondTheFreeWidthStayReadable_data();
     void namesBeyondTheFreeWidthStayReadable();
+    void aNameTakesTheRoomBesideTheSimulator_data();
+    void aNameTakesTheRoomBesideTheSimulator();
 };
 
 void TestNamesOnTheRaceScreen::longNamesTakeTheFreeWidthBeforeTheyShrink_data()
@@ -537,7 +543,7 @@ void TestNamesOnTheRaceScreen::namesBeyondTheFreeWidthStayReadable_data()
     QTest::addColumn<int>("length");
 
     QTest::newRow("1280x720_8_lanes_columns_60_characters") << QSize(1280, 720) << 8 << 0 << 60;
-    // Each lane's name fields take their share of the free width, never all of it.
+    // A name takes of its row's free width what the other lanes' names leave it, and no more.
     QTest::newRow("1280x720_8_lanes_columns_120_characters") << QSize(1280, 720) << 8 << 0 << 120;
     QTest::newRow("1280x720_8_lanes_rows_40_characters") << QSize(1280, 720) << 8 << 1 << 40;
     QTest::newRow("1280x720_2_lanes_rows_60_characters") << QSize(1280, 720) << 2 << 1 << 60;
@@ -581,6 +587,64 @@ void TestNamesOnTheRaceScreen::namesBeyondTheFreeWidthStayReadable()
         QVERIFY(QFontMetrics(name->textFont()).horizontalAdvance(shown) <= name->width());
     }
     QCOMPARE(unfitting(*fixture), QString());
+}
+
+void TestNamesOnTheRaceScreen::aNameTakesTheRoomBesideTheSimulator_data()
+{
+    QTest::addColumn<bool>("english");
+
+    QTest::newRow("1366x768_2_lanes_de") << false;
+    QTest::newRow("1366x768_2_lanes_en") << true;
+}
+
+// While a race runs on the simulator, the lanes share the width it leaves them, and a long name
+// shows whole where that width holds it, as it does without the simulator.
+void TestNamesOnTheRaceScreen::aNameTakesTheRoomBesideTheSimulator()
+{
+    QFETCH(bool, english);
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
+    const QString name = QStringLiteral("Anna-Katharina Freifrau von Oberschwarzenbach-Lichtenau-Lahn");
+    // Every sensor the simulator has buttons for: its window takes the screen's top right.
+    CRaceway raceway = CRaceLogicHarness::lapRaceway(2);
+    raceway.setNumberOfSectors(3);
+    raceway.setRacewayFuelMode(4);
+    raceway.setStartAndEndSensorSeparate(true);
+    raceway.setChaosButtonAvailable(true);
+    MainDialogFixture fixture(raceway, CProgramSettings(), CRaceSettings(), [&name] { QVERIFY(DatabaseSeed::addDriversAndCars({ name }, {})); });
+    fixture.connectRaceLogic();
+    fixture.screenArea = QRect(0, 0, 1366, 768);
+    CTempovikMainDialog *window = fixture.window.get();
+    CModalDriver user;
+    user.answer([&name](QWidget *dialog) {
+        auto *driverBox = dialog->findChildren<CParticipantWidget *>().first()->findChild<QComboBox *>(
+            QStringLiteral("driverBox"));
+        driverBox->setCurrentIndex(driverBox->findText(name));
+        QVERIFY(CModalDriver::click(dialog, ButtonText::ok));
+    });
+    fixture.action(QStringLiteral("participants"))->trigger();
+    QCOMPARE(user.unexpected(), QStringList());
+    fixture.action(QStringLiteral("simulatorMode"))->setChecked(true);
+    window->setAdditionalInfo(QCoreApplication::translate(
+        "CTempovikMain", "Kein Parallelport gefunden: der Simulator Modus ist eingeschaltet."));
+    window->setGeometry(fixture.screenArea);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->quickRaceTrigger();
+    CTempovikPortSimulator *simulator = window->getPortSimulator();
+    QVERIFY(QTest::qWaitForWindowExposed(simulator));
+    // The information panel takes its new size over a few turns of the event loop.
+    for (int turn = 0; turn < 10; ++turn)
+        QCoreApplication::processEvents();
+    QVERIFY(saveScreenshotOfScreen(fixture.screenArea, { window, simulator },
+        shotName(QStringLiteral("race_screen_name_beside_the_simulator_")
+            + QString::fromLatin1(QTest::currentDataTag()))));
+
+    const CRichLabel *driver
+        = fixture.displays().first()->findChild<CRichLabel *>(QStringLiteral("driverLabel"));
+    QCOMPARE(driver->shownText(), name);
+    QVERIFY(!simulator->frameGeometry().intersects(MainDialogFixture::onScreen(driver)));
 }
 
 TEMPOVIK_TEST(TestNamesOnTheRaceScreen)
