@@ -259,7 +259,7 @@ void TestIoWarrior::outputsReachABoardThatIsNotPolled()
     CFakeIoWarriorBoard board(productId);
     CIoWarriorIo io;
     // The board starts with every pin high.
-    QCOMPARE(board.writtenReports().size(), 1);
+    QTRY_COMPARE(board.writtenReports().size(), 1);
     QCOMPARE(board.writtenReports().first(),
         IoWarriorReports::outputReport(productId, kAllHigh));
     io.setOutputPin(1, mask, inverted);
@@ -352,6 +352,7 @@ void TestIoWarrior::pollingThreadRunsAndStops()
     CIoWarriorIo &io = boards->io;
     io.start();
     QTRY_VERIFY(io.isRunning());
+    QVERIFY(board.waitForPinReads());
 
     board.setInputs(kLane0);
     QTRY_COMPARE(boards->tap.sensorSets.size(), 1);
@@ -381,8 +382,9 @@ void TestIoWarrior::lastReleaseClosesTheBoard()
     auto second = std::make_unique<CIoWarriorIo>();
     first.reset();
     QVERIFY(!board.isClosed());
+    // Once the output thread that gave the board its first report has ended too.
     second.reset();
-    QVERIFY(board.isClosed());
+    QTRY_VERIFY(board.isClosed());
 }
 
 void TestIoWarrior::boardThatGoesAwayIsReportedAndReopened_data()
@@ -400,6 +402,7 @@ void TestIoWarrior::boardThatGoesAwayIsReportedAndReopened()
     QSignalSpy texts(&boards.io, &CRacewayIo::deviceStatusText);
     boards.io.start();
     QTRY_VERIFY(boards.io.isRunning());
+    QVERIFY(board.waitForPinReads());
     board.setInputs(kLane0);
     QTRY_COMPARE(boards.tap.sensorSets.size(), 1);
     boards.io.setOutput(1, false);
@@ -505,6 +508,7 @@ void TestIoWarrior::boardNotThereIsShownAndLookedFor()
         seen << text.at(0).toString();
     QCOMPARE(seen, texts);
     QTRY_COMPARE(lastReport(board), QByteArray("00fffeffff"));
+    QVERIFY(board.waitForPinReads());
     board.setInputs(kLane0);
     QTRY_COMPARE(lastSensors(boards.tap), sensorBits({ 1 }));
     QCOMPARE(log.count("no IO-Warrior board found"), 1);
@@ -540,6 +544,7 @@ void TestIoWarrior::passingErrorsKeepTheBoard()
     QSignalSpy shown(&boards.io, &CRacewayIo::deviceStatusText);
     boards.io.start();
     QTRY_VERIFY(boards.io.isRunning());
+    QVERIFY(board.waitForPinReads());
     board.setInputs(kLane0);
     QTRY_COMPARE(boards.tap.sensorSets.size(), 1);
 
@@ -601,6 +606,7 @@ void TestIoWarrior::unsupportedBoardAtARacesStartIsLookedPast()
     QVERIFY(waitForSignals(texts, 2));
     QCOMPARE(
         texts.last().at(0).toString(), QString("Das IO-Warrior-Board ist gefunden und verbunden"));
+    QVERIFY(board.waitForPinReads());
     board.setInputs(kLane0);
     QTRY_COMPARE(lastSensors(boards.tap), sensorBits({ 1 }));
     QCOMPARE(texts.size(), 2);
@@ -643,6 +649,7 @@ void TestIoWarrior::unsupportedBoardFoundDuringARaceIsLookedPast()
     QVERIFY(waitForSignals(shown, 2));
     QCOMPARE(
         shown.last().at(0).toString(), QString("Das IO-Warrior-Board ist gefunden und verbunden"));
+    QVERIFY(board.waitForPinReads());
     board.setInputs(kLane0);
     QTRY_COMPARE(lastSensors(boards.tap), sensorBits({ 1 }));
     QVERIFY(thread->passes() > 0);
@@ -702,6 +709,7 @@ void TestIoWarrior::aWordTheRunsLastPassMissedIsWrittenAfterIt()
     TappedIoWarrior boards;
     boards.io.setReopenInterval(20);
     boards.io.start();
+    QVERIFY(board.waitForPinReads());
     board.setInputs(kLane0);
     QTRY_COMPARE(boards.tap.sensorSets.size(), 1);
 
