@@ -674,13 +674,14 @@ void TestIoWarrior::outputsAtARacesEndReachAHangingBoard()
 {
     QFETCH(CFakeIoWarriorBoard::Route, route);
     QFETCH(int, error);
+    constexpr int kReopenIntervalMs = 200;
 
     CFakeIoWarriorBoard board(kIoWarrior40, route);
     TappedIoWarrior boards;
     // Outputs 1 to 16 on pins 8 to 23.
     for (int output = 1; output < CRacewayIo::NumberOfOutputs; ++output)
         boards.io.setOutputPin(output, 1u << (output + 7), false);
-    boards.io.setReopenInterval(20);
+    boards.io.setReopenInterval(kReopenIntervalMs);
     boards.io.start();
     QTRY_VERIFY(boards.io.isRunning());
     boards.io.stop();
@@ -688,14 +689,17 @@ void TestIoWarrior::outputsAtARacesEndReachAHangingBoard()
 
     board.failTransfers(error);
     const int failedBefore = board.failedTransfers();
+    QElapsedTimer asking;
+    asking.start();
     for (int lane = 0; lane < CRacewayIo::NumberOfTracks; ++lane)
         boards.io.setOutput(CRacewayIo::powerOutputOfTrack(lane), false);
     for (int light = 0; light < CRacewayIo::NumberOfStartLights; ++light)
         boards.io.setOutput(CRacewayIo::startLightOutput(light), true);
     boards.io.setOutput(14, false); // green light
     boards.io.setOutput(16, true); // end signal
-    // The board is asked again and again while it fails, and never by the window.
+    // The board is asked again a reopen interval after each miss, and never by the window.
     QTRY_VERIFY(board.failedTransfers() >= failedBefore + 4);
+    QVERIFY2(asking.elapsed() >= 3 * kReopenIntervalMs, qPrintable(QString::number(asking.elapsed())));
     QCOMPARE(board.failedTransfersIn(QThread::currentThread()), 0);
 
     board.failTransfers(0);
