@@ -13,6 +13,7 @@
 
 #include <QtTest>
 
+#include <QDir>
 #include <QElapsedTimer>
 
 #include <cerrno>
@@ -74,6 +75,14 @@ OwnThread ownThread()
 {
     return OwnThread(new CIoWarriorThread,
         [](CIoWarriorThread *thread) { CPollingThread::stopAndDelete(thread, "TestIoWarrior"); });
+}
+
+// The threads of the process that have not ended.
+int runningThreads()
+{
+    return QDir(QStringLiteral("/proc/self/task"))
+        .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+        .size();
 }
 
 QList<QByteArray> hex(const QList<QByteArray> &reports)
@@ -485,6 +494,7 @@ void TestIoWarrior::boardNotThereIsShownAndLookedFor()
 
     LogCapture log;
     CFakeIoWarriorBoard board(kIoWarrior40, route);
+    const int threads = runningThreads();
     if (!goneBetweenRaces)
         board.unplug();
     TappedIoWarrior boards;
@@ -494,9 +504,11 @@ void TestIoWarrior::boardNotThereIsShownAndLookedFor()
         QCOMPARE(boards.io.getInputs(), sensorBits({}));
     }
     QSignalSpy shown(&boards.io, &CRacewayIo::deviceStatusText);
-    // As a race starts: connected, outputs set, started.
+    // As a race starts: connected, outputs set, started. No thread stays to write a word for a
+    // board that is not there: the board is given the word once it is found.
     boards.io.connectDevice();
     boards.io.setOutput(1, false);
+    QTRY_VERIFY(runningThreads() <= threads);
     boards.io.start();
     QVERIFY(boards.io.isRunning());
     QVERIFY(waitForSignals(shown, texts.size() - 1));
