@@ -758,6 +758,7 @@ void TestIoWarrior::aRunStartedAgainWhileTheStoppedOneWaitsForTheBoard()
     CFakeIoWarriorBoard board(kIoWarrior40, CFakeIoWarriorBoard::Route::KernelDriver);
     TappedIoWarrior boards;
     boards.io.start();
+    QVERIFY(board.waitForPinReads());
     board.hang(CFakeIoWarriorNodes::Hang::Requests, 5000);
     QTRY_COMPARE(board.hangingRequests(), 1);
 
@@ -770,8 +771,16 @@ void TestIoWarrior::aRunStartedAgainWhileTheStoppedOneWaitsForTheBoard()
     QVERIFY(boards.io.isRunning());
     QVERIFY2(window.elapsed() < kLongestWindowPauseMs, qPrintable(QString::number(window.elapsed())));
 
-    // Once the board answers, the new run sets the output and its passes count.
+    // A car stops on lane 0's sensor meanwhile. What the stopped run reads last, on its own
+    // clock, is no news to the new run, which reports the car as it leaves.
+    board.setInputs(kLane0);
     board.hang(CFakeIoWarriorNodes::Hang::Nothing);
+    QVERIFY(board.waitForPinReads());
+    board.setInputs(kAllHigh);
+    QTRY_VERIFY(!boards.tap.sensorSets.isEmpty());
+    QCOMPARE(boards.tap.sensorSets.first().sensors, sensorBits({}));
+
+    // Once the board answers, the new run sets the output and its passes count.
     QTRY_COMPARE(lastReport(board), QByteArray("00fffeffff"));
     board.setInputs(kLane0);
     QTRY_COMPARE(lastSensors(boards.tap), sensorBits({ 1 }));
