@@ -129,6 +129,7 @@ private slots:
     void aWordTheRunsLastPassMissedIsWrittenAfterIt();
     void anOutputSetAsTheFirstRunStartsReachesTheBoard();
     void aRunStartedAgainWhileTheStoppedOneWaitsForTheBoard();
+    void anInterfaceGoesWithoutWaitingForAHangingBoard_data();
     void anInterfaceGoesWithoutWaitingForAHangingBoard();
 };
 
@@ -787,14 +788,25 @@ void TestIoWarrior::aRunStartedAgainWhileTheStoppedOneWaitsForTheBoard()
     QVERIFY(boards.io.isRunning());
 }
 
-// The interface goes (another raceway is chosen, the program ends) while the board holds its
-// polling thread in a request.
+void TestIoWarrior::anInterfaceGoesWithoutWaitingForAHangingBoard_data()
+{
+    QTest::addColumn<bool>("answered"); // else the request times out
+
+    QTest::newRow("the request times out") << false;
+    // What the thread then reads and posts goes nowhere: its receiver has gone.
+    QTest::newRow("the board answers with a car on a sensor") << true;
+}
+
+// The interface goes (another raceway is chosen, the next race builds its own, the program
+// ends) while the board holds its polling thread in a request.
 void TestIoWarrior::anInterfaceGoesWithoutWaitingForAHangingBoard()
 {
+    QFETCH(bool, answered);
     constexpr int kTimeoutMs = 1000;
     CFakeIoWarriorBoard board(kIoWarrior40, CFakeIoWarriorBoard::Route::KernelDriver);
     auto boards = std::make_unique<TappedIoWarrior>();
     boards->io.start();
+    QVERIFY(board.waitForPinReads());
     board.hang(CFakeIoWarriorNodes::Hang::Requests, kTimeoutMs);
     QTRY_COMPARE(board.hangingRequests(), 1);
 
@@ -802,8 +814,12 @@ void TestIoWarrior::anInterfaceGoesWithoutWaitingForAHangingBoard()
     window.start();
     boards.reset();
     QVERIFY2(window.elapsed() < kLongestWindowPauseMs, qPrintable(QString::number(window.elapsed())));
-    // The thread keeps the board open until its request has timed out, then lets it go.
+    // The thread keeps the board open until its request has ended, then lets it go.
     QVERIFY(board.isInUse());
+    if (answered) {
+        board.setInputs(kLane0);
+        board.hang(CFakeIoWarriorNodes::Hang::Nothing);
+    }
     QTRY_VERIFY_WITH_TIMEOUT(!board.isInUse(), 3 * kTimeoutMs);
 }
 
