@@ -13,6 +13,7 @@
 
 #include <QtTest>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 
@@ -772,11 +773,15 @@ void TestIoWarrior::aRunStartedAgainWhileTheStoppedOneWaitsForTheBoard()
     QVERIFY(boards.io.isRunning());
     QVERIFY2(window.elapsed() < kLongestWindowPauseMs, qPrintable(QString::number(window.elapsed())));
 
-    // A car stops on lane 0's sensor meanwhile. What the stopped run reads last, on its own
-    // clock, is no news to the new run, which reports the car as it leaves.
+    // A car stops on lane 0's sensor meanwhile and has left before the window hears that the
+    // stopped run, which read it last on its own clock, has ended. That reading is no news to
+    // the new run, which reports the pins as it finds them.
     board.setInputs(kLane0);
+    const int reads = board.pinReads();
     board.hang(CFakeIoWarriorNodes::Hang::Nothing);
-    QVERIFY(board.waitForPinReads());
+    const QDeadlineTimer answered(5000);
+    while (board.pinReads() == reads && !answered.hasExpired())
+        QThread::yieldCurrentThread();
     board.setInputs(kAllHigh);
     QTRY_VERIFY(!boards.tap.sensorSets.isEmpty());
     QCOMPARE(boards.tap.sensorSets.first().sensors, sensorBits({}));

@@ -252,14 +252,16 @@ int CFakeIoWarriorBoard::failedTransfersIn(const QThread *thread) const
     return m_state->failedTransfersByThread.value(thread);
 }
 
+int CFakeIoWarriorBoard::pinReads() const
+{
+    QMutexLocker locker(&m_state->mutex);
+    return m_state->pinReads;
+}
+
 bool CFakeIoWarriorBoard::waitForPinReads(int count) const
 {
-    const auto pinReads = [this] {
-        QMutexLocker locker(&m_state->mutex);
-        return m_state->pinReads;
-    };
     const int until = pinReads() + count;
-    return QTest::qWaitFor([&pinReads, until] { return pinReads() >= until; });
+    return QTest::qWaitFor([this, until] { return pinReads() >= until; });
 }
 
 int CFakeIoWarriorBoard::openAttempts() const
