@@ -86,8 +86,8 @@ private:
     void open();
     // With the lock held for writing.
     void close();
-    // With the lock held, and no other output report on its way: the output lock held too, or
-    // the lock held for writing. The report of the word as it is when the report goes.
+    // With the lock and the output lock held, so that no other output report is on its way.
+    // The report of the word as it is when the report goes.
     Transfer writeOutputReport();
     // A read or write on the board opened as `opening` found it gone; no lock held.
     void closeLostBoard(quint64 opening);

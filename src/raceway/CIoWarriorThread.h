@@ -13,10 +13,10 @@ class CIoWarriorDevice;
 // Polls the IO-Warrior board: posts every change of its pins since its first reading as a raw
 // event, time stamped from the start of the run, and writes the output word the GUI thread
 // queued (again, while the board misses it). Written pins read back as written, so the bits it
-// wrote itself post no event. A board that is gone, or was not there when the run began, is looked for every reopen
-// interval until it is there (a board that went away is reported as lost first); the thread
-// sleeps meanwhile. A board whose pins the program cannot read counts as not there: one found
-// is named once by an Unopened link event whose detail is its product id in hex.
+// wrote itself post no event. A board that is gone, or was not there when the run began, is
+// looked for every reopen interval until it is there (a board that went away is reported as lost
+// first); the thread sleeps meanwhile. A board whose pins the program cannot read counts as not
+// there: one found is named once by an Unopened link event whose detail is its product id in hex.
 class CIoWarriorThread : public CPollingThread
 {
 public:

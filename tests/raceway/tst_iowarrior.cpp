@@ -713,7 +713,8 @@ void TestIoWarrior::outputsAtARacesEndReachAHangingBoard()
     boards.io.setOutput(16, true); // end signal
     // The board is asked again a reopen interval after each miss, and never by the window.
     QTRY_VERIFY(board.failedTransfers() >= failedBefore + 4);
-    QVERIFY2(asking.elapsed() >= 3 * kReopenIntervalMs, qPrintable(QString::number(asking.elapsed())));
+    QVERIFY2(
+        asking.elapsed() >= 3 * kReopenIntervalMs, qPrintable(QString::number(asking.elapsed())));
     QCOMPARE(board.failedTransfersIn(QThread::currentThread()), 0);
 
     board.failTransfers(0);
