@@ -775,14 +775,15 @@ void TestIoWarrior::aRunStartedAgainWhileTheStoppedOneWaitsForTheBoard()
     QVERIFY2(window.elapsed() < kLongestWindowPauseMs, qPrintable(QString::number(window.elapsed())));
 
     // A car stops on lane 0's sensor meanwhile and has left before the window hears that the
-    // stopped run, which read it last on its own clock, has ended. That reading is no news to
-    // the new run, which reports the pins as it finds them.
+    // stopped run, which read it last on its own clock, has ended (the wait runs no events).
+    // That reading is no news to the new run, which reports the pins as it finds them.
     board.setInputs(kLane0);
     const int reads = board.pinReads();
     board.hang(CFakeIoWarriorNodes::Hang::Nothing);
     const QDeadlineTimer answered(5000);
     while (board.pinReads() == reads && !answered.hasExpired())
         QThread::yieldCurrentThread();
+    QVERIFY(board.pinReads() > reads);
     board.setInputs(kAllHigh);
     QTRY_VERIFY(!boards.tap.sensorSets.isEmpty());
     QCOMPARE(boards.tap.sensorSets.first().sensors, sensorBits({}));
