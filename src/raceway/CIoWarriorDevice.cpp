@@ -120,9 +120,23 @@ std::optional<quint32> CIoWarriorDevice::readAnswer()
 
 void CIoWarriorDevice::setOutputWord(quint32 word)
 {
+    setOutputWord(word, nextWordOrder());
+}
+
+void CIoWarriorDevice::setOutputWord(quint32 word, quint64 order)
+{
     QMutexLocker locker(&m_wordLock);
+    if (order < m_outputWordOrder)
+        return;
     m_outputWord = word;
+    m_outputWordOrder = order;
     m_outputWaiting = true;
+}
+
+quint64 CIoWarriorDevice::nextWordOrder()
+{
+    QMutexLocker locker(&m_wordLock);
+    return ++m_wordsMade;
 }
 
 bool CIoWarriorDevice::isOutputWaiting() const
@@ -202,8 +216,10 @@ void CIoWarriorDevice::open()
         return;
     m_lost = false;
     m_serialNumber = m_kit.getSerialNumber(m_handle);
-    // A board that goes again at once is found gone by the next read.
-    writeOutputReport();
+    // Written by the device's threads: a board that hangs holds the report for the driver's
+    // whole timeout, which the window, opening the board as a race starts, never waits for.
+    QMutexLocker word(&m_wordLock);
+    m_outputWaiting = true;
 }
 
 // A word that waits is what the next board opened is given.

@@ -39,10 +39,16 @@ public:
     // The first 32 pins; none where there is no board or it gave no answer this time.
     std::optional<quint32> readAnswer();
     // The word whose output report the board is to have (nothing for a board that takes
-    // none), also what a board that comes back is given. It waits for writeWaitingOutput: the
-    // caller never waits for the board, which may hang each request for the driver's whole
-    // timeout when it fails requests while it stays.
+    // none), also what a board that comes back or is opened is given. It waits for
+    // writeWaitingOutput: the caller never waits for the board, which may hang each request for
+    // the driver's whole timeout when it fails requests while it stays.
     void setOutputWord(quint32 word);
+    // As setOutputWord, for a word made when `order` was taken and handed over since, as a
+    // stopped run hands over the last word queued to it once the board lets it go: a word made
+    // after it and set meanwhile, as by the interface of the next race, stays.
+    void setOutputWord(quint32 word, quint64 order);
+    // The order of a word made now.
+    quint64 nextWordOrder();
     // The board has not taken the last word set: it is yet to be written, or the board missed
     // it.
     bool isOutputWaiting() const;
@@ -80,8 +86,8 @@ private:
     void open();
     // With the lock held for writing.
     void close();
-    // With the lock held, and no other output report on its way: the output lock held too, or
-    // the lock held for writing. The report of the word as it is when the report goes.
+    // With the lock and the output lock held, so that no other output report is on its way.
+    // The report of the word as it is when the report goes.
     Transfer writeOutputReport();
     // A read or write on the board opened as `opening` found it gone; no lock held.
     void closeLostBoard(quint64 opening);
@@ -105,5 +111,7 @@ private:
     // so that the window may set a word while the board hangs.
     mutable QMutex m_wordLock;
     quint32 m_outputWord;
+    quint64 m_outputWordOrder = 0;
+    quint64 m_wordsMade = 0;
     bool m_outputWaiting = false;
 };

@@ -25,6 +25,8 @@ CIoWarriorIo::CIoWarriorIo()
     // A word may have come just as the thread found none waiting.
     connect(m_outputThread, &QThread::finished, this, &CIoWarriorIo::writeBetweenRuns);
     logBanner();
+    // A board opened for this interface waits for its first report.
+    writeBetweenRuns();
 }
 
 CIoWarriorIo::CIoWarriorIo(int type) : CIoWarriorIo()

@@ -5,9 +5,7 @@
 
 #include <QMutexLocker>
 
-CIoWarriorThread::CIoWarriorThread()
-    : m_device(CIoWarriorDevice::acquire()), m_lastValue(m_device->read())
-{ }
+CIoWarriorThread::CIoWarriorThread() : m_device(CIoWarriorDevice::acquire()) { }
 
 CIoWarriorThread::~CIoWarriorThread()
 {
@@ -19,6 +17,7 @@ bool CIoWarriorThread::queueOutput(quint32 word, quint32 mask)
     QMutexLocker locker(&m_lock);
     if (!m_takesOutputs)
         return false;
+    m_pendingOrder = m_device->nextWordOrder();
     if (!m_outputPending) {
         m_pendingWord = word;
         m_pendingMask = mask;
@@ -62,6 +61,8 @@ void CIoWarriorThread::run()
     }
     // An output queued during the last pass still reaches the board, written by the
     // interface as the run has ended; dropped, it would leave a track powered or a light on.
+    // One the board held back past the start of the next race is older than that race's words,
+    // which the device keeps.
     QMutexLocker locker(&m_lock);
     passPendingOutputToDevice();
     m_takesOutputs = false;
@@ -107,7 +108,8 @@ void CIoWarriorThread::writeOutputs()
         m_lock.unlock();
     }
     m_device->writeWaitingOutput();
-    m_lastValue = (m_lastValue & ~mask) | (word & mask);
+    if (m_lastValue)
+        m_lastValue = (*m_lastValue & ~mask) | (word & mask);
 }
 
 void CIoWarriorThread::readPins()
@@ -116,7 +118,7 @@ void CIoWarriorThread::readPins()
     const std::optional<quint32> value = m_device->readAnswer();
     if (!value)
         return;
-    if (*value != m_lastValue) {
+    if (m_lastValue && *value != *m_lastValue) {
         auto *event = new CRacewayIoEvent;
         event->raw = *value;
         event->time = m_stopWatch.elapsed();
@@ -129,6 +131,6 @@ void CIoWarriorThread::passPendingOutputToDevice()
 {
     if (!m_outputPending)
         return;
-    m_device->setOutputWord(m_pendingWord);
+    m_device->setOutputWord(m_pendingWord, m_pendingOrder);
     m_outputPending = false;
 }

@@ -6,16 +6,17 @@
 #include <QMutex>
 
 #include <atomic>
+#include <optional>
 
 class CIoWarriorDevice;
 
-// Polls the IO-Warrior board: posts every change of its pins as a raw event, time stamped
-// from the start of the run, and writes the output word the GUI thread queued (again, while
-// the board misses it). Written pins read back as written, so the bits it wrote itself post no
-// event. A board that is gone, or was not there when the run began, is looked for every reopen
-// interval until it is there (a board that went away is reported as lost first); the thread
-// sleeps meanwhile. A board whose pins the program cannot read counts as not there: one found
-// is named once by an Unopened link event whose detail is its product id in hex.
+// Polls the IO-Warrior board: posts every change of its pins since its first reading as a raw
+// event, time stamped from the start of the run, and writes the output word the GUI thread
+// queued (again, while the board misses it). Written pins read back as written, so the bits it
+// wrote itself post no event. A board that is gone, or was not there when the run began, is
+// looked for every reopen interval until it is there (a board that went away is reported as lost
+// first); the thread sleeps meanwhile. A board whose pins the program cannot read counts as not
+// there: one found is named once by an Unopened link event whose detail is its product id in hex.
 class CIoWarriorThread : public CPollingThread
 {
 public:
@@ -23,9 +24,10 @@ public:
     ~CIoWarriorThread() override;
 
     // Called in the GUI thread while the thread runs: the word waits for the next pass,
-    // merged under the mask with a word that waits already. Every word, 0 included, is
-    // written. False once the run has handed its outputs over: the caller hands the word to
-    // the device itself.
+    // merged under the mask with a word that waits already, and reaches the device in the
+    // order it was queued in among the words set on it. Every word, 0 included, is written.
+    // False once the run has handed its outputs over: the caller hands the word to the device
+    // itself.
     bool queueOutput(quint32 word, quint32 mask);
     // One pass of the loop, for callers that poll in a thread of their own while this
     // thread does not run.
@@ -49,12 +51,14 @@ private:
     CIoWarriorDevice *m_device;
     CStopWatch m_stopWatch;
     std::atomic<int> m_passes { 0 };
-    // Read once at construction: the first pass reports only what moved since then.
-    quint32 m_lastValue;
+    // None before the first reading, which is news to no one: taken by the thread, never by
+    // the window, for a board that hangs holds the request for the driver's whole timeout.
+    std::optional<quint32> m_lastValue;
     // Guards the waiting output, which the GUI thread fills; the pass never waits for it.
     QMutex m_lock;
     bool m_takesOutputs = true;
     bool m_outputPending = false;
     quint32 m_pendingWord = 0;
     quint32 m_pendingMask = 0;
+    quint64 m_pendingOrder = 0;
 };

@@ -17,6 +17,14 @@ namespace {
 
 const char *const OnOff[] = { "off", "on" };
 
+// The wiring's configuration stream with the type code in its first field.
+QByteArray configOfType(CRacewayIo &wiring, int interfaceType)
+{
+    QByteArray type;
+    QDataStream(&type, QIODevice::WriteOnly) << qint32(interfaceType);
+    return wiring.getConfig().replace(0, type.size(), type);
+}
+
 QString seconds(const QTime &time)
 {
     return QString::number(time.msecsSinceStartOfDay() / 1000.0, 'f', 3);
@@ -33,9 +41,18 @@ QByteArray CRaceLogicHarness::portConfig(int interfaceType, int address)
     for (int lane = 0; lane < CRacewayIo::NumberOfTracks; ++lane)
         port.setInputPattern(CRacewayIo::lapSensorOfTrack(lane), 1u << lane);
     port.setInputPattern(ChaosKey, RawChaosKey);
-    QByteArray type;
-    QDataStream(&type, QIODevice::WriteOnly) << qint32(interfaceType);
-    return port.getConfig().replace(0, type.size(), type);
+    return configOfType(port, interfaceType);
+}
+
+QByteArray CRaceLogicHarness::ioWarriorConfig()
+{
+    CParallelPortIo wiring(DataRegister, 1, 0);
+    for (int output = 1; output < CRacewayIo::NumberOfOutputs; ++output)
+        wiring.setOutputPin(output, 1u << (output + 7), false);
+    wiring.setInputPattern(0, 0xFFFFFFFF);
+    for (int lane = 0; lane < CRacewayIo::NumberOfTracks; ++lane)
+        wiring.setInputPattern(CRacewayIo::lapSensorOfTrack(lane), ~(1u << lane));
+    return configOfType(wiring, CRacewayIo::IoWarrior40Type);
 }
 
 CRaceway CRaceLogicHarness::raceway(int lanes, int features)

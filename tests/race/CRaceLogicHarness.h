@@ -42,6 +42,9 @@ public:
     // field (a code without a family of its own still builds a parallel port that keeps it).
     static QByteArray portConfig(
         int interfaceType = CRacewayIo::ParallelPortType, int address = DataRegister);
+    // An IO-Warrior's configuration as a club wires the board: every pin reads high at rest, the
+    // lap sensor of lane i pulls pin i low, and logical output k drives pin k + 7.
+    static QByteArray ioWarriorConfig();
     static constexpr int MinimumLapTime = 2000;
     static constexpr int LaneLength = 1500;
 

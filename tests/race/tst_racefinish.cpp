@@ -106,6 +106,8 @@ private slots:
     void hangingAcquisitionIsNotWaitedForEndlessly();
     void aHangingIoWarriorNeverHoldsTheWindow_data();
     void aHangingIoWarriorNeverHoldsTheWindow();
+    void aRaceStartsWithoutWaitingForAHangingIoWarrior_data();
+    void aRaceStartsWithoutWaitingForAHangingIoWarrior();
     void storedOnRequest_data();
     void storedOnRequest();
     void recordedRaceFromRawInput();
@@ -326,6 +328,71 @@ void TestRaceFinish::aHangingIoWarriorNeverHoldsTheWindow()
     for (int light = 0; light < CRacewayIo::NumberOfStartLights; ++light)
         QVERIFY(H::isOn(pins, CRacewayIo::startLightOutput(light)));
     QCOMPARE(H::isOn(pins, H::ChaosSignal), chaosSignal);
+    QVERIFY2(window.longestPauseMs() < kLongestPauseMs,
+        qPrintable(QStringLiteral("the window froze for %1 ms").arg(window.longestPauseMs())));
+}
+
+void TestRaceFinish::aRaceStartsWithoutWaitingForAHangingIoWarrior_data()
+{
+    QTest::addColumn<Hang>("hang");
+    QTest::addColumn<bool>("sinceARacesEnd"); // else since before the first race
+
+    QTest::newRow("every request hangs at the first start") << Hang::Requests << false;
+    QTest::newRow("output requests hang at the first start") << Hang::Outputs << false;
+    // The stopped race's run waits for the board, with the race end's outputs queued.
+    QTest::newRow("every request hangs since a race's end") << Hang::Requests << true;
+    QTest::newRow("output requests hang since a race's end") << Hang::Outputs << true;
+}
+
+// The board stops answering, as the kernel's driver shows it: each request waits until the board
+// answers again or the driver's timeout has passed. A race starts meanwhile, the first of the
+// evening or the next one right after a race whose end switched track power off while a word
+// was on its way. The board is wired as H::ioWarriorConfig has it.
+void TestRaceFinish::aRaceStartsWithoutWaitingForAHangingIoWarrior()
+{
+    QFETCH(Hang, hang);
+    QFETCH(bool, sinceARacesEnd);
+    // The driver's: the board answers before it runs out.
+    constexpr int kTimeoutMs = 5000;
+    constexpr qint64 kLongestPauseMs = 200;
+    constexpr quint32 kTrackPower = 0x300;
+    constexpr quint32 kLane0 = ~1u;
+
+    CFakeIoWarriorBoard board(0x1500, CFakeIoWarriorBoard::Route::KernelDriver);
+    CRaceway raceway = H::raceway(2, H::PowerSwitching);
+    raceway.setIoSettings(H::ioWarriorConfig());
+    CRaceSettings settings;
+    settings.setLeavePowerOnWhenRaceStopped(false);
+    H harness(raceway, settings);
+    CRaceLogic &logic = harness.logic();
+    if (sinceARacesEnd) {
+        logic.vStartQuickRace(&harness.race());
+        QTRY_COMPARE(lastOutputWord(board) & kTrackPower, kTrackPower);
+    }
+    board.hang(hang, kTimeoutMs);
+    CEventLoopProbe window;
+    if (sinceARacesEnd) {
+        // The run waits for the board with a word, or for the pins.
+        harness.racewayIo()->setOutput(H::ChaosSignal, true);
+        QTRY_COMPARE(board.hangingRequests(), 1);
+        QTimer::singleShot(0, &logic, [&logic] { logic.vStop(); });
+        QTRY_VERIFY(!logic.isRaceRunning());
+    }
+    QTimer::singleShot(0, &logic, [&harness] { harness.logic().vStartQuickRace(&harness.race()); });
+    QTRY_VERIFY(logic.isRaceRunning());
+
+    // Once the board answers, the race counts: lane 0 drives a lap, each move of its sensor read
+    // by the new run (the stopped one reads once more at most).
+    board.hang(Hang::Nothing);
+    QVERIFY(board.waitForPinReads(2));
+    for (const quint32 pins : { kLane0, IoWarriorReports::AllPinsHigh, kLane0 }) {
+        board.setInputs(pins);
+        QVERIFY(board.waitForPinReads(2));
+    }
+    QTRY_COMPARE(harness.race().getRaceMember(0).getLapCount(), 1);
+    // The board keeps the running race's track power, however late the stopped run's request
+    // ended.
+    QCOMPARE(lastOutputWord(board) & kTrackPower, kTrackPower);
     QVERIFY2(window.longestPauseMs() < kLongestPauseMs,
         qPrintable(QStringLiteral("the window froze for %1 ms").arg(window.longestPauseMs())));
 }

@@ -13,6 +13,8 @@
 
 #include <QtTest>
 
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 
 #include <cerrno>
@@ -76,6 +78,14 @@ OwnThread ownThread()
         [](CIoWarriorThread *thread) { CPollingThread::stopAndDelete(thread, "TestIoWarrior"); });
 }
 
+// The threads of the process that have not ended.
+int runningThreads()
+{
+    return QDir(QStringLiteral("/proc/self/task"))
+        .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+        .size();
+}
+
 QList<QByteArray> hex(const QList<QByteArray> &reports)
 {
     QList<QByteArray> digits;
@@ -120,6 +130,7 @@ private slots:
     void aWordTheRunsLastPassMissedIsWrittenAfterIt();
     void anOutputSetAsTheFirstRunStartsReachesTheBoard();
     void aRunStartedAgainWhileTheStoppedOneWaitsForTheBoard();
+    void anInterfaceGoesWithoutWaitingForAHangingBoard_data();
     void anInterfaceGoesWithoutWaitingForAHangingBoard();
 };
 
@@ -259,7 +270,7 @@ void TestIoWarrior::outputsReachABoardThatIsNotPolled()
     CFakeIoWarriorBoard board(productId);
     CIoWarriorIo io;
     // The board starts with every pin high.
-    QCOMPARE(board.writtenReports().size(), 1);
+    QTRY_COMPARE(board.writtenReports().size(), 1);
     QCOMPARE(board.writtenReports().first(),
         IoWarriorReports::outputReport(productId, kAllHigh));
     io.setOutputPin(1, mask, inverted);
@@ -352,6 +363,7 @@ void TestIoWarrior::pollingThreadRunsAndStops()
     CIoWarriorIo &io = boards->io;
     io.start();
     QTRY_VERIFY(io.isRunning());
+    QVERIFY(board.waitForPinReads());
 
     board.setInputs(kLane0);
     QTRY_COMPARE(boards->tap.sensorSets.size(), 1);
@@ -381,8 +393,9 @@ void TestIoWarrior::lastReleaseClosesTheBoard()
     auto second = std::make_unique<CIoWarriorIo>();
     first.reset();
     QVERIFY(!board.isClosed());
+    // Once the output thread that gave the board its first report has ended too.
     second.reset();
-    QVERIFY(board.isClosed());
+    QTRY_VERIFY(board.isClosed());
 }
 
 void TestIoWarrior::boardThatGoesAwayIsReportedAndReopened_data()
@@ -400,6 +413,7 @@ void TestIoWarrior::boardThatGoesAwayIsReportedAndReopened()
     QSignalSpy texts(&boards.io, &CRacewayIo::deviceStatusText);
     boards.io.start();
     QTRY_VERIFY(boards.io.isRunning());
+    QVERIFY(board.waitForPinReads());
     board.setInputs(kLane0);
     QTRY_COMPARE(boards.tap.sensorSets.size(), 1);
     boards.io.setOutput(1, false);
@@ -482,6 +496,7 @@ void TestIoWarrior::boardNotThereIsShownAndLookedFor()
 
     LogCapture log;
     CFakeIoWarriorBoard board(kIoWarrior40, route);
+    const int threads = runningThreads();
     if (!goneBetweenRaces)
         board.unplug();
     TappedIoWarrior boards;
@@ -491,9 +506,11 @@ void TestIoWarrior::boardNotThereIsShownAndLookedFor()
         QCOMPARE(boards.io.getInputs(), sensorBits({}));
     }
     QSignalSpy shown(&boards.io, &CRacewayIo::deviceStatusText);
-    // As a race starts: connected, outputs set, started.
+    // As a race starts: connected, outputs set, started. No thread stays to write a word for a
+    // board that is not there: the board is given the word once it is found.
     boards.io.connectDevice();
     boards.io.setOutput(1, false);
+    QTRY_VERIFY(runningThreads() <= threads);
     boards.io.start();
     QVERIFY(boards.io.isRunning());
     QVERIFY(waitForSignals(shown, texts.size() - 1));
@@ -505,6 +522,7 @@ void TestIoWarrior::boardNotThereIsShownAndLookedFor()
         seen << text.at(0).toString();
     QCOMPARE(seen, texts);
     QTRY_COMPARE(lastReport(board), QByteArray("00fffeffff"));
+    QVERIFY(board.waitForPinReads());
     board.setInputs(kLane0);
     QTRY_COMPARE(lastSensors(boards.tap), sensorBits({ 1 }));
     QCOMPARE(log.count("no IO-Warrior board found"), 1);
@@ -540,6 +558,7 @@ void TestIoWarrior::passingErrorsKeepTheBoard()
     QSignalSpy shown(&boards.io, &CRacewayIo::deviceStatusText);
     boards.io.start();
     QTRY_VERIFY(boards.io.isRunning());
+    QVERIFY(board.waitForPinReads());
     board.setInputs(kLane0);
     QTRY_COMPARE(boards.tap.sensorSets.size(), 1);
 
@@ -601,6 +620,7 @@ void TestIoWarrior::unsupportedBoardAtARacesStartIsLookedPast()
     QVERIFY(waitForSignals(texts, 2));
     QCOMPARE(
         texts.last().at(0).toString(), QString("Das IO-Warrior-Board ist gefunden und verbunden"));
+    QVERIFY(board.waitForPinReads());
     board.setInputs(kLane0);
     QTRY_COMPARE(lastSensors(boards.tap), sensorBits({ 1 }));
     QCOMPARE(texts.size(), 2);
@@ -643,6 +663,7 @@ void TestIoWarrior::unsupportedBoardFoundDuringARaceIsLookedPast()
     QVERIFY(waitForSignals(shown, 2));
     QCOMPARE(
         shown.last().at(0).toString(), QString("Das IO-Warrior-Board ist gefunden und verbunden"));
+    QVERIFY(board.waitForPinReads());
     board.setInputs(kLane0);
     QTRY_COMPARE(lastSensors(boards.tap), sensorBits({ 1 }));
     QVERIFY(thread->passes() > 0);
@@ -667,13 +688,14 @@ void TestIoWarrior::outputsAtARacesEndReachAHangingBoard()
 {
     QFETCH(CFakeIoWarriorBoard::Route, route);
     QFETCH(int, error);
+    constexpr int kReopenIntervalMs = 200;
 
     CFakeIoWarriorBoard board(kIoWarrior40, route);
     TappedIoWarrior boards;
     // Outputs 1 to 16 on pins 8 to 23.
     for (int output = 1; output < CRacewayIo::NumberOfOutputs; ++output)
         boards.io.setOutputPin(output, 1u << (output + 7), false);
-    boards.io.setReopenInterval(20);
+    boards.io.setReopenInterval(kReopenIntervalMs);
     boards.io.start();
     QTRY_VERIFY(boards.io.isRunning());
     boards.io.stop();
@@ -681,14 +703,18 @@ void TestIoWarrior::outputsAtARacesEndReachAHangingBoard()
 
     board.failTransfers(error);
     const int failedBefore = board.failedTransfers();
+    QElapsedTimer asking;
+    asking.start();
     for (int lane = 0; lane < CRacewayIo::NumberOfTracks; ++lane)
         boards.io.setOutput(CRacewayIo::powerOutputOfTrack(lane), false);
     for (int light = 0; light < CRacewayIo::NumberOfStartLights; ++light)
         boards.io.setOutput(CRacewayIo::startLightOutput(light), true);
     boards.io.setOutput(14, false); // green light
     boards.io.setOutput(16, true); // end signal
-    // The board is asked again and again while it fails, and never by the window.
+    // The board is asked again a reopen interval after each miss, and never by the window.
     QTRY_VERIFY(board.failedTransfers() >= failedBefore + 4);
+    QVERIFY2(
+        asking.elapsed() >= 3 * kReopenIntervalMs, qPrintable(QString::number(asking.elapsed())));
     QCOMPARE(board.failedTransfersIn(QThread::currentThread()), 0);
 
     board.failTransfers(0);
@@ -702,6 +728,7 @@ void TestIoWarrior::aWordTheRunsLastPassMissedIsWrittenAfterIt()
     TappedIoWarrior boards;
     boards.io.setReopenInterval(20);
     boards.io.start();
+    QVERIFY(board.waitForPinReads());
     board.setInputs(kLane0);
     QTRY_COMPARE(boards.tap.sensorSets.size(), 1);
 
@@ -734,6 +761,7 @@ void TestIoWarrior::aRunStartedAgainWhileTheStoppedOneWaitsForTheBoard()
     CFakeIoWarriorBoard board(kIoWarrior40, CFakeIoWarriorBoard::Route::KernelDriver);
     TappedIoWarrior boards;
     boards.io.start();
+    QVERIFY(board.waitForPinReads());
     board.hang(CFakeIoWarriorNodes::Hang::Requests, 5000);
     QTRY_COMPARE(board.hangingRequests(), 1);
 
@@ -746,22 +774,46 @@ void TestIoWarrior::aRunStartedAgainWhileTheStoppedOneWaitsForTheBoard()
     QVERIFY(boards.io.isRunning());
     QVERIFY2(window.elapsed() < kLongestWindowPauseMs, qPrintable(QString::number(window.elapsed())));
 
-    // Once the board answers, the new run sets the output and its passes count.
+    // A car stops on lane 0's sensor meanwhile and has left before the window hears that the
+    // stopped run, which read it last on its own clock, has ended (the wait runs no events).
+    // That reading is no news to the new run, which reports the pins as it finds them.
+    board.setInputs(kLane0);
+    const int reads = board.pinReads();
     board.hang(CFakeIoWarriorNodes::Hang::Nothing);
+    const QDeadlineTimer answered(5000);
+    while (board.pinReads() == reads && !answered.hasExpired())
+        QThread::yieldCurrentThread();
+    QVERIFY(board.pinReads() > reads);
+    board.setInputs(kAllHigh);
+    QTRY_VERIFY(!boards.tap.sensorSets.isEmpty());
+    QCOMPARE(boards.tap.sensorSets.first().sensors, sensorBits({}));
+
+    // Once the board answers, the new run sets the output and its passes count.
     QTRY_COMPARE(lastReport(board), QByteArray("00fffeffff"));
     board.setInputs(kLane0);
     QTRY_COMPARE(lastSensors(boards.tap), sensorBits({ 1 }));
     QVERIFY(boards.io.isRunning());
 }
 
-// The interface goes (another raceway is chosen, the program ends) while the board holds its
-// polling thread in a request.
+void TestIoWarrior::anInterfaceGoesWithoutWaitingForAHangingBoard_data()
+{
+    QTest::addColumn<bool>("answered"); // else the request times out
+
+    QTest::newRow("the request times out") << false;
+    // What the thread then reads and posts goes nowhere: its receiver has gone.
+    QTest::newRow("the board answers with a car on a sensor") << true;
+}
+
+// The interface goes (another raceway is chosen, the next race builds its own, the program
+// ends) while the board holds its polling thread in a request.
 void TestIoWarrior::anInterfaceGoesWithoutWaitingForAHangingBoard()
 {
+    QFETCH(bool, answered);
     constexpr int kTimeoutMs = 1000;
     CFakeIoWarriorBoard board(kIoWarrior40, CFakeIoWarriorBoard::Route::KernelDriver);
     auto boards = std::make_unique<TappedIoWarrior>();
     boards->io.start();
+    QVERIFY(board.waitForPinReads());
     board.hang(CFakeIoWarriorNodes::Hang::Requests, kTimeoutMs);
     QTRY_COMPARE(board.hangingRequests(), 1);
 
@@ -769,8 +821,12 @@ void TestIoWarrior::anInterfaceGoesWithoutWaitingForAHangingBoard()
     window.start();
     boards.reset();
     QVERIFY2(window.elapsed() < kLongestWindowPauseMs, qPrintable(QString::number(window.elapsed())));
-    // The thread keeps the board open until its request has timed out, then lets it go.
+    // The thread keeps the board open until its request has ended, then lets it go.
     QVERIFY(board.isInUse());
+    if (answered) {
+        board.setInputs(kLane0);
+        board.hang(CFakeIoWarriorNodes::Hang::Nothing);
+    }
     QTRY_VERIFY_WITH_TIMEOUT(!board.isInUse(), 3 * kTimeoutMs);
 }
 

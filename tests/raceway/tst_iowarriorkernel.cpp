@@ -223,7 +223,9 @@ void TestIoWarriorKernel::reportsBothWays()
     KernelDevice opened(nodes);
     QVERIFY(opened.device->isOpen());
 
-    // Written: every pin high at the start, then the word.
+    // Written: every pin high at the start, by the device's threads, then the word.
+    QVERIFY(opened.device->isOutputWaiting());
+    QVERIFY(opened.device->writeWaitingOutput());
     QCOMPARE(receivedAt(pins).toHex(), QByteArray(pinReport.size(), 'f'));
     opened.device->setOutputWord(kWord);
     QVERIFY(opened.device->writeWaitingOutput());

@@ -29,6 +29,7 @@ struct CFakeIoWarriorBoard::State
     int transfersWhileUnplugged = 0;
     int failingWith = 0;
     int failedTransfers = 0;
+    int pinReads = 0;
     QHash<const QThread *, int> failedTransfersByThread;
 
     // True (and counted) while the board is away.
@@ -58,6 +59,7 @@ struct CFakeIoWarriorBoard::State
         QMutexLocker locker(&mutex);
         if (silent)
             return 0;
+        ++pinReads;
         QByteArray report(size, '\0');
         const quint32 pins = inputs & latch;
         for (int i = 0; i < 4 && i + 1 < size; ++i)
@@ -248,6 +250,18 @@ int CFakeIoWarriorBoard::failedTransfersIn(const QThread *thread) const
         return m_nodes->failedTransfersIn(thread);
     QMutexLocker locker(&m_state->mutex);
     return m_state->failedTransfersByThread.value(thread);
+}
+
+int CFakeIoWarriorBoard::pinReads() const
+{
+    QMutexLocker locker(&m_state->mutex);
+    return m_state->pinReads;
+}
+
+bool CFakeIoWarriorBoard::waitForPinReads(int count) const
+{
+    const int until = pinReads() + count;
+    return QTest::qWaitFor([this, until] { return pinReads() >= until; });
 }
 
 int CFakeIoWarriorBoard::openAttempts() const

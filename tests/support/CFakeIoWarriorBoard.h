@@ -56,6 +56,12 @@ public:
     int failedTransfers() const;
     // Those of them the thread tried.
     int failedTransfersIn(const QThread *thread) const;
+    // The requests for its pins the board answered.
+    int pinReads() const;
+    // Runs the event loop until the board has answered `count` more requests for its pins, each
+    // with the pins as they are now or later: a run that read them reports what moves after it.
+    // False when they do not come within 5 s.
+    bool waitForPinReads(int count = 1) const;
     // How often a board was asked for. Kept on the kit route only.
     int openAttempts() const;
     // Every output report, in order, in the makers' layout (report id 0 first).
