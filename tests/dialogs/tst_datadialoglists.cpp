@@ -736,6 +736,9 @@ void TestDataDialogDrivers::csvExportTellsOfNamesNotWrittenWhole_data()
         twelve << QStringLiteral("Łukasz %1").arg(number, 2, 10, QLatin1Char('0'));
     QTest::newRow("de, twelve names")
         << twelve << false << german << QStringList(twelve.mid(0, 10)) << " und 2 weiteren";
+    QTest::newRow("de, exactly ten names")
+        << QStringList(twelve.mid(0, 10)) << false << german << QStringList(twelve.mid(0, 10))
+        << QString();
     // As long as the editor takes, without a space to wrap at: each is cut, ending in "…".
     QStringList longest;
     for (int number = 1; number <= 12; ++number)

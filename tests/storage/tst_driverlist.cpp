@@ -622,17 +622,17 @@ void TestDriverList::csvExportWritesQuotedNamesAndReadsThemBack()
 }
 
 // The sheet stays in ISO 8859-1, as files and other programs expect it; a letter beyond it is
-// written as "?", and the names it falls in are told.
+// written as "?", and the names it falls in are told. Its last letter, "ÿ", is written whole.
 void TestDriverList::csvExportNamesWhatItCannotWriteWhole()
 {
     list->removeAll();
-    addDrivers({ "Škoda 130 RS", "Gräfin", "Łukasz" });
+    addDrivers({ "Škoda 130 RS", "Gräfin", "Łukasz", "Zoÿ" });
     QStringList notWhole { "left over" };
     QVERIFY(list->exportDriverListCsv("drivers.csv", &notWhole));
     QCOMPARE(notWhole, (QStringList { "Łukasz", "Škoda 130 RS" }));
     QCOMPARE(fileBytes("drivers.csv"),
         QByteArray("Fahrer Name\n---\nGr\xe4"
-                   "fin\n?ukasz\n?koda 130 RS\n"));
+                   "fin\nZo\xff\n?ukasz\n?koda 130 RS\n"));
 
     list->removeAll();
     addDrivers({ "Gräfin" });
