@@ -10,6 +10,15 @@
 #include <algorithm>
 #include <cerrno>
 
+namespace {
+
+bool isCellWrittenWhole(const QString &cell)
+{
+    return std::all_of(cell.cbegin(), cell.cend(), CsvRecords::isWrittenWhole);
+}
+
+} // namespace
+
 CCsvWriter::CCsvWriter() : rows { QStringList() } { }
 
 CCsvWriter::~CCsvWriter() = default;
@@ -62,15 +71,6 @@ bool CCsvWriter::hasCell(int row, int column) const
 {
     return hasRow(row) && column >= 0 && column < rows.at(row).size();
 }
-
-namespace {
-
-bool isCellWrittenWhole(const QString &cell)
-{
-    return std::all_of(cell.cbegin(), cell.cend(), CsvRecords::isWrittenWhole);
-}
-
-} // namespace
 
 QStringList CCsvWriter::cellsOfRowsNotWrittenWhole(int column) const
 {

@@ -38,13 +38,13 @@ struct EncodingCheck
     int unreadableLine = 0;
 };
 
-// UTF-8 for bytes that are UTF-8 throughout, else Windows-1252, so that the program's own
-// sheets and those of ISO 8859-1 read as they always did; a text of ASCII alone reads the same
-// either way. Bytes that hold UTF-8's characters of more than one byte beside bytes UTF-8
-// cannot hold are in no one encoding, and neither are bytes Windows-1252 has no character for:
-// read in either, some of their characters would come out wrong without a word. Such bytes are
-// refused at the first line holding a byte UTF-8 cannot hold, or else at the first holding a
-// byte without a character.
+// UTF-8 for bytes that are UTF-8 throughout, else Windows-1252, so that the program's own sheets
+// and lists in ISO 8859-1 read as they always did and lists saved on Windows read whole; a text
+// of ASCII alone reads the same either way. Bytes that hold UTF-8's characters of more than one
+// byte beside bytes UTF-8 cannot hold are in neither encoding, and neither are bytes that
+// Windows-1252 has no character for: read in either, some characters would come out wrong
+// without a word. Such bytes are refused at the first line holding a byte UTF-8 cannot hold, or
+// else at the first holding a byte without a character.
 EncodingCheck encodingOf(const QByteArray &bytes);
 
 // Whether a sheet in Windows-1252 holds the character as it stands.
