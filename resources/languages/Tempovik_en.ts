@@ -2851,16 +2851,8 @@
         <translation>The file %1 is larger than a list, at most %2. It was not imported.</translation>
     </message>
     <message>
-        <source>%1 und %2 weiteren</source>
-        <translation>%1 and %2 more</translation>
-    </message>
-    <message>
-        <source>Nicht jedes Zeichen exportiert</source>
-        <translation>Not every character exported</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 wurde geschrieben, doch eine CSV-Liste nimmt nur westeuropäische Zeichen auf (ISO 8859-1): Bei %2 steht darin für jedes andere Zeichen ein „?“. Der Export als Json-Datei behält alle Zeichen.</source>
-        <translation>The file %1 was written, but a CSV list takes only Western European characters (ISO 8859-1): for %2 it holds a &quot;?&quot; in place of any other character. The export as a JSON file keeps every character.</translation>
+        <source>Der Export als Json-Datei behält alle Zeichen.</source>
+        <translation>The export as a JSON file keeps every character.</translation>
     </message>
     <message>
         <source>Liste nicht gelesen</source>
@@ -2869,6 +2861,10 @@
     <message>
         <source>Die Datei %1 konnte nicht bis zu ihrem Ende gelesen werden (%2). Es wurde nichts importiert.</source>
         <translation>The file %1 could not be read to its end (%2). Nothing was imported.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist weder durchgehend in UTF-8 noch in Windows-1252 gespeichert (zuerst in Zeile %2). Es wurde nichts importiert. Speichern Sie die Liste in einer dieser Kodierungen und importieren Sie sie erneut.</source>
+        <translation>The file %1 is saved neither in UTF-8 nor in Windows-1252 throughout (first on line %2). Nothing was imported. Save the list in one of these encodings and import it again.</translation>
     </message>
     <message>
         <source>Die Zeilen %1 wurden nicht importiert: ihre Werte passen nicht.</source>
@@ -2885,6 +2881,21 @@
     <message>
         <source>%1 (Schlüssel „%2“)</source>
         <translation>%1 (key “%2”)</translation>
+    </message>
+</context>
+<context>
+    <name>CSheetMessages</name>
+    <message>
+        <source>%1 und %2 weiteren</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>Nicht jedes Zeichen exportiert</source>
+        <translation>Not every character exported</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 wurde geschrieben, doch eine CSV-Datei nimmt nur westeuropäische Zeichen auf (Windows-1252): Bei %2 steht darin für jedes andere Zeichen ein „?“.</source>
+        <translation>The file %1 was written, but a CSV file takes only Western European characters (Windows-1252): for %2 it holds a &quot;?&quot; in place of any other character.</translation>
     </message>
 </context>
 <context>

@@ -148,7 +148,6 @@ private:
     void reportImport(int count, const QString &successText, const QString &refusals);
     void warnUnknownFormat();
     void warnNotWritten(const QString &fileName);
-    void warnNamesNotWrittenWhole(const QString &fileName, const QStringList &names);
     // A car or driver name as a file name in the chosen folder.
     static QString proposedPdfName(const QString &name);
 

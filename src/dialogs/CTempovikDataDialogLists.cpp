@@ -5,9 +5,9 @@
 #include "CDriverEditorDlg.h"
 #include "CDriverList.h"
 #include "CQrCodeGenerator.h"
+#include "CSheetMessages.h"
 #include "CUiPrompts.h"
 #include "DataDialogDelegates.h"
-#include "ElidedNames.h"
 #include "ListImport.h"
 
 #include <QAction>
@@ -345,6 +345,14 @@ void CTempovikDataDialog::runListImport(
                "importiert.")
                 .arg(QDir::toNativeSeparators(fileName), followed.readFailure),
             QMessageBox::Ok);
+    } else if (followed.unreadableLine > 0) {
+        QMessageBox::warning(this, tr("Liste nicht gelesen"),
+            tr("Die Datei %1 ist weder durchgehend in UTF-8 noch in Windows-1252 gespeichert "
+               "(zuerst in Zeile %2). Es wurde nichts importiert. Speichern Sie die Liste in "
+               "einer dieser Kodierungen und importieren Sie sie erneut.")
+                .arg(QDir::toNativeSeparators(fileName))
+                .arg(followed.unreadableLine),
+            QMessageBox::Ok);
     } else if (followed.oversizedFileBytes >= 0 || followed.oversizedWhenRead) {
         const QString file = QDir::toNativeSeparators(fileName);
         const QString largest = locale().formattedDataSize(ListImportSteps::LargestListFileBytes);
@@ -394,26 +402,8 @@ void CTempovikDataDialog::exportList(const QString &caption, const QString &prop
     if (!written)
         warnNotWritten(fileName);
     else if (!notWrittenWhole.isEmpty())
-        warnNamesNotWrittenWhole(fileName, notWrittenWhole);
-}
-
-void CTempovikDataDialog::warnNamesNotWrittenWhole(
-    const QString &fileName, const QStringList &names)
-{
-    // A list of every name, or a long name, could push the box and its button off the screen.
-    constexpr int ShownNames = 10;
-    QStringList cut;
-    for (const QString &name : names.mid(0, ShownNames))
-        cut << ElidedNames::cutToWidest(name, fontMetrics());
-    QString shown = cut.join(QStringLiteral(", "));
-    if (names.size() > ShownNames)
-        shown = tr("%1 und %2 weiteren").arg(shown).arg(names.size() - ShownNames);
-    QMessageBox::warning(this, tr("Nicht jedes Zeichen exportiert"),
-        tr("Die Datei %1 wurde geschrieben, doch eine CSV-Liste nimmt nur westeuropäische Zeichen "
-           "auf (ISO 8859-1): Bei %2 steht darin für jedes andere Zeichen ein „?“. Der Export als "
-           "Json-Datei behält alle Zeichen.")
-            .arg(QDir::toNativeSeparators(fileName), shown),
-        QMessageBox::Ok);
+        CSheetMessages::warnNamesNotWrittenWhole(
+            this, fileName, notWrittenWhole, tr("Der Export als Json-Datei behält alle Zeichen."));
 }
 
 QString CTempovikDataDialog::askQrSheetName(const QStringList &names, const QString &oneCaption,

@@ -6,10 +6,18 @@
 #include <QDebug>
 #include <QFile>
 #include <QSaveFile>
-#include <QTextCodec>
 
 #include <algorithm>
 #include <cerrno>
+
+namespace {
+
+bool isCellWrittenWhole(const QString &cell)
+{
+    return std::all_of(cell.cbegin(), cell.cend(), CsvRecords::isWrittenWhole);
+}
+
+} // namespace
 
 CCsvWriter::CCsvWriter() : rows { QStringList() } { }
 
@@ -66,14 +74,22 @@ bool CCsvWriter::hasCell(int row, int column) const
 
 QStringList CCsvWriter::cellsOfRowsNotWrittenWhole(int column) const
 {
-    const auto isLatin1 = [](const QString &cell) {
-        return std::all_of(cell.cbegin(), cell.cend(),
-            [](QChar character) { return character.unicode() <= 0xff; });
-    };
     QStringList cells;
     for (const QStringList &row : rows) {
-        if (!std::all_of(row.cbegin(), row.cend(), isLatin1))
+        if (!std::all_of(row.cbegin(), row.cend(), isCellWrittenWhole))
             cells << row.value(column);
+    }
+    return cells;
+}
+
+QStringList CCsvWriter::cellsNotWrittenWhole() const
+{
+    QStringList cells;
+    for (const QStringList &row : rows) {
+        for (const QString &cell : row) {
+            if (!isCellWrittenWhole(cell) && !cells.contains(cell))
+                cells << cell;
+        }
     }
     return cells;
 }
@@ -153,8 +169,7 @@ QByteArray CCsvWriter::encodedSheet() const
             cells << CsvRecords::encodeField(cell);
         lines << cells.join(QLatin1Char(';')) + QLatin1Char('\n');
     }
-    // Characters ISO 8859-1 lacks become "?".
-    return QTextCodec::codecForName("ISO 8859-1")->fromUnicode(lines.join(QString()));
+    return CsvRecords::toWindows1252(lines.join(QString()));
 }
 
 void CCsvWriter::addRows(int count)

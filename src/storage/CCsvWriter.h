@@ -8,7 +8,9 @@
 
 #include <optional>
 
-// A sheet of text cells, filled in any order and written as ";"-separated lines in ISO 8859-1.
+// A sheet of text cells, filled in any order and written as ";"-separated lines in Windows-1252:
+// each character of ISO 8859-1 as that writes it, and beside them the signs and letters of
+// Western Europe that ISO 8859-1 lacks (€, „, Š, Œ …).
 // A cell is quoted (inner quotes doubled) only where it would otherwise not read back as
 // itself: when it holds ";" or a line break, or begins with a quote that would read as an
 // opening one. Every other cell is written exactly as it is, quotes and tabs included, so
@@ -33,9 +35,12 @@ public:
 
     bool hasRow(int row) const;
     bool hasCell(int row, int column) const;
-    // The cells in the column of each row that holds a character ISO 8859-1 lacks, which is
+    // The cells in the column of each row that holds a character Windows-1252 lacks, which is
     // written as "?": given the column of names, the names of the records not written whole.
     QStringList cellsOfRowsNotWrittenWhole(int column) const;
+    // Each cell that holds such a character, once, row by row: in a sheet whose only texts
+    // beside its labels are names, the names not written whole.
+    QStringList cellsNotWrittenWhole() const;
 
     void setFileName(const QString &fileName);
     // Both return false, and log, when the file cannot be opened or written.
@@ -56,7 +61,7 @@ public:
     static QString failureReason(const WriteFailure &failure);
 
 private:
-    // The lines of the sheet in ISO 8859-1.
+    // The lines of the sheet in Windows-1252.
     QByteArray encodedSheet() const;
     void addRows(int count);
     void fillRow(int row, int cellCount);

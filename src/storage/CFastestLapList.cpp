@@ -230,7 +230,8 @@ QSqlQueryModel *CFastestLapList::showEntries(
 }
 
 bool CFastestLapList::exportFastestLapsCsv(const QString &fileName, const QString &racewayName,
-    const QString &timeFormat, int racewayId, int trackId, int carId, int driverId)
+    const QString &timeFormat, int racewayId, int trackId, int carId, int driverId,
+    QStringList *namesNotWrittenWhole)
 {
     const QSqlQueryModel *laps = setupFilteredModel(racewayId, trackId, carId, driverId);
     CCsvWriter sheet;
@@ -246,5 +247,7 @@ bool CFastestLapList::exportFastestLapsCsv(const QString &fileName, const QStrin
         sheet.setCell(3, row + 1, lap.value(3).toString());
         sheet.setCell(4, row + 1, QTime(0, 0).addMSecs(lap.value(4).toInt()), timeFormat);
     }
+    if (namesNotWrittenWhole)
+        *namesNotWrittenWhole = sheet.cellsNotWrittenWhole();
     return sheet.write(fileName);
 }

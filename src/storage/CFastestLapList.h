@@ -5,6 +5,7 @@
 #include <QModelIndex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 class CDatabase;
@@ -56,9 +57,10 @@ public:
 
     // The display model of these filters as a sheet, with the raceway name on every row and the
     // time in the given QTime format (or "millisecOnly"). False, and logged, when the file cannot
-    // be written.
+    // be written. The names it could not write whole go to `namesNotWrittenWhole` where given.
     bool exportFastestLapsCsv(const QString &fileName, const QString &racewayName,
-        const QString &timeFormat, int racewayId, int trackId, int carId, int driverId);
+        const QString &timeFormat, int racewayId, int trackId, int carId, int driverId,
+        QStringList *namesNotWrittenWhole = nullptr);
 
 private:
     CFastestLap lookUp(const char *caller, const QString &condition, const QVariantList &values);

@@ -56,11 +56,13 @@ void CRaceToCsvWriter::fillInFormatOf(CRace *race, const CProgramSettings &setti
     fillFromRace(race);
 }
 
-bool CRaceToCsvWriter::writeResultSheet(
-    CRace *race, const CProgramSettings &settings, const QString &fileName)
+bool CRaceToCsvWriter::writeResultSheet(CRace *race, const CProgramSettings &settings,
+    const QString &fileName, QStringList *namesNotWrittenWhole)
 {
     CRaceToCsvWriter writer;
     writer.fillInFormatOf(race, settings);
+    if (namesNotWrittenWhole)
+        *namesNotWrittenWhole = writer.cellsNotWrittenWhole();
     if (writer.write(fileName))
         return true;
     qCWarning(detailLog).noquote()

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "CsvRecords.h"
+#include "DetailLog.h"
 #include "ListImport.h"
 #include "SqlStatements.h"
 
 #include <QBuffer>
+#include <QDebug>
 #include <QStringList>
 
 #include <functional>
@@ -23,10 +25,12 @@ bool isExportedHeader(
 
 // The list in the file, taken line by line: `acceptsHeader` decides on its first line, `check`
 // on each later line; a line without any text is passed over. A list that is valid UTF-8 is read
-// as UTF-8, any other as ISO 8859-1 (CsvRecords::encodingOf). Progress follows the bytes taken
+// as UTF-8, any other as Windows-1252; one that reads in neither is refused, its first line
+// that shows it kept in the import (CsvRecords::encodingOf). Progress follows the bytes taken
 // of all the list holds, which are read first, from a pipe as from a file.
-// The number of rows stored; -1 for a file that cannot be read, is too large or has a header
-// that is not accepted; 0 when the import was stopped or a row could not be stored.
+// The number of rows stored; -1 for a file that cannot be read, is too large, reads in neither
+// encoding or has a header that is not accepted; 0 when the import was stopped or a row could
+// not be stored.
 template<typename Row>
 int importCsvList(const QString &fileName, ListImport *import,
     const std::function<bool(const QStringList &header)> &acceptsHeader,
@@ -38,9 +42,19 @@ int importCsvList(const QString &fileName, ListImport *import,
     std::optional<QByteArray> bytes = ListImportSteps::readList(fileName, state, caller);
     if (!bytes)
         return -1;
+    const CsvRecords::EncodingCheck encoding = CsvRecords::encodingOf(*bytes);
+    if (!encoding.encoding) {
+        qCWarning(detailLog).noquote()
+            << QStringLiteral("%1: %2 is neither UTF-8 nor Windows-1252 throughout, first on "
+                              "line %3; it is not read")
+                   .arg(QLatin1String(caller), fileName)
+                   .arg(encoding.unreadableLine);
+        state.unreadableLine = encoding.unreadableLine;
+        return -1;
+    }
     QBuffer list(&*bytes);
     list.open(QIODevice::ReadOnly);
-    CsvRecordReader reader(list, CsvRecords::encodingOf(*bytes));
+    CsvRecordReader reader(list, *encoding.encoding);
     const std::optional<QStringList> header = reader.next();
     if (!header || !acceptsHeader(*header))
         return -1;

@@ -104,10 +104,50 @@ std::optional<QStringList> parseRecord(const QString &text, int &pos, bool atEnd
 
 // Enough text for a short list at once; a record longer than what is read grows it.
 constexpr qint64 ReadChunkBytes = 64 * 1024;
-// The largest list is checked in a few steps rather than held twice, as bytes and as text.
-constexpr int EncodingCheckBytes = 1024 * 1024;
 
 const QByteArray Utf8ByteOrderMark("\xef\xbb\xbf");
+// The bytes of Windows-1252 that stand for no character.
+const QByteArray Windows1252BytesWithoutCharacter("\x81\x8d\x8f\x90\x9d");
+
+QTextCodec *windows1252()
+{
+    return QTextCodec::codecForName("Windows-1252");
+}
+
+// The length of the character of more than one byte that begins at `at` in UTF-8, as
+// QString::fromUtf8 reads it: 0 where none begins there, as for a lone continuation byte, a
+// character cut off, an overlong form, a surrogate or a code point beyond U+10FFFF.
+int utf8CharacterLength(const char *bytes, int size, int at)
+{
+    const auto byte
+        = [&](int offset) { return at + offset < size ? uchar(bytes[at + offset]) : uchar(0); };
+    const uchar lead = byte(0);
+    // The range of the second byte narrows where the lead byte alone would allow an overlong
+    // form, a surrogate or a code point beyond U+10FFFF.
+    uchar lowest = 0x80;
+    uchar highest = 0xbf;
+    int length = 0;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        lowest = lead == 0xe0 ? 0xa0 : lowest;
+        highest = lead == 0xed ? 0x9f : highest;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        lowest = lead == 0xf0 ? 0x90 : lowest;
+        highest = lead == 0xf4 ? 0x8f : highest;
+    } else {
+        return 0;
+    }
+    if (byte(1) < lowest || byte(1) > highest)
+        return 0;
+    for (int offset = 2; offset < length; ++offset) {
+        if (byte(offset) < 0x80 || byte(offset) > 0xbf)
+            return 0;
+    }
+    return length;
+}
 
 } // namespace
 
@@ -137,18 +177,54 @@ QString CsvRecords::encodeField(const QString &text)
     return Quote + inner + Quote;
 }
 
-CsvRecords::Encoding CsvRecords::encodingOf(const QByteArray &bytes)
+CsvRecords::EncodingCheck CsvRecords::encodingOf(const QByteArray &bytes)
 {
-    // The state carries a character cut by a step's end on to the next step.
-    QTextCodec::ConverterState state;
-    QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
-    for (int at = 0; at < bytes.size(); at += EncodingCheckBytes) {
-        utf8->toUnicode(
-            bytes.constData() + at, qMin(EncodingCheckBytes, bytes.size() - at), &state);
-        if (state.invalidChars > 0)
-            return Encoding::Latin1;
+    const char *data = bytes.constData();
+    const int size = bytes.size();
+    bool holdsUtf8Characters = false;
+    int firstLineNotUtf8 = 0;
+    int firstLineWithoutCharacter = 0;
+    int line = 1;
+    for (int at = 0; at < size;) {
+        const char byte = data[at];
+        if (uchar(byte) < 0x80) {
+            line += byte == '\n' ? 1 : 0;
+            ++at;
+        } else if (const int length = utf8CharacterLength(data, size, at)) {
+            holdsUtf8Characters = true;
+            at += length;
+        } else {
+            firstLineNotUtf8 = firstLineNotUtf8 ? firstLineNotUtf8 : line;
+            if (!firstLineWithoutCharacter && Windows1252BytesWithoutCharacter.contains(byte))
+                firstLineWithoutCharacter = line;
+            ++at;
+        }
     }
-    return state.remainingChars == 0 ? Encoding::Utf8 : Encoding::Latin1;
+    if (!firstLineNotUtf8)
+        return { Encoding::Utf8, 0 };
+    if (holdsUtf8Characters)
+        return { std::nullopt, firstLineNotUtf8 };
+    if (firstLineWithoutCharacter)
+        return { std::nullopt, firstLineWithoutCharacter };
+    return { Encoding::Windows1252, 0 };
+}
+
+bool CsvRecords::isWrittenWhole(QChar character)
+{
+    // The bytes 0x80 to 0x9F stand for letters and signs of their own, not for the control
+    // characters of these code points.
+    const ushort code = character.unicode();
+    return code < 0x80 || (code > 0x9f && (code <= 0xff || windows1252()->canEncode(character)));
+}
+
+QByteArray CsvRecords::toWindows1252(const QString &text)
+{
+    QString held = text;
+    for (QChar &character : held) {
+        if (!isWrittenWhole(character))
+            character = QLatin1Char('?');
+    }
+    return windows1252()->fromUnicode(held);
 }
 
 CsvRecordReader::CsvRecordReader(QIODevice &device, CsvRecords::Encoding encoding)
@@ -196,6 +272,6 @@ void CsvRecordReader::readMore()
     // line end or the end of the device, so it never cuts a UTF-8 character in two.
     text += encoding == CsvRecords::Encoding::Utf8
         ? QString::fromUtf8(bytes.constData(), bytes.size())
-        : QString::fromLatin1(bytes.constData(), bytes.size());
+        : windows1252()->toUnicode(bytes);
     atEnd = bytes.isEmpty() || device.atEnd();
 }

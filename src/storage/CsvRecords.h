@@ -20,17 +20,37 @@ QVector<QStringList> parse(const QString &text);
 // The form in which a cell is written so that parse gives back its text.
 QString encodeField(const QString &text);
 
-// How the bytes of a sheet stand for its text: in ISO 8859-1, as the program writes its sheets,
-// or in UTF-8, as spreadsheet programs and editors save them, with or without a byte-order mark.
+// How the bytes of a sheet stand for its text: in Windows-1252, as the program writes its sheets
+// and spreadsheet programs and editors on Windows save them ("ANSI"), which holds every
+// character of ISO 8859-1 at the same byte; or in UTF-8, with or without a byte-order mark.
 enum class Encoding
 {
-    Latin1,
+    Windows1252,
     Utf8,
 };
 
-// UTF-8 for bytes that are valid UTF-8 throughout, else ISO 8859-1, so that the program's own
-// sheets read as they always did. A text of ASCII alone reads the same either way.
-Encoding encodingOf(const QByteArray &bytes);
+// The encoding in which a sheet's bytes are read, or why they read in none.
+struct EncodingCheck
+{
+    // Nothing for bytes that read in neither encoding.
+    std::optional<Encoding> encoding;
+    // For those, the first line (the first is 1) that shows it.
+    int unreadableLine = 0;
+};
+
+// UTF-8 for bytes that are UTF-8 throughout, else Windows-1252, so that the program's own sheets
+// and lists in ISO 8859-1 read as they always did and lists saved on Windows read whole; a text
+// of ASCII alone reads the same either way. Bytes that hold UTF-8's characters of more than one
+// byte beside bytes UTF-8 cannot hold are in neither encoding, and neither are bytes that
+// Windows-1252 has no character for: read in either, some characters would come out wrong
+// without a word. Such bytes are refused at the first line holding a byte UTF-8 cannot hold, or
+// else at the first holding a byte without a character.
+EncodingCheck encodingOf(const QByteArray &bytes);
+
+// Whether a sheet in Windows-1252 holds the character as it stands.
+bool isWrittenWhole(QChar character);
+// The text in Windows-1252, each character it does not hold written as "?".
+QByteArray toWindows1252(const QString &text);
 
 } // namespace CsvRecords
 

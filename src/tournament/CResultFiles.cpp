@@ -2,6 +2,7 @@
 
 #include "CCsvWriter.h"
 #include "CProgramSettings.h"
+#include "CSheetMessages.h"
 #include "DetailLog.h"
 #include "DurationText.h"
 
@@ -44,10 +45,14 @@ void CResultFiles::fillStandingsSheet(CCsvWriter &sheet, const QStringList &head
 
 bool CResultFiles::writeSheet(CCsvWriter &sheet, const QString &fileName, QWidget *dialog)
 {
-    if (sheet.write(fileName))
-        return true;
-    warnNotWritten(fileName, dialog);
-    return false;
+    if (!sheet.write(fileName)) {
+        warnNotWritten(fileName, dialog);
+        return false;
+    }
+    const QStringList notWrittenWhole = sheet.cellsNotWrittenWhole();
+    if (!notWrittenWhole.isEmpty())
+        CSheetMessages::warnNamesNotWrittenWhole(dialog, fileName, notWrittenWhole);
+    return true;
 }
 
 bool CResultFiles::writeFile(const QByteArray &content, const QString &fileName, QWidget *dialog)

@@ -26,7 +26,8 @@ public:
     static void fillStandingsSheet(CCsvWriter &sheet, const QStringList &headers,
         const std::vector<CParticipantSummary> &rows, int csvTimeFormat);
 
-    // Each returns whether the file was written, and warns the user when it was not.
+    // Each returns whether the file was written, and warns the user when it was not. The user
+    // also hears of names a sheet could not write whole.
     static bool writeSheet(CCsvWriter &sheet, const QString &fileName, QWidget *dialog);
     // Replaces the file only once the whole content is written.
     static bool writeFile(const QByteArray &content, const QString &fileName, QWidget *dialog);

@@ -3,6 +3,7 @@
 #include "CProgramSettings.h"
 #include "CRace.h"
 #include "CRaceToCsvWriter.h"
+#include "CSheetMessages.h"
 #include "CUiPrompts.h"
 
 #include <QDir>
@@ -54,10 +55,14 @@ bool CRaceFiles::saveRaceToCsv(
 {
     if (!race)
         return false;
-    if (CRaceToCsvWriter::writeResultSheet(race, settings, fileName))
-        return true;
-    warnNotWritten(fileName, parent);
-    return false;
+    QStringList notWrittenWhole;
+    if (!CRaceToCsvWriter::writeResultSheet(race, settings, fileName, &notWrittenWhole)) {
+        warnNotWritten(fileName, parent);
+        return false;
+    }
+    if (!notWrittenWhole.isEmpty())
+        CSheetMessages::warnNamesNotWrittenWhole(parent, fileName, notWrittenWhole);
+    return true;
 }
 
 QString CRaceFiles::tournamentFileToStore(const CProgramSettings &settings, QWidget *parent)

@@ -24,7 +24,7 @@ public:
     // a null race or a cancelled prompt.
     static void storeRace(CRace *race, const CProgramSettings &settings, QWidget *parent);
     // Writes the race's result sheet to the file and warns the user when it could not be
-    // written. False for a null race, which writes nothing.
+    // written, or not with every name whole. False for a null race, which writes nothing.
     static bool saveRaceToCsv(
         const QString &fileName, CRace *race, const CProgramSettings &settings, QWidget *parent);
 

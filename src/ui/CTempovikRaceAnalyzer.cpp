@@ -9,6 +9,7 @@
 #include "CQrReaderButton.h"
 #include "CRaceFiles.h"
 #include "CRacewayList.h"
+#include "CSheetMessages.h"
 #include "CUiPrompts.h"
 #include "ElidedNames.h"
 #include "QrPayload.h"
@@ -224,9 +225,12 @@ void CTempovikRaceAnalyzer::vExportFastestLapList()
         return;
     const QString timeFormat = CProgramSettings::csvTimeFormatString(
         programSettings ? programSettings->getStorageCsvTimeFormat() : 0);
+    QStringList notWrittenWhole;
     if (!fastestLaps->exportFastestLapsCsv(fileName, racewayCombo->currentText(), timeFormat,
-            racewayId, trackId, carId, driverId))
+            racewayId, trackId, carId, driverId, &notWrittenWhole))
         CRaceFiles::warnNotWritten(fileName, this);
+    else if (!notWrittenWhole.isEmpty())
+        CSheetMessages::warnNamesNotWrittenWhole(this, fileName, notWrittenWhole);
 }
 
 void CTempovikRaceAnalyzer::showQrCodeDetectorDialog()

@@ -506,6 +506,8 @@ private slots:
     void exportTypedWithoutExtensionTakesTheChosenFormat();
     void csvExportTellsOfNamesNotWrittenWhole_data();
     void csvExportTellsOfNamesNotWrittenWhole();
+    void csvImportReadsWindows1252OrTellsOfAListInNoEncoding_data();
+    void csvImportReadsWindows1252OrTellsOfAListInNoEncoding();
     void qrCodeSheets_data();
     void qrCodeSheets();
 
@@ -778,8 +780,8 @@ void TestDataDialogDrivers::csvExportTellsOfNamesNotWrittenWhole_data()
     QTest::addColumn<QString>("more");
 
     const QString german = QStringLiteral(
-        "Die Datei %1 wurde geschrieben, doch eine CSV-Liste nimmt nur westeuropäische Zeichen "
-        "auf (ISO 8859-1): Bei %2 steht darin für jedes andere Zeichen ein „?“. Der Export als "
+        "Die Datei %1 wurde geschrieben, doch eine CSV-Datei nimmt nur westeuropäische Zeichen "
+        "auf (Windows-1252): Bei %2 steht darin für jedes andere Zeichen ein „?“. Der Export als "
         "Json-Datei behält alle Zeichen.");
     QTest::newRow("de, two names") << QStringList { "Łukasz Nowak", "Dvořák", "Gräfin" } << false
                                    << german << QStringList { "Dvořák", "Łukasz Nowak" }
@@ -789,6 +791,9 @@ void TestDataDialogDrivers::csvExportTellsOfNamesNotWrittenWhole_data()
         twelve << QStringLiteral("Łukasz %1").arg(number, 2, 10, QLatin1Char('0'));
     QTest::newRow("de, twelve names")
         << twelve << false << german << QStringList(twelve.mid(0, 10)) << " und 2 weiteren";
+    QTest::newRow("de, exactly ten names")
+        << QStringList(twelve.mid(0, 10)) << false << german << QStringList(twelve.mid(0, 10))
+        << QString();
     // As long as the editor takes, without a space to wrap at: each is cut, ending in "…".
     QStringList longest;
     for (int number = 1; number <= 12; ++number)
@@ -796,13 +801,13 @@ void TestDataDialogDrivers::csvExportTellsOfNamesNotWrittenWhole_data()
             number, CDriver::LongestName - 1, 10, QLatin1Char('0'));
     QTest::newRow("en, twelve of the longest names")
         << longest << true
-        << QString("The file %1 was written, but a CSV list takes only Western European "
-                   "characters (ISO 8859-1): for %2 it holds a \"?\" in place of any other "
+        << QString("The file %1 was written, but a CSV file takes only Western European "
+                   "characters (Windows-1252): for %2 it holds a \"?\" in place of any other "
                    "character. The export as a JSON file keeps every character.")
         << QStringList(longest.mid(0, 10)) << " and 2 more";
 }
 
-// The CSV list stays in ISO 8859-1; the user is told which names it holds with a "?" for a
+// The CSV list is in Windows-1252; the user is told which names it holds with a "?" for a
 // letter and that the JSON export keeps them. The box, with its button, stays on a 1280x720
 // screen however many and long the names are.
 void TestDataDialogDrivers::csvExportTellsOfNamesNotWrittenWhole()
@@ -869,6 +874,85 @@ void TestDataDialogDrivers::csvExportTellsOfNamesNotWrittenWhole()
     harness->press(Tab::Drivers, "&Exportieren");
     QCOMPARE(user.texts().size(), 1);
     QCOMPARE(user.unexpected(), QStringList());
+}
+
+void TestDataDialogDrivers::csvImportReadsWindows1252OrTellsOfAListInNoEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("title");
+    // With the file as %1.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("de, Windows-1252") << QByteArray("Fahrer Name\n\x8akoda Fan\n\x8c"
+                                                    "uvre \x84\x9a\x9e\x93\n")
+                                      << false << "Import erfolgreich"
+                                      << "Es wurden 2 Fahrer importiert."
+                                      << shownDrivers + QStringList { "Škoda Fan", "Œuvre „šž“" };
+    const QString german = QStringLiteral(
+        "Die Datei %1 ist weder durchgehend in UTF-8 noch in Windows-1252 gespeichert (zuerst in "
+        "Zeile 3). Es wurde nichts importiert. Speichern Sie die Liste in einer dieser Kodierungen "
+        "und importieren Sie sie erneut.");
+    QTest::newRow("de, UTF-8 with a byte it cannot hold")
+        << QByteArray("Fahrer Name\nGr\xc3\xa4"
+                      "fin\nM\xfcller\n")
+        << false << "Liste nicht gelesen" << german << shownDrivers;
+    QTest::newRow("de, UTF-8 cut at its very end")
+        << QByteArray("Fahrer Name\nGr\xc3\xa4"
+                      "fin\nAnna\xc3")
+        << false << "Liste nicht gelesen" << german << shownDrivers;
+    QTest::newRow("en, a byte without a character")
+        << QByteArray("Fahrer Name\nAnna\nB\x81rbel\n") << true << "List not read"
+        << "The file %1 is saved neither in UTF-8 nor in Windows-1252 throughout (first on line "
+           "3). Nothing was imported. Save the list in one of these encodings and import it again."
+        << shownDrivers;
+}
+
+// A list from Windows shows its letters whole; one that reads in no one encoding is refused as
+// a whole, naming the line to look at.
+void TestDataDialogDrivers::csvImportReadsWindows1252OrTellsOfAListInNoEncoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, english);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QStringList, shown);
+
+    const QString path = scope->filePath("drivers.csv");
+    QFile list(path);
+    QVERIFY(list.open(QIODevice::WriteOnly) && list.write(bytes) == bytes.size());
+    list.close();
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
+    const CScreenSize screen(QSize(1280, 720));
+    const QString shot = QStringLiteral("data_import_encoding_%1")
+                             .arg(QTest::currentDataTag())
+                             .replace(QRegularExpression("\\W+"), "_");
+    if (title != "Import erfolgreich")
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is neither UTF-8 nor Windows-1252"));
+    CScriptedPrompts prompts;
+    prompts.queue(path);
+    CModalDriver user;
+    bool saved = false;
+    user.answer([&](QWidget *modal) {
+        saved = saveScreenshotOfScreen(
+            QRect(0, 0, 1280, 720), { harness->dialog.get(), modal }, shot + "_message");
+        CModalDriver::click(modal, "OK");
+    });
+    harness->press(Tab::Drivers, "&Importieren");
+
+    QCOMPARE(user.titles(), QStringList(title));
+    QCOMPARE(user.texts(), QStringList(text.arg(QDir::toNativeSeparators(path))));
+    QCOMPARE(user.unexpected(), QStringList());
+    QStringList sorted = shown;
+    std::sort(sorted.begin(), sorted.end());
+    QStringList listed = harness->column(Tab::Drivers);
+    std::sort(listed.begin(), listed.end());
+    QCOMPARE(listed, sorted);
+    QVERIFY(saved);
+    QVERIFY(saveScreenshot(*harness->dialog, shot + "_list"));
 }
 
 void TestDataDialogDrivers::qrCodeSheets_data()

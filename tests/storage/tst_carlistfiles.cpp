@@ -94,6 +94,8 @@ private slots:
     void csvSheetOfEitherLanguageImports();
     void csvImportReadsUtf8AndLatin1_data();
     void csvImportReadsUtf8AndLatin1();
+    void csvListInWindows1252ImportsWhole_data();
+    void csvListInWindows1252ImportsWhole();
     void exportsReportFilesTheyCannotWrite();
     void importsCountOnlyStoredCars();
 
@@ -288,7 +290,7 @@ void TestCarListFiles::csvExportThenImportGivesBackEveryCar()
     QCOMPARE(carsStoredAfter(cars, 4), before);
 }
 
-// Any cell of a car may hold a letter beyond ISO 8859-1: the car is named by its name.
+// Any cell of a car may hold a letter beyond Windows-1252: the car is named by its name.
 void TestCarListFiles::csvExportNamesTheCarsItCannotWriteWhole()
 {
     CCarList cars;
@@ -301,11 +303,12 @@ void TestCarListFiles::csvExportNamesTheCarsItCannotWriteWhole()
     cars.addCar(gulf);
     QStringList notWhole;
     QVERIFY(cars.exportCarsCsv("cars.csv", &notWhole));
-    QCOMPARE(notWhole, (QStringList { "Coupé", "Škoda 130 RS" }));
+    QCOMPARE(notWhole, QStringList { "Coupé" });
     const QByteArray written = fileBytes("cars.csv");
     QVERIFY(written.contains("\nCoup\xe9;") && written.contains(";Fahrer: ?ukasz;")
-        && written.contains("\n?koda 130 RS;") && written.contains(";Stra\xdf"
-                                                                   "e;"));
+        && written.contains("\n\x8akoda 130 RS;")
+        && written.contains(";Stra\xdf"
+                            "e;"));
 }
 
 void TestCarListFiles::csvImportReadsEachLayout_data()
@@ -592,6 +595,46 @@ void TestCarListFiles::csvImportReadsUtf8AndLatin1()
 
     QCOMPARE(cars.importCarsCsv("cars.csv"), 3);
     QCOMPARE(carsStoredAfter(cars, 3), before);
+}
+
+void TestCarListFiles::csvListInWindows1252ImportsWhole_data()
+{
+    QTest::addColumn<QByteArray>("addedLine");
+    QTest::addColumn<int>("unreadableLine");
+
+    QTest::newRow("as exported") << QByteArray() << 0;
+    // The export's "Š", on line 3 after the default car, is no UTF-8.
+    QTest::newRow("with a line in UTF-8") << QByteArray("Gr\xc3\xa4"
+                                                        "fin")
+                                          << 3;
+}
+
+// Its letters beyond ISO 8859-1 go out whole and come back whole, in every cell; a list that
+// mixes them with UTF-8 stores nothing.
+void TestCarListFiles::csvListInWindows1252ImportsWhole()
+{
+    QFETCH(QByteArray, addedLine);
+    QFETCH(int, unreadableLine);
+    CCarList cars;
+    CCar skoda = sampleCar("Škoda Fan");
+    skoda.setComment("„Sieger“ – 100 €");
+    skoda.setFreeField3("Œuvre");
+    cars.addCar(skoda);
+    const QList<QByteArray> before = allCarsWithoutIds(cars);
+    QStringList notWhole { "left over" };
+    QVERIFY(cars.exportCarsCsv("cars.csv", &notWhole));
+    QCOMPARE(notWhole, QStringList());
+    QByteArray list = fileBytes("cars.csv");
+    QVERIFY(list.contains("\n\x8akoda Fan;") && list.contains(";\x84Sieger\x93 \x96 100 \x80;")
+        && list.contains(";\x8cuvre;"));
+    QVERIFY(writeFile("cars.csv", list + addedLine));
+
+    if (unreadableLine > 0)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is neither UTF-8 nor Windows-1252"));
+    ListImport followed;
+    QCOMPARE(cars.importCarsCsv("cars.csv", &followed), unreadableLine > 0 ? -1 : 2);
+    QCOMPARE(followed.unreadableLine, unreadableLine);
+    QCOMPARE(carsStoredAfter(cars, 2), unreadableLine > 0 ? QList<QByteArray>() : before);
 }
 
 void TestCarListFiles::exportsReportFilesTheyCannotWrite()

@@ -15,7 +15,7 @@ namespace {
 
 // Every record the reader gives, and how many bytes it counted for them.
 Records readRecords(QIODevice &device, qint64 *bytesRead = nullptr,
-    CsvRecords::Encoding encoding = CsvRecords::Encoding::Latin1)
+    CsvRecords::Encoding encoding = CsvRecords::Encoding::Windows1252)
 {
     CsvRecordReader reader(device, encoding);
     Records records;
@@ -27,7 +27,7 @@ Records readRecords(QIODevice &device, qint64 *bytesRead = nullptr,
 }
 
 Records readRecords(const QByteArray &bytes, qint64 *bytesRead = nullptr,
-    CsvRecords::Encoding encoding = CsvRecords::Encoding::Latin1)
+    CsvRecords::Encoding encoding = CsvRecords::Encoding::Windows1252)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -49,8 +49,9 @@ private slots:
     void parsesFields();
     void writerOutputReadsBackCellForCell();
     void readsIsoLatin1WithNulBytes();
-    void tellsUtf8FromLatin1_data();
-    void tellsUtf8FromLatin1();
+    void readsWindows1252AndCountsItsBytes();
+    void tellsTheEncodingOfAList_data();
+    void tellsTheEncodingOfAList();
     void readsUtf8AndCountsItsBytes_data();
     void readsUtf8AndCountsItsBytes();
 
@@ -132,37 +133,76 @@ void TestCsvRecords::readsIsoLatin1WithNulBytes()
             { "Fahrer Name" }, { QStringLiteral("Müller") }, { QString::fromLatin1("\0x", 2) } }));
 }
 
-// Only bytes that are UTF-8 throughout are read as UTF-8: a sheet in ISO 8859-1 with a letter
-// beyond ASCII never is.
-void TestCsvRecords::tellsUtf8FromLatin1_data()
+// Its letters and signs at 0x80 to 0x9F are no control characters, and each takes one byte.
+void TestCsvRecords::readsWindows1252AndCountsItsBytes()
 {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<bool>("utf8");
-
-    QTest::newRow("empty") << QByteArray() << true;
-    QTest::newRow("ASCII alone") << QByteArray("Fahrer Name\nAnna\n") << true;
-    QTest::newRow("UTF-8") << QByteArray("Fahrer Name\nGr\xc3\xa4\x66in\n\xc5\xa0koda\n") << true;
-    QTest::newRow("UTF-8 with a byte-order mark") << QByteArray("\xef\xbb\xbf" "Fahrer Name\n")
-                                                  << true;
-    QTest::newRow("four bytes a character") << QByteArray("\xf0\x9f\x8f\x81\n") << true;
-    // It is checked a mebibyte at a time.
-    QTest::newRow("a character across a step of the check")
-        << QByteArray(1024 * 1024 - 1, 'x') + "\xc3\xa4\n" << true;
-    QTest::newRow("ISO 8859-1") << QByteArray("Fahrer Name\nGr\xe4\x66in\n") << false;
-    QTest::newRow("ISO 8859-1 that begins as UTF-8")
-        << QByteArray("\xc3\xa4\nM\xfcller\n") << false;
-    QTest::newRow("overlong") << QByteArray("\xc0\xaf\n") << false;
-    QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80\n") << false;
-    QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80\n") << false;
-    QTest::newRow("cut at the end") << QByteArray("Anna\n\xc3") << false;
+    const QByteArray bytes("Fahrer Name\n\x8akoda Fan;\x80 5\n\x84\x8c"
+                           "uvre\x93 \x96 \x9a\x9e\x9f\n");
+    qint64 bytesRead = 0;
+    QCOMPARE(readRecords(bytes, &bytesRead),
+        (Records { { "Fahrer Name" }, { QStringLiteral("Škoda Fan"), QStringLiteral("€ 5") },
+            { QStringLiteral("„Œuvre“ – šžŸ") } }));
+    QCOMPARE(bytesRead, qint64(bytes.size()));
 }
 
-void TestCsvRecords::tellsUtf8FromLatin1()
+// Only bytes that are UTF-8 throughout are read as UTF-8: a sheet in Windows-1252 or ISO 8859-1
+// with a letter beyond ASCII never is. Bytes that would lose letters in either encoding are read
+// in none, and the first line that shows it is named.
+void TestCsvRecords::tellsTheEncodingOfAList_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // "UTF-8", "Windows-1252", or empty for bytes read in neither.
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<int>("unreadableLine");
+
+    const QString utf8 = QStringLiteral("UTF-8");
+    const QString windows1252 = QStringLiteral("Windows-1252");
+    QTest::newRow("empty") << QByteArray() << utf8 << 0;
+    QTest::newRow("ASCII alone") << QByteArray("Fahrer Name\nAnna\n") << utf8 << 0;
+    QTest::newRow("UTF-8") << QByteArray("Fahrer Name\nGr\xc3\xa4\x66in\n\xc5\xa0koda\n") << utf8
+                           << 0;
+    QTest::newRow("UTF-8 with a byte-order mark") << QByteArray("\xef\xbb\xbf"
+                                                                "Fahrer Name\n")
+                                                  << utf8 << 0;
+    QTest::newRow("four bytes a character") << QByteArray("\xf0\x9f\x8f\x81\n") << utf8 << 0;
+    QTest::newRow("a character across the first mebibyte") << QByteArray(1024 * 1024 - 1, 'x')
+            + "\xc3\xa4\n" << utf8 << 0;
+    QTest::newRow("ISO 8859-1") << QByteArray("Fahrer Name\nGr\xe4\x66in\n") << windows1252 << 0;
+    QTest::newRow("Windows-1252 at 0x80 to 0x9F")
+        << QByteArray("Fahrer Name\n\x8akoda Fan\n\x80 \x84\x93\x9f\n") << windows1252 << 0;
+    QTest::newRow("overlong") << QByteArray("\xc0\xaf\n") << windows1252 << 0;
+    QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80\n") << windows1252 << 0;
+    QTest::newRow("cut at the end") << QByteArray("Anna\n\xc3") << windows1252 << 0;
+    QTest::newRow("ISO 8859-1 that begins as UTF-8")
+        << QByteArray("\xc3\xa4\nM\xfcller\n") << QString() << 2;
+    QTest::newRow("UTF-8 with a byte it cannot hold")
+        << QByteArray("Fahrer Name\nGr\xc3\xa4\x66in\nM\xfcller\n\xc3\xa4\n") << QString() << 3;
+    QTest::newRow("UTF-8 cut at its very end")
+        << QByteArray("Fahrer Name\nGr\xc3\xa4\x66in\nAnna\xc3") << QString() << 3;
+    QTest::newRow("a byte UTF-8 cannot hold before its letter on one line")
+        << QByteArray("Fahrer Name\nM\xfcller \xc3\xa4\n") << QString() << 2;
+    QTest::newRow("a byte-order mark before Windows-1252") << QByteArray("\xef\xbb\xbf"
+                                                                         "Fahrer Name\n\x8akoda\n")
+                                                           << QString() << 2;
+    QTest::newRow("a byte without a character")
+        << QByteArray("Fahrer Name\nM\xfcller\nB\x81rbel\n\x9d\n") << QString() << 3;
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80\n") << QString() << 1;
+    QTest::newRow("UTF-8 beside a byte without a character")
+        << QByteArray("\xc3\xa4\n\n\x8d\n") << QString() << 3;
+}
+
+void TestCsvRecords::tellsTheEncodingOfAList()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(bool, utf8);
-    QCOMPARE(CsvRecords::encodingOf(bytes),
-        utf8 ? CsvRecords::Encoding::Utf8 : CsvRecords::Encoding::Latin1);
+    QFETCH(QString, encoding);
+    QFETCH(int, unreadableLine);
+
+    const CsvRecords::EncodingCheck check = CsvRecords::encodingOf(bytes);
+    const QString named = !check.encoding               ? QString()
+        : *check.encoding == CsvRecords::Encoding::Utf8 ? QStringLiteral("UTF-8")
+                                                        : QStringLiteral("Windows-1252");
+    QCOMPARE(named, encoding);
+    QCOMPARE(check.unreadableLine, unreadableLine);
 }
 
 void TestCsvRecords::readsUtf8AndCountsItsBytes_data()

@@ -16,8 +16,18 @@ struct CellText
 };
 Q_DECLARE_METATYPE(QVector<CellText>)
 
+namespace {
+
+void fillCells(CCsvWriter &sheet, const QVector<CellText> &cells)
+{
+    for (const CellText &cell : cells)
+        sheet.setCell(cell.column, cell.row, cell.text);
+}
+
+} // namespace
+
 // The bytes of written sheets: layout of the grid, the quoting of cells that would break a line
-// or a row apart, ISO 8859-1, and the formatting of values.
+// or a row apart, Windows-1252, and the formatting of values.
 class TestCsvWriter : public QObject
 {
     Q_OBJECT
@@ -28,6 +38,8 @@ private slots:
 
     void writesTheGrid_data();
     void writesTheGrid();
+    void namesTheCellsNotWrittenWhole_data();
+    void namesTheCellsNotWrittenWhole();
     void formatsValues();
     void knowsItsRowsAndCells();
     void writesTheSameSheetAgain();
@@ -84,8 +96,16 @@ void TestCsvWriter::writesTheGrid_data()
     QTest::newRow("umlauts one byte each") << QVector<CellText> {
         { 0, 0, QString::fromUtf8("Jörg") }, { 1, 0, QString::fromUtf8("ä") }
     } << QByteArray("J\xf6rg;\xe4\n");
-    QTest::newRow("outside ISO 8859-1")
-        << QVector<CellText> { { 0, 0, QString::fromUtf8("5 €") } } << QByteArray("5 ?\n");
+    QTest::newRow("outside ISO 8859-1, in Windows-1252")
+        << QVector<CellText> { { 0, 0, QString::fromUtf8("5 € „Škoda“ – Œ") } }
+        << QByteArray("5 \x80 \x84\x8akoda\x93 \x96 \x8c\n");
+    QTest::newRow("outside Windows-1252") << QVector<CellText> {
+        { 0, 0, QString::fromUtf8("Łukasz") }, { 1, 0, QString::fromUtf8("Дима") }
+    } << QByteArray("?ukasz;????\n");
+    // Read back, their bytes would be letters or no characters at all.
+    QTest::newRow("control characters of 0x80 to 0x9F")
+        << QVector<CellText> { { 0, 0, QString(QChar(0x81)) + QChar(0x8a) + QChar(0x9f) } }
+        << QByteArray("???\n");
 }
 
 void TestCsvWriter::writesTheGrid()
@@ -94,10 +114,36 @@ void TestCsvWriter::writesTheGrid()
     QFETCH(QByteArray, bytes);
 
     CCsvWriter sheet;
-    for (const CellText &cell : cells)
-        sheet.setCell(cell.column, cell.row, cell.text);
+    fillCells(sheet, cells);
     QVERIFY(sheet.write("sheet.csv"));
     QCOMPARE(fileBytes("sheet.csv"), bytes);
+}
+
+void TestCsvWriter::namesTheCellsNotWrittenWhole_data()
+{
+    QTest::addColumn<QVector<CellText>>("cells");
+    QTest::addColumn<QStringList>("notWhole");
+
+    QTest::newRow("ISO 8859-1 and Windows-1252") << QVector<CellText> {
+        { 0, 0, QString::fromUtf8("Zoÿ") }, { 1, 0, QString::fromUtf8("€ „Škoda“ – Œ Ÿ") }
+    } << QStringList();
+    QTest::newRow("each cell once, row by row")
+        << QVector<CellText> { { 1, 0, QString::fromUtf8("Łukasz") }, { 0, 1, "Anna" },
+               { 1, 1, QString::fromUtf8("Дима") }, { 0, 2, QString::fromUtf8("Łukasz") } }
+        << QStringList { QString::fromUtf8("Łukasz"), QString::fromUtf8("Дима") };
+    QTest::newRow("a control character of 0x80 to 0x9F")
+        << QVector<CellText> { { 0, 0, QString(QChar(0x8a)) + "koda" } }
+        << QStringList { QString(QChar(0x8a)) + "koda" };
+}
+
+void TestCsvWriter::namesTheCellsNotWrittenWhole()
+{
+    QFETCH(QVector<CellText>, cells);
+    QFETCH(QStringList, notWhole);
+
+    CCsvWriter sheet;
+    fillCells(sheet, cells);
+    QCOMPARE(sheet.cellsNotWrittenWhole(), notWhole);
 }
 
 void TestCsvWriter::formatsValues()

@@ -39,6 +39,8 @@ private slots:
     void csvImportReportsTheBytesItRead();
     void csvImportReadsUtf8AndLatin1_data();
     void csvImportReadsUtf8AndLatin1();
+    void csvImportReadsWindows1252OrRefusesAListInNoEncoding_data();
+    void csvImportReadsWindows1252OrRefusesAListInNoEncoding();
     void jsonImportReportsTheEntriesItChecked();
     void importRefusesAFileLargerThanAnyList_data();
     void importRefusesAFileLargerThanAnyList();
@@ -385,6 +387,49 @@ void TestDriverList::csvImportReadsUtf8AndLatin1()
     QCOMPARE(lastProgress, (QVector<int> { bytes.size(), bytes.size() }));
 }
 
+void TestDriverList::csvImportReadsWindows1252OrRefusesAListInNoEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<int>("unreadableLine");
+
+    QTest::newRow("Windows-1252") << QByteArray("Fahrer Name\n\x8akoda Fan\n\x8c"
+                                                "uvre \x9a\x9e\n\x80 Cup\n\x84"
+                                                "Flitzer\x93 \x85\n")
+                                  << QStringList { "Škoda Fan", "Œuvre šž", "€ Cup", "„Flitzer“ …" }
+                                  << 0;
+    QTest::newRow("UTF-8 with a byte it cannot hold") << QByteArray("Fahrer Name\nGr\xc3\xa4"
+                                                                    "fin\nM\xfcller\nAnna\n")
+                                                      << QStringList() << 3;
+    QTest::newRow("UTF-8 cut at its very end") << QByteArray("Fahrer Name\nGr\xc3\xa4"
+                                                             "fin\nAnna\xc3")
+                                               << QStringList() << 3;
+    QTest::newRow("a byte without a character")
+        << QByteArray("Fahrer Name\nAnna\nB\x81rbel\n") << QStringList() << 3;
+}
+
+// A list that reads in neither encoding stores nothing, not even its lines before the one named.
+void TestDriverList::csvImportReadsWindows1252OrRefusesAListInNoEncoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, stored);
+    QFETCH(int, unreadableLine);
+    list->removeAll();
+    QVERIFY(writeFile("import.csv", bytes));
+    if (unreadableLine > 0)
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QString("^CDriverList::importDriverListCsv: .*import.csv is neither "
+                                       "UTF-8 nor Windows-1252 throughout, first on line %1;")
+                                   .arg(unreadableLine)));
+    ListImport followed;
+    QCOMPARE(
+        list->importDriverListCsv("import.csv", &followed), stored.isEmpty() ? -1 : stored.size());
+    QCOMPARE(followed.unreadableLine, unreadableLine);
+    QStringList sorted = stored;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(storedNames(), QStringList { "---" } + sorted);
+}
+
 // Refused before a byte is read, with its size for the message; a file of the largest size is
 // read.
 void TestDriverList::importRefusesAFileLargerThanAnyList_data()
@@ -621,18 +666,19 @@ void TestDriverList::csvExportWritesQuotedNamesAndReadsThemBack()
     QCOMPARE(list->importDriverListCsv("missing.csv"), -1);
 }
 
-// The sheet stays in ISO 8859-1, as files and other programs expect it; a letter beyond it is
-// written as "?", and the names it falls in are told.
+// The sheet is in Windows-1252, as spreadsheet programs expect it; a letter beyond it is written
+// as "?", and the names it falls in are told. Its letters beyond ISO 8859-1 and its last one,
+// "ÿ", are written whole.
 void TestDriverList::csvExportNamesWhatItCannotWriteWhole()
 {
     list->removeAll();
-    addDrivers({ "Škoda 130 RS", "Gräfin", "Łukasz" });
+    addDrivers({ "Škoda 130 RS", "Gräfin", "Łukasz", "Zoÿ" });
     QStringList notWhole { "left over" };
     QVERIFY(list->exportDriverListCsv("drivers.csv", &notWhole));
-    QCOMPARE(notWhole, (QStringList { "Łukasz", "Škoda 130 RS" }));
+    QCOMPARE(notWhole, QStringList { "Łukasz" });
     QCOMPARE(fileBytes("drivers.csv"),
         QByteArray("Fahrer Name\n---\nGr\xe4"
-                   "fin\n?ukasz\n?koda 130 RS\n"));
+                   "fin\nZo\xff\n?ukasz\n\x8akoda 130 RS\n"));
 
     list->removeAll();
     addDrivers({ "Gräfin" });

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
+#include <QTextCodec>
 #include <QWidget>
 
 // A tournament of the named drivers, driver i with the car of the same place among `cars` or
@@ -33,13 +34,13 @@ inline CTournament tournamentOfDrivers(
     return tournament;
 }
 
-// A sheet's lines as its ISO 8859-1 bytes read.
+// A sheet's lines as its Windows-1252 bytes read.
 inline QStringList sheetLines(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return { QStringLiteral("(no file)") };
-    return QString::fromLatin1(file.readAll()).split('\n');
+    return QTextCodec::codecForName("Windows-1252")->toUnicode(file.readAll()).split('\n');
 }
 
 // The dialog's button of that text, shown or not.

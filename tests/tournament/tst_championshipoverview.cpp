@@ -85,6 +85,7 @@ private slots:
     void removalDeletesOnlyATournamentsOwnRecord();
     void growsToShowATournamentImportedAfterOpeningEmpty_data();
     void growsToShowATournamentImportedAfterOpeningEmpty();
+    void sheetTellsOfNamesNotWrittenWhole();
 
 private:
     int addChampionship(const QString &name, const QVector<CTournament> &tournaments = {});
@@ -728,6 +729,37 @@ void TestChampionshipOverview::growsToShowATournamentImportedAfterOpeningEmpty()
                        .arg(statusWidth)
                        .arg(statusRight)
                        .arg(tableRight)));
+}
+
+// "Šárka" is written whole, "Łukasz" with a "?", which the user is told in his language.
+void TestChampionshipOverview::sheetTellsOfNamesNotWrittenWhole()
+{
+    const CScreenSize screen(QSize(1280, 720));
+    const EnglishTexts translation;
+    dialog = std::make_unique<CChampionshipOverviewDialog>(&settings);
+    addChampionship("Saison", { finishedTournament("Frühjahr", Spring, "Łukasz", "Šárka") });
+    open({}, "&Close");
+
+    const QString fileName = scope->filePath("saison.csv");
+    prompts->queue(fileName);
+    bool saved = false;
+    driver->answer([&saved](QWidget *modal) {
+        saved = saveScreenshot(*modal, "championship_sheet_not_whole");
+        CModalDriver::click(modal, "OK");
+    });
+    click("Save results as &CSV-file");
+
+    // After the results window itself.
+    QCOMPARE(driver->texts().size(), 2);
+    QCOMPARE(driver->texts().last(),
+        QString("The file %1 was written, but a CSV file takes only Western European "
+                "characters (Windows-1252): for Łukasz it holds a \"?\" in place of "
+                "any other character.")
+            .arg(QDir::toNativeSeparators(fileName)));
+    QVERIFY(saved);
+    const QStringList lines = sheetLines(fileName);
+    QCOMPARE(lines.filter(";?ukasz;").size(), 1);
+    QCOMPARE(lines.filter(";Šárka;").size(), 1);
 }
 
 TEMPOVIK_TEST(TestChampionshipOverview)

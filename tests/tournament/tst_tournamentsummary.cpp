@@ -9,6 +9,7 @@
 #include "CTrackSummary.h"
 #include "EnglishTexts.h"
 #include "ResultDialogData.h"
+#include "ScreenSize.h"
 #include "Screenshot.h"
 #include "TestRegistry.h"
 #include "ToolTips.h"
@@ -96,6 +97,7 @@ private slots:
     void sheetInEachFormatAndLanguage_data();
     void sheetInEachFormatAndLanguage();
     void unwritableSheetWarnsNamingTheFile();
+    void sheetTellsOfNamesNotWrittenWhole();
 
 private:
     // Opens the tournament's results, double-clicks the heat's row and looks at the race
@@ -430,6 +432,39 @@ void TestTournamentSummary::unwritableSheetWarnsNamingTheFile()
     buttonOf(dialog, "Ergebnisse als &CSV-Datei speichern")->click();
     QCOMPARE(driver->titles().last(), QStringLiteral("Wettkampfergebnisse"));
     QVERIFY2(driver->texts().last().contains(fileName), qPrintable(driver->texts().last()));
+}
+
+// "Šárka" is written whole, "Łukasz" with a "?", which the user is told.
+void TestTournamentSummary::sheetTellsOfNamesNotWrittenWhole()
+{
+    const CScreenSize screen(QSize(1280, 720));
+    CTournament tournament = tournamentOfDrivers({ "Łukasz", "Šárka" }, 2, 1);
+    tournament.resetHeats();
+    runNextHeat(tournament, { { 20, 20, 60000, 2900, 3000 }, { 18, 18, 60000, 3100, 3300 } });
+    CTournamentSummaryDialog dialog(&settings);
+    dialog.setTournament(&tournament);
+    showAndInspect(dialog, nullptr, [](QWidget *) {});
+
+    const QString fileName = scope->filePath("results.csv");
+    prompts->queue(fileName);
+    bool saved = false;
+    driver->answer([&saved](QWidget *modal) {
+        saved = saveScreenshot(*modal, "tournament_sheet_not_whole");
+        CModalDriver::click(modal, "OK");
+    });
+    buttonOf(dialog, "Ergebnisse als &CSV-Datei speichern")->click();
+
+    // After the results window itself.
+    QCOMPARE(driver->texts().size(), 2);
+    QCOMPARE(driver->texts().last(),
+        QString("Die Datei %1 wurde geschrieben, doch eine CSV-Datei nimmt nur "
+                "westeuropäische Zeichen auf (Windows-1252): Bei Łukasz steht darin "
+                "für jedes andere Zeichen ein „?“.")
+            .arg(QDir::toNativeSeparators(fileName)));
+    QVERIFY(saved);
+    const QStringList lines = sheetLines(fileName);
+    QCOMPARE(lines.filter(";?ukasz;").size(), 1);
+    QCOMPARE(lines.filter(";Šárka;").size(), 1);
 }
 
 TEMPOVIK_TEST(TestTournamentSummary)

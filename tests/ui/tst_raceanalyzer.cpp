@@ -11,8 +11,9 @@
 #include "CTempovikRaceAnalyzer.h"
 #include "CTestScope.h"
 #include "EnglishTexts.h"
-#include "Screenshot.h"
 #include "RecordFixtures.h"
+#include "ScreenSize.h"
+#include "Screenshot.h"
 #include "TestRegistry.h"
 
 #include <QAction>
@@ -87,6 +88,7 @@ private slots:
     void exportsTheShownLapsInTheSheetTimeFormat_data();
     void exportsTheShownLapsInTheSheetTimeFormat();
     void exportCancelledOrUnwritable();
+    void exportTellsOfNamesNotWrittenWhole();
     void qrCodePicksTheCarOrDriver_data();
     void qrCodePicksTheCarOrDriver();
     void speaksEnglish();
@@ -382,6 +384,44 @@ void TestRaceAnalyzer::exportCancelledOrUnwritable()
         QStringList { QString("Die Datei %1 konnte nicht geschrieben werden.")
                           .arg(scope->filePath("missing/laps.csv")) });
     QVERIFY(QDir(scope->path()).entryList({ "*.csv" }, QDir::Files).isEmpty());
+}
+
+// "Škoda Octavia" is written whole, "Łukasz" with a "?", which the user is told.
+void TestRaceAnalyzer::exportTellsOfNamesNotWrittenWhole()
+{
+    CDriverList drivers;
+    CDriver lukasz;
+    lukasz.setName("Łukasz");
+    const int driverId = drivers.addDriver(lukasz);
+    CCarList cars;
+    CCar skoda;
+    skoda.setName("Škoda Octavia");
+    const int carId = cars.addCar(skoda);
+    CFastestLapList().addFastestLap(
+        fastestLapEntry(DefaultRaceway, LaneOne, carId, driverId, 3500));
+    analyzer->loadForRaceway(&settings, nullptr);
+    const CScreenSize screen(QSize(1280, 720));
+    const QString sheet = scope->filePath("laps.csv");
+    CScriptedPrompts prompts;
+    prompts.queue(sheet);
+    CModalDriver user;
+    bool saved = false;
+    user.answer([&saved](QWidget *modal) {
+        saved = saveScreenshot(*modal, "fastest_laps_not_whole");
+        CModalDriver::click(modal, "OK");
+    });
+
+    analyzer->findChild<QPushButton *>()->click();
+
+    QCOMPARE(user.texts(),
+        QStringList(QString("Die Datei %1 wurde geschrieben, doch eine CSV-Datei nimmt nur "
+                            "westeuropäische Zeichen auf (Windows-1252): Bei Łukasz steht darin "
+                            "für jedes andere Zeichen ein „?“.")
+                        .arg(QDir::toNativeSeparators(sheet))));
+    QVERIFY(saved);
+    QFile written(sheet);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().contains(";?ukasz;\x8akoda Octavia;1;"));
 }
 
 void TestRaceAnalyzer::qrCodePicksTheCarOrDriver_data()

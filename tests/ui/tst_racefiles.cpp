@@ -6,6 +6,8 @@
 #include "CTestScope.h"
 #include "EnglishTexts.h"
 #include "ResultRaces.h"
+#include "ScreenSize.h"
+#include "Screenshot.h"
 #include "TestRegistry.h"
 
 #include <QDir>
@@ -47,6 +49,8 @@ private slots:
     void nullRaceDoesNothing();
     void unwritableSheetIsReported_data();
     void unwritableSheetIsReported();
+    void namesNotWrittenWholeAreTold_data();
+    void namesNotWrittenWholeAreTold();
     void tournamentFilesFollowTheStorageSetting();
 
 private:
@@ -195,6 +199,58 @@ void TestRaceFiles::unwritableSheetIsReported()
         + "\\d{8}_\\d{6}_Anna_Bernd\\.csv" + QRegularExpression::escape(parts.last()) + "$");
     QVERIFY2(shown.match(user.texts().value(0)).hasMatch(), qPrintable(user.texts().value(0)));
     QVERIFY(!QFileInfo::exists(missingFolder));
+}
+
+void TestRaceFiles::namesNotWrittenWholeAreTold_data()
+{
+    QTest::addColumn<bool>("english");
+    // With the file as %1 and the names as %2.
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("German") << false
+                            << "Die Datei %1 wurde geschrieben, doch eine CSV-Datei nimmt nur "
+                               "westeuropäische Zeichen auf (Windows-1252): Bei %2 steht darin "
+                               "für jedes andere Zeichen ein „?“.";
+    QTest::newRow("English") << true
+                             << "The file %1 was written, but a CSV file takes only Western "
+                                "European characters (Windows-1252): for %2 it holds a \"?\" in "
+                                "place of any other character.";
+}
+
+// "Škoda Octavia" is written whole; the names the sheet holds with a "?" are told, each once,
+// drivers before cars.
+void TestRaceFiles::namesNotWrittenWholeAreTold()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, message);
+
+    std::optional<EnglishTexts> translation;
+    if (english)
+        translation.emplace();
+    const CScreenSize screen(QSize(1280, 720));
+    const auto race = finishedRace(3, 1, { "Łukasz Nowak", "Anna", "Дима" },
+        { { 4100 }, { 5000 }, { 4500 } }, { "Škoda Octavia", "Łada Samara", "Škoda Octavia" });
+    const QString chosen = scope->filePath("chosen.csv");
+    CScriptedPrompts prompts;
+    prompts.queue(chosen);
+    CModalDriver user;
+    bool saved = false;
+    user.answer([&](QWidget *modal) {
+        saved = saveScreenshot(
+            *modal, QStringLiteral("race_sheet_not_whole_%1").arg(QTest::currentDataTag()));
+        CModalDriver::click(modal, "OK");
+    });
+
+    CRaceFiles::storeRace(race.get(), settings, nullptr);
+
+    QCOMPARE(user.texts(),
+        QStringList(message.arg(
+            QDir::toNativeSeparators(chosen), QString("Łukasz Nowak, Дима, Łada Samara"))));
+    QVERIFY(user.unexpected().isEmpty());
+    QVERIFY(saved);
+    const QByteArray sheet = bytesOf(chosen);
+    QVERIFY(sheet.contains(";?ukasz Nowak;Anna;????\n"));
+    QVERIFY(sheet.contains(";\x8akoda Octavia;?ada Samara;\x8akoda Octavia\n"));
 }
 
 void TestRaceFiles::tournamentFilesFollowTheStorageSetting()

@@ -1,0 +1,28 @@
+#include "CSheetMessages.h"
+
+#include "ElidedNames.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+
+void CSheetMessages::warnNamesNotWrittenWhole(
+    QWidget *parent, const QString &fileName, const QStringList &names, const QString &remedy)
+{
+    // A list of every name, or a long name, could push the box and its button off the screen.
+    constexpr int ShownNames = 10;
+    const QFontMetrics metrics = parent ? parent->fontMetrics() : QApplication::fontMetrics();
+    QStringList cut;
+    for (const QString &name : names.mid(0, ShownNames))
+        cut << ElidedNames::cutToWidest(name, metrics);
+    QString shown = cut.join(QStringLiteral(", "));
+    if (names.size() > ShownNames)
+        shown = tr("%1 und %2 weiteren").arg(shown).arg(names.size() - ShownNames);
+    QString text = tr("Die Datei %1 wurde geschrieben, doch eine CSV-Datei nimmt nur "
+                      "westeuropäische Zeichen auf (Windows-1252): Bei %2 steht darin für jedes "
+                      "andere Zeichen ein „?“.")
+                       .arg(QDir::toNativeSeparators(fileName), shown);
+    if (!remedy.isEmpty())
+        text += QLatin1Char(' ') + remedy;
+    QMessageBox::warning(parent, tr("Nicht jedes Zeichen exportiert"), text, QMessageBox::Ok);
+}
