@@ -640,11 +640,15 @@ void TestTournamentConfiguration::participantsKeepTheirDrivers()
     const QList<int> ids { tournament.getDriver(0).getId(), tournament.getDriver(1).getId() };
 
     configure(tournament, [&](QWidget *modal) {
-        child<QTabWidget>(modal, "tabs")->setCurrentIndex(1);
+        // A warning that no participant should bring is closed; the titles below tell of it.
+        auto *pages = modal->findChild<QTabWidget *>(QStringLiteral("tabs"));
+        if (!pages)
+            return CModalDriver::closeAsEscape(modal);
+        pages->setCurrentIndex(1);
         answerNewRecordEditor(*user, "Aaron Abel");
         CModalDriver::click(modal, QStringLiteral("neuen Fahrer anlegen"));
     });
-    QCOMPARE(user->titles().mid(1), QStringList { "Fahrer Editor" });
+    QCOMPARE(user->titles(), (QStringList { "Wettkampfkonfiguration", "Fahrer Editor" }));
     QCOMPARE(describe(tournament).at(9), drivers);
     QCOMPARE(
         (QList<int> { tournament.getDriver(0).getId(), tournament.getDriver(1).getId() }), ids);
