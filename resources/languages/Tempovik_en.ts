@@ -3156,8 +3156,8 @@
         <translation>Participants not selectable</translation>
     </message>
     <message>
-        <source>Diese Fahrer und Fahrzeuge sind nicht mehr unter ihrem Namen gespeichert und können nicht ausgewählt werden. Ihre Zeilen zeigen eine andere Auswahl; bitte vor dem Bestätigen prüfen.</source>
-        <translation>These drivers and cars are no longer stored under their names and cannot be selected. Their rows show another choice; please check them before confirming.</translation>
+        <source>Diese Fahrer und Fahrzeuge sind nicht mehr gespeichert und können nicht ausgewählt werden. Ihre Zeilen zeigen eine andere Auswahl; bitte vor dem Bestätigen prüfen.</source>
+        <translation>These drivers and cars are no longer stored and cannot be selected. Their rows show another choice; please check them before confirming.</translation>
     </message>
     <message>
         <source>%1: Fahrer "%2"</source>
@@ -3908,6 +3908,18 @@
 </context>
 <context>
     <name>CTempovikMainDialog</name>
+    <message>
+        <source>Rennen nicht gestartet</source>
+        <translation>Race not started</translation>
+    </message>
+    <message>
+        <source>Diese Fahrer und Fahrzeuge sind nicht mehr gespeichert. Ihre Spuren fahren nun ohne sie (&quot;---&quot;): Ein neuer Start beginnt das Rennen so, unter &quot;Teilnehmer konfigurieren&quot; lassen sich andere wählen.</source>
+        <translation>These drivers and cars are no longer stored. Their lanes now race without them (&quot;---&quot;): start again to race so, or choose others under &quot;Configure Participants&quot;.</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Slot %1</translation>
+    </message>
     <message>
         <source>Ilvo&apos;s Tempovik</source>
         <translation>Ilvo&apos;s lap counter</translation>

@@ -27,17 +27,40 @@ void fetchAllRows(QAbstractItemModel *model)
         model->fetchMore(QModelIndex());
 }
 
-template<typename Refill>
-void refillKeepingNames(const QList<CParticipantWidget *> &rows,
-    QString (CParticipantWidget::*name)() const,
-    bool (CParticipantWidget::*select)(const QString &), Refill refill)
+// Entries from the model's columns id and name, after the "---" entry when asked for.
+int fillWithIdsAndNames(
+    QComboBox *box, QAbstractItemModel *model, const QString &defaultName, bool withDefaultEntry)
 {
-    QStringList names;
+    fetchAllRows(model);
+    box->clear();
+    if (withDefaultEntry)
+        box->addItem(defaultName, CParticipantWidget::NoChoiceId);
+    for (int row = 0; row < model->rowCount(); ++row)
+        box->addItem(model->index(row, 1).data().toString(), model->index(row, 0).data().toInt());
+    return model->rowCount();
+}
+
+bool selectId(QComboBox *box, int id)
+{
+    const int entry = box->findData(id);
+    if (entry >= 0)
+        box->setCurrentIndex(entry);
+    return entry >= 0;
+}
+
+void refillKeepingIds(const QList<CParticipantWidget *> &rows,
+    const CParticipantWidget::ModelSource &source, bool withDefaultEntry,
+    int (CParticipantWidget::*fill)(QAbstractItemModel *, bool),
+    int (CParticipantWidget::*id)() const, bool (CParticipantWidget::*select)(int))
+{
+    QList<int> ids;
     for (const CParticipantWidget *row : rows)
-        names << (row->*name)();
-    refill();
+        ids << (row->*id)();
+    QAbstractItemModel *model = source();
+    for (CParticipantWidget *row : rows)
+        (row->*fill)(model, withDefaultEntry);
     for (int row = 0; row < rows.size(); ++row)
-        (rows.at(row)->*select)(names.at(row));
+        (rows.at(row)->*select)(ids.at(row));
 }
 
 } // namespace
@@ -81,38 +104,18 @@ CParticipantWidget::CParticipantWidget(int index, QWidget *parent)
     rowLayout->setContentsMargins(3, 3, 3, 0);
 
     connect(removeButton, &QPushButton::clicked, this, &CParticipantWidget::onDeleteButtonPressed);
-    connect(driverBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-        &CParticipantWidget::driverSelectionChanged);
     connect(
         qrButton, &CQrReaderButton::clicked, this, &CParticipantWidget::showQrCodeDetectorDialog);
 }
 
-void CParticipantWidget::setDriverModel(QAbstractItemModel *model, bool withDefaultEntry)
+int CParticipantWidget::fillDriverComboBox(QAbstractItemModel *model, bool withDefaultEntry)
 {
-    fetchAllRows(model);
-    if (!withDefaultEntry) {
-        // A new row thus starts on the first driver, which binding the model selects.
-        driverBox->setModel(model);
-        driverBox->setCurrentIndex(lastDriverIndex);
-        return;
-    }
-    driverBox->clear();
-    driverBox->addItem(CDriver().getName());
-    for (int row = 0; row < model->rowCount(); ++row)
-        driverBox->addItem(model->index(row, 0).data().toString());
+    return fillWithIdsAndNames(driverBox, model, CDriver().getName(), withDefaultEntry);
 }
 
 int CParticipantWidget::fillCarComboBox(QAbstractItemModel *model, bool withDefaultEntry)
 {
-    fetchAllRows(model);
-    carBox->clear();
-    if (withDefaultEntry)
-        carBox->addItem(CCar().getName(), -1);
-    for (int row = 0; row < model->rowCount(); ++row) {
-        carBox->addItem(
-            model->index(row, 1).data().toString(), model->index(row, 0).data().toInt());
-    }
-    return model->rowCount();
+    return fillWithIdsAndNames(carBox, model, CCar().getName(), withDefaultEntry);
 }
 
 int CParticipantWidget::getDriverIndex() const
@@ -136,6 +139,16 @@ bool CParticipantWidget::setDriverName(const QString &name)
     if (entry >= 0)
         driverBox->setCurrentIndex(entry);
     return entry >= 0;
+}
+
+int CParticipantWidget::getDriverId() const
+{
+    return driverBox->currentData().toInt();
+}
+
+bool CParticipantWidget::setDriverId(int id)
+{
+    return selectId(driverBox, id);
 }
 
 int CParticipantWidget::getCarIndex() const
@@ -164,6 +177,11 @@ bool CParticipantWidget::setCarName(const QString &name)
 int CParticipantWidget::getCarId() const
 {
     return carBox->currentData().toInt();
+}
+
+bool CParticipantWidget::setCarId(int id)
+{
+    return selectId(carBox, id);
 }
 
 void CParticipantWidget::setDriverComboBoxVisible(bool visible)
@@ -217,22 +235,15 @@ QString CParticipantWidget::getLabelText() const
 void CParticipantWidget::refillDriverBoxes(
     const QList<CParticipantWidget *> &rows, const ModelSource &source, bool withDefaultEntry)
 {
-    refillKeepingNames(
-        rows, &CParticipantWidget::getDriverName, &CParticipantWidget::setDriverName, [&] {
-            QAbstractItemModel *model = source();
-            for (CParticipantWidget *row : rows)
-                row->setDriverModel(model, withDefaultEntry);
-        });
+    refillKeepingIds(rows, source, withDefaultEntry, &CParticipantWidget::fillDriverComboBox,
+        &CParticipantWidget::getDriverId, &CParticipantWidget::setDriverId);
 }
 
 void CParticipantWidget::refillCarBoxes(
     const QList<CParticipantWidget *> &rows, const ModelSource &source, bool withDefaultEntry)
 {
-    refillKeepingNames(rows, &CParticipantWidget::getCarName, &CParticipantWidget::setCarName, [&] {
-        QAbstractItemModel *model = source();
-        for (CParticipantWidget *row : rows)
-            row->fillCarComboBox(model, withDefaultEntry);
-    });
+    refillKeepingIds(rows, source, withDefaultEntry, &CParticipantWidget::fillCarComboBox,
+        &CParticipantWidget::getCarId, &CParticipantWidget::setCarId);
 }
 
 void CParticipantWidget::warnAboutMissingChoices(QWidget *parent, const QStringList &missing)
@@ -240,9 +251,8 @@ void CParticipantWidget::warnAboutMissingChoices(QWidget *parent, const QStringL
     if (missing.isEmpty())
         return;
     QMessageBox::warning(parent, tr("Teilnehmer nicht auswählbar"),
-        tr("Diese Fahrer und Fahrzeuge sind nicht mehr unter ihrem Namen gespeichert und können "
-           "nicht ausgewählt werden. Ihre Zeilen zeigen eine andere Auswahl; bitte vor dem "
-           "Bestätigen prüfen.")
+        tr("Diese Fahrer und Fahrzeuge sind nicht mehr gespeichert und können nicht ausgewählt "
+           "werden. Ihre Zeilen zeigen eine andere Auswahl; bitte vor dem Bestätigen prüfen.")
             + QStringLiteral("\n\n") + missing.join(QLatin1Char('\n')));
 }
 
@@ -260,11 +270,6 @@ void CParticipantWidget::onDeleteButtonPressed()
 {
     // The owner deletes the row in its answer: nothing of the row is touched after this.
     emit removeMe(rowIndex);
-}
-
-void CParticipantWidget::driverSelectionChanged(int index)
-{
-    lastDriverIndex = index;
 }
 
 void CParticipantWidget::showQrCodeDetectorDialog()

@@ -17,19 +17,22 @@ class QPushButton;
 
 // One row of a participant list: an optional caption, a driver box, a car box, a remove button
 // and a QR button; a long name is cut in its box. It knows no database: its owner hands it the
-// models to list and reads the choice back. Car entries carry the car's database id.
+// models to list and reads the choice back. Entries carry the database id of their driver or
+// car: a choice is kept by its id, since a name may be stored twice, be renamed, and move in
+// the name order whenever a driver or car is added.
 class CParticipantWidget : public QWidget
 {
     Q_OBJECT
 
 public:
+    // The id of the "---" entry.
+    static constexpr int NoChoiceId = -1;
+
     CParticipantWidget(int index, QWidget *parent = nullptr);
 
-    // Without a default entry the box shows the model itself (its first column); with one, a
-    // copy of the first column follows the "---" entry.
-    void setDriverModel(QAbstractItemModel *model, bool withDefaultEntry);
-    // Entries from the model's columns id and name, after a "---" entry with id -1 when asked
-    // for; the model's row count.
+    // Entries from the model's columns id and name, after a "---" entry when asked for; the
+    // model's row count.
+    int fillDriverComboBox(QAbstractItemModel *model, bool withDefaultEntry);
     int fillCarComboBox(QAbstractItemModel *model, bool withDefaultEntry);
 
     int getDriverIndex() const;
@@ -37,12 +40,17 @@ public:
     QString getDriverName() const;
     // Selects the first entry of that name; false, keeping the selection, when there is none.
     bool setDriverName(const QString &name);
+    // The selected driver's id; 0 when the box is empty.
+    int getDriverId() const;
+    // Selects the entry of that id; false, keeping the selection, when there is none.
+    bool setDriverId(int id);
     int getCarIndex() const;
     void setCarIndex(int index);
     QString getCarName() const;
     bool setCarName(const QString &name);
-    // The selected car's id; 0 when the box is empty.
+    // As for the driver.
     int getCarId() const;
+    bool setCarId(int id);
 
     int getIndex() const { return rowIndex; }
     void setIndex(int index) { rowIndex = index; }
@@ -60,8 +68,7 @@ public:
     QString getLabelText() const;
 
     // Gives every row's box the entries of the model that `source` hands out once every row's
-    // choice is noted (a model may be shared with the boxes), then selects each row's noted
-    // name again where it is still listed.
+    // choice is noted, then selects each row's noted choice again where it is still listed.
     using ModelSource = std::function<QAbstractItemModel *()>;
     static void refillDriverBoxes(
         const QList<CParticipantWidget *> &rows, const ModelSource &source, bool withDefaultEntry);
@@ -79,7 +86,6 @@ signals:
 
 private slots:
     void onDeleteButtonPressed();
-    void driverSelectionChanged(int index);
     void showQrCodeDetectorDialog();
 
 private:
@@ -91,5 +97,4 @@ private:
     CQrReaderButton *qrButton;
     CQrCodeReaderDialog *qrReader = nullptr;
     int rowIndex;
-    int lastDriverIndex = -1;
 };

@@ -20,6 +20,16 @@
 
 #include <algorithm>
 
+namespace {
+
+// The entry of a lane's stored driver or car; "---" for one that is not stored.
+template<class Record> int entryIdOf(const Record &record)
+{
+    return record.isValid() ? record.getId() : CParticipantWidget::NoChoiceId;
+}
+
+} // namespace
+
 CTempovikRaceMembersDialog::CTempovikRaceMembersDialog(CQrCodeReaderDialog *qrReader)
     : okButton(new QPushButton(tr("&Ok"), this))
     , cancelButton(new QPushButton(tr("&Abbrechen"), this))
@@ -127,8 +137,8 @@ void CTempovikRaceMembersDialog::setRace(const CRaceSettings *settings)
     for (int slot = 0; slot < NumberOfRows; ++slot) {
         wishes[size_t(slot)]
             = Wish { settings->getDriverOfSlot(slot), settings->getCarOfSlot(slot) };
-        row(slot)->setDriverName(settings->getDriverOfSlot(slot).getName());
-        row(slot)->setCarName(settings->getCarOfSlot(slot).getName());
+        row(slot)->setDriverId(entryIdOf(settings->getDriverOfSlot(slot)));
+        row(slot)->setCarId(entryIdOf(settings->getCarOfSlot(slot)));
     }
 }
 
@@ -160,12 +170,10 @@ QStringList CTempovikRaceMembersDialog::selectWishes()
         CParticipantWidget *participant = row(slot);
         const bool inUse = slot < laneCount;
         const QString rowName = participant->getLabelText();
-        const QString driver = wish->driver.getName();
-        if (!participant->setDriverName(driver) && inUse)
-            missing << CParticipantWidget::missingDriverLine(rowName, driver);
-        const QString car = wish->car.getName();
-        if (!participant->setCarName(car) && inUse)
-            missing << CParticipantWidget::missingCarLine(rowName, car);
+        if (!participant->setDriverId(entryIdOf(wish->driver)) && inUse)
+            missing << CParticipantWidget::missingDriverLine(rowName, wish->driver.getName());
+        if (!participant->setCarId(entryIdOf(wish->car)) && inUse)
+            missing << CParticipantWidget::missingCarLine(rowName, wish->car.getName());
         wish.reset();
     }
     return missing;
@@ -192,19 +200,14 @@ void CTempovikRaceMembersDialog::fitRowsToLanes()
     scrollArea->setFixedSize(rowContainer->size() + QSize(frame, frame));
 }
 
-int CTempovikRaceMembersDialog::getDriverIndex(int slot) const
+int CTempovikRaceMembersDialog::getDriverId(int slot) const
 {
-    return row(slot) ? row(slot)->getDriverIndex() : -1;
-}
-
-int CTempovikRaceMembersDialog::getCarIndex(int slot) const
-{
-    return row(slot) ? row(slot)->getCarIndex() : -1;
+    return row(slot) ? row(slot)->getDriverId() : CParticipantWidget::NoChoiceId;
 }
 
 int CTempovikRaceMembersDialog::getCarId(int slot) const
 {
-    return row(slot) ? row(slot)->getCarId() : -1;
+    return row(slot) ? row(slot)->getCarId() : CParticipantWidget::NoChoiceId;
 }
 
 CParticipantWidget *CTempovikRaceMembersDialog::row(int slot) const
@@ -231,7 +234,7 @@ void CTempovikRaceMembersDialog::addNewDriver()
 void CTempovikRaceMembersDialog::updateDriverModelForAll()
 {
     CParticipantWidget::refillDriverBoxes(
-        rows, [this] { return driverList->getNameModel(); }, true);
+        rows, [this] { return driverList->getIdNameModel(); }, true);
 }
 
 void CTempovikRaceMembersDialog::updateCarModelForAll()

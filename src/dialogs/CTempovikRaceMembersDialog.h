@@ -32,15 +32,14 @@ public:
     // The reader (not owned) lets each row pick its driver and car by QR code.
     explicit CTempovikRaceMembersDialog(CQrCodeReaderDialog *qrReader);
 
-    // Selects each lane's driver and car of the settings by name.
+    // Selects each lane's driver and car of the settings by id; one not stored selects "---".
     void setRace(const CRaceSettings *settings);
     // Shows the first `lanes` rows (at most eight) and runs the window: 1 when confirmed.
     int execForLanes(int lanes);
 
-    // Entry 0 is "---", entry k the k-th name in name order; -1 for a lane outside 0..7.
-    int getDriverIndex(int slot) const;
-    int getCarIndex(int slot) const;
-    // The chosen car's id, -1 for "---" or a lane outside 0..7.
+    // The chosen driver's or car's id, CParticipantWidget::NoChoiceId for "---" or a lane
+    // outside 0..7.
+    int getDriverId(int slot) const;
     int getCarId(int slot) const;
     bool isNewDataCreated() const { return newDataCreated; }
 

@@ -141,14 +141,6 @@ void CDriverList::removeAll()
     ensureDefaultDriver();
 }
 
-QSqlQueryModel *CDriverList::getNameModel()
-{
-    loadQueryModel(*queryModel,
-        QStringLiteral("SELECT name FROM driver ") + CNameOrderedTableModel::nameOrder(),
-        { tr("Name") }, "CDriverList::getNameModel");
-    return queryModel;
-}
-
 QSqlQueryModel *CDriverList::getIdNameModel()
 {
     loadQueryModel(*queryModel,

@@ -42,8 +42,7 @@ public:
     bool deleteDrivers(const QModelIndexList &indexes);
     void removeAll();
 
-    // Both share one model owned by the list: each call points it at its own query.
-    QSqlQueryModel *getNameModel();
+    // A model owned by the list, queried afresh by each call.
     QSqlQueryModel *getIdNameModel();
 
     int getDriverIndex(const CDriver &driver);

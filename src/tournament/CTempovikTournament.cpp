@@ -436,12 +436,12 @@ QStringList CTempovikTournament::loadTournament()
     for (int index = 0; index < participantRows.size(); ++index) {
         CParticipantWidget *row = participantRows.at(index);
         const QString rowName = tr("Teilnehmer %1").arg(index + 1);
-        const QString driver = tournament->getDriver(index).getName();
-        if (!row->setDriverName(driver))
-            missing << CParticipantWidget::missingDriverLine(rowName, driver);
-        const QString car = tournament->getCar(index).getName();
-        if (index < tournament->getCarCount() && !fixedCars && !row->setCarName(car))
-            missing << CParticipantWidget::missingCarLine(rowName, car);
+        const CDriver driver = tournament->getDriver(index);
+        if (!row->setDriverId(driver.getId()))
+            missing << CParticipantWidget::missingDriverLine(rowName, driver.getName());
+        const CCar car = tournament->getCar(index);
+        if (index < tournament->getCarCount() && !fixedCars && !row->setCarId(car.getId()))
+            missing << CParticipantWidget::missingCarLine(rowName, car.getName());
     }
     if (fixedCars && tournament->getCarCount() > fixedCarRows.size()) {
         qDebug() << "more cars than MAX_NUMBER_OF_LANES in a tournament with fixed cars per slot:"
@@ -449,9 +449,9 @@ QStringList CTempovikTournament::loadTournament()
     } else if (fixedCars) {
         for (int slot = 0; slot < tournament->getCarCount(); ++slot) {
             CParticipantWidget *row = fixedCarRows.at(slot);
-            const QString car = tournament->getCar(slot).getName();
-            if (!row->setCarName(car))
-                missing << CParticipantWidget::missingCarLine(row->getLabelText(), car);
+            const CCar car = tournament->getCar(slot);
+            if (!row->setCarId(car.getId()))
+                missing << CParticipantWidget::missingCarLine(row->getLabelText(), car.getName());
         }
     }
     updateRaceParticipantsListWidget();
@@ -491,9 +491,8 @@ void CTempovikTournament::storeTournament()
     tournament->setSettings(settings);
     tournament->setRaceSettings(raceSettings);
 
-    const QList<CDriver> drivers = driverList->getAllDrivers();
     for (const CParticipantWidget *row : qAsConst(participantRows)) {
-        tournament->addDriver(drivers.value(row->getDriverIndex()));
+        tournament->addDriver(driverList->getDriverById(row->getDriverId()));
         if (!fixedCarBox->isChecked())
             tournament->addCar(carList->getCar(row->getCarId()));
     }
@@ -617,7 +616,7 @@ void CTempovikTournament::addNewDriver()
 void CTempovikTournament::updateDriverModelForAll()
 {
     CParticipantWidget::refillDriverBoxes(
-        participantRows, [this] { return driverList->getNameModel(); }, false);
+        participantRows, [this] { return driverList->getIdNameModel(); }, false);
 }
 
 void CTempovikTournament::updateCarModelForAll()

@@ -122,6 +122,11 @@ CTempovikMainDialog::CTempovikMainDialog(CProgramSettings *settings, CRaceSettin
     setupUi();
     setupResultWindows();
     newRacewaySelected();
+    // Every lane starts without a driver or car, whatever the stored settings name.
+    for (int lane = 0; lane < CRaceSettings::NumberOfSlots; ++lane) {
+        raceSettings->setDriverOfSlot(CDriver(), lane);
+        raceSettings->setCarOfSlot(CCar(), lane);
+    }
     applyRaceParticipants();
     soundHandler = outputs.clips ? std::make_unique<CSoundHandler>(outputs.clips)
                                  : std::make_unique<CSoundHandler>();

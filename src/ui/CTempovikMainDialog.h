@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QStringList>
 #include <QTime>
 
 #include <functional>
@@ -119,7 +120,11 @@ public slots:
     void vSetUiRaceStopped();
     void vSetUiRacePaused();
     void vSetUiRaceResumed();
-    void applyRaceParticipants();
+    // Each lane's chosen driver and car (the race settings' slots, where the participants dialog
+    // and the lanes' QR codes put them), read afresh by id, become the race's members; a lane
+    // whose choice is no longer stored gets the default one, and its line (as the participants
+    // dialog words it) is returned.
+    QStringList applyRaceParticipants();
 
     void HandleEventRace(const CRaceEvent &event);
     void updateLightsDisplay(int state);

@@ -156,6 +156,13 @@ void CTempovikMainDialog::showRaceParticipantsDialog()
     dialog->setRace(raceSettings);
     if (dialog->execForLanes(numberOfLanes()) != 1)
         return;
+    // "---" reads as no stored driver or car: the lane's default one.
+    const int lanes = qMin(numberOfLanes(), int(CRaceSettings::NumberOfSlots));
+    for (int lane = 0; lane < lanes; ++lane) {
+        raceSettings->setDriverOfSlot(
+            getDriverList()->getDriverById(dialog->getDriverId(lane)), lane);
+        raceSettings->setCarOfSlot(getCarList()->getCar(dialog->getCarId(lane)), lane);
+    }
     applyRaceParticipants();
     vPublishDriversAndCarsToTrackDisplays();
     emit raceSettingsChanged();

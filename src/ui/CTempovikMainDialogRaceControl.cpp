@@ -6,6 +6,7 @@
 #include "CDriverList.h"
 #include "CInfoFrame.h"
 #include "CLights.h"
+#include "CParticipantWidget.h"
 #include "CRace.h"
 #include "CRaceManagementDialog.h"
 #include "CRaceSettings.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -22,6 +24,16 @@ namespace {
 
 // Pixels between the simulator and the race screen's contents where these make room for it.
 constexpr int SimulatorGap = 8;
+
+// A lane's chosen driver or car as stored now, under its name of now; the default one where
+// none was chosen or the chosen one is no longer stored, which `gone` then tells.
+template<class Record, class Lookup>
+Record storedChoice(const Record &chosen, const Lookup &lookup, bool &gone)
+{
+    const Record stored = chosen.isValid() ? lookup(chosen.getId()) : Record();
+    gone = chosen.isValid() && !stored.isValid();
+    return stored.isValid() ? stored : Record();
+}
 
 } // namespace
 
@@ -31,7 +43,18 @@ void CTempovikMainDialog::quickRaceTrigger()
         emit raceStop();
         return;
     }
-    applyRaceParticipants();
+    const QStringList noLongerStored = applyRaceParticipants();
+    if (!noLongerStored.isEmpty()) {
+        // The user sees the lanes without them before any race runs with them so.
+        vPublishDriversAndCarsToTrackDisplays();
+        emit raceSettingsChanged();
+        QMessageBox::warning(this, tr("Rennen nicht gestartet"),
+            tr("Diese Fahrer und Fahrzeuge sind nicht mehr gespeichert. Ihre Spuren fahren nun "
+               "ohne sie (\"---\"): Ein neuer Start beginnt das Rennen so, unter \"Teilnehmer "
+               "konfigurieren\" lassen sich andere wählen.")
+                + QStringLiteral("\n\n") + noLongerStored.join(QLatin1Char('\n')));
+        return;
+    }
     emit raceStartQuickRace(race);
 }
 
@@ -43,30 +66,32 @@ void CTempovikMainDialog::racePauseTrigger()
         emit raceResume();
 }
 
-void CTempovikMainDialog::applyRaceParticipants()
+QStringList CTempovikMainDialog::applyRaceParticipants()
 {
     race->clearRaceMembers();
+    QStringList noLongerStored;
     const int lanes = qMin(numberOfLanes(), int(CRaceSettings::NumberOfSlots));
-    // The drivers are read once for all lanes, and only where the dialog chose some.
-    const QList<CDriver> drivers
-        = participantsDialog ? getDriverList()->getAllDrivers() : QList<CDriver>();
     for (int lane = 0; lane < lanes; ++lane) {
-        // Index 0 of either box is "---": that lane drives with the default driver or car, as
-        // every lane does before the participants dialog was first opened.
-        CDriver driver;
-        CCar car;
-        if (participantsDialog) {
-            const int driverIndex = participantsDialog->getDriverIndex(lane);
-            if (driverIndex > 0)
-                driver = drivers.value(driverIndex - 1);
-            if (participantsDialog->getCarIndex(lane) >= 1)
-                car = getCarList()->getCar(participantsDialog->getCarId(lane));
-        }
+        // Lanes hold their choice by id: the lists' order changes with every driver or car
+        // added, renamed or deleted.
+        const QString slot = tr("Slot %1").arg(lane + 1);
+        bool gone = false;
+        const CDriver chosenDriver = raceSettings->getDriverOfSlot(lane);
+        const CDriver driver = storedChoice(
+            chosenDriver, [this](int id) { return getDriverList()->getDriverById(id); }, gone);
+        if (gone)
+            noLongerStored << CParticipantWidget::missingDriverLine(slot, chosenDriver.getName());
+        const CCar chosenCar = raceSettings->getCarOfSlot(lane);
+        const CCar car = storedChoice(
+            chosenCar, [this](int id) { return getCarList()->getCar(id); }, gone);
+        if (gone)
+            noLongerStored << CParticipantWidget::missingCarLine(slot, chosenCar.getName());
         race->addRaceMember(driver, car);
         raceSettings->setDriverOfSlot(driver, lane);
         raceSettings->setCarOfSlot(car, lane);
     }
     race->setRaceSettings(*raceSettings);
+    return noLongerStored;
 }
 
 void CTempovikMainDialog::applyStartedState()

@@ -48,19 +48,22 @@ QComboBox *carBoxOf(const QWidget *row)
     return row->findChild<QComboBox *>(QStringLiteral("carBox"));
 }
 
-// The stored one of that name, or one that is not stored.
+// An id that no stored driver or car has: one stored once and deleted since.
+constexpr int deletedId = 9999;
+
+// The stored one of that name, or one deleted since.
 CCar storedCarNamed(const QString &name)
 {
     CCarList cars;
     const int row = cars.getCarNameIndex(name);
-    return row < 0 ? storedCar(0, name) : cars.getCarByRow(row);
+    return row < 0 ? storedCar(deletedId, name) : cars.getCarByRow(row);
 }
 
 CDriver storedDriverNamed(const QString &name)
 {
     CDriverList drivers;
     const int row = drivers.getDriverNameIndex(name);
-    return row < 0 ? storedDriver(0, name) : drivers.getDriver(row);
+    return row < 0 ? storedDriver(deletedId, name) : drivers.getDriver(row);
 }
 
 } // namespace
@@ -162,7 +165,7 @@ void TestParticipantWidget::boxesListTheModels()
     CCarList carList;
     CParticipantWidget row(0);
     QCOMPARE(row.getCarId(), 0);
-    row.setDriverModel(driverList.getNameModel(), withDefaultEntry);
+    row.fillDriverComboBox(driverList.getIdNameModel(), withDefaultEntry);
     QSqlQueryModel *carModel
         = withGuests ? carList.setupComboModel() : carList.setupComboModelWithoutGuests();
     QCOMPARE(row.fillCarComboBox(carModel, withDefaultEntry), cars.size() - withDefaultEntry);
@@ -203,7 +206,7 @@ void TestParticipantWidget::selectionByName()
     CDriverList driverList;
     CCarList carList;
     CParticipantWidget row(0);
-    row.setDriverModel(driverList.getNameModel(), false);
+    row.fillDriverComboBox(driverList.getIdNameModel(), false);
     row.fillCarComboBox(carList.setupComboModelWithoutGuests(), false);
     row.setDriverIndex(1);
     row.setCarIndex(2);
@@ -227,8 +230,9 @@ void TestParticipantWidget::everyStoredCarIsListed()
     QCOMPARE(row.fillCarComboBox(&many, true), 600);
     QVERIFY(row.setCarName("Car 600"));
     QCOMPARE(row.getCarId(), 600);
-    row.setDriverModel(&many, false);
-    QVERIFY(row.setDriverName("1"));
+    QCOMPARE(row.fillDriverComboBox(&many, false), 600);
+    QVERIFY(row.setDriverId(600));
+    QCOMPARE(row.getDriverName(), QString("Car 600"));
     QCOMPARE(driverBoxOf(&row)->count(), 600);
 }
 
@@ -277,7 +281,7 @@ void TestParticipantWidget::qrCodeSelects()
     CDriverList driverList;
     CCarList carList;
     CParticipantWidget row(0);
-    row.setDriverModel(driverList.getNameModel(), true);
+    row.fillDriverComboBox(driverList.getIdNameModel(), true);
     row.fillCarComboBox(carList.setupComboModelWithoutGuests(), true);
     row.setQrCodeReaderDialog(&reader);
     row.setQrButtonVisible(true);
@@ -315,7 +319,7 @@ void TestParticipantWidget::colourAndScreenshot()
     CDriverList driverList;
     CCarList carList;
     CParticipantWidget row(0);
-    row.setDriverModel(driverList.getNameModel(), false);
+    row.fillDriverComboBox(driverList.getIdNameModel(), false);
     row.fillCarComboBox(carList.setupComboModel(), false);
     row.setLabelText("Slot 1");
     row.setQrButtonVisible(true);
@@ -438,10 +442,10 @@ QStringList TestRaceMembersDialog::choices(const CTempovikRaceMembersDialog &dia
     CCarList carList;
     QStringList shown;
     for (int slot = 0; slot < lanes; ++slot) {
-        const int driver = dialog.getDriverIndex(slot);
-        const QString driverName = driver == 0 ? "---" : driverList.getDriver(driver - 1).getName();
+        const int driverId = dialog.getDriverId(slot);
         const int carId = dialog.getCarId(slot);
-        shown << driverName + "/" + (carId == -1 ? "---" : carList.getCar(carId).getName());
+        shown << (driverId == -1 ? "---" : driverList.getDriverById(driverId).getName()) + "/"
+                + (carId == -1 ? "---" : carList.getCar(carId).getName());
     }
     return shown;
 }
@@ -507,8 +511,8 @@ void TestRaceMembersDialog::preselectsAndReadsBack()
     CModalDriver user;
     QCOMPARE(run(dialog, 3, user), int(QDialog::Accepted));
     QCOMPARE(choices(dialog, 3), (QStringList { "Carla/BMW M1", "Carla/---", "---/---" }));
-    QCOMPARE(dialog.getDriverIndex(0), 4);
-    QCOMPARE(dialog.getCarIndex(1), 0);
+    QCOMPARE(dialog.getDriverId(0), storedDriverNamed("Carla").getId());
+    QCOMPARE(dialog.getCarId(1), -1);
     QCOMPARE(user.titles(), QStringList { "Rennteilnehmer konfigurieren" });
 
     // Cancel: the rows keep what they showed; a name that is not listed keeps the row's choice.
@@ -528,8 +532,7 @@ void TestRaceMembersDialog::gettersOutsideTheLanes()
 {
     CTempovikRaceMembersDialog dialog(nullptr);
     for (int slot : { -1, 8, 100 }) {
-        QCOMPARE(dialog.getDriverIndex(slot), -1);
-        QCOMPARE(dialog.getCarIndex(slot), -1);
+        QCOMPARE(dialog.getDriverId(slot), -1);
         QCOMPARE(dialog.getCarId(slot), -1);
     }
 }
@@ -552,7 +555,7 @@ void TestRaceMembersDialog::guestCarOfALaneIsShown()
 void TestRaceMembersDialog::unselectableChoicesAreWarnedAbout()
 {
     CTempovikRaceMembersDialog dialog(nullptr);
-    // A deleted driver on lane 2, a renamed car on lane 1, and one on a lane not in use.
+    // A deleted driver on lane 2, a deleted car on lane 1, and one on a lane not in use.
     CRaceSettings settings = slotSettings({ "Anna", "Zoe" }, { "Ferrari", "BMW M1", "Lancia" });
     dialog.setRace(&settings);
     CModalDriver user;

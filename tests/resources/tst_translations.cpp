@@ -60,6 +60,14 @@ void TestTranslations::englishTextsTranslate_data()
            "von %2 bis %3. Sie werden nicht verwendet."
         << "The stored default race settings hold a value for %1 outside %2 to %3. They are not "
            "used.";
+    QTest::newRow("lanes whose choice is no longer stored")
+        << "CTempovikMainDialog"
+        << "Diese Fahrer und Fahrzeuge sind nicht mehr gespeichert. Ihre Spuren fahren nun ohne "
+           "sie (\"---\"): Ein neuer Start beginnt das Rennen so, unter \"Teilnehmer "
+           "konfigurieren\" lassen sich andere wählen."
+        << "These drivers and cars are no longer stored. Their lanes now race without them "
+           "(\"---\"): start again to race so, or choose others under \"Configure "
+           "Participants\".";
     QTest::newRow("refused default race settings title")
         << "CTempovikMainDialog"
         << "Standard-Renneinstellungen nicht verwendet"

@@ -133,9 +133,6 @@ void TestDriverList::equalNamesShareOneOrderEverywhere()
     }
     QCOMPARE(storedNames(), (QStringList { "---", "Anna", "Max", "Max", "Max", "Zoe" }));
 
-    QSqlQueryModel *names = list->getNameModel();
-    QCOMPARE(names->columnCount(), 1);
-    QCOMPARE(names->index(2, 0).data().toString(), QString("Max"));
     // The first of the equal names is the first one stored.
     const int firstMax = list->getDriverNameIndex("Max");
     QCOMPARE(firstMax, 2);

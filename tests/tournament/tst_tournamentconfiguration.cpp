@@ -174,6 +174,8 @@ private slots:
     void participantRows();
     void participantsStopAtTheLimit();
     void newDriversAndCars();
+    void participantsKeepTheirDrivers_data();
+    void participantsKeepTheirDrivers();
     void guestCarsAndMissingChoices();
     void screenshotsAndEnglish();
 
@@ -609,15 +611,59 @@ void TestTournamentConfiguration::newDriversAndCars()
     QVERIFY(!dialog->isNewDataCreated());
 }
 
+void TestTournamentConfiguration::participantsKeepTheirDrivers_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("drivers");
+
+    QTest::newRow("the later of two namesakes") << "namesake" << "drivers Anna,Bernd";
+    QTest::newRow("renamed since") << "rename" << "drivers Anna,Bernd Berg";
+}
+
+// Each participant stays the driver entered, while a driver added in the window moves every
+// name down the list.
+void TestTournamentConfiguration::participantsKeepTheirDrivers()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, drivers);
+
+    CDriverList open;
+    CDriver anna = driverNamed("Anna");
+    if (change == "namesake")
+        anna.setId(open.addDriver(anna));
+    CTournament tournament = tournamentOf({}, { "Audi R8", "BMW M1" });
+    tournament.addDriver(anna);
+    tournament.addDriver(driverNamed("Bernd"));
+    if (change == "rename")
+        QVERIFY(executeStatement(
+            "UPDATE driver SET name = ? WHERE name = ?", { "Bernd Berg", "Bernd" }, "test"));
+    const QList<int> ids { tournament.getDriver(0).getId(), tournament.getDriver(1).getId() };
+
+    configure(tournament, [&](QWidget *modal) {
+        // A warning that no participant should bring is closed; the titles below tell of it.
+        auto *pages = modal->findChild<QTabWidget *>(QStringLiteral("tabs"));
+        if (!pages)
+            return CModalDriver::closeAsEscape(modal);
+        pages->setCurrentIndex(1);
+        answerNewRecordEditor(*user, "Aaron Abel");
+        CModalDriver::click(modal, QStringLiteral("neuen Fahrer anlegen"));
+    });
+    QCOMPARE(user->titles(), (QStringList { "Wettkampfkonfiguration", "Fahrer Editor" }));
+    QCOMPARE(describe(tournament).at(9), drivers);
+    QCOMPARE(
+        (QList<int> { tournament.getDriver(0).getId(), tournament.getDriver(1).getId() }), ids);
+}
+
 void TestTournamentConfiguration::guestCarsAndMissingChoices()
 {
     CTournament tournament
         = tournamentOf({ "Anna", "Bernd", "Carla" }, { "Mini", "BMW M1", "Capri" });
-    // Gone from the database since: Carla, and the Capri under that name.
+    // Gone from the database since: Carla and the Capri. The BMW M1, renamed, is still stored.
     CDriverList open;
     QVERIFY(executeStatement("DELETE FROM driver WHERE name = ?", { "Carla" }, "test"));
+    QVERIFY(executeStatement("DELETE FROM cars WHERE name = ?", { "Capri" }, "test"));
     QVERIFY(executeStatement(
-        "UPDATE cars SET name = ? WHERE name = ?", { "Capri RS", "Capri" }, "test"));
+        "UPDATE cars SET name = ? WHERE name = ?", { "BMW M1 Procar", "BMW M1" }, "test"));
     user->clickButton("OK");
     bool guestsShown = false;
     QStringList choices;
@@ -631,9 +677,9 @@ void TestTournamentConfiguration::guestCarsAndMissingChoices()
                  "\n\nTeilnehmer 3: Fahrer \"Carla\"\nTeilnehmer 3: Fahrzeug \"Capri\""),
         qPrintable(user->texts().at(0)));
     QVERIFY(guestsShown);
-    QCOMPARE(choices, (QStringList { "Anna/Mini", "Bernd/BMW M1", "---/Audi R8" }));
+    QCOMPARE(choices, (QStringList { "Anna/Mini", "Bernd/BMW M1 Procar", "---/Audi R8" }));
     QCOMPARE(describe(tournament).mid(9, 2),
-        (QStringList { "drivers Anna,Bernd,---", "cars Mini,BMW M1,Audi R8" }));
+        (QStringList { "drivers Anna,Bernd,---", "cars Mini,BMW M1 Procar,Audi R8" }));
 }
 
 void TestTournamentConfiguration::screenshotsAndEnglish()

@@ -16,6 +16,7 @@
 #include "CTournamentSummaryDialog.h"
 #include "CTrackDisplayTableRow.h"
 #include "DatabaseSeed.h"
+#include "EditorAnswers.h"
 #include "EnglishTexts.h"
 #include "MainDialogFixture.h"
 #include "RaceSettingsControls.h"
@@ -30,12 +31,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTabWidget>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTreeView>
@@ -146,6 +150,50 @@ void dialogRounds(CTempovikMainDialog &window)
     QVERIFY(user.unexpected().isEmpty());
 }
 
+const QString webcam = QStringLiteral("Webcam");
+// The data dialog's pages.
+constexpr int carsTab = 1;
+constexpr int driversTab = 2;
+
+// A club's drivers, in name order after the default driver: "Bert Adler" sorts before the
+// drivers the lanes get, "Zora Zett" after them. Uwe Ulm and his Lola are deleted while chosen.
+const QStringList clubDrivers { "Bert Adler", "Gräfin Müller", "Gräfin Müller L", "Jürgen Weiß",
+    "Uwe Ulm", "Zora Zett" };
+const QStringList clubCars { "Alpha", "Capri", "Lola" };
+// "driver/car" of each lane.
+const QStringList chosenLanes { "Gräfin Müller/Alpha", "Jürgen Weiß/Capri" };
+
+// Selects the row of that name in the data dialog's list of drivers or cars.
+void selectListRow(QWidget *dataDialog, const char *viewName, int tab, const QString &name)
+{
+    dataDialog->findChild<QTabWidget *>()->setCurrentIndex(tab);
+    auto *view = dataDialog->findChild<QTreeView *>(QLatin1String(viewName));
+    const QModelIndexList found = view->model()->match(
+        view->model()->index(0, 1), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    view->setCurrentIndex(found.first());
+}
+
+// "driver/car" of each lane's race member and of each lane's slot in the race settings.
+QStringList lanesOf(const CRace &race)
+{
+    QStringList lanes;
+    for (int lane = 0; lane < race.getNumberOfRaceMembers(); ++lane) {
+        const CRaceMember member = race.getRaceMember(lane);
+        lanes << member.getDriver().getName() + "/" + member.getCar().getName();
+    }
+    return lanes;
+}
+
+QStringList slotsOf(const CRaceSettings &settings, int lanes)
+{
+    QStringList chosen;
+    for (int lane = 0; lane < lanes; ++lane)
+        chosen << settings.getDriverOfSlot(lane).getName() + "/"
+                + settings.getCarOfSlot(lane).getName();
+    return chosen;
+}
+
 } // namespace
 
 // The race screen opens the settings, data, race settings and participants dialogs it owns,
@@ -194,8 +242,12 @@ void TestMainDialogDialogs::cleanupTestCase()
 
 void TestMainDialogDialogs::init()
 {
-    // Stopped, and every lane back on the participants dialog's choice.
+    // Stopped, and every lane without a driver or car.
     fixture->window->vSetUiRaceStopped();
+    for (int lane = 0; lane < CRaceSettings::NumberOfSlots; ++lane) {
+        fixture->currentRaceSettings.setDriverOfSlot(CDriver(), lane);
+        fixture->currentRaceSettings.setCarOfSlot(CCar(), lane);
+    }
     fixture->window->applyRaceParticipants();
     fixture->window->vPublishDriversAndCarsToTrackDisplays();
 }
@@ -764,4 +816,254 @@ void TestRaceScreenScenarios::dialogRoundsLeaveTheClipsAlone()
 }
 
 TEMPOVIK_TEST(TestRaceScreenScenarios)
+
+// The race screen's lanes keep the drivers and cars chosen for them, whatever happens to the
+// stored lists before the race starts.
+class TestLaneChoices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void chosenDriversDriveTheRace_data();
+    void chosenDriversDriveTheRace();
+    void deletedChoiceIsToldBeforeTheRace();
+
+private:
+    // "driver/car" for each lane, in the participants dialog.
+    void chooseInParticipantsDialog(const QStringList &lanes);
+    void checkInByQrCode(int lane, const QString &driver);
+    // "where:what:name[:new name]", done as a user does it.
+    void changeStoredLists(const QString &change);
+    void inDataDialog(const std::function<void(QWidget *)> &steps);
+    // Starts as Return does; whether the race engine was told to start.
+    bool start();
+
+    std::unique_ptr<CScriptedCameras> cameras;
+    std::unique_ptr<MainDialogFixture> fixture;
+    std::unique_ptr<CTournamentManager> tournaments;
+    std::unique_ptr<CModalDriver> user;
+};
+
+// Building the window costs seconds under the sanitizers: the tests share one, and each
+// changes the stored lists further.
+void TestLaneChoices::initTestCase()
+{
+    // The code reader lists the cameras when it is built.
+    cameras = std::make_unique<CScriptedCameras>();
+    cameras->addCamera(webcam);
+    fixture = std::make_unique<MainDialogFixture>(CRaceLogicHarness::lapRaceway(2),
+        CProgramSettings(), CRaceSettings(),
+        [] { QVERIFY(DatabaseSeed::addDriversAndCars(clubDrivers, clubCars)); });
+    fixture->settings.setQrCodeHandlingEnabled(true);
+    fixture->settings.setQrCodeHandlingCamera(webcam);
+    // The data dialog reads the settings from the store.
+    fixture->settings.save();
+    fixture->window->onSettingsChanged();
+    tournaments = std::make_unique<CTournamentManager>();
+    QObject::connect(fixture->window.get(), &CTempovikMainDialog::configureTournament,
+        tournaments.get(), &CTournamentManager::showConfigureTournament);
+    user = std::make_unique<CModalDriver>();
+}
+
+void TestLaneChoices::cleanup()
+{
+    QCOMPARE(user->pendingAnswers(), 0);
+    QVERIFY2(user->unexpected().isEmpty(), qPrintable(user->unexpected().join(", ")));
+}
+
+void TestLaneChoices::cleanupTestCase()
+{
+    user.reset();
+    tournaments.reset();
+    fixture.reset();
+    cameras.reset();
+}
+
+void TestLaneChoices::chooseInParticipantsDialog(const QStringList &lanes)
+{
+    user->answer([lanes](QWidget *dialog) {
+        const QList<CParticipantWidget *> rows = dialog->findChildren<CParticipantWidget *>();
+        for (int lane = 0; lane < lanes.size(); ++lane) {
+            choose(rows.at(lane), "driverBox", lanes.at(lane).section('/', 0, 0));
+            choose(rows.at(lane), "carBox", lanes.at(lane).section('/', 1));
+        }
+        QVERIFY(CModalDriver::click(dialog, ButtonText::ok));
+    });
+    fixture->action("participants")->trigger();
+    QCOMPARE(slotsOf(fixture->currentRaceSettings, lanes.size()), lanes);
+}
+
+void TestLaneChoices::checkInByQrCode(int lane, const QString &driver)
+{
+    cameras->queueFrames(
+        webcam, { CScriptedCameras::blankFrame(), CScriptedCameras::codeFrame("<drv>" + driver) });
+    user->answer(readerClosesItself);
+    QVERIFY(QMetaObject::invokeMethod(fixture->window.get(),
+        QStringLiteral("qrCodeShortcutTrack%1").arg(lane + 1).toLatin1().constData()));
+    QCOMPARE(fixture->currentRaceSettings.getDriverOfSlot(lane).getName(), driver);
+}
+
+void TestLaneChoices::inDataDialog(const std::function<void(QWidget *)> &steps)
+{
+    user->answer([steps](QWidget *dialog) {
+        steps(dialog);
+        QVERIFY(CModalDriver::click(dialog, ButtonText::ok));
+    });
+    fixture->action("dataManagement")->trigger();
+}
+
+void TestLaneChoices::changeStoredLists(const QString &change)
+{
+    const QStringList step = change.split(':');
+    const QString where = step.at(0);
+    const QString what = step.at(1);
+    const QString name = step.at(2);
+    CModalDriver &answers = *user;
+    if (where == "participants" || where == "tournament") {
+        user->answer([&answers, name](QWidget *dialog) {
+            // The tournament's button is on its participants page.
+            if (auto *pages = dialog->findChild<QTabWidget *>(QStringLiteral("tabs")))
+                pages->setCurrentIndex(1);
+            answerNewRecordEditor(answers, name);
+            const bool added = CModalDriver::click(dialog, QStringLiteral("neuen Fahrer anlegen"));
+            CModalDriver::click(dialog, ButtonText::cancel);
+            QVERIFY(added);
+        });
+        fixture->action(where == "participants" ? "participants" : "createTournament")->trigger();
+    } else if (what == "new") {
+        inDataDialog([&answers, name](QWidget *dialog) {
+            dialog->findChild<QTabWidget *>()->setCurrentIndex(driversTab);
+            answerNewRecordEditor(answers, name);
+            QVERIFY(CModalDriver::click(dialog, QStringLiteral("&Neu")));
+        });
+    } else if (what == "import") {
+        QFile list(QStringLiteral("drivers.json"));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write(QStringLiteral("{\"driversList\": [{\"name\": \"%1\"}]}").arg(name).toUtf8());
+        list.close();
+        CScriptedPrompts prompts;
+        prompts.queue(QFileInfo(list).absoluteFilePath());
+        inDataDialog([&answers](QWidget *dialog) {
+            dialog->findChild<QTabWidget *>()->setCurrentIndex(driversTab);
+            answers.clickButton(QStringLiteral("OK"));
+            QVERIFY(CModalDriver::click(dialog, QStringLiteral("&Importieren")));
+        });
+    } else if (what == "rename") {
+        const QString newName = step.at(3);
+        inDataDialog([&answers, name, newName](QWidget *dialog) {
+            selectListRow(dialog, "driversView", driversTab, name);
+            answers.answer([newName](QWidget *editor) {
+                QVERIFY(CModalDriver::fill(editor, QStringLiteral("nameEdit"), newName));
+                QVERIFY(CModalDriver::click(editor, ButtonText::ok));
+            });
+            QVERIFY(CModalDriver::click(dialog, QStringLiteral("&Bearbeiten")));
+        });
+    } else if (what == "delete" || what == "deleteCar") {
+        const bool car = what == "deleteCar";
+        inDataDialog([&answers, name, car](QWidget *dialog) {
+            selectListRow(
+                dialog, car ? "carsView" : "driversView", car ? carsTab : driversTab, name);
+            answers.clickButton(ButtonText::yes);
+            QVERIFY(CModalDriver::click(dialog, QStringLiteral("&Löschen")));
+        });
+    } else {
+        QFAIL(qPrintable("unknown change " + change));
+    }
+    QCOMPARE(user->pendingAnswers(), 0);
+}
+
+bool TestLaneChoices::start()
+{
+    bool started = false;
+    QObject context;
+    QObject::connect(fixture->window.get(), &CTempovikMainDialog::raceStartQuickRace, &context,
+        [&started] { started = true; });
+    fixture->action("startStopRace")->trigger();
+    return started;
+}
+
+void TestLaneChoices::chosenDriversDriveTheRace_data()
+{
+    QTest::addColumn<bool>("checkedIn");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("lanes");
+
+    // Each change puts a driver before the chosen ones in name order.
+    QTest::newRow("added in the data dialog")
+        << false << "data:new:Anna-Katharina Auerbach-Zimmermann" << chosenLanes;
+    QTest::newRow("imported in the data dialog")
+        << false << "data:import:Aaron Abel" << chosenLanes;
+    QTest::newRow("added in the participants dialog")
+        << false << "participants:new:Adele Achter" << chosenLanes;
+    QTest::newRow("added in the tournament dialog")
+        << false << "tournament:new:Agnes Alt" << chosenLanes;
+    QTest::newRow("another renamed to sort first")
+        << false << "data:rename:Zora Zett:Abel Zett" << chosenLanes;
+    QTest::newRow("one before them deleted") << false << "data:delete:Bert Adler" << chosenLanes;
+    // Checked in on the race screen after the participants dialog: lanes swapped.
+    QTest::newRow("checked in by QR code, then one added")
+        << true << "data:new:Alma Ahrens"
+        << QStringList { "Jürgen Weiß/Alpha", "Gräfin Müller/Capri" };
+    QTest::newRow("a chosen one renamed")
+        << false << "data:rename:Jürgen Weiß:Jürgen Weiß-Kunz"
+        << QStringList { "Gräfin Müller/Alpha", "Jürgen Weiß-Kunz/Capri" };
+}
+
+void TestLaneChoices::chosenDriversDriveTheRace()
+{
+    QFETCH(bool, checkedIn);
+    QFETCH(QString, change);
+    QFETCH(QStringList, lanes);
+
+    chooseInParticipantsDialog(chosenLanes);
+    if (checkedIn) {
+        checkInByQrCode(0, QStringLiteral("Jürgen Weiß"));
+        checkInByQrCode(1, QStringLiteral("Gräfin Müller"));
+    }
+    QList<int> chosenIds;
+    for (int lane = 0; lane < 2; ++lane)
+        chosenIds << fixture->currentRaceSettings.getDriverOfSlot(lane).getId();
+    changeStoredLists(change);
+
+    QVERIFY(start());
+    const CRace &race = fixture->harness.race();
+    QCOMPARE(lanesOf(race), lanes);
+    QCOMPARE(slotsOf(fixture->currentRaceSettings, 2), lanes);
+    for (int lane = 0; lane < 2; ++lane) {
+        QCOMPARE(race.getRaceMember(lane).getDriver().getId(), chosenIds.at(lane));
+        QCOMPARE(fixture->currentRaceSettings.getDriverOfSlot(lane).getId(), chosenIds.at(lane));
+    }
+}
+
+// The lane falls back to the default driver and car, and the first start only says so: the
+// next one runs the race.
+void TestLaneChoices::deletedChoiceIsToldBeforeTheRace()
+{
+    chooseInParticipantsDialog({ "Gräfin Müller/Alpha", "Uwe Ulm/Lola" });
+    changeStoredLists(QStringLiteral("data:delete:Uwe Ulm"));
+    changeStoredLists(QStringLiteral("data:deleteCar:Lola"));
+
+    const int answered = user->titles().size();
+    user->answer([](QWidget *box) {
+        QVERIFY(saveScreenshot(*box, QStringLiteral("mainwindow_race_not_started")));
+        QVERIFY(CModalDriver::click(box, QStringLiteral("OK")));
+    });
+    QVERIFY(!start());
+    QCOMPARE(user->titles().mid(answered), QStringList { "Rennen nicht gestartet" });
+    QVERIFY2(
+        user->texts().last().endsWith("\n\nSlot 2: Fahrer \"Uwe Ulm\"\nSlot 2: Fahrzeug \"Lola\""),
+        qPrintable(user->texts().last()));
+    const QStringList lanes { "Gräfin Müller/Alpha", "---/---" };
+    QCOMPARE(slotsOf(fixture->currentRaceSettings, 2), lanes);
+    QCOMPARE(laneDriver(*fixture, 1), QString("---"));
+
+    QVERIFY(start());
+    QCOMPARE(user->titles().size(), answered + 1);
+    QCOMPARE(lanesOf(fixture->harness.race()), lanes);
+}
+
+TEMPOVIK_TEST(TestLaneChoices)
 #include "tst_maindialogdialogs.moc"

@@ -87,14 +87,22 @@ std::unique_ptr<MainDialogFixture> raceScreenOn(const QSize &screen, int lanes, 
 {
     CRaceway raceway = CRaceLogicHarness::lapRaceway(lanes);
     raceway.setNumberOfSectors(3);
-    auto fixture = std::make_unique<MainDialogFixture>(raceway, displaySettings(displayType, shown));
+    const QString driver = QStringLiteral("Anna");
+    const QString car = QStringLiteral("Lola T70");
+    // Stored: a race start reads each lane's driver and car afresh.
+    auto fixture = std::make_unique<MainDialogFixture>(
+        raceway, displaySettings(displayType, shown), CRaceSettings(), [&] {
+            QVERIFY(DatabaseSeed::addDriversAndCars({ longDriver, driver }, { longCar, car }));
+        });
     fixture->screenArea = QRect(QPoint(0, 0), screen);
+    CDriverList drivers;
+    CCarList cars;
     for (int lane = 0; lane < lanes; ++lane) {
         const bool named = lane == 0 || lane == lanes - 1;
         fixture->currentRaceSettings.setDriverOfSlot(
-            storedDriver(lane + 1, named ? longDriver : QStringLiteral("Anna")), lane);
+            drivers.getDriver(drivers.getDriverNameIndex(named ? longDriver : driver)), lane);
         fixture->currentRaceSettings.setCarOfSlot(
-            storedCar(lane + 1, named ? longCar : QStringLiteral("Lola T70")), lane);
+            cars.getCarByRow(cars.getCarNameIndex(named ? longCar : car)), lane);
     }
     CTempovikMainDialog *window = fixture->window.get();
     window->vPublishDriversAndCarsToTrackDisplays();
