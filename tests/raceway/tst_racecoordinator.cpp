@@ -716,7 +716,7 @@ void TestRaceCoordinatorSetUps::boardIsSetUpOncePerStart_data()
 
     for (const auto &[clockStart, name] :
         { std::pair { ClockStart::FlagsNextTime, "flag on its next time message" },
-            std::pair { ClockStart::AnswersAtOnce, "flagged time at once" } }) {
+            std::pair { ClockStart::AnswersWithKeepAlive, "flagged time at once" } }) {
         const auto row = [name = name](const char *what) -> QTestData & {
             return QTest::newRow(qPrintable(QStringLiteral("%1, \"T;\" answered by a %2")
                                                 .arg(QLatin1String(what), QLatin1String(name))));
@@ -846,4 +846,109 @@ void TestRaceCoordinatorSetUps::flagThatAnswersTheSetUpMayFollowATimeMessage()
 }
 
 TEMPOVIK_TEST(TestRaceCoordinatorSetUps)
+
+// Starts of the board whose reset flags the set-up's "T;" may answer: a restart that loses the
+// set-up, and the flag of a start and the answer to "T;" coming apart.
+class TestRaceCoordinatorStartsAroundTheSetUp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyLapCountsAfterOneSetUp_data();
+    void everyLapCountsAfterOneSetUp();
+};
+
+void TestRaceCoordinatorStartsAroundTheSetUp::everyLapCountsAfterOneSetUp_data()
+{
+    using ClockStart = CFakeRaceCoordinatorBoard::ClockStart;
+    using Version = CFakeRaceCoordinatorBoard::Version;
+    QTest::addColumn<Version>("version");
+    QTest::addColumn<QByteArray>("restartAfter"); // the command of the set-up; none: no restart
+    QTest::addColumn<ClockStart>("clockStart");
+    QTest::addColumn<int>("answerDelayMs");
+    QTest::addColumn<bool>("flagApart"); // from the version of the board's start
+    QTest::addColumn<int>("flagsBeforeLaps"); // sent by the board before the first pass
+
+    // Only the flag of its restart comes: "T;" is lost with it or answered by the same flag.
+    for (const auto &[version, name] :
+        { std::pair { Version::Never, "never sends a version" },
+            std::pair { Version::OnRequest, "answers only \"V;\"" } }) {
+        const auto row = [name = name](const char *when) -> QTestData & {
+            return QTest::newRow(
+                qPrintable(QStringLiteral("%1, restarts %2").arg(name, QLatin1String(when))));
+        };
+        row("before \"T;\" reaches it")
+            << version << QByteArray("d") << ClockStart::FlagsNextTime << 0 << false << 2;
+        row("between \"T;\" and its flag")
+            << version << QByteArray("T;") << ClockStart::FlagsNextTime << 0 << false << 2;
+        row("as the set-up switches its track power on")
+            << version << QByteArray("O") << ClockStart::FlagsNextTime << 0 << false << 2;
+    }
+    // The flag of its start and the answer to "T;" come as two flags.
+    QTest::newRow("version and flag in two reads, \"T;\" answered on the first pass")
+        << Version::Announced << QByteArray() << ClockStart::FlagsNextTime << 0 << true << 1;
+    QTest::newRow("version and flag in one read, \"T;\" answered on the first pass")
+        << Version::Announced << QByteArray() << ClockStart::FlagsNextTime << 0 << false << 1;
+    for (int delay : { 0, 300, 600 })
+        QTest::newRow(qPrintable(
+            QStringLiteral("version and flag in two reads, \"T;\" answered %1 ms late").arg(delay)))
+            << Version::Announced << QByteArray() << ClockStart::AnswersWithKeepAlive << delay
+            << true << 2;
+    QTest::newRow("version and flag in one read, \"T;\" answered 600 ms late")
+        << Version::Announced << QByteArray() << ClockStart::AnswersWithKeepAlive << 600 << false
+        << 2;
+}
+
+// A race started as the board is reset, lane 0's track power on: whatever the board's restarts
+// and flags, it is set up once ("T;" once), counts every lap and has its power on at the end.
+void TestRaceCoordinatorStartsAroundTheSetUp::everyLapCountsAfterOneSetUp()
+{
+    QFETCH(CFakeRaceCoordinatorBoard::Version, version);
+    QFETCH(QByteArray, restartAfter);
+    QFETCH(CFakeRaceCoordinatorBoard::ClockStart, clockStart);
+    QFETCH(int, answerDelayMs);
+    QFETCH(bool, flagApart);
+    QFETCH(int, flagsBeforeLaps);
+
+    BoardOnTheLine line;
+    // No request crosses the version the board announces as its reset ends (100 ms).
+    line.shared.link->setVersionRequestInterval(200);
+    line.shared.link->setVersionTimeout(300);
+    CFakeRaceCoordinatorBoard &board = line.board;
+    TappedCoordinator &coordinator = line.coordinator;
+    CRaceCoordinatorIo &io = coordinator.io;
+    board.setVersion(version);
+    board.restartAfter(restartAfter);
+    board.setClockStart(clockStart);
+    board.setAnswerDelay(answerDelayMs);
+    board.setFlagApartFromVersion(flagApart);
+    io.setOutputPin(CRacewayIo::powerOutputOfTrack(0), kD8, false);
+    io.setOutput(CRacewayIo::powerOutputOfTrack(0), true);
+    QVERIFY(board.plugIn());
+    io.connectDevice();
+    io.start();
+
+    const auto lap = [&coordinator, &board] {
+        const int passes = coordinator.tap.sensorSets.size();
+        return board.pass('D', 2, 4000000)
+            && QTest::qWaitFor([&] { return coordinator.tap.sensorSets.size() > passes; });
+    };
+    QTRY_VERIFY(board.resetFlags() >= flagsBeforeLaps && board.watches('D', 2));
+    for (int pass = 0; pass < 3; ++pass)
+        QVERIFY(lap());
+    // The flag of the board's start and the one that answers "T;", or the one of them that was
+    // sent, are read before the next pass.
+    QTRY_VERIFY(board.resetFlags() >= 2);
+    QVERIFY(lap());
+    QTRY_COMPARE(board.outputLevel('D', 8), 1);
+
+    // Everything written before it has reached the board once the power goes off.
+    const QByteArray powerOff = RaceCoordinatorProtocol::outputCommand(kD8, false);
+    io.setOutput(CRacewayIo::powerOutputOfTrack(0), false);
+    QVERIFY(board.line().waitForWritten(powerOff));
+    QCOMPARE(board.line().written().count(kStartEnd), 1);
+    QCOMPARE(board.line().written().count(kReset), 1);
+}
+
+TEMPOVIK_TEST(TestRaceCoordinatorStartsAroundTheSetUp)
 #include "tst_racecoordinator.moc"

@@ -41,6 +41,9 @@ CFakeRaceCoordinatorBoard::CFakeRaceCoordinatorBoard()
     m_restart.setSingleShot(true);
     m_restart.setInterval(kBoardRestartMs);
     connect(&m_restart, &QTimer::timeout, this, &CFakeRaceCoordinatorBoard::restarted);
+    m_answer.setSingleShot(true);
+    m_answer.setInterval(0);
+    connect(&m_answer, &QTimer::timeout, this, [this] { keepAlive(0); });
     connect(
         &m_line, &CEmulatedDevice::bytesArrived, this, &CFakeRaceCoordinatorBoard::takeCommands);
 }
@@ -52,12 +55,14 @@ bool CFakeRaceCoordinatorBoard::plugIn()
     m_levels.clear();
     m_commands.clear();
     m_resetFlagDue = true;
+    m_startFlagHeld = false;
     return m_line.open();
 }
 
 void CFakeRaceCoordinatorBoard::unplug()
 {
     m_restart.stop();
+    m_answer.stop();
     m_line.unplug();
 }
 
@@ -94,6 +99,8 @@ void CFakeRaceCoordinatorBoard::takeCommands(const QByteArray &bytes)
 {
     if (m_restart.isActive())
         return;
+    if (std::exchange(m_startFlagHeld, false))
+        keepAlive(0);
     m_commands += bytes;
     while (!m_commands.isEmpty()) {
         const int length = boardCommandLength(m_commands);
@@ -119,6 +126,11 @@ void CFakeRaceCoordinatorBoard::takeCommands(const QByteArray &bytes)
             m_line.send(versionMessage());
         else if (command == "T;")
             startClock();
+        if (!m_restartAfter.isEmpty() && command.startsWith(m_restartAfter)) {
+            m_restartAfter.clear();
+            restart();
+            return;
+        }
     }
 }
 
@@ -138,6 +150,8 @@ void CFakeRaceCoordinatorBoard::restart()
     m_levels.clear();
     m_commands.clear();
     m_resetFlagDue = true;
+    m_startFlagHeld = false;
+    m_answer.stop();
     if (m_dropsPortOnRestart)
         m_line.unplug();
     m_restart.start();
@@ -151,8 +165,10 @@ void CFakeRaceCoordinatorBoard::restarted()
         m_line.open();
         return;
     }
-    m_line.send(
-        (m_version == Version::Announced ? versionMessage() : QByteArray()) + timeMessage(0));
+    const QByteArray version
+        = m_version == Version::Announced ? versionMessage() : QByteArray();
+    m_startFlagHeld = m_flagApartFromVersion && !version.isEmpty();
+    m_line.send(m_startFlagHeld ? version : version + timeMessage(0));
 }
 
 void CFakeRaceCoordinatorBoard::startClock()
@@ -160,8 +176,12 @@ void CFakeRaceCoordinatorBoard::startClock()
     if (m_clockStart == ClockStart::Ignored)
         return;
     m_resetFlagDue = true;
-    if (m_clockStart == ClockStart::AnswersAtOnce)
-        m_line.send(timeMessage(0));
+    if (m_clockStart != ClockStart::AnswersWithKeepAlive)
+        return;
+    if (m_answer.interval() == 0)
+        keepAlive(0);
+    else
+        m_answer.start();
 }
 
 QByteArray CFakeRaceCoordinatorBoard::versionMessage()
@@ -172,5 +192,7 @@ QByteArray CFakeRaceCoordinatorBoard::versionMessage()
 
 QByteArray CFakeRaceCoordinatorBoard::timeMessage(quint32 microseconds)
 {
-    return RaceCoordinatorMessages::time(microseconds, std::exchange(m_resetFlagDue, false));
+    const bool flagged = std::exchange(m_resetFlagDue, false);
+    m_resetFlags += flagged;
+    return RaceCoordinatorMessages::time(microseconds, flagged);
 }

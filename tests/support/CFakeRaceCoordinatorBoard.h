@@ -10,14 +10,14 @@
 
 // A RaceCoordinator board on a pseudo-terminal pair, as the program meets a real one. "RESET;"
 // restarts it: it drops every byte that arrives until its restart is over, then announces its
-// version and sends a time message with the reset flag. "V;" it answers with its version, and
-// "T;" by starting its clock again, which the reset flag says. It keeps the input pins it was
-// last told ("PI") and reports passes on those alone, and the levels of the pins made outputs
-// ("PO", "O"). Unplugged and plugged in again, or restarted by itself, it knows no pins, holds
-// every pin low, its clock starts at 0 and its first time message carries the reset flag; what
-// it says as it powers up goes out before the program has the port open and is lost. Time
-// passes on the board only as the test says: every time message carries the microseconds it
-// is given.
+// version and sends a time message with the reset flag, in one write or, where the test says,
+// the time message apart. "V;" it answers with its version, and "T;" by starting its clock
+// again, which the reset flag says. It keeps the input pins it was last told ("PI") and reports
+// passes on those alone, and the levels of the pins made outputs ("PO", "O"). Unplugged and
+// plugged in again, or restarted by itself, it knows no pins, holds every pin low, its clock
+// starts at 0 and its first time message carries the reset flag; what it says as it powers up
+// goes out before the program has the port open and is lost. Time passes on the board only as
+// the test says: every time message carries the microseconds it is given.
 class CFakeRaceCoordinatorBoard : public QObject
 {
     Q_OBJECT
@@ -33,7 +33,9 @@ public:
     enum class ClockStart
     {
         FlagsNextTime, // its next time message carries the reset flag
-        AnswersAtOnce, // at once with a time message of 0 us that carries the reset flag
+        // And it sends a time message of 0 us, its keep-alive, at once or after the answer
+        // delay: it carries the flag unless a pass has taken it meanwhile.
+        AnswersWithKeepAlive,
         Ignored, // its clock goes on, and no flag comes
     };
 
@@ -45,6 +47,14 @@ public:
     QString portName() const { return m_line.portName(); }
     void setVersion(Version version) { m_version = version; }
     void setClockStart(ClockStart answer) { m_clockStart = answer; }
+    void setAnswerDelay(int milliseconds) { m_answer.setInterval(milliseconds); }
+    // The time message with the reset flag that follows its version as it starts leaves apart,
+    // just before the board reads what the program sends next: the program reads the two apart,
+    // and "T;" in answer to the version comes after the flag of the start.
+    void setFlagApartFromVersion(bool apart) { m_flagApartFromVersion = apart; }
+    // Restarts by itself once, right after it has taken the next command that begins with those
+    // bytes (a brown-out as the track power comes on); what follows it on the line is lost.
+    void restartAfter(const QByteArray &command) { m_restartAfter = command; }
     // A board on a native USB port: its port goes while it restarts and comes back after.
     void setDropsPortOnRestart(bool drops) { m_dropsPortOnRestart = drops; }
     // A restart the program did not ask for: a brown-out, a watchdog.
@@ -62,6 +72,8 @@ public:
     int outputLevel(char kind, quint8 pin) const;
     // How often the board has sent its version since it was made.
     int versions() const { return m_versions; }
+    // How many time messages with the reset flag it has sent since it was made.
+    int resetFlags() const { return m_resetFlags; }
     // The board's end of the line, which keeps everything the program wrote, restarts
     // included.
     CEmulatedDevice &line() { return m_line; }
@@ -79,13 +91,19 @@ private:
 
     CEmulatedDevice m_line;
     QTimer m_restart;
+    QTimer m_answer;
     QByteArray m_commands;
     QSet<int> m_inputPins;
     QSet<int> m_outputPins;
     QHash<int, int> m_levels;
     bool m_resetFlagDue = true;
     int m_versions = 0;
+    int m_resetFlags = 0;
     Version m_version = Version::Announced;
     ClockStart m_clockStart = ClockStart::FlagsNextTime;
     bool m_dropsPortOnRestart = false;
+    bool m_flagApartFromVersion = false;
+    // The time message with the flag of its start waits for the program's next bytes.
+    bool m_startFlagHeld = false;
+    QByteArray m_restartAfter;
 };
