@@ -90,7 +90,7 @@ void CRaceCoordinator::resetBoard()
         return;
     m_resetDue = false;
     m_versionReceived = false;
-    expectResetFlagAfterCommand();
+    expectResetFlag();
     awaitVersion();
 }
 
@@ -98,13 +98,12 @@ void CRaceCoordinator::restartBoardClock()
 {
     writeData(RaceCoordinatorProtocol::timeCommand());
     if (isConnected())
-        expectResetFlagAfterCommand();
+        expectResetFlag();
 }
 
 void CRaceCoordinator::processSerialData()
 {
     using RaceCoordinatorProtocol::Message;
-    m_handlingReceived = true;
     for (const Message &message : RaceCoordinatorProtocol::takeMessages(readReceived())) {
         switch (message.kind) {
         case Message::Unknown:
@@ -125,9 +124,6 @@ void CRaceCoordinator::processSerialData()
             break;
         }
     }
-    m_handlingReceived = false;
-    if (std::exchange(m_resetFlagExpectedAfterThem, false))
-        m_resetFlagExpected = true;
     boundReceived("message");
 }
 
@@ -191,26 +187,19 @@ void CRaceCoordinator::expectResetFlag()
     m_resetFlagTimer.start();
 }
 
-void CRaceCoordinator::expectResetFlagAfterCommand()
-{
-    if (!m_handlingReceived) {
-        expectResetFlag();
-        return;
-    }
-    m_resetFlagExpectedAfterThem = true;
-    m_resetFlagTimer.start();
-}
-
 // A reset flag nothing explains: the board has restarted by itself. A board that announces
 // itself has said so already; one that does not would otherwise never be told its pins and
-// outputs again, and every lap after its restart would be lost. An expected flag ends the
-// expectation: every cause before it has been answered, since the board sets one flag for all.
+// outputs again, and every lap after its restart would be lost. An explained flag may hide such
+// a restart just as well (one that lost "T;", or came before the flag that answers it), and
+// the board sets one flag for all its causes, so no flag ends the expectation.
 void CRaceCoordinator::timeReceived(const QByteArray &frame)
 {
     if (!RaceCoordinatorProtocol::carriesResetFlag(frame))
         return;
-    if (std::exchange(m_resetFlagExpected, false))
+    if (m_resetFlagExpected) {
+        emit resetFlagAnswered();
         return;
+    }
     qCWarning(detailLog) << "CRaceCoordinator: the board has restarted by itself";
     emit boardStarted();
 }

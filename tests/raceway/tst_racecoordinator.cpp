@@ -30,6 +30,8 @@ const QByteArray kStartEnd = QByteArray::fromHex("3B 54 3B");
 // track power, is on: "PI", "PO", "d", "T;" and the output's level.
 const QByteArray kSetUpD2D8On = QByteArray::fromHex(
     "50 49 01 44 02 3B  50 4F 01 44 08 3B  64 01 01 01 01 3B  54 3B  4F 44 08 01 3B");
+// The same without "T;": what a reset flag that may hide a restart is answered with.
+const QByteArray kPinsAndLevelD2D8On = QByteArray(kSetUpD2D8On).replace("T;", "");
 
 // A RaceCoordinator interface on a port, watched by a tap that stands in for the race logic.
 struct TappedCoordinator
@@ -724,10 +726,12 @@ void TestRaceCoordinatorSetUps::boardIsSetUpOncePerStart_data()
         row("the race's start alone") << Version::Announced << clockStart << "" << 0 << 1;
         row("the race's start alone, no version") << Version::Never << clockStart << "" << 0 << 1;
         row("restarts by itself") << Version::Announced << clockStart << "by itself" << 0 << 2;
+        // Soon after the set-up, its flag may as well answer "T;": it is told its pins and
+        // output levels again alone.
         row("restarts by itself, a version when asked")
-            << Version::OnRequest << clockStart << "by itself" << 0 << 2;
+            << Version::OnRequest << clockStart << "by itself" << 0 << 1;
         row("restarts by itself, no version")
-            << Version::Never << clockStart << "by itself" << 0 << 2;
+            << Version::Never << clockStart << "by itself" << 0 << 1;
         row("plugged in again") << Version::Announced << clockStart << "plugged in again" << 0 << 2;
         // The flag of its start comes on a time message of its own before it is set up.
         row("plugged in again, no version, a time message before its set-up")
@@ -739,8 +743,9 @@ void TestRaceCoordinatorSetUps::boardIsSetUpOncePerStart_data()
 }
 
 // A whole race on a board that answers "T;" as its firmware does: the board is set up once as
-// the race starts and once after each start of its own, whatever its reset flags say, and the
-// program sends nothing more. Every lap but the one that spans the board's start is timed by
+// the race starts and once after each start of its own that its version or a flag no set-up
+// explains says, and the program sends nothing more than its pins and output levels again
+// after a flag that may hide a start. Every lap but the one that spans the board's start is timed by
 // the board's clock alone.
 void TestRaceCoordinatorSetUps::boardIsSetUpOncePerStart()
 {
@@ -809,6 +814,7 @@ void TestRaceCoordinatorSetUps::boardIsSetUpOncePerStart()
     QVERIFY(board.line().waitForWritten(powerOff));
     QByteArray written = board.line().written();
     written.replace(RaceCoordinatorProtocol::versionCommand(), {});
+    written.replace(kPinsAndLevelD2D8On, {});
     QCOMPARE(written.count(kStartEnd), setUps);
     QCOMPARE(written, kReset + kSetUpD2D8On.repeated(setUps) + powerOff);
 
