@@ -30,8 +30,10 @@ CRaceCoordinator::CRaceCoordinator() : CSerialLink(BaudRate, false, "CRaceCoordi
     QObject::connect(&m_versionRequests, &QTimer::timeout, this, &CRaceCoordinator::requestVersion);
     m_resetFlagTimer.setSingleShot(true);
     m_resetFlagTimer.setInterval(ResetFlagTimeoutMs);
-    QObject::connect(
-        &m_resetFlagTimer, &QTimer::timeout, this, [this] { m_resetFlagExpected = false; });
+    QObject::connect(&m_resetFlagTimer, &QTimer::timeout, this, [this] {
+        m_resetFlagExpected = false;
+        m_versionAnswerDue = false;
+    });
 }
 
 CRaceCoordinator::~CRaceCoordinator() = default;
@@ -68,6 +70,8 @@ void CRaceCoordinator::disconnect()
     m_versionRequests.stop();
     m_resetFlagTimer.stop();
     m_resetFlagExpected = false;
+    m_versionRequested = false;
+    m_versionAnswerDue = false;
     m_reported = Reported::Nothing;
 }
 
@@ -149,13 +153,20 @@ void CRaceCoordinator::awaitVersion()
 void CRaceCoordinator::requestVersion()
 {
     writeData(RaceCoordinatorProtocol::versionCommand());
+    m_versionRequested = true;
 }
 
 // A board that announces itself as it starts sends the reset flag of its clock after its version:
-// it is set up on the version alone.
+// it is set up on the version alone. A request for the version that crossed it gets the version
+// once more, which is no start; a start announced in the same moment has its flag follow.
 void CRaceCoordinator::versionReceived()
 {
     expectResetFlag();
+    if (m_versionReceived && m_versionAnswerDue) {
+        emit boardMayHaveRestarted();
+        return;
+    }
+    m_versionAnswerDue = std::exchange(m_versionRequested, false);
     m_versionReceived = true;
     m_versionOverdue = false;
     m_versionTimer.stop();
@@ -197,7 +208,7 @@ void CRaceCoordinator::timeReceived(const QByteArray &frame)
     if (!RaceCoordinatorProtocol::carriesResetFlag(frame))
         return;
     if (m_resetFlagExpected) {
-        emit resetFlagAnswered();
+        emit boardMayHaveRestarted();
         return;
     }
     qCWarning(detailLog) << "CRaceCoordinator: the board has restarted by itself";

@@ -73,10 +73,11 @@ signals:
     void boardStarted();
     // The version has not come in time: what waits for it is sent all the same.
     void versionOverdue();
-    // A reset flag that answers what the program did or heard has come. The board may have
-    // restarted by itself meanwhile all the same, which would have set the same flag: what it
-    // knows of the run is to be told again, without a new "T;" that would only set another.
-    void resetFlagAnswered();
+    // A reset flag that answers what the program did or heard has come, or a version that
+    // answers a request which crossed the one before. The board may have restarted by itself
+    // meanwhile all the same, which would have said the same: what it knows of the run is to be
+    // told again, without a new "T;" that would only set another flag.
+    void boardMayHaveRestarted();
 
 public slots:
     void processSerialData() override;
@@ -114,6 +115,11 @@ private:
     // come: the flag of a start and the answer to "T;" come as one or as two, as the bytes are
     // timed.
     bool m_resetFlagExpected = false;
+    // The board has been asked for its version since the last one came.
+    bool m_versionRequested = false;
+    // Until the flag's timer runs out: the version came while the board had been asked for it,
+    // and a request may have crossed it, which the board answers with its version once more.
+    bool m_versionAnswerDue = false;
     Reported m_reported = Reported::Nothing;
     QTimer m_versionTimer;
     QTimer m_versionRequests;

@@ -29,7 +29,7 @@ CRaceCoordinatorIo::CRaceCoordinatorIo() : m_link(CRaceCoordinator::getInstance(
         m_link, &CRaceCoordinator::boardStarted, this, &CRaceCoordinatorIo::setUpRunningBoard);
     QObject::connect(
         m_link, &CRaceCoordinator::versionOverdue, this, &CRaceCoordinatorIo::setUpRunningBoard);
-    QObject::connect(m_link, &CRaceCoordinator::resetFlagAnswered, this,
+    QObject::connect(m_link, &CRaceCoordinator::boardMayHaveRestarted, this,
         &CRaceCoordinatorIo::retellRunningBoard);
     setType(RaceCoordinatorType);
     fillTables(NoPin);

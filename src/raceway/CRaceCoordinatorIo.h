@@ -70,7 +70,7 @@ private:
     void postInputMessage(const QByteArray &message);
     // The board has started, or its version did not come in time.
     void setUpRunningBoard();
-    // A reset flag has come that may hide a restart.
+    // A reset flag or a version has come that may hide a restart.
     void retellRunningBoard();
     // The start sequence without the clock request.
     void sendPinsAndLevels();

@@ -69,6 +69,7 @@ struct BoardOnTheLine
 
 Q_DECLARE_METATYPE(CFakeRaceCoordinatorBoard::Version)
 Q_DECLARE_METATYPE(CFakeRaceCoordinatorBoard::ClockStart)
+Q_DECLARE_METATYPE(CFakeRaceCoordinatorBoard::StartUp)
 
 // The RaceCoordinator link and interface against an emulated board on a pseudo-terminal.
 class TestRaceCoordinator : public QObject
@@ -774,7 +775,12 @@ void TestRaceCoordinatorSetUps::boardIsSetUpOncePerStart()
     QVERIFY(board.plugIn());
     io.connectDevice();
     io.start();
-    QTRY_VERIFY(board.watches('D', 2));
+    // The level of the power output ends what the board is told: "T;" before it has reached the
+    // board, and the flag that answers it comes with the next pass, not a later one.
+    const auto toldAll = [&board] {
+        return board.watches('D', 2) && board.outputLevel('D', 8) == 1;
+    };
+    QTRY_VERIFY(toldAll());
     if (answerTimeoutMs > 0)
         link->setResetFlagTimeout(answerTimeoutMs);
 
@@ -801,7 +807,7 @@ void TestRaceCoordinatorSetUps::boardIsSetUpOncePerStart()
             board.keepAlive(0);
         }
     }
-    QTRY_VERIFY(board.watches('D', 2));
+    QTRY_VERIFY(toldAll());
     // A board set up early (its reset flag taken for a start of its own) would be set up once
     // more here.
     QTRY_VERIFY(link->isVersionReceived() || link->isVersionOverdue());
@@ -867,12 +873,13 @@ private slots:
 void TestRaceCoordinatorStartsAroundTheSetUp::everyLapCountsAfterOneSetUp_data()
 {
     using ClockStart = CFakeRaceCoordinatorBoard::ClockStart;
+    using StartUp = CFakeRaceCoordinatorBoard::StartUp;
     using Version = CFakeRaceCoordinatorBoard::Version;
     QTest::addColumn<Version>("version");
     QTest::addColumn<QByteArray>("restartAfter"); // the command of the set-up; none: no restart
     QTest::addColumn<ClockStart>("clockStart");
     QTest::addColumn<int>("answerDelayMs");
-    QTest::addColumn<bool>("flagApart"); // from the version of the board's start
+    QTest::addColumn<StartUp>("startUp");
     QTest::addColumn<int>("flagsBeforeLaps"); // sent by the board before the first pass
 
     // Only the flag of its restart comes: "T;" is lost with it or answered by the same flag.
@@ -883,26 +890,32 @@ void TestRaceCoordinatorStartsAroundTheSetUp::everyLapCountsAfterOneSetUp_data()
             return QTest::newRow(
                 qPrintable(QStringLiteral("%1, restarts %2").arg(name, QLatin1String(when))));
         };
-        row("before \"T;\" reaches it")
-            << version << QByteArray("d") << ClockStart::FlagsNextTime << 0 << false << 2;
-        row("between \"T;\" and its flag")
-            << version << QByteArray("T;") << ClockStart::FlagsNextTime << 0 << false << 2;
-        row("as the set-up switches its track power on")
-            << version << QByteArray("O") << ClockStart::FlagsNextTime << 0 << false << 2;
+        for (const auto &[command, when] :
+            { std::pair { "d", "before \"T;\" reaches it" },
+                std::pair { "T;", "between \"T;\" and its flag" },
+                std::pair { "O", "as the set-up switches its track power on" } })
+            row(when) << version << QByteArray(command) << ClockStart::FlagsNextTime << 0
+                      << StartUp::InOneWrite << 2;
     }
     // The flag of its start and the answer to "T;" come as two flags.
     QTest::newRow("version and flag in two reads, \"T;\" answered on the first pass")
-        << Version::Announced << QByteArray() << ClockStart::FlagsNextTime << 0 << true << 1;
+        << Version::Announced << QByteArray() << ClockStart::FlagsNextTime << 0
+        << StartUp::FlagHeld << 1;
     QTest::newRow("version and flag in one read, \"T;\" answered on the first pass")
-        << Version::Announced << QByteArray() << ClockStart::FlagsNextTime << 0 << false << 1;
+        << Version::Announced << QByteArray() << ClockStart::FlagsNextTime << 0
+        << StartUp::InOneWrite << 1;
     for (int delay : { 0, 300, 600 })
         QTest::newRow(qPrintable(
             QStringLiteral("version and flag in two reads, \"T;\" answered %1 ms late").arg(delay)))
             << Version::Announced << QByteArray() << ClockStart::AnswersWithKeepAlive << delay
-            << true << 2;
+            << StartUp::FlagHeld << 2;
     QTest::newRow("version and flag in one read, \"T;\" answered 600 ms late")
-        << Version::Announced << QByteArray() << ClockStart::AnswersWithKeepAlive << 600 << false
-        << 2;
+        << Version::Announced << QByteArray() << ClockStart::AnswersWithKeepAlive << 600
+        << StartUp::InOneWrite << 2;
+    // It answers the request with its version once more.
+    QTest::newRow("a request for the version crosses the one it announces")
+        << Version::Announced << QByteArray() << ClockStart::FlagsNextTime << 0 << StartUp::Held
+        << 1;
 }
 
 // A race started as the board is reset, lane 0's track power on: whatever the board's restarts
@@ -913,13 +926,15 @@ void TestRaceCoordinatorStartsAroundTheSetUp::everyLapCountsAfterOneSetUp()
     QFETCH(QByteArray, restartAfter);
     QFETCH(CFakeRaceCoordinatorBoard::ClockStart, clockStart);
     QFETCH(int, answerDelayMs);
-    QFETCH(bool, flagApart);
+    QFETCH(CFakeRaceCoordinatorBoard::StartUp, startUp);
     QFETCH(int, flagsBeforeLaps);
 
     BoardOnTheLine line;
-    // No request crosses the version the board announces as its reset ends (100 ms).
+    // A request comes after the board's reset (100 ms); the set-up of a board that sends no
+    // version waits for its timeout, and one that answers does so well within it.
     line.shared.link->setVersionRequestInterval(200);
-    line.shared.link->setVersionTimeout(300);
+    if (version == CFakeRaceCoordinatorBoard::Version::Never)
+        line.shared.link->setVersionTimeout(300);
     CFakeRaceCoordinatorBoard &board = line.board;
     TappedCoordinator &coordinator = line.coordinator;
     CRaceCoordinatorIo &io = coordinator.io;
@@ -927,7 +942,7 @@ void TestRaceCoordinatorStartsAroundTheSetUp::everyLapCountsAfterOneSetUp()
     board.restartAfter(restartAfter);
     board.setClockStart(clockStart);
     board.setAnswerDelay(answerDelayMs);
-    board.setFlagApartFromVersion(flagApart);
+    board.setStartUp(startUp);
     io.setOutputPin(CRacewayIo::powerOutputOfTrack(0), kD8, false);
     io.setOutput(CRacewayIo::powerOutputOfTrack(0), true);
     QVERIFY(board.plugIn());

@@ -55,6 +55,7 @@ bool CFakeRaceCoordinatorBoard::plugIn()
     m_levels.clear();
     m_commands.clear();
     m_resetFlagDue = true;
+    m_versionHeld = false;
     m_startFlagHeld = false;
     return m_line.open();
 }
@@ -99,8 +100,7 @@ void CFakeRaceCoordinatorBoard::takeCommands(const QByteArray &bytes)
 {
     if (m_restart.isActive())
         return;
-    if (std::exchange(m_startFlagHeld, false))
-        keepAlive(0);
+    sendHeldStartUp();
     m_commands += bytes;
     while (!m_commands.isEmpty()) {
         const int length = boardCommandLength(m_commands);
@@ -150,6 +150,7 @@ void CFakeRaceCoordinatorBoard::restart()
     m_levels.clear();
     m_commands.clear();
     m_resetFlagDue = true;
+    m_versionHeld = false;
     m_startFlagHeld = false;
     m_answer.stop();
     if (m_dropsPortOnRestart)
@@ -165,10 +166,21 @@ void CFakeRaceCoordinatorBoard::restarted()
         m_line.open();
         return;
     }
-    const QByteArray version
-        = m_version == Version::Announced ? versionMessage() : QByteArray();
-    m_startFlagHeld = m_flagApartFromVersion && !version.isEmpty();
-    m_line.send(m_startFlagHeld ? version : version + timeMessage(0));
+    const bool announces = m_version == Version::Announced;
+    m_versionHeld = announces && m_startUp == StartUp::Held;
+    m_startFlagHeld = (announces && m_startUp == StartUp::FlagHeld) || m_startUp == StartUp::Held;
+    const QByteArray startUp = (announces && !m_versionHeld ? versionMessage() : QByteArray())
+        + (m_startFlagHeld ? QByteArray() : timeMessage(0));
+    if (!startUp.isEmpty())
+        m_line.send(startUp);
+}
+
+void CFakeRaceCoordinatorBoard::sendHeldStartUp()
+{
+    const QByteArray held = (std::exchange(m_versionHeld, false) ? versionMessage() : QByteArray())
+        + (std::exchange(m_startFlagHeld, false) ? timeMessage(0) : QByteArray());
+    if (!held.isEmpty())
+        m_line.send(held);
 }
 
 void CFakeRaceCoordinatorBoard::startClock()

@@ -10,8 +10,8 @@
 
 // A RaceCoordinator board on a pseudo-terminal pair, as the program meets a real one. "RESET;"
 // restarts it: it drops every byte that arrives until its restart is over, then announces its
-// version and sends a time message with the reset flag, in one write or, where the test says,
-// the time message apart. "V;" it answers with its version, and "T;" by starting its clock
+// version and sends a time message with the reset flag (in one write, unless the test says
+// otherwise). "V;" it answers with its version, and "T;" by starting its clock
 // again, which the reset flag says. It keeps the input pins it was last told ("PI") and reports
 // passes on those alone, and the levels of the pins made outputs ("PO", "O"). Unplugged and
 // plugged in again, or restarted by itself, it knows no pins, holds every pin low, its clock
@@ -38,6 +38,18 @@ public:
         AnswersWithKeepAlive,
         Ignored, // its clock goes on, and no flag comes
     };
+    // How what it says as it starts, its version (where it announces one) and the time message
+    // with the reset flag, leaves: what is held goes just before the board reads the program's
+    // next bytes.
+    enum class StartUp
+    {
+        InOneWrite,
+        // The flag is held: the program reads the two apart, and "T;" in answer to the version
+        // comes after the flag.
+        FlagHeld,
+        // Both are held: a request for the version crosses them and is answered too.
+        Held,
+    };
 
     CFakeRaceCoordinatorBoard();
 
@@ -48,10 +60,7 @@ public:
     void setVersion(Version version) { m_version = version; }
     void setClockStart(ClockStart answer) { m_clockStart = answer; }
     void setAnswerDelay(int milliseconds) { m_answer.setInterval(milliseconds); }
-    // The time message with the reset flag that follows its version as it starts leaves apart,
-    // just before the board reads what the program sends next: the program reads the two apart,
-    // and "T;" in answer to the version comes after the flag of the start.
-    void setFlagApartFromVersion(bool apart) { m_flagApartFromVersion = apart; }
+    void setStartUp(StartUp startUp) { m_startUp = startUp; }
     // Restarts by itself once, right after it has taken the next command that begins with those
     // bytes (a brown-out as the track power comes on); what follows it on the line is lost.
     void restartAfter(const QByteArray &command) { m_restartAfter = command; }
@@ -83,6 +92,7 @@ private:
     void takePins(const QByteArray &command, QSet<int> &pins);
     void restart();
     void restarted();
+    void sendHeldStartUp();
     void startClock();
     // Counted as sent.
     QByteArray versionMessage();
@@ -102,8 +112,9 @@ private:
     Version m_version = Version::Announced;
     ClockStart m_clockStart = ClockStart::FlagsNextTime;
     bool m_dropsPortOnRestart = false;
-    bool m_flagApartFromVersion = false;
-    // The time message with the flag of its start waits for the program's next bytes.
+    StartUp m_startUp = StartUp::InOneWrite;
+    // Wait for the program's next bytes.
+    bool m_versionHeld = false;
     bool m_startFlagHeld = false;
     QByteArray m_restartAfter;
 };
