@@ -17,9 +17,9 @@ class CRaceCoordinator;
 // version; it then knows no pins, and every output is low. So the start sequence goes out only
 // once the board has sent its version, or when it has not come in time, and during a run again
 // each time the board sends it or has restarted by itself; every output whose level was set
-// follows the start sequence. A reset flag that the start sequence's "T;" (or the board's start)
-// explains may hide a restart all the same: the pins and levels go out again then, without
-// "T;".
+// follows the start sequence. A reset flag that the start sequence's "T;" or the board's start
+// explains, and a version that answers a request which crossed the one before, may hide a
+// restart all the same: the pins and levels go out again then, without "T;".
 class CRaceCoordinatorIo : public CRacewayIo
 {
     Q_OBJECT
