@@ -756,12 +756,15 @@ void TestRaceCoordinatorSetUps::boardIsSetUpOncePerStart()
     QFETCH(int, answerTimeoutMs);
     QFETCH(int, setUps);
 
+    using Version = CFakeRaceCoordinatorBoard::Version;
     BoardOnTheLine line;
     CRaceCoordinator *link = line.shared.link;
-    // Its reset takes 100 ms: no request crosses the version it announces then (it would answer
-    // it with its version once more), and one that answers when asked does so in time.
-    link->setVersionRequestInterval(200);
-    link->setVersionTimeout(500);
+    // A board that announces itself as its reset ends is not asked before: a request would be
+    // lost in its reset or answered with its version once more, however the test is scheduled.
+    // One that answers when asked is asked at once and answers well within the timeout, and one
+    // that sends no version is set up once it is overdue.
+    link->setVersionRequestInterval(version == Version::Announced ? 2000 : 200);
+    link->setVersionTimeout(version == Version::Never ? 500 : 5000);
     CFakeRaceCoordinatorBoard &board = line.board;
     TappedCoordinator &coordinator = line.coordinator;
     CRaceCoordinatorIo &io = coordinator.io;
@@ -781,6 +784,8 @@ void TestRaceCoordinatorSetUps::boardIsSetUpOncePerStart()
         return board.watches('D', 2) && board.outputLevel('D', 8) == 1;
     };
     QTRY_VERIFY(toldAll());
+    // Plugged in again, a board is asked for its version: what it said as it started was lost.
+    link->setVersionRequestInterval(200);
     if (answerTimeoutMs > 0)
         link->setResetFlagTimeout(answerTimeoutMs);
 
