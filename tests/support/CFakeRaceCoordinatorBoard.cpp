@@ -50,13 +50,7 @@ CFakeRaceCoordinatorBoard::CFakeRaceCoordinatorBoard()
 
 bool CFakeRaceCoordinatorBoard::plugIn()
 {
-    m_inputPins.clear();
-    m_outputPins.clear();
-    m_levels.clear();
-    m_commands.clear();
-    m_resetFlagDue = true;
-    m_versionHeld = false;
-    m_startFlagHeld = false;
+    startAfresh();
     return m_line.open();
 }
 
@@ -141,9 +135,7 @@ void CFakeRaceCoordinatorBoard::takePins(const QByteArray &command, QSet<int> &p
         pins.insert(fakeBoardPin(command.at(at), quint8(command.at(at + 1))));
 }
 
-// Whatever is still on its way to the board is lost with the restart, and every pin is an
-// input again.
-void CFakeRaceCoordinatorBoard::restart()
+void CFakeRaceCoordinatorBoard::startAfresh()
 {
     m_inputPins.clear();
     m_outputPins.clear();
@@ -153,6 +145,13 @@ void CFakeRaceCoordinatorBoard::restart()
     m_versionHeld = false;
     m_startFlagHeld = false;
     m_answer.stop();
+}
+
+// Whatever is still on its way to the board is lost with the restart, and every pin is an
+// input again.
+void CFakeRaceCoordinatorBoard::restart()
+{
+    startAfresh();
     if (m_dropsPortOnRestart)
         m_line.unplug();
     m_restart.start();

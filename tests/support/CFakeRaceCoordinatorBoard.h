@@ -11,13 +11,13 @@
 // A RaceCoordinator board on a pseudo-terminal pair, as the program meets a real one. "RESET;"
 // restarts it: it drops every byte that arrives until its restart is over, then announces its
 // version and sends a time message with the reset flag (in one write, unless the test says
-// otherwise). "V;" it answers with its version, and "T;" by starting its clock
-// again, which the reset flag says. It keeps the input pins it was last told ("PI") and reports
-// passes on those alone, and the levels of the pins made outputs ("PO", "O"). Unplugged and
-// plugged in again, or restarted by itself, it knows no pins, holds every pin low, its clock
-// starts at 0 and its first time message carries the reset flag; what it says as it powers up
-// goes out before the program has the port open and is lost. Time passes on the board only as
-// the test says: every time message carries the microseconds it is given.
+// otherwise). "V;" it answers with its version, and "T;" by starting its clock again, which the
+// reset flag says. It keeps the input pins it was last told ("PI") and reports passes on those
+// alone, and the levels of the pins made outputs ("PO", "O"). Unplugged and plugged in again, or
+// restarted by itself, it knows no pins, holds every pin low, its clock starts at 0 and its
+// first time message carries the reset flag; what it says as it powers up goes out before the
+// program has the port open and is lost. Time passes on the board only as the test says: every
+// time message carries the microseconds it is given.
 class CFakeRaceCoordinatorBoard : public QObject
 {
     Q_OBJECT
@@ -38,9 +38,9 @@ public:
         AnswersWithKeepAlive,
         Ignored, // its clock goes on, and no flag comes
     };
-    // How what it says as it starts, its version (where it announces one) and the time message
-    // with the reset flag, leaves: what is held goes just before the board reads the program's
-    // next bytes.
+    // What the board says as it starts (its version where it announces one, and a time message
+    // with the reset flag) leaves in one write, or is held to go just before the board reads
+    // the program's next bytes.
     enum class StartUp
     {
         InOneWrite,
@@ -90,6 +90,8 @@ public:
 private:
     void takeCommands(const QByteArray &bytes);
     void takePins(const QByteArray &command, QSet<int> &pins);
+    // Knows no pins, no levels and nothing the program wrote; its clock starts at 0.
+    void startAfresh();
     void restart();
     void restarted();
     void sendHeldStartUp();
