@@ -746,8 +746,8 @@ void TestRaceCoordinatorSetUps::boardIsSetUpOncePerStart_data()
 // A whole race on a board that answers "T;" as its firmware does: the board is set up once as
 // the race starts and once after each start of its own that its version or a flag no set-up
 // explains says, and the program sends nothing more than its pins and output levels again
-// after a flag that may hide a start. Every lap but the one that spans the board's start is timed by
-// the board's clock alone.
+// after a flag that may hide a start. Every lap but the one that spans the board's start is
+// timed by the board's clock alone.
 void TestRaceCoordinatorSetUps::boardIsSetUpOncePerStart()
 {
     QFETCH(CFakeRaceCoordinatorBoard::Version, version);
@@ -780,9 +780,8 @@ void TestRaceCoordinatorSetUps::boardIsSetUpOncePerStart()
     io.start();
     // The level of the power output ends what the board is told: "T;" before it has reached the
     // board, and the flag that answers it comes with the next pass, not a later one.
-    const auto toldAll = [&board] {
-        return board.watches('D', 2) && board.outputLevel('D', 8) == 1;
-    };
+    const auto toldAll
+        = [&board] { return board.watches('D', 2) && board.outputLevel('D', 8) == 1; };
     QTRY_VERIFY(toldAll());
     // Plugged in again, a board is asked for its version: what it said as it started was lost.
     link->setVersionRequestInterval(200);
@@ -888,24 +887,22 @@ void TestRaceCoordinatorStartsAroundTheSetUp::everyLapCountsAfterOneSetUp_data()
     QTest::addColumn<int>("flagsBeforeLaps"); // sent by the board before the first pass
 
     // Only the flag of its restart comes: "T;" is lost with it or answered by the same flag.
-    for (const auto &[version, name] :
-        { std::pair { Version::Never, "never sends a version" },
-            std::pair { Version::OnRequest, "answers only \"V;\"" } }) {
+    for (const auto &[version, name] : { std::pair { Version::Never, "never sends a version" },
+             std::pair { Version::OnRequest, "answers only \"V;\"" } }) {
         const auto row = [name = name](const char *when) -> QTestData & {
             return QTest::newRow(
                 qPrintable(QStringLiteral("%1, restarts %2").arg(name, QLatin1String(when))));
         };
-        for (const auto &[command, when] :
-            { std::pair { "d", "before \"T;\" reaches it" },
-                std::pair { "T;", "between \"T;\" and its flag" },
-                std::pair { "O", "as the set-up switches its track power on" } })
+        for (const auto &[command, when] : { std::pair { "d", "before \"T;\" reaches it" },
+                 std::pair { "T;", "between \"T;\" and its flag" },
+                 std::pair { "O", "as the set-up switches its track power on" } })
             row(when) << version << QByteArray(command) << ClockStart::FlagsNextTime << 0
                       << StartUp::InOneWrite << 2;
     }
     // The flag of its start and the answer to "T;" come as two flags.
     QTest::newRow("version and flag in two reads, \"T;\" answered on the first pass")
-        << Version::Announced << QByteArray() << ClockStart::FlagsNextTime << 0
-        << StartUp::FlagHeld << 1;
+        << Version::Announced << QByteArray() << ClockStart::FlagsNextTime << 0 << StartUp::FlagHeld
+        << 1;
     QTest::newRow("version and flag in one read, \"T;\" answered on the first pass")
         << Version::Announced << QByteArray() << ClockStart::FlagsNextTime << 0
         << StartUp::InOneWrite << 1;
