@@ -30,8 +30,10 @@ CRaceCoordinator::CRaceCoordinator() : CSerialLink(BaudRate, false, "CRaceCoordi
     QObject::connect(&m_versionRequests, &QTimer::timeout, this, &CRaceCoordinator::requestVersion);
     m_resetFlagTimer.setSingleShot(true);
     m_resetFlagTimer.setInterval(ResetFlagTimeoutMs);
-    QObject::connect(
-        &m_resetFlagTimer, &QTimer::timeout, this, [this] { m_resetFlagExpected = false; });
+    QObject::connect(&m_resetFlagTimer, &QTimer::timeout, this, [this] {
+        m_resetFlagExpected = false;
+        m_versionAnswerDue = false;
+    });
 }
 
 CRaceCoordinator::~CRaceCoordinator() = default;
@@ -68,6 +70,8 @@ void CRaceCoordinator::disconnect()
     m_versionRequests.stop();
     m_resetFlagTimer.stop();
     m_resetFlagExpected = false;
+    m_versionRequested = false;
+    m_versionAnswerDue = false;
     m_reported = Reported::Nothing;
 }
 
@@ -90,7 +94,7 @@ void CRaceCoordinator::resetBoard()
         return;
     m_resetDue = false;
     m_versionReceived = false;
-    expectResetFlagAfterCommand();
+    expectResetFlag();
     awaitVersion();
 }
 
@@ -98,13 +102,12 @@ void CRaceCoordinator::restartBoardClock()
 {
     writeData(RaceCoordinatorProtocol::timeCommand());
     if (isConnected())
-        expectResetFlagAfterCommand();
+        expectResetFlag();
 }
 
 void CRaceCoordinator::processSerialData()
 {
     using RaceCoordinatorProtocol::Message;
-    m_handlingReceived = true;
     for (const Message &message : RaceCoordinatorProtocol::takeMessages(readReceived())) {
         switch (message.kind) {
         case Message::Unknown:
@@ -125,9 +128,6 @@ void CRaceCoordinator::processSerialData()
             break;
         }
     }
-    m_handlingReceived = false;
-    if (std::exchange(m_resetFlagExpectedAfterThem, false))
-        m_resetFlagExpected = true;
     boundReceived("message");
 }
 
@@ -153,13 +153,20 @@ void CRaceCoordinator::awaitVersion()
 void CRaceCoordinator::requestVersion()
 {
     writeData(RaceCoordinatorProtocol::versionCommand());
+    m_versionRequested = true;
 }
 
 // A board that announces itself as it starts sends the reset flag of its clock after its version:
-// it is set up on the version alone.
+// it is set up on the version alone. A request for the version that crossed it gets the version
+// once more, which is no start; a start announced in the same moment has its flag follow.
 void CRaceCoordinator::versionReceived()
 {
     expectResetFlag();
+    if (m_versionReceived && m_versionAnswerDue) {
+        emit boardMayHaveRestarted();
+        return;
+    }
+    m_versionAnswerDue = std::exchange(m_versionRequested, false);
     m_versionReceived = true;
     m_versionOverdue = false;
     m_versionTimer.stop();
@@ -191,26 +198,19 @@ void CRaceCoordinator::expectResetFlag()
     m_resetFlagTimer.start();
 }
 
-void CRaceCoordinator::expectResetFlagAfterCommand()
-{
-    if (!m_handlingReceived) {
-        expectResetFlag();
-        return;
-    }
-    m_resetFlagExpectedAfterThem = true;
-    m_resetFlagTimer.start();
-}
-
 // A reset flag nothing explains: the board has restarted by itself. A board that announces
 // itself has said so already; one that does not would otherwise never be told its pins and
-// outputs again, and every lap after its restart would be lost. An expected flag ends the
-// expectation: every cause before it has been answered, since the board sets one flag for all.
+// outputs again, and every lap after its restart would be lost. An explained flag may hide such
+// a restart just as well (one that lost "T;", or came before the flag that answers it), and
+// the board sets one flag for all its causes, so no flag ends the expectation.
 void CRaceCoordinator::timeReceived(const QByteArray &frame)
 {
     if (!RaceCoordinatorProtocol::carriesResetFlag(frame))
         return;
-    if (std::exchange(m_resetFlagExpected, false))
+    if (m_resetFlagExpected) {
+        emit boardMayHaveRestarted();
         return;
+    }
     qCWarning(detailLog) << "CRaceCoordinator: the board has restarted by itself";
     emit boardStarted();
 }

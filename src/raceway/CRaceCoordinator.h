@@ -15,8 +15,9 @@ template<typename T> class SharedInstance;
 // reset) is reported: as not answering when it has sent nothing at all, else as sending no
 // version. A board may also restart by itself (a brown-out, its watchdog) while its port stays
 // open, and then need not say so with a version: its clock, started again, does. Its clock also
-// starts again at the program's own "T;", and a board that starts sets the same reset flag: the
-// flag is news only when nothing the program did or heard explains it.
+// starts again at the program's own "T;", and a board that starts sets the same reset flag, once
+// for both when they meet: a flag is news only when nothing the program did or heard explains
+// it, and one that is explained may still hide a restart.
 class CRaceCoordinator : public CSerialLink
 {
     Q_OBJECT
@@ -25,9 +26,9 @@ public:
     static constexpr qint32 BaudRate = 115200;
     static constexpr int VersionRequestIntervalMs = 2000;
     static constexpr int VersionTimeoutMs = 5000;
-    // How long the reset flag that answers a reset, a newly opened port or "T;" may take to
-    // come: a restart may take as long as the version may, and a running board sends time
-    // messages far more often.
+    // How long after a reset, a newly opened port, the version or "T;" a reset flag is taken as
+    // their answer: a restart may take as long as the version may, and a running board sends
+    // time messages far more often. A start and "T;" may be answered by one flag or by two.
     static constexpr int ResetFlagTimeoutMs = VersionTimeoutMs;
 
     static CRaceCoordinator *getInstance();
@@ -55,6 +56,9 @@ public:
     bool isResetDue() const { return isConnected() && !m_versionReceived && m_resetDue; }
     // The version has not come within the timeout.
     bool isVersionOverdue() const { return m_versionOverdue; }
+    // The board has sent its version, or it is overdue: it is no longer held by a restart the
+    // program asked for, and what it is told is kept.
+    bool takesSetUp() const { return m_versionReceived || m_versionOverdue; }
     void setVersionTimeout(int milliseconds) { m_versionTimer.setInterval(milliseconds); }
     void setVersionRequestInterval(int milliseconds)
     {
@@ -69,6 +73,11 @@ signals:
     void boardStarted();
     // The version has not come in time: what waits for it is sent all the same.
     void versionOverdue();
+    // A reset flag that answers what the program did or heard has come, or a version that
+    // answers a request which crossed the one before. The board may have restarted by itself
+    // meanwhile all the same, which would have said the same: what it knows of the run is to be
+    // told again, without a new "T;" that would only set another flag.
+    void boardMayHaveRestarted();
 
 public slots:
     void processSerialData() override;
@@ -92,7 +101,6 @@ private:
     void versionReceived();
     void heardFromBoard();
     void expectResetFlag();
-    void expectResetFlagAfterCommand();
     void timeReceived(const QByteArray &frame);
     void reportOverdueVersion();
 
@@ -102,16 +110,16 @@ private:
     // Some message other than the version has come since the port opened.
     bool m_heardFromBoard = false;
     // The board was reset, its port has just opened (the board may have started again
-    // meanwhile), it has sent its version (as it does when it starts) or been sent "T;": the
-    // reset flag of a time message to come is no news. One flag answers all of these, until the
-    // timer runs out.
+    // meanwhile), it has sent its version (as it does when it starts) or been sent "T;": a
+    // reset flag is no news until the timer runs out. Every flag until then is, however many
+    // come: the flag of a start and the answer to "T;" come as one or as two, as the bytes are
+    // timed.
     bool m_resetFlagExpected = false;
-    // The received bytes are being handled: what the board sent in them left before anything
-    // written meanwhile reached it.
-    bool m_handlingReceived = false;
-    // Written while the received bytes were handled: a flag among them answers something
-    // earlier, and the flag that answers this comes after them.
-    bool m_resetFlagExpectedAfterThem = false;
+    // The board has been asked for its version since the last one came.
+    bool m_versionRequested = false;
+    // Until the flag's timer runs out: the version came while the board had been asked for it,
+    // and a request may have crossed it, which the board answers with its version once more.
+    bool m_versionAnswerDue = false;
     Reported m_reported = Reported::Nothing;
     QTimer m_versionTimer;
     QTimer m_versionRequests;

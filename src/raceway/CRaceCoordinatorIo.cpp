@@ -29,6 +29,8 @@ CRaceCoordinatorIo::CRaceCoordinatorIo() : m_link(CRaceCoordinator::getInstance(
         m_link, &CRaceCoordinator::boardStarted, this, &CRaceCoordinatorIo::setUpRunningBoard);
     QObject::connect(
         m_link, &CRaceCoordinator::versionOverdue, this, &CRaceCoordinatorIo::setUpRunningBoard);
+    QObject::connect(m_link, &CRaceCoordinator::boardMayHaveRestarted, this,
+        &CRaceCoordinatorIo::retellRunningBoard);
     setType(RaceCoordinatorType);
     fillTables(NoPin);
     dumpSettings();
@@ -72,7 +74,7 @@ void CRaceCoordinatorIo::start()
     if (m_running)
         return;
     m_running = true;
-    if (m_link->isVersionReceived() || m_link->isVersionOverdue())
+    if (m_link->takesSetUp())
         sendSetup();
     else
         qDebug() << "CRaceCoordinatorIo::start: the start sequence waits for the board's version";
@@ -126,6 +128,19 @@ void CRaceCoordinatorIo::setPortName(const QString &port)
 
 void CRaceCoordinatorIo::sendSetup()
 {
+    sendPins();
+    m_link->restartBoardClock();
+    sendOutputLevels();
+}
+
+void CRaceCoordinatorIo::sendPinsAndLevels()
+{
+    sendPins();
+    sendOutputLevels();
+}
+
+void CRaceCoordinatorIo::sendPins()
+{
     QList<quint32> inputs;
     for (int i = 0; i < NumberOfSensors; ++i)
         inputs.append(getInputPattern(i));
@@ -137,7 +152,10 @@ void CRaceCoordinatorIo::sendSetup()
         if (!command.isEmpty())
             m_link->writeData(command);
     }
-    m_link->restartBoardClock();
+}
+
+void CRaceCoordinatorIo::sendOutputLevels()
+{
     // "PO" only makes the pins outputs, and a board that has started again holds them all low.
     for (int output = 0; output < NumberOfOutputs; ++output) {
         if (const std::optional<bool> level = m_outputLevels[std::size_t(output)])
@@ -211,4 +229,11 @@ void CRaceCoordinatorIo::setUpRunningBoard()
 {
     if (m_running && m_link->isReceiver(this))
         sendSetup();
+}
+
+// A board still held by its reset, or whose version is awaited, is set up once it is through.
+void CRaceCoordinatorIo::retellRunningBoard()
+{
+    if (m_running && m_link->isReceiver(this) && m_link->takesSetUp())
+        sendPinsAndLevels();
 }

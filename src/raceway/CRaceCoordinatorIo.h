@@ -17,7 +17,9 @@ class CRaceCoordinator;
 // version; it then knows no pins, and every output is low. So the start sequence goes out only
 // once the board has sent its version, or when it has not come in time, and during a run again
 // each time the board sends it or has restarted by itself; every output whose level was set
-// follows the start sequence.
+// follows the start sequence. A reset flag that the start sequence's "T;" or the board's start
+// explains, and a version that answers a request which crossed the one before, may hide a
+// restart all the same: the pins and levels go out again then, without "T;".
 class CRaceCoordinatorIo : public CRacewayIo
 {
     Q_OBJECT
@@ -68,6 +70,12 @@ private:
     void postInputMessage(const QByteArray &message);
     // The board has started, or its version did not come in time.
     void setUpRunningBoard();
+    // A reset flag or a version has come that may hide a restart.
+    void retellRunningBoard();
+    // The start sequence without the clock request.
+    void sendPinsAndLevels();
+    void sendPins();
+    void sendOutputLevels();
 
     CRaceCoordinator *m_link;
     QString m_portName;

@@ -30,6 +30,8 @@ const QByteArray kStartEnd = QByteArray::fromHex("3B 54 3B");
 // track power, is on: "PI", "PO", "d", "T;" and the output's level.
 const QByteArray kSetUpD2D8On = QByteArray::fromHex(
     "50 49 01 44 02 3B  50 4F 01 44 08 3B  64 01 01 01 01 3B  54 3B  4F 44 08 01 3B");
+// The same without "T;": what a reset flag that may hide a restart is answered with.
+const QByteArray kPinsAndLevelD2D8On = QByteArray(kSetUpD2D8On).replace("T;", "");
 
 // A RaceCoordinator interface on a port, watched by a tap that stands in for the race logic.
 struct TappedCoordinator
@@ -67,6 +69,7 @@ struct BoardOnTheLine
 
 Q_DECLARE_METATYPE(CFakeRaceCoordinatorBoard::Version)
 Q_DECLARE_METATYPE(CFakeRaceCoordinatorBoard::ClockStart)
+Q_DECLARE_METATYPE(CFakeRaceCoordinatorBoard::StartUp)
 
 // The RaceCoordinator link and interface against an emulated board on a pseudo-terminal.
 class TestRaceCoordinator : public QObject
@@ -716,7 +719,7 @@ void TestRaceCoordinatorSetUps::boardIsSetUpOncePerStart_data()
 
     for (const auto &[clockStart, name] :
         { std::pair { ClockStart::FlagsNextTime, "flag on its next time message" },
-            std::pair { ClockStart::AnswersAtOnce, "flagged time at once" } }) {
+            std::pair { ClockStart::AnswersWithKeepAlive, "flagged time at once" } }) {
         const auto row = [name = name](const char *what) -> QTestData & {
             return QTest::newRow(qPrintable(QStringLiteral("%1, \"T;\" answered by a %2")
                                                 .arg(QLatin1String(what), QLatin1String(name))));
@@ -724,10 +727,12 @@ void TestRaceCoordinatorSetUps::boardIsSetUpOncePerStart_data()
         row("the race's start alone") << Version::Announced << clockStart << "" << 0 << 1;
         row("the race's start alone, no version") << Version::Never << clockStart << "" << 0 << 1;
         row("restarts by itself") << Version::Announced << clockStart << "by itself" << 0 << 2;
+        // Soon after the set-up, its flag may as well answer "T;": it is told its pins and
+        // output levels again alone.
         row("restarts by itself, a version when asked")
-            << Version::OnRequest << clockStart << "by itself" << 0 << 2;
+            << Version::OnRequest << clockStart << "by itself" << 0 << 1;
         row("restarts by itself, no version")
-            << Version::Never << clockStart << "by itself" << 0 << 2;
+            << Version::Never << clockStart << "by itself" << 0 << 1;
         row("plugged in again") << Version::Announced << clockStart << "plugged in again" << 0 << 2;
         // The flag of its start comes on a time message of its own before it is set up.
         row("plugged in again, no version, a time message before its set-up")
@@ -739,9 +744,10 @@ void TestRaceCoordinatorSetUps::boardIsSetUpOncePerStart_data()
 }
 
 // A whole race on a board that answers "T;" as its firmware does: the board is set up once as
-// the race starts and once after each start of its own, whatever its reset flags say, and the
-// program sends nothing more. Every lap but the one that spans the board's start is timed by
-// the board's clock alone.
+// the race starts and once after each start of its own that its version or a flag no set-up
+// explains says, and the program sends nothing more than its pins and output levels again
+// after a flag that may hide a start. Every lap but the one that spans the board's start is
+// timed by the board's clock alone.
 void TestRaceCoordinatorSetUps::boardIsSetUpOncePerStart()
 {
     QFETCH(CFakeRaceCoordinatorBoard::Version, version);
@@ -750,12 +756,15 @@ void TestRaceCoordinatorSetUps::boardIsSetUpOncePerStart()
     QFETCH(int, answerTimeoutMs);
     QFETCH(int, setUps);
 
+    using Version = CFakeRaceCoordinatorBoard::Version;
     BoardOnTheLine line;
     CRaceCoordinator *link = line.shared.link;
-    // Its reset takes 100 ms: no request crosses the version it announces then (it would answer
-    // it with its version once more), and one that answers when asked does so in time.
-    link->setVersionRequestInterval(200);
-    link->setVersionTimeout(500);
+    // A board that announces itself as its reset ends is not asked before: a request would be
+    // lost in its reset or answered with its version once more, however the test is scheduled.
+    // One that answers when asked is asked at once and answers well within the timeout, and one
+    // that sends no version is set up once it is overdue.
+    link->setVersionRequestInterval(version == Version::Announced ? 2000 : 200);
+    link->setVersionTimeout(version == Version::Never ? 500 : 5000);
     CFakeRaceCoordinatorBoard &board = line.board;
     TappedCoordinator &coordinator = line.coordinator;
     CRaceCoordinatorIo &io = coordinator.io;
@@ -769,7 +778,13 @@ void TestRaceCoordinatorSetUps::boardIsSetUpOncePerStart()
     QVERIFY(board.plugIn());
     io.connectDevice();
     io.start();
-    QTRY_VERIFY(board.watches('D', 2));
+    // The level of the power output ends what the board is told: "T;" before it has reached the
+    // board, and the flag that answers it comes with the next pass, not a later one.
+    const auto toldAll
+        = [&board] { return board.watches('D', 2) && board.outputLevel('D', 8) == 1; };
+    QTRY_VERIFY(toldAll());
+    // Plugged in again, a board is asked for its version: what it said as it started was lost.
+    link->setVersionRequestInterval(200);
     if (answerTimeoutMs > 0)
         link->setResetFlagTimeout(answerTimeoutMs);
 
@@ -796,7 +811,7 @@ void TestRaceCoordinatorSetUps::boardIsSetUpOncePerStart()
             board.keepAlive(0);
         }
     }
-    QTRY_VERIFY(board.watches('D', 2));
+    QTRY_VERIFY(toldAll());
     // A board set up early (its reset flag taken for a start of its own) would be set up once
     // more here.
     QTRY_VERIFY(link->isVersionReceived() || link->isVersionOverdue());
@@ -809,6 +824,7 @@ void TestRaceCoordinatorSetUps::boardIsSetUpOncePerStart()
     QVERIFY(board.line().waitForWritten(powerOff));
     QByteArray written = board.line().written();
     written.replace(RaceCoordinatorProtocol::versionCommand(), {});
+    written.replace(kPinsAndLevelD2D8On, {});
     QCOMPARE(written.count(kStartEnd), setUps);
     QCOMPARE(written, kReset + kSetUpD2D8On.repeated(setUps) + powerOff);
 
@@ -846,4 +862,116 @@ void TestRaceCoordinatorSetUps::flagThatAnswersTheSetUpMayFollowATimeMessage()
 }
 
 TEMPOVIK_TEST(TestRaceCoordinatorSetUps)
+
+// Starts of the board whose reset flags the set-up's "T;" may answer: a restart that loses the
+// set-up, and the flag of a start and the answer to "T;" coming apart.
+class TestRaceCoordinatorStartsAroundTheSetUp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyLapCountsAfterOneSetUp_data();
+    void everyLapCountsAfterOneSetUp();
+};
+
+void TestRaceCoordinatorStartsAroundTheSetUp::everyLapCountsAfterOneSetUp_data()
+{
+    using ClockStart = CFakeRaceCoordinatorBoard::ClockStart;
+    using StartUp = CFakeRaceCoordinatorBoard::StartUp;
+    using Version = CFakeRaceCoordinatorBoard::Version;
+    QTest::addColumn<Version>("version");
+    QTest::addColumn<QByteArray>("restartAfter"); // the command of the set-up; none: no restart
+    QTest::addColumn<ClockStart>("clockStart");
+    QTest::addColumn<int>("answerDelayMs");
+    QTest::addColumn<StartUp>("startUp");
+    QTest::addColumn<int>("flagsBeforeLaps"); // sent by the board before the first pass
+
+    // Only the flag of its restart comes: "T;" is lost with it or answered by the same flag.
+    for (const auto &[version, name] : { std::pair { Version::Never, "never sends a version" },
+             std::pair { Version::OnRequest, "answers only \"V;\"" } }) {
+        const auto row = [name = name](const char *when) -> QTestData & {
+            return QTest::newRow(
+                qPrintable(QStringLiteral("%1, restarts %2").arg(name, QLatin1String(when))));
+        };
+        for (const auto &[command, when] : { std::pair { "d", "before \"T;\" reaches it" },
+                 std::pair { "T;", "between \"T;\" and its flag" },
+                 std::pair { "O", "as the set-up switches its track power on" } })
+            row(when) << version << QByteArray(command) << ClockStart::FlagsNextTime << 0
+                      << StartUp::InOneWrite << 2;
+    }
+    // The flag of its start and the answer to "T;" come as two flags.
+    QTest::newRow("version and flag in two reads, \"T;\" answered on the first pass")
+        << Version::Announced << QByteArray() << ClockStart::FlagsNextTime << 0 << StartUp::FlagHeld
+        << 1;
+    QTest::newRow("version and flag in one read, \"T;\" answered on the first pass")
+        << Version::Announced << QByteArray() << ClockStart::FlagsNextTime << 0
+        << StartUp::InOneWrite << 1;
+    for (int delay : { 0, 300, 600 })
+        QTest::newRow(qPrintable(
+            QStringLiteral("version and flag in two reads, \"T;\" answered %1 ms late").arg(delay)))
+            << Version::Announced << QByteArray() << ClockStart::AnswersWithKeepAlive << delay
+            << StartUp::FlagHeld << 2;
+    QTest::newRow("version and flag in one read, \"T;\" answered 600 ms late")
+        << Version::Announced << QByteArray() << ClockStart::AnswersWithKeepAlive << 600
+        << StartUp::InOneWrite << 2;
+    // It answers the request with its version once more.
+    QTest::newRow("a request for the version crosses the one it announces")
+        << Version::Announced << QByteArray() << ClockStart::FlagsNextTime << 0 << StartUp::Held
+        << 1;
+}
+
+// A race started as the board is reset, lane 0's track power on: whatever the board's restarts
+// and flags, it is set up once ("T;" once), counts every lap and has its power on at the end.
+void TestRaceCoordinatorStartsAroundTheSetUp::everyLapCountsAfterOneSetUp()
+{
+    QFETCH(CFakeRaceCoordinatorBoard::Version, version);
+    QFETCH(QByteArray, restartAfter);
+    QFETCH(CFakeRaceCoordinatorBoard::ClockStart, clockStart);
+    QFETCH(int, answerDelayMs);
+    QFETCH(CFakeRaceCoordinatorBoard::StartUp, startUp);
+    QFETCH(int, flagsBeforeLaps);
+
+    BoardOnTheLine line;
+    // A request comes after the board's reset (100 ms); the set-up of a board that sends no
+    // version waits for its timeout, and one that answers does so well within it.
+    line.shared.link->setVersionRequestInterval(200);
+    if (version == CFakeRaceCoordinatorBoard::Version::Never)
+        line.shared.link->setVersionTimeout(300);
+    CFakeRaceCoordinatorBoard &board = line.board;
+    TappedCoordinator &coordinator = line.coordinator;
+    CRaceCoordinatorIo &io = coordinator.io;
+    board.setVersion(version);
+    board.restartAfter(restartAfter);
+    board.setClockStart(clockStart);
+    board.setAnswerDelay(answerDelayMs);
+    board.setStartUp(startUp);
+    io.setOutputPin(CRacewayIo::powerOutputOfTrack(0), kD8, false);
+    io.setOutput(CRacewayIo::powerOutputOfTrack(0), true);
+    QVERIFY(board.plugIn());
+    io.connectDevice();
+    io.start();
+
+    const auto lap = [&coordinator, &board] {
+        const int passes = coordinator.tap.sensorSets.size();
+        return board.pass('D', 2, 4000000)
+            && QTest::qWaitFor([&] { return coordinator.tap.sensorSets.size() > passes; });
+    };
+    QTRY_VERIFY(board.resetFlags() >= flagsBeforeLaps && board.watches('D', 2));
+    for (int pass = 0; pass < 3; ++pass)
+        QVERIFY(lap());
+    // The flag of the board's start and the one that answers "T;", or the one of them that was
+    // sent, are read before the next pass.
+    QTRY_VERIFY(board.resetFlags() >= 2);
+    QVERIFY(lap());
+    QTRY_COMPARE(board.outputLevel('D', 8), 1);
+
+    // Everything written before it has reached the board once the power goes off.
+    const QByteArray powerOff = RaceCoordinatorProtocol::outputCommand(kD8, false);
+    io.setOutput(CRacewayIo::powerOutputOfTrack(0), false);
+    QVERIFY(board.line().waitForWritten(powerOff));
+    QCOMPARE(board.line().written().count(kStartEnd), 1);
+    QCOMPARE(board.line().written().count(kReset), 1);
+}
+
+TEMPOVIK_TEST(TestRaceCoordinatorStartsAroundTheSetUp)
 #include "tst_racecoordinator.moc"

@@ -41,23 +41,23 @@ CFakeRaceCoordinatorBoard::CFakeRaceCoordinatorBoard()
     m_restart.setSingleShot(true);
     m_restart.setInterval(kBoardRestartMs);
     connect(&m_restart, &QTimer::timeout, this, &CFakeRaceCoordinatorBoard::restarted);
+    m_answer.setSingleShot(true);
+    m_answer.setInterval(0);
+    connect(&m_answer, &QTimer::timeout, this, [this] { keepAlive(0); });
     connect(
         &m_line, &CEmulatedDevice::bytesArrived, this, &CFakeRaceCoordinatorBoard::takeCommands);
 }
 
 bool CFakeRaceCoordinatorBoard::plugIn()
 {
-    m_inputPins.clear();
-    m_outputPins.clear();
-    m_levels.clear();
-    m_commands.clear();
-    m_resetFlagDue = true;
+    startAfresh();
     return m_line.open();
 }
 
 void CFakeRaceCoordinatorBoard::unplug()
 {
     m_restart.stop();
+    m_answer.stop();
     m_line.unplug();
 }
 
@@ -94,6 +94,7 @@ void CFakeRaceCoordinatorBoard::takeCommands(const QByteArray &bytes)
 {
     if (m_restart.isActive())
         return;
+    sendHeldStartUp();
     m_commands += bytes;
     while (!m_commands.isEmpty()) {
         const int length = boardCommandLength(m_commands);
@@ -119,6 +120,11 @@ void CFakeRaceCoordinatorBoard::takeCommands(const QByteArray &bytes)
             m_line.send(versionMessage());
         else if (command == "T;")
             startClock();
+        if (!m_restartAfter.isEmpty() && command.startsWith(m_restartAfter)) {
+            m_restartAfter.clear();
+            restart();
+            return;
+        }
     }
 }
 
@@ -129,15 +135,23 @@ void CFakeRaceCoordinatorBoard::takePins(const QByteArray &command, QSet<int> &p
         pins.insert(fakeBoardPin(command.at(at), quint8(command.at(at + 1))));
 }
 
-// Whatever is still on its way to the board is lost with the restart, and every pin is an
-// input again.
-void CFakeRaceCoordinatorBoard::restart()
+void CFakeRaceCoordinatorBoard::startAfresh()
 {
     m_inputPins.clear();
     m_outputPins.clear();
     m_levels.clear();
     m_commands.clear();
     m_resetFlagDue = true;
+    m_versionHeld = false;
+    m_startFlagHeld = false;
+    m_answer.stop();
+}
+
+// Whatever is still on its way to the board is lost with the restart, and every pin is an
+// input again.
+void CFakeRaceCoordinatorBoard::restart()
+{
+    startAfresh();
     if (m_dropsPortOnRestart)
         m_line.unplug();
     m_restart.start();
@@ -151,8 +165,21 @@ void CFakeRaceCoordinatorBoard::restarted()
         m_line.open();
         return;
     }
-    m_line.send(
-        (m_version == Version::Announced ? versionMessage() : QByteArray()) + timeMessage(0));
+    const bool announces = m_version == Version::Announced;
+    m_versionHeld = announces && m_startUp == StartUp::Held;
+    m_startFlagHeld = (announces && m_startUp == StartUp::FlagHeld) || m_startUp == StartUp::Held;
+    const QByteArray startUp = (announces && !m_versionHeld ? versionMessage() : QByteArray())
+        + (m_startFlagHeld ? QByteArray() : timeMessage(0));
+    if (!startUp.isEmpty())
+        m_line.send(startUp);
+}
+
+void CFakeRaceCoordinatorBoard::sendHeldStartUp()
+{
+    const QByteArray held = (std::exchange(m_versionHeld, false) ? versionMessage() : QByteArray())
+        + (std::exchange(m_startFlagHeld, false) ? timeMessage(0) : QByteArray());
+    if (!held.isEmpty())
+        m_line.send(held);
 }
 
 void CFakeRaceCoordinatorBoard::startClock()
@@ -160,8 +187,12 @@ void CFakeRaceCoordinatorBoard::startClock()
     if (m_clockStart == ClockStart::Ignored)
         return;
     m_resetFlagDue = true;
-    if (m_clockStart == ClockStart::AnswersAtOnce)
-        m_line.send(timeMessage(0));
+    if (m_clockStart != ClockStart::AnswersWithKeepAlive)
+        return;
+    if (m_answer.interval() == 0)
+        keepAlive(0);
+    else
+        m_answer.start();
 }
 
 QByteArray CFakeRaceCoordinatorBoard::versionMessage()
@@ -172,5 +203,7 @@ QByteArray CFakeRaceCoordinatorBoard::versionMessage()
 
 QByteArray CFakeRaceCoordinatorBoard::timeMessage(quint32 microseconds)
 {
-    return RaceCoordinatorMessages::time(microseconds, std::exchange(m_resetFlagDue, false));
+    const bool flagged = std::exchange(m_resetFlagDue, false);
+    m_resetFlags += flagged;
+    return RaceCoordinatorMessages::time(microseconds, flagged);
 }
