@@ -10,6 +10,7 @@
 #include "FakeSound.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QList>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QStringList>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -131,6 +133,17 @@ public:
     static QRect onScreen(const QWidget *widget)
     {
         return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    }
+    // The window on its screen area as a newcomer without a parallel port sees it: simulator
+    // mode on and the information line saying why. False when it does not show.
+    bool showWithoutParallelPort()
+    {
+        action(QStringLiteral("simulatorMode"))->setChecked(true);
+        window->setAdditionalInfo(QCoreApplication::translate(
+            "CTempovikMain", "Kein Parallelport gefunden: der Simulator Modus ist eingeschaltet."));
+        window->setGeometry(screenArea);
+        window->show();
+        return QTest::qWaitForWindowExposed(window.get());
     }
     // The titles of the menu bar's menus that show.
     QStringList shownMenus() const

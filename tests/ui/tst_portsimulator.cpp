@@ -601,13 +601,7 @@ std::unique_ptr<MainDialogFixture> raceScreenInSimulatorMode(
     auto fixture = std::make_unique<MainDialogFixture>(everySensor(lanes), settings);
     fixture->connectRaceLogic();
     fixture->screenArea = QRect(QPoint(0, 0), screen);
-    CTempovikMainDialog *window = fixture->window.get();
-    fixture->action(QStringLiteral("simulatorMode"))->setChecked(true);
-    window->setAdditionalInfo(
-        QStringLiteral("Kein Parallelport gefunden: der Simulator Modus ist eingeschaltet."));
-    window->setGeometry(fixture->screenArea);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window))
+    if (!fixture->showWithoutParallelPort())
         return nullptr;
     return fixture;
 }
@@ -1065,12 +1059,7 @@ void SimulatorInEveryRace::coversNothingTheRaceScreenShows()
     fixture.screenArea = QRect(QPoint(0, 0), screen);
     CTempovikMainDialog *window = fixture.window.get();
     CTempovikPortSimulator *simulator = window->getPortSimulator();
-    fixture.action(QStringLiteral("simulatorMode"))->setChecked(true);
-    window->setAdditionalInfo(QCoreApplication::translate(
-        "CTempovikMain", "Kein Parallelport gefunden: der Simulator Modus ist eingeschaltet."));
-    window->setGeometry(fixture.screenArea);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(fixture.showWithoutParallelPort());
 
     QStringList faults;
     for (const QString &race : { QStringLiteral("first"), QStringLiteral("second") }) {

@@ -633,12 +633,7 @@ void TestNamesOnTheRaceScreen::aNameTakesTheRoomBesideTheSimulator()
     });
     fixture.action(QStringLiteral("participants"))->trigger();
     QCOMPARE(user.unexpected(), QStringList());
-    fixture.action(QStringLiteral("simulatorMode"))->setChecked(true);
-    window->setAdditionalInfo(QCoreApplication::translate(
-        "CTempovikMain", "Kein Parallelport gefunden: der Simulator Modus ist eingeschaltet."));
-    window->setGeometry(fixture.screenArea);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(fixture.showWithoutParallelPort());
     window->quickRaceTrigger();
     CTempovikPortSimulator *simulator = window->getPortSimulator();
     QVERIFY(QTest::qWaitForWindowExposed(simulator));
