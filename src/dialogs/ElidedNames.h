@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QToolTip>
 
+#include <vector>
+
 class QAbstractItemView;
 class QFontMetrics;
 
@@ -22,6 +24,10 @@ int excess(const QString &text, const QFontMetrics &metrics);
 // The column of the view shows its names so, each line of a cell on its own: a column fitted to
 // its contents takes at most the bounded width, and a column narrower than a name cuts it.
 void showInColumn(QAbstractItemView *view, int column);
+// The widths of names that share the room: each as wide as it wants where the room holds them
+// all, else each cut to the same width, a name that wants less leaving the others the rest;
+// none narrower than its least.
+std::vector<int> shareRoom(const std::vector<int> &least, const std::vector<int> &wanted, int room);
 
 } // namespace ElidedNames
 

@@ -113,13 +113,13 @@ void CChampionshipOverviewDialog::setupUi()
                               championshipButtons),
         1);
 
-    tournamentsTable = new QTableView(this);
+    tournamentsTable = new CResultTable(this);
     tournamentsModel = new QStandardItemModel(this);
     tournamentsTable->setModel(tournamentsModel);
     tournamentsTable->setItemDelegateForColumn(
         StatusColumn, new tournamentStatusDisplayDelegate(this));
-    ElidedNames::showInColumn(tournamentsTable, NameColumn);
-    ElidedNames::showInColumn(tournamentsTable, ParticipantsColumn);
+    tournamentsTable->showNamesInColumn(NameColumn);
+    tournamentsTable->showNamesInColumn(ParticipantsColumn);
     mainLayout->addWidget(createTableGroup(tr("durchgeführte Wettkämpfe"), tournamentsTable,
                               { { tr("importieren"), tr("Wettkampf importieren"),
                                     &CChampionshipOverviewDialog::importTournament },
@@ -221,7 +221,7 @@ void CChampionshipOverviewDialog::updateTournamentsTable(const CChampionship &ch
                     QString::number(CTournament::statusToInt(tournament.getTournamentStatus()))),
                 positionItem });
     }
-    fitResultTable(tournamentsTable);
+    tournamentsTable->fitToContents();
 }
 
 void CChampionshipOverviewDialog::equalizeButtonWidths()

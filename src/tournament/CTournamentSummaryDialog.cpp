@@ -9,7 +9,6 @@
 #include "CUiPrompts.h"
 #include "CWinningCondition.h"
 #include "DataFolder.h"
-#include "ElidedNames.h"
 #include "ResultTables.h"
 #include "ScreenRoom.h"
 #include "TimeFormats.h"
@@ -51,11 +50,10 @@ void CTournamentSummaryDialog::createWidgets()
 
     auto *racesGroup = new QGroupBox(tr("durchgeführte Rennen"), this);
     auto *racesGroupLayout = new QVBoxLayout(racesGroup);
-    racesTable = new QTableView(this);
+    racesTable = new CResultTable(this);
     racesModel = new QStandardItemModel(this);
     racesTable->setModel(racesModel);
-    setUpResultTable(racesTable);
-    ElidedNames::showInColumn(racesTable, HeatDriversColumn);
+    racesTable->showNamesInColumn(HeatDriversColumn);
     racesGroupLayout->addWidget(racesTable);
 
     csvButton = new QPushButton(tr("Ergebnisse als &CSV-Datei speichern"), this);
@@ -124,7 +122,7 @@ void CTournamentSummaryDialog::fillRacesTable(CTournament *shown)
                     race->getRaceDuration().toString(TimeFormats::HoursMinutesSeconds)),
                 heatItem });
     }
-    fitResultTable(racesTable);
+    racesTable->fitToContents();
 }
 
 CRace *CTournamentSummaryDialog::getRaceOfRow(const QModelIndex &index) const
