@@ -134,8 +134,10 @@ void CChampionshipOverviewDialog::setupUi()
     auto *resultsLayout = new QVBoxLayout(resultsGroup);
     standingsView = new CStandingsView(this);
     resultsLayout->addWidget(standingsView);
-    // The standings come first: twice the height of a table.
-    mainLayout->addWidget(resultsGroup, 2);
+    // The standings come first: the tables give way first in a lower window (the layout takes
+    // a part given a stretch as asking for its least), and the tournaments grow no taller than
+    // their rows.
+    mainLayout->addWidget(resultsGroup);
 
     auto *bottomRow = new QHBoxLayout;
     csvButton = new QPushButton(tr("Ergebnisse als &CSV-Datei speichern"), this);

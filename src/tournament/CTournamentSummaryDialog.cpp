@@ -59,8 +59,10 @@ void CTournamentSummaryDialog::createWidgets()
     csvButton = new QPushButton(tr("Ergebnisse als &CSV-Datei speichern"), this);
     closeButton = new QPushButton(tr("&Schliessen"), this);
 
-    // The standings come first: twice the height of the heats run.
-    mainLayout->addWidget(resultsGroup, 2);
+    // Each part as tall as it asks where the window has the room. The standings come first: the
+    // heats run give way first in a lower window (the layout takes a part given a stretch as
+    // asking for its least), and a taller one gives them no more than their rows.
+    mainLayout->addWidget(resultsGroup);
     mainLayout->addWidget(racesGroup, 1);
     mainLayout->addLayout(buttonLayout);
     buttonLayout->addWidget(csvButton);

@@ -44,8 +44,7 @@ QSize CResultTable::sizeHint() const
     const int frame = 2 * frameWidth();
     const int width = frame + verticalScrollBar()->sizeHint().width()
         + std::accumulate(whole.cbegin(), whole.cend(), 0);
-    const int height = frame + horizontalHeader()->sizeHint().height() + verticalHeader()->length();
-    return QSize(std::min(width, screenRoom.width()), std::min(height, screenRoom.height() / 2));
+    return QSize(std::min(width, screenRoom.width()), std::min(maximumHeight(), screenRoom.height() / 2));
 }
 
 void CResultTable::showNamesInColumn(int column)
@@ -65,8 +64,20 @@ void CResultTable::fitToContents()
         bounded[at] = std::max(sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column));
         whole[at] = isNameColumn(column) ? std::max(bounded[at], wholeWidth(column)) : bounded[at];
     }
+    // The last column, stretched over what the others leave, keeps at least the header's
+    // default width.
+    if (columns > 0) {
+        const std::size_t last = std::size_t(columns) - 1;
+        bounded[last] = whole[last] = std::max(bounded[last], horizontalHeader()->defaultSectionSize());
+    }
     shareNameRoom();
     resizeRowsToContents();
+    // The rows take their heights when the table is laid out, once it shows.
+    int height = 2 * frameWidth() + horizontalHeader()->sizeHint().height()
+        + horizontalScrollBar()->sizeHint().height();
+    for (int row = 0; row < model()->rowCount(rootIndex()); ++row)
+        height += std::max(sizeHintForRow(row), verticalHeader()->sectionSizeHint(row));
+    setMaximumHeight(height);
     updateGeometry();
 }
 

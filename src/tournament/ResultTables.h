@@ -27,9 +27,9 @@ void setUpResultTable(QTableView *table);
 // Such a table whose columns are as wide as their widest cell and rows as tall as their lines,
 // some columns listing names as ElidedNames::showInColumn shows them. It asks for the width that
 // shows every name whole and the height of its rows, up to the screen's width and half its
-// height. The width it has beyond its other columns goes to the names, up to their whole width;
-// where it has less, the names are cut down to the bounded width before the table scrolls
-// sideways.
+// height, and grows no taller than its rows. The width it has beyond its other columns goes to
+// the names, up to their whole width; where it has less, the names are cut down to the bounded
+// width before the table scrolls sideways.
 class CResultTable : public QTableView
 {
 public:

@@ -27,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -83,6 +84,8 @@ private slots:
     void removalDeletesOnlyATournamentsOwnRecord();
     void growsToShowATournamentImportedAfterOpeningEmpty_data();
     void growsToShowATournamentImportedAfterOpeningEmpty();
+    void namesTakeTheWidthOfTheScreenAndOfTheWindow_data();
+    void namesTakeTheWidthOfTheScreenAndOfTheWindow();
 
 private:
     int addChampionship(const QString &name, const QVector<CTournament> &tournaments = {});
@@ -688,6 +691,45 @@ void TestChampionshipOverview::growsToShowATournamentImportedAfterOpeningEmpty()
                        .arg(statusWidth)
                        .arg(statusRight)
                        .arg(tableRight)));
+}
+
+void TestChampionshipOverview::namesTakeTheWidthOfTheScreenAndOfTheWindow_data()
+{
+    addWideningRows();
+}
+
+// Names of 60 characters that differ in their last letter only, of drivers, cars and a
+// tournament: on a large screen the window opens showing each whole; on a smaller one, where
+// names are cut, a window widened by hand gives the width it gains to the names that are cut.
+void TestChampionshipOverview::namesTakeTheWidthOfTheScreenAndOfTheWindow()
+{
+    QFETCH(QSize, screenSize);
+    QFETCH(int, widening);
+    QFETCH(bool, english);
+
+    std::optional<EnglishTexts> inEnglish;
+    if (english) {
+        inEnglish.emplace();
+        dialog = std::make_unique<CChampionshipOverviewDialog>(&settings);
+    }
+    const CScreenSize screen(screenSize);
+    addChampionship("Saison", { longNamedTournament() });
+    QList<NameColumn> opened;
+    QList<NameColumn> widened;
+    open(
+        [&](QWidget *modal) {
+            const auto *standings = modal->findChild<CStandingsView *>();
+            opened = nameColumns(*standings, *table(1), { 0, 1 });
+            modal->resize(modal->width() + widening, modal->height());
+            QCoreApplication::processEvents();
+            widened = nameColumns(*standings, *table(1), { 0, 1 });
+            QVERIFY(saveScreenshot(
+                *modal, QStringLiteral("championship_long_names_") + QTest::currentDataTag()));
+        },
+        english ? QStringLiteral("&Close") : QStringLiteral("&Schliessen"));
+
+    const QStringList shortOfRoom = namesShortOfRoom(opened, widened, widening);
+    QVERIFY2(shortOfRoom.isEmpty(), qPrintable(shortOfRoom.join(" / ")));
 }
 
 TEMPOVIK_TEST(TestChampionshipOverview)
