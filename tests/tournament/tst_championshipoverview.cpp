@@ -86,6 +86,7 @@ private slots:
     void growsToShowATournamentImportedAfterOpeningEmpty();
     void namesTakeTheWidthOfTheScreenAndOfTheWindow_data();
     void namesTakeTheWidthOfTheScreenAndOfTheWindow();
+    void keepsTheSizeTheUserGaveItWhenOtherStandingsShow();
 
 private:
     int addChampionship(const QString &name, const QVector<CTournament> &tournaments = {});
@@ -730,6 +731,29 @@ void TestChampionshipOverview::namesTakeTheWidthOfTheScreenAndOfTheWindow()
 
     const QStringList shortOfRoom = namesShortOfRoom(opened, widened, widening);
     QVERIFY2(shortOfRoom.isEmpty(), qPrintable(shortOfRoom.join(" / ")));
+}
+
+// A window the user enlarged keeps its size when a click shows another championship's
+// standings, which ask for less.
+void TestChampionshipOverview::keepsTheSizeTheUserGaveItWhenOtherStandingsShow()
+{
+    const CScreenSize screen(QSize(1920, 1080));
+    addChampionship("Herbst", { finishedTournament("Herbst Cup", Spring, "Anna", "Ben") });
+    addChampionship("Sommer", { finishedTournament("Sommer Cup", Summer, "Cem", "Dora") });
+    QSize enlarged;
+    QSize afterClick;
+    open([&](QWidget *modal) {
+        enlarged = modal->size() + QSize(300, 200);
+        modal->resize(enlarged);
+        QCoreApplication::processEvents();
+        QTableView *championshipTable = table(0);
+        QTest::mouseClick(championshipTable->viewport(), Qt::LeftButton, {},
+            championshipTable->visualRect(championshipTable->model()->index(1, 1)).center());
+        QCoreApplication::processEvents();
+        QCOMPARE(columnTexts(standingsRows(), "driver").mid(1), QStringList({ "Cem", "Dora" }));
+        afterClick = modal->size();
+    });
+    QCOMPARE(afterClick, enlarged);
 }
 
 TEMPOVIK_TEST(TestChampionshipOverview)
