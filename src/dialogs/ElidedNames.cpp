@@ -133,8 +133,18 @@ CNameLabel::CNameLabel(const QString &name, QWidget *parent) : CElidedName<QLabe
 QSize CNameLabel::sizeHint() const
 {
     QSize hint = QLabel::sizeHint();
-    hint.rwidth() -= ElidedNames::excess(text(), fontMetrics());
+    hint.rwidth() -= excess();
     return hint;
+}
+
+int CNameLabel::excess() const
+{
+    if (text() != measuredName || font() != measuredFont) {
+        measuredName = text();
+        measuredFont = font();
+        measuredExcess = ElidedNames::excess(measuredName, fontMetrics());
+    }
+    return measuredExcess;
 }
 
 QSize CNameLabel::minimumSizeHint() const

@@ -42,7 +42,14 @@ public:
     // The name as the widget draws it at its present width.
     QString shownText() const
     {
-        return this->fontMetrics().elidedText(wholeName(), Qt::ElideRight, nameRect().width());
+        // Every paint asks, and a window being dragged wider paints its names at every step:
+        // a name is cut once per name, font and width.
+        const QString whole = wholeName();
+        const int width = nameRect().width();
+        if (whole != shown.whole || width != shown.width || this->font() != shown.font)
+            shown = { whole, this->font(), width,
+                this->fontMetrics().elidedText(whole, Qt::ElideRight, width) };
+        return shown.text;
     }
 
 protected:
@@ -62,6 +69,16 @@ protected:
     }
 
     void paintEvent(QPaintEvent *) override { drawWithName(shownText()); }
+
+private:
+    struct Shown
+    {
+        QString whole;
+        QFont font;
+        int width = -1;
+        QString text;
+    };
+    mutable Shown shown;
 };
 
 // A label that shows a name (as plain text) in that way. Its text stays the whole name; the
@@ -80,6 +97,15 @@ protected:
     QString wholeName() const override { return text(); }
     QRect nameRect() const override;
     void drawWithName(const QString &shown) override;
+
+private:
+    // How much wider the name is than the bounded width, measured once per name and font: a
+    // layout asks a label for its sizes whenever a row beside it changes.
+    int excess() const;
+
+    mutable QString measuredName;
+    mutable QFont measuredFont;
+    mutable int measuredExcess = 0;
 };
 
 // A combo box of names in that way: as wide as its names up to the bounded width, the chosen

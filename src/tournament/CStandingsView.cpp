@@ -41,6 +41,7 @@ void CStandingsView::showStandings(
     for (const CParticipantSummary &row : standings)
         appendRow(new CParticipantSummaryWidget(row, resultIsTime, rowContainer()), ResultRowStyle);
     measureColumns();
+    fittedRoom = -1;
     applied = {};
     fitColumns();
     updateGeometry();
@@ -116,7 +117,12 @@ void CStandingsView::fitColumns()
 {
     if (rows.isEmpty())
         return;
+    // A window dragged wider or narrower resizes the view at every step, and the rows lay
+    // themselves out again at every width they get: they are fitted once per width.
     const int room = viewport()->width();
+    if (room == fittedRoom)
+        return;
+    fittedRoom = room;
     Widths fitted = wanted;
     for (auto leastNeeded = LeastNeededFirst.cbegin();; ++leastNeeded) {
         shareNameRoom(fitted, room);
@@ -124,7 +130,7 @@ void CStandingsView::fitColumns()
             break;
         fitted.at(*leastNeeded) = 0;
     }
-    // A window dragged wider or narrower resizes the view often, mostly without a change here.
+    // Many widths fit the rows alike, such as any that holds them whole.
     if (fitted == applied)
         return;
     applied = fitted;
