@@ -30,21 +30,20 @@
 //   in a time that grew with the square of its words (kept below as it was);
 // - breaking a text of 1,000 words once;
 // - the standings' drag: 128 participants with names of 60 characters, the view dragged from
-//   900 to 1,700 pixels wide and back in steps of 4, laid out and painted at every step; the last
-//   release measured every name for cutting again whenever a layout asked a name label for its
-//   size, and cut it again at every paint, which the last release's way adds here to the present
-//   one.
+//   900 to 1,700 pixels wide and back in steps of 8, laid out and painted at every step; the last
+//   release measured a name for cutting again whenever a layout asked its label for its size,
+//   and cut it again at every paint, which the last release's way adds here to the present one.
 // Not a test; run it by hand on a Release build (offscreen unless QT_QPA_PLATFORM says otherwise).
 
 namespace {
 
 const QString CallgrindOption = QStringLiteral("--callgrind");
 
-constexpr int Changes = 200;
+constexpr int Changes = 100;
 constexpr int Participants = 128;
 constexpr int DragFrom = 900;
 constexpr int DragTo = 1700;
-constexpr int DragStep = 4;
+constexpr int DragStep = 8;
 
 const QStringList RedLineTexts {
     QStringLiteral("Anzeige-PCs können sich nicht verbinden: Port 47624 ist schon belegt, wohl von "
@@ -215,8 +214,9 @@ std::vector<CParticipantSummary> longNamedStandings()
 }
 
 // The standings dragged wider and back; `lastRelease` adds at every step what the last release
-// did on top: every name label measured for cutting as often as a layout asked it for its sizes
-// (twice per label), and the names in sight cut again as they paint.
+// did on top of the present way: a name label whose width changed was measured for cutting as
+// often as its row's layout asked it for its sizes (its size hint, and its least size, which asks
+// the size hint again), and a name in sight whose width stayed was cut again as it painted.
 void drag(bool lastRelease)
 {
     CStandingsView view;
@@ -226,17 +226,22 @@ void drag(bool lastRelease)
     if (!QTest::qWaitForWindowExposed(&view))
         qWarning("bench_textlayouts: the standings did not show");
     const QList<CNameLabel *> names = view.findChildren<CNameLabel *>();
+    QVector<int> widths(names.size());
     const auto step = [&](int width) {
         view.resize(width, 700);
         QCoreApplication::sendPostedEvents();
         view.repaint();
         if (!lastRelease)
             return;
-        for (CNameLabel *name : names) {
-            for (int asked = 0; asked < 2; ++asked)
-                ElidedNames::excess(name->text(), name->fontMetrics());
-            if (!name->visibleRegion().isEmpty())
+        for (int index = 0; index < names.size(); ++index) {
+            const CNameLabel *name = names.at(index);
+            if (name->width() != widths.at(index)) {
+                widths[index] = name->width();
+                for (int asked = 0; asked < 2; ++asked)
+                    ElidedNames::excess(name->text(), name->fontMetrics());
+            } else if (!name->visibleRegion().isEmpty()) {
                 name->fontMetrics().elidedText(name->text(), Qt::ElideRight, name->width());
+            }
         }
     };
     CALLGRIND_TOGGLE_COLLECT;
