@@ -113,8 +113,7 @@ std::vector<int> ElidedNames::shareRoom(
     };
     // The highest width the names are cut to where they fit the room.
     int level = 0;
-    for (int highest = std::accumulate(wanted.cbegin(), wanted.cend(), 0,
-             [](int widest, int width) { return std::max(widest, width); });
+    for (int highest = wanted.empty() ? 0 : *std::max_element(wanted.cbegin(), wanted.cend());
          level < highest;) {
         const int middle = (level + highest + 1) / 2;
         if (sum(widthsAt(middle)) <= room)

@@ -78,7 +78,6 @@ QWidget *CChampionshipOverviewDialog::createTableGroup(const QString &title, QTa
 {
     auto *group = new QGroupBox(title, this);
     auto *layout = new QHBoxLayout(group);
-    setUpResultTable(table);
     table->setContextMenuPolicy(Qt::ActionsContextMenu);
     layout->addWidget(table);
     auto *buttonColumn = new QVBoxLayout;
@@ -102,6 +101,7 @@ void CChampionshipOverviewDialog::setupUi()
     mainLayout = new QVBoxLayout(this);
 
     championshipsTable = new QTableView(this);
+    setUpResultTable(championshipsTable);
     ElidedNames::showInColumn(championshipsTable, ChampionshipNameColumn);
     mainLayout->addWidget(createTableGroup(tr("vorhandene Meisterschaften"), championshipsTable,
                               { { tr("hinzufügen"), tr("Neue Meisterschaft anlegen"),

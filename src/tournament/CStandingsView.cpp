@@ -106,8 +106,8 @@ void CStandingsView::shareNameRoom(Widths &fitted, int room) const
             atLeast.at(name) = least.at(name);
         }
     }
-    const int left = room - rowWidth(atLeast)
-        + std::accumulate(leastOfNames.cbegin(), leastOfNames.cend(), 0);
+    const int left
+        = room - rowWidth(atLeast) + std::accumulate(leastOfNames.cbegin(), leastOfNames.cend(), 0);
     const std::vector<int> shared = ElidedNames::shareRoom(leastOfNames, wantedOfNames, left);
     for (std::size_t name = 0; name < names.size(); ++name)
         fitted.at(names[name]) = shared[name];

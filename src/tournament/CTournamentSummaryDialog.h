@@ -5,8 +5,8 @@
 
 class CProgramSettings;
 class CRace;
-class CResultTable;
 class CRaceSummaryDialog;
+class CResultTable;
 class CStandingsView;
 class CTournament;
 class QHBoxLayout;

@@ -44,7 +44,8 @@ QSize CResultTable::sizeHint() const
     const int frame = 2 * frameWidth();
     const int width = frame + verticalScrollBar()->sizeHint().width()
         + std::accumulate(whole.cbegin(), whole.cend(), 0);
-    return QSize(std::min(width, screenRoom.width()), std::min(maximumHeight(), screenRoom.height() / 2));
+    return QSize(
+        std::min(width, screenRoom.width()), std::min(maximumHeight(), screenRoom.height() / 2));
 }
 
 void CResultTable::showNamesInColumn(int column)
@@ -61,14 +62,16 @@ void CResultTable::fitToContents()
     for (int column = 0; column < columns; ++column) {
         const std::size_t at = std::size_t(column);
         // As resizeColumnToContents measures.
-        bounded[at] = std::max(sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column));
+        bounded[at]
+            = std::max(sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column));
         whole[at] = isNameColumn(column) ? std::max(bounded[at], wholeWidth(column)) : bounded[at];
     }
     // The last column, stretched over what the others leave, keeps at least the header's
     // default width.
     if (columns > 0) {
         const std::size_t last = std::size_t(columns) - 1;
-        bounded[last] = whole[last] = std::max(bounded[last], horizontalHeader()->defaultSectionSize());
+        bounded[last] = whole[last]
+            = std::max(bounded[last], horizontalHeader()->defaultSectionSize());
     }
     shareNameRoom();
     resizeRowsToContents();

@@ -78,8 +78,8 @@ QStringList wrapParagraph(const QString &paragraph, const QFontMetricsF &metrics
                 break;
             const double unused = std::max(0.0, width - lineWidth);
             const Breaking &before = best[std::size_t(first)];
-            const Breaking candidate { before.lines + 1,
-                before.unusedSquared + unused * unused, first };
+            const Breaking candidate { before.lines + 1, before.unusedSquared + unused * unused,
+                first };
             if (candidate < best[std::size_t(end)])
                 best[std::size_t(end)] = candidate;
         }

@@ -4,8 +4,8 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QStyleOptionComboBox>
 #include <QStandardItemModel>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QtTest>
 
@@ -103,11 +103,14 @@ void TestElidedNames::drawsANameCutToTheRoomInside_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("styleSheet");
 
-    QTest::newRow("label") << "label" << "";
-    QTest::newRow("label with frame and margin") << "framed label" << "";
-    QTest::newRow("label with padding")
-        << "label" << "QLabel { padding-left: 14px; padding-right: 14px; }";
-    QTest::newRow("list") << "list" << "";
+    QTest::newRow("label") << "label"
+                           << "";
+    QTest::newRow("label with frame and margin") << "framed label"
+                                                 << "";
+    QTest::newRow("label with padding") << "label"
+                                        << "QLabel { padding-left: 14px; padding-right: 14px; }";
+    QTest::newRow("list") << "list"
+                          << "";
 }
 
 // A name wider than its place is drawn cut to the room inside the place's padding, frame and

@@ -97,7 +97,8 @@ inline QVector<DrawnText> drawnTexts(QWidget &widget)
     Device device(widget);
     widget.render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
     QVector<DrawnText> lines = device.recorder.lines;
-    std::sort(lines.begin(), lines.end(),
-        [](const DrawnText &first, const DrawnText &second) { return first.baseline < second.baseline; });
+    std::sort(lines.begin(), lines.end(), [](const DrawnText &first, const DrawnText &second) {
+        return first.baseline < second.baseline;
+    });
     return lines;
 }

@@ -53,11 +53,14 @@ inline CTournament longNamedTournament()
     QStringList drivers;
     QStringList cars;
     for (int index = 0; index < 6; ++index) {
-        drivers << longName(QStringLiteral("Dietrich Konstantin Freiherr von Hohenstein-Ernsthausen"), index);
-        cars << longName(QStringLiteral("Alfa Romeo Tipo 33 TT12 Gruppe 5 Sportwagen mit Langheck"), index);
+        drivers << longName(
+            QStringLiteral("Dietrich Konstantin Freiherr von Hohenstein-Ernsthausen"), index);
+        cars << longName(
+            QStringLiteral("Alfa Romeo Tipo 33 TT12 Gruppe 5 Sportwagen mit Langheck"), index);
     }
     CTournament tournament = tournamentOfDrivers(drivers, 6, 1, cars);
-    tournament.setName(longName(QStringLiteral("Großer Preis der Vereinsbahn im Herbst, Endlauf"), 0));
+    tournament.setName(
+        longName(QStringLiteral("Großer Preis der Vereinsbahn im Herbst, Endlauf"), 0));
     tournament.setStartDateAndTime(QDateTime(QDate(2024, 10, 5), QTime(18, 0)));
     tournament.setTournamentStatus(CTournament::Finished);
     tournament.resetHeats();
@@ -155,7 +158,8 @@ inline QList<NameColumn> nameColumns(
             const auto *name = row->findChild<CNameLabel *>(column);
             shown.width = name->width();
             if (name->isVisibleTo(row) && name->shownText() != name->text())
-                shown.cut << QStringLiteral("\"%1\" as \"%2\"").arg(name->text(), name->shownText());
+                shown.cut
+                    << QStringLiteral("\"%1\" as \"%2\"").arg(name->text(), name->shownText());
         }
         columns << shown;
     }
@@ -207,9 +211,9 @@ inline QStringList namesShortOfRoom(
             lacking << first.name + ": " + first.cut.join(", ");
         else if (widened.at(column).width <= first.width)
             lacking << QStringLiteral("%1 cut at %2 px, then %3 px")
-                         .arg(first.name)
-                         .arg(first.width)
-                         .arg(widened.at(column).width);
+                           .arg(first.name)
+                           .arg(first.width)
+                           .arg(widened.at(column).width);
     }
     // Else a widened window's row would show nothing.
     const bool anyCut = std::any_of(opened.cbegin(), opened.cend(),

@@ -198,8 +198,8 @@ void TestStandingsRows::narrowerNamesGiveWayFirstThenTheLeastNeededColumns_data(
         << QStringList { "position", "driver", "car", "result", "laps", "bestLap", "points" }
         << true;
     QTest::newRow("without the driving time, a pixel less")
-        << "without 2 - 1" << QStringList { "position", "driver", "car", "result", "laps", "points" }
-        << true;
+        << "without 2 - 1"
+        << QStringList { "position", "driver", "car", "result", "laps", "points" } << true;
     QTest::newRow("without the best lap, a pixel less")
         << "without 3 - 1" << QStringList { "position", "driver", "result", "laps", "points" }
         << true;

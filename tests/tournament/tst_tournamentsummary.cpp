@@ -240,8 +240,8 @@ void TestTournamentSummary::namesTakeTheWidthOfTheScreenAndOfTheWindow()
             modal->resize(modal->width() + widening, modal->height());
             QCoreApplication::processEvents();
             widened = nameColumns(*standings, *heats, { 1 });
-            QVERIFY(saveScreenshot(*modal, QStringLiteral("tournament_summary_long_names_")
-                        + QTest::currentDataTag()));
+            QVERIFY(saveScreenshot(*modal,
+                QStringLiteral("tournament_summary_long_names_") + QTest::currentDataTag()));
         },
         english ? "&Close" : "&Schliessen");
 

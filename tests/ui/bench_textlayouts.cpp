@@ -95,12 +95,13 @@ private:
     {
         constexpr int unbounded = 1 << 20;
         return fontMetrics()
-            .boundingRect(QRect(0, 0, unbounded, unbounded), int(alignment()),
-                lines.join(QLatin1Char('\n')))
+            .boundingRect(
+                QRect(0, 0, unbounded, unbounded), int(alignment()), lines.join(QLatin1Char('\n')))
             .height();
     }
 
-    static QStringList wrapParagraph(const QString &paragraph, const QFontMetricsF &metrics, int width)
+    static QStringList wrapParagraph(
+        const QString &paragraph, const QFontMetricsF &metrics, int width)
     {
         const QStringList words = paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const int count = words.size();
@@ -111,7 +112,8 @@ private:
         for (const QString &word : words)
             before.push_back(before.back() + metrics.horizontalAdvance(word));
         const auto lineWidth = [&](int first, int end) {
-            return before[std::size_t(end)] - before[std::size_t(first)] + (end - first - 1) * space;
+            return before[std::size_t(end)] - before[std::size_t(first)]
+                + (end - first - 1) * space;
         };
         int lines = 1;
         for (int first = 0, end = 1; end < count; ++end) {
@@ -320,9 +322,8 @@ int main(int argc, char *argv[])
     out << QString::asprintf("  red line, per change     %12.0f against %12.0f: ratio %.2f "
                              "(a plain label %.0f: ratio %.2f)\n",
         lineNow, lineLast, lineNow / lineLast, linePlain, lineNow / linePlain);
-    out << QString::asprintf(
-        "  1,000 words broken once  %12.0f against %12.0f: ratio %.3f\n", wordsNow, wordsLast,
-        wordsNow / wordsLast);
+    out << QString::asprintf("  1,000 words broken once  %12.0f against %12.0f: ratio %.3f\n",
+        wordsNow, wordsLast, wordsNow / wordsLast);
     out << QString::asprintf("  standings of %d, per drag step %12.0f against %12.0f: ratio %.2f\n",
         Participants, dragNow, dragLast, dragNow / dragLast);
     return 0;
