@@ -64,6 +64,9 @@ void CStandingsView::appendRow(CParticipantSummaryWidget *row, const QString &st
     row->setStyleSheet(styleSheet);
     rows.append(row);
     rowsLayout()->addWidget(row);
+    // Added to a view on the screen, a row would show only once the program waits for the user
+    // again: until then its height would count for nothing in the height the view asks for.
+    row->show();
 }
 
 void CStandingsView::measureColumns()

@@ -1,5 +1,6 @@
 #include "DrawnTexts.h"
 #include "ElidedNames.h"
+#include "Screenshot.h"
 #include "TestRegistry.h"
 
 #include <QComboBox>
@@ -155,6 +156,9 @@ void TestElidedNames::drawsANameCutToTheRoomInside()
         right = inside.right() + 1;
         shown = label.shownText();
     }
+    QVERIFY(saveScreenshot(window,
+        QStringLiteral("cut_name_") + QString(QTest::currentDataTag()).replace(' ', '_')));
+
     const QVector<DrawnText> drawn = drawnTexts(*place);
     QCOMPARE(drawn.size(), 1);
     QCOMPARE(drawn.first().text, shown);

@@ -139,6 +139,22 @@ inline QStringList standingsOutOfSight(const CStandingsView &view)
     return out;
 }
 
+// The standings rows that do not lie whole in the view's height, by their drivers.
+inline QStringList standingsRowsOutOfSight(const CStandingsView &view)
+{
+    QStringList out;
+    for (const CParticipantSummaryWidget *row : view.getRows()) {
+        const int top = row->mapTo(view.viewport(), QPoint(0, 0)).y();
+        if (top < 0 || top + row->height() > view.viewport()->height())
+            out << QStringLiteral("%1 at %2 to %3 of %4")
+                       .arg(row->findChild<QLabel *>("driver")->text())
+                       .arg(top)
+                       .arg(top + row->height())
+                       .arg(view.viewport()->height());
+    }
+    return out;
+}
+
 // A column of names as a user sees it: its width, and the names it shows cut.
 struct NameColumn
 {

@@ -734,7 +734,7 @@ void TestChampionshipOverview::namesTakeTheWidthOfTheScreenAndOfTheWindow()
 }
 
 // A window the user enlarged keeps its size when a click shows another championship's
-// standings, which ask for less.
+// standings, which ask for less, and shows their rows whole.
 void TestChampionshipOverview::keepsTheSizeTheUserGaveItWhenOtherStandingsShow()
 {
     const CScreenSize screen(QSize(1920, 1080));
@@ -742,6 +742,7 @@ void TestChampionshipOverview::keepsTheSizeTheUserGaveItWhenOtherStandingsShow()
     addChampionship("Sommer", { finishedTournament("Sommer Cup", Summer, "Cem", "Dora") });
     QSize enlarged;
     QSize afterClick;
+    QStringList rowsOff;
     open([&](QWidget *modal) {
         enlarged = modal->size() + QSize(300, 200);
         modal->resize(enlarged);
@@ -752,8 +753,11 @@ void TestChampionshipOverview::keepsTheSizeTheUserGaveItWhenOtherStandingsShow()
         QCoreApplication::processEvents();
         QCOMPARE(columnTexts(standingsRows(), "driver").mid(1), QStringList({ "Cem", "Dora" }));
         afterClick = modal->size();
+        rowsOff = standingsRowsOutOfSight(*modal->findChild<CStandingsView *>());
+        QVERIFY(saveScreenshot(*modal, "championship_enlarged_other_standings"));
     });
     QCOMPARE(afterClick, enlarged);
+    QVERIFY2(rowsOff.isEmpty(), qPrintable(rowsOff.join(" / ")));
 }
 
 TEMPOVIK_TEST(TestChampionshipOverview)
