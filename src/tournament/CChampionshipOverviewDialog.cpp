@@ -79,7 +79,11 @@ QWidget *CChampionshipOverviewDialog::createTableGroup(const QString &title, QTa
     auto *group = new QGroupBox(title, this);
     auto *layout = new QHBoxLayout(group);
     table->setContextMenuPolicy(Qt::ActionsContextMenu);
-    layout->addWidget(table);
+    // A table that grows no taller than its rows stands at the top of its group.
+    auto *tableColumn = new QVBoxLayout;
+    tableColumn->addWidget(table);
+    tableColumn->addStretch();
+    layout->addLayout(tableColumn);
     auto *buttonColumn = new QVBoxLayout;
     buttonColumn->addStretch(1);
     for (const TableCommand &command : commands) {
