@@ -10,6 +10,9 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
+#include <algorithm>
+#include <numeric>
+
 namespace {
 
 // Most names of drivers and cars fit whole, while a results table of two name columns keeps
@@ -96,6 +99,31 @@ void ElidedNames::showInColumn(QAbstractItemView *view, int column)
     view->setItemDelegateForColumn(column, new NameDelegate(view));
 }
 
+std::vector<int> ElidedNames::shareRoom(
+    const std::vector<int> &least, const std::vector<int> &wanted, int room)
+{
+    const auto widthsAt = [&least, &wanted](int level) {
+        std::vector<int> widths(wanted.size());
+        for (std::size_t name = 0; name < wanted.size(); ++name)
+            widths[name] = std::max(least[name], std::min(wanted[name], level));
+        return widths;
+    };
+    const auto sum = [](const std::vector<int> &widths) {
+        return std::accumulate(widths.cbegin(), widths.cend(), 0);
+    };
+    // The highest width the names are cut to where they fit the room.
+    int level = 0;
+    for (int highest = wanted.empty() ? 0 : *std::max_element(wanted.cbegin(), wanted.cend());
+         level < highest;) {
+        const int middle = (level + highest + 1) / 2;
+        if (sum(widthsAt(middle)) <= room)
+            level = middle;
+        else
+            highest = middle - 1;
+    }
+    return widthsAt(level);
+}
+
 CNameLabel::CNameLabel(const QString &name, QWidget *parent) : CElidedName<QLabel>(name, parent)
 {
     setTextFormat(Qt::PlainText);
@@ -104,8 +132,18 @@ CNameLabel::CNameLabel(const QString &name, QWidget *parent) : CElidedName<QLabe
 QSize CNameLabel::sizeHint() const
 {
     QSize hint = QLabel::sizeHint();
-    hint.rwidth() -= ElidedNames::excess(text(), fontMetrics());
+    hint.rwidth() -= excess();
     return hint;
+}
+
+int CNameLabel::excess() const
+{
+    if (text() != measuredName || font() != measuredFont) {
+        measuredName = text();
+        measuredFont = font();
+        measuredExcess = ElidedNames::excess(measuredName, fontMetrics());
+    }
+    return measuredExcess;
 }
 
 QSize CNameLabel::minimumSizeHint() const

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QToolTip>
 
+#include <vector>
+
 class QAbstractItemView;
 class QFontMetrics;
 
@@ -22,6 +24,10 @@ int excess(const QString &text, const QFontMetrics &metrics);
 // The column of the view shows its names so, each line of a cell on its own: a column fitted to
 // its contents takes at most the bounded width, and a column narrower than a name cuts it.
 void showInColumn(QAbstractItemView *view, int column);
+// The widths of names that share the room: each as wide as it wants where the room holds them
+// all, else each cut to the same width, a name that wants less leaving the others the rest;
+// none narrower than its least.
+std::vector<int> shareRoom(const std::vector<int> &least, const std::vector<int> &wanted, int room);
 
 } // namespace ElidedNames
 
@@ -36,7 +42,14 @@ public:
     // The name as the widget draws it at its present width.
     QString shownText() const
     {
-        return this->fontMetrics().elidedText(wholeName(), Qt::ElideRight, nameRect().width());
+        // Every paint asks, and a window being dragged wider paints its names at every step:
+        // a name is cut once per name, font and width.
+        const QString whole = wholeName();
+        const int width = nameRect().width();
+        if (whole != shown.whole || width != shown.width || this->font() != shown.font)
+            shown = { whole, this->font(), width,
+                this->fontMetrics().elidedText(whole, Qt::ElideRight, width) };
+        return shown.text;
     }
 
 protected:
@@ -56,6 +69,16 @@ protected:
     }
 
     void paintEvent(QPaintEvent *) override { drawWithName(shownText()); }
+
+private:
+    struct Shown
+    {
+        QString whole;
+        QFont font;
+        int width = -1;
+        QString text;
+    };
+    mutable Shown shown;
 };
 
 // A label that shows a name (as plain text) in that way. Its text stays the whole name; the
@@ -74,6 +97,15 @@ protected:
     QString wholeName() const override { return text(); }
     QRect nameRect() const override;
     void drawWithName(const QString &shown) override;
+
+private:
+    // How much wider the name is than the bounded width, measured once per name and font: a
+    // layout asks a label for its sizes whenever a row beside it changes.
+    int excess() const;
+
+    mutable QString measuredName;
+    mutable QFont measuredFont;
+    mutable int measuredExcess = 0;
 };
 
 // A name label that asks for the room of the whole name and, short of it, gives way down to the

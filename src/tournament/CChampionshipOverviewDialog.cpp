@@ -78,9 +78,12 @@ QWidget *CChampionshipOverviewDialog::createTableGroup(const QString &title, QTa
 {
     auto *group = new QGroupBox(title, this);
     auto *layout = new QHBoxLayout(group);
-    setUpResultTable(table);
     table->setContextMenuPolicy(Qt::ActionsContextMenu);
-    layout->addWidget(table);
+    // A table that grows no taller than its rows stands at the top of its group.
+    auto *tableColumn = new QVBoxLayout;
+    tableColumn->addWidget(table);
+    tableColumn->addStretch();
+    layout->addLayout(tableColumn);
     auto *buttonColumn = new QVBoxLayout;
     buttonColumn->addStretch(1);
     for (const TableCommand &command : commands) {
@@ -102,6 +105,7 @@ void CChampionshipOverviewDialog::setupUi()
     mainLayout = new QVBoxLayout(this);
 
     championshipsTable = new QTableView(this);
+    setUpResultTable(championshipsTable);
     ElidedNames::showInColumn(championshipsTable, ChampionshipNameColumn);
     mainLayout->addWidget(createTableGroup(tr("vorhandene Meisterschaften"), championshipsTable,
                               { { tr("hinzufügen"), tr("Neue Meisterschaft anlegen"),
@@ -113,13 +117,13 @@ void CChampionshipOverviewDialog::setupUi()
                               championshipButtons),
         1);
 
-    tournamentsTable = new QTableView(this);
+    tournamentsTable = new CResultTable(this);
     tournamentsModel = new QStandardItemModel(this);
     tournamentsTable->setModel(tournamentsModel);
     tournamentsTable->setItemDelegateForColumn(
         StatusColumn, new tournamentStatusDisplayDelegate(this));
-    ElidedNames::showInColumn(tournamentsTable, NameColumn);
-    ElidedNames::showInColumn(tournamentsTable, ParticipantsColumn);
+    tournamentsTable->showNamesInColumn(NameColumn);
+    tournamentsTable->showNamesInColumn(ParticipantsColumn);
     mainLayout->addWidget(createTableGroup(tr("durchgeführte Wettkämpfe"), tournamentsTable,
                               { { tr("importieren"), tr("Wettkampf importieren"),
                                     &CChampionshipOverviewDialog::importTournament },
@@ -134,8 +138,10 @@ void CChampionshipOverviewDialog::setupUi()
     auto *resultsLayout = new QVBoxLayout(resultsGroup);
     standingsView = new CStandingsView(this);
     resultsLayout->addWidget(standingsView);
-    // The standings come first: twice the height of a table.
-    mainLayout->addWidget(resultsGroup, 2);
+    // The standings come first: the tables give way first in a lower window (the layout takes
+    // a part given a stretch as asking for its least), and the tournaments grow no taller than
+    // their rows.
+    mainLayout->addWidget(resultsGroup);
 
     auto *bottomRow = new QHBoxLayout;
     csvButton = new QPushButton(tr("Ergebnisse als &CSV-Datei speichern"), this);
@@ -221,7 +227,7 @@ void CChampionshipOverviewDialog::updateTournamentsTable(const CChampionship &ch
                     QString::number(CTournament::statusToInt(tournament.getTournamentStatus()))),
                 positionItem });
     }
-    fitResultTable(tournamentsTable);
+    tournamentsTable->fitToContents();
 }
 
 void CChampionshipOverviewDialog::equalizeButtonWidths()

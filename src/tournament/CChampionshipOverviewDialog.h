@@ -7,6 +7,7 @@
 
 class CChampionshipList;
 class CProgramSettings;
+class CResultTable;
 class CStandingsView;
 class CTournamentList;
 class CTournamentSummaryDialog;
@@ -79,7 +80,7 @@ private:
     QList<QPushButton *> championshipButtons;
     CChampionship shownChampionship;
     CStandingsView *standingsView = nullptr;
-    QTableView *tournamentsTable = nullptr;
+    CResultTable *tournamentsTable = nullptr;
     QStandardItemModel *tournamentsModel = nullptr;
     CTournamentSummaryDialog *summaryDialog = nullptr;
     QList<QPushButton *> tournamentButtons;

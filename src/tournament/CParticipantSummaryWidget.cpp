@@ -75,7 +75,9 @@ int CParticipantSummaryWidget::preferredWidth(Column column) const
 {
     // The row's style sheet sets the label's font and padding.
     label(column)->ensurePolished();
-    return label(column)->sizeHint().width();
+    // A name asks for its whole width here, not the bounded width of a name label elsewhere:
+    // the view gives the names what room it has and cuts them where it has too little.
+    return label(column)->QLabel::sizeHint().width();
 }
 
 void CParticipantSummaryWidget::setColumnWidth(Column column, int width)

@@ -35,7 +35,7 @@ public:
     CParticipantSummaryWidget(
         const CParticipantSummary &row, bool resultIsTime, QWidget *parent = nullptr);
 
-    // The width the column's label asks for with its text.
+    // The width the column's label asks for with its whole text.
     int preferredWidth(Column column) const;
     // The column takes that width, whatever its text asks for.
     void setColumnWidth(Column column, int width);

@@ -1,5 +1,6 @@
 #include "CStandingsView.h"
 
+#include "ElidedNames.h"
 #include "ResultTables.h"
 
 #include <QScreen>
@@ -40,6 +41,7 @@ void CStandingsView::showStandings(
     for (const CParticipantSummary &row : standings)
         appendRow(new CParticipantSummaryWidget(row, resultIsTime, rowContainer()), ResultRowStyle);
     measureColumns();
+    fittedRoom = -1;
     applied = {};
     fitColumns();
     updateGeometry();
@@ -62,6 +64,9 @@ void CStandingsView::appendRow(CParticipantSummaryWidget *row, const QString &st
     row->setStyleSheet(styleSheet);
     rows.append(row);
     rowsLayout()->addWidget(row);
+    // Added to a view on the screen, a row would show only once the program waits for the user
+    // again: until then its height would count for nothing in the height the view asks for.
+    row->show();
 }
 
 void CStandingsView::measureColumns()
@@ -93,43 +98,34 @@ int CStandingsView::rowWidth(const Widths &widths) const
 void CStandingsView::shareNameRoom(Widths &fitted, int room) const
 {
     std::vector<Column> names;
+    std::vector<int> leastOfNames;
+    std::vector<int> wantedOfNames;
     Widths atLeast = fitted;
-    int leastOfNames = 0;
     for (const Column name : NameColumns) {
         if (fitted.at(name) > 0) {
             names.push_back(name);
+            leastOfNames.push_back(least.at(name));
+            wantedOfNames.push_back(wanted.at(name));
             atLeast.at(name) = least.at(name);
-            leastOfNames += least.at(name);
         }
     }
-    const int left = room - rowWidth(atLeast) + leastOfNames;
-    const auto cutTo = [this](Column name, int level) {
-        return std::max(least.at(name), std::min(wanted.at(name), level));
-    };
-    const auto widthOfNames = [&names, &cutTo](int level) {
-        int width = 0;
-        for (const Column name : names)
-            width += cutTo(name, level);
-        return width;
-    };
-    // The highest width the names are cut to where they fit what the others leave.
-    int level = 0;
-    for (int highest = room; level < highest;) {
-        const int middle = (level + highest + 1) / 2;
-        if (widthOfNames(middle) <= left)
-            level = middle;
-        else
-            highest = middle - 1;
-    }
-    for (const Column name : names)
-        fitted.at(name) = cutTo(name, level);
+    const int left
+        = room - rowWidth(atLeast) + std::accumulate(leastOfNames.cbegin(), leastOfNames.cend(), 0);
+    const std::vector<int> shared = ElidedNames::shareRoom(leastOfNames, wantedOfNames, left);
+    for (std::size_t name = 0; name < names.size(); ++name)
+        fitted.at(names[name]) = shared[name];
 }
 
 void CStandingsView::fitColumns()
 {
     if (rows.isEmpty())
         return;
+    // A window dragged wider or narrower resizes the view at every step, and the rows lay
+    // themselves out again at every width they get: they are fitted once per width.
     const int room = viewport()->width();
+    if (room == fittedRoom)
+        return;
+    fittedRoom = room;
     Widths fitted = wanted;
     for (auto leastNeeded = LeastNeededFirst.cbegin();; ++leastNeeded) {
         shareNameRoom(fitted, room);
@@ -137,7 +133,7 @@ void CStandingsView::fitColumns()
             break;
         fitted.at(*leastNeeded) = 0;
     }
-    // A window dragged wider or narrower resizes the view often, mostly without a change here.
+    // Many widths fit the rows alike, such as any that holds them whole.
     if (fitted == applied)
         return;
     applied = fitted;

@@ -63,4 +63,6 @@ private:
     Widths wanted {};
     Widths least {};
     Widths applied {};
+    // The width of the view the rows were fitted to last.
+    int fittedRoom = -1;
 };

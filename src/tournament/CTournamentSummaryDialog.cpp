@@ -9,7 +9,6 @@
 #include "CUiPrompts.h"
 #include "CWinningCondition.h"
 #include "DataFolder.h"
-#include "ElidedNames.h"
 #include "ResultTables.h"
 #include "ScreenRoom.h"
 #include "TimeFormats.h"
@@ -51,18 +50,19 @@ void CTournamentSummaryDialog::createWidgets()
 
     auto *racesGroup = new QGroupBox(tr("durchgeführte Rennen"), this);
     auto *racesGroupLayout = new QVBoxLayout(racesGroup);
-    racesTable = new QTableView(this);
+    racesTable = new CResultTable(this);
     racesModel = new QStandardItemModel(this);
     racesTable->setModel(racesModel);
-    setUpResultTable(racesTable);
-    ElidedNames::showInColumn(racesTable, HeatDriversColumn);
+    racesTable->showNamesInColumn(HeatDriversColumn);
     racesGroupLayout->addWidget(racesTable);
 
     csvButton = new QPushButton(tr("Ergebnisse als &CSV-Datei speichern"), this);
     closeButton = new QPushButton(tr("&Schliessen"), this);
 
-    // The standings come first: twice the height of the heats run.
-    mainLayout->addWidget(resultsGroup, 2);
+    // Each part as tall as it asks where the window has the room. The standings come first: the
+    // heats run give way first in a lower window (the layout takes a part given a stretch as
+    // asking for its least), and a taller one gives them no more than their rows.
+    mainLayout->addWidget(resultsGroup);
     mainLayout->addWidget(racesGroup, 1);
     mainLayout->addLayout(buttonLayout);
     buttonLayout->addWidget(csvButton);
@@ -124,7 +124,7 @@ void CTournamentSummaryDialog::fillRacesTable(CTournament *shown)
                     race->getRaceDuration().toString(TimeFormats::HoursMinutesSeconds)),
                 heatItem });
     }
-    fitResultTable(racesTable);
+    racesTable->fitToContents();
 }
 
 CRace *CTournamentSummaryDialog::getRaceOfRow(const QModelIndex &index) const

@@ -6,12 +6,12 @@
 class CProgramSettings;
 class CRace;
 class CRaceSummaryDialog;
+class CResultTable;
 class CStandingsView;
 class CTournament;
 class QHBoxLayout;
 class QPushButton;
 class QStandardItemModel;
-class QTableView;
 class QVBoxLayout;
 
 // The results of a tournament: its standings, the heats that have been raced, and the
@@ -53,7 +53,7 @@ private:
     QPushButton *csvButton = nullptr;
     CTournament *tournament = nullptr;
     CStandingsView *resultsView = nullptr;
-    QTableView *racesTable = nullptr;
+    CResultTable *racesTable = nullptr;
     QStandardItemModel *racesModel = nullptr;
     CRaceSummaryDialog *raceSummaryDialog = nullptr;
     CProgramSettings *programSettings;

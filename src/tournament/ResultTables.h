@@ -2,10 +2,12 @@
 
 #include <QList>
 #include <QString>
+#include <QTableView>
+
+#include <vector>
 
 class QStandardItem;
 class QStandardItemModel;
-class QTableView;
 
 // The rows of the standings and of the heat plan: the title row, and the rows under it. The
 // rules name the labels they style: a rule without a selector would style the tooltips the
@@ -22,8 +24,38 @@ inline const QString ResultStartFormat = QStringLiteral("dd.MM.yyyy hh:mm:ss");
 // tall as their lines, the last column taking the width left over.
 void setUpResultTable(QTableView *table);
 
-// Columns as wide as their widest cell and rows as tall as their lines, after a refill.
-void fitResultTable(QTableView *table);
+// Such a table whose columns are as wide as their widest cell and rows as tall as their lines,
+// some columns listing names as ElidedNames::showInColumn shows them. It asks for the width that
+// shows every name whole and the height of its rows, up to the screen's width and half its
+// height, and grows no taller than its rows. The width it has beyond its other columns goes to
+// the names, up to their whole width; where it has less, the names are cut down to the bounded
+// width before the table scrolls sideways.
+class CResultTable : public QTableView
+{
+public:
+    explicit CResultTable(QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+
+    // Before the rows are filled.
+    void showNamesInColumn(int column);
+    // After a refill.
+    void fitToContents();
+
+protected:
+    bool viewportEvent(QEvent *event) override;
+
+private:
+    bool isNameColumn(int column) const;
+    // The width of the column's widest cell with its names whole.
+    int wholeWidth(int column) const;
+    void shareNameRoom();
+
+    std::vector<int> nameColumns;
+    // The width each column's cells ask for, names cut to the bounded width, and with them whole.
+    std::vector<int> bounded;
+    std::vector<int> whole;
+};
 
 // Appends the items as one row that cannot be edited.
 void appendReadOnlyRow(QStandardItemModel *model, QList<QStandardItem *> items);

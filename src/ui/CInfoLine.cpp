@@ -37,19 +37,6 @@ public:
         return words.mid(first, end - first).join(QLatin1Char(' '));
     }
 
-    // As many words on each line as it holds; a word wider than the width has a line of its own.
-    int fewestLines(int width) const
-    {
-        int lines = 1;
-        for (int first = 0, end = 1; end < count(); ++end) {
-            if (lineWidth(first, end + 1) > width) {
-                ++lines;
-                first = end;
-            }
-        }
-        return lines;
-    }
-
 private:
     QStringList words;
     qreal space;
@@ -58,42 +45,48 @@ private:
 
 // The fewest lines the words need, their widths as even as can be: of all ways to break them
 // into that many lines, the one whose lines leave the least room unused, counted squared, so
-// that one short line costs more than several a little shorter.
+// that one short line costs more than several a little shorter. Such a breaking breaks the words
+// before each of its line ends into the fewest lines they need as well, so the best breaking of
+// every beginning of the paragraph is found in turn, from the shorter ones.
 QStringList wrapParagraph(const QString &paragraph, const QFontMetricsF &metrics, int width)
 {
     const MeasuredWords words(paragraph, metrics);
     const int count = words.count();
     if (count == 0)
         return { QString() };
-    const int lines = words.fewestLines(width);
-    constexpr double unreached = std::numeric_limits<double>::infinity();
-    // leastCost[k][end]: the first `end` words on k lines; lineStart[k][end]: where the k-th begins.
-    std::vector<std::vector<double>> leastCost(
-        std::size_t(lines) + 1, std::vector<double>(std::size_t(count) + 1, unreached));
-    std::vector<std::vector<int>> lineStart(
-        std::size_t(lines) + 1, std::vector<int>(std::size_t(count) + 1, 0));
-    leastCost[0][0] = 0;
-    for (std::size_t k = 1; k <= std::size_t(lines); ++k) {
-        for (int end = int(k); end <= count; ++end) {
-            for (int first = end - 1; first >= int(k) - 1; --first) {
-                const qreal lineWidth = words.lineWidth(first, end);
-                if (lineWidth > width && end - first > 1)
-                    break;
-                const double before = leastCost[k - 1][std::size_t(first)];
-                if (before == unreached)
-                    continue;
-                const double unused = std::max(0.0, width - lineWidth);
-                const double cost = before + unused * unused;
-                if (cost < leastCost[k][std::size_t(end)]) {
-                    leastCost[k][std::size_t(end)] = cost;
-                    lineStart[k][std::size_t(end)] = first;
-                }
-            }
+    struct Breaking
+    {
+        int lines;
+        double unusedSquared;
+        // Where its last line begins.
+        int lastLine;
+
+        bool operator<(const Breaking &other) const
+        {
+            return lines < other.lines
+                || (lines == other.lines && unusedSquared < other.unusedSquared);
+        }
+    };
+    // best[end]: the first `end` words.
+    std::vector<Breaking> best(std::size_t(count) + 1,
+        Breaking { std::numeric_limits<int>::max(), std::numeric_limits<double>::infinity(), 0 });
+    best[0] = Breaking { 0, 0.0, 0 };
+    for (int end = 1; end <= count; ++end) {
+        for (int first = end - 1; first >= 0; --first) {
+            const qreal lineWidth = words.lineWidth(first, end);
+            if (lineWidth > width && end - first > 1)
+                break;
+            const double unused = std::max(0.0, width - lineWidth);
+            const Breaking &before = best[std::size_t(first)];
+            const Breaking candidate { before.lines + 1, before.unusedSquared + unused * unused,
+                first };
+            if (candidate < best[std::size_t(end)])
+                best[std::size_t(end)] = candidate;
         }
     }
     QStringList wrapped;
-    for (int k = lines, end = count; k > 0; --k) {
-        const int first = lineStart[std::size_t(k)][std::size_t(end)];
+    for (int end = count; end > 0;) {
+        const int first = best[std::size_t(end)].lastLine;
         wrapped.prepend(words.line(first, end));
         end = first;
     }
@@ -114,12 +107,12 @@ int CInfoLine::heightForWidth(int width) const
     const QMargins margins = contentsMargins();
     const int horizontal = margins.left() + margins.right() + 2 * margin();
     const int vertical = margins.top() + margins.bottom() + 2 * margin();
-    return textHeight(wrapAtSpaces(text(), font(), width - horizontal)) + vertical;
+    return layoutAt(width - horizontal).height + vertical;
 }
 
 QStringList CInfoLine::shownLines() const
 {
-    return wrapAtSpaces(text(), font(), contentsRect().width() - 2 * margin());
+    return layoutAt(contentsRect().width() - 2 * margin()).lines;
 }
 
 QStringList CInfoLine::wrapAtSpaces(const QString &text, const QFont &font, int width)
@@ -136,13 +129,30 @@ void CInfoLine::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     style()->drawItemText(&painter, area, int(alignment()), palette(), isEnabled(),
-        shownLines().join(QLatin1Char('\n')), foregroundRole());
+        layoutAt(area.width()).shown, foregroundRole());
 }
 
-int CInfoLine::textHeight(const QStringList &lines) const
+const CInfoLine::Layout &CInfoLine::layoutAt(int width) const
 {
-    return fontMetrics()
-        .boundingRect(QRect(0, 0, kUnboundedHeight, kUnboundedHeight), int(alignment()),
-            lines.join(QLatin1Char('\n')))
-        .height();
+    if (text() != laidOutText || font() != laidOutFont) {
+        laidOutText = text();
+        laidOutFont = font();
+        layouts.clear();
+    }
+    auto found = layouts.find(width);
+    if (found == layouts.end()) {
+        // A window dragged wider or narrower asks for ever other widths: a few are kept.
+        constexpr int KeptWidths = 8;
+        if (layouts.size() >= KeptWidths)
+            layouts.clear();
+        Layout layout;
+        layout.lines = wrapAtSpaces(text(), font(), width);
+        layout.shown = layout.lines.join(QLatin1Char('\n'));
+        layout.height = fontMetrics()
+                            .boundingRect(QRect(0, 0, kUnboundedHeight, kUnboundedHeight),
+                                int(alignment()), layout.shown)
+                            .height();
+        found = layouts.insert(width, layout);
+    }
+    return *found;
 }

@@ -2,9 +2,9 @@
 
 #include "CClickableLabel.h"
 
+#include <QFont>
+#include <QHash>
 #include <QStringList>
-
-class QFont;
 
 // The information panel's red line. Its texts are sentences for the user, with options such as
 // "--connect" in them: the line breaks at spaces only, and evenly, so that no word stands alone
@@ -28,5 +28,18 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    int textHeight(const QStringList &lines) const;
+    // The text broken at one width, and the height its lines take.
+    struct Layout
+    {
+        QStringList lines;
+        QString shown;
+        int height = 0;
+    };
+    // A layout asks a label's height for several widths, and every paint wants its lines: the
+    // text is broken once per text, font and width.
+    const Layout &layoutAt(int width) const;
+
+    mutable QString laidOutText;
+    mutable QFont laidOutFont;
+    mutable QHash<int, Layout> layouts;
 };

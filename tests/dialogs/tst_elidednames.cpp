@@ -1,9 +1,12 @@
+#include "DrawnTexts.h"
 #include "ElidedNames.h"
+#include "Screenshot.h"
 #include "TestRegistry.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QStandardItemModel>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QtTest>
 
@@ -43,7 +46,8 @@ int askedWidth(const QString &kind, const QString &text, bool asName)
 
 // How wide the places that show names ask to be: a name that fits the bounded width as wide as
 // it is, no wider; a longer one the bounded width, whatever its length; a cell of several short
-// names, one a line, as wide as its widest line.
+// names, one a line, as wide as its widest line. And how a name label or list draws a name too
+// long for it.
 class TestElidedNames : public QObject
 {
     Q_OBJECT
@@ -51,6 +55,8 @@ class TestElidedNames : public QObject
 private slots:
     void asksForTheNameUpToTheBoundedWidth_data();
     void asksForTheNameUpToTheBoundedWidth();
+    void drawsANameCutToTheRoomInside_data();
+    void drawsANameCutToTheRoomInside();
 };
 
 void TestElidedNames::asksForTheNameUpToTheBoundedWidth_data()
@@ -91,6 +97,78 @@ void TestElidedNames::asksForTheNameUpToTheBoundedWidth()
     const int otherAsName = askedWidth(kind, otherLong, true);
     QVERIFY2(qAbs(otherAsName - asName) <= 1,
         qPrintable(QStringLiteral("%1 and %2").arg(otherAsName).arg(asName)));
+}
+
+void TestElidedNames::drawsANameCutToTheRoomInside_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("styleSheet");
+
+    QTest::newRow("label") << "label"
+                           << "";
+    QTest::newRow("label with frame and margin") << "framed label"
+                                                 << "";
+    QTest::newRow("label with padding") << "label"
+                                        << "QLabel { padding-left: 14px; padding-right: 14px; }";
+    QTest::newRow("list") << "list"
+                          << "";
+}
+
+// A name wider than its place is drawn cut to the room inside the place's padding, frame and
+// margin, or beside a list's arrow, ending in "…": what the place says it shows.
+void TestElidedNames::drawsANameCutToTheRoomInside()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, styleSheet);
+
+    QWidget window;
+    window.setStyleSheet(styleSheet);
+    CNameLabel label(LongName, &window);
+    CNameComboBox list(&window);
+    list.addItem(LongName);
+    const bool isList = kind == QLatin1String("list");
+    QWidget *place = isList ? static_cast<QWidget *>(&list) : &label;
+    (isList ? static_cast<QWidget *>(&label) : &list)->hide();
+    if (kind == QLatin1String("framed label")) {
+        label.setFrameStyle(QFrame::Box | QFrame::Plain);
+        label.setLineWidth(3);
+        label.setMargin(5);
+    }
+    place->setFixedWidth(160);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // Where the name may be drawn.
+    int left = 0;
+    int right = 0;
+    QString shown;
+    if (isList) {
+        QStyleOptionComboBox option;
+        option.initFrom(&list);
+        option.subControls = QStyle::SC_All;
+        right = list.style()
+                    ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &list)
+                    .left();
+        shown = list.shownText();
+    } else {
+        const QRect inside = label.contentsRect().adjusted(label.margin(), 0, -label.margin(), 0);
+        left = inside.left();
+        right = inside.right() + 1;
+        shown = label.shownText();
+    }
+    QVERIFY(saveScreenshot(window,
+        QStringLiteral("cut_name_") + QString(QTest::currentDataTag()).replace(' ', '_')));
+
+    const QVector<DrawnText> drawn = drawnTexts(*place);
+    QCOMPARE(drawn.size(), 1);
+    QCOMPARE(drawn.first().text, shown);
+    QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    QVERIFY2(drawn.first().left >= left && drawn.first().right <= right,
+        qPrintable(QStringLiteral("drawn from %1 to %2, the room from %3 to %4")
+                       .arg(drawn.first().left)
+                       .arg(drawn.first().right)
+                       .arg(left)
+                       .arg(right)));
 }
 
 TEMPOVIK_TEST(TestElidedNames)

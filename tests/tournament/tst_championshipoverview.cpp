@@ -27,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -86,6 +87,9 @@ private slots:
     void growsToShowATournamentImportedAfterOpeningEmpty_data();
     void growsToShowATournamentImportedAfterOpeningEmpty();
     void sheetTellsOfNamesNotWrittenWhole();
+    void namesTakeTheWidthOfTheScreenAndOfTheWindow_data();
+    void namesTakeTheWidthOfTheScreenAndOfTheWindow();
+    void keepsTheSizeTheUserGaveItWhenOtherStandingsShow();
 
 private:
     int addChampionship(const QString &name, const QVector<CTournament> &tournaments = {});
@@ -760,6 +764,72 @@ void TestChampionshipOverview::sheetTellsOfNamesNotWrittenWhole()
     const QStringList lines = sheetLines(fileName);
     QCOMPARE(lines.filter(";?ukasz;").size(), 1);
     QCOMPARE(lines.filter(";Šárka;").size(), 1);
+}
+
+void TestChampionshipOverview::namesTakeTheWidthOfTheScreenAndOfTheWindow_data()
+{
+    addWideningRows();
+}
+
+// Names of 60 characters that differ in their last letter only, of drivers, cars and a
+// tournament: on a large screen the window opens showing each whole; on a smaller one, where
+// names are cut, a window widened by hand gives the width it gains to the names that are cut.
+void TestChampionshipOverview::namesTakeTheWidthOfTheScreenAndOfTheWindow()
+{
+    QFETCH(QSize, screenSize);
+    QFETCH(int, widening);
+    QFETCH(bool, english);
+
+    std::optional<EnglishTexts> inEnglish;
+    if (english) {
+        inEnglish.emplace();
+        dialog = std::make_unique<CChampionshipOverviewDialog>(&settings);
+    }
+    const CScreenSize screen(screenSize);
+    addChampionship("Saison", { longNamedTournament() });
+    QList<NameColumn> opened;
+    QList<NameColumn> widened;
+    open(
+        [&](QWidget *modal) {
+            const auto *standings = modal->findChild<CStandingsView *>();
+            opened = nameColumns(*standings, *table(1), { 0, 1 });
+            modal->resize(modal->width() + widening, modal->height());
+            QCoreApplication::processEvents();
+            widened = nameColumns(*standings, *table(1), { 0, 1 });
+            QVERIFY(saveScreenshot(
+                *modal, QStringLiteral("championship_long_names_") + QTest::currentDataTag()));
+        },
+        english ? QStringLiteral("&Close") : QStringLiteral("&Schliessen"));
+
+    const QStringList shortOfRoom = namesShortOfRoom(opened, widened, widening);
+    QVERIFY2(shortOfRoom.isEmpty(), qPrintable(shortOfRoom.join(" / ")));
+}
+
+// A window the user enlarged keeps its size when a click shows another championship's
+// standings, which ask for less, and shows their rows whole.
+void TestChampionshipOverview::keepsTheSizeTheUserGaveItWhenOtherStandingsShow()
+{
+    const CScreenSize screen(QSize(1920, 1080));
+    addChampionship("Herbst", { finishedTournament("Herbst Cup", Spring, "Anna", "Ben") });
+    addChampionship("Sommer", { finishedTournament("Sommer Cup", Summer, "Cem", "Dora") });
+    QSize enlarged;
+    QSize afterClick;
+    QStringList rowsOff;
+    open([&](QWidget *modal) {
+        enlarged = modal->size() + QSize(300, 200);
+        modal->resize(enlarged);
+        QCoreApplication::processEvents();
+        QTableView *championshipTable = table(0);
+        QTest::mouseClick(championshipTable->viewport(), Qt::LeftButton, {},
+            championshipTable->visualRect(championshipTable->model()->index(1, 1)).center());
+        QCoreApplication::processEvents();
+        QCOMPARE(columnTexts(standingsRows(), "driver").mid(1), QStringList({ "Cem", "Dora" }));
+        afterClick = modal->size();
+        rowsOff = standingsRowsOutOfSight(*modal->findChild<CStandingsView *>());
+        QVERIFY(saveScreenshot(*modal, "championship_enlarged_other_standings"));
+    });
+    QCOMPARE(afterClick, enlarged);
+    QVERIFY2(rowsOff.isEmpty(), qPrintable(rowsOff.join(" / ")));
 }
 
 TEMPOVIK_TEST(TestChampionshipOverview)

@@ -129,22 +129,30 @@ void TestStandingsRows::titleTexts()
 void TestStandingsRows::columnsLineUpUnderTheTitle_data()
 {
     QTest::addColumn<bool>("resultIsTime");
+    QTest::addColumn<bool>("shownAgain");
 
-    QTest::newRow("result as time") << true;
-    QTest::newRow("most laps") << false;
+    QTest::newRow("result as time") << true << false;
+    QTest::newRow("most laps") << false << false;
+    QTest::newRow("the same shown again") << true << true;
 }
 
 void TestStandingsRows::columnsLineUpUnderTheTitle()
 {
     QFETCH(bool, resultIsTime);
+    QFETCH(bool, shownAgain);
 
     CStandingsView view;
-    view.showStandings({ standing(1, "Alexandra-Josephine", 63, 3), standing(2, "Bo", 5, 1),
-                           standing(3, "Cem", std::numeric_limits<quint32>::max(), 0) },
-        resultIsTime);
+    const std::vector<CParticipantSummary> standings { standing(1, "Alexandra-Josephine", 63, 3),
+        standing(2, "Bo", 5, 1), standing(3, "Cem", std::numeric_limits<quint32>::max(), 0) };
+    view.showStandings(standings, resultIsTime);
     view.resize(1600, 400);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
+    // New rows, whose columns fit as the last ones did.
+    if (shownAgain) {
+        view.showStandings(standings, resultIsTime);
+        QCoreApplication::processEvents();
+    }
 
     const QList<CParticipantSummaryWidget *> rows = view.getRows();
     QCOMPARE(rows.size(), 4);
@@ -185,6 +193,16 @@ void TestStandingsRows::narrowerNamesGiveWayFirstThenTheLeastNeededColumns_data(
                                   << QStringList { "position", "driver", "car", "result", "laps",
                                          "drivingTime", "bestLap", "points" }
                                   << true;
+    QTest::newRow("without the average, a pixel less")
+        << "without 1 - 1"
+        << QStringList { "position", "driver", "car", "result", "laps", "bestLap", "points" }
+        << true;
+    QTest::newRow("without the driving time, a pixel less")
+        << "without 2 - 1"
+        << QStringList { "position", "driver", "car", "result", "laps", "points" } << true;
+    QTest::newRow("without the best lap, a pixel less")
+        << "without 3 - 1" << QStringList { "position", "driver", "result", "laps", "points" }
+        << true;
     QTest::newRow("narrow") << "450" << QStringList { "position", "driver", "result", "points" }
                             << true;
 }
@@ -213,8 +231,19 @@ void TestStandingsRows::narrowerNamesGiveWayFirstThenTheLeastNeededColumns()
     const int asked = view.sizeHint().width();
     const int namesLeast
         = asked - spare(CParticipantSummaryWidget::Driver) - spare(CParticipantSummaryWidget::Car);
-    const QHash<QString, int> widths { { "asked", asked }, { "names least", namesLeast },
+    QHash<QString, int> widths { { "asked", asked }, { "names least", namesLeast },
         { "names least - 1", namesLeast - 1 }, { "450", 450 } };
+    // The width of the rows without the first columns to leave, the names at their least.
+    int without = namesLeast;
+    const QList<CParticipantSummaryWidget::Column> leaving { CParticipantSummaryWidget::Average,
+        CParticipantSummaryWidget::DrivingTime, CParticipantSummaryWidget::BestLap };
+    for (int count = 1; count <= leaving.size(); ++count) {
+        const CParticipantSummaryWidget::Column gone = leaving.at(count - 1);
+        without -= std::max({ rows.at(0)->preferredWidth(gone), rows.at(1)->preferredWidth(gone),
+                       rows.at(2)->preferredWidth(gone) })
+            + rows.first()->spacing();
+        widths.insert(QStringLiteral("without %1 - 1").arg(count), without - 1);
+    }
     view.resize(widths.value(width), 200);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -227,6 +256,11 @@ void TestStandingsRows::narrowerNamesGiveWayFirstThenTheLeastNeededColumns()
                 visible << label->objectName();
         }
         QCOMPARE(visible, shown);
+        // Lined up under the title, however long a name.
+        for (const QString &name : shown) {
+            QCOMPARE(column(row, name)->x(), column(rows.first(), name)->x());
+            QCOMPARE(column(row, name)->width(), column(rows.first(), name)->width());
+        }
     }
     const auto *name = qobject_cast<CNameLabel *>(column(rows.at(1), "driver"));
     QCOMPARE(name->shownText() != driver, namesCut);

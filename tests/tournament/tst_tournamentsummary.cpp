@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -88,6 +89,8 @@ private slots:
     void showsStandingsAndRacedHeats();
     void everyStandingsRowIsWhole();
     void heatListsItsShortNamesWholeOneALine();
+    void namesTakeTheWidthOfTheScreenAndOfTheWindow_data();
+    void namesTakeTheWidthOfTheScreenAndOfTheWindow();
     void onlyHeatsRunAreListedUnderTheirHeat();
     void doubleClickedHeatOpensItsRace();
     void heatSummaryFitsTheScreenWithoutTheEmptyLane();
@@ -203,6 +206,49 @@ void TestTournamentSummary::heatListsItsShortNamesWholeOneALine()
         QVERIFY(races->rowHeight(0) >= lines.size() * metrics.lineSpacing());
         QCOMPARE(toolTipAt(races->viewport(), races->visualRect(drivers).center()).text, QString());
     });
+}
+
+void TestTournamentSummary::namesTakeTheWidthOfTheScreenAndOfTheWindow_data()
+{
+    addWideningRows();
+}
+
+// Names of 60 characters that differ in their last letter only: on a large screen the window
+// opens showing each whole and every heat run in sight; on a smaller one, where names are cut, a
+// window widened by hand gives the width it gains to the names that are cut.
+void TestTournamentSummary::namesTakeTheWidthOfTheScreenAndOfTheWindow()
+{
+    QFETCH(QSize, screenSize);
+    QFETCH(int, widening);
+    QFETCH(bool, english);
+
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
+    const CScreenSize screen(screenSize);
+    CTournament tournament = longNamedTournament();
+    CTournamentSummaryDialog dialog(&settings);
+    QList<NameColumn> opened;
+    QList<NameColumn> widened;
+    QStringList heatsOutOfSight;
+    showAndInspect(
+        dialog, &tournament,
+        [&](QWidget *modal) {
+            const auto *standings = modal->findChild<CStandingsView *>();
+            const auto *heats = modal->findChild<QTableView *>();
+            opened = nameColumns(*standings, *heats, { 1 });
+            heatsOutOfSight = rowsOutOfSight(*heats);
+            modal->resize(modal->width() + widening, modal->height());
+            QCoreApplication::processEvents();
+            widened = nameColumns(*standings, *heats, { 1 });
+            QVERIFY(saveScreenshot(*modal,
+                QStringLiteral("tournament_summary_long_names_") + QTest::currentDataTag()));
+        },
+        english ? "&Close" : "&Schliessen");
+
+    const QStringList shortOfRoom = namesShortOfRoom(opened, widened, widening);
+    QVERIFY2(shortOfRoom.isEmpty(), qPrintable(shortOfRoom.join(" / ")));
+    QVERIFY2(widening > 0 || heatsOutOfSight.isEmpty(), qPrintable(heatsOutOfSight.join(" / ")));
 }
 
 // Only heats that were run count as carried out: not the next heat, whose race is prepared

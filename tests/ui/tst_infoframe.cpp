@@ -2,6 +2,7 @@
 #include "CInfoFrame.h"
 #include "CInfoLine.h"
 #include "CRaceSettings.h"
+#include "DrawnTexts.h"
 #include "EnglishTexts.h"
 #include "Screenshot.h"
 #include "TestRegistry.h"
@@ -258,7 +259,7 @@ void TestInfoFrame::theRedLineBreaksAtSpacesEvenly_data()
 
 // A line that breaks inside "--connect" or leaves "A." or "laps." on a line of its own reads
 // badly, and the option no longer reads as one: at any width the line breaks between words, and
-// the words of a sentence are spread evenly over its lines.
+// the words of a sentence are spread evenly over its lines, drawn so.
 void TestInfoFrame::theRedLineBreaksAtSpacesEvenly()
 {
     QFETCH(QString, text);
@@ -300,6 +301,10 @@ void TestInfoFrame::theRedLineBreaksAtSpacesEvenly()
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
     QVERIFY(line->height() >= line->heightForWidth(line->width()));
     QCOMPARE(line->shownLines(), CInfoLine::wrapAtSpaces(text, line->font(), line->width()));
+    QStringList drawn;
+    for (const DrawnText &shown : drawnTexts(*line))
+        drawn << shown.text;
+    QCOMPARE(drawn, line->shownLines());
     QVERIFY(saveScreenshot(frame, QStringLiteral("info-frame-%1").arg(QTest::currentDataTag())
                                       .replace(QLatin1Char(' '), QLatin1Char('_'))
                                       .remove(QLatin1Char(','))));
