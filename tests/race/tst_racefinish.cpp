@@ -303,7 +303,10 @@ void TestRaceFinish::aHangingIoWarriorNeverHoldsTheWindow()
     QVERIFY(io);
     QTRY_VERIFY(io->isRunning());
     io->setReopenInterval(20);
-    QTRY_COMPARE(lastOutputWord(board) & (1u << (H::RaceEndSignal - 1)), 0u);
+    // The running race's word has reached the board, not only the board's first report (all
+    // pins high), which a thread of the device writes as the race starts.
+    QTRY_VERIFY(!board.writtenReports().isEmpty()
+        && (lastOutputWord(board) & (1u << (H::RaceEndSignal - 1))) == 0);
 
     board.hang(hang, kTimeoutMs);
     // Reading the pins asks the board too: the polling thread waits for it.
