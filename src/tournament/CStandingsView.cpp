@@ -146,6 +146,26 @@ void CStandingsView::fitColumns()
                 row->setColumnWidth(Column(column), width);
         }
     }
+    for (const Column name : NameColumns) {
+        if (fitted.at(name) > 0)
+            cutNamesApart(name, fitted.at(name));
+    }
     // Where even the least is wider than the view, the rows scroll sideways.
     rowContainer()->setMinimumWidth(rowWidth(fitted));
+}
+
+void CStandingsView::cutNamesApart(Column column, int width) const
+{
+    QList<CNameLabel *> labels;
+    QStringList names;
+    for (const Row *row : qAsConst(rows)) {
+        labels << row->nameLabel(column);
+        names << labels.last()->text();
+    }
+    const std::vector<Qt::TextElideMode> ways
+        = ElidedNames::cutApart(names, [&labels, width](int index, Qt::TextElideMode way) {
+              return labels.at(index)->shownTextAt(width, way);
+          });
+    for (int index = 0; index < labels.size(); ++index)
+        labels.at(index)->setElideMode(ways.at(std::size_t(index)));
 }

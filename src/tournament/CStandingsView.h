@@ -22,7 +22,8 @@ template<class Ranked> std::vector<CParticipantSummary> standingsOf(const Ranked
 // Standings as a table of rows: a title row, then one row per standings row, their columns
 // lined up. The rows fit the width of the view: where their columns ask for more, the names of
 // drivers and cars give way first, down to the width of their titles, then the columns a user
-// needs least are left out; place, driver and points always show. It asks for the width its
+// needs least are left out; place, driver and points always show. Two different names of a
+// column read apart where their cut texts can show the difference. It asks for the width its
 // columns want, up to the whole screen.
 class CStandingsView : public CRowsScrollArea
 {
@@ -55,6 +56,9 @@ private:
     // leaving the other the rest; none gets less than it keeps at least.
     void shareNameRoom(Widths &fitted, int room) const;
     void fitColumns();
+    // Names that differ only where cutting them at their end hides would read the same: those
+    // are cut where they differ.
+    void cutNamesApart(Column column, int width) const;
 
     QList<CParticipantSummaryWidget *> rows;
     bool resultIsTime = false;
