@@ -29,10 +29,11 @@ void showInColumn(QAbstractItemView *view, int column);
 // all, else each cut to the same width, a name that wants less leaving the others the rest;
 // none narrower than its least.
 std::vector<int> shareRoom(const std::vector<int> &least, const std::vector<int> &wanted, int room);
-// The ways to cut names listed in one column, `cut` giving a name (by its index) as it reads cut
-// a way: each at its end, but names that would read the same as a different name each in the
-// first way, the middle or the start, that tells them from each other and from the column's
-// other names; at their end where neither does.
+// How to cut the names of one column so that different names read apart, `cut` giving the name
+// of that index as it reads cut that way. Each is cut at its end, as names are elsewhere; names
+// that would then read the same as a different name are cut together in the first way, the
+// middle or the start, that tells each from the column's other names, and stay cut at their end
+// where neither does.
 std::vector<Qt::TextElideMode> cutApart(
     const QStringList &names, const std::function<QString(int, Qt::TextElideMode)> &cut);
 

@@ -56,8 +56,8 @@ private:
     // leaving the other the rest; none gets less than it keeps at least.
     void shareNameRoom(Widths &fitted, int room) const;
     void fitColumns();
-    // Names that differ only where cutting them at their end hides would read the same: those
-    // are cut where they differ.
+    // Different names of the column that would read the same cut at its width at their end are
+    // cut another way that tells them apart.
     void cutNamesApart(Column column, int width) const;
 
     QList<CParticipantSummaryWidget *> rows;
