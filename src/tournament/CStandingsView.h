@@ -44,6 +44,7 @@ protected:
 
 private:
     using Column = CParticipantSummaryWidget::Column;
+    using Row = CParticipantSummaryWidget;
     using Widths = std::array<int, CParticipantSummaryWidget::ColumnCount>;
 
     void clearRows();
@@ -56,9 +57,10 @@ private:
     // leaving the other the rest; none gets less than it keeps at least.
     void shareNameRoom(Widths &fitted, int room) const;
     void fitColumns();
-    // Different names of the column that would read the same cut at its width at their end are
-    // cut another way that tells them apart.
-    void cutNamesApart(Column column, int width) const;
+    // Different names of the rows in sight that would read the same cut at their end are cut
+    // another way that tells them apart.
+    void cutNamesApartInSight();
+    void cutNamesApart(const QList<const Row *> &inSight, Column column, int width) const;
 
     QList<CParticipantSummaryWidget *> rows;
     bool resultIsTime = false;
@@ -69,4 +71,10 @@ private:
     Widths applied {};
     // The width of the view the rows were fitted to last.
     int fittedRoom = -1;
+    // The rows in sight and the widths their names were last told apart at.
+    struct NamesCutApart
+    {
+        QList<const Row *> rows;
+        Widths widths {};
+    } namesCutApart;
 };

@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <limits>
@@ -73,6 +74,7 @@ private slots:
     void narrowerNamesGiveWayFirstThenTheLeastNeededColumns();
     void differentNamesReadApartWhereCut_data();
     void differentNamesReadApartWhereCut();
+    void namesScrolledIntoSightReadApart();
 };
 
 void TestStandingsRows::rowTexts_data()
@@ -343,6 +345,53 @@ void TestStandingsRows::differentNamesReadApartWhereCut()
         QVERIFY2(drawn.at(row) != name->text(), qPrintable(drawn.at(row)));
         QCOMPARE(toolTipAt(name, name->rect().center()).text, name->text());
     }
+}
+
+// Long standings are told apart where they are read: the rows in sight, also those scrolled to
+// after the window was narrowed.
+void TestStandingsRows::namesScrolledIntoSightReadApart()
+{
+    const CScreenSize screen(QSize(1920, 1080));
+    std::vector<CParticipantSummary> standings;
+    for (int driver = 0; driver < 40; ++driver) {
+        const char letter = char(driver < 26 ? 'A' + driver : 'a' + driver - 26);
+        standings.push_back(standing(driver + 1, nameDifferingAt(79, letter), 83456, 2));
+    }
+    CStandingsView view;
+    view.showStandings(standings, true);
+    int wanted = 0;
+    for (const CParticipantSummaryWidget *row : view.getRows())
+        wanted = std::max(wanted, row->preferredWidth(CParticipantSummaryWidget::Driver));
+    // Shown whole first, then narrowed by the user: the names clash from then on.
+    view.resize(view.sizeHint().width(), 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.resize(view.sizeHint().width() - 2 * wanted / 3, 300);
+    QCoreApplication::processEvents();
+    const auto alikeInSight = [&view] {
+        const QRect sight(
+            view.widget()->mapFrom(view.viewport(), QPoint(0, 0)), view.viewport()->size());
+        const QStringList drawn = namesAsDrawn(view, "driver");
+        QHash<QString, QString> nameRead;
+        QStringList alike;
+        int inSight = 0;
+        for (int row = 1; row < drawn.size(); ++row) {
+            CParticipantSummaryWidget *shown = view.getRows().at(row);
+            if (!shown->geometry().intersects(sight))
+                continue;
+            ++inSight;
+            const QString name = column(shown, "driver")->text();
+            if (nameRead.value(drawn.at(row), name) != name)
+                alike << drawn.at(row);
+            nameRead.insert(drawn.at(row), name);
+        }
+        return inSight > 1 ? alike : QStringList { "no rows in sight" };
+    };
+    QCOMPARE(alikeInSight(), QStringList());
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    QVERIFY(saveScreenshot(view, QStringLiteral("standings_apart_scrolled_to_the_end")));
+    QCOMPARE(alikeInSight(), QStringList());
 }
 
 TEMPOVIK_TEST(TestStandingsRows)
