@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QHash>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
@@ -122,6 +123,62 @@ std::vector<int> ElidedNames::shareRoom(
             highest = middle - 1;
     }
     return widthsAt(level);
+}
+
+std::vector<Qt::TextElideMode> ElidedNames::cutApart(
+    const QStringList &names, const std::function<QString(int, Qt::TextElideMode)> &cut)
+{
+    std::vector<Qt::TextElideMode> ways(std::size_t(names.size()), Qt::ElideRight);
+    QStringList read;
+    QHash<QString, QList<int>> readersOf;
+    for (int index = 0; index < names.size(); ++index) {
+        read << cut(index, Qt::ElideRight);
+        readersOf[read.last()] << index;
+    }
+    const auto ofDifferentNames = [&names](const QList<int> &readers) {
+        return std::any_of(readers.cbegin(), readers.cend(),
+            [&](int reader) { return names.at(reader) != names.at(readers.first()); });
+    };
+    // Namesakes read the same whichever way they are cut.
+    QList<QList<int>> clashes;
+    for (int index = 0; index < names.size(); ++index) {
+        const QList<int> readers = readersOf.value(read.at(index));
+        if (readers.first() == index && ofDifferentNames(readers))
+            clashes << readers;
+    }
+    const auto readApart = [&](const QList<int> &clash, const QStringList &texts) {
+        QHash<QString, QString> nameOf;
+        for (int member = 0; member < clash.size(); ++member) {
+            const QString &name = names.at(clash.at(member));
+            const QString &text = texts.at(member);
+            if (nameOf.value(text, name) != name)
+                return false;
+            nameOf.insert(text, name);
+            for (const int other : readersOf.value(text)) {
+                if (!clash.contains(other) && names.at(other) != name)
+                    return false;
+            }
+        }
+        return true;
+    };
+    for (const QList<int> &clash : qAsConst(clashes)) {
+        for (const Qt::TextElideMode way : { Qt::ElideMiddle, Qt::ElideLeft }) {
+            QStringList texts;
+            for (const int member : clash)
+                texts << cut(member, way);
+            if (!readApart(clash, texts))
+                continue;
+            readersOf.remove(read.at(clash.first()));
+            for (int member = 0; member < clash.size(); ++member) {
+                const int index = clash.at(member);
+                ways[std::size_t(index)] = way;
+                read[index] = texts.at(member);
+                readersOf[read.at(index)] << index;
+            }
+            break;
+        }
+    }
+    return ways;
 }
 
 CNameLabel::CNameLabel(const QString &name, QWidget *parent) : CElidedName<QLabel>(name, parent)

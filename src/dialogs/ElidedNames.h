@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QToolTip>
 
+#include <functional>
 #include <vector>
 
 class QAbstractItemView;
@@ -28,6 +29,13 @@ void showInColumn(QAbstractItemView *view, int column);
 // all, else each cut to the same width, a name that wants less leaving the others the rest;
 // none narrower than its least.
 std::vector<int> shareRoom(const std::vector<int> &least, const std::vector<int> &wanted, int room);
+// How to cut the names of one column so that different names read apart, `cut` giving the name
+// of that index as it reads cut that way. Each is cut at its end, as names are elsewhere; names
+// that would then read the same as a different name are cut together in the first way, the
+// middle or the start, that tells each from the column's other names, and stay cut at their end
+// where neither does.
+std::vector<Qt::TextElideMode> cutApart(
+    const QStringList &names, const std::function<QString(int, Qt::TextElideMode)> &cut);
 
 } // namespace ElidedNames
 
@@ -40,16 +48,21 @@ public:
     using Widget::Widget;
 
     // The name as the widget draws it at its present width.
-    QString shownText() const
+    QString shownText() const { return cutTo(nameRect().width(), elideMode); }
+    // The name as the widget would draw it at that width of its own, cut that way.
+    QString shownTextAt(int width, Qt::TextElideMode mode) const
     {
-        // Every paint asks, and a window being dragged wider paints its names at every step:
-        // a name is cut once per name, font and width.
-        const QString whole = wholeName();
-        const int width = nameRect().width();
-        if (whole != shown.whole || width != shown.width || this->font() != shown.font)
-            shown = { whole, this->font(), width,
-                this->fontMetrics().elidedText(whole, Qt::ElideRight, width) };
-        return shown.text;
+        return cutTo(width - (this->width() - nameRect().width()), mode);
+    }
+
+    // Where a name too long for the widget is cut: at its end, unless a window that lists
+    // names that would then read the same has them cut elsewhere.
+    void setElideMode(Qt::TextElideMode mode)
+    {
+        if (mode != elideMode) {
+            elideMode = mode;
+            this->update();
+        }
     }
 
 protected:
@@ -71,14 +84,28 @@ protected:
     void paintEvent(QPaintEvent *) override { drawWithName(shownText()); }
 
 private:
+    QString cutTo(int width, Qt::TextElideMode mode) const
+    {
+        // Every paint asks, and a window being dragged wider paints its names at every step:
+        // a name is cut once per name, font, width and way.
+        const QString whole = wholeName();
+        if (whole != shown.whole || width != shown.width || mode != shown.mode
+            || this->font() != shown.font)
+            shown = { whole, this->font(), width, mode,
+                this->fontMetrics().elidedText(whole, mode, width) };
+        return shown.text;
+    }
+
     struct Shown
     {
         QString whole;
         QFont font;
         int width = -1;
+        Qt::TextElideMode mode = Qt::ElideRight;
         QString text;
     };
     mutable Shown shown;
+    Qt::TextElideMode elideMode = Qt::ElideRight;
 };
 
 // A label that shows a name (as plain text) in that way. Its text stays the whole name; the

@@ -90,6 +90,12 @@ void CParticipantSummaryWidget::setColumnShown(Column column, bool shown)
     label(column)->setVisible(shown);
 }
 
+CNameLabel *CParticipantSummaryWidget::nameLabel(Column column) const
+{
+    Q_ASSERT(column == Driver || column == Car);
+    return static_cast<CNameLabel *>(label(column));
+}
+
 int CParticipantSummaryWidget::marginsWidth() const
 {
     const QMargins margins = layout()->contentsMargins();

@@ -6,6 +6,7 @@
 
 #include <array>
 
+class CNameLabel;
 class QLabel;
 
 // One standings row: position, driver, car, result, laps, driving time, best lap, average lap
@@ -40,6 +41,8 @@ public:
     // The column takes that width, whatever its text asks for.
     void setColumnWidth(Column column, int width);
     void setColumnShown(Column column, bool shown);
+    // The label of the driver's or the car's name.
+    CNameLabel *nameLabel(Column column) const;
     // The space the row's layout puts around its labels and between two of them.
     int marginsWidth() const;
     int spacing() const;

@@ -21,7 +21,11 @@ constexpr std::array<Row::Column, 5> LeastNeededFirst { Row::Average, Row::Drivi
 
 } // namespace
 
-CStandingsView::CStandingsView(QWidget *parent) : CRowsScrollArea(parent) { }
+CStandingsView::CStandingsView(QWidget *parent) : CRowsScrollArea(parent)
+{
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+        &CStandingsView::cutNamesApartInSight);
+}
 
 QSize CStandingsView::sizeHint() const
 {
@@ -43,7 +47,9 @@ void CStandingsView::showStandings(
     measureColumns();
     fittedRoom = -1;
     applied = {};
+    namesCutApart = {};
     fitColumns();
+    cutNamesApartInSight();
     updateGeometry();
 }
 
@@ -51,6 +57,7 @@ void CStandingsView::resizeEvent(QResizeEvent *event)
 {
     CRowsScrollArea::resizeEvent(event);
     fitColumns();
+    cutNamesApartInSight();
 }
 
 void CStandingsView::clearRows()
@@ -148,4 +155,42 @@ void CStandingsView::fitColumns()
     }
     // Where even the least is wider than the view, the rows scroll sideways.
     rowContainer()->setMinimumWidth(rowWidth(fitted));
+}
+
+// Names are told apart where they are read: a window dragged wider or narrower fits its rows at
+// every step, and cutting every name of long standings each time, as a clash would need, costs
+// more than all else the step does. Rows not laid out yet all stand at the top and count as in
+// sight, so none is missed.
+void CStandingsView::cutNamesApartInSight()
+{
+    const QRect sight(rowContainer()->mapFrom(viewport(), QPoint(0, 0)), viewport()->size());
+    QList<const Row *> inSight;
+    for (const Row *row : qAsConst(rows)) {
+        if (row->geometry().intersects(sight))
+            inSight << row;
+    }
+    if (inSight == namesCutApart.rows && applied == namesCutApart.widths)
+        return;
+    namesCutApart = { inSight, applied };
+    for (const Column name : NameColumns) {
+        if (applied.at(name) > 0)
+            cutNamesApart(inSight, name, applied.at(name));
+    }
+}
+
+void CStandingsView::cutNamesApart(
+    const QList<const Row *> &inSight, Column column, int width) const
+{
+    QList<CNameLabel *> labels;
+    QStringList names;
+    for (const Row *row : inSight) {
+        labels << row->nameLabel(column);
+        names << labels.last()->text();
+    }
+    const std::vector<Qt::TextElideMode> ways
+        = ElidedNames::cutApart(names, [&labels, width](int index, Qt::TextElideMode way) {
+              return labels.at(index)->shownTextAt(width, way);
+          });
+    for (int index = 0; index < labels.size(); ++index)
+        labels.at(index)->setElideMode(ways.at(std::size_t(index)));
 }

@@ -22,7 +22,8 @@ template<class Ranked> std::vector<CParticipantSummary> standingsOf(const Ranked
 // Standings as a table of rows: a title row, then one row per standings row, their columns
 // lined up. The rows fit the width of the view: where their columns ask for more, the names of
 // drivers and cars give way first, down to the width of their titles, then the columns a user
-// needs least are left out; place, driver and points always show. It asks for the width its
+// needs least are left out; place, driver and points always show. Two different names of a
+// column read apart where their cut texts can show the difference. It asks for the width its
 // columns want, up to the whole screen.
 class CStandingsView : public CRowsScrollArea
 {
@@ -43,6 +44,7 @@ protected:
 
 private:
     using Column = CParticipantSummaryWidget::Column;
+    using Row = CParticipantSummaryWidget;
     using Widths = std::array<int, CParticipantSummaryWidget::ColumnCount>;
 
     void clearRows();
@@ -55,6 +57,10 @@ private:
     // leaving the other the rest; none gets less than it keeps at least.
     void shareNameRoom(Widths &fitted, int room) const;
     void fitColumns();
+    // Different names of the rows in sight that would read the same cut at their end are cut
+    // another way that tells them apart.
+    void cutNamesApartInSight();
+    void cutNamesApart(const QList<const Row *> &inSight, Column column, int width) const;
 
     QList<CParticipantSummaryWidget *> rows;
     bool resultIsTime = false;
@@ -65,4 +71,10 @@ private:
     Widths applied {};
     // The width of the view the rows were fitted to last.
     int fittedRoom = -1;
+    // The rows in sight and the widths their names were last told apart at.
+    struct NamesCutApart
+    {
+        QList<const Row *> rows;
+        Widths widths {};
+    } namesCutApart;
 };

@@ -3,6 +3,7 @@
 #include "CParticipantSummaryWidget.h"
 #include "CStandingsView.h"
 #include "CTournament.h"
+#include "DrawnTexts.h"
 #include "ElidedNames.h"
 #include "RecordFixtures.h"
 #include "TournamentTestData.h"
@@ -10,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QDialog>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -196,6 +198,42 @@ inline QList<NameColumn> nameColumns(
         columns << shown;
     }
     return columns;
+}
+
+// The names of a column of the standings as drawn, one per row (the title row first); empty for
+// a row that does not show the column.
+inline QStringList namesAsDrawn(const CStandingsView &standings, const char *column)
+{
+    QStringList drawn;
+    for (const CParticipantSummaryWidget *row : standings.getRows()) {
+        auto *name = row->findChild<CNameLabel *>(column);
+        const QVector<DrawnText> lines
+            = name->isVisibleTo(row) ? drawnTexts(*name) : QVector<DrawnText>();
+        drawn << (lines.isEmpty() ? QString() : lines.first().text);
+    }
+    return drawn;
+}
+
+// Different names of one column of the standings that read the same as drawn.
+inline QStringList namesReadAlike(const CStandingsView &standings)
+{
+    QStringList alike;
+    for (const char *column : { "driver", "car" }) {
+        const QStringList drawn = namesAsDrawn(standings, column);
+        // The name each drawn text was first seen for.
+        QHash<QString, QString> nameRead;
+        for (int row = 0; row < drawn.size(); ++row) {
+            if (drawn.at(row).isEmpty())
+                continue;
+            const QString name = standings.getRows().at(row)->findChild<QLabel *>(column)->text();
+            const QString first = nameRead.value(drawn.at(row), name);
+            if (first != name)
+                alike << QStringLiteral("\"%1\" and \"%2\" as \"%3\"")
+                             .arg(first, name, drawn.at(row));
+            nameRead.insert(drawn.at(row), first);
+        }
+    }
+    return alike;
 }
 
 // Rows of a screen's size and the width a user adds to the window: a large screen, and a

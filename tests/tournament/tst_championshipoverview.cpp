@@ -773,7 +773,8 @@ void TestChampionshipOverview::namesTakeTheWidthOfTheScreenAndOfTheWindow_data()
 
 // Names of 60 characters that differ in their last letter only, of drivers, cars and a
 // tournament: on a large screen the window opens showing each whole; on a smaller one, where
-// names are cut, a window widened by hand gives the width it gains to the names that are cut.
+// names are cut, a window widened by hand gives the width it gains to the names that are cut, and
+// the standings' names, cut or not, read apart.
 void TestChampionshipOverview::namesTakeTheWidthOfTheScreenAndOfTheWindow()
 {
     QFETCH(QSize, screenSize);
@@ -789,13 +790,19 @@ void TestChampionshipOverview::namesTakeTheWidthOfTheScreenAndOfTheWindow()
     addChampionship("Saison", { longNamedTournament() });
     QList<NameColumn> opened;
     QList<NameColumn> widened;
+    QStringList readAlike;
     open(
         [&](QWidget *modal) {
             const auto *standings = modal->findChild<CStandingsView *>();
             opened = nameColumns(*standings, *table(1), { 0, 1 });
+            readAlike = namesReadAlike(*standings);
+            if (widening > 0)
+                QVERIFY(saveScreenshot(*modal,
+                    QStringLiteral("championship_long_names_opened_") + QTest::currentDataTag()));
             modal->resize(modal->width() + widening, modal->height());
             QCoreApplication::processEvents();
             widened = nameColumns(*standings, *table(1), { 0, 1 });
+            readAlike << namesReadAlike(*standings);
             QVERIFY(saveScreenshot(
                 *modal, QStringLiteral("championship_long_names_") + QTest::currentDataTag()));
         },
@@ -803,6 +810,7 @@ void TestChampionshipOverview::namesTakeTheWidthOfTheScreenAndOfTheWindow()
 
     const QStringList shortOfRoom = namesShortOfRoom(opened, widened, widening);
     QVERIFY2(shortOfRoom.isEmpty(), qPrintable(shortOfRoom.join(" / ")));
+    QVERIFY2(readAlike.isEmpty(), qPrintable(readAlike.join(" / ")));
 }
 
 // A window the user enlarged keeps its size when a click shows another championship's

@@ -7,9 +7,11 @@
 #include "ScreenSize.h"
 #include "Screenshot.h"
 #include "TestRegistry.h"
+#include "ToolTips.h"
 
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <limits>
@@ -40,6 +42,16 @@ CParticipantSummary standing(int position, const QString &driver, quint32 result
     return row;
 }
 
+// A driver's name of 80 characters, the same for every letter but the one at the index given.
+QString nameDifferingAt(int index, char letter)
+{
+    QString name = QStringLiteral(
+        "Dietrich Konstantin Freiherr von Hohenstein-Ernsthausen zu Sayn-Wittgenstein-Berleburg")
+                       .left(80);
+    name[index] = QLatin1Char(letter);
+    return name;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(CParticipantSummary)
@@ -60,6 +72,9 @@ private slots:
     void neverWiderThanTheScreen();
     void narrowerNamesGiveWayFirstThenTheLeastNeededColumns_data();
     void narrowerNamesGiveWayFirstThenTheLeastNeededColumns();
+    void differentNamesReadApartWhereCut_data();
+    void differentNamesReadApartWhereCut();
+    void namesScrolledIntoSightReadApart();
 };
 
 void TestStandingsRows::rowTexts_data()
@@ -265,6 +280,118 @@ void TestStandingsRows::narrowerNamesGiveWayFirstThenTheLeastNeededColumns()
     const auto *name = qobject_cast<CNameLabel *>(column(rows.at(1), "driver"));
     QCOMPARE(name->shownText() != driver, namesCut);
     QCOMPARE(standingsOutOfSight(view).join(" / "), QString());
+}
+
+void TestStandingsRows::differentNamesReadApartWhereCut_data()
+{
+    QTest::addColumn<QStringList>("drivers");
+    QTest::addColumn<QStringList>("cutAtTheirEnd");
+    QTest::addColumn<bool>("readApart");
+
+    const QString other = QStringLiteral(
+        "Annemarie-Luise von Hohenstein-Ernsthausen zu Sayn-Wittgenstein-Berleburg und Hohe");
+    const QStringList atTheirEnd { nameDifferingAt(79, 'A'), nameDifferingAt(79, 'B'), other,
+        nameDifferingAt(79, 'C') };
+    const QStringList beforeTheirEnd { nameDifferingAt(60, 'A'), nameDifferingAt(60, 'B'),
+        nameDifferingAt(60, 'C') };
+    const QStringList inTheirMiddle { nameDifferingAt(40, 'A'), nameDifferingAt(40, 'B') };
+    QTest::newRow("differing in their last letter, beside another name")
+        << atTheirEnd << QStringList { other } << true;
+    QTest::newRow("differing a fourth before their end")
+        << beforeTheirEnd << QStringList {} << true;
+    QTest::newRow("differing in their middle, out of sight any way they are cut")
+        << inTheirMiddle << inTheirMiddle << false;
+}
+
+// Names cut to a third of their width read apart where they differ at their end or shortly
+// before it: those that would read the same are cut where what tells them apart shows, and still
+// show whole as their tooltip. A name that reads apart anyway is cut at its end, as are names
+// that differ where no cut that keeps their start or end shows.
+void TestStandingsRows::differentNamesReadApartWhereCut()
+{
+    QFETCH(QStringList, drivers);
+    QFETCH(QStringList, cutAtTheirEnd);
+    QFETCH(bool, readApart);
+
+    const CScreenSize screen(QSize(1920, 1080));
+    std::vector<CParticipantSummary> standings;
+    for (const QString &driver : drivers)
+        standings.push_back(standing(int(standings.size()) + 1, driver, 83456, 2));
+    CStandingsView view;
+    view.showStandings(standings, true);
+    const QList<CParticipantSummaryWidget *> rows = view.getRows();
+    int wanted = 0;
+    for (const CParticipantSummaryWidget *row : rows)
+        wanted = std::max(wanted, row->preferredWidth(CParticipantSummaryWidget::Driver));
+    view.resize(view.sizeHint().width() - 2 * wanted / 3, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(saveScreenshot(view,
+        QStringLiteral("standings_apart_")
+            + QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "_")));
+
+    const QStringList drawn = namesAsDrawn(view, "driver");
+    QStringList cutAtEnd;
+    for (int row = 1; row < rows.size(); ++row) {
+        const QString &read = drawn.at(row);
+        if (read.endsWith(QChar(0x2026)) && drivers.at(row - 1).startsWith(read.chopped(1)))
+            cutAtEnd << drivers.at(row - 1);
+    }
+    const QStringList alike = namesReadAlike(view);
+    QVERIFY2(alike.isEmpty() == readApart, qPrintable(alike.join(" / ")));
+    QCOMPARE(cutAtEnd, cutAtTheirEnd);
+    for (int row = 1; row < rows.size(); ++row) {
+        QLabel *name = column(rows.at(row), "driver");
+        QVERIFY2(drawn.at(row) != name->text(), qPrintable(drawn.at(row)));
+        QCOMPARE(toolTipAt(name, name->rect().center()).text, name->text());
+    }
+}
+
+// Long standings are told apart where they are read: the rows in sight, also those scrolled to
+// after the window was narrowed.
+void TestStandingsRows::namesScrolledIntoSightReadApart()
+{
+    const CScreenSize screen(QSize(1920, 1080));
+    std::vector<CParticipantSummary> standings;
+    for (int driver = 0; driver < 40; ++driver) {
+        const char letter = char(driver < 26 ? 'A' + driver : 'a' + driver - 26);
+        standings.push_back(standing(driver + 1, nameDifferingAt(79, letter), 83456, 2));
+    }
+    CStandingsView view;
+    view.showStandings(standings, true);
+    int wanted = 0;
+    for (const CParticipantSummaryWidget *row : view.getRows())
+        wanted = std::max(wanted, row->preferredWidth(CParticipantSummaryWidget::Driver));
+    // Shown whole first, then narrowed by the user: the names clash from then on.
+    view.resize(view.sizeHint().width(), 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.resize(view.sizeHint().width() - 2 * wanted / 3, 300);
+    QCoreApplication::processEvents();
+    const auto alikeInSight = [&view] {
+        const QRect sight(
+            view.widget()->mapFrom(view.viewport(), QPoint(0, 0)), view.viewport()->size());
+        const QStringList drawn = namesAsDrawn(view, "driver");
+        QHash<QString, QString> nameRead;
+        QStringList alike;
+        int inSight = 0;
+        for (int row = 1; row < drawn.size(); ++row) {
+            CParticipantSummaryWidget *shown = view.getRows().at(row);
+            if (!shown->geometry().intersects(sight))
+                continue;
+            ++inSight;
+            const QString name = column(shown, "driver")->text();
+            if (nameRead.value(drawn.at(row), name) != name)
+                alike << drawn.at(row);
+            nameRead.insert(drawn.at(row), name);
+        }
+        return inSight > 1 ? alike : QStringList { "no rows in sight" };
+    };
+    QCOMPARE(alikeInSight(), QStringList());
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    QVERIFY(saveScreenshot(view, QStringLiteral("standings_apart_scrolled_to_the_end")));
+    QCOMPARE(alikeInSight(), QStringList());
 }
 
 TEMPOVIK_TEST(TestStandingsRows)

@@ -215,7 +215,8 @@ void TestTournamentSummary::namesTakeTheWidthOfTheScreenAndOfTheWindow_data()
 
 // Names of 60 characters that differ in their last letter only: on a large screen the window
 // opens showing each whole and every heat run in sight; on a smaller one, where names are cut, a
-// window widened by hand gives the width it gains to the names that are cut.
+// window widened by hand gives the width it gains to the names that are cut, and the standings'
+// names, cut or not, read apart.
 void TestTournamentSummary::namesTakeTheWidthOfTheScreenAndOfTheWindow()
 {
     QFETCH(QSize, screenSize);
@@ -230,6 +231,7 @@ void TestTournamentSummary::namesTakeTheWidthOfTheScreenAndOfTheWindow()
     CTournamentSummaryDialog dialog(&settings);
     QList<NameColumn> opened;
     QList<NameColumn> widened;
+    QStringList readAlike;
     QStringList heatsOutOfSight;
     showAndInspect(
         dialog, &tournament,
@@ -237,10 +239,16 @@ void TestTournamentSummary::namesTakeTheWidthOfTheScreenAndOfTheWindow()
             const auto *standings = modal->findChild<CStandingsView *>();
             const auto *heats = modal->findChild<QTableView *>();
             opened = nameColumns(*standings, *heats, { 1 });
+            readAlike = namesReadAlike(*standings);
+            if (widening > 0)
+                QVERIFY(saveScreenshot(*modal,
+                    QStringLiteral("tournament_summary_long_names_opened_")
+                        + QTest::currentDataTag()));
             heatsOutOfSight = rowsOutOfSight(*heats);
             modal->resize(modal->width() + widening, modal->height());
             QCoreApplication::processEvents();
             widened = nameColumns(*standings, *heats, { 1 });
+            readAlike << namesReadAlike(*standings);
             QVERIFY(saveScreenshot(*modal,
                 QStringLiteral("tournament_summary_long_names_") + QTest::currentDataTag()));
         },
@@ -248,6 +256,7 @@ void TestTournamentSummary::namesTakeTheWidthOfTheScreenAndOfTheWindow()
 
     const QStringList shortOfRoom = namesShortOfRoom(opened, widened, widening);
     QVERIFY2(shortOfRoom.isEmpty(), qPrintable(shortOfRoom.join(" / ")));
+    QVERIFY2(readAlike.isEmpty(), qPrintable(readAlike.join(" / ")));
     QVERIFY2(widening > 0 || heatsOutOfSight.isEmpty(), qPrintable(heatsOutOfSight.join(" / ")));
 }
 
