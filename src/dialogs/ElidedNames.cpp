@@ -1,6 +1,7 @@
 #include "ElidedNames.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QHash>
 #include <QHelpEvent>
@@ -50,12 +51,7 @@ public:
             return QStyledItemDelegate::helpEvent(event, view, option, index);
         QStyleOptionViewItem shown = option;
         initStyleOption(&shown, index);
-        QStyle *style = view->style();
-        // The style draws the text inside the text rectangle, this far from either side.
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-        const int room
-            = style->subElementRect(QStyle::SE_ItemViewItemText, &shown, view).width() - 2 * margin;
-        if (widestLine(wholeText(index), shown.fontMetrics) <= room)
+        if (widestLine(wholeText(index), shown.fontMetrics) <= textRoom(shown, view))
             return QStyledItemDelegate::helpEvent(event, view, option, index);
         QToolTip::showText(event->globalPos(), wholeText(index), view->viewport(), option.rect);
         return true;
@@ -67,9 +63,44 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         option->features &= ~QStyleOptionViewItem::WrapText;
         option->textElideMode = Qt::ElideRight;
+        if (option->rect.isValid())
+            cutLinesApart(option, index);
     }
 
 private:
+    // The width the style draws a line of the cell in: its text rectangle, less the margin it
+    // keeps from either side.
+    static int textRoom(const QStyleOptionViewItem &option, const QWidget *widget)
+    {
+        const QStyle *style = widget ? widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        return style->subElementRect(QStyle::SE_ItemViewItemText, &option, widget).width()
+            - 2 * margin;
+    }
+
+    // The participants of a heat or a tournament, one a line: different names that would read
+    // the same cut at their end are cut where what tells them apart shows. The style leaves the
+    // lines cut so as they are, for each then fits.
+    static void cutLinesApart(QStyleOptionViewItem *option, const QModelIndex &index)
+    {
+        const QStringList lines = wholeText(index).split(QLatin1Char('\n'));
+        if (lines.size() < 2)
+            return;
+        const int room = textRoom(*option, option->widget);
+        const QFontMetrics &metrics = option->fontMetrics;
+        const auto cut = [&lines, &metrics, room](int line, Qt::TextElideMode way) {
+            return metrics.elidedText(lines.at(line), way, room);
+        };
+        const std::vector<Qt::TextElideMode> ways = ElidedNames::cutApart(lines, cut);
+        if (std::all_of(ways.cbegin(), ways.cend(),
+                [](Qt::TextElideMode way) { return way == Qt::ElideRight; }))
+            return;
+        QStringList shown;
+        for (int line = 0; line < lines.size(); ++line)
+            shown << cut(line, ways.at(std::size_t(line)));
+        option->text = shown.join(QChar::LineSeparator);
+    }
+
     // The cell's lines as the model holds them (the style's option has them joined by line
     // separators).
     static QString wholeText(const QModelIndex &index)

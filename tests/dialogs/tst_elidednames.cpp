@@ -57,6 +57,8 @@ private slots:
     void asksForTheNameUpToTheBoundedWidth();
     void drawsANameCutToTheRoomInside_data();
     void drawsANameCutToTheRoomInside();
+    void linesOfACellReadApart_data();
+    void linesOfACellReadApart();
 };
 
 void TestElidedNames::asksForTheNameUpToTheBoundedWidth_data()
@@ -169,6 +171,54 @@ void TestElidedNames::drawsANameCutToTheRoomInside()
                        .arg(drawn.first().right)
                        .arg(left)
                        .arg(right)));
+}
+
+void TestElidedNames::linesOfACellReadApart_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("cutAtTheirEnd");
+
+    const QStringList differingAtTheirEnd { LongName.chopped(1) + 'A', LongName.chopped(1) + 'B',
+        QStringLiteral("Bert Adler") };
+    QTest::newRow("differing in their last letter") << differingAtTheirEnd << QStringList {};
+    QTest::newRow("reading apart anyway")
+        << QStringList { LongName, QStringLiteral("Bert Adler"), LongName }
+        << QStringList { LongName, LongName };
+}
+
+// A table's cell of names, one a line (the participants of a heat or a tournament), cut to its
+// column: different names read apart where their cut can show it, the others end in "…".
+void TestElidedNames::linesOfACellReadApart()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, cutAtTheirEnd);
+
+    QStandardItemModel model(1, 1);
+    model.setItem(0, 0, new QStandardItem(lines.join('\n')));
+    QTableView view;
+    view.setModel(&model);
+    view.setWordWrap(false);
+    ElidedNames::showInColumn(&view, 0);
+    view.setColumnWidth(0, 200);
+    view.resizeRowsToContents();
+    view.resize(300, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(saveScreenshot(view,
+        QStringLiteral("cut_lines_") + QString(QTest::currentDataTag()).replace(' ', '_')));
+
+    const QVector<DrawnText> drawn = drawnTexts(*view.viewport());
+    QCOMPARE(drawn.size(), lines.size());
+    QHash<QString, QString> nameRead;
+    QStringList endCut;
+    for (int line = 0; line < lines.size(); ++line) {
+        const QString &read = drawn.at(line).text;
+        QVERIFY2(nameRead.value(read, lines.at(line)) == lines.at(line), qPrintable(read));
+        nameRead.insert(read, lines.at(line));
+        if (read.endsWith(QChar(0x2026)) && lines.at(line).startsWith(read.chopped(1)))
+            endCut << lines.at(line);
+    }
+    QCOMPARE(endCut, cutAtTheirEnd);
 }
 
 TEMPOVIK_TEST(TestElidedNames)

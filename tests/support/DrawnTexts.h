@@ -2,6 +2,7 @@
 
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPainterPath>
 #include <QRectF>
 #include <QString>
 #include <QVector>
@@ -33,6 +34,7 @@ inline QVector<DrawnText> drawnTexts(QWidget &widget)
         void updateState(const QPaintEngineState &) override { }
         void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
         void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
+        void drawPath(const QPainterPath &) override { }
         void drawTextItem(const QPointF &at, const QTextItem &item) override
         {
             const QPointF shown = painter()->transform().map(at);
