@@ -22,6 +22,7 @@
 #include "CTrackDisplayClassic.h"
 #include "CTrackDisplayTableRow.h"
 #include "DetailLog.h"
+#include "ElidedNames.h"
 #include "ScreenRoom.h"
 
 #include <QAction>
@@ -35,8 +36,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -81,24 +81,6 @@ constexpr double MinimumDisplayShare = 0.2;
 // share found is within this much of the largest that fits.
 constexpr double DisplayShareStep = 0.95;
 constexpr double DisplaySharePrecision = 0.01;
-
-// Each want gets its even share of the width at most, and what one leaves of its share goes to
-// the others: a lane with a short name leaves its share to a long one.
-QVector<int> sharedOut(int width, const QVector<int> &wants)
-{
-    QVector<int> order(wants.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(),
-        [&wants](int one, int other) { return wants.at(one) < wants.at(other); });
-    QVector<int> shares(wants.size(), 0);
-    int left = qMax(0, width);
-    for (int open = int(order.size()); open > 0; --open) {
-        const int index = order.at(order.size() - open);
-        shares[index] = qMin(wants.at(index), left / open);
-        left -= shares.at(index);
-    }
-    return shares;
-}
 
 } // namespace
 
@@ -413,20 +395,22 @@ void CTempovikMainDialog::fitNamesToFreeWidth()
         if (!row)
             continue;
         QList<CTrackDisplay *> lanes;
-        QVector<int> wanted;
+        std::vector<int> wanted;
         int given = 0;
         for (int index = 0; index < row->count(); ++index) {
             auto *display = qobject_cast<CTrackDisplay *>(row->itemAt(index)->widget());
             if (display && display->getDisplayKind() == CTrackDisplay::LaneDisplay) {
                 lanes << display;
-                wanted << display->extraNameWidthWanted();
+                wanted.push_back(display->extraNameWidthWanted());
                 given += display->extraNameWidth();
             }
         }
         const int free = roomWidth - ScreenRoom::neededSize(row, fittedRoom.width()).width() + given;
-        const QVector<int> extras = sharedOut(free, wanted);
+        // A lane with a short name leaves what it does not need to a long one.
+        const std::vector<int> extras
+            = ElidedNames::shareRoom(std::vector<int>(wanted.size(), 0), wanted, free);
         for (int lane = 0; lane < lanes.size(); ++lane)
-            lanes.at(lane)->setExtraNameWidth(extras.at(lane));
+            lanes.at(lane)->setExtraNameWidth(extras.at(std::size_t(lane)));
     }
 }
 
