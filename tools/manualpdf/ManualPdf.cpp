@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 
 #include <cmath>
@@ -145,6 +146,53 @@ void keepTableRowsOnOnePage(QTextDocument &document)
         }
     }
 }
+
+// The paragraph at `position` is parted there into two that read as one. No space stands
+// between them: a paragraph's space below that reached past the page's end would start the
+// rest lower on the next page than the layout put it. The rest of a list item is neither
+// numbered nor bulleted again, but indented as the item's text.
+void splitParagraph(QTextCursor &cursor, int position)
+{
+    cursor.setPosition(position);
+    const QTextBlock paragraph = cursor.block();
+    QTextBlockFormat rest = paragraph.blockFormat();
+    if (const QTextList *list = paragraph.textList()) {
+        rest.setIndent(rest.indent() + list->format().indent());
+        rest.setObjectIndex(-1);
+    }
+    rest.setTopMargin(0);
+    QTextBlockFormat first = paragraph.blockFormat();
+    first.setBottomMargin(0);
+    cursor.setBlockFormat(first);
+    cursor.insertBlock(rest);
+}
+
+// Asked for a page, Qt draws a paragraph that began on the page before with one line too many:
+// the last line above the page, clipped away but still in the page's text, so that a search
+// finds it twice and a copy across the break doubles it. A paragraph that goes on on the next
+// page is parted where it does, each part drawn on its own page alone. Parting a paragraph so
+// moves none of its lines: where to part them all is read from one layout, and they are parted
+// from the end, where a parting leaves the places before it as they were.
+void keepParagraphLinesOnOnePage(QTextDocument &document)
+{
+    const qreal pageHeight = document.pageSize().height();
+    auto pageOf = [pageHeight](qreal y) { return std::floor(y / pageHeight); };
+    QVector<int> breaks;
+    for (QTextBlock paragraph = document.begin(); paragraph.isValid();
+         paragraph = paragraph.next()) {
+        const qreal top = document.documentLayout()->blockBoundingRect(paragraph).top();
+        const QTextLayout *lines = paragraph.layout();
+        for (int line = 1; line < lines->lineCount(); ++line) {
+            if (pageOf(top + lines->lineAt(line).y()) != pageOf(top + lines->lineAt(line - 1).y()))
+                breaks.append(paragraph.position() + lines->lineAt(line).textStart());
+        }
+    }
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    for (auto position = breaks.crbegin(); position != breaks.crend(); ++position)
+        splitParagraph(cursor, *position);
+    cursor.endEditBlock();
+}
 } // namespace
 
 QString writeManualPdf(const QString &markdownPath, const QString &pdfPath, const QString &title)
@@ -169,11 +217,15 @@ QString writeManualPdf(const QString &markdownPath, const QString &pdfPath, cons
 
     // The text keeps 2 cm from the printable area; the page number stands in that band below it.
     const qreal inset = writer.resolution() * 20 / 25.4;
-    const QSizeF page(writer.width() - 2 * inset, writer.height() - 2 * inset);
+    // The layout counts its pages' height in 64ths of a pixel: the pages drawn are as high, so
+    // that a line the layout starts a page with lies on that page, not a hair above it.
+    const QSizeF page(
+        writer.width() - 2 * inset, std::floor((writer.height() - 2 * inset) * 64) / 64);
     document.documentLayout()->setPaintDevice(&writer);
     document.setDocumentMargin(0);
     document.setPageSize(page);
     keepTableRowsOnOnePage(document);
+    keepParagraphLinesOnOnePage(document);
 
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
@@ -185,10 +237,10 @@ QString writeManualPdf(const QString &markdownPath, const QString &pdfPath, cons
         painter.save();
         painter.translate(inset, inset - shown.top());
         painter.setClipRect(shown);
-        // The last line of a page before a break inside its paragraph reaches down to the next
-        // page's first line, and a line starting at a page's edge reaches it too: the layout
-        // is asked for what lies strictly inside the page, or the text of such a line would
-        // be on two pages (clipped away on one, yet found by a search or a copy).
+        // A line the layout starts a page with touches the page above at its edge, as a line
+        // ending at a page's edge touches the page below: the layout is asked for what lies
+        // strictly inside the page, or the text of such a line would be on two pages (clipped
+        // away on one, yet found by a search or a copy).
         context.clip = shown.adjusted(0, 1, 0, -1);
         document.documentLayout()->draw(&painter, context);
         painter.restore();
