@@ -16,8 +16,9 @@ void CSheetMessages::warnNamesNotWrittenWhole(
     for (const QString &name : names.mid(0, ShownNames))
         cut << ElidedNames::cutToWidest(name, metrics);
     QString shown = cut.join(QStringLiteral(", "));
+    // Filled in one pass: a later arg() would take a "%1" in a name for its own placeholder.
     if (names.size() > ShownNames)
-        shown = tr("%1 und %2 weiteren").arg(shown).arg(names.size() - ShownNames);
+        shown = tr("%1 und %2 weiteren").arg(shown, QString::number(names.size() - ShownNames));
     QString text = tr("Die Datei %1 wurde geschrieben, doch eine CSV-Datei nimmt nur "
                       "westeuropäische Zeichen auf (Windows-1252): Bei %2 steht darin für jedes "
                       "andere Zeichen ein „?“.")

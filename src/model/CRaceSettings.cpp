@@ -195,8 +195,7 @@ bool isSettingsFileUsable(QSettings &file, const char *operation)
     if (!usable) {
         const QString message
             = QStringLiteral("CRaceSettings::%1: cannot use the file %2 (status %3)")
-                  .arg(QLatin1String(operation), file.fileName())
-                  .arg(file.status());
+                  .arg(QLatin1String(operation), file.fileName(), QString::number(file.status()));
         qCWarning(detailLog).noquote() << message;
     }
     return usable;

@@ -68,7 +68,7 @@ void CTempovikNetworkClient::createSocket()
 
 QString CTempovikNetworkClient::serverName() const
 {
-    return QStringLiteral("%1:%2").arg(serverHost).arg(serverPort);
+    return QStringLiteral("%1:%2").arg(serverHost, QString::number(serverPort));
 }
 
 void CTempovikNetworkClient::connectToServer()

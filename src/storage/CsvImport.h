@@ -47,8 +47,7 @@ int importCsvList(const QString &fileName, ListImport *import,
         qCWarning(detailLog).noquote()
             << QStringLiteral("%1: %2 is neither UTF-8 nor Windows-1252 throughout, first on "
                               "line %3; it is not read")
-                   .arg(QLatin1String(caller), fileName)
-                   .arg(encoding.unreadableLine);
+                   .arg(QLatin1String(caller), fileName, QString::number(encoding.unreadableLine));
         state.unreadableLine = encoding.unreadableLine;
         return -1;
     }

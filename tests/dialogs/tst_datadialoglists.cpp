@@ -773,38 +773,53 @@ void TestDataDialogDrivers::exportTypedWithoutExtensionTakesTheChosenFormat()
 void TestDataDialogDrivers::csvExportTellsOfNamesNotWrittenWhole_data()
 {
     QTest::addColumn<QStringList>("added");
+    QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("english");
     // With the file as %1 and the names told, in name order, as %2.
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("told");
     QTest::addColumn<QString>("more");
 
+    const QString drivers = QStringLiteral("drivers.csv");
     const QString german = QStringLiteral(
         "Die Datei %1 wurde geschrieben, doch eine CSV-Datei nimmt nur westeuropäische Zeichen "
         "auf (Windows-1252): Bei %2 steht darin für jedes andere Zeichen ein „?“. Der Export als "
         "Json-Datei behält alle Zeichen.");
-    QTest::newRow("de, two names") << QStringList { "Łukasz Nowak", "Dvořák", "Gräfin" } << false
-                                   << german << QStringList { "Dvořák", "Łukasz Nowak" }
-                                   << QString();
+    QTest::newRow("de, two names")
+        << QStringList { "Łukasz Nowak", "Dvořák", "Gräfin" } << drivers << false << german
+        << QStringList { "Dvořák", "Łukasz Nowak" } << QString();
     QStringList twelve;
     for (int number = 1; number <= 12; ++number)
         twelve << QStringLiteral("Łukasz %1").arg(number, 2, 10, QLatin1Char('0'));
-    QTest::newRow("de, twelve names")
-        << twelve << false << german << QStringList(twelve.mid(0, 10)) << " und 2 weiteren";
-    QTest::newRow("de, exactly ten names")
-        << QStringList(twelve.mid(0, 10)) << false << german << QStringList(twelve.mid(0, 10))
-        << QString();
+    QTest::newRow("de, twelve names") << twelve << drivers << false << german
+                                      << QStringList(twelve.mid(0, 10)) << " und 2 weiteren";
+    QTest::newRow("de, exactly ten names") << QStringList(twelve.mid(0, 10)) << drivers << false
+                                           << german << QStringList(twelve.mid(0, 10)) << QString();
+    // Placeholders typed into names and the file name are shown as typed, beside the count.
+    const QString racing = QStringLiteral("Dvořák 100%1 Racing");
+    QTest::newRow("de, a name and the file holding %1")
+        << QStringList(twelve.mid(0, 11)) + QStringList { racing } << "100%1 Racing.csv" << false
+        << german << QStringList { racing } + twelve.mid(0, 9) << " und 2 weiteren";
+    const QString team = QStringLiteral("Team %2 Łódź");
+    const QString speed = QStringLiteral("%L1 Speed Łada");
+    QTest::newRow("de, names and the file holding %2 and %L1")
+        << QStringList(twelve.mid(0, 10)) + QStringList { team, speed } << "Team %2 %L1.csv"
+        << false << german << QStringList { speed, team } + twelve.mid(0, 8) << " und 2 weiteren";
     // As long as the editor takes, without a space to wrap at: each is cut, ending in "…".
     QStringList longest;
     for (int number = 1; number <= 12; ++number)
         longest << QStringLiteral("Ł%1").arg(
             number, CDriver::LongestName - 1, 10, QLatin1Char('0'));
+    const QString englishText
+        = QStringLiteral("The file %1 was written, but a CSV file takes only Western European "
+                         "characters (Windows-1252): for %2 it holds a \"?\" in place of any other "
+                         "character. The export as a JSON file keeps every character.");
     QTest::newRow("en, twelve of the longest names")
-        << longest << true
-        << QString("The file %1 was written, but a CSV file takes only Western European "
-                   "characters (Windows-1252): for %2 it holds a \"?\" in place of any other "
-                   "character. The export as a JSON file keeps every character.")
-        << QStringList(longest.mid(0, 10)) << " and 2 more";
+        << longest << drivers << true << englishText << QStringList(longest.mid(0, 10))
+        << " and 2 more";
+    QTest::newRow("en, names and the file holding %L1 and %2")
+        << QStringList(twelve.mid(0, 10)) + QStringList { speed, team } << "%L1 Speed %2.csv"
+        << true << englishText << QStringList { speed, team } + twelve.mid(0, 8) << " and 2 more";
 }
 
 // The CSV list is in Windows-1252; the user is told which names it holds with a "?" for a
@@ -813,6 +828,7 @@ void TestDataDialogDrivers::csvExportTellsOfNamesNotWrittenWhole_data()
 void TestDataDialogDrivers::csvExportTellsOfNamesNotWrittenWhole()
 {
     QFETCH(QStringList, added);
+    QFETCH(QString, file);
     QFETCH(bool, english);
     QFETCH(QString, text);
     QFETCH(QStringList, told);
@@ -829,7 +845,7 @@ void TestDataDialogDrivers::csvExportTellsOfNamesNotWrittenWhole()
     if (english)
         inEnglish.emplace();
     const CScreenSize screen(QSize(1280, 720));
-    const QString path = scope->filePath("drivers.csv");
+    const QString path = scope->filePath(file);
     CScriptedPrompts prompts;
     prompts.queue(path);
     CModalDriver user;
@@ -846,13 +862,13 @@ void TestDataDialogDrivers::csvExportTellsOfNamesNotWrittenWhole()
     harness->press(Tab::Drivers, "&Exportieren");
 
     QCOMPARE(user.texts().size(), 1);
-    const QStringList around = text.arg(QDir::toNativeSeparators(path), "%2").split("%2");
+    const QStringList around = text.split("%2");
+    const QString before = QString(around.first()).replace("%1", QDir::toNativeSeparators(path));
     const QString message = user.texts().first();
-    QVERIFY2(message.startsWith(around.first()) && message.endsWith(more + around.last()),
-        qPrintable(message));
-    const QStringList shown = message.mid(around.first().size())
-                                  .chopped(more.size() + around.last().size())
-                                  .split(", ");
+    QVERIFY2(
+        message.startsWith(before) && message.endsWith(more + around.last()), qPrintable(message));
+    const QStringList shown
+        = message.mid(before.size()).chopped(more.size() + around.last().size()).split(", ");
     QCOMPARE(shown.size(), told.size());
     for (int name = 0; name < told.size(); ++name) {
         QVERIFY2(shown.at(name) == told.at(name)

@@ -29,6 +29,8 @@ private slots:
     void raceSettingsFileLayout();
     void raceSettingsFileHoldsExactKeys();
     void raceSettingsFileFailuresAreReported();
+    void fileFailureIsLoggedByTheFileName_data();
+    void fileFailureIsLoggedByTheFileName();
     void onlyAFileWithTheGroupHoldsRaceSettings_data();
     void onlyAFileWithTheGroupHoldsRaceSettings();
     void foreignDataInAFileIsRefusedUnread_data();
@@ -408,6 +410,26 @@ void TestRaceSettings::raceSettingsFileFailuresAreReported()
     QCOMPARE(loaded.getNumberOfLaps(), 10);
     QCOMPARE(loaded.getDriverOfSlot(0).getId(), -1);
     QVERIFY(!QFileInfo::exists(m_scope->filePath("absent.rsf")));
+}
+
+void TestRaceSettings::fileFailureIsLoggedByTheFileName_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("%1") << "100%1 Racing.rsf";
+    QTest::newRow("%2") << "Team %2.rsf";
+    QTest::newRow("%L1") << "%L1 Speed.rsf";
+}
+
+void TestRaceSettings::fileFailureIsLoggedByTheFileName()
+{
+    QFETCH(QString, name);
+    const QString absent = m_scope->filePath(name);
+    QTest::ignoreMessage(QtWarningMsg,
+        qPrintable(QStringLiteral("CRaceSettings::loadFromFile: cannot use the file %1 (status 0)")
+                       .arg(absent)));
+    CRaceSettings loaded;
+    QVERIFY(!loaded.loadFromFile(absent));
 }
 
 void TestRaceSettings::onlyAFileWithTheGroupHoldsRaceSettings_data()

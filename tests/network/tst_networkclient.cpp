@@ -67,6 +67,8 @@ private slots:
     void largestFrameArrives();
     void lostConnectionDropsTheHalfFrame();
     void lineNamesTheRacePcAndWhyNot();
+    void lineShowsTheAddressAsTyped_data();
+    void lineShowsTheAddressAsTyped();
     void unansweredAttemptIsGivenUp();
 
 private:
@@ -352,6 +354,29 @@ void TestNetworkClient::lineNamesTheRacePcAndWhyNot()
         = QStringLiteral("Not connected to %1. The race PC ended the connection.").arg(racePcName);
     QTRY_COMPARE(recorder->messages,
         QStringList({ connecting, refused, connected, ended, refused }));
+}
+
+void TestNetworkClient::lineShowsTheAddressAsTyped_data()
+{
+    QTest::addColumn<QString>("address");
+
+    QTest::newRow("%1") << "100%1:5000";
+    QTest::newRow("%2") << "Team%2:5000";
+    QTest::newRow("%L1") << "%L1:5000";
+}
+
+// No host name holds a "%": the name is refused before any lookup, and the line still shows it
+// as it was typed.
+void TestNetworkClient::lineShowsTheAddressAsTyped()
+{
+    QFETCH(QString, address);
+    client = std::make_unique<CTempovikNetworkClient>(address, &programSettings, &raceSettings);
+    recorder = std::make_unique<CClientRecorder>(client.get());
+    const QStringList lines { QStringLiteral("Verbinde mit %1 ...").arg(address),
+        QStringLiteral("Nicht verbunden mit %1. Diese Adresse ist unbekannt: Bitte prüfen Sie den "
+                       "Namen oder die IP-Adresse.")
+            .arg(address) };
+    QTRY_COMPARE(recorder->messages, lines);
 }
 
 // A race PC that is switched off or behind a firewall never answers: the attempt is given up

@@ -600,13 +600,19 @@ void TestCarListFiles::csvImportReadsUtf8AndLatin1()
 void TestCarListFiles::csvListInWindows1252ImportsWhole_data()
 {
     QTest::addColumn<QByteArray>("addedLine");
+    QTest::addColumn<QString>("file");
     QTest::addColumn<int>("unreadableLine");
 
-    QTest::newRow("as exported") << QByteArray() << 0;
+    const QString cars = QStringLiteral("cars.csv");
+    QTest::newRow("as exported") << QByteArray() << cars << 0;
     // The export's "Š", on line 3 after the default car, is no UTF-8.
-    QTest::newRow("with a line in UTF-8") << QByteArray("Gr\xc3\xa4"
-                                                        "fin")
-                                          << 3;
+    const QByteArray utf8Line("Gr\xc3\xa4"
+                              "fin");
+    QTest::newRow("with a line in UTF-8") << utf8Line << cars << 3;
+    // The refusal is logged with the file's name as it is written.
+    QTest::newRow("with a line in UTF-8, named with %1") << utf8Line << "100%1 Racing.csv" << 3;
+    QTest::newRow("with a line in UTF-8, named with %2") << utf8Line << "Team %2.csv" << 3;
+    QTest::newRow("with a line in UTF-8, named with %L1") << utf8Line << "%L1 Speed.csv" << 3;
 }
 
 // Its letters beyond ISO 8859-1 go out whole and come back whole, in every cell; a list that
@@ -614,6 +620,7 @@ void TestCarListFiles::csvListInWindows1252ImportsWhole_data()
 void TestCarListFiles::csvListInWindows1252ImportsWhole()
 {
     QFETCH(QByteArray, addedLine);
+    QFETCH(QString, file);
     QFETCH(int, unreadableLine);
     CCarList cars;
     CCar skoda = sampleCar("Škoda Fan");
@@ -622,17 +629,21 @@ void TestCarListFiles::csvListInWindows1252ImportsWhole()
     cars.addCar(skoda);
     const QList<QByteArray> before = allCarsWithoutIds(cars);
     QStringList notWhole { "left over" };
-    QVERIFY(cars.exportCarsCsv("cars.csv", &notWhole));
+    QVERIFY(cars.exportCarsCsv(file, &notWhole));
     QCOMPARE(notWhole, QStringList());
-    QByteArray list = fileBytes("cars.csv");
+    QByteArray list = fileBytes(file);
     QVERIFY(list.contains("\n\x8akoda Fan;") && list.contains(";\x84Sieger\x93 \x96 100 \x80;")
         && list.contains(";\x8cuvre;"));
-    QVERIFY(writeFile("cars.csv", list + addedLine));
+    QVERIFY(writeFile(file, list + addedLine));
 
-    if (unreadableLine > 0)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is neither UTF-8 nor Windows-1252"));
+    if (unreadableLine > 0) {
+        QTest::ignoreMessage(QtWarningMsg,
+            qPrintable(QStringLiteral("CCarList::importCarsCsv: %1 is neither UTF-8 nor "
+                                      "Windows-1252 throughout, first on line %2; it is not read")
+                           .arg(file, QString::number(unreadableLine))));
+    }
     ListImport followed;
-    QCOMPARE(cars.importCarsCsv("cars.csv", &followed), unreadableLine > 0 ? -1 : 2);
+    QCOMPARE(cars.importCarsCsv(file, &followed), unreadableLine > 0 ? -1 : 2);
     QCOMPARE(followed.unreadableLine, unreadableLine);
     QCOMPARE(carsStoredAfter(cars, 2), unreadableLine > 0 ? QList<QByteArray>() : before);
 }
