@@ -600,13 +600,14 @@ void TestCarListFiles::csvImportReadsUtf8AndLatin1()
 void TestCarListFiles::csvListInWindows1252ImportsWhole_data()
 {
     QTest::addColumn<QByteArray>("addedLine");
+    QTest::addColumn<int>("utf8Line");
     QTest::addColumn<int>("unreadableLine");
 
-    QTest::newRow("as exported") << QByteArray() << 0;
+    QTest::newRow("as exported") << QByteArray() << 0 << 0;
     // The export's "Š", on line 3 after the default car, is no UTF-8.
     QTest::newRow("with a line in UTF-8") << QByteArray("Gr\xc3\xa4"
                                                         "fin")
-                                          << 3;
+                                          << 4 << 3;
 }
 
 // Its letters beyond ISO 8859-1 go out whole and come back whole, in every cell; a list that
@@ -614,6 +615,7 @@ void TestCarListFiles::csvListInWindows1252ImportsWhole_data()
 void TestCarListFiles::csvListInWindows1252ImportsWhole()
 {
     QFETCH(QByteArray, addedLine);
+    QFETCH(int, utf8Line);
     QFETCH(int, unreadableLine);
     CCarList cars;
     CCar skoda = sampleCar("Škoda Fan");
@@ -630,9 +632,10 @@ void TestCarListFiles::csvListInWindows1252ImportsWhole()
     QVERIFY(writeFile("cars.csv", list + addedLine));
 
     if (unreadableLine > 0)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is neither UTF-8 nor Windows-1252"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("mixes UTF-8"));
     ListImport followed;
     QCOMPARE(cars.importCarsCsv("cars.csv", &followed), unreadableLine > 0 ? -1 : 2);
+    QCOMPARE(followed.utf8Line, utf8Line);
     QCOMPARE(followed.unreadableLine, unreadableLine);
     QCOMPARE(carsStoredAfter(cars, 2), unreadableLine > 0 ? QList<QByteArray>() : before);
 }
