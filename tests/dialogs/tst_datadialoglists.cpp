@@ -1009,10 +1009,12 @@ void TestDataDialogDrivers::csvImportReadsListsAsWrittenOrTellsOfAListInNoEncodi
             << "Es wurden 2 Fahrer importiert."
             << shownDrivers + QStringList { "Jürgen Müller", list.first };
     }
-    for (const QString &name : QStringList { "Дима", "Ελένη", "東京", "Anna 😀" }) {
-        QTest::addRow("de, UTF-8, %s", qPrintable(name))
-            << "Fahrer Name\n" + name.toUtf8() + '\n' << false << "Import erfolgreich"
-            << "Es wurden 1 Fahrer importiert." << shownDrivers + QStringList(name);
+    const QVector<QPair<const char *, QString>> utf8Names { { "Cyrillic", "Дима" },
+        { "Greek", "Ελένη" }, { "CJK", "東京" }, { "emoji", "Anna 😀" } };
+    for (const auto &name : utf8Names) {
+        QTest::addRow("de, UTF-8, %s", name.first)
+            << "Fahrer Name\n" + name.second.toUtf8() + '\n' << false << "Import erfolgreich"
+            << "Es wurden 1 Fahrer importiert." << shownDrivers + QStringList(name.second);
     }
     const QString mixed = QStringLiteral(
         "Die Datei %1 mischt zwei Kodierungen: Zeile %2 enthält Zeichen in UTF-8, Zeile %3 "
