@@ -26,8 +26,8 @@ bool isExportedHeader(
 // The list in the file, taken line by line: `acceptsHeader` decides on its first line, `check`
 // on each later line; a line without any text is passed over. A list is read in UTF-8 or in
 // Windows-1252 as CsvRecords::encodingOf decides; one that reads in neither is refused, the
-// lines that show it kept in the import. Progress follows the bytes taken
-// of all the list holds, which are read first, from a pipe as from a file.
+// lines that show it kept in the import. Progress follows the bytes taken of all the list holds,
+// which are read first, from a pipe as from a file.
 // The number of rows stored; -1 for a file that cannot be read, is too large, reads in neither
 // encoding or has a header that is not accepted; 0 when the import was stopped or a row could
 // not be stored.
@@ -46,8 +46,7 @@ int importCsvList(const QString &fileName, ListImport *import,
     if (!encoding.encoding) {
         const QString where = encoding.utf8Line > 0
             ? QStringLiteral("mixes UTF-8, first on line %1, with Windows-1252, first on line %2")
-                  .arg(QString::number(encoding.utf8Line),
-                      QString::number(encoding.unreadableLine))
+                  .arg(QString::number(encoding.utf8Line), QString::number(encoding.unreadableLine))
             : QStringLiteral("is neither UTF-8 nor Windows-1252 throughout, first on line %1")
                   .arg(encoding.unreadableLine);
         qCWarning(detailLog).noquote() << QStringLiteral("%1: %2 %3; it is not read")

@@ -1,11 +1,11 @@
 #include "CCarList.h"
 #include "CDriverList.h"
-#include "CQrCodeGenerator.h"
 #include "CModalDriver.h"
+#include "CQrCodeGenerator.h"
 #include "CTestScope.h"
 #include "DataDialogDelegates.h"
-#include "DatabaseSeed.h"
 #include "DataDialogHarness.h"
+#include "DatabaseSeed.h"
 #include "EnglishTexts.h"
 #include "ModalRun.h"
 #include "QrSheets.h"
@@ -114,8 +114,8 @@ CScriptedPrompts::Request runWithFile(
 
 // Names of Windows-1252's letters and signs as clubs write them: a capital or "ß" right before a
 // sign is a character of UTF-8 as well, and "Ð”Ð¸Ð¼Ð°" is, byte for byte, "Дима" in UTF-8.
-const QStringList namesThatAlsoReadAsUtf8 { "„Spaß“", "Team Weiß…", "CAFÉ’S Racing",
-    "Strauß’ Team", "Ð”Ð¸Ð¼Ð°" };
+const QStringList namesThatAlsoReadAsUtf8 { "„Spaß“", "Team Weiß…", "CAFÉ’S Racing", "Strauß’ Team",
+    "Ð”Ð¸Ð¼Ð°" };
 
 void addListsToMove()
 {
@@ -1001,11 +1001,12 @@ void TestDataDialogDrivers::csvImportReadsListsAsWrittenOrTellsOfAListInNoEncodi
         { "Strauß’ Team", "Strau\xdf\x92 Team" } };
     for (const auto &list : windowsLists) {
         QTest::addRow("de, Windows-1252, %s", qPrintable(list.first))
-            << "Fahrer Name\r\n" + list.second + "\r\n" << false << "Import erfolgreich"
+            << "Fahrer Name\r\n" + list.second + "\r\n"
+            << false << "Import erfolgreich"
             << "Es wurden 1 Fahrer importiert." << shownDrivers + QStringList(list.first);
         QTest::addRow("de, Windows-1252, %s beside another umlaut", qPrintable(list.first))
-            << "Fahrer Name\r\nJ\xfcrgen M\xfcller\r\n" + list.second + "\r\n" << false
-            << "Import erfolgreich"
+            << "Fahrer Name\r\nJ\xfcrgen M\xfcller\r\n" + list.second + "\r\n"
+            << false << "Import erfolgreich"
             << "Es wurden 2 Fahrer importiert."
             << shownDrivers + QStringList { "Jürgen Müller", list.first };
     }
@@ -1013,7 +1014,8 @@ void TestDataDialogDrivers::csvImportReadsListsAsWrittenOrTellsOfAListInNoEncodi
         { "Greek", "Ελένη" }, { "CJK", "東京" }, { "emoji", "Anna 😀" } };
     for (const auto &name : utf8Names) {
         QTest::addRow("de, UTF-8, %s", name.first)
-            << "Fahrer Name\n" + name.second.toUtf8() + '\n' << false << "Import erfolgreich"
+            << "Fahrer Name\n" + name.second.toUtf8() + '\n'
+            << false << "Import erfolgreich"
             << "Es wurden 1 Fahrer importiert." << shownDrivers + QStringList(name.second);
     }
     const QString mixed = QStringLiteral(
@@ -1065,8 +1067,8 @@ void TestDataDialogDrivers::csvImportReadsListsAsWrittenOrTellsOfAListInNoEncodi
                              .arg(QTest::currentDataTag())
                              .replace(QRegularExpression("\\W+"), "_");
     if (title != "Import erfolgreich")
-        QTest::ignoreMessage(QtWarningMsg,
-            QRegularExpression("is neither UTF-8 nor Windows-1252|mixes UTF-8"));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression("is neither UTF-8 nor Windows-1252|mixes UTF-8"));
     CScriptedPrompts prompts;
     prompts.queue(path);
     CModalDriver user;

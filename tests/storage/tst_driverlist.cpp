@@ -418,9 +418,10 @@ void TestDriverList::csvImportReadsWindows1252OrRefusesAListInNoEncoding()
     QVERIFY(writeFile("import.csv", bytes));
     if (utf8Line > 0)
         QTest::ignoreMessage(QtWarningMsg,
-            QRegularExpression(QString("^CDriverList::importDriverListCsv: .*import.csv mixes UTF-8, "
-                                       "first on line %1, with Windows-1252, first on line %2;")
-                                   .arg(QString::number(utf8Line), QString::number(unreadableLine))));
+            QRegularExpression(
+                QString("^CDriverList::importDriverListCsv: .*import.csv mixes UTF-8, "
+                        "first on line %1, with Windows-1252, first on line %2;")
+                    .arg(QString::number(utf8Line), QString::number(unreadableLine))));
     else if (unreadableLine > 0)
         QTest::ignoreMessage(QtWarningMsg,
             QRegularExpression(QString("^CDriverList::importDriverListCsv: .*import.csv is neither "
