@@ -2863,6 +2863,10 @@
         <translation>The file %1 could not be read to its end (%2). Nothing was imported.</translation>
     </message>
     <message>
+        <source>Die Datei %1 mischt zwei Kodierungen: Zeile %2 enthält Zeichen in UTF-8, Zeile %3 Zeichen in Windows-1252. Es wurde nichts importiert. Speichern Sie die ganze Liste in einer dieser Kodierungen und importieren Sie sie erneut.</source>
+        <translation>The file %1 mixes two encodings: line %2 holds characters in UTF-8, line %3 characters in Windows-1252. Nothing was imported. Save the whole list in one of these encodings and import it again.</translation>
+    </message>
+    <message>
         <source>Die Datei %1 ist weder durchgehend in UTF-8 noch in Windows-1252 gespeichert (zuerst in Zeile %2). Es wurde nichts importiert. Speichern Sie die Liste in einer dieser Kodierungen und importieren Sie sie erneut.</source>
         <translation>The file %1 is saved neither in UTF-8 nor in Windows-1252 throughout (first on line %2). Nothing was imported. Save the list in one of these encodings and import it again.</translation>
     </message>

@@ -346,12 +346,18 @@ void CTempovikDataDialog::runListImport(
                 .arg(QDir::toNativeSeparators(fileName), followed.readFailure),
             QMessageBox::Ok);
     } else if (followed.unreadableLine > 0) {
+        const QString file = QDir::toNativeSeparators(fileName);
+        const QString line = QString::number(followed.unreadableLine);
         QMessageBox::warning(this, tr("Liste nicht gelesen"),
-            tr("Die Datei %1 ist weder durchgehend in UTF-8 noch in Windows-1252 gespeichert "
-               "(zuerst in Zeile %2). Es wurde nichts importiert. Speichern Sie die Liste in "
-               "einer dieser Kodierungen und importieren Sie sie erneut.")
-                .arg(QDir::toNativeSeparators(fileName))
-                .arg(followed.unreadableLine),
+            followed.utf8Line > 0
+                ? tr("Die Datei %1 mischt zwei Kodierungen: Zeile %2 enthält Zeichen in UTF-8, "
+                     "Zeile %3 Zeichen in Windows-1252. Es wurde nichts importiert. Speichern Sie "
+                     "die ganze Liste in einer dieser Kodierungen und importieren Sie sie erneut.")
+                      .arg(file, QString::number(followed.utf8Line), line)
+                : tr("Die Datei %1 ist weder durchgehend in UTF-8 noch in Windows-1252 "
+                     "gespeichert (zuerst in Zeile %2). Es wurde nichts importiert. Speichern Sie "
+                     "die Liste in einer dieser Kodierungen und importieren Sie sie erneut.")
+                      .arg(file, line),
             QMessageBox::Ok);
     } else if (followed.oversizedFileBytes >= 0 || followed.oversizedWhenRead) {
         const QString file = QDir::toNativeSeparators(fileName);

@@ -169,7 +169,7 @@ QByteArray CCsvWriter::encodedSheet() const
             cells << CsvRecords::encodeField(cell);
         lines << cells.join(QLatin1Char(';')) + QLatin1Char('\n');
     }
-    return CsvRecords::toWindows1252(lines.join(QString()));
+    return CsvRecords::sheetBytes(lines.join(QString()));
 }
 
 void CCsvWriter::addRows(int count)

@@ -10,7 +10,9 @@
 
 // A sheet of text cells, filled in any order and written as ";"-separated lines in Windows-1252:
 // each character of ISO 8859-1 as that writes it, and beside them the signs and letters of
-// Western Europe that ISO 8859-1 lacks (€, „, Š, Œ …).
+// Western Europe that ISO 8859-1 lacks (€, „, Š, Œ …). A sheet whose bytes in Windows-1252 the
+// list import would read as UTF-8 is written in UTF-8 after a byte-order mark instead
+// (CsvRecords::sheetBytes), so that every list comes back as it was written.
 // A cell is quoted (inner quotes doubled) only where it would otherwise not read back as
 // itself: when it holds ";" or a line break, or begins with a quote that would read as an
 // opening one. Every other cell is written exactly as it is, quotes and tabs included, so
@@ -61,7 +63,7 @@ public:
     static QString failureReason(const WriteFailure &failure);
 
 private:
-    // The lines of the sheet in Windows-1252.
+    // The lines of the sheet in the bytes CsvRecords::sheetBytes gives.
     QByteArray encodedSheet() const;
     void addRows(int count);
     void fillRow(int row, int cellCount);

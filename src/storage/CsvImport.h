@@ -24,10 +24,10 @@ bool isExportedHeader(
 } // namespace CsvImportSteps
 
 // The list in the file, taken line by line: `acceptsHeader` decides on its first line, `check`
-// on each later line; a line without any text is passed over. A list that is valid UTF-8 is read
-// as UTF-8, any other as Windows-1252; one that reads in neither is refused, its first line
-// that shows it kept in the import (CsvRecords::encodingOf). Progress follows the bytes taken
-// of all the list holds, which are read first, from a pipe as from a file.
+// on each later line; a line without any text is passed over. A list is read in UTF-8 or in
+// Windows-1252 as CsvRecords::encodingOf decides; one that reads in neither is refused, the
+// lines that show it kept in the import. Progress follows the bytes taken of all the list holds,
+// which are read first, from a pipe as from a file.
 // The number of rows stored; -1 for a file that cannot be read, is too large, reads in neither
 // encoding or has a header that is not accepted; 0 when the import was stopped or a row could
 // not be stored.
@@ -44,11 +44,15 @@ int importCsvList(const QString &fileName, ListImport *import,
         return -1;
     const CsvRecords::EncodingCheck encoding = CsvRecords::encodingOf(*bytes);
     if (!encoding.encoding) {
-        qCWarning(detailLog).noquote()
-            << QStringLiteral("%1: %2 is neither UTF-8 nor Windows-1252 throughout, first on "
-                              "line %3; it is not read")
-                   .arg(QLatin1String(caller), fileName, QString::number(encoding.unreadableLine));
+        const QString where = encoding.utf8Line > 0
+            ? QStringLiteral("mixes UTF-8, first on line %1, with Windows-1252, first on line %2")
+                  .arg(QString::number(encoding.utf8Line), QString::number(encoding.unreadableLine))
+            : QStringLiteral("is neither UTF-8 nor Windows-1252 throughout, first on line %1")
+                  .arg(encoding.unreadableLine);
+        qCWarning(detailLog).noquote() << QStringLiteral("%1: %2 %3; it is not read")
+                                              .arg(QLatin1String(caller), fileName, where);
         state.unreadableLine = encoding.unreadableLine;
+        state.utf8Line = encoding.utf8Line;
         return -1;
     }
     QBuffer list(&*bytes);

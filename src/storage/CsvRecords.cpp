@@ -3,6 +3,8 @@
 #include <QIODevice>
 #include <QTextCodec>
 
+#include <algorithm>
+
 namespace {
 
 const QChar Separator = QLatin1Char(';');
@@ -114,6 +116,14 @@ QTextCodec *windows1252()
     return QTextCodec::codecForName("Windows-1252");
 }
 
+QString decoded(const QByteArray &bytes, CsvRecords::Encoding encoding)
+{
+    // With its size: a NUL byte is a character of the text, not its end.
+    return encoding == CsvRecords::Encoding::Utf8
+        ? QString::fromUtf8(bytes.constData(), bytes.size())
+        : windows1252()->toUnicode(bytes);
+}
+
 // The length of the character of more than one byte that begins at `at` in UTF-8, as
 // QString::fromUtf8 reads it: 0 where none begins there, as for a lone continuation byte, a
 // character cut off, an overlong form, a surrogate or a code point beyond U+10FFFF.
@@ -149,6 +159,21 @@ int utf8CharacterLength(const char *bytes, int size, int at)
     return length;
 }
 
+// Whether the character of UTF-8 of that length tells that its bytes are UTF-8 and not
+// Windows-1252. Read in Windows-1252, the bytes of a character of three or four bytes are a
+// small letter followed by two or three signs ("â€™" for "’"), which no one writes. Those of two
+// bytes are a capital or "ß" followed by a sign, as in „Spaß“ or "CAFÉ’S": the characters such
+// pairs land on that names are never made of (controls, the tail of Latin Extended-B, phonetic
+// letters and modifiers, Syriac, Thaana, N'Ko) tell nothing; letters, signs and accents of the
+// Latin, Greek, Cyrillic, Armenian, Hebrew and Arabic scripts do.
+bool showsUtf8(const char *character, int length)
+{
+    if (length > 2)
+        return true;
+    const int code = (uchar(character[0]) & 0x1f) << 6 | (uchar(character[1]) & 0x3f);
+    return code > 0x9f && (code < 0x240 || code > 0x2ff) && code < 0x700;
+}
+
 } // namespace
 
 QVector<QStringList> CsvRecords::parse(const QString &text)
@@ -181,32 +206,39 @@ CsvRecords::EncodingCheck CsvRecords::encodingOf(const QByteArray &bytes)
 {
     const char *data = bytes.constData();
     const int size = bytes.size();
-    bool holdsUtf8Characters = false;
+    bool beyondAscii = false;
+    int firstUtf8Line = 0;
     int firstLineNotUtf8 = 0;
     int firstLineWithoutCharacter = 0;
     int line = 1;
+    const auto note = [&line](int &firstLine) { firstLine = firstLine ? firstLine : line; };
     for (int at = 0; at < size;) {
         const char byte = data[at];
         if (uchar(byte) < 0x80) {
             line += byte == '\n' ? 1 : 0;
             ++at;
-        } else if (const int length = utf8CharacterLength(data, size, at)) {
-            holdsUtf8Characters = true;
-            at += length;
-        } else {
-            firstLineNotUtf8 = firstLineNotUtf8 ? firstLineNotUtf8 : line;
-            if (!firstLineWithoutCharacter && Windows1252BytesWithoutCharacter.contains(byte))
-                firstLineWithoutCharacter = line;
-            ++at;
+            continue;
         }
+        beyondAscii = true;
+        const int length = utf8CharacterLength(data, size, at);
+        if (!length)
+            note(firstLineNotUtf8);
+        else if (showsUtf8(data + at, length))
+            note(firstUtf8Line);
+        // A byte that begins no character of UTF-8 is read on its own.
+        const int taken = qMax(length, 1);
+        if (std::any_of(data + at, data + at + taken,
+                [](char part) { return Windows1252BytesWithoutCharacter.contains(part); }))
+            note(firstLineWithoutCharacter);
+        at += taken;
     }
-    if (!firstLineNotUtf8)
-        return { Encoding::Utf8, 0 };
-    if (holdsUtf8Characters)
-        return { std::nullopt, firstLineNotUtf8 };
+    if (firstLineNotUtf8 && firstUtf8Line)
+        return { std::nullopt, firstLineNotUtf8, firstUtf8Line };
+    if (!firstLineNotUtf8 && (firstUtf8Line || firstLineWithoutCharacter || !beyondAscii))
+        return { Encoding::Utf8 };
     if (firstLineWithoutCharacter)
         return { std::nullopt, firstLineWithoutCharacter };
-    return { Encoding::Windows1252, 0 };
+    return { Encoding::Windows1252 };
 }
 
 bool CsvRecords::isWrittenWhole(QChar character)
@@ -217,14 +249,18 @@ bool CsvRecords::isWrittenWhole(QChar character)
     return code < 0x80 || (code > 0x9f && (code <= 0xff || windows1252()->canEncode(character)));
 }
 
-QByteArray CsvRecords::toWindows1252(const QString &text)
+QByteArray CsvRecords::sheetBytes(const QString &text)
 {
     QString held = text;
     for (QChar &character : held) {
         if (!isWrittenWhole(character))
             character = QLatin1Char('?');
     }
-    return windows1252()->fromUnicode(held);
+    const QByteArray bytes = windows1252()->fromUnicode(held);
+    const std::optional<Encoding> readAs = encodingOf(bytes).encoding;
+    if (readAs && decoded(bytes, *readAs) == held)
+        return bytes;
+    return Utf8ByteOrderMark + held.toUtf8();
 }
 
 CsvRecordReader::CsvRecordReader(QIODevice &device, CsvRecords::Encoding encoding)
@@ -268,10 +304,8 @@ void CsvRecordReader::readMore()
     // Whole lines only, so that no line end, and no quote before one, is cut in two.
     if (!bytes.isEmpty() && !bytes.endsWith('\n'))
         bytes += device.readLine();
-    // With its size: a NUL byte is a character of the text, not its end. A chunk ends at a
-    // line end or the end of the device, so it never cuts a UTF-8 character in two.
-    text += encoding == CsvRecords::Encoding::Utf8
-        ? QString::fromUtf8(bytes.constData(), bytes.size())
-        : windows1252()->toUnicode(bytes);
+    // A chunk ends at a line end or the end of the device, so it never cuts a UTF-8 character in
+    // two.
+    text += decoded(bytes, encoding);
     atEnd = bytes.isEmpty() || device.atEnd();
 }

@@ -34,23 +34,33 @@ struct EncodingCheck
 {
     // Nothing for bytes that read in neither encoding.
     std::optional<Encoding> encoding;
-    // For those, the first line (the first is 1) that shows it.
+    // For those, the first line (the first is 1) that shows it: the first with a byte UTF-8
+    // cannot hold where other lines are in UTF-8, else the first with a byte Windows-1252 has no
+    // character for.
     int unreadableLine = 0;
+    // For bytes that mix the two encodings, the first line in UTF-8; 0 for any other.
+    int utf8Line = 0;
 };
 
-// UTF-8 for bytes that are UTF-8 throughout, else Windows-1252, so that the program's own sheets
-// and lists in ISO 8859-1 read as they always did and lists saved on Windows read whole; a text
-// of ASCII alone reads the same either way. Bytes that hold UTF-8's characters of more than one
-// byte beside bytes UTF-8 cannot hold are in neither encoding, and neither are bytes that
-// Windows-1252 has no character for: read in either, some characters would come out wrong
-// without a word. Such bytes are refused at the first line holding a byte UTF-8 cannot hold, or
-// else at the first holding a byte without a character.
+// UTF-8 for bytes that are UTF-8 throughout and hold a character that only UTF-8 makes text of
+// (or a byte-order mark), else Windows-1252, so that the program's own sheets, lists in
+// ISO 8859-1 and lists saved on Windows read as written, also where a capital or "ß" stands
+// right before a sign („Spaß“, "CAFÉ’S"), which as bytes is a character of UTF-8 as well. Bytes
+// that are UTF-8 throughout and read in Windows-1252 only with a byte it has no character for
+// are UTF-8, and a text of ASCII alone reads the same either way. Bytes that hold such a
+// character of UTF-8 beside bytes UTF-8 cannot hold are in neither encoding, and so are bytes
+// that Windows-1252 has no character for: read in either, some characters would come out wrong
+// without a word.
 EncodingCheck encodingOf(const QByteArray &bytes);
 
 // Whether a sheet in Windows-1252 holds the character as it stands.
 bool isWrittenWhole(QChar character);
-// The text in Windows-1252, each character it does not hold written as "?".
-QByteArray toWindows1252(const QString &text);
+// The bytes of a sheet with this text: in Windows-1252, each character it does not hold written
+// as "?". Where encodingOf would not read those bytes back as that text, for they also read as
+// UTF-8 (a name of Windows-1252 letters and signs such as "Ð”"), the same text, its "?"
+// included, in UTF-8 after a byte-order mark, which reads back whole here and in spreadsheet
+// programs.
+QByteArray sheetBytes(const QString &text);
 
 } // namespace CsvRecords
 

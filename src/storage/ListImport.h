@@ -42,9 +42,12 @@ struct ListImport
     // which tells no size, or a file that grew after it told its size.
     bool oversizedWhenRead = false;
     // The first line (the header is line 1) of a CSV list that reads in no one encoding, which is
-    // not imported: it holds UTF-8's characters beside bytes UTF-8 cannot hold, or a byte that
-    // stands for no character in Windows-1252. 0 for a list that reads.
+    // not imported: where it mixes the encodings, the first line with a byte UTF-8 cannot hold;
+    // else the first with a byte that stands for no character in Windows-1252. 0 for a list that
+    // reads.
     int unreadableLine = 0;
+    // For a list that mixes the encodings, its first line in UTF-8; else 0.
+    int utf8Line = 0;
     // Why reading the file failed before its end (a failing disk, a device that errs), in the
     // system's words; empty when it was read to its end. What was read before is not imported:
     // it is no whole list.

@@ -1,10 +1,11 @@
 #include "CCarList.h"
 #include "CDriverList.h"
-#include "CQrCodeGenerator.h"
 #include "CModalDriver.h"
+#include "CQrCodeGenerator.h"
 #include "CTestScope.h"
 #include "DataDialogDelegates.h"
 #include "DataDialogHarness.h"
+#include "DatabaseSeed.h"
 #include "EnglishTexts.h"
 #include "ModalRun.h"
 #include "QrSheets.h"
@@ -111,6 +112,79 @@ CScriptedPrompts::Request runWithFile(
     return outcome.requests.value(0);
 }
 
+// Names of Windows-1252's letters and signs as clubs write them: a capital or "ß" right before a
+// sign is a character of UTF-8 as well, and "Ð”Ð¸Ð¼Ð°" is, byte for byte, "Дима" in UTF-8.
+const QStringList namesThatAlsoReadAsUtf8 { "„Spaß“", "Team Weiß…", "CAFÉ’S Racing", "Strauß’ Team",
+    "Ð”Ð¸Ð¼Ð°" };
+
+void addListsToMove()
+{
+    QTest::addColumn<QStringList>("names");
+    for (const QString &name : namesThatAlsoReadAsUtf8) {
+        QTest::addRow("%s", qPrintable(name)) << QStringList(name);
+        QTest::addRow("%s beside another umlaut", qPrintable(name))
+            << QStringList { name, "Jürgen Müller" };
+    }
+}
+
+// The entries of the tab's list as stored, each in a form that holds all its CSV list keeps of
+// it (a car in its JSON form without its id), in order.
+QStringList storedEntries(Tab::Tab tab)
+{
+    QStringList entries;
+    if (tab == Tab::Drivers) {
+        CDriverList drivers;
+        for (const CDriver &driver : drivers.getAllDrivers())
+            entries << driver.getName();
+    } else {
+        CCarList cars;
+        for (const CCar &car : cars.getAllCars()) {
+            QJsonObject form = car.toJson();
+            form.remove("id");
+            entries << QString::fromUtf8(QJsonDocument(form).toJson(QJsonDocument::Compact));
+        }
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+// As a club moves its list to another PC: exports the tab's list as a CSV file through the
+// window, then imports that file into a fresh database through the window. The import is told
+// as `imported` (its count as %1) and leaves the other PC with its own entries and each one
+// moved, exactly as stored. `scope` and `harness` are the other PC's afterwards.
+void moveCsvListToAnotherPc(Tab::Tab tab, const CSeededDatabase &freshDatabase,
+    std::unique_ptr<CTestScope> &scope, std::unique_ptr<CDataDialogHarness> &harness,
+    const QString &imported)
+{
+    const QStringList moved = storedEntries(tab);
+    const CDataDialogHarness::Outcome exported
+        = harness->pressWithFile(tab, "&Exportieren", scope->filePath("list.csv"));
+    QCOMPARE(exported.titles, QStringList());
+    QFile list(scope->filePath("list.csv"));
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    const QByteArray bytes = list.readAll();
+    list.close();
+
+    // One PC after the other: each scope hands the working folder back as it goes.
+    harness.reset();
+    scope.reset();
+    scope = std::make_unique<CTestScope>();
+    QVERIFY(freshDatabase.copyInto(*scope));
+    QFile copy(scope->filePath("list.csv"));
+    QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size());
+    copy.close();
+    QStringList expected = storedEntries(tab) + moved;
+    std::sort(expected.begin(), expected.end());
+    harness = std::make_unique<CDataDialogHarness>();
+    harness->build();
+    const CDataDialogHarness::Outcome import
+        = harness->pressWithFile(tab, "&Importieren", scope->filePath("list.csv"));
+
+    QCOMPARE(import.titles, QStringList("Import erfolgreich"));
+    QCOMPARE(import.texts, QStringList(imported.arg(moved.size())));
+    QCOMPARE(storedEntries(tab), expected);
+}
+
 } // namespace
 
 class TestDataDialogCars : public QObject
@@ -132,12 +206,15 @@ private slots:
     void importAndExport();
     void importReportShowsItsTitleWhole_data();
     void importReportShowsItsTitleWhole();
+    void csvListComesBackOnAnotherPc_data();
+    void csvListComesBackOnAnotherPc();
     void qrCodeSheets_data();
     void qrCodeSheets();
     void distanceColumnShowsMetres();
 
 private:
     std::unique_ptr<CSeededDatabase> database;
+    std::unique_ptr<CSeededDatabase> freshDatabase;
     std::unique_ptr<CTestScope> scope;
     std::unique_ptr<CDataDialogHarness> harness;
 };
@@ -153,6 +230,7 @@ void TestDataDialogCars::initTestCase()
             cars.addCar(car);
         }
     });
+    freshDatabase = std::make_unique<CSeededDatabase>([] { CCarList cars; });
 }
 
 void TestDataDialogCars::init()
@@ -419,6 +497,29 @@ void TestDataDialogCars::importReportShowsItsTitleWhole()
     QCOMPARE(user.texts(), QStringList(text));
 }
 
+void TestDataDialogCars::csvListComesBackOnAnotherPc_data()
+{
+    addListsToMove();
+}
+
+// Every text cell comes back as written, not only the name.
+void TestDataDialogCars::csvListComesBackOnAnotherPc()
+{
+    QFETCH(QStringList, names);
+    {
+        CCarList cars;
+        for (const QString &name : names) {
+            CCar car;
+            car.setName(name);
+            car.setComment(name);
+            car.setFreeField3(name);
+            QVERIFY(cars.addCar(car) != CCar::NotStoredId);
+        }
+    }
+    moveCsvListToAnotherPc(
+        Tab::Cars, *freshDatabase, scope, harness, "Es wurden %1 Fahrzeuge importiert.");
+}
+
 void TestDataDialogCars::qrCodeSheets_data()
 {
     QTest::addColumn<QList<int>>("rows");
@@ -506,13 +607,16 @@ private slots:
     void exportTypedWithoutExtensionTakesTheChosenFormat();
     void csvExportTellsOfNamesNotWrittenWhole_data();
     void csvExportTellsOfNamesNotWrittenWhole();
-    void csvImportReadsWindows1252OrTellsOfAListInNoEncoding_data();
-    void csvImportReadsWindows1252OrTellsOfAListInNoEncoding();
+    void csvImportReadsListsAsWrittenOrTellsOfAListInNoEncoding_data();
+    void csvImportReadsListsAsWrittenOrTellsOfAListInNoEncoding();
+    void csvListComesBackOnAnotherPc_data();
+    void csvListComesBackOnAnotherPc();
     void qrCodeSheets_data();
     void qrCodeSheets();
 
 private:
     std::unique_ptr<CSeededDatabase> database;
+    std::unique_ptr<CSeededDatabase> freshDatabase;
     std::unique_ptr<CTestScope> scope;
     std::unique_ptr<CDataDialogHarness> harness;
     QList<int> ids;
@@ -528,6 +632,7 @@ void TestDataDialogDrivers::initTestCase()
             ids << drivers.addDriver(driver);
         }
     });
+    freshDatabase = std::make_unique<CSeededDatabase>([] { CDriverList drivers; });
 }
 
 void TestDataDialogDrivers::init()
@@ -892,7 +997,7 @@ void TestDataDialogDrivers::csvExportTellsOfNamesNotWrittenWhole()
     QCOMPARE(user.unexpected(), QStringList());
 }
 
-void TestDataDialogDrivers::csvImportReadsWindows1252OrTellsOfAListInNoEncoding_data()
+void TestDataDialogDrivers::csvImportReadsListsAsWrittenOrTellsOfAListInNoEncoding_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("english");
@@ -906,18 +1011,49 @@ void TestDataDialogDrivers::csvImportReadsWindows1252OrTellsOfAListInNoEncoding_
                                       << false << "Import erfolgreich"
                                       << "Es wurden 2 Fahrer importiert."
                                       << shownDrivers + QStringList { "Škoda Fan", "Œuvre „šž“" };
-    const QString german = QStringLiteral(
-        "Die Datei %1 ist weder durchgehend in UTF-8 noch in Windows-1252 gespeichert (zuerst in "
-        "Zeile 3). Es wurde nichts importiert. Speichern Sie die Liste in einer dieser Kodierungen "
-        "und importieren Sie sie erneut.");
+    // Saved on Windows, with the capital or "ß" before a sign that is a character of UTF-8 too.
+    const QVector<QPair<QString, QByteArray>> windowsLists { { "„Spaß“", "\x84Spa\xdf\x93" },
+        { "Team Weiß…", "Team Wei\xdf\x85" }, { "CAFÉ’S Racing", "CAF\xc9\x92S Racing" },
+        { "Strauß’ Team", "Strau\xdf\x92 Team" } };
+    for (const auto &list : windowsLists) {
+        QTest::addRow("de, Windows-1252, %s", qPrintable(list.first))
+            << "Fahrer Name\r\n" + list.second + "\r\n"
+            << false << "Import erfolgreich"
+            << "Es wurden 1 Fahrer importiert." << shownDrivers + QStringList(list.first);
+        QTest::addRow("de, Windows-1252, %s beside another umlaut", qPrintable(list.first))
+            << "Fahrer Name\r\nJ\xfcrgen M\xfcller\r\n" + list.second + "\r\n"
+            << false << "Import erfolgreich"
+            << "Es wurden 2 Fahrer importiert."
+            << shownDrivers + QStringList { "Jürgen Müller", list.first };
+    }
+    const QVector<QPair<const char *, QString>> utf8Names { { "Cyrillic", "Дима" },
+        { "Greek", "Ελένη" }, { "CJK", "東京" }, { "emoji", "Anna 😀" } };
+    for (const auto &name : utf8Names) {
+        QTest::addRow("de, UTF-8, %s", name.first)
+            << "Fahrer Name\n" + name.second.toUtf8() + '\n'
+            << false << "Import erfolgreich"
+            << "Es wurden 1 Fahrer importiert." << shownDrivers + QStringList(name.second);
+    }
+    const QString mixed = QStringLiteral(
+        "Die Datei %1 mischt zwei Kodierungen: Zeile %2 enthält Zeichen in UTF-8, Zeile %3 "
+        "Zeichen in Windows-1252. Es wurde nichts importiert. Speichern Sie die ganze Liste in "
+        "einer dieser Kodierungen und importieren Sie sie erneut.");
     QTest::newRow("de, UTF-8 with a byte it cannot hold")
         << QByteArray("Fahrer Name\nGr\xc3\xa4"
                       "fin\nM\xfcller\n")
-        << false << "Liste nicht gelesen" << german << shownDrivers;
+        << false << "Liste nicht gelesen" << mixed.arg("%1", "2", "3") << shownDrivers;
     QTest::newRow("de, UTF-8 cut at its very end")
         << QByteArray("Fahrer Name\nGr\xc3\xa4"
                       "fin\nAnna\xc3")
-        << false << "Liste nicht gelesen" << german << shownDrivers;
+        << false << "Liste nicht gelesen" << mixed.arg("%1", "2", "3") << shownDrivers;
+    QTest::newRow("en, UTF-8 with bytes it cannot hold on lines 2 and 4")
+        << QByteArray("Fahrer Name\nM\xfcller\nGr\xc3\xa4"
+                      "fin\nJ\xfcrgen\n\xd0\x94\xd0\xb8\xd0\xbc\xd0\xb0\n")
+        << true << "List not read"
+        << "The file %1 mixes two encodings: line 3 holds characters in UTF-8, line 2 characters "
+           "in Windows-1252. Nothing was imported. Save the whole list in one of these encodings "
+           "and import it again."
+        << shownDrivers;
     QTest::newRow("en, a byte without a character")
         << QByteArray("Fahrer Name\nAnna\nB\x81rbel\n") << true << "List not read"
         << "The file %1 is saved neither in UTF-8 nor in Windows-1252 throughout (first on line "
@@ -925,9 +1061,9 @@ void TestDataDialogDrivers::csvImportReadsWindows1252OrTellsOfAListInNoEncoding_
         << shownDrivers;
 }
 
-// A list from Windows shows its letters whole; one that reads in no one encoding is refused as
-// a whole, naming the line to look at.
-void TestDataDialogDrivers::csvImportReadsWindows1252OrTellsOfAListInNoEncoding()
+// A list from Windows or in UTF-8 shows its letters as written; one that reads in no one encoding
+// is refused as a whole, naming the lines to look at.
+void TestDataDialogDrivers::csvImportReadsListsAsWrittenOrTellsOfAListInNoEncoding()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, english);
@@ -947,7 +1083,8 @@ void TestDataDialogDrivers::csvImportReadsWindows1252OrTellsOfAListInNoEncoding(
                              .arg(QTest::currentDataTag())
                              .replace(QRegularExpression("\\W+"), "_");
     if (title != "Import erfolgreich")
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is neither UTF-8 nor Windows-1252"));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression("is neither UTF-8 nor Windows-1252|mixes UTF-8"));
     CScriptedPrompts prompts;
     prompts.queue(path);
     CModalDriver user;
@@ -969,6 +1106,19 @@ void TestDataDialogDrivers::csvImportReadsWindows1252OrTellsOfAListInNoEncoding(
     QCOMPARE(listed, sorted);
     QVERIFY(saved);
     QVERIFY(saveScreenshot(*harness->dialog, shot + "_list"));
+}
+
+void TestDataDialogDrivers::csvListComesBackOnAnotherPc_data()
+{
+    addListsToMove();
+}
+
+void TestDataDialogDrivers::csvListComesBackOnAnotherPc()
+{
+    QFETCH(QStringList, names);
+    QVERIFY(DatabaseSeed::addDriversAndCars(names, {}));
+    moveCsvListToAnotherPc(
+        Tab::Drivers, *freshDatabase, scope, harness, "Es wurden %1 Fahrer importiert.");
 }
 
 void TestDataDialogDrivers::qrCodeSheets_data()

@@ -601,18 +601,20 @@ void TestCarListFiles::csvListInWindows1252ImportsWhole_data()
 {
     QTest::addColumn<QByteArray>("addedLine");
     QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("utf8Line");
     QTest::addColumn<int>("unreadableLine");
 
     const QString cars = QStringLiteral("cars.csv");
-    QTest::newRow("as exported") << QByteArray() << cars << 0;
+    QTest::newRow("as exported") << QByteArray() << cars << 0 << 0;
     // The export's "Š", on line 3 after the default car, is no UTF-8.
     const QByteArray utf8Line("Gr\xc3\xa4"
                               "fin");
-    QTest::newRow("with a line in UTF-8") << utf8Line << cars << 3;
+    QTest::newRow("with a line in UTF-8") << utf8Line << cars << 4 << 3;
     // The refusal is logged with the file's name as it is written.
-    QTest::newRow("with a line in UTF-8, named with %1") << utf8Line << "100%1 Racing.csv" << 3;
-    QTest::newRow("with a line in UTF-8, named with %2") << utf8Line << "Team %2.csv" << 3;
-    QTest::newRow("with a line in UTF-8, named with %L1") << utf8Line << "%L1 Speed.csv" << 3;
+    QTest::newRow("with a line in UTF-8, named with %1")
+        << utf8Line << "100%1 Racing.csv" << 4 << 3;
+    QTest::newRow("with a line in UTF-8, named with %2") << utf8Line << "Team %2.csv" << 4 << 3;
+    QTest::newRow("with a line in UTF-8, named with %L1") << utf8Line << "%L1 Speed.csv" << 4 << 3;
 }
 
 // Its letters beyond ISO 8859-1 go out whole and come back whole, in every cell; a list that
@@ -621,6 +623,7 @@ void TestCarListFiles::csvListInWindows1252ImportsWhole()
 {
     QFETCH(QByteArray, addedLine);
     QFETCH(QString, file);
+    QFETCH(int, utf8Line);
     QFETCH(int, unreadableLine);
     CCarList cars;
     CCar skoda = sampleCar("Škoda Fan");
@@ -638,12 +641,13 @@ void TestCarListFiles::csvListInWindows1252ImportsWhole()
 
     if (unreadableLine > 0) {
         QTest::ignoreMessage(QtWarningMsg,
-            qPrintable(QStringLiteral("CCarList::importCarsCsv: %1 is neither UTF-8 nor "
-                                      "Windows-1252 throughout, first on line %2; it is not read")
-                           .arg(file, QString::number(unreadableLine))));
+            qPrintable(QStringLiteral("CCarList::importCarsCsv: %1 mixes UTF-8, first on line %2, "
+                                      "with Windows-1252, first on line %3; it is not read")
+                           .arg(file, QString::number(utf8Line), QString::number(unreadableLine))));
     }
     ListImport followed;
     QCOMPARE(cars.importCarsCsv(file, &followed), unreadableLine > 0 ? -1 : 2);
+    QCOMPARE(followed.utf8Line, utf8Line);
     QCOMPARE(followed.unreadableLine, unreadableLine);
     QCOMPARE(carsStoredAfter(cars, 2), unreadableLine > 0 ? QList<QByteArray>() : before);
 }

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QTextCodec>
 #include <QtTest>
 
 #include <memory>
@@ -52,6 +53,8 @@ private slots:
     void readsWindows1252AndCountsItsBytes();
     void tellsTheEncodingOfAList_data();
     void tellsTheEncodingOfAList();
+    void sheetsReadBackAsWritten_data();
+    void sheetsReadBackAsWritten();
     void readsUtf8AndCountsItsBytes_data();
     void readsUtf8AndCountsItsBytes();
 
@@ -145,56 +148,97 @@ void TestCsvRecords::readsWindows1252AndCountsItsBytes()
     QCOMPARE(bytesRead, qint64(bytes.size()));
 }
 
-// Only bytes that are UTF-8 throughout are read as UTF-8: a sheet in Windows-1252 or ISO 8859-1
-// with a letter beyond ASCII never is. Bytes that would lose letters in either encoding are read
-// in none, and the first line that shows it is named.
+// Bytes that are UTF-8 throughout are read as UTF-8 where they hold a character that only UTF-8
+// makes text of; a sheet in Windows-1252 or ISO 8859-1 never is, whatever pairs of a capital and a
+// sign that also read as UTF-8 it holds. Bytes that would lose letters in either encoding are
+// read in none, and the first line of each that shows it is named.
 void TestCsvRecords::tellsTheEncodingOfAList_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     // "UTF-8", "Windows-1252", or empty for bytes read in neither.
     QTest::addColumn<QString>("encoding");
+    // For bytes read in neither, the first line in UTF-8 where they mix the two.
+    QTest::addColumn<int>("utf8Line");
     QTest::addColumn<int>("unreadableLine");
 
     const QString utf8 = QStringLiteral("UTF-8");
     const QString windows1252 = QStringLiteral("Windows-1252");
-    QTest::newRow("empty") << QByteArray() << utf8 << 0;
-    QTest::newRow("ASCII alone") << QByteArray("Fahrer Name\nAnna\n") << utf8 << 0;
+    QTest::newRow("empty") << QByteArray() << utf8 << 0 << 0;
+    QTest::newRow("ASCII alone") << QByteArray("Fahrer Name\nAnna\n") << utf8 << 0 << 0;
     QTest::newRow("UTF-8") << QByteArray("Fahrer Name\nGr\xc3\xa4\x66in\n\xc5\xa0koda\n") << utf8
-                           << 0;
+                           << 0 << 0;
     QTest::newRow("UTF-8 with a byte-order mark") << QByteArray("\xef\xbb\xbf"
                                                                 "Fahrer Name\n")
-                                                  << utf8 << 0;
-    QTest::newRow("four bytes a character") << QByteArray("\xf0\x9f\x8f\x81\n") << utf8 << 0;
+                                                  << utf8 << 0 << 0;
+    QTest::newRow("four bytes a character") << QByteArray("\xf0\x9f\x8f\x81\n") << utf8 << 0 << 0;
     QTest::newRow("a character across the first mebibyte") << QByteArray(1024 * 1024 - 1, 'x')
-            + "\xc3\xa4\n" << utf8 << 0;
-    QTest::newRow("ISO 8859-1") << QByteArray("Fahrer Name\nGr\xe4\x66in\n") << windows1252 << 0;
+            + "\xc3\xa4\n" << utf8 << 0 << 0;
+    QTest::newRow("UTF-8, Cyrillic")
+        << QByteArray("Fahrer Name\n\xd0\x94\xd0\xb8\xd0\xbc\xd0\xb0\n") << utf8 << 0 << 0;
+    QTest::newRow("UTF-8, Greek") << QByteArray(
+        "Fahrer Name\n\xce\x95\xce\xbb\xce\xad\xce\xbd\xce\xb7\n")
+                                  << utf8 << 0 << 0;
+    QTest::newRow("UTF-8, CJK") << QByteArray("Fahrer Name\n\xe6\x9d\xb1\xe4\xba\xac\n") << utf8
+                                << 0 << 0;
+    QTest::newRow("UTF-8, emoji") << QByteArray("Fahrer Name\nAnna \xf0\x9f\x98\x80\n") << utf8 << 0
+                                  << 0;
+    QTest::newRow("UTF-8, Romanian")
+        << QByteArray("Fahrer Name\n\xc8\x98tefan\n") << utf8 << 0 << 0;
+    QTest::newRow("UTF-8, decomposed")
+        << QByteArray("Fahrer Name\nMu\xcc\x88ller\n") << utf8 << 0 << 0;
+    QTest::newRow("UTF-8, a typographic quote")
+        << QByteArray("Fahrer Name\nAnna\xe2\x80\x99s\n") << utf8 << 0 << 0;
+    QTest::newRow("ISO 8859-1") << QByteArray("Fahrer Name\nGr\xe4\x66in\n") << windows1252 << 0
+                                << 0;
     QTest::newRow("Windows-1252 at 0x80 to 0x9F")
-        << QByteArray("Fahrer Name\n\x8akoda Fan\n\x80 \x84\x93\x9f\n") << windows1252 << 0;
-    QTest::newRow("overlong") << QByteArray("\xc0\xaf\n") << windows1252 << 0;
-    QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80\n") << windows1252 << 0;
-    QTest::newRow("cut at the end") << QByteArray("Anna\n\xc3") << windows1252 << 0;
+        << QByteArray("Fahrer Name\n\x8akoda Fan\n\x80 \x84\x93\x9f\n") << windows1252 << 0 << 0;
+    // Each of these pairs of a capital or "ß" and a sign is also a character of UTF-8.
+    const QVector<QPair<const char *, QByteArray>> pairs { { "„Spaß“", "\x84Spa\xdf\x93" },
+        { "Team Weiß…", "Team Wei\xdf\x85" }, { "CAFÉ’S Racing", "CAF\xc9\x92S Racing" },
+        { "Team CAFÉ…", "Team CAF\xc9\x85" }, { "Strauß’ Team", "Strau\xdf\x92 Team" },
+        { "Ü™", "\xdc\x99" }, { "Â€", "\xc2\x80" } };
+    for (const auto &pair : pairs) {
+        QTest::addRow("Windows-1252, %s", pair.first) << "Fahrer Name\r\n" + pair.second + "\r\n"
+                                                      << windows1252 << 0 << 0;
+        QTest::addRow("Windows-1252, %s beside another umlaut", pair.first)
+            << "Fahrer Name\r\nJ\xfcrgen M\xfcller\r\n" + pair.second + "\r\n"
+            << windows1252 << 0 << 0;
+    }
+    // Read in Windows-1252 it would stand for no character.
+    QTest::newRow("UTF-8 without a character of a name")
+        << QByteArray("Fahrer Name\n\xdf\x90\n") << utf8 << 0 << 0;
+    QTest::newRow("overlong") << QByteArray("\xc0\xaf\n") << windows1252 << 0 << 0;
+    QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80\n") << windows1252 << 0 << 0;
+    QTest::newRow("cut at the end") << QByteArray("Anna\n\xc3") << windows1252 << 0 << 0;
     QTest::newRow("ISO 8859-1 that begins as UTF-8")
-        << QByteArray("\xc3\xa4\nM\xfcller\n") << QString() << 2;
+        << QByteArray("\xc3\xa4\nM\xfcller\n") << QString() << 1 << 2;
     QTest::newRow("UTF-8 with a byte it cannot hold")
-        << QByteArray("Fahrer Name\nGr\xc3\xa4\x66in\nM\xfcller\n\xc3\xa4\n") << QString() << 3;
+        << QByteArray("Fahrer Name\nGr\xc3\xa4\x66in\nM\xfcller\n\xc3\xa4\n") << QString() << 2
+        << 3;
+    QTest::newRow("UTF-8 with bytes it cannot hold on lines 2 and 4")
+        << QByteArray("Fahrer Name\nM\xfcller\nGr\xc3\xa4\x66in\nJ\xfcrgen\n\xd0\x94\xd0\xb8\n")
+        << QString() << 3 << 2;
     QTest::newRow("UTF-8 cut at its very end")
-        << QByteArray("Fahrer Name\nGr\xc3\xa4\x66in\nAnna\xc3") << QString() << 3;
+        << QByteArray("Fahrer Name\nGr\xc3\xa4\x66in\nAnna\xc3") << QString() << 2 << 3;
     QTest::newRow("a byte UTF-8 cannot hold before its letter on one line")
-        << QByteArray("Fahrer Name\nM\xfcller \xc3\xa4\n") << QString() << 2;
+        << QByteArray("Fahrer Name\nM\xfcller \xc3\xa4\n") << QString() << 2 << 2;
     QTest::newRow("a byte-order mark before Windows-1252") << QByteArray("\xef\xbb\xbf"
                                                                          "Fahrer Name\n\x8akoda\n")
-                                                           << QString() << 2;
+                                                           << QString() << 1 << 2;
     QTest::newRow("a byte without a character")
-        << QByteArray("Fahrer Name\nM\xfcller\nB\x81rbel\n\x9d\n") << QString() << 3;
-    QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80\n") << QString() << 1;
+        << QByteArray("Fahrer Name\nM\xfcller\nB\x81rbel\n\x9d\n") << QString() << 0 << 3;
+    QTest::newRow("a pair without a character beside Windows-1252")
+        << QByteArray("Fahrer Name\nM\xfcller\n\xdf\x90\n") << QString() << 0 << 3;
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80\n") << QString() << 0 << 1;
     QTest::newRow("UTF-8 beside a byte without a character")
-        << QByteArray("\xc3\xa4\n\n\x8d\n") << QString() << 3;
+        << QByteArray("\xc3\xa4\n\n\x8d\n") << QString() << 1 << 3;
 }
 
 void TestCsvRecords::tellsTheEncodingOfAList()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, encoding);
+    QFETCH(int, utf8Line);
     QFETCH(int, unreadableLine);
 
     const CsvRecords::EncodingCheck check = CsvRecords::encodingOf(bytes);
@@ -202,7 +246,50 @@ void TestCsvRecords::tellsTheEncodingOfAList()
         : *check.encoding == CsvRecords::Encoding::Utf8 ? QStringLiteral("UTF-8")
                                                         : QStringLiteral("Windows-1252");
     QCOMPARE(named, encoding);
+    QCOMPARE(check.utf8Line, utf8Line);
     QCOMPARE(check.unreadableLine, unreadableLine);
+}
+
+void TestCsvRecords::sheetsReadBackAsWritten_data()
+{
+    QTest::addColumn<QChar>("letter");
+    for (ushort letter = 0xc0; letter <= 0xff; ++letter)
+        QTest::addRow("%s", qPrintable(QString(QChar(letter)))) << QChar(letter);
+}
+
+// Names of Windows-1252's letters and signs, each letter followed by as many signs as would make
+// one character of UTF-8 of its bytes: whatever bytes the sheet takes, it reads back as written,
+// alone and beside a name with an umlaut that is no UTF-8.
+void TestCsvRecords::sheetsReadBackAsWritten()
+{
+    QFETCH(QChar, letter);
+    QStringList signs;
+    for (int byte = 0x80; byte <= 0xbf; ++byte) {
+        if (!QByteArray("\x81\x8d\x8f\x90\x9d").contains(char(byte)))
+            signs << QTextCodec::codecForName("Windows-1252")->toUnicode(QByteArray(1, char(byte)));
+    }
+    // The small letters from "à" to "ï" begin characters of three bytes, those from "ð" to "ô"
+    // characters of four.
+    const int signsJoined = letter >= QChar(0xf5) ? 1
+        : letter >= QChar(0xf0)                   ? 3
+        : letter >= QChar(0xe0)                   ? 2
+                                                  : 1;
+    QStringList names;
+    for (const QString &sign : qAsConst(signs)) {
+        names << letter + sign;
+        if (signsJoined > 1)
+            names << letter + sign.repeated(signsJoined);
+    }
+    for (const QString &name : qAsConst(names)) {
+        for (const QString &before : { QString(), QStringLiteral("Jürgen Müller\n") }) {
+            const QString text = "Fahrer Name\n" + before + name + '\n';
+            const QByteArray bytes = CsvRecords::sheetBytes(text);
+            const CsvRecords::EncodingCheck check = CsvRecords::encodingOf(bytes);
+            QVERIFY2(check.encoding, qPrintable(name));
+            QVERIFY2(readRecords(bytes, nullptr, *check.encoding) == CsvRecords::parse(text),
+                qPrintable(before + name));
+        }
+    }
 }
 
 void TestCsvRecords::readsUtf8AndCountsItsBytes_data()

@@ -102,6 +102,15 @@ void TestCsvWriter::writesTheGrid_data()
     QTest::newRow("outside Windows-1252") << QVector<CellText> {
         { 0, 0, QString::fromUtf8("Łukasz") }, { 1, 0, QString::fromUtf8("Дима") }
     } << QByteArray("?ukasz;????\n");
+    // Its pair of "ß" and a sign is a character of UTF-8 that no name is made of.
+    QTest::newRow("Windows-1252 that also reads as UTF-8")
+        << QVector<CellText> { { 0, 0, QString::fromUtf8("Strauß’ Team") } }
+        << QByteArray("Strau\xdf\x92 Team\n");
+    // In Windows-1252 the bytes of the first cell would read as "Д" in UTF-8; a character
+    // Windows-1252 lacks stays "?" all the same.
+    QTest::newRow("Windows-1252 that would read as UTF-8 of a name") << QVector<CellText> {
+        { 0, 0, QString::fromUtf8("Ð”") }, { 1, 0, QString::fromUtf8("Łukasz") }
+    } << QByteArray("\xef\xbb\xbf\xc3\x90\xe2\x80\x9d;?ukasz\n");
     // Read back, their bytes would be letters or no characters at all.
     QTest::newRow("control characters of 0x80 to 0x9F")
         << QVector<CellText> { { 0, 0, QString(QChar(0x81)) + QChar(0x8a) + QChar(0x9f) } }

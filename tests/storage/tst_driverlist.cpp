@@ -388,21 +388,23 @@ void TestDriverList::csvImportReadsWindows1252OrRefusesAListInNoEncoding_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("stored");
+    // For a list that mixes the encodings, its first line in UTF-8.
+    QTest::addColumn<int>("utf8Line");
     QTest::addColumn<int>("unreadableLine");
 
     QTest::newRow("Windows-1252") << QByteArray("Fahrer Name\n\x8akoda Fan\n\x8c"
                                                 "uvre \x9a\x9e\n\x80 Cup\n\x84"
                                                 "Flitzer\x93 \x85\n")
                                   << QStringList { "Škoda Fan", "Œuvre šž", "€ Cup", "„Flitzer“ …" }
-                                  << 0;
+                                  << 0 << 0;
     QTest::newRow("UTF-8 with a byte it cannot hold") << QByteArray("Fahrer Name\nGr\xc3\xa4"
                                                                     "fin\nM\xfcller\nAnna\n")
-                                                      << QStringList() << 3;
+                                                      << QStringList() << 2 << 3;
     QTest::newRow("UTF-8 cut at its very end") << QByteArray("Fahrer Name\nGr\xc3\xa4"
                                                              "fin\nAnna\xc3")
-                                               << QStringList() << 3;
+                                               << QStringList() << 2 << 3;
     QTest::newRow("a byte without a character")
-        << QByteArray("Fahrer Name\nAnna\nB\x81rbel\n") << QStringList() << 3;
+        << QByteArray("Fahrer Name\nAnna\nB\x81rbel\n") << QStringList() << 0 << 3;
 }
 
 // A list that reads in neither encoding stores nothing, not even its lines before the one named.
@@ -410,10 +412,17 @@ void TestDriverList::csvImportReadsWindows1252OrRefusesAListInNoEncoding()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, stored);
+    QFETCH(int, utf8Line);
     QFETCH(int, unreadableLine);
     list->removeAll();
     QVERIFY(writeFile("import.csv", bytes));
-    if (unreadableLine > 0)
+    if (utf8Line > 0)
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(
+                QString("^CDriverList::importDriverListCsv: .*import.csv mixes UTF-8, "
+                        "first on line %1, with Windows-1252, first on line %2;")
+                    .arg(QString::number(utf8Line), QString::number(unreadableLine))));
+    else if (unreadableLine > 0)
         QTest::ignoreMessage(QtWarningMsg,
             QRegularExpression(QString("^CDriverList::importDriverListCsv: .*import.csv is neither "
                                        "UTF-8 nor Windows-1252 throughout, first on line %1;")
@@ -421,6 +430,7 @@ void TestDriverList::csvImportReadsWindows1252OrRefusesAListInNoEncoding()
     ListImport followed;
     QCOMPARE(
         list->importDriverListCsv("import.csv", &followed), stored.isEmpty() ? -1 : stored.size());
+    QCOMPARE(followed.utf8Line, utf8Line);
     QCOMPARE(followed.unreadableLine, unreadableLine);
     QStringList sorted = stored;
     std::sort(sorted.begin(), sorted.end());
