@@ -10,8 +10,10 @@
 #include "ScreenSize.h"
 #include "SimulatorHand.h"
 #include "TestRegistry.h"
+#include "RaceScreenTournament.h"
 #include "RecordFixtures.h"
 #include "TrackDisplayFixture.h"
+#include "TwoDriverTournament.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -509,6 +511,8 @@ private slots:
     void namesBeyondTheFreeWidthStayReadable();
     void aNameTakesTheRoomBesideTheSimulator_data();
     void aNameTakesTheRoomBesideTheSimulator();
+    void aHeatsNamesTakeTheRoomBesideTheSimulator_data();
+    void aHeatsNamesTakeTheRoomBesideTheSimulator();
 };
 
 void TestNamesOnTheRaceScreen::longNamesTakeTheFreeWidthBeforeTheyShrink_data()
@@ -615,12 +619,7 @@ void TestNamesOnTheRaceScreen::aNameTakesTheRoomBesideTheSimulator()
         inEnglish.emplace();
     const QString name = QStringLiteral("Anna-Katharina Freifrau von Oberschwarzenbach-Lichtenau-Lahn");
     // Every sensor the simulator has buttons for: its window takes the screen's top right.
-    CRaceway raceway = CRaceLogicHarness::lapRaceway(2);
-    raceway.setNumberOfSectors(3);
-    raceway.setRacewayFuelMode(4);
-    raceway.setStartAndEndSensorSeparate(true);
-    raceway.setChaosButtonAvailable(true);
-    MainDialogFixture fixture(raceway, CProgramSettings(), CRaceSettings(), [&name] { QVERIFY(DatabaseSeed::addDriversAndCars({ name }, {})); });
+    MainDialogFixture fixture(MainDialogFixture::everySensor(2), CProgramSettings(), CRaceSettings(), [&name] { QVERIFY(DatabaseSeed::addDriversAndCars({ name }, {})); });
     fixture.connectRaceLogic();
     fixture.screenArea = QRect(0, 0, 1366, 768);
     CTempovikMainDialog *window = fixture.window.get();
@@ -648,6 +647,118 @@ void TestNamesOnTheRaceScreen::aNameTakesTheRoomBesideTheSimulator()
         = fixture.displays().first()->findChild<CRichLabel *>(QStringLiteral("driverLabel"));
     QCOMPARE(driver->shownText(), name);
     QVERIFY(!simulator->frameGeometry().intersects(MainDialogFixture::onScreen(driver)));
+}
+
+void TestNamesOnTheRaceScreen::aHeatsNamesTakeTheRoomBesideTheSimulator_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("everySensor");
+    QTest::addColumn<bool>("english");
+
+    for (const QSize &screen : { QSize(1280, 720), QSize(1366, 768) }) {
+        for (const bool everySensor : { false, true }) {
+            for (const bool english : { false, true }) {
+                QTest::newRow(qPrintable(QStringLiteral("%1x%2_%3_%4")
+                                             .arg(screen.width())
+                                             .arg(screen.height())
+                                             .arg(everySensor ? "every_sensor" : "laps_only")
+                                             .arg(english ? "en" : "de")))
+                    << screen << everySensor << english;
+            }
+        }
+    }
+}
+
+// A quick race with short names puts the simulator beside the lanes, which leave it much of the
+// screen; a tournament's heat brings long names, which reach the lanes only with the heat's
+// race. They take the room the screen leaves beside the simulator, a small one or one with every
+// sensor's buttons, as a quick race's names do (whole, where that room holds them), and the
+// simulator covers nothing the race screen shows.
+void TestNamesOnTheRaceScreen::aHeatsNamesTakeTheRoomBesideTheSimulator()
+{
+    QFETCH(QSize, screen);
+    QFETCH(bool, everySensor);
+    QFETCH(bool, english);
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
+    const QStringList names {
+        QStringLiteral("A Karl-Theodor Maria Nikolaus Johann Jakob Philipp Franz Josef"),
+        QStringLiteral("B Marie-Luise Henriette Sophie Charlotte Agathe Wilhelmine Ida")
+    };
+    const QStringList shortNames { QStringLiteral("Anna"), QStringLiteral("Ben") };
+    MainDialogFixture fixture(everySensor ? MainDialogFixture::everySensor(2)
+                                          : CRaceLogicHarness::lapRaceway(2),
+        CProgramSettings(), CRaceLogicHarness::lapLimit(1), [&] {
+            QVERIFY(DatabaseSeed::addDriversAndCars(shortNames + names, { "Alpha", "Capri" }));
+        });
+    fixture.connectRaceLogic();
+    CTournamentManager manager;
+    connectTournamentManager(fixture, manager);
+    // Its heats run under the quick races' conditions: the information panel keeps its size.
+    enterTwoDrivers(manager, names.at(0), names.at(1));
+    fixture.screenArea = QRect(QPoint(0, 0), screen);
+    CTempovikMainDialog *window = fixture.window.get();
+    CTempovikPortSimulator *simulator = window->getPortSimulator();
+    const CRaceLogic &logic = fixture.harness.logic();
+    const auto chooseDrivers = [&fixture, window](const QStringList &chosen) {
+        CDriverList drivers;
+        for (int lane = 0; lane < chosen.size(); ++lane) {
+            fixture.currentRaceSettings.setDriverOfSlot(
+                drivers.getDriver(drivers.getDriverNameIndex(chosen.at(lane))), lane);
+        }
+        window->vPublishDriversAndCarsToTrackDisplays();
+    };
+    // The information panel takes its new size over a few turns of the event loop.
+    const auto settle = [] {
+        for (int turn = 0; turn < 10; ++turn)
+            QCoreApplication::processEvents();
+    };
+    const auto driversShown = [&fixture] {
+        QStringList shown;
+        for (int lane = 0; lane < 2; ++lane) {
+            shown << fixture.displays()
+                         .at(2 * lane)
+                         ->findChild<CRichLabel *>(QStringLiteral("driverLabel"))
+                         ->shownText();
+        }
+        return shown;
+    };
+    chooseDrivers(shortNames);
+    QVERIFY(fixture.showWithoutParallelPort());
+    window->quickRaceTrigger();
+    QVERIFY(QTest::qWaitForWindowExposed(simulator));
+    settle();
+    window->quickRaceTrigger();
+    QVERIFY(!logic.isRaceRunning());
+
+    CModalDriver user;
+    user.answer([](QWidget *dialog) {
+        QVERIFY(CModalDriver::click(dialog,
+            QCoreApplication::translate("CTournamentHeatChangeDialog", "Fortfahren")));
+    });
+    fixture.action(QStringLiteral("startStopTournament"))->trigger();
+    QCOMPARE(user.unexpected(), QStringList());
+    QVERIFY(logic.isRaceRunning());
+    QVERIFY(QTest::qWaitForWindowExposed(simulator));
+    settle();
+    QVERIFY(saveScreenshotOfScreen(fixture.screenArea, { window, simulator },
+        shotName(QStringLiteral("race_screen_heat_names_beside_the_simulator_")
+            + QString::fromLatin1(QTest::currentDataTag()))));
+    const QStringList inTheHeat = driversShown();
+    const QRect opened = simulator->frameGeometry();
+    QVERIFY(fixture.screenArea.contains(opened));
+    QCOMPARE(fixture.contentsUnder(opened), QStringList());
+    fixture.action(QStringLiteral("startStopTournament"))->trigger();
+    QVERIFY(!logic.isRaceRunning());
+
+    chooseDrivers(names);
+    window->quickRaceTrigger();
+    settle();
+    QCOMPARE(inTheHeat, driversShown());
+    if (!everySensor)
+        QCOMPARE(inTheHeat, names);
+    window->quickRaceTrigger();
 }
 
 TEMPOVIK_TEST(TestNamesOnTheRaceScreen)
