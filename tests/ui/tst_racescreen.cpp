@@ -2,6 +2,7 @@
 #include "CInfoFrame.h"
 #include "CModalDriver.h"
 #include "CParticipantWidget.h"
+#include "CScriptedCameras.h"
 #include "CTempovikPortSimulator.h"
 #include "DatabaseSeed.h"
 #include "EnglishTexts.h"
@@ -513,6 +514,8 @@ private slots:
     void aNameTakesTheRoomBesideTheSimulator();
     void aHeatsNamesTakeTheRoomBesideTheSimulator_data();
     void aHeatsNamesTakeTheRoomBesideTheSimulator();
+    void aWholeNameStaysWholeWhenTheLanesAreShownAgain_data();
+    void aWholeNameStaysWholeWhenTheLanesAreShownAgain();
 };
 
 void TestNamesOnTheRaceScreen::longNamesTakeTheFreeWidthBeforeTheyShrink_data()
@@ -759,6 +762,79 @@ void TestNamesOnTheRaceScreen::aHeatsNamesTakeTheRoomBesideTheSimulator()
     if (!everySensor)
         QCOMPARE(inTheHeat, names);
     window->quickRaceTrigger();
+}
+
+void TestNamesOnTheRaceScreen::aWholeNameStaysWholeWhenTheLanesAreShownAgain_data()
+{
+    QTest::addColumn<int>("displayType");
+    QTest::addColumn<QString>("how");
+
+    for (const int displayType : { 0, 1 }) {
+        for (const char *how : { "participants confirmed", "QR check-in", "start refused" }) {
+            QTest::newRow(qPrintable(
+                QStringLiteral("%1, %2").arg(displayType == 1 ? "rows" : "columns", how)))
+                << displayType << QString::fromLatin1(how);
+        }
+    }
+}
+
+// On a large screen a name that needs much of the width the lanes leave free shows whole. The
+// lanes shown anew while the window shows, after the participants dialog, a lane's QR code or a
+// start refused for a choice no longer stored, show it whole again, every time: the width its
+// field was given already is free for it.
+void TestNamesOnTheRaceScreen::aWholeNameStaysWholeWhenTheLanesAreShownAgain()
+{
+    QFETCH(int, displayType);
+    QFETCH(QString, how);
+    const QString webcam = QStringLiteral("Webcam");
+    CScriptedCameras cameras;
+    cameras.addCamera(webcam);
+    const auto fixture = raceScreenOn(QSize(1920, 1080), 8, displayType, ShownFields::Everything);
+    QVERIFY(fixture);
+    CTempovikMainDialog *window = fixture->window.get();
+    fixture->settings.setQrCodeHandlingEnabled(true);
+    fixture->settings.setQrCodeHandlingCamera(webcam);
+    window->onSettingsChanged();
+    const QString longName = QStringLiteral("Friederike Charlotte Amalie von "
+                                            "Oberschwarzenbach-Lichtenau auf Burg Lahnstein, "
+                                            "Gräfin zu Weilburg");
+    QVERIFY(DatabaseSeed::addDriversAndCars({ longName }, {}));
+    CDriverList drivers;
+    fixture->currentRaceSettings.setDriverOfSlot(
+        drivers.getDriver(drivers.getDriverNameIndex(longName)), 0);
+    window->vPublishDriversAndCarsToTrackDisplays();
+    const CRichLabel *name = fixture->displays()
+                                 .at(displayType == 1 ? 1 : 0)
+                                 ->findChild<CRichLabel *>(QStringLiteral("driverLabel"));
+    QCOMPARE(name->shownText(), longName);
+
+    CModalDriver user;
+    QStringList shown;
+    for (int time = 0; time < 2; ++time) {
+        if (how == QLatin1String("participants confirmed")) {
+            user.answer([](QWidget *dialog) { QVERIFY(CModalDriver::click(dialog, ButtonText::ok)); });
+            fixture->action(QStringLiteral("participants"))->trigger();
+        } else if (how == QLatin1String("QR check-in")) {
+            cameras.queueFrames(webcam,
+                { CScriptedCameras::blankFrame(), CScriptedCameras::codeFrame("<drv>" + longName) });
+            user.answer([](QWidget *reader) {
+                ReadingWatchdog::watchShownReading(qobject_cast<QDialog *>(reader));
+            });
+            QVERIFY(QMetaObject::invokeMethod(window, "qrCodeShortcutTrack1"));
+        } else {
+            // The second lane's driver was deleted meanwhile.
+            fixture->currentRaceSettings.setDriverOfSlot(storedDriver(999, "Gelöscht"), 1);
+            user.answer([](QWidget *box) { QVERIFY(CModalDriver::click(box, QStringLiteral("OK"))); });
+            window->quickRaceTrigger();
+        }
+        shown << name->shownText();
+    }
+    QCOMPARE(user.pendingAnswers(), 0);
+    QCOMPARE(user.unexpected(), QStringList());
+    QVERIFY(saveScreenshotOfScreen(fixture->screenArea, { window },
+        shotName(QStringLiteral("race_screen_lanes_shown_again_")
+            + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), "_").replace(' ', '_'))));
+    QCOMPARE(shown, QStringList({ longName, longName }));
 }
 
 TEMPOVIK_TEST(TestNamesOnTheRaceScreen)
