@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CRaceLogicHarness.h"
 #include "CInfoFrame.h"
 #include "CKeepAwake.h"
 #include "CLights.h"
+#include "CRaceLogicHarness.h"
 #include "CRaceSettings.h"
 #include "CRichLabel.h"
 #include "CTempovikMainDialog.h"

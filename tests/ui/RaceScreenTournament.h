@@ -29,8 +29,8 @@ inline void connectTournamentManager(MainDialogFixture &fixture, CTournamentMana
     QObject::connect(&manager, &CTournamentManager::stopTournamentRace, logic, &CRaceLogic::vStop);
     QObject::connect(&manager, &CTournamentManager::stopTournamentRace, window,
         &CTempovikMainDialog::vSetUiTournamentStopped);
-    QObject::connect(logic, &CRaceLogic::RaceStopped, &manager,
-        &CTournamentManager::tournamentRaceFinished);
-    QObject::connect(logic, &CRaceLogic::RaceCancelled, &manager,
-        &CTournamentManager::tournamentRaceCancelled);
+    QObject::connect(
+        logic, &CRaceLogic::RaceStopped, &manager, &CTournamentManager::tournamentRaceFinished);
+    QObject::connect(
+        logic, &CRaceLogic::RaceCancelled, &manager, &CTournamentManager::tournamentRaceCancelled);
 }

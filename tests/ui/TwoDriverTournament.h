@@ -11,7 +11,8 @@
 
 // The manager's tournament gets the two stored drivers of these names and the stored cars Alpha
 // and Capri, and heats of one lap; stored as the program's current tournament.
-inline void enterTwoDrivers(CTournamentManager &manager, const QString &first, const QString &second)
+inline void enterTwoDrivers(
+    CTournamentManager &manager, const QString &first, const QString &second)
 {
     CTournament &tournament = *manager.getTournament();
     CDriverList drivers;

@@ -572,7 +572,8 @@ std::unique_ptr<MainDialogFixture> raceScreenInSimulatorMode(
 {
     CProgramSettings settings;
     settings.setDisplayType(displayType);
-    auto fixture = std::make_unique<MainDialogFixture>(MainDialogFixture::everySensor(lanes), settings);
+    auto fixture
+        = std::make_unique<MainDialogFixture>(MainDialogFixture::everySensor(lanes), settings);
     fixture->connectRaceLogic();
     fixture->screenArea = QRect(QPoint(0, 0), screen);
     if (!fixture->showWithoutParallelPort())
@@ -996,7 +997,8 @@ void SimulatorInEveryRace::coversNothingTheRaceScreenShows()
         QApplication::setFont(desktopFont);
     }
     const auto restoreFont = qScopeGuard([&platformFont] { QApplication::setFont(platformFont); });
-    CRaceway raceway = everySensor ? MainDialogFixture::everySensor(lanes) : CRaceLogicHarness::lapRaceway(lanes);
+    CRaceway raceway = everySensor ? MainDialogFixture::everySensor(lanes)
+                                   : CRaceLogicHarness::lapRaceway(lanes);
     raceway.setNumberOfSectors(sectorTimes ? 3 : 1);
     CProgramSettings settings;
     settings.setDisplayShowPosition(true);

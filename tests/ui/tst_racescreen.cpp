@@ -7,12 +7,12 @@
 #include "DatabaseSeed.h"
 #include "EnglishTexts.h"
 #include "MainDialogFixture.h"
-#include "Screenshot.h"
-#include "ScreenSize.h"
-#include "SimulatorHand.h"
-#include "TestRegistry.h"
 #include "RaceScreenTournament.h"
 #include "RecordFixtures.h"
+#include "ScreenSize.h"
+#include "Screenshot.h"
+#include "SimulatorHand.h"
+#include "TestRegistry.h"
 #include "TrackDisplayFixture.h"
 #include "TwoDriverTournament.h"
 
@@ -622,7 +622,8 @@ void TestNamesOnTheRaceScreen::aNameTakesTheRoomBesideTheSimulator()
         inEnglish.emplace();
     const QString name = QStringLiteral("Anna-Katharina Freifrau von Oberschwarzenbach-Lichtenau-Lahn");
     // Every sensor the simulator has buttons for: its window takes the screen's top right.
-    MainDialogFixture fixture(MainDialogFixture::everySensor(2), CProgramSettings(), CRaceSettings(), [&name] { QVERIFY(DatabaseSeed::addDriversAndCars({ name }, {})); });
+    MainDialogFixture fixture(MainDialogFixture::everySensor(2), CProgramSettings(),
+        CRaceSettings(), [&name] { QVERIFY(DatabaseSeed::addDriversAndCars({ name }, {})); });
     fixture.connectRaceLogic();
     fixture.screenArea = QRect(0, 0, 1366, 768);
     CTempovikMainDialog *window = fixture.window.get();
@@ -686,12 +687,12 @@ void TestNamesOnTheRaceScreen::aHeatsNamesTakeTheRoomBesideTheSimulator()
     if (english)
         inEnglish.emplace();
     const QStringList names {
-        QStringLiteral("A Karl-Theodor Maria Nikolaus Johann Jakob Philipp Franz Josef"),
-        QStringLiteral("B Marie-Luise Henriette Sophie Charlotte Agathe Wilhelmine Ida")
+        "A Karl-Theodor Maria Nikolaus Johann Jakob Philipp Franz Josef",
+        "B Marie-Luise Henriette Sophie Charlotte Agathe Wilhelmine Ida",
     };
     const QStringList shortNames { QStringLiteral("Anna"), QStringLiteral("Ben") };
-    MainDialogFixture fixture(everySensor ? MainDialogFixture::everySensor(2)
-                                          : CRaceLogicHarness::lapRaceway(2),
+    MainDialogFixture fixture(
+        everySensor ? MainDialogFixture::everySensor(2) : CRaceLogicHarness::lapRaceway(2),
         CProgramSettings(), CRaceLogicHarness::lapLimit(1), [&] {
             QVERIFY(DatabaseSeed::addDriversAndCars(shortNames + names, { "Alpha", "Capri" }));
         });
@@ -737,8 +738,8 @@ void TestNamesOnTheRaceScreen::aHeatsNamesTakeTheRoomBesideTheSimulator()
 
     CModalDriver user;
     user.answer([](QWidget *dialog) {
-        QVERIFY(CModalDriver::click(dialog,
-            QCoreApplication::translate("CTournamentHeatChangeDialog", "Fortfahren")));
+        QVERIFY(CModalDriver::click(
+            dialog, QCoreApplication::translate("CTournamentHeatChangeDialog", "Fortfahren")));
     });
     fixture.action(QStringLiteral("startStopTournament"))->trigger();
     QCOMPARE(user.unexpected(), QStringList());
@@ -812,11 +813,13 @@ void TestNamesOnTheRaceScreen::aWholeNameStaysWholeWhenTheLanesAreShownAgain()
     QStringList shown;
     for (int time = 0; time < 2; ++time) {
         if (how == QLatin1String("participants confirmed")) {
-            user.answer([](QWidget *dialog) { QVERIFY(CModalDriver::click(dialog, ButtonText::ok)); });
+            user.answer(
+                [](QWidget *dialog) { QVERIFY(CModalDriver::click(dialog, ButtonText::ok)); });
             fixture->action(QStringLiteral("participants"))->trigger();
         } else if (how == QLatin1String("QR check-in")) {
             cameras.queueFrames(webcam,
-                { CScriptedCameras::blankFrame(), CScriptedCameras::codeFrame("<drv>" + longName) });
+                { CScriptedCameras::blankFrame(),
+                    CScriptedCameras::codeFrame("<drv>" + longName) });
             user.answer([](QWidget *reader) {
                 ReadingWatchdog::watchShownReading(qobject_cast<QDialog *>(reader));
             });
@@ -824,7 +827,8 @@ void TestNamesOnTheRaceScreen::aWholeNameStaysWholeWhenTheLanesAreShownAgain()
         } else {
             // The second lane's driver was deleted meanwhile.
             fixture->currentRaceSettings.setDriverOfSlot(storedDriver(999, "Gelöscht"), 1);
-            user.answer([](QWidget *box) { QVERIFY(CModalDriver::click(box, QStringLiteral("OK"))); });
+            user.answer(
+                [](QWidget *box) { QVERIFY(CModalDriver::click(box, QStringLiteral("OK"))); });
             window->quickRaceTrigger();
         }
         shown << name->shownText();
@@ -833,7 +837,9 @@ void TestNamesOnTheRaceScreen::aWholeNameStaysWholeWhenTheLanesAreShownAgain()
     QCOMPARE(user.unexpected(), QStringList());
     QVERIFY(saveScreenshotOfScreen(fixture->screenArea, { window },
         shotName(QStringLiteral("race_screen_lanes_shown_again_")
-            + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), "_").replace(' ', '_'))));
+            + QString::fromLatin1(QTest::currentDataTag())
+                  .replace(QLatin1String(", "), "_")
+                  .replace(' ', '_'))));
     QCOMPARE(shown, QStringList({ longName, longName }));
 }
 
