@@ -504,11 +504,19 @@ void CTempovikMainDialog::vPublishDriversAndCarsToTrackDisplays()
         display->setDriver(raceSettings->getDriverOfSlot(lane));
         display->setCar(raceSettings->getCarOfSlot(lane));
     }
+    fitNamesAnew();
+}
+
+void CTempovikMainDialog::fitNamesAnew()
+{
     // Before the window shows, fitting it to the screen gives the names their width.
-    if (isVisible()) {
-        fitNamesToFreeWidth();
-        mainLayout->activate();
-    }
+    if (!isVisible())
+        return;
+    fitNamesToFreeWidth();
+    mainLayout->activate();
+    // Lanes that grew may now lie under the simulator.
+    if (simulator && simulator->isVisible())
+        placeSimulator();
 }
 
 void CTempovikMainDialog::applyRaceway(const CRaceway &raceway)

@@ -257,6 +257,9 @@ private:
     // table's name column grows as far as the longest name needs; lanes side by side share
     // their row's free width, each name field as far as its names need.
     void fitNamesToFreeWidth();
+    // The same for names given while the window shows, which keeps the simulator clear of the
+    // lanes.
+    void fitNamesAnew();
     void refitWhenRoomChanged();
     void refitWhenInfoChanged();
     // Fits anew, and keeps the simulator clear of the lanes.

@@ -53,8 +53,14 @@ void CTempovikMainDialog::HandleEventRace(const CRaceEvent &event)
     display->setPosition(event.getPosition());
     if (!isMuted())
         display->announceUpdate(event.getUpdateType());
+    // A heat's drivers and cars reach the lanes with its race's first events, as do those of a
+    // display client's races: other names take the room beside the other lanes anew.
+    const bool renamed = display->driverName() != event.getDriverName()
+        || display->carName() != event.getCarName();
     display->setDriverName(event.getDriverName());
     display->setCarName(event.getCarName());
+    if (renamed)
+        fitNamesAnew();
 }
 
 void CTempovikMainDialog::updateLightsDisplay(int state)

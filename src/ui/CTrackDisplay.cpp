@@ -437,6 +437,16 @@ void CTrackDisplay::setCarName(const QString &name)
         showName(m_carLabel, name);
 }
 
+QString CTrackDisplay::driverName() const
+{
+    return m_driverLabel->text();
+}
+
+QString CTrackDisplay::carName() const
+{
+    return m_carLabel->text();
+}
+
 void CTrackDisplay::setSettings(CProgramSettings *settings)
 {
     if (!settings) {

@@ -64,6 +64,9 @@ public:
     void setCar(const CCar &car);
     void setDriverName(const QString &name);
     void setCarName(const QString &name);
+    // The names as given, however they are drawn.
+    QString driverName() const;
+    QString carName() const;
 
     // The settings are not owned and are read again whenever they are used.
     void setSettings(CProgramSettings *settings);

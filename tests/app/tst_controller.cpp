@@ -342,25 +342,31 @@ void TestControllerStart::simulatorHintFollowsTheRacewayChosen_data()
 {
     QTest::addColumn<bool>("english");
     QTest::addColumn<int>("interfaceType");
+    QTest::addColumn<bool>("switchedOff");
     QTest::addColumn<QString>("hint");
 
     QTest::newRow("parallel port raceway")
-        << false << int(CRacewayIo::ParallelPortType)
+        << false << int(CRacewayIo::ParallelPortType) << false
         << QStringLiteral("Kein Parallelport gefunden: der Simulator Modus ist eingeschaltet.");
     QTest::newRow("parallel port raceway, English")
-        << true << int(CRacewayIo::ParallelPortType)
+        << true << int(CRacewayIo::ParallelPortType) << false
         << QStringLiteral("No parallel port found: simulator mode is switched on.");
     // The simulator stays on, but for want of nothing.
-    QTest::newRow("IO-Warrior raceway") << false << int(CRacewayIo::IoWarrior24Type) << QString();
+    QTest::newRow("IO-Warrior raceway")
+        << false << int(CRacewayIo::IoWarrior24Type) << false << QString();
+    // The user races without it: nothing is on for the line to explain.
+    QTest::newRow("parallel port raceway, simulator switched off")
+        << false << int(CRacewayIo::ParallelPortType) << true << QString();
 }
 
 // A newcomer without a parallel port who chooses another raceway in the data dialog ("Benutzen")
-// keeps racing on the simulator, and the information line keeps saying why while the reason
-// holds.
+// keeps racing on the simulator, unless the simulator mode was switched off, and the information
+// line keeps saying why while the reason holds.
 void TestControllerStart::simulatorHintFollowsTheRacewayChosen()
 {
     QFETCH(bool, english);
     QFETCH(int, interfaceType);
+    QFETCH(bool, switchedOff);
     QFETCH(QString, hint);
     std::optional<EnglishTexts> inEnglish;
     if (english)
@@ -377,8 +383,10 @@ void TestControllerStart::simulatorHintFollowsTheRacewayChosen()
     QSignalSpy firstPass(controller.get(), &CTempovikMain::firstLoopPassDone);
     QVERIFY(waitForSignals(firstPass));
     CTempovikMainDialog *window = controller->getMainWindow();
-    const QAction *simulatorMode = window->findChild<QAction *>("simulatorMode");
+    QAction *simulatorMode = window->findChild<QAction *>("simulatorMode");
     QVERIFY(simulatorMode->isChecked());
+    if (switchedOff)
+        simulatorMode->trigger();
 
     CModalDriver user;
     user.answer([english](QWidget *dialog) {
@@ -398,7 +406,7 @@ void TestControllerStart::simulatorHintFollowsTheRacewayChosen()
         QStringLiteral("controller_simulator_hint_")
             + QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("[ ,]+"), "_"));
 
-    QVERIFY(simulatorMode->isChecked());
+    QCOMPARE(simulatorMode->isChecked(), !switchedOff);
     // The hint leads the line, above the newcomer's note on how to start a race.
     QCOMPARE(labelsWith(*controller, QStringLiteral("arallel")).section(QLatin1Char('\n'), 0, 0),
         hint);

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "CRaceLogicHarness.h"
+#include "CInfoFrame.h"
 #include "CKeepAwake.h"
+#include "CLights.h"
+#include "CRaceLogicHarness.h"
 #include "CRaceSettings.h"
 #include "CRichLabel.h"
 #include "CTempovikMainDialog.h"
@@ -76,6 +78,18 @@ public:
         voices.clear();
     }
 
+    // A raceway of that many lanes with two sector sensors, refuel begin and end sensors, separate
+    // finish sensors and a chaos key: the simulator shows every row of buttons.
+    static CRaceway everySensor(int lanes)
+    {
+        CRaceway raceway = CRaceLogicHarness::lapRaceway(lanes);
+        raceway.setNumberOfSectors(3);
+        raceway.setRacewayFuelMode(4);
+        raceway.setStartAndEndSensorSeparate(true);
+        raceway.setChaosButtonAvailable(true);
+        return raceway;
+    }
+
     // The raceway becomes the current one and the window adopts it, as after the data dialog.
     void adopt(const CRaceway &raceway, int displayType = 0)
     {
@@ -133,6 +147,42 @@ public:
     static QRect onScreen(const QWidget *widget)
     {
         return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    }
+    // What a track display shows, its fields, in global coordinates: a lane alone in its row may
+    // be given the row's width, of which it fills the middle.
+    static QRect fieldsOnScreen(const QWidget *display)
+    {
+        QRect fields;
+        for (const QWidget *field :
+            display->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (field->isVisible())
+                fields |= QRect(field->mapToGlobal(QPoint()), field->size());
+        }
+        return fields;
+    }
+    // What the race screen shows that the area (global coordinates) meets, each under a name for
+    // a message: the lamps of the start lights, the fields of a track display (its lap counters
+    // or captions), the information panel.
+    QStringList contentsUnder(const QRect &area) const
+    {
+        // The lights carry no meta-object of their own: a search by type would take any widget.
+        const CLights *lights = nullptr;
+        for (const QWidget *child : window->findChildren<QWidget *>()) {
+            if (!lights)
+                lights = dynamic_cast<const CLights *>(child);
+        }
+        QStringList met;
+        if (area.intersects(QRect(lights->mapToGlobal(QPoint()), lights->sizeHint())))
+            met << QStringLiteral("the start lights");
+        const QList<CTrackDisplay *> shown = displays();
+        for (int index = 0; index < shown.size(); ++index) {
+            const CTrackDisplay *display = shown.at(index);
+            if (display->isVisible() && area.intersects(fieldsOnScreen(display)))
+                met << QStringLiteral("display %1").arg(index);
+        }
+        if (area.intersects(onScreen(window->findChild<CInfoFrame *>())))
+            met << QStringLiteral("the information");
+        return met;
     }
     // The window on its screen area as a newcomer without a parallel port sees it: simulator
     // mode on and the information line saying why. False when it does not show.

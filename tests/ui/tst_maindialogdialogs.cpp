@@ -19,6 +19,7 @@
 #include "EditorAnswers.h"
 #include "EnglishTexts.h"
 #include "MainDialogFixture.h"
+#include "RaceScreenTournament.h"
 #include "RaceSettingsControls.h"
 #include "ResultDialogData.h"
 #include "Screenshot.h"
@@ -686,26 +687,9 @@ void TestRaceScreenScenarios::twoHeatsRunFromTheRaceScreen()
             QVERIFY(DatabaseSeed::addDriversAndCars({ "Anna", "Ben" }, { "Alpha", "Capri" }));
         });
     CTempovikMainDialog *window = fixture.window.get();
-    CRaceLogic *engine = &fixture.harness.logic();
     CTournamentManager manager;
     fixture.connectRaceLogic();
-    QObject::connect(window, &CTempovikMainDialog::configureTournament, &manager,
-        &CTournamentManager::showConfigureTournament);
-    QObject::connect(window, &CTempovikMainDialog::tournamentTriggered, &manager,
-        &CTournamentManager::tournamentTrigger);
-    QObject::connect(window, &CTempovikMainDialog::storeTournament, &manager,
-        &CTournamentManager::storeTournamentAsJson);
-    QObject::connect(window, &CTempovikMainDialog::loadTournament, &manager,
-        &CTournamentManager::loadTournamentFromJson);
-    QObject::connect(&manager, &CTournamentManager::showTournamentResults, window,
-        &CTempovikMainDialog::tournamentSummaryDialogTrigger);
-    QObject::connect(&manager, &CTournamentManager::startTournamentRace, engine,
-        &CRaceLogic::startTournamentRace);
-    QObject::connect(&manager, &CTournamentManager::stopTournamentRace, engine, &CRaceLogic::vStop);
-    QObject::connect(engine, &CRaceLogic::RaceStopped, &manager,
-        &CTournamentManager::tournamentRaceFinished);
-    QObject::connect(engine, &CRaceLogic::RaceCancelled, &manager,
-        &CTournamentManager::tournamentRaceCancelled);
+    connectTournamentManager(fixture, manager);
     auto *summary = new CTournamentSummaryDialog(&fixture.settings, window);
     summary->setTournament(manager.getTournament());
     summary->setModal(true);

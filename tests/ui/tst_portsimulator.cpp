@@ -1,6 +1,5 @@
 #include "CDriveThroughEvent.h"
 #include "CInfoFrame.h"
-#include "CLights.h"
 #include "CModalDriver.h"
 #include "CTempovikPortSimulator.h"
 #include "EnglishTexts.h"
@@ -565,31 +564,6 @@ TEMPOVIK_TEST(TestPortSimulator)
 
 namespace {
 
-// What a track display shows, its fields, in global coordinates: a lane alone in its row may
-// be given the row's width, of which it fills the middle.
-QRect fieldsOnScreen(const QWidget *display)
-{
-    QRect fields;
-    for (const QWidget *field :
-        display->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (field->isVisible())
-            fields |= QRect(field->mapToGlobal(QPoint()), field->size());
-    }
-    return fields;
-}
-
-// A raceway of that many lanes with two sector sensors, refuel begin and end sensors, separate
-// finish sensors and a chaos key: the simulator shows every row of buttons.
-CRaceway everySensor(int lanes)
-{
-    CRaceway raceway = CRaceLogicHarness::lapRaceway(lanes);
-    raceway.setNumberOfSectors(3);
-    raceway.setRacewayFuelMode(4);
-    raceway.setStartAndEndSensorSeparate(true);
-    raceway.setChaosButtonAvailable(true);
-    return raceway;
-}
-
 // A race screen of that size and layout filling its screen, on a raceway of that many lanes
 // with every sensor, in simulator mode, shown, with the information as the program's first
 // start shows it without track hardware.
@@ -598,7 +572,8 @@ std::unique_ptr<MainDialogFixture> raceScreenInSimulatorMode(
 {
     CProgramSettings settings;
     settings.setDisplayType(displayType);
-    auto fixture = std::make_unique<MainDialogFixture>(everySensor(lanes), settings);
+    auto fixture
+        = std::make_unique<MainDialogFixture>(MainDialogFixture::everySensor(lanes), settings);
     fixture->connectRaceLogic();
     fixture->screenArea = QRect(QPoint(0, 0), screen);
     if (!fixture->showWithoutParallelPort())
@@ -793,7 +768,7 @@ void SimulatorBesideTheLanes::coversNoLapCounterNorTheInformation()
         inEnglish.emplace();
     CProgramSettings settings;
     settings.setDisplayType(displayType);
-    MainDialogFixture fixture(everySensor(2), settings);
+    MainDialogFixture fixture(MainDialogFixture::everySensor(2), settings);
     fixture.connectRaceLogic();
     fixture.screenArea = QRect(QPoint(0, 0), screen);
     CTempovikMainDialog *window = fixture.window.get();
@@ -805,7 +780,7 @@ void SimulatorBesideTheLanes::coversNoLapCounterNorTheInformation()
 
     QStringList covering;
     for (int lanes = english ? 4 : 1; lanes <= 8; lanes += english ? 2 : 1) {
-        fixture.adopt(everySensor(lanes), displayType);
+        fixture.adopt(MainDialogFixture::everySensor(lanes), displayType);
         window->quickRaceTrigger();
         QVERIFY(QTest::qWaitForWindowExposed(simulator));
         // The information line's hint goes with the race's start, and the lanes take its room.
@@ -822,7 +797,7 @@ void SimulatorBesideTheLanes::coversNoLapCounterNorTheInformation()
             covered << QStringLiteral("information");
         for (const CTrackDisplay *display : fixture.displays()) {
             if (display->isVisible() && display->getDisplayKind() == CTrackDisplay::LaneDisplay
-                && opened.intersects(fieldsOnScreen(display)))
+                && opened.intersects(MainDialogFixture::fieldsOnScreen(display)))
                 covered << QStringLiteral("a lap counter");
         }
         if (!covered.isEmpty())
@@ -932,32 +907,6 @@ public:
 
 namespace {
 
-// What the race screen shows, in global coordinates, each under a name for a message: the lamps
-// of the start lights, the fields of every track display (its lap counters or captions) and the
-// information panel.
-QList<QPair<QString, QRect>> shownContents(const MainDialogFixture &fixture)
-{
-    const CTempovikMainDialog *window = fixture.window.get();
-    // The lights carry no meta-object of their own: a search by type would take any widget.
-    const CLights *lights = nullptr;
-    for (const QWidget *child : window->findChildren<QWidget *>()) {
-        if (!lights)
-            lights = dynamic_cast<const CLights *>(child);
-    }
-    QList<QPair<QString, QRect>> contents { { QStringLiteral("the start lights"),
-        QRect(lights->mapToGlobal(QPoint()), lights->sizeHint()) } };
-    const QList<CTrackDisplay *> displays = fixture.displays();
-    for (int index = 0; index < displays.size(); ++index) {
-        const CTrackDisplay *display = displays.at(index);
-        if (display->isVisible()) {
-            contents << qMakePair(QStringLiteral("display %1").arg(index), fieldsOnScreen(display));
-        }
-    }
-    contents << qMakePair(QStringLiteral("the information"),
-        MainDialogFixture::onScreen(window->findChild<CInfoFrame *>()));
-    return contents;
-}
-
 // The buttons whose caption is smaller than the dialogs' font.
 QStringList smallCaptions(const CTempovikPortSimulator &simulator)
 {
@@ -1048,7 +997,8 @@ void SimulatorInEveryRace::coversNothingTheRaceScreenShows()
         QApplication::setFont(desktopFont);
     }
     const auto restoreFont = qScopeGuard([&platformFont] { QApplication::setFont(platformFont); });
-    CRaceway raceway = everySensor ? ::everySensor(lanes) : CRaceLogicHarness::lapRaceway(lanes);
+    CRaceway raceway = everySensor ? MainDialogFixture::everySensor(lanes)
+                                   : CRaceLogicHarness::lapRaceway(lanes);
     raceway.setNumberOfSectors(sectorTimes ? 3 : 1);
     CProgramSettings settings;
     settings.setDisplayShowPosition(true);
@@ -1074,10 +1024,7 @@ void SimulatorInEveryRace::coversNothingTheRaceScreenShows()
         QStringList met = smallCaptions(*simulator);
         if (!fixture.screenArea.contains(opened))
             met << QStringLiteral("off the screen");
-        for (const auto &content : shownContents(fixture)) {
-            if (opened.intersects(content.second))
-                met << content.first;
-        }
+        met << fixture.contentsUnder(opened);
         if (!met.isEmpty()) {
             faults << QStringLiteral("%1 race at %2,%3 (%4x%5): %6")
                           .arg(race)

@@ -2,16 +2,19 @@
 #include "CInfoFrame.h"
 #include "CModalDriver.h"
 #include "CParticipantWidget.h"
+#include "CScriptedCameras.h"
 #include "CTempovikPortSimulator.h"
 #include "DatabaseSeed.h"
 #include "EnglishTexts.h"
 #include "MainDialogFixture.h"
-#include "Screenshot.h"
+#include "RaceScreenTournament.h"
+#include "RecordFixtures.h"
 #include "ScreenSize.h"
+#include "Screenshot.h"
 #include "SimulatorHand.h"
 #include "TestRegistry.h"
-#include "RecordFixtures.h"
 #include "TrackDisplayFixture.h"
+#include "TwoDriverTournament.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -509,6 +512,10 @@ private slots:
     void namesBeyondTheFreeWidthStayReadable();
     void aNameTakesTheRoomBesideTheSimulator_data();
     void aNameTakesTheRoomBesideTheSimulator();
+    void aHeatsNamesTakeTheRoomBesideTheSimulator_data();
+    void aHeatsNamesTakeTheRoomBesideTheSimulator();
+    void aWholeNameStaysWholeWhenTheLanesAreShownAgain_data();
+    void aWholeNameStaysWholeWhenTheLanesAreShownAgain();
 };
 
 void TestNamesOnTheRaceScreen::longNamesTakeTheFreeWidthBeforeTheyShrink_data()
@@ -615,12 +622,8 @@ void TestNamesOnTheRaceScreen::aNameTakesTheRoomBesideTheSimulator()
         inEnglish.emplace();
     const QString name = QStringLiteral("Anna-Katharina Freifrau von Oberschwarzenbach-Lichtenau-Lahn");
     // Every sensor the simulator has buttons for: its window takes the screen's top right.
-    CRaceway raceway = CRaceLogicHarness::lapRaceway(2);
-    raceway.setNumberOfSectors(3);
-    raceway.setRacewayFuelMode(4);
-    raceway.setStartAndEndSensorSeparate(true);
-    raceway.setChaosButtonAvailable(true);
-    MainDialogFixture fixture(raceway, CProgramSettings(), CRaceSettings(), [&name] { QVERIFY(DatabaseSeed::addDriversAndCars({ name }, {})); });
+    MainDialogFixture fixture(MainDialogFixture::everySensor(2), CProgramSettings(),
+        CRaceSettings(), [&name] { QVERIFY(DatabaseSeed::addDriversAndCars({ name }, {})); });
     fixture.connectRaceLogic();
     fixture.screenArea = QRect(0, 0, 1366, 768);
     CTempovikMainDialog *window = fixture.window.get();
@@ -648,6 +651,196 @@ void TestNamesOnTheRaceScreen::aNameTakesTheRoomBesideTheSimulator()
         = fixture.displays().first()->findChild<CRichLabel *>(QStringLiteral("driverLabel"));
     QCOMPARE(driver->shownText(), name);
     QVERIFY(!simulator->frameGeometry().intersects(MainDialogFixture::onScreen(driver)));
+}
+
+void TestNamesOnTheRaceScreen::aHeatsNamesTakeTheRoomBesideTheSimulator_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("everySensor");
+    QTest::addColumn<bool>("english");
+
+    for (const QSize &screen : { QSize(1280, 720), QSize(1366, 768) }) {
+        for (const bool everySensor : { false, true }) {
+            for (const bool english : { false, true }) {
+                QTest::newRow(qPrintable(QStringLiteral("%1x%2_%3_%4")
+                                             .arg(screen.width())
+                                             .arg(screen.height())
+                                             .arg(everySensor ? "every_sensor" : "laps_only")
+                                             .arg(english ? "en" : "de")))
+                    << screen << everySensor << english;
+            }
+        }
+    }
+}
+
+// A quick race with short names puts the simulator beside the lanes, which leave it much of the
+// screen; a tournament's heat brings long names, which reach the lanes only with the heat's
+// race. They take the room the screen leaves beside the simulator, a small one or one with every
+// sensor's buttons, as a quick race's names do (whole, where that room holds them), and the
+// simulator covers nothing the race screen shows.
+void TestNamesOnTheRaceScreen::aHeatsNamesTakeTheRoomBesideTheSimulator()
+{
+    QFETCH(QSize, screen);
+    QFETCH(bool, everySensor);
+    QFETCH(bool, english);
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
+    const QStringList names {
+        "A Karl-Theodor Maria Nikolaus Johann Jakob Philipp Franz Josef",
+        "B Marie-Luise Henriette Sophie Charlotte Agathe Wilhelmine Ida",
+    };
+    const QStringList shortNames { QStringLiteral("Anna"), QStringLiteral("Ben") };
+    MainDialogFixture fixture(
+        everySensor ? MainDialogFixture::everySensor(2) : CRaceLogicHarness::lapRaceway(2),
+        CProgramSettings(), CRaceLogicHarness::lapLimit(1), [&] {
+            QVERIFY(DatabaseSeed::addDriversAndCars(shortNames + names, { "Alpha", "Capri" }));
+        });
+    fixture.connectRaceLogic();
+    CTournamentManager manager;
+    connectTournamentManager(fixture, manager);
+    // Its heats run under the quick races' conditions: the information panel keeps its size.
+    enterTwoDrivers(manager, names.at(0), names.at(1));
+    fixture.screenArea = QRect(QPoint(0, 0), screen);
+    CTempovikMainDialog *window = fixture.window.get();
+    CTempovikPortSimulator *simulator = window->getPortSimulator();
+    const CRaceLogic &logic = fixture.harness.logic();
+    const auto chooseDrivers = [&fixture, window](const QStringList &chosen) {
+        CDriverList drivers;
+        for (int lane = 0; lane < chosen.size(); ++lane) {
+            fixture.currentRaceSettings.setDriverOfSlot(
+                drivers.getDriver(drivers.getDriverNameIndex(chosen.at(lane))), lane);
+        }
+        window->vPublishDriversAndCarsToTrackDisplays();
+    };
+    // The information panel takes its new size over a few turns of the event loop.
+    const auto settle = [] {
+        for (int turn = 0; turn < 10; ++turn)
+            QCoreApplication::processEvents();
+    };
+    const auto driversShown = [&fixture] {
+        QStringList shown;
+        for (int lane = 0; lane < 2; ++lane) {
+            shown << fixture.displays()
+                         .at(2 * lane)
+                         ->findChild<CRichLabel *>(QStringLiteral("driverLabel"))
+                         ->shownText();
+        }
+        return shown;
+    };
+    chooseDrivers(shortNames);
+    QVERIFY(fixture.showWithoutParallelPort());
+    window->quickRaceTrigger();
+    QVERIFY(QTest::qWaitForWindowExposed(simulator));
+    settle();
+    window->quickRaceTrigger();
+    QVERIFY(!logic.isRaceRunning());
+
+    CModalDriver user;
+    user.answer([](QWidget *dialog) {
+        QVERIFY(CModalDriver::click(
+            dialog, QCoreApplication::translate("CTournamentHeatChangeDialog", "Fortfahren")));
+    });
+    fixture.action(QStringLiteral("startStopTournament"))->trigger();
+    QCOMPARE(user.unexpected(), QStringList());
+    QVERIFY(logic.isRaceRunning());
+    QVERIFY(QTest::qWaitForWindowExposed(simulator));
+    settle();
+    QVERIFY(saveScreenshotOfScreen(fixture.screenArea, { window, simulator },
+        shotName(QStringLiteral("race_screen_heat_names_beside_the_simulator_")
+            + QString::fromLatin1(QTest::currentDataTag()))));
+    const QStringList inTheHeat = driversShown();
+    const QRect opened = simulator->frameGeometry();
+    QVERIFY(fixture.screenArea.contains(opened));
+    QCOMPARE(fixture.contentsUnder(opened), QStringList());
+    fixture.action(QStringLiteral("startStopTournament"))->trigger();
+    QVERIFY(!logic.isRaceRunning());
+
+    chooseDrivers(names);
+    window->quickRaceTrigger();
+    settle();
+    QCOMPARE(inTheHeat, driversShown());
+    if (!everySensor)
+        QCOMPARE(inTheHeat, names);
+    window->quickRaceTrigger();
+}
+
+void TestNamesOnTheRaceScreen::aWholeNameStaysWholeWhenTheLanesAreShownAgain_data()
+{
+    QTest::addColumn<int>("displayType");
+    QTest::addColumn<QString>("how");
+
+    for (const int displayType : { 0, 1 }) {
+        for (const char *how : { "participants confirmed", "QR check-in", "start refused" }) {
+            QTest::newRow(qPrintable(
+                QStringLiteral("%1, %2").arg(displayType == 1 ? "rows" : "columns", how)))
+                << displayType << QString::fromLatin1(how);
+        }
+    }
+}
+
+// On a large screen a name that needs much of the width the lanes leave free shows whole. The
+// lanes shown anew while the window shows, after the participants dialog, a lane's QR code or a
+// start refused for a choice no longer stored, show it whole again, every time: the width its
+// field was given already is free for it.
+void TestNamesOnTheRaceScreen::aWholeNameStaysWholeWhenTheLanesAreShownAgain()
+{
+    QFETCH(int, displayType);
+    QFETCH(QString, how);
+    const QString webcam = QStringLiteral("Webcam");
+    CScriptedCameras cameras;
+    cameras.addCamera(webcam);
+    const auto fixture = raceScreenOn(QSize(1920, 1080), 8, displayType, ShownFields::Everything);
+    QVERIFY(fixture);
+    CTempovikMainDialog *window = fixture->window.get();
+    fixture->settings.setQrCodeHandlingEnabled(true);
+    fixture->settings.setQrCodeHandlingCamera(webcam);
+    window->onSettingsChanged();
+    const QString longName = QStringLiteral("Friederike Charlotte Amalie von "
+                                            "Oberschwarzenbach-Lichtenau auf Burg Lahnstein, "
+                                            "Gräfin zu Weilburg");
+    QVERIFY(DatabaseSeed::addDriversAndCars({ longName }, {}));
+    CDriverList drivers;
+    fixture->currentRaceSettings.setDriverOfSlot(
+        drivers.getDriver(drivers.getDriverNameIndex(longName)), 0);
+    window->vPublishDriversAndCarsToTrackDisplays();
+    const CRichLabel *name = fixture->displays()
+                                 .at(displayType == 1 ? 1 : 0)
+                                 ->findChild<CRichLabel *>(QStringLiteral("driverLabel"));
+    QCOMPARE(name->shownText(), longName);
+
+    CModalDriver user;
+    QStringList shown;
+    for (int time = 0; time < 2; ++time) {
+        if (how == QLatin1String("participants confirmed")) {
+            user.answer(
+                [](QWidget *dialog) { QVERIFY(CModalDriver::click(dialog, ButtonText::ok)); });
+            fixture->action(QStringLiteral("participants"))->trigger();
+        } else if (how == QLatin1String("QR check-in")) {
+            cameras.queueFrames(webcam,
+                { CScriptedCameras::blankFrame(),
+                    CScriptedCameras::codeFrame("<drv>" + longName) });
+            user.answer([](QWidget *reader) {
+                ReadingWatchdog::watchShownReading(qobject_cast<QDialog *>(reader));
+            });
+            QVERIFY(QMetaObject::invokeMethod(window, "qrCodeShortcutTrack1"));
+        } else {
+            // The second lane's driver was deleted meanwhile.
+            fixture->currentRaceSettings.setDriverOfSlot(storedDriver(999, "Gelöscht"), 1);
+            user.answer(
+                [](QWidget *box) { QVERIFY(CModalDriver::click(box, QStringLiteral("OK"))); });
+            window->quickRaceTrigger();
+        }
+        shown << name->shownText();
+    }
+    QCOMPARE(user.pendingAnswers(), 0);
+    QCOMPARE(user.unexpected(), QStringList());
+    QVERIFY(saveScreenshotOfScreen(fixture->screenArea, { window },
+        shotName(QStringLiteral("race_screen_lanes_shown_again_")
+            + QString::fromLatin1(QTest::currentDataTag())
+                  .replace(QLatin1String(", "), "_")
+                  .replace(' ', '_'))));
+    QCOMPARE(shown, QStringList({ longName, longName }));
 }
 
 TEMPOVIK_TEST(TestNamesOnTheRaceScreen)
