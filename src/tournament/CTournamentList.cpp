@@ -490,11 +490,11 @@ void CTournamentList::Reading::readHeatIds()
             heatIds.append(query.value(0).toInt());
     }
     if (heatIds.size() != storedHeats) {
-        refuseForUnreadHeats();
+        refuseForUnreadHeats("not every heat's row could be read");
         return;
     }
     if (heatIds.isEmpty()) {
-        tournament.setHeats({});
+        takeHeats();
         return;
     }
     heatRow = std::make_unique<CPreparedStatement>(
@@ -515,15 +515,24 @@ void CTournamentList::Reading::readHeat()
                 heatRow->value(2).toByteArray(), heatRow->value(3).toByteArray() };
     }
     if (!row) {
-        refuseForUnreadHeats();
+        refuseForUnreadHeats("not every heat's row could be read");
         return;
     }
     heats.push_back(heatOfRow(*row));
-    if (heatIdsRead < heatIds.size())
-        return;
+    if (heatIdsRead == heatIds.size())
+        takeHeats();
+}
+
+// A heat row gone before the reading began leaves every count agreeing: only the plan tells.
+void CTournamentList::Reading::takeHeats()
+{
     part = Part::Done;
     heatRow.reset();
     heatIds.clear();
+    if (tournament.fallsShortOfItsPlan(heats)) {
+        refuseForUnreadHeats("its heats fall short of its plan");
+        return;
+    }
     tournament.setHeats(std::move(heats));
 }
 
@@ -538,11 +547,10 @@ void CTournamentList::Reading::refuse(int id, const QString &text)
 
 // Loaded with a heat left out, the tournament would stand at another heat than stored, and its
 // next store would write the shorter plan over the whole one.
-void CTournamentList::Reading::refuseForUnreadHeats()
+void CTournamentList::Reading::refuseForUnreadHeats(const char *reason)
 {
-    qDebug() << "CTournamentList::loadTournament() - refused, not every heat's row could be "
-                "read, tournament id:"
-             << tournament.getId();
+    qDebug() << "CTournamentList::loadTournament() - refused," << reason
+             << "- tournament id:" << tournament.getId();
     heats.clear();
     heatIds.clear();
     heatRow.reset();

@@ -74,7 +74,8 @@ public:
     // participants or heats than a tournament can have or with race settings beyond the race
     // settings dialog's bounds (CTournament::refusalOfStored), which is refused before its
     // participants and heats are read. A row whose heats cannot all be read (a read failed, or
-    // another program removed one while it was read) is refused too. A car no longer stored
+    // another program removed one while it was read) is refused too, and so is one whose heats
+    // cannot be its whole plan (CTournament::fallsShortOfItsPlan). A car no longer stored
     // loads as a default car in its place.
     CTournament loadTournament(int position);
     class Reading;
@@ -160,8 +161,11 @@ private:
     void readParticipant();
     void readHeatIds();
     void readHeat();
+    // The heats read, once every row is; refused when they cannot be the tournament's plan.
+    void takeHeats();
     void refuse(int id, const QString &text);
-    void refuseForUnreadHeats();
+    // `reason` goes to the log alone: the user is told that heats are missing.
+    void refuseForUnreadHeats(const char *reason);
     std::unique_ptr<CTournamentHeat> heatOfRow(const HeatRow &row);
     // Each id is looked up once per reading: the lanes of many heats name the same few drivers
     // and cars.

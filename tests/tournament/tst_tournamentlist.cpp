@@ -87,6 +87,8 @@ private slots:
     void eachHeatIsFetchedInAPartOfItsOwn();
     void heatRowGoneWhileReadingRefusesTheTournament_data();
     void heatRowGoneWhileReadingRefusesTheTournament();
+    void heatsShortOfThePlanRefuseTheTournament_data();
+    void heatsShortOfThePlanRefuseTheTournament();
     void rowsBeyondTheLimitsAreRefusedUnread_data();
     void rowsBeyondTheLimitsAreRefusedUnread();
     void rowWithRaceSettingsBeyondTheBoundsIsRefused_data();
@@ -354,7 +356,7 @@ void TestTournamentList::readsStoredOddities()
     CTournament tournament = halfRun(*parts);
     QCOMPARE(list->addTournament(tournament, false), 1);
     QVERIFY(file->execute("UPDATE tournaments SET tournamentStatus = 7, date = '', "
-                          "tournamentSettings = X'', currentHeatCounter = 99, racewayId = 42"));
+                          "tournamentSettings = X'', currentHeatCounter = 1, racewayId = 42"));
     const CTournament loaded = list->loadTournament(0);
     QCOMPARE(loaded.getTournamentStatus(), CTournament::New);
     QVERIFY(!loaded.getStartDateAndTime().isValid());
@@ -441,6 +443,57 @@ void TestTournamentList::heatRowGoneWhileReadingRefusesTheTournament()
     QCOMPARE(loaded.getId(), int(CTournament::NotStoredId));
     QCOMPARE(loaded.toJson(), CTournament().toJson());
     QCOMPARE(tournamentRows(*file), stored);
+}
+
+void TestTournamentList::heatsShortOfThePlanRefuseTheTournament_data()
+{
+    QTest::addColumn<TournamentMaker>("stored");
+    // Run on the stored rows before they are read.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("refused");
+
+    // "Lauf 'Nord'; Finale": two heats, standing at the first. "Teile": three heats, none run.
+    QTest::newRow("standing at its last heat")
+        << TournamentMaker(halfRun) << "UPDATE tournaments SET currentHeatCounter = 1" << false;
+    QTest::newRow("standing beyond its last heat")
+        << TournamentMaker(halfRun) << "UPDATE tournaments SET currentHeatCounter = 2" << true;
+    QTest::newRow("standing at a heat, none stored")
+        << TournamentMaker(halfRun) << "DELETE FROM tournamentHeats" << true;
+    QTest::newRow("a heat ahead gone")
+        << TournamentMaker(withThirdParticipant)
+        << "DELETE FROM tournamentHeats WHERE id = (SELECT MAX(id) FROM tournamentHeats)" << true;
+    QTest::newRow("not planned yet")
+        << TournamentMaker(withThirdParticipant) << "DELETE FROM tournamentHeats" << false;
+}
+
+// A heat row gone before the program reads the tournament (a damaged file, an interrupted copy)
+// leaves no count disagreeing: loaded, the tournament would name its heats anew and its next
+// store would keep the shorter plan. It is refused as a heat that cannot be read is, and its
+// rows stay as they are while the tournament set up in its place is stored apart.
+void TestTournamentList::heatsShortOfThePlanRefuseTheTournament()
+{
+    QFETCH(TournamentMaker, stored);
+    QFETCH(QString, change);
+    QFETCH(bool, refused);
+
+    const CTournament tournament = stored(*parts);
+    QCOMPARE(list->addTournament(tournament, true), 1);
+    QVERIFY(file->execute(change));
+    const QStringList rows = tournamentRows(*file);
+
+    const CTournament loaded = list->loadTemporaryTournament();
+    if (!refused) {
+        QCOMPARE(refusals, QStringList());
+        QCOMPARE(loaded.getName(), tournament.getName());
+        return;
+    }
+    QCOMPARE(refusals,
+        QStringList { QStringLiteral("Der gespeicherte Wettkampf \"%1\" wird nicht geladen: Nicht "
+                                     "alle seine Läufe ließen sich lesen.")
+                          .arg(tournament.getName()) });
+    QCOMPARE(loaded.toJson(), CTournament().toJson());
+    QCOMPARE(list->storeAsTemporary(halfRun(*parts)), 2);
+    QCOMPARE(tournamentRows(*file, 1), rows);
 }
 
 void TestTournamentList::rowsBeyondTheLimitsAreRefusedUnread_data()

@@ -234,6 +234,8 @@ private slots:
     void storeWhileTheStoredOneIsReadKeepsIt();
     void refusedTournamentIsKeptApart_data();
     void refusedTournamentIsKeptApart();
+    void storedTournamentShortOfAHeatIsRefused_data();
+    void storedTournamentShortOfAHeatIsRefused();
     void pausedTournamentCountsTheHeatsRun();
     void laterHeatsAreStoredOneByOne();
     void fileRoundTrip();
@@ -459,7 +461,7 @@ void TestTournamentManager::refusedTournamentIsKeptApart_data()
         << "Der gespeicherte Wettkampf \"Herbstpokal\" wird nicht geladen: Nicht alle seine "
            "Läufe ließen sich lesen."
             + keptApart
-        << 1;
+        << 2;
     QTest::newRow("beyond the participant limit")
         << std::function<void(CTournament &)>([](CTournament &tournament) {
                while (!tournament.hasTooManyParticipants())
@@ -533,6 +535,62 @@ void TestTournamentManager::refusedTournamentIsKeptApart()
     QCOMPARE(next.getTournament()->getId(), readAtTheNextStart);
     QCOMPARE(next.getTournament()->getDriverCount(), readAtTheNextStart == 1 ? 3 : 2);
     QCOMPARE(rig.user.pendingAnswers(), 0);
+}
+
+void TestTournamentManager::storedTournamentShortOfAHeatIsRefused_data()
+{
+    QTest::addColumn<QStringList>("script");
+    // The place of the heat row removed among the tournament's three.
+    QTest::addColumn<int>("heatGone");
+
+    const QStringList paused { "start", "continue", "finish", "abort" };
+    const QStringList finished { "start", "continue", "finish", "continue", "finish", "continue",
+        "finish" };
+    const char *places[] = { "first", "middle", "last" };
+    for (int heat = 0; heat < 3; ++heat) {
+        QTest::addRow("running, %s heat gone", places[heat]) << paused << heat;
+        QTest::addRow("finished, %s heat gone", places[heat]) << finished << heat;
+    }
+}
+
+// One of its heat rows gone from the database between two program starts (a damaged file, an
+// interrupted copy), the tournament is refused as one whose heat cannot be read: loaded, it
+// would give its later heats the names of earlier ones, and while running its next store would
+// keep the shorter plan. The tournament set up in its place is stored apart.
+void TestTournamentManager::storedTournamentShortOfAHeatIsRefused()
+{
+    QFETCH(QStringList, script);
+    QFETCH(int, heatGone);
+
+    CManagerRig rig([](CTournament &tournament) {
+        threeParticipants(tournament);
+        tournament.setName("Herbstpokal");
+    });
+    rig.run(script);
+    CDatabaseFixture file(QStringLiteral("tempovik.db"));
+    QVERIFY(file.execute(QStringLiteral("DELETE FROM tournamentHeats WHERE id = (SELECT id FROM "
+                                        "tournamentHeats ORDER BY id LIMIT 1 OFFSET %1)")
+                             .arg(heatGone)));
+    const QStringList rows = tournamentRows(file, 1);
+
+    const int answeredBefore = rig.user.titles().size();
+    rig.user.clickButton("OK");
+    rig.act("restart");
+    QCOMPARE(rig.user.pendingAnswers(), 0);
+    QCOMPARE(rig.user.titles().mid(answeredBefore), QStringList { "Wettkampf laden" });
+    QCOMPARE(rig.user.texts().at(answeredBefore),
+        QString("Der gespeicherte Wettkampf \"Herbstpokal\" wird nicht geladen: Nicht alle seine "
+                "Läufe ließen sich lesen. Er bleibt gespeichert, wie er ist; der Wettkampf, den "
+                "Sie jetzt bearbeiten, wird getrennt davon gespeichert."));
+    QCOMPARE(rig.manager->getTournament()->toJson(), CTournament().toJson());
+
+    rig.user.answer([](QWidget *dialog) {
+        dialog->findChild<QAbstractButton *>("addParticipantButton")->click();
+        CModalDriver::click(dialog, "&Ok");
+    });
+    rig.manager->showConfigureTournament(nullptr);
+    QCOMPARE(tournamentRows(file, 1), rows);
+    QCOMPARE(CManagerRig::storedRows().size(), 2);
 }
 
 // Pausing between heats leaves the next heat's race prepared but not run: the standings shown
