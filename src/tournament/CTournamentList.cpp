@@ -296,17 +296,42 @@ int CTournamentList::getPositionOfTemporaryRecord()
     return getPositionOfId(*id);
 }
 
+QList<int> CTournamentList::getIdsOfOtherTemporaryRecords()
+{
+    QList<int> ids;
+    if (temporaryRecordIds(ids, "CTournamentList::getIdsOfOtherTemporaryRecords") && !ids.isEmpty())
+        ids.removeFirst();
+    return ids;
+}
+
 bool CTournamentList::temporaryRecordId(std::optional<int> &id, const char *caller)
+{
+    QList<int> ids;
+    if (!temporaryRecordIds(ids, caller))
+        return false;
+    id = ids.isEmpty() ? std::nullopt : std::optional<int>(ids.first());
+    return true;
+}
+
+// The database numbers the rows it adds upward, and a program run stores its tournament whole,
+// participants and heats written anew, before it stores a heat alone
+// (CTournamentManager::storeTournament): the row whose participants were written last is the
+// one the user stored last. Of rows without participants, the heats written last tell, or
+// else the id.
+bool CTournamentList::temporaryRecordIds(QList<int> &ids, const char *caller)
 {
     QSqlQuery query;
     if (!executeStatement(query,
-            QStringLiteral("SELECT id FROM tournaments WHERE tempRecord = 1 ORDER BY id ASC"), {},
-            caller))
+            QStringLiteral("SELECT id FROM tournaments WHERE tempRecord = 1 ORDER BY (SELECT "
+                           "MAX(id) FROM tournamentParticipants WHERE tournamentId = "
+                           "tournaments.id) DESC, (SELECT MAX(id) FROM tournamentHeats WHERE "
+                           "tournamentId = tournaments.id) DESC, id DESC"),
+            {}, caller))
         return false;
-    id.reset();
-    while (!id && query.next()) {
+    ids.clear();
+    while (query.next()) {
         if (!refusedIds.contains(query.value(0).toInt()))
-            id = query.value(0).toInt();
+            ids << query.value(0).toInt();
     }
     return true;
 }
@@ -622,10 +647,7 @@ CTournament CTournamentList::loadTournamentById(int id)
 
 CTournament CTournamentList::loadTemporaryTournament()
 {
-    std::optional<int> id;
-    firstId(QStringLiteral("SELECT id FROM tournaments WHERE tempRecord = 1 ORDER BY id DESC"), {},
-        id, "CTournamentList::loadTemporaryTournament");
-    return loadTournamentById(id.value_or(CTournament::NotStoredId));
+    return loadTournament(getPositionOfTemporaryRecord());
 }
 
 bool CTournamentList::remove(const QModelIndex &index)

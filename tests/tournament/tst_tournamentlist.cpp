@@ -95,6 +95,7 @@ private slots:
     void rowWithRaceSettingsBeyondTheBoundsIsRefused();
     void refusedRowIsNotWrittenOver_data();
     void refusedRowIsNotWrittenOver();
+    void temporaryRowStoredLastIsReadAndRewritten();
     void storeAfterAHeat_data();
     void storeAfterAHeat();
     void heatOfAPermanentRowsTournamentGoesToTheTemporaryRecord();
@@ -623,6 +624,38 @@ void TestTournamentList::refusedRowIsNotWrittenOver()
     QCOMPARE(tournamentRows(*file, 1), refused);
     QCOMPARE(
         file->rows("SELECT COUNT(*) FROM tournaments WHERE tempRecord = 1"), QStringList { "2" });
+}
+
+// Of the temporary rows, the one stored last is read and rewritten, whatever its id: the newer
+// row refused, the user went on with the older one, which the next start reads, while the
+// newer one, mended by then, stays apart.
+void TestTournamentList::temporaryRowStoredLastIsReadAndRewritten()
+{
+    CTournament autumn = halfRun(*parts);
+    autumn.setName(QStringLiteral("Herbstpokal"));
+    QCOMPARE(list->addTournament(autumn, true), 1);
+    QCOMPARE(list->addTournament(
+                 withLapLimit(parts->tournament(QStringLiteral("Winterpokal")), 0), true),
+        2);
+    QCOMPARE(list->getPositionOfTemporaryRecord(), 1);
+    QCOMPARE(list->loadTemporaryTournament().toJson(), CTournament().toJson());
+    QCOMPARE(refusals.size(), 1);
+    CTournament shown = list->loadTemporaryTournament();
+    QCOMPARE(shown.getName(), QStringLiteral("Herbstpokal"));
+    QCOMPARE(list->getIdsOfOtherTemporaryRecords(), QList<int>());
+    runNextHeat(shown, { { 13, 13, 59000, 4700, 4900 }, { 10, 10, 60000, 5000, 5200 } });
+    QCOMPARE(list->storeAsTemporary(shown), 1);
+    QVERIFY(file->execute("UPDATE tournaments SET tournamentRaceSettings = (SELECT "
+                          "tournamentRaceSettings FROM tournaments WHERE id = 1) WHERE id = 2"));
+
+    CTournamentList next;
+    next.setRefusalNotice([this](const QString &text) { refusals << text; });
+    QCOMPARE(next.loadTemporaryTournament().toJson(), shown.toJson());
+    QCOMPARE(next.getIdsOfOtherTemporaryRecords(), QList<int> { 2 });
+    QCOMPARE(next.loadTournamentById(2).getName(), QStringLiteral("Winterpokal"));
+    shown.setName(QStringLiteral("Herbstpokal, Finale"));
+    QCOMPARE(next.storeAsTemporary(shown), 1);
+    QCOMPARE(refusals.size(), 1);
 }
 
 void TestTournamentList::storeAfterAHeat_data()
