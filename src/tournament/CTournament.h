@@ -139,10 +139,6 @@ public:
     // again before the first heat.
     void createHeats();
     void resetHeats();
-    // The fewest heats the plan of the mode gives that many participants on a raceway of
-    // `lanesUsed` lanes or more, eight at most: a plan puts participants on its own lanes only,
-    // but the raceway it was made for is not stored with it and may have been changed since.
-    static int fewestPlannedHeats(int mode, int participants, int lanesUsed);
     // Whether heats read from outside, for this tournament's participants, settings and current
     // heat index as stored, cannot be its whole plan: fewer than the plan of its mode gives its
     // participants on the lanes these heats use, or too few to reach its current heat. No heat

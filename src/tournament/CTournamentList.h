@@ -64,7 +64,8 @@ public:
     int storeAsTemporary(const CTournament &tournament);
     // The position of the row storeAsTemporary rewrites; -1 when it would add one.
     int getPositionOfTemporaryRecord();
-    // The other temporary rows not refused, the one stored last first.
+    // The temporary rows not refused besides the one storeAsTemporary rewrites, the one stored
+    // last first.
     QList<int> getIdsOfOtherTemporaryRecords();
     // After a heat: rewrites the temporary row and that heat's row alone, in one transaction,
     // for the caller vouches that every other heat is stored as the tournament holds it. When

@@ -22,6 +22,8 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // The ids of the temporary records the user was told of, in the program's settings store.
@@ -154,13 +156,13 @@ void CTournamentManager::tellOfOtherTemporaryRecords()
             continue;
         const QString folder = defaultDataFolder();
         // The id keeps two records of one name apart.
-        const QString fileName = QDir(folder).filePath(datedFileName(
-            { other.getName(), QString::number(id) }, QStringLiteral("tournament")));
-        const QString held = tr("Neben dem geladenen Wettkampf ist der Wettkampf \"%1\" "
-                                "gespeichert: %2 Teilnehmer, %3 von %4 Läufen gefahren.")
-                                 .arg(other.getName(), QString::number(other.getDriverCount()),
-                                     QString::number(heatsRun(other)),
-                                     QString::number(other.getHeatCount()));
+        const QString fileName = QDir(folder).filePath(
+            datedFileName({ other.getName(), QString::number(id) }, QStringLiteral("tournament")));
+        const QString held
+            = tr("Neben dem geladenen Wettkampf ist der Wettkampf \"%1\" gespeichert: %2 "
+                 "Teilnehmer, %3 von %4 Läufen gefahren.")
+                  .arg(other.getName(), QString::number(other.getDriverCount()),
+                      QString::number(heatsRun(other)), QString::number(other.getHeatCount()));
         if (!QDir().mkpath(folder) || !writeTournamentFile(other, fileName)) {
             qDebug() << "CTournamentManager::tellOfOtherTemporaryRecords() could not write file:"
                      << fileName;

@@ -24,6 +24,17 @@ int plannedHeats(int mode, int participants, int lanes)
     }
 }
 
+// The fewest heats the plan of the mode gives that many participants on a raceway of
+// `lanesUsed` lanes or more, eight at most: a plan puts participants on its own lanes only, but
+// the raceway it was made for is not stored with it and may have been changed since.
+int fewestPlannedHeats(int mode, int participants, int lanesUsed)
+{
+    int fewest = plannedHeats(mode, participants, CTournamentHeat::MaxLanes);
+    for (int lanes = std::max(lanesUsed, 1); lanes < CTournamentHeat::MaxLanes; ++lanes)
+        fewest = std::min(fewest, plannedHeats(mode, participants, lanes));
+    return fewest;
+}
+
 } // namespace
 
 int CTournament::getNumberOfLanes() const
@@ -110,14 +121,6 @@ void CTournament::resetHeats()
     createHeats();
 }
 
-int CTournament::fewestPlannedHeats(int mode, int participants, int lanesUsed)
-{
-    int fewest = plannedHeats(mode, participants, CTournamentHeat::MaxLanes);
-    for (int lanes = std::max(lanesUsed, 1); lanes < CTournamentHeat::MaxLanes; ++lanes)
-        fewest = std::min(fewest, plannedHeats(mode, participants, lanes));
-    return fewest;
-}
-
 bool CTournament::fallsShortOfItsPlan(const Heats &readHeats) const
 {
     const int count = int(readHeats.size());
@@ -140,8 +143,8 @@ bool CTournament::fallsShortOfItsPlan(const Heats &readHeats) const
         if (seated.size() == int(lanes.count()))
             lanesUsed |= lanes;
     }
-    return count
-        < fewestPlannedHeats(settings.getTournamentMode(), getDriverCount(), int(lanesUsed.count()));
+    return count < fewestPlannedHeats(
+               settings.getTournamentMode(), getDriverCount(), int(lanesUsed.count()));
 }
 
 void CTournament::createRotationHeats(const QList<int> &lanes)

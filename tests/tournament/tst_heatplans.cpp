@@ -320,7 +320,8 @@ void TestHeatPlans::noWholePlanFallsShort()
                     tournament.resetHeats();
                     CTournament::Heats heats;
                     for (int heat = 0; heat < tournament.getHeatCount(); ++heat)
-                        heats.push_back(std::make_unique<CTournamentHeat>(*tournament.getHeat(heat)));
+                        heats.push_back(
+                            std::make_unique<CTournamentHeat>(*tournament.getHeat(heat)));
                     for (int lanesNow : { lanes, 1, int(CTournamentHeat::MaxLanes) }) {
                         tournament.setRaceway(CRaceway(lanesNow));
                         for (int current : { -1, tournament.getHeatCount() - 1 }) {

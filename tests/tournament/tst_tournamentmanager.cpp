@@ -548,10 +548,7 @@ void TestTournamentManager::refusedTournamentIsKeptApart()
     QFETCH(QString, goneWhileRead);
     QFETCH(QString, refusal);
 
-    CManagerRig rig([](CTournament &tournament) {
-        threeParticipants(tournament);
-        tournament.setName("Herbstpokal");
-    });
+    CManagerRig rig(autumnCup);
     rig.run({ "start", "continue", "finish", "abort" });
     CTournamentList stored;
     CTournament changed = stored.loadTournament(0);
@@ -617,10 +614,7 @@ void TestTournamentManager::storedTournamentShortOfAHeatIsRefused()
     QFETCH(QStringList, script);
     QFETCH(int, heatGone);
 
-    CManagerRig rig([](CTournament &tournament) {
-        threeParticipants(tournament);
-        tournament.setName("Herbstpokal");
-    });
+    CManagerRig rig(autumnCup);
     rig.run(script);
     CDatabaseFixture file(QStringLiteral("tempovik.db"));
     QVERIFY(file.execute(QStringLiteral("DELETE FROM tournamentHeats WHERE id = (SELECT id FROM "
@@ -722,7 +716,6 @@ void TestTournamentManager::tournamentKeptApartIsWrittenAtALaterStartWhenItsFile
     QVERIFY(blocking.open(QIODevice::WriteOnly));
     blocking.close();
 
-    const QStringList expected { "Weiterer Wettkampf gespeichert", "Weiterer Wettkampf gespeichert" };
     const int answeredBefore = rig.user.titles().size();
     rig.user.answer(answerKeptApartMessage("kept_apart_tournament_not_written"));
     {
@@ -730,7 +723,8 @@ void TestTournamentManager::tournamentKeptApartIsWrittenAtALaterStartWhenItsFile
         blocked.loadStoredTournament();
     }
     const QString text = rig.user.texts().value(answeredBefore);
-    QVERIFY2(text.startsWith(autumnCupHeld + " Die Datei " + QDir::toNativeSeparators(defaultDataFolder())),
+    QVERIFY2(text.startsWith(
+                 autumnCupHeld + " Die Datei " + QDir::toNativeSeparators(defaultDataFolder())),
         qPrintable(text));
     QVERIFY2(text.endsWith(".tournament, aus der er sich laden ließe, konnte nicht geschrieben "
                            "werden; der nächste Programmstart versucht es wieder."),
@@ -743,7 +737,8 @@ void TestTournamentManager::tournamentKeptApartIsWrittenAtALaterStartWhenItsFile
         later.loadStoredTournament();
         QCOMPARE(later.getTournament()->getName(), QStringLiteral("Winterpokal"));
     }
-    QCOMPARE(rig.user.titles().mid(answeredBefore), expected);
+    const QString title = "Weiterer Wettkampf gespeichert";
+    QCOMPARE(rig.user.titles().mid(answeredBefore), (QStringList { title, title }));
     QVERIFY(rig.user.texts().constLast().contains(" geschrieben, aus der ihn "));
     QCOMPARE(QDir(defaultDataFolder()).entryList({ "*.tournament" }, QDir::Files).size(), 1);
     QCOMPARE(rig.user.pendingAnswers(), 0);
@@ -952,8 +947,9 @@ void TestTournamentManager::englishTextOfAnotherStoredTournament()
     CTournamentManager later;
     later.loadStoredTournament();
     QCOMPARE(rig.user.titles().last(), QString("Another tournament stored"));
-    const QString fileName = QDir::toNativeSeparators(QDir(defaultDataFolder()).filePath(
-        QDir(defaultDataFolder()).entryList({ "*.tournament" }).value(0)));
+    const QString fileName = QDir::toNativeSeparators(
+        QDir(defaultDataFolder())
+            .filePath(QDir(defaultDataFolder()).entryList({ "*.tournament" }).value(0)));
     QCOMPARE(rig.user.texts().last(),
         "Besides the tournament loaded, the tournament \"Herbstpokal\" is stored: 3 participants, "
         "1 of 3 heats run. It was written to the file "
