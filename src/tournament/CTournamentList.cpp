@@ -296,20 +296,21 @@ int CTournamentList::getPositionOfTemporaryRecord()
     return getPositionOfId(*id);
 }
 
-QList<int> CTournamentList::getIdsOfOtherTemporaryRecords()
+QList<CTournamentList::TemporaryRecord> CTournamentList::getOtherTemporaryRecords()
 {
-    QList<int> ids;
-    if (temporaryRecordIds(ids, "CTournamentList::getIdsOfOtherTemporaryRecords") && !ids.isEmpty())
-        ids.removeFirst();
-    return ids;
+    QList<TemporaryRecord> records;
+    if (temporaryRecords(records, "CTournamentList::getOtherTemporaryRecords")
+        && !records.isEmpty())
+        records.removeFirst();
+    return records;
 }
 
 bool CTournamentList::temporaryRecordId(std::optional<int> &id, const char *caller)
 {
-    QList<int> ids;
-    if (!temporaryRecordIds(ids, caller))
+    QList<TemporaryRecord> records;
+    if (!temporaryRecords(records, caller))
         return false;
-    id = ids.isEmpty() ? std::nullopt : std::optional<int>(ids.first());
+    id = records.isEmpty() ? std::nullopt : std::optional<int>(records.first().id);
     return true;
 }
 
@@ -318,20 +319,21 @@ bool CTournamentList::temporaryRecordId(std::optional<int> &id, const char *call
 // (CTournamentManager::storeTournament): the row whose participants were written last is the
 // one the user stored last. Of rows without participants, the heats written last tell, or
 // else the id.
-bool CTournamentList::temporaryRecordIds(QList<int> &ids, const char *caller)
+bool CTournamentList::temporaryRecords(QList<TemporaryRecord> &records, const char *caller)
 {
     QSqlQuery query;
     if (!executeStatement(query,
-            QStringLiteral("SELECT id FROM tournaments WHERE tempRecord = 1 ORDER BY (SELECT "
-                           "MAX(id) FROM tournamentParticipants WHERE tournamentId = "
+            QStringLiteral("SELECT id, name, date FROM tournaments WHERE tempRecord = 1 ORDER BY "
+                           "(SELECT MAX(id) FROM tournamentParticipants WHERE tournamentId = "
                            "tournaments.id) DESC, (SELECT MAX(id) FROM tournamentHeats WHERE "
                            "tournamentId = tournaments.id) DESC, id DESC"),
             {}, caller))
         return false;
-    ids.clear();
+    records.clear();
     while (query.next()) {
-        if (!refusedIds.contains(query.value(0).toInt()))
-            ids << query.value(0).toInt();
+        const int id = query.value(0).toInt();
+        if (!refusedIds.contains(id))
+            records.append({ id, query.value(1).toString(), query.value(2).toString() });
     }
     return true;
 }

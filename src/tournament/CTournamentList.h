@@ -64,9 +64,17 @@ public:
     int storeAsTemporary(const CTournament &tournament);
     // The position of the row storeAsTemporary rewrites; -1 when it would add one.
     int getPositionOfTemporaryRecord();
+    // A temporary row as its tournament is known by: its id, name and start as stored ("date",
+    // empty before the first start).
+    struct TemporaryRecord
+    {
+        int id;
+        QString name;
+        QString start;
+    };
     // The temporary rows not refused besides the one storeAsTemporary rewrites, the one stored
     // last first.
-    QList<int> getIdsOfOtherTemporaryRecords();
+    QList<TemporaryRecord> getOtherTemporaryRecords();
     // After a heat: rewrites the temporary row and that heat's row alone, in one transaction,
     // for the caller vouches that every other heat is stored as the tournament holds it. When
     // the temporary row is not the tournament's or holds another number of heats, the whole
@@ -107,8 +115,8 @@ private:
         int id, const QString &name, const CRaceSettings &raceSettings, int &heats);
     // The id of the row storeAsTemporary rewrites in *id; false when it could not be read.
     bool temporaryRecordId(std::optional<int> &id, const char *caller);
-    // The ids of the temporary rows not refused, the one stored last first.
-    bool temporaryRecordIds(QList<int> &ids, const char *caller);
+    // The temporary rows not refused, the one stored last first.
+    bool temporaryRecords(QList<TemporaryRecord> &records, const char *caller);
     bool removeRows(const QList<int> &rows, const char *caller);
 
     CDatabase *database;

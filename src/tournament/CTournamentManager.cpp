@@ -26,8 +26,15 @@
 
 namespace {
 
-// The ids of the temporary records the user was told of, in the program's settings store.
+// The temporary records the user was told of, in the program's settings store.
 const QString toldOfKey = QStringLiteral("tournament/OtherTemporaryRecordsToldOf");
+
+// A database begun anew gives its rows the ids of the earlier one's again: the name and start
+// of the tournament tell them apart.
+QString toldOfMark(const CTournamentList::TemporaryRecord &record)
+{
+    return QStringLiteral("%1|%2|%3").arg(QString::number(record.id), record.name, record.start);
+}
 
 QString shownName(const QString &fileName)
 {
@@ -133,8 +140,9 @@ void CTournamentManager::takeStoredTournament()
 // later start.
 void CTournamentManager::tellOfOtherTemporaryRecords()
 {
-    const QList<int> ids = tournamentList->getIdsOfOtherTemporaryRecords();
-    if (ids.isEmpty())
+    const QList<CTournamentList::TemporaryRecord> others
+        = tournamentList->getOtherTemporaryRecords();
+    if (others.isEmpty())
         return;
     QSettings store(QSettings::NativeFormat, QSettings::UserScope,
         TempovikSettings::organisationName(), TempovikSettings::applicationName());
@@ -143,11 +151,11 @@ void CTournamentManager::tellOfOtherTemporaryRecords()
     CTournamentList quiet;
     quiet.setRefusalNotice({});
     quiet.setMissingCarNotice({});
-    for (int id : ids) {
-        if (toldOf.contains(QString::number(id)))
+    for (const CTournamentList::TemporaryRecord &record : others) {
+        if (toldOf.contains(toldOfMark(record)))
             continue;
         const std::unique_ptr<CTournamentList::Reading> reading
-            = quiet.startReading(quiet.getPositionOfId(id));
+            = quiet.startReading(quiet.getPositionOfId(record.id));
         while (!reading->isDone())
             reading->readNext();
         const CTournament other = reading->takeTournament();
@@ -156,8 +164,8 @@ void CTournamentManager::tellOfOtherTemporaryRecords()
             continue;
         const QString folder = defaultDataFolder();
         // The id keeps two records of one name apart.
-        const QString fileName = QDir(folder).filePath(
-            datedFileName({ other.getName(), QString::number(id) }, QStringLiteral("tournament")));
+        const QString fileName = QDir(folder).filePath(datedFileName(
+            { other.getName(), QString::number(record.id) }, QStringLiteral("tournament")));
         const QString held
             = tr("Neben dem geladenen Wettkampf ist der Wettkampf \"%1\" gespeichert: %2 "
                  "Teilnehmer, %3 von %4 Läufen gefahren.")
@@ -178,7 +186,7 @@ void CTournamentManager::tellOfOtherTemporaryRecords()
                 + tr("Er wurde in die Datei %1 geschrieben, aus der ihn \"Wettkampf laden\" im "
                      "Menü \"Wettkampf\" lädt. Diese Meldung erscheint nur einmal.")
                       .arg(shownName(fileName)));
-        toldOf << QString::number(id);
+        toldOf << toldOfMark(record);
         store.setValue(toldOfKey, toldOf);
         store.sync();
     }

@@ -642,7 +642,7 @@ void TestTournamentList::temporaryRowStoredLastIsReadAndRewritten()
     QCOMPARE(refusals.size(), 1);
     CTournament shown = list->loadTemporaryTournament();
     QCOMPARE(shown.getName(), QStringLiteral("Herbstpokal"));
-    QCOMPARE(list->getIdsOfOtherTemporaryRecords(), QList<int>());
+    QVERIFY(list->getOtherTemporaryRecords().isEmpty());
     runNextHeat(shown, { { 13, 13, 59000, 4700, 4900 }, { 10, 10, 60000, 5000, 5200 } });
     QCOMPARE(list->storeAsTemporary(shown), 1);
     QVERIFY(file->execute("UPDATE tournaments SET tournamentRaceSettings = (SELECT "
@@ -651,8 +651,11 @@ void TestTournamentList::temporaryRowStoredLastIsReadAndRewritten()
     CTournamentList next;
     next.setRefusalNotice([this](const QString &text) { refusals << text; });
     QCOMPARE(next.loadTemporaryTournament().toJson(), shown.toJson());
-    QCOMPARE(next.getIdsOfOtherTemporaryRecords(), QList<int> { 2 });
-    QCOMPARE(next.loadTournamentById(2).getName(), QStringLiteral("Winterpokal"));
+    const QList<CTournamentList::TemporaryRecord> others = next.getOtherTemporaryRecords();
+    QCOMPARE(others.size(), 1);
+    QCOMPARE(others.at(0).id, 2);
+    QCOMPARE(others.at(0).name, QStringLiteral("Winterpokal"));
+    QCOMPARE(next.loadTournamentById(2).getHeatCount(), 2);
     shown.setName(QStringLiteral("Herbstpokal, Finale"));
     QCOMPARE(next.storeAsTemporary(shown), 1);
     QCOMPARE(refusals.size(), 1);

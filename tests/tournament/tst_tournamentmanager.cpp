@@ -11,10 +11,12 @@
 #include "EnglishTexts.h"
 #include "Screenshot.h"
 #include "SqlStatements.h"
+#include "TempovikSettings.h"
 #include "TestRegistry.h"
 #include "TournamentStorageData.h"
 
 #include <QPushButton>
+#include <QSettings>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -648,9 +650,14 @@ void TestTournamentManager::tournamentWorkedOnLastIsShownAfterARefusal_data()
     // The tournament shown at each later start, and the id of the row stores go to then.
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("storedTo");
+    // What the settings store holds of tournaments told of before.
+    QTest::addColumn<QStringList>("toldOf");
 
-    QTest::newRow("another one set up") << true << "Winterpokal" << 2;
-    QTest::newRow("nothing set up") << false << "Herbstpokal" << 1;
+    QTest::newRow("another one set up") << true << "Winterpokal" << 2 << QStringList();
+    // The program told of row 1 of the database it kept before this one.
+    QTest::newRow("another one set up, the id told of in an earlier database")
+        << true << "Winterpokal" << 2 << QStringList { "1|Sommerpokal|2023-07-01T10:15:30" };
+    QTest::newRow("nothing set up") << false << "Herbstpokal" << 1 << QStringList();
 }
 
 // The start after the refusal shows the tournament the user set up in its place, if any, and
@@ -662,12 +669,18 @@ void TestTournamentManager::tournamentWorkedOnLastIsShownAfterARefusal()
     QFETCH(bool, setUpAnother);
     QFETCH(QString, shown);
     QFETCH(int, storedTo);
+    QFETCH(QStringList, toldOf);
 
     CManagerRig rig(autumnCup);
     CDatabaseFixture file(QStringLiteral("tempovik.db"));
     const QJsonObject autumn = refuseAutumnCupOnce(rig, file, setUpAnother);
     QVERIFY(!QTest::currentTestFailed());
     const int rows = tournamentRows(file).size();
+    if (!toldOf.isEmpty()) {
+        QSettings(QSettings::NativeFormat, QSettings::UserScope,
+            TempovikSettings::organisationName(), TempovikSettings::applicationName())
+            .setValue("tournament/OtherTemporaryRecordsToldOf", toldOf);
+    }
 
     const QDir dataFolder(defaultDataFolder());
     for (int start = 0; start < 2; ++start) {
