@@ -3550,6 +3550,22 @@
         <source>Er bleibt gespeichert, wie er ist; der Wettkampf, den Sie jetzt bearbeiten, wird getrennt davon gespeichert.</source>
         <translation>It stays stored as it is; the tournament you work on now is stored apart from it.</translation>
     </message>
+    <message>
+        <source>Neben dem geladenen Wettkampf ist der Wettkampf &quot;%1&quot; gespeichert: %2 Teilnehmer, %3 von %4 Läufen gefahren.</source>
+        <translation>Besides the tournament loaded, the tournament &quot;%1&quot; is stored: %2 participants, %3 of %4 heats run.</translation>
+    </message>
+    <message>
+        <source>Weiterer Wettkampf gespeichert</source>
+        <translation>Another tournament stored</translation>
+    </message>
+    <message>
+        <source>Die Datei %1, aus der er sich laden ließe, konnte nicht geschrieben werden; der nächste Programmstart versucht es wieder.</source>
+        <translation>The file %1 to load it from could not be written; the next program start tries again.</translation>
+    </message>
+    <message>
+        <source>Er wurde in die Datei %1 geschrieben, aus der ihn &quot;Wettkampf laden&quot; im Menü &quot;Wettkampf&quot; lädt. Diese Meldung erscheint nur einmal.</source>
+        <translation>It was written to the file %1, from which &quot;Load Tournament&quot; in the &quot;Tournament&quot; menu loads it. This message appears only once.</translation>
+    </message>
 </context>
 <context>
     <name>ComplexWizard</name>

@@ -139,6 +139,11 @@ public:
     // again before the first heat.
     void createHeats();
     void resetHeats();
+    // Whether heats read from outside, for this tournament's participants, settings and current
+    // heat index as stored, cannot be its whole plan: fewer than the plan of its mode gives its
+    // participants on the lanes these heats use, or too few to reach its current heat. No heat
+    // at all before the first one is a tournament not planned yet.
+    bool fallsShortOfItsPlan(const Heats &readHeats) const;
     // The lane indexes of a sequence of lane numbers; entries that are no number from 1 to
     // numberOfLanes are logged and skipped, repeated ones skipped.
     static QList<int> parseSlotShiftSequence(

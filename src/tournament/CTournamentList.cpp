@@ -296,17 +296,44 @@ int CTournamentList::getPositionOfTemporaryRecord()
     return getPositionOfId(*id);
 }
 
+QList<CTournamentList::TemporaryRecord> CTournamentList::getOtherTemporaryRecords()
+{
+    QList<TemporaryRecord> records;
+    if (temporaryRecords(records, "CTournamentList::getOtherTemporaryRecords")
+        && !records.isEmpty())
+        records.removeFirst();
+    return records;
+}
+
 bool CTournamentList::temporaryRecordId(std::optional<int> &id, const char *caller)
+{
+    QList<TemporaryRecord> records;
+    if (!temporaryRecords(records, caller))
+        return false;
+    id = records.isEmpty() ? std::nullopt : std::optional<int>(records.first().id);
+    return true;
+}
+
+// The database numbers the rows it adds upward, and a program run stores its tournament whole,
+// participants and heats written anew, before it stores a heat alone
+// (CTournamentManager::storeTournament): the row whose participants were written last is the
+// one the user stored last. Of rows without participants, the heats written last tell, or
+// else the id.
+bool CTournamentList::temporaryRecords(QList<TemporaryRecord> &records, const char *caller)
 {
     QSqlQuery query;
     if (!executeStatement(query,
-            QStringLiteral("SELECT id FROM tournaments WHERE tempRecord = 1 ORDER BY id ASC"), {},
-            caller))
+            QStringLiteral("SELECT id, name, date FROM tournaments WHERE tempRecord = 1 ORDER BY "
+                           "(SELECT MAX(id) FROM tournamentParticipants WHERE tournamentId = "
+                           "tournaments.id) DESC, (SELECT MAX(id) FROM tournamentHeats WHERE "
+                           "tournamentId = tournaments.id) DESC, id DESC"),
+            {}, caller))
         return false;
-    id.reset();
-    while (!id && query.next()) {
-        if (!refusedIds.contains(query.value(0).toInt()))
-            id = query.value(0).toInt();
+    records.clear();
+    while (query.next()) {
+        const int id = query.value(0).toInt();
+        if (!refusedIds.contains(id))
+            records.append({ id, query.value(1).toString(), query.value(2).toString() });
     }
     return true;
 }
@@ -490,11 +517,11 @@ void CTournamentList::Reading::readHeatIds()
             heatIds.append(query.value(0).toInt());
     }
     if (heatIds.size() != storedHeats) {
-        refuseForUnreadHeats();
+        refuseForUnreadHeats("not every heat's row could be read");
         return;
     }
     if (heatIds.isEmpty()) {
-        tournament.setHeats({});
+        takeHeats();
         return;
     }
     heatRow = std::make_unique<CPreparedStatement>(
@@ -515,15 +542,24 @@ void CTournamentList::Reading::readHeat()
                 heatRow->value(2).toByteArray(), heatRow->value(3).toByteArray() };
     }
     if (!row) {
-        refuseForUnreadHeats();
+        refuseForUnreadHeats("not every heat's row could be read");
         return;
     }
     heats.push_back(heatOfRow(*row));
-    if (heatIdsRead < heatIds.size())
-        return;
+    if (heatIdsRead == heatIds.size())
+        takeHeats();
+}
+
+// A heat row gone before the reading began leaves every count agreeing: only the plan tells.
+void CTournamentList::Reading::takeHeats()
+{
     part = Part::Done;
     heatRow.reset();
     heatIds.clear();
+    if (tournament.fallsShortOfItsPlan(heats)) {
+        refuseForUnreadHeats("its heats fall short of its plan");
+        return;
+    }
     tournament.setHeats(std::move(heats));
 }
 
@@ -538,11 +574,10 @@ void CTournamentList::Reading::refuse(int id, const QString &text)
 
 // Loaded with a heat left out, the tournament would stand at another heat than stored, and its
 // next store would write the shorter plan over the whole one.
-void CTournamentList::Reading::refuseForUnreadHeats()
+void CTournamentList::Reading::refuseForUnreadHeats(const char *reason)
 {
-    qDebug() << "CTournamentList::loadTournament() - refused, not every heat's row could be "
-                "read, tournament id:"
-             << tournament.getId();
+    qDebug() << "CTournamentList::loadTournament() - refused," << reason
+             << "- tournament id:" << tournament.getId();
     heats.clear();
     heatIds.clear();
     heatRow.reset();
@@ -614,10 +649,7 @@ CTournament CTournamentList::loadTournamentById(int id)
 
 CTournament CTournamentList::loadTemporaryTournament()
 {
-    std::optional<int> id;
-    firstId(QStringLiteral("SELECT id FROM tournaments WHERE tempRecord = 1 ORDER BY id DESC"), {},
-        id, "CTournamentList::loadTemporaryTournament");
-    return loadTournamentById(id.value_or(CTournament::NotStoredId));
+    return loadTournament(getPositionOfTemporaryRecord());
 }
 
 bool CTournamentList::remove(const QModelIndex &index)

@@ -23,12 +23,13 @@ class CRacewayList;
 class QSqlQueryModel;
 
 // Tournaments in the database: one row of "tournaments" each, one row of
-// "tournamentParticipants" per participant and one row of "tournamentHeats" per heat. The row
-// marked temporary holds the tournament being run and is rewritten in place; the others are
-// finished tournaments kept for their championships. A row this list refused to load is never
-// rewritten: the tournament shown in its place is another one, and the refused one stays as it
-// was, to be read once its cause is mended. A position is the row's place in ascending id
-// order. Every write is whole or not at all.
+// "tournamentParticipants" per participant and one row of "tournamentHeats" per heat. The rows
+// marked temporary hold tournaments being run, the others finished tournaments kept for their
+// championships. Of the temporary rows, the one stored last is read and rewritten in place. A
+// row this list refused to load is never rewritten: the tournament shown in its place is
+// another one, stored in the temporary row stored before the refused one or in a new one, and
+// the refused one stays as it was, to be read once its cause is mended. A position is the
+// row's place in ascending id order. Every write is whole or not at all.
 class CTournamentList : public QObject
 {
     Q_OBJECT
@@ -58,11 +59,22 @@ public:
     // Rewrites the row of the tournament's id; that id, or -1 when there is no such row or the
     // row could not be rewritten, and it is then left as it was.
     int update(const CTournament &tournament);
-    // Rewrites the first temporary row not refused, or adds one when there is none; its id, or
-    // -1 when the previous temporary row had to be kept.
+    // Rewrites the temporary row stored last of those not refused, or adds one when there is
+    // none; its id, or -1 when the previous temporary row had to be kept.
     int storeAsTemporary(const CTournament &tournament);
     // The position of the row storeAsTemporary rewrites; -1 when it would add one.
     int getPositionOfTemporaryRecord();
+    // A temporary row as its tournament is known by: its id, name and start as stored ("date",
+    // empty before the first start).
+    struct TemporaryRecord
+    {
+        int id;
+        QString name;
+        QString start;
+    };
+    // The temporary rows not refused besides the one storeAsTemporary rewrites, the one stored
+    // last first.
+    QList<TemporaryRecord> getOtherTemporaryRecords();
     // After a heat: rewrites the temporary row and that heat's row alone, in one transaction,
     // for the caller vouches that every other heat is stored as the tournament holds it. When
     // the temporary row is not the tournament's or holds another number of heats, the whole
@@ -74,13 +86,15 @@ public:
     // participants or heats than a tournament can have or with race settings beyond the race
     // settings dialog's bounds (CTournament::refusalOfStored), which is refused before its
     // participants and heats are read. A row whose heats cannot all be read (a read failed, or
-    // another program removed one while it was read) is refused too. A car no longer stored
+    // another program removed one while it was read) is refused too, and so is one whose heats
+    // cannot be its whole plan (CTournament::fallsShortOfItsPlan). A car no longer stored
     // loads as a default car in its place.
     CTournament loadTournament(int position);
     class Reading;
     // loadTournament's reading of the position, done a part at a time by the caller.
     std::unique_ptr<Reading> startReading(int position);
     CTournament loadTournamentById(int id);
+    // The row storeAsTemporary rewrites.
     CTournament loadTemporaryTournament();
 
     // Each removes tournaments with their participants and heats, all or nothing: false when a
@@ -101,6 +115,8 @@ private:
         int id, const QString &name, const CRaceSettings &raceSettings, int &heats);
     // The id of the row storeAsTemporary rewrites in *id; false when it could not be read.
     bool temporaryRecordId(std::optional<int> &id, const char *caller);
+    // The temporary rows not refused, the one stored last first.
+    bool temporaryRecords(QList<TemporaryRecord> &records, const char *caller);
     bool removeRows(const QList<int> &rows, const char *caller);
 
     CDatabase *database;
@@ -160,8 +176,11 @@ private:
     void readParticipant();
     void readHeatIds();
     void readHeat();
+    // The heats read, once every row is; refused when they cannot be the tournament's plan.
+    void takeHeats();
     void refuse(int id, const QString &text);
-    void refuseForUnreadHeats();
+    // `reason` goes to the log alone: the user is told that heats are missing.
+    void refuseForUnreadHeats(const char *reason);
     std::unique_ptr<CTournamentHeat> heatOfRow(const HeatRow &row);
     // Each id is looked up once per reading: the lanes of many heats name the same few drivers
     // and cars.

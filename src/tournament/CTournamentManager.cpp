@@ -6,6 +6,8 @@
 #include "CTournament.h"
 #include "CTournamentHeatChangeDialog.h"
 #include "CTournamentList.h"
+#include "DataFolder.h"
+#include "TempovikSettings.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
@@ -17,13 +19,43 @@
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QSettings>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
+
+// The temporary records the user was told of, in the program's settings store.
+const QString toldOfKey = QStringLiteral("tournament/OtherTemporaryRecordsToldOf");
+
+// A database begun anew gives its rows the ids of the earlier one's again: the name and start
+// of the tournament tell them apart.
+QString toldOfMark(const CTournamentList::TemporaryRecord &record)
+{
+    return QStringLiteral("%1|%2|%3").arg(QString::number(record.id), record.name, record.start);
+}
 
 QString shownName(const QString &fileName)
 {
     return QDir::toNativeSeparators(fileName);
+}
+
+bool writeTournamentFile(const CTournament &tournament, const QString &fileName)
+{
+    QSaveFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(tournament.toFileContent()) >= 0
+        && file.commit();
+}
+
+int heatsRun(const CTournament &tournament)
+{
+    int run = 0;
+    for (int heat = 0; heat < tournament.getHeatCount(); ++heat) {
+        if (tournament.getHeat(heat)->getRace())
+            ++run;
+    }
+    return run;
 }
 
 } // namespace
@@ -61,7 +93,8 @@ void CTournamentManager::startReadingStoredTournament()
 {
     if (running || storedTournamentReading || tournamentList->count() == 0)
         return;
-    storedTournamentReading = tournamentList->startReading(0);
+    const int temporaryRecord = tournamentList->getPositionOfTemporaryRecord();
+    storedTournamentReading = tournamentList->startReading(std::max(temporaryRecord, 0));
     storedTournamentTimer->start();
 }
 
@@ -91,13 +124,72 @@ void CTournamentManager::takeStoredTournament()
     storedTournamentTimer->stop();
     const std::unique_ptr<CTournamentList::Reading> reading = std::move(storedTournamentReading);
     *tournament = reading->takeTournament();
-    if (!reading->isRefused())
+    const int temporaryRecord
+        = reading->isRefused() ? tournamentList->getPositionOfTemporaryRecord() : -1;
+    if (temporaryRecord < 0) {
+        tellOfOtherTemporaryRecords();
         return;
-    const int temporaryRecord = tournamentList->getPositionOfTemporaryRecord();
-    if (temporaryRecord < 0)
-        return;
+    }
     storedTournamentReading = tournamentList->startReading(temporaryRecord);
     storedTournamentTimer->start();
+}
+
+// Another temporary record that reads holds a tournament the user set up, which no window
+// shows: written to a tournament file, it loads as any other. Told once per record, also
+// across starts; one that does not read now, or whose file cannot be written, waits for a
+// later start.
+void CTournamentManager::tellOfOtherTemporaryRecords()
+{
+    const QList<CTournamentList::TemporaryRecord> others
+        = tournamentList->getOtherTemporaryRecords();
+    if (others.isEmpty())
+        return;
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope,
+        TempovikSettings::organisationName(), TempovikSettings::applicationName());
+    QStringList toldOf = store.value(toldOfKey).toStringList();
+    // Its refusals and missing cars concern no tournament the user sees.
+    CTournamentList quiet;
+    quiet.setRefusalNotice({});
+    quiet.setMissingCarNotice({});
+    for (const CTournamentList::TemporaryRecord &record : others) {
+        if (toldOf.contains(toldOfMark(record)))
+            continue;
+        const std::unique_ptr<CTournamentList::Reading> reading
+            = quiet.startReading(quiet.getPositionOfId(record.id));
+        while (!reading->isDone())
+            reading->readNext();
+        const CTournament other = reading->takeTournament();
+        // Without participants it holds nothing to go on with.
+        if (reading->isRefused() || other.getDriverCount() == 0)
+            continue;
+        const QString folder = defaultDataFolder();
+        // The id keeps two records of one name apart.
+        const QString fileName = QDir(folder).filePath(datedFileName(
+            { other.getName(), QString::number(record.id) }, QStringLiteral("tournament")));
+        const QString held
+            = tr("Neben dem geladenen Wettkampf ist der Wettkampf \"%1\" gespeichert: %2 "
+                 "Teilnehmer, %3 von %4 Läufen gefahren.")
+                  .arg(other.getName(), QString::number(other.getDriverCount()),
+                      QString::number(heatsRun(other)), QString::number(other.getHeatCount()));
+        if (!QDir().mkpath(folder) || !writeTournamentFile(other, fileName)) {
+            qDebug() << "CTournamentManager::tellOfOtherTemporaryRecords() could not write file:"
+                     << fileName;
+            QMessageBox::warning(nullptr, tr("Weiterer Wettkampf gespeichert"),
+                held + ' '
+                    + tr("Die Datei %1, aus der er sich laden ließe, konnte nicht geschrieben "
+                         "werden; der nächste Programmstart versucht es wieder.")
+                          .arg(shownName(fileName)));
+            continue;
+        }
+        QMessageBox::information(nullptr, tr("Weiterer Wettkampf gespeichert"),
+            held + ' '
+                + tr("Er wurde in die Datei %1 geschrieben, aus der ihn \"Wettkampf laden\" im "
+                     "Menü \"Wettkampf\" lädt. Diese Meldung erscheint nur einmal.")
+                      .arg(shownName(fileName)));
+        toldOf << toldOfMark(record);
+        store.setValue(toldOfKey, toldOf);
+        store.sync();
+    }
 }
 
 bool CTournamentManager::start()
@@ -331,9 +423,7 @@ void CTournamentManager::showConfigureTournament(QDialog *qrReader)
 void CTournamentManager::storeTournamentAsJson(const QString &fileName)
 {
     finishReadingStoredTournament();
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) && file.write(tournament->toFileContent()) >= 0
-        && file.commit())
+    if (writeTournamentFile(*tournament, fileName))
         return;
     qDebug() << "CTournamentManager::storeTournamentAsJson() could not write file:" << fileName;
     QMessageBox::warning(nullptr, tr("Wettkampf speichern"),

@@ -31,9 +31,11 @@ public:
     ~CTournamentManager() override;
 
     CTournament *getTournament() const { return tournament.get(); }
-    // Reads the stored tournament with the lowest id into the tournament, when there is one
-    // and no tournament runs. When that one is refused, the temporary record the next store
-    // rewrites is read instead, if there is one besides.
+    // Reads the temporary record stored last into the tournament, or without one the stored
+    // tournament with the lowest id, when there is one and no tournament runs. When that one
+    // is refused, the temporary record stored before it is read instead, and so on. Each other
+    // temporary record that reads is written once to a tournament file in the data folder, and
+    // the user told what it holds and where.
     void loadStoredTournament();
     // Does the same a part per pass of the event loop, so that the program takes its user's
     // keys meanwhile: a tournament of many heats takes a while to read. Every command of the
@@ -85,6 +87,7 @@ private:
     void heatReported();
     void readStoredTournamentPart();
     void takeStoredTournament();
+    void tellOfOtherTemporaryRecords();
 
     std::unique_ptr<CTournament> tournament;
     CTournamentList *tournamentList;

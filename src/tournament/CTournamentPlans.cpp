@@ -3,8 +3,39 @@
 #include "DetailLog.h"
 
 #include <QDebug>
+#include <QSet>
 
 #include <algorithm>
+#include <bitset>
+
+namespace {
+
+// The heats the plan of the mode makes of that many participants on a lane set of that size.
+int plannedHeats(int mode, int participants, int lanes)
+{
+    const int groups = (participants + lanes - 1) / lanes;
+    switch (mode) {
+    case CTournamentSettings::GroupRotation:
+        return groups * lanes;
+    case CTournamentSettings::Sprint:
+        return std::max(groups, 1);
+    default:
+        return std::max(participants, lanes);
+    }
+}
+
+// The fewest heats the plan of the mode gives that many participants on a raceway of
+// `lanesUsed` lanes or more, eight at most: a plan puts participants on its own lanes only, but
+// the raceway it was made for is not stored with it and may have been changed since.
+int fewestPlannedHeats(int mode, int participants, int lanesUsed)
+{
+    int fewest = plannedHeats(mode, participants, CTournamentHeat::MaxLanes);
+    for (int lanes = std::max(lanesUsed, 1); lanes < CTournamentHeat::MaxLanes; ++lanes)
+        fewest = std::min(fewest, plannedHeats(mode, participants, lanes));
+    return fewest;
+}
+
+} // namespace
 
 int CTournament::getNumberOfLanes() const
 {
@@ -88,6 +119,32 @@ void CTournament::resetHeats()
 {
     currentHeatIndex = BeforeFirstHeat;
     createHeats();
+}
+
+bool CTournament::fallsShortOfItsPlan(const Heats &readHeats) const
+{
+    const int count = int(readHeats.size());
+    if (currentHeatIndex >= count)
+        return true;
+    if (count == 0)
+        return false;
+    std::bitset<CTournamentHeat::MaxLanes> lanesUsed;
+    for (const auto &heat : readHeats) {
+        std::bitset<CTournamentHeat::MaxLanes> lanes;
+        QSet<int> seated;
+        for (int lane = 0; lane < CTournamentHeat::MaxLanes; ++lane) {
+            const int participant = heat->getParticipant(lane);
+            if (isParticipant(participant)) {
+                lanes.set(size_t(lane));
+                seated.insert(participant);
+            }
+        }
+        // No plan seats a participant twice: a damaged heat's lanes tell nothing of the plan's.
+        if (seated.size() == int(lanes.count()))
+            lanesUsed |= lanes;
+    }
+    return count < fewestPlannedHeats(
+               settings.getTournamentMode(), getDriverCount(), int(lanesUsed.count()));
 }
 
 void CTournament::createRotationHeats(const QList<int> &lanes)

@@ -33,6 +33,7 @@ private slots:
     void nextHeatFillsLanesWithTodaysParticipants();
     void resetStartsBeforeTheFirstHeat();
     void noPlanHasMoreHeatsThanTheBound();
+    void noWholePlanFallsShort();
 };
 
 void TestHeatPlans::plans_data()
@@ -302,6 +303,44 @@ void TestHeatPlans::noPlanHasMoreHeatsThanTheBound()
     }
     // Group rotation of nine on eight lanes reaches it.
     QCOMPARE(CTournament::maxHeats(9), 16);
+}
+
+// A stored tournament whose heats fall short of its plan is refused: no plan the program makes
+// may look short, standing before its first heat or at its last, on any raceway and lane
+// sequence, and after its raceway was given other lanes since.
+void TestHeatPlans::noWholePlanFallsShort()
+{
+    CQuietMessages quiet;
+    for (int mode : { Rotation, GroupRotation, Sprint }) {
+        for (const char *sequence : { "", "2,1", "4,1,3", "8,6,4,2,1" }) {
+            for (int lanes = 1; lanes <= CTournamentHeat::MaxLanes; ++lanes) {
+                for (int participants = 0; participants <= 17; ++participants) {
+                    CTournament tournament
+                        = tournamentOf(participants, lanes, mode, QLatin1String(sequence));
+                    tournament.resetHeats();
+                    CTournament::Heats heats;
+                    for (int heat = 0; heat < tournament.getHeatCount(); ++heat)
+                        heats.push_back(
+                            std::make_unique<CTournamentHeat>(*tournament.getHeat(heat)));
+                    for (int lanesNow : { lanes, 1, int(CTournamentHeat::MaxLanes) }) {
+                        tournament.setRaceway(CRaceway(lanesNow));
+                        for (int current : { -1, tournament.getHeatCount() - 1 }) {
+                            tournament.setCurrentHeatIndex(current);
+                            QVERIFY2(!tournament.fallsShortOfItsPlan(heats),
+                                qPrintable(QStringLiteral("mode %1, sequence \"%2\", %3 on %4 "
+                                                          "lanes, now %5, at heat %6")
+                                               .arg(mode)
+                                               .arg(QLatin1String(sequence))
+                                               .arg(participants)
+                                               .arg(lanes)
+                                               .arg(lanesNow)
+                                               .arg(current)));
+                        }
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEMPOVIK_TEST(TestHeatPlans)

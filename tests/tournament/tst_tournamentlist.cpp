@@ -87,12 +87,15 @@ private slots:
     void eachHeatIsFetchedInAPartOfItsOwn();
     void heatRowGoneWhileReadingRefusesTheTournament_data();
     void heatRowGoneWhileReadingRefusesTheTournament();
+    void heatsShortOfThePlanRefuseTheTournament_data();
+    void heatsShortOfThePlanRefuseTheTournament();
     void rowsBeyondTheLimitsAreRefusedUnread_data();
     void rowsBeyondTheLimitsAreRefusedUnread();
     void rowWithRaceSettingsBeyondTheBoundsIsRefused_data();
     void rowWithRaceSettingsBeyondTheBoundsIsRefused();
     void refusedRowIsNotWrittenOver_data();
     void refusedRowIsNotWrittenOver();
+    void temporaryRowStoredLastIsReadAndRewritten();
     void storeAfterAHeat_data();
     void storeAfterAHeat();
     void heatOfAPermanentRowsTournamentGoesToTheTemporaryRecord();
@@ -354,7 +357,7 @@ void TestTournamentList::readsStoredOddities()
     CTournament tournament = halfRun(*parts);
     QCOMPARE(list->addTournament(tournament, false), 1);
     QVERIFY(file->execute("UPDATE tournaments SET tournamentStatus = 7, date = '', "
-                          "tournamentSettings = X'', currentHeatCounter = 99, racewayId = 42"));
+                          "tournamentSettings = X'', currentHeatCounter = 1, racewayId = 42"));
     const CTournament loaded = list->loadTournament(0);
     QCOMPARE(loaded.getTournamentStatus(), CTournament::New);
     QVERIFY(!loaded.getStartDateAndTime().isValid());
@@ -441,6 +444,57 @@ void TestTournamentList::heatRowGoneWhileReadingRefusesTheTournament()
     QCOMPARE(loaded.getId(), int(CTournament::NotStoredId));
     QCOMPARE(loaded.toJson(), CTournament().toJson());
     QCOMPARE(tournamentRows(*file), stored);
+}
+
+void TestTournamentList::heatsShortOfThePlanRefuseTheTournament_data()
+{
+    QTest::addColumn<TournamentMaker>("stored");
+    // Run on the stored rows before they are read.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("refused");
+
+    // "Lauf 'Nord'; Finale": two heats, standing at the first. "Teile": three heats, none run.
+    QTest::newRow("standing at its last heat")
+        << TournamentMaker(halfRun) << "UPDATE tournaments SET currentHeatCounter = 1" << false;
+    QTest::newRow("standing beyond its last heat")
+        << TournamentMaker(halfRun) << "UPDATE tournaments SET currentHeatCounter = 2" << true;
+    QTest::newRow("standing at a heat, none stored")
+        << TournamentMaker(halfRun) << "DELETE FROM tournamentHeats" << true;
+    QTest::newRow("a heat ahead gone")
+        << TournamentMaker(withThirdParticipant)
+        << "DELETE FROM tournamentHeats WHERE id = (SELECT MAX(id) FROM tournamentHeats)" << true;
+    QTest::newRow("not planned yet")
+        << TournamentMaker(withThirdParticipant) << "DELETE FROM tournamentHeats" << false;
+}
+
+// A heat row gone before the program reads the tournament (a damaged file, an interrupted copy)
+// leaves no count disagreeing: loaded, the tournament would name its heats anew and its next
+// store would keep the shorter plan. It is refused as a heat that cannot be read is, and its
+// rows stay as they are while the tournament set up in its place is stored apart.
+void TestTournamentList::heatsShortOfThePlanRefuseTheTournament()
+{
+    QFETCH(TournamentMaker, stored);
+    QFETCH(QString, change);
+    QFETCH(bool, refused);
+
+    const CTournament tournament = stored(*parts);
+    QCOMPARE(list->addTournament(tournament, true), 1);
+    QVERIFY(file->execute(change));
+    const QStringList rows = tournamentRows(*file);
+
+    const CTournament loaded = list->loadTemporaryTournament();
+    if (!refused) {
+        QCOMPARE(refusals, QStringList());
+        QCOMPARE(loaded.getName(), tournament.getName());
+        return;
+    }
+    QCOMPARE(refusals,
+        QStringList { QStringLiteral("Der gespeicherte Wettkampf \"%1\" wird nicht geladen: Nicht "
+                                     "alle seine Läufe ließen sich lesen.")
+                          .arg(tournament.getName()) });
+    QCOMPARE(loaded.toJson(), CTournament().toJson());
+    QCOMPARE(list->storeAsTemporary(halfRun(*parts)), 2);
+    QCOMPARE(tournamentRows(*file, 1), rows);
 }
 
 void TestTournamentList::rowsBeyondTheLimitsAreRefusedUnread_data()
@@ -570,6 +624,41 @@ void TestTournamentList::refusedRowIsNotWrittenOver()
     QCOMPARE(tournamentRows(*file, 1), refused);
     QCOMPARE(
         file->rows("SELECT COUNT(*) FROM tournaments WHERE tempRecord = 1"), QStringList { "2" });
+}
+
+// Of the temporary rows, the one stored last is read and rewritten, whatever its id: the newer
+// row refused, the user went on with the older one, which the next start reads, while the
+// newer one, mended by then, stays apart.
+void TestTournamentList::temporaryRowStoredLastIsReadAndRewritten()
+{
+    CTournament autumn = halfRun(*parts);
+    autumn.setName(QStringLiteral("Herbstpokal"));
+    QCOMPARE(list->addTournament(autumn, true), 1);
+    QCOMPARE(list->addTournament(
+                 withLapLimit(parts->tournament(QStringLiteral("Winterpokal")), 0), true),
+        2);
+    QCOMPARE(list->getPositionOfTemporaryRecord(), 1);
+    QCOMPARE(list->loadTemporaryTournament().toJson(), CTournament().toJson());
+    QCOMPARE(refusals.size(), 1);
+    CTournament shown = list->loadTemporaryTournament();
+    QCOMPARE(shown.getName(), QStringLiteral("Herbstpokal"));
+    QVERIFY(list->getOtherTemporaryRecords().isEmpty());
+    runNextHeat(shown, { { 13, 13, 59000, 4700, 4900 }, { 10, 10, 60000, 5000, 5200 } });
+    QCOMPARE(list->storeAsTemporary(shown), 1);
+    QVERIFY(file->execute("UPDATE tournaments SET tournamentRaceSettings = (SELECT "
+                          "tournamentRaceSettings FROM tournaments WHERE id = 1) WHERE id = 2"));
+
+    CTournamentList next;
+    next.setRefusalNotice([this](const QString &text) { refusals << text; });
+    QCOMPARE(next.loadTemporaryTournament().toJson(), shown.toJson());
+    const QList<CTournamentList::TemporaryRecord> others = next.getOtherTemporaryRecords();
+    QCOMPARE(others.size(), 1);
+    QCOMPARE(others.at(0).id, 2);
+    QCOMPARE(others.at(0).name, QStringLiteral("Winterpokal"));
+    QCOMPARE(next.loadTournamentById(2).getHeatCount(), 2);
+    shown.setName(QStringLiteral("Herbstpokal, Finale"));
+    QCOMPARE(next.storeAsTemporary(shown), 1);
+    QCOMPARE(refusals.size(), 1);
 }
 
 void TestTournamentList::storeAfterAHeat_data()

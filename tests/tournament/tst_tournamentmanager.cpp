@@ -6,13 +6,17 @@
 #include "CTournament.h"
 #include "CTournamentList.h"
 #include "CTournamentManager.h"
+#include "DataFolder.h"
 #include "DatabaseSeed.h"
 #include "EnglishTexts.h"
+#include "Screenshot.h"
 #include "SqlStatements.h"
+#include "TempovikSettings.h"
 #include "TestRegistry.h"
 #include "TournamentStorageData.h"
 
 #include <QPushButton>
+#include <QSettings>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -217,6 +221,61 @@ public:
     quint32 tick = 1000;
 };
 
+// "Herbstpokal" with three participants and three heats.
+void autumnCup(CTournament &tournament)
+{
+    threeParticipants(tournament);
+    tournament.setName("Herbstpokal");
+}
+
+// What the message about "Herbstpokal" paused after its first heat tells it holds.
+const QString autumnCupHeld = "Neben dem geladenen Wettkampf ist der Wettkampf \"Herbstpokal\" "
+                              "gespeichert: 3 Teilnehmer, 1 von 3 Läufen gefahren.";
+
+// Saves a screenshot of the message about another stored tournament and closes it.
+CModalDriver::Answer answerKeptApartMessage(const QString &screenshot)
+{
+    return [screenshot](QWidget *box) {
+        saveScreenshot(*box, screenshot);
+        CModalDriver::click(box, "OK");
+    };
+}
+
+// "Herbstpokal", paused after its first heat, is refused at a program start: one of its heat
+// rows is away while it is read, and back after. With `setUpAnother` the user sets up
+// "Winterpokal" in its place. The stored "Herbstpokal", as it was before.
+QJsonObject refuseAutumnCupOnce(CManagerRig &rig, CDatabaseFixture &file, bool setUpAnother)
+{
+    rig.run({ "start", "continue", "finish", "abort" });
+    const QJsonObject autumn = CTournamentList().loadTournamentById(1).toJson();
+    CTournamentManager refusing;
+    refusing.startReadingStoredTournament();
+    // The first pass of the event loop reads the tournament's own row, counting its heats.
+    QCoreApplication::processEvents();
+    [&] {
+        QVERIFY(file.execute("CREATE TABLE awayHeat AS SELECT * FROM tournamentHeats WHERE id = "
+                             "(SELECT MAX(id) FROM tournamentHeats)"));
+        QVERIFY(file.execute("DELETE FROM tournamentHeats WHERE id = (SELECT id FROM awayHeat)"));
+        const int answeredBefore = rig.user.titles().size();
+        rig.user.clickButton("OK");
+        refusing.finishReadingStoredTournament();
+        QCOMPARE(rig.user.titles().size(), answeredBefore + 1);
+        QVERIFY(file.execute("INSERT INTO tournamentHeats SELECT * FROM awayHeat"));
+        QVERIFY(file.execute("DROP TABLE awayHeat"));
+        if (setUpAnother) {
+            rig.user.answer([](QWidget *dialog) {
+                QVERIFY(CModalDriver::fill(dialog, "nameEdit", "Winterpokal"));
+                dialog->findChild<QAbstractButton *>("addParticipantButton")->click();
+                dialog->findChild<QAbstractButton *>("addParticipantButton")->click();
+                CModalDriver::click(dialog, "&Ok");
+            });
+            refusing.showConfigureTournament(nullptr);
+        }
+        QCOMPARE(CTournamentList().loadTournamentById(1).toJson(), autumn);
+    }();
+    return autumn;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(CRaceSettings)
@@ -234,6 +293,11 @@ private slots:
     void storeWhileTheStoredOneIsReadKeepsIt();
     void refusedTournamentIsKeptApart_data();
     void refusedTournamentIsKeptApart();
+    void storedTournamentShortOfAHeatIsRefused_data();
+    void storedTournamentShortOfAHeatIsRefused();
+    void tournamentWorkedOnLastIsShownAfterARefusal_data();
+    void tournamentWorkedOnLastIsShownAfterARefusal();
+    void tournamentKeptApartIsWrittenAtALaterStartWhenItsFileFails();
     void pausedTournamentCountsTheHeatsRun();
     void laterHeatsAreStoredOneByOne();
     void fileRoundTrip();
@@ -243,6 +307,7 @@ private slots:
     void fileOfTheLargestSizeIsLoaded();
     void configurationIsStored();
     void englishTexts();
+    void englishTextOfAnotherStoredTournament();
     void nextHeatStartsInsideTheEngineReport_data();
     void nextHeatStartsInsideTheEngineReport();
 };
@@ -448,8 +513,6 @@ void TestTournamentManager::refusedTournamentIsKeptApart_data()
     // Run once the program read the tournament's own row.
     QTest::addColumn<QString>("goneWhileRead");
     QTest::addColumn<QString>("refusal");
-    // The row read at the start after, the refused one when it can be read by then.
-    QTest::addColumn<int>("readAtTheNextStart");
 
     const QString keptApart = " Er bleibt gespeichert, wie er ist; der Wettkampf, den Sie jetzt "
                               "bearbeiten, wird getrennt davon gespeichert.";
@@ -458,8 +521,7 @@ void TestTournamentManager::refusedTournamentIsKeptApart_data()
         << "DELETE FROM tournamentHeats WHERE id = (SELECT MAX(id) FROM tournamentHeats)"
         << "Der gespeicherte Wettkampf \"Herbstpokal\" wird nicht geladen: Nicht alle seine "
            "Läufe ließen sich lesen."
-            + keptApart
-        << 1;
+            + keptApart;
     QTest::newRow("beyond the participant limit")
         << std::function<void(CTournament &)>([](CTournament &tournament) {
                while (!tournament.hasTooManyParticipants())
@@ -468,33 +530,27 @@ void TestTournamentManager::refusedTournamentIsKeptApart_data()
         << QString()
         << "Der gespeicherte Wettkampf \"Herbstpokal\" mit 1001 Teilnehmern und 3 Läufen wird "
            "nicht geladen. Ein Wettkampf kann höchstens 1000 Teilnehmer haben."
-            + keptApart
-        << 2;
+            + keptApart;
     QTest::newRow("race settings beyond the bounds")
         << std::function<void(CTournament &)>(
                [](CTournament &tournament) { tournament = withLapLimit(tournament, 0); })
         << QString()
         << "Der gespeicherte Wettkampf \"Herbstpokal\" wird nicht geladen: Seine "
            "Renneinstellungen enthalten für numberOfLaps einen Wert außerhalb von 1 bis 9999."
-            + keptApart
-        << 2;
+            + keptApart;
 }
 
 // At the next program start the stored tournament, paused after its first heat, is refused.
 // Starting and configuring the default tournament loaded in its place store it in a row of its
-// own and leave the refused one's rows as they were; the start after reads the refused one
-// again, and when it is refused once more, the row stored in its place.
+// own and leave the refused one's rows as they were; the start after reads the row stored
+// last, and tells nothing of the refused one, which still does not read.
 void TestTournamentManager::refusedTournamentIsKeptApart()
 {
     QFETCH(std::function<void(CTournament &)>, change);
     QFETCH(QString, goneWhileRead);
     QFETCH(QString, refusal);
-    QFETCH(int, readAtTheNextStart);
 
-    CManagerRig rig([](CTournament &tournament) {
-        threeParticipants(tournament);
-        tournament.setName("Herbstpokal");
-    });
+    CManagerRig rig(autumnCup);
     rig.run({ "start", "continue", "finish", "abort" });
     CTournamentList stored;
     CTournament changed = stored.loadTournament(0);
@@ -526,13 +582,180 @@ void TestTournamentManager::refusedTournamentIsKeptApart()
         (QStringList { "Wettkampf laden", "Wettkampf starten" }));
     QCOMPARE(rig.user.texts().at(answeredBefore), refusal);
 
-    if (readAtTheNextStart != 1)
-        rig.user.clickButton("OK");
+    const int answeredAtTheRefusal = rig.user.titles().size();
     CTournamentManager next;
     next.loadStoredTournament();
-    QCOMPARE(next.getTournament()->getId(), readAtTheNextStart);
-    QCOMPARE(next.getTournament()->getDriverCount(), readAtTheNextStart == 1 ? 3 : 2);
+    QCOMPARE(next.getTournament()->getId(), 2);
+    QCOMPARE(next.getTournament()->getDriverCount(), 2);
+    QCOMPARE(rig.user.titles().size(), answeredAtTheRefusal);
+    QVERIFY(rig.user.unexpected().isEmpty());
+}
+
+void TestTournamentManager::storedTournamentShortOfAHeatIsRefused_data()
+{
+    QTest::addColumn<QStringList>("script");
+    // The place of the heat row removed among the tournament's three.
+    QTest::addColumn<int>("heatGone");
+
+    const QStringList paused { "start", "continue", "finish", "abort" };
+    const QStringList finished { "start", "continue", "finish", "continue", "finish", "continue",
+        "finish" };
+    const char *places[] = { "first", "middle", "last" };
+    for (int heat = 0; heat < 3; ++heat) {
+        QTest::addRow("running, %s heat gone", places[heat]) << paused << heat;
+        QTest::addRow("finished, %s heat gone", places[heat]) << finished << heat;
+    }
+}
+
+// One of its heat rows gone from the database between two program starts (a damaged file, an
+// interrupted copy), the tournament is refused as one whose heat cannot be read: loaded, it
+// would give its later heats the names of earlier ones, and while running its next store would
+// keep the shorter plan. The tournament set up in its place is stored apart.
+void TestTournamentManager::storedTournamentShortOfAHeatIsRefused()
+{
+    QFETCH(QStringList, script);
+    QFETCH(int, heatGone);
+
+    CManagerRig rig(autumnCup);
+    rig.run(script);
+    CDatabaseFixture file(QStringLiteral("tempovik.db"));
+    QVERIFY(file.execute(QStringLiteral("DELETE FROM tournamentHeats WHERE id = (SELECT id FROM "
+                                        "tournamentHeats ORDER BY id LIMIT 1 OFFSET %1)")
+                             .arg(heatGone)));
+    const QStringList rows = tournamentRows(file, 1);
+
+    const int answeredBefore = rig.user.titles().size();
+    rig.user.clickButton("OK");
+    rig.act("restart");
     QCOMPARE(rig.user.pendingAnswers(), 0);
+    QCOMPARE(rig.user.titles().mid(answeredBefore), QStringList { "Wettkampf laden" });
+    QCOMPARE(rig.user.texts().at(answeredBefore),
+        QString("Der gespeicherte Wettkampf \"Herbstpokal\" wird nicht geladen: Nicht alle seine "
+                "Läufe ließen sich lesen. Er bleibt gespeichert, wie er ist; der Wettkampf, den "
+                "Sie jetzt bearbeiten, wird getrennt davon gespeichert."));
+    QCOMPARE(rig.manager->getTournament()->toJson(), CTournament().toJson());
+
+    rig.user.answer([](QWidget *dialog) {
+        dialog->findChild<QAbstractButton *>("addParticipantButton")->click();
+        CModalDriver::click(dialog, "&Ok");
+    });
+    rig.manager->showConfigureTournament(nullptr);
+    QCOMPARE(tournamentRows(file, 1), rows);
+    QCOMPARE(CManagerRig::storedRows().size(), 2);
+}
+
+void TestTournamentManager::tournamentWorkedOnLastIsShownAfterARefusal_data()
+{
+    QTest::addColumn<bool>("setUpAnother");
+    // The tournament shown at each later start, and the id of the row stores go to then.
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("storedTo");
+    // What the settings store holds of tournaments told of before.
+    QTest::addColumn<QStringList>("toldOf");
+
+    QTest::newRow("another one set up") << true << "Winterpokal" << 2 << QStringList();
+    // The program told of row 1 of the database it kept before this one.
+    QTest::newRow("another one set up, the id told of in an earlier database")
+        << true << "Winterpokal" << 2 << QStringList { "1|Sommerpokal|2023-07-01T10:15:30" };
+    QTest::newRow("nothing set up") << false << "Herbstpokal" << 1 << QStringList();
+}
+
+// The start after the refusal shows the tournament the user set up in its place, if any, and
+// its stores go to the row read. "Herbstpokal", kept apart and read whole again, is written
+// once to a tournament file that "Wettkampf laden" reads, and the user is told once, also
+// across starts.
+void TestTournamentManager::tournamentWorkedOnLastIsShownAfterARefusal()
+{
+    QFETCH(bool, setUpAnother);
+    QFETCH(QString, shown);
+    QFETCH(int, storedTo);
+    QFETCH(QStringList, toldOf);
+
+    CManagerRig rig(autumnCup);
+    CDatabaseFixture file(QStringLiteral("tempovik.db"));
+    const QJsonObject autumn = refuseAutumnCupOnce(rig, file, setUpAnother);
+    QVERIFY(!QTest::currentTestFailed());
+    const int rows = tournamentRows(file).size();
+    if (!toldOf.isEmpty()) {
+        QSettings(QSettings::NativeFormat, QSettings::UserScope,
+            TempovikSettings::organisationName(), TempovikSettings::applicationName())
+            .setValue("tournament/OtherTemporaryRecordsToldOf", toldOf);
+    }
+
+    const QDir dataFolder(defaultDataFolder());
+    for (int start = 0; start < 2; ++start) {
+        const int answeredBefore = rig.user.titles().size();
+        if (setUpAnother && start == 0)
+            rig.user.answer(answerKeptApartMessage("kept_apart_tournament_written"));
+        CTournamentManager later;
+        later.loadStoredTournament();
+        QCOMPARE(later.getTournament()->getName(), shown);
+        QCOMPARE(rig.user.pendingAnswers(), 0);
+        QVERIFY(rig.user.unexpected().isEmpty());
+        const QStringList files = dataFolder.entryList({ "*.tournament" }, QDir::Files);
+        QCOMPARE(files.size(), setUpAnother ? 1 : 0);
+        if (setUpAnother && start == 0) {
+            const QString written = dataFolder.filePath(files.value(0));
+            QCOMPARE(rig.user.titles().mid(answeredBefore),
+                QStringList { "Weiterer Wettkampf gespeichert" });
+            QCOMPARE(rig.user.texts().at(answeredBefore),
+                autumnCupHeld + " Er wurde in die Datei " + QDir::toNativeSeparators(written)
+                    + " geschrieben, aus der ihn \"Wettkampf laden\" im Menü \"Wettkampf\" "
+                      "lädt. Diese Meldung erscheint nur einmal.");
+            CTournamentManager loading;
+            loading.loadTournamentFromJson(written);
+            QCOMPARE(loading.getTournament()->toJson(), autumn);
+        } else {
+            QCOMPARE(rig.user.titles().size(), answeredBefore);
+        }
+        later.storeTournament(false);
+        QCOMPARE(later.getTournament()->getId(), storedTo);
+        QCOMPARE(tournamentRows(file).size(), rows);
+    }
+    QCOMPARE(CTournamentList().loadTournamentById(1).toJson(), autumn);
+}
+
+// Where the tournament file cannot be written, the user is told so, not that it was, and the
+// next start tries again.
+void TestTournamentManager::tournamentKeptApartIsWrittenAtALaterStartWhenItsFileFails()
+{
+    CManagerRig rig(autumnCup);
+    CDatabaseFixture file(QStringLiteral("tempovik.db"));
+    refuseAutumnCupOnce(rig, file, true);
+    QVERIFY(!QTest::currentTestFailed());
+    // A file where the data folder belongs takes no file of its own.
+    QFile blocking(defaultDataFolder());
+    QVERIFY(QDir().mkpath(QFileInfo(blocking).path()));
+    QVERIFY(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
+
+    const int answeredBefore = rig.user.titles().size();
+    rig.user.answer(answerKeptApartMessage("kept_apart_tournament_not_written"));
+    {
+        CTournamentManager blocked;
+        blocked.loadStoredTournament();
+    }
+    const QString text = rig.user.texts().value(answeredBefore);
+    QVERIFY2(text.startsWith(
+                 autumnCupHeld + " Die Datei " + QDir::toNativeSeparators(defaultDataFolder())),
+        qPrintable(text));
+    QVERIFY2(text.endsWith(".tournament, aus der er sich laden ließe, konnte nicht geschrieben "
+                           "werden; der nächste Programmstart versucht es wieder."),
+        qPrintable(text));
+
+    QVERIFY(blocking.remove());
+    rig.user.clickButton("OK");
+    for (int start = 0; start < 2; ++start) {
+        CTournamentManager later;
+        later.loadStoredTournament();
+        QCOMPARE(later.getTournament()->getName(), QStringLiteral("Winterpokal"));
+    }
+    const QString title = "Weiterer Wettkampf gespeichert";
+    QCOMPARE(rig.user.titles().mid(answeredBefore), (QStringList { title, title }));
+    QVERIFY(rig.user.texts().constLast().contains(" geschrieben, aus der ihn "));
+    QCOMPARE(QDir(defaultDataFolder()).entryList({ "*.tournament" }, QDir::Files).size(), 1);
+    QCOMPARE(rig.user.pendingAnswers(), 0);
+    QVERIFY(rig.user.unexpected().isEmpty());
 }
 
 // Pausing between heats leaves the next heat's race prepared but not run: the standings shown
@@ -724,6 +947,28 @@ void TestTournamentManager::englishTexts()
     rig.run({ "start", "OK" });
     QCOMPARE(rig.user.titles().last(), QString("Start tournament"));
     QVERIFY(rig.user.texts().last().startsWith("No heats can be planned"));
+}
+
+void TestTournamentManager::englishTextOfAnotherStoredTournament()
+{
+    EnglishTexts english;
+    CManagerRig rig(autumnCup);
+    CDatabaseFixture file(QStringLiteral("tempovik.db"));
+    refuseAutumnCupOnce(rig, file, true);
+    QVERIFY(!QTest::currentTestFailed());
+    rig.user.answer(answerKeptApartMessage("kept_apart_tournament_written_en"));
+    CTournamentManager later;
+    later.loadStoredTournament();
+    QCOMPARE(rig.user.titles().last(), QString("Another tournament stored"));
+    const QString fileName = QDir::toNativeSeparators(
+        QDir(defaultDataFolder())
+            .filePath(QDir(defaultDataFolder()).entryList({ "*.tournament" }).value(0)));
+    QCOMPARE(rig.user.texts().last(),
+        "Besides the tournament loaded, the tournament \"Herbstpokal\" is stored: 3 participants, "
+        "1 of 3 heats run. It was written to the file "
+            + fileName
+            + ", from which \"Load Tournament\" in the \"Tournament\" menu loads it. This "
+              "message appears only once.");
 }
 
 void TestTournamentManager::nextHeatStartsInsideTheEngineReport_data()
