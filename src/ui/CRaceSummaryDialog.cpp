@@ -136,7 +136,7 @@ void CRaceSummaryDialog::fitToScreen()
         panels.rheight() += scrollBar;
     panelsArea->setMinimumSize(panels.boundedTo(panelsRoom));
     mainLayout->activate();
-    resize(sizeHint().boundedTo(room));
+    ScreenRoom::fitNow(this, screenArea);
     panelsArea->setMinimumWidth(qMin(panelsArea->minimumWidth(), leastWidth + besideScrollBar));
 }
 

@@ -7,6 +7,7 @@
 #include "CTestScope.h"
 #include "CTournamentSummaryDialog.h"
 #include "CTrackSummary.h"
+#include "ScreenRoom.h"
 #include "EnglishTexts.h"
 #include "ResultDialogData.h"
 #include "ScreenSize.h"
@@ -14,6 +15,7 @@
 #include "TestRegistry.h"
 #include "ToolTips.h"
 #include "TournamentTestData.h"
+#include "WindowOnScreen.h"
 
 #include <QAbstractItemModel>
 #include <QLabel>
@@ -91,6 +93,8 @@ private slots:
     void heatListsItsShortNamesWholeOneALine();
     void namesTakeTheWidthOfTheScreenAndOfTheWindow_data();
     void namesTakeTheWidthOfTheScreenAndOfTheWindow();
+    void shownAgainFitsWhatItShowsNow_data();
+    void shownAgainFitsWhatItShowsNow();
     void onlyHeatsRunAreListedUnderTheirHeat();
     void doubleClickedHeatOpensItsRace();
     void heatSummaryFitsTheScreenWithoutTheEmptyLane();
@@ -258,6 +262,78 @@ void TestTournamentSummary::namesTakeTheWidthOfTheScreenAndOfTheWindow()
     QVERIFY2(shortOfRoom.isEmpty(), qPrintable(shortOfRoom.join(" / ")));
     QVERIFY2(readAlike.isEmpty(), qPrintable(readAlike.join(" / ")));
     QVERIFY2(widening > 0 || heatsOutOfSight.isEmpty(), qPrintable(heatsOutOfSight.join(" / ")));
+}
+
+void TestTournamentSummary::shownAgainFitsWhatItShowsNow_data()
+{
+    QTest::addColumn<QSize>("screenSize");
+    QTest::addColumn<bool>("english");
+
+    for (const QSize &size : { QSize(1280, 720), QSize(1920, 1080) }) {
+        for (const bool english : { false, true })
+            QTest::addRow("%dx%d_%s", size.width(), size.height(), english ? "en" : "de")
+                << size << english;
+    }
+}
+
+// The window kept for the session shows two short names, then six of 60 characters, then the
+// two again: each time it shows what a window opened for the first time on the same
+// tournament shows, of the same size, names cut and rows out of sight alike, whole on the
+// screen with its buttons. A name is cut only where the window takes the screen's width.
+void TestTournamentSummary::shownAgainFitsWhatItShowsNow()
+{
+    QFETCH(QSize, screenSize);
+    QFETCH(bool, english);
+
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
+    const CScreenSize screen(screenSize);
+    const QRect area(QPoint(0, 0), screenSize);
+    CTournament shortNamed = racedTournament();
+    CTournament longNamed = longNamedTournament();
+    QStringList offScreen;
+    QStringList cutWithRoomLeft;
+    const auto shows = [&](CTournamentSummaryDialog &dialog, CTournament *shown,
+                           const QString &screenshot) {
+        QStringList seen;
+        showAndInspect(
+            dialog, shown,
+            [&](QWidget *modal) {
+                const auto *standings = modal->findChild<CStandingsView *>();
+                const auto *heats = modal->findChild<QTableView *>();
+                seen << QStringLiteral("%1x%2").arg(modal->width()).arg(modal->height());
+                QStringList cut;
+                for (const NameColumn &column : nameColumns(*standings, *heats, { 1 }))
+                    cut << column.cut;
+                seen << cut << standingsRowsOutOfSight(*standings) << rowsOutOfSight(*heats);
+                offScreen << offTheArea(modal, area);
+                const int room = ScreenRoom::forContents(modal, area).width();
+                if (!cut.isEmpty() && modal->width() < room)
+                    cutWithRoomLeft << QStringLiteral("%1 cut at %2 of %3 px")
+                                           .arg(cut.size())
+                                           .arg(modal->width())
+                                           .arg(room);
+                if (!screenshot.isEmpty())
+                    QVERIFY(saveScreenshotOfScreen(area, { modal },
+                        QStringLiteral("tournament_summary_shown_again_%1_%2")
+                            .arg(QTest::currentDataTag(), screenshot)));
+            },
+            english ? "&Close" : "&Schliessen");
+        return seen;
+    };
+
+    QStringList firstLong;
+    {
+        CTournamentSummaryDialog fresh(&settings);
+        firstLong = shows(fresh, &longNamed, QString());
+    }
+    CTournamentSummaryDialog dialog(&settings);
+    const QStringList firstShort = shows(dialog, &shortNamed, "1_short");
+    QCOMPARE(shows(dialog, &longNamed, "2_long").join(" / "), firstLong.join(" / "));
+    QCOMPARE(shows(dialog, &shortNamed, "3_short").join(" / "), firstShort.join(" / "));
+    QVERIFY2(offScreen.isEmpty(), qPrintable(offScreen.join(" / ")));
+    QVERIFY2(cutWithRoomLeft.isEmpty(), qPrintable(cutWithRoomLeft.join(" / ")));
 }
 
 // Only heats that were run count as carried out: not the next heat, whose race is prepared

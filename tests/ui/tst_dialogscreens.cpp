@@ -33,6 +33,7 @@
 #include "TestRegistry.h"
 #include "ToolTips.h"
 #include "TournamentTestData.h"
+#include "WindowOnScreen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -235,23 +236,6 @@ const QList<DialogOpening> &dialogOpenings()
 const QStringList NameColumnOpenings
     = { "heat_overview", "heat_change", "race_summary", "qualifying_end" };
 
-// The buttons of the window, outside its scrolling pages, that do not lie whole on the part of
-// the screen the desktop's panel leaves.
-QStringList buttonsOffTheScreen(QWidget *window)
-{
-    QStringList off;
-    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
-        bool scrolled = false;
-        for (QWidget *up = button->parentWidget(); up && up != window; up = up->parentWidget())
-            scrolled = scrolled || qobject_cast<QAbstractScrollArea *>(up);
-        const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
-        if (button->isVisible() && button->window() == window && !scrolled
-            && !SmallScreenLeft.contains(onScreen))
-            off << button->text();
-    }
-    return off;
-}
-
 // The least contrast of a tooltip's text to its background that reads.
 constexpr double ReadableContrast = 4.5;
 
@@ -419,7 +403,7 @@ void checkOpening(int opening, int nameLength, bool english)
     DialogData data(nameLength);
 
     QRect opened;
-    QStringList buttonsOff;
+    QStringList offScreen;
     QStringList unreadable;
     QStringList standingsOff;
     QStringList placesOfTheName;
@@ -434,7 +418,7 @@ void checkOpening(int opening, int nameLength, bool english)
             tabs->setCurrentIndex(page);
         }
         opened = dialog->frameGeometry();
-        buttonsOff = buttonsOffTheScreen(dialog);
+        offScreen = offTheArea(dialog, SmallScreenLeft);
         unreadable = unreadableToolTips(dialog);
         for (const CStandingsView *standings : dialog->findChildren<CStandingsView *>())
             standingsOff << standingsOutOfSight(*standings);
@@ -465,7 +449,7 @@ void checkOpening(int opening, int nameLength, bool english)
                               .arg(opened.height());
     QVERIFY2(SmallScreenLeft.contains(opened), qPrintable(where));
     QVERIFY2(opened.height() + TitleBar <= SmallScreenLeft.height(), qPrintable(where));
-    QCOMPARE(buttonsOff, QStringList());
+    QCOMPARE(offScreen, QStringList());
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(" / ")));
     QVERIFY2(standingsOff.isEmpty(), qPrintable(standingsOff.join(" / ")));
     if (nameLength > 0) {
