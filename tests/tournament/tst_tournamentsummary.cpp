@@ -95,6 +95,7 @@ private slots:
     void namesTakeTheWidthOfTheScreenAndOfTheWindow();
     void shownAgainFitsWhatItShowsNow_data();
     void shownAgainFitsWhatItShowsNow();
+    void keepsTheSizeGivenByHandWithinTheScreen();
     void onlyHeatsRunAreListedUnderTheirHeat();
     void doubleClickedHeatOpensItsRace();
     void heatSummaryFitsTheScreenWithoutTheEmptyLane();
@@ -334,6 +335,37 @@ void TestTournamentSummary::shownAgainFitsWhatItShowsNow()
     QCOMPARE(shows(dialog, &shortNamed, "3_short").join(" / "), firstShort.join(" / "));
     QVERIFY2(offScreen.isEmpty(), qPrintable(offScreen.join(" / ")));
     QVERIFY2(cutWithRoomLeft.isEmpty(), qPrintable(cutWithRoomLeft.join(" / ")));
+}
+
+// Enlarged by hand, the window keeps that size whatever it shows later; on a smaller screen it
+// takes what the screen has room for, and on the larger one the size given by hand again.
+void TestTournamentSummary::keepsTheSizeGivenByHandWithinTheScreen()
+{
+    std::optional<CScreenSize> screen(QSize(1920, 1080));
+    CTournament shortNamed = racedTournament();
+    CTournament longNamed = longNamedTournament();
+    CTournamentSummaryDialog dialog(&settings);
+    QStringList sizes;
+    const auto open = [&](CTournament *shown, const QSize &byHand) {
+        showAndInspect(dialog, shown, [&](QWidget *modal) {
+            if (byHand.isValid()) {
+                modal->resize(byHand);
+                QCoreApplication::processEvents();
+            }
+            sizes << QStringLiteral("%1x%2").arg(modal->width()).arg(modal->height());
+        });
+    };
+    open(&shortNamed, QSize(1500, 900));
+    open(&longNamed, QSize());
+    open(&shortNamed, QSize());
+    screen.emplace(QSize(1280, 720));
+    const QSize room = ScreenRoom::forContents(&dialog, QRect(0, 0, 1280, 720));
+    open(&shortNamed, QSize());
+    screen.emplace(QSize(1920, 1080));
+    open(&longNamed, QSize());
+
+    const QString bounded = QStringLiteral("%1x%2").arg(room.width()).arg(room.height());
+    QCOMPARE(sizes, QStringList({ "1500x900", "1500x900", "1500x900", bounded, "1500x900" }));
 }
 
 // Only heats that were run count as carried out: not the next heat, whose race is prepared
