@@ -19,8 +19,10 @@
 
 #include <QAbstractItemModel>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 #include <QtTest>
@@ -60,6 +62,18 @@ CTournament clubEvening()
     return tournament;
 }
 
+// Twenty drivers, the first heat run: more standings than a window shows at once.
+CTournament crowdedTournament()
+{
+    QStringList drivers;
+    for (int number = 1; number <= 20; ++number)
+        drivers << QStringLiteral("Fahrer %1").arg(number);
+    CTournament tournament = tournamentOfDrivers(drivers, 4, 1);
+    tournament.resetHeats();
+    runNextHeat(tournament, {});
+    return tournament;
+}
+
 QStringList driversShown(QWidget *dialog)
 {
     QStringList drivers;
@@ -96,6 +110,8 @@ private slots:
     void shownAgainFitsWhatItShowsNow_data();
     void shownAgainFitsWhatItShowsNow();
     void keepsTheSizeGivenByHandWithinTheScreen();
+    void tablesStandAtTheTopAndScrollOnlyWhereTheyMust_data();
+    void tablesStandAtTheTopAndScrollOnlyWhereTheyMust();
     void onlyHeatsRunAreListedUnderTheirHeat();
     void doubleClickedHeatOpensItsRace();
     void heatSummaryFitsTheScreenWithoutTheEmptyLane();
@@ -366,6 +382,68 @@ void TestTournamentSummary::keepsTheSizeGivenByHandWithinTheScreen()
 
     const QString bounded = QStringLiteral("%1x%2").arg(room.width()).arg(room.height());
     QCOMPARE(sizes, QStringList({ "1500x900", "1500x900", "1500x900", bounded, "1500x900" }));
+}
+
+void TestTournamentSummary::tablesStandAtTheTopAndScrollOnlyWhereTheyMust_data()
+{
+    QTest::addColumn<QSize>("screenSize");
+    // The size the user gives the window by hand; none where it stays as it opened.
+    QTest::addColumn<QSize>("byHand");
+    QTest::addColumn<int>("tournament");
+    QTest::addColumn<bool>("english");
+
+    enum { TwoDrivers, SixLongNames, TwentyDrivers };
+    for (const bool english : { false, true }) {
+        const char *language = english ? "en" : "de";
+        QTest::addRow("two_drivers_enlarged_to_1900x1000_%s", language)
+            << QSize(1920, 1080) << QSize(1900, 1000) << int(TwoDrivers) << english;
+        QTest::addRow("six_long_names_1280x720_%s", language)
+            << QSize(1280, 720) << QSize() << int(SixLongNames) << english;
+        QTest::addRow("twenty_drivers_1366x768_%s", language)
+            << QSize(1366, 768) << QSize() << int(TwentyDrivers) << english;
+        QTest::addRow("six_long_names_enlarged_to_1900x1000_%s", language)
+            << QSize(1920, 1080) << QSize(1900, 1000) << int(SixLongNames) << english;
+    }
+}
+
+// The heats table stands at the top of its box, however much room the window leaves below its
+// rows; the standings and the heats show a vertical scroll bar where they scroll, and only there.
+void TestTournamentSummary::tablesStandAtTheTopAndScrollOnlyWhereTheyMust()
+{
+    QFETCH(QSize, screenSize);
+    QFETCH(QSize, byHand);
+    QFETCH(int, tournament);
+    QFETCH(bool, english);
+
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
+    const CScreenSize screen(screenSize);
+    CTournament shown = tournament == 0 ? racedTournament()
+        : tournament == 1               ? longNamedTournament()
+                                        : crowdedTournament();
+    CTournamentSummaryDialog dialog(&settings);
+    QStringList amiss;
+    int belowTop = 0;
+    showAndInspect(
+        dialog, &shown,
+        [&](QWidget *modal) {
+            if (byHand.isValid()) {
+                modal->resize(byHand);
+                QCoreApplication::processEvents();
+            }
+            QVERIFY(saveScreenshot(*modal,
+                QStringLiteral("tournament_summary_tables_") + QTest::currentDataTag()));
+            const auto *heats = modal->findChild<QTableView *>();
+            belowTop = heats->y() - heats->parentWidget()->layout()->contentsRect().top();
+            amiss << scrollingAmiss("standings", *modal->findChild<CStandingsView *>())
+                  << scrollingAmiss("heats", *heats);
+        },
+        english ? "&Close" : "&Schliessen");
+
+    amiss.removeAll(QString());
+    QVERIFY2(amiss.isEmpty(), qPrintable(amiss.join(" / ")));
+    QVERIFY2(belowTop <= 2, qPrintable(QStringLiteral("%1 px below the top").arg(belowTop)));
 }
 
 // Only heats that were run count as carried out: not the next heat, whose race is prepared
