@@ -142,8 +142,7 @@ private:
 
     void fitOpening()
     {
-        if (QLayout *layout = window->layout())
-            layout->activate();
+        ScreenRoom::measureAfresh(window);
         const QRect area = ScreenRoom::screenArea(window);
         // A size its code gave it before it first opens is the one it opens at.
         const bool sizedBefore = !given.isValid() && window->testAttribute(Qt::WA_Resized);
@@ -217,6 +216,19 @@ QSize ScreenRoom::neededSize(QLayout *layout, int width)
     if (layout->hasHeightForWidth())
         needed.setHeight(qMax(needed.height(), layout->totalHeightForWidth(width)));
     return needed;
+}
+
+void ScreenRoom::measureAfresh(QWidget *window)
+{
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (QLayout *layout = widget->layout())
+            invalidateLayoutTree(layout);
+        widget->updateGeometry();
+    }
+    if (QLayout *layout = window->layout()) {
+        invalidateLayoutTree(layout);
+        layout->activate();
+    }
 }
 
 QScrollArea *ScreenRoom::scrolling(QWidget *page)

@@ -31,6 +31,11 @@ QSize forContents(const QWidget *window, const QRect &area);
 // layout's next activation.
 QSize neededSize(QLayout *layout, int width);
 
+// The window's layouts measure its widgets afresh. A widget whose contents change tells the
+// layouts above it in events it posts, and only while it shows: those of a window shown again
+// would measure it as it was when it last showed.
+void measureAfresh(QWidget *window);
+
 // The width a window needs for the window system to show its title whole: it writes the title
 // in bold beside the window's icon and its buttons, each about a title bar high, and cuts what
 // finds no room.

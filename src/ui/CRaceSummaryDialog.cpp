@@ -99,6 +99,7 @@ int CRaceSummaryDialog::fillFromRace(CRace *shown)
 void CRaceSummaryDialog::fitToScreen()
 {
     ensurePolished();
+    ScreenRoom::measureAfresh(this);
     const QSize room = ScreenRoom::forContents(this, ScreenRoom::screenArea(this, screenArea));
     const QMargins margins = mainLayout->contentsMargins();
     const QSize aroundPanels(margins.left() + margins.right(),
