@@ -338,6 +338,10 @@ const QList<DialogOpening> &dialogOpenings()
 const QStringList NameColumnOpenings
     = { "heat_overview", "heat_change", "race_summary", "qualifying_end" };
 
+// The windows the program builds anew for each use, or whose pages size the window as the user
+// goes through them.
+const QStringList NotKeptOpenings = { "championship_editor", "raceway_wizard" };
+
 // The least contrast of a tooltip's text to its background that reads.
 constexpr double ReadableContrast = 4.5;
 
@@ -698,6 +702,26 @@ void checkShownAgain(int opening, bool english, const QSize &screenSize, const Q
     QVERIFY2(offScreen.isEmpty(), qPrintable(offScreen.join(" / ")));
 }
 
+// Enlarged by hand, the window opens again at the size the user gave it.
+void checkKeepsTheSizeGivenByHand(int opening)
+{
+    const QRect area(0, 0, 1920, 1080);
+    const CScreenSize screen(area.size());
+    DialogData data;
+    QSize byHand;
+    QSize again;
+    lookAt(opening, data, [&](QWidget *dialog) {
+        byHand = (dialog->size() + QSize(150, 100)).boundedTo(ScreenRoom::forContents(dialog, area));
+        dialog->resize(byHand);
+        CModalDriver::closeAsEscape(dialog);
+    });
+    lookAt(opening, data, [&](QWidget *dialog) {
+        again = dialog->size();
+        CModalDriver::closeAsEscape(dialog);
+    });
+    QCOMPARE(again, byHand);
+}
+
 } // namespace
 
 class TestDialogsOnASmallScreen : public QObject
@@ -840,6 +864,21 @@ private slots:
         QFETCH(int, opening);
         QFETCH(bool, english);
         checkShownAgain(opening, english, QSize(1920, 1080), QRect(0, 0, 1920, 1080));
+    }
+    void keepTheSizeGivenByHand_data()
+    {
+        QTest::addColumn<int>("opening");
+
+        for (int opening = 0; opening < dialogOpenings().size(); ++opening) {
+            const char *name = dialogOpenings().at(opening).name;
+            if (!NotKeptOpenings.contains(QLatin1String(name)))
+                QTest::newRow(name) << opening;
+        }
+    }
+    void keepTheSizeGivenByHand()
+    {
+        QFETCH(int, opening);
+        checkKeepsTheSizeGivenByHand(opening);
     }
 };
 
