@@ -301,6 +301,7 @@ inline QString scrollingAmiss(const QString &view, const QAbstractScrollArea &ar
     const QScrollBar *bar = area.verticalScrollBar();
     if (bar->isVisible() == (bar->maximum() > 0))
         return QString();
-    return bar->isVisible() ? view + QStringLiteral(": a scroll bar with nothing to scroll")
-                            : view + QStringLiteral(": %1 px to scroll, no scroll bar").arg(bar->maximum());
+    return bar->isVisible()
+        ? view + QStringLiteral(": a scroll bar with nothing to scroll")
+        : view + QStringLiteral(": %1 px to scroll, no scroll bar").arg(bar->maximum());
 }

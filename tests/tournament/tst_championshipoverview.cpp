@@ -869,7 +869,8 @@ void TestChampionshipOverview::grownWithItsContentsOpensAgainAsTheyAsk()
         QVERIFY(saveScreenshot(*modal, "championship_opened_again_after_growing"));
     });
 
-    QVERIFY2(grown != first, qPrintable(QStringLiteral("%1x%2").arg(grown.width()).arg(grown.height())));
+    QVERIFY2(
+        grown != first, qPrintable(QStringLiteral("%1x%2").arg(grown.width()).arg(grown.height())));
     QCOMPARE(again, first);
 }
 

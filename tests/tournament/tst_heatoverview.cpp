@@ -208,8 +208,10 @@ void TestHeatOverview::scrollsOnlyWhereItsRowsDoNotFit_data()
         const char *language = english ? "en" : "de";
         QTest::addRow("4_heats_enlarged_to_1900x1000_%s", language)
             << QSize(1920, 1080) << QSize(1900, 1000) << 4 << english;
-        QTest::addRow("4_heats_1280x720_%s", language) << QSize(1280, 720) << QSize() << 4 << english;
-        QTest::addRow("30_heats_1366x768_%s", language) << QSize(1366, 768) << QSize() << 30 << english;
+        QTest::addRow("4_heats_1280x720_%s", language)
+            << QSize(1280, 720) << QSize() << 4 << english;
+        QTest::addRow("30_heats_1366x768_%s", language)
+            << QSize(1366, 768) << QSize() << 30 << english;
     }
 }
 

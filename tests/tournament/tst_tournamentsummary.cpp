@@ -7,9 +7,9 @@
 #include "CTestScope.h"
 #include "CTournamentSummaryDialog.h"
 #include "CTrackSummary.h"
-#include "ScreenRoom.h"
 #include "EnglishTexts.h"
 #include "ResultDialogData.h"
+#include "ScreenRoom.h"
 #include "ScreenSize.h"
 #include "Screenshot.h"
 #include "TestRegistry.h"
@@ -22,7 +22,6 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 #include <QtTest>
@@ -73,6 +72,14 @@ CTournament crowdedTournament()
     runNextHeat(tournament, {});
     return tournament;
 }
+
+// The tournaments the results window is laid out for, by their rows of the test's table.
+enum LaidOutTournament
+{
+    TwoDrivers,
+    SixLongNames,
+    TwentyDrivers
+};
 
 QStringList driversShown(QWidget *dialog)
 {
@@ -311,46 +318,52 @@ void TestTournamentSummary::shownAgainFitsWhatItShowsNow()
     CTournament longNamed = longNamedTournament();
     QStringList offScreen;
     QStringList cutWithRoomLeft;
+    bool screenshotsSaved = true;
+    // What the open window shows a user, its screenshot saved under the name given (none:
+    // not saved).
+    const auto seenIn = [&](QWidget *modal, const QString &screenshot) {
+        const auto *standings = modal->findChild<CStandingsView *>();
+        const auto *heats = modal->findChild<QTableView *>();
+        QStringList cut;
+        for (const NameColumn &column : nameColumns(*standings, *heats, { 1 }))
+            cut << column.cut;
+        offScreen << offTheArea(modal, area);
+        const int room = ScreenRoom::forContents(modal, area).width();
+        if (!cut.isEmpty() && modal->width() < room)
+            cutWithRoomLeft << QStringLiteral("%1 cut at %2 of %3 px")
+                                   .arg(cut.size())
+                                   .arg(modal->width())
+                                   .arg(room);
+        if (!screenshot.isEmpty())
+            screenshotsSaved = screenshotsSaved
+                && saveScreenshotOfScreen(area, { modal },
+                    QStringLiteral("tournament_summary_shown_again_%1_%2")
+                        .arg(QTest::currentDataTag(), screenshot));
+        QStringList seen { QStringLiteral("%1x%2").arg(modal->width()).arg(modal->height()) };
+        seen << cut << standingsRowsOutOfSight(*standings) << rowsOutOfSight(*heats);
+        return seen;
+    };
     const auto shows = [&](CTournamentSummaryDialog &dialog, CTournament *shown,
                            const QString &screenshot) {
         QStringList seen;
         showAndInspect(
-            dialog, shown,
-            [&](QWidget *modal) {
-                const auto *standings = modal->findChild<CStandingsView *>();
-                const auto *heats = modal->findChild<QTableView *>();
-                seen << QStringLiteral("%1x%2").arg(modal->width()).arg(modal->height());
-                QStringList cut;
-                for (const NameColumn &column : nameColumns(*standings, *heats, { 1 }))
-                    cut << column.cut;
-                seen << cut << standingsRowsOutOfSight(*standings) << rowsOutOfSight(*heats);
-                offScreen << offTheArea(modal, area);
-                const int room = ScreenRoom::forContents(modal, area).width();
-                if (!cut.isEmpty() && modal->width() < room)
-                    cutWithRoomLeft << QStringLiteral("%1 cut at %2 of %3 px")
-                                           .arg(cut.size())
-                                           .arg(modal->width())
-                                           .arg(room);
-                if (!screenshot.isEmpty())
-                    QVERIFY(saveScreenshotOfScreen(area, { modal },
-                        QStringLiteral("tournament_summary_shown_again_%1_%2")
-                            .arg(QTest::currentDataTag(), screenshot)));
-            },
+            dialog, shown, [&](QWidget *modal) { seen = seenIn(modal, screenshot); },
             english ? "&Close" : "&Schliessen");
-        return seen;
+        return seen.join(" / ");
     };
 
-    QStringList firstLong;
+    QString firstLong;
     {
         CTournamentSummaryDialog fresh(&settings);
         firstLong = shows(fresh, &longNamed, QString());
     }
     CTournamentSummaryDialog dialog(&settings);
-    const QStringList firstShort = shows(dialog, &shortNamed, "1_short");
-    QCOMPARE(shows(dialog, &longNamed, "2_long").join(" / "), firstLong.join(" / "));
-    QCOMPARE(shows(dialog, &shortNamed, "3_short").join(" / "), firstShort.join(" / "));
+    const QString firstShort = shows(dialog, &shortNamed, "1_short");
+    QCOMPARE(shows(dialog, &longNamed, "2_long"), firstLong);
+    QCOMPARE(shows(dialog, &shortNamed, "3_short"), firstShort);
     QVERIFY2(offScreen.isEmpty(), qPrintable(offScreen.join(" / ")));
     QVERIFY2(cutWithRoomLeft.isEmpty(), qPrintable(cutWithRoomLeft.join(" / ")));
+    QVERIFY(screenshotsSaved);
 }
 
 // Enlarged by hand, the window keeps that size whatever it shows later; on a smaller screen it
@@ -392,7 +405,6 @@ void TestTournamentSummary::tablesStandAtTheTopAndScrollOnlyWhereTheyMust_data()
     QTest::addColumn<int>("tournament");
     QTest::addColumn<bool>("english");
 
-    enum { TwoDrivers, SixLongNames, TwentyDrivers };
     for (const bool english : { false, true }) {
         const char *language = english ? "en" : "de";
         QTest::addRow("two_drivers_enlarged_to_1900x1000_%s", language)
@@ -419,9 +431,9 @@ void TestTournamentSummary::tablesStandAtTheTopAndScrollOnlyWhereTheyMust()
     if (english)
         inEnglish.emplace();
     const CScreenSize screen(screenSize);
-    CTournament shown = tournament == 0 ? racedTournament()
-        : tournament == 1               ? longNamedTournament()
-                                        : crowdedTournament();
+    CTournament shown = tournament == TwoDrivers ? racedTournament()
+        : tournament == SixLongNames             ? longNamedTournament()
+                                                 : crowdedTournament();
     CTournamentSummaryDialog dialog(&settings);
     QStringList amiss;
     int belowTop = 0;
@@ -432,8 +444,8 @@ void TestTournamentSummary::tablesStandAtTheTopAndScrollOnlyWhereTheyMust()
                 modal->resize(byHand);
                 QCoreApplication::processEvents();
             }
-            QVERIFY(saveScreenshot(*modal,
-                QStringLiteral("tournament_summary_tables_") + QTest::currentDataTag()));
+            QVERIFY(saveScreenshot(
+                *modal, QStringLiteral("tournament_summary_tables_") + QTest::currentDataTag()));
             const auto *heats = modal->findChild<QTableView *>();
             belowTop = heats->y() - heats->parentWidget()->layout()->contentsRect().top();
             amiss << scrollingAmiss("standings", *modal->findChild<CStandingsView *>())

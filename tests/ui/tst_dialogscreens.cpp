@@ -27,9 +27,9 @@
 #include "MainDialogFixture.h"
 #include "ResultDialogData.h"
 #include "ResultRaces.h"
-#include "Screenshot.h"
 #include "ScreenRoom.h"
 #include "ScreenSize.h"
+#include "Screenshot.h"
 #include "TestRegistry.h"
 #include "ToolTips.h"
 #include "TournamentTestData.h"
@@ -70,11 +70,10 @@ struct DialogData
     explicit DialogData(int nameLength = 0)
         : drivers(driverNames(nameLength))
         , cars(carNames(nameLength))
-        , screen(CRaceLogicHarness::lapRaceway(8), CProgramSettings(), CRaceSettings(),
-              [this] {
-                  QVERIFY(DatabaseSeed::addDriversAndCars(drivers, cars));
-                  addFastestLaps();
-              })
+        , screen(CRaceLogicHarness::lapRaceway(8), CProgramSettings(), CRaceSettings(), [this] {
+            QVERIFY(DatabaseSeed::addDriversAndCars(drivers, cars));
+            addFastestLaps();
+        })
     {
         fillRaces();
         addChampionship();
@@ -102,8 +101,7 @@ struct DialogData
     }
 
     // The window kept, built by `build` when first asked for.
-    template <class Dialog, class Build>
-    Dialog &kept(std::unique_ptr<Dialog> &dialog, Build build)
+    template<class Dialog, class Build> Dialog &kept(std::unique_ptr<Dialog> &dialog, Build build)
     {
         if (!dialog)
             dialog = build();
@@ -238,10 +236,11 @@ const QList<DialogOpening> &dialogOpenings()
             .execForTournament(nullptr);
     });
     static const Opening manageChampionships = modal([](DialogData &data) {
-        data.kept(data.championships, [&data] {
-                return std::make_unique<CChampionshipOverviewDialog>(
-                    &data.screen.settings, data.screen.window.get());
-            })
+        data.kept(data.championships,
+                [&data] {
+                    return std::make_unique<CChampionshipOverviewDialog>(
+                        &data.screen.settings, data.screen.window.get());
+                })
             .showDialog();
     });
     static const QList<DialogOpening> openings {
@@ -293,10 +292,11 @@ const QList<DialogOpening> &dialogOpenings()
              dialog.showOverview();
          }) },
         { "tournament_results", false, true, modal([](DialogData &data) {
-             data.kept(data.tournamentResults, [&data] {
-                     return std::make_unique<CTournamentSummaryDialog>(
-                         &data.screen.settings, data.screen.window.get());
-                 })
+             data.kept(data.tournamentResults,
+                     [&data] {
+                         return std::make_unique<CTournamentSummaryDialog>(
+                             &data.screen.settings, data.screen.window.get());
+                     })
                  .showResults(&data.tournament);
          }) },
         { "championships", false, true, manageChampionships },
@@ -319,10 +319,11 @@ const QList<DialogOpening> &dialogOpenings()
              CChampionshipEditorDialog().newChampionship(&championship);
          }) },
         { "race_summary", false, true, modal([](DialogData &data) {
-             data.kept(data.raceSummary, [&data] {
-                     return std::make_unique<CRaceSummaryDialog>(
-                         &data.screen.settings, data.screen.window.get());
-                 })
+             data.kept(data.raceSummary,
+                     [&data] {
+                         return std::make_unique<CRaceSummaryDialog>(
+                             &data.screen.settings, data.screen.window.get());
+                     })
                  .showRace(data.race.get());
          }) },
         { "raceway_wizard", false, false, modal([](DialogData &) {
@@ -711,7 +712,8 @@ void checkKeepsTheSizeGivenByHand(int opening)
     QSize byHand;
     QSize again;
     lookAt(opening, data, [&](QWidget *dialog) {
-        byHand = (dialog->size() + QSize(150, 100)).boundedTo(ScreenRoom::forContents(dialog, area));
+        byHand
+            = (dialog->size() + QSize(150, 100)).boundedTo(ScreenRoom::forContents(dialog, area));
         dialog->resize(byHand);
         CModalDriver::closeAsEscape(dialog);
     });
