@@ -5,6 +5,7 @@
 #include "CCarEditorConfigDlg.h"
 #include "CarBounds.h"
 #include "EditorLayout.h"
+#include "ScreenRoom.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -477,7 +478,7 @@ void CCarEditorDlg::fitToContents()
         needed.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     rowsArea->setMinimumSize(needed.boundedTo(room));
     layout()->activate();
-    resize(sizeHint());
+    ScreenRoom::fitNow(this);
 }
 
 void CCarEditorDlg::compileCarName()

@@ -85,23 +85,17 @@ int CTempovikDataDialog::showDialog()
     guestCarsBox->setChecked(settings->getGuestCarsVisible());
     vUpdateCarsList();
     updateDriversList();
-    // The first opening takes its width from the car columns; later ones keep the user's size.
-    if (!testAttribute(Qt::WA_Resized))
-        fitToCarColumns();
     return exec();
 }
 
-void CTempovikDataDialog::fitToCarColumns()
+QSize CTempovikDataDialog::sizeHint() const
 {
-    // Wide enough for every car column with its caption whole, as far as the screen allows;
-    // the list scrolls beyond.
-    layout()->activate();
-    const int aroundList = sizeHint().width() - carsView->sizeHint().width();
+    // Wide enough for every car column with its caption whole; the list scrolls beyond.
+    QSize hint = QDialog::sizeHint();
     const int list = carsView->header()->length() + 2 * carsView->frameWidth()
         + carsView->verticalScrollBar()->sizeHint().width();
-    const QSize screenRoom = ScreenRoom::forContents(this, ScreenRoom::screenArea(this));
-    resize(std::min(aroundList + list, screenRoom.width()),
-        std::min(std::max(height(), sizeHint().height()), screenRoom.height()));
+    hint.setWidth(hint.width() - carsView->sizeHint().width() + list);
+    return hint;
 }
 
 void CTempovikDataDialog::setRacewaySetup(RacewaySetup setup)

@@ -42,6 +42,9 @@ public:
     explicit CTempovikDataDialog(CProgramSettings *settings, QWidget *parent = nullptr);
     ~CTempovikDataDialog() override;
 
+    // As wide as the car columns ask, their captions whole.
+    QSize sizeHint() const override;
+
     // Reloads the program settings, brings the car and driver lists up to date and runs the
     // dialog: 1 after OK, else 0.
     int showDialog();
@@ -101,7 +104,6 @@ private:
 
     // Built when first needed, then kept for the whole run.
     int runRacewayWizard(CRaceway *raceway, bool edit);
-    void fitToCarColumns();
     QWidget *createRacewaysTab();
     QWidget *createCarsTab();
     QWidget *createDriversTab();

@@ -146,7 +146,6 @@ int CTempovikRaceMembersDialog::execForLanes(int lanes)
 {
     newDataCreated = false;
     laneCount = lanes;
-    fitRowsToLanes();
     // A lane's guest car can only be shown among the guest cars.
     for (int slot = 0; slot < std::min(laneCount, int(NumberOfRows)); ++slot) {
         const auto &wish = wishes[size_t(slot)];
@@ -156,6 +155,8 @@ int CTempovikRaceMembersDialog::execForLanes(int lanes)
     updateCarModelForAll();
     updateDriverModelForAll();
     updateSettingsForAll();
+    // With the names the lists hold now, which may have been renamed since the last opening.
+    fitRowsToLanes();
     CParticipantWidget::warnAboutMissingChoices(this, selectWishes());
     return exec();
 }
@@ -181,6 +182,7 @@ QStringList CTempovikRaceMembersDialog::selectWishes()
 
 void CTempovikRaceMembersDialog::fitRowsToLanes()
 {
+    ScreenRoom::measureAfresh(this);
     int width = 0;
     int height = 0;
     for (int slot = 0; slot < NumberOfRows; ++slot) {

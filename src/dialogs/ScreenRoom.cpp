@@ -65,39 +65,101 @@ private:
     }
 };
 
-// Sizes the window as fitOnOpening says before the window is placed on the screen.
-class OpeningFit : public QObject
+// Moves the window, its frame on the area where it fits, back onto the area: its top left
+// corner first.
+void keepOnArea(QWidget *window, const QRect &area)
+{
+    QRect frame = window->frameGeometry();
+    frame.moveRight(std::min(frame.right(), area.right()));
+    frame.moveBottom(std::min(frame.bottom(), area.bottom()));
+    frame.moveTopLeft(
+        QPoint(std::max(frame.left(), area.left()), std::max(frame.top(), area.top())));
+    window->move(frame.topLeft());
+}
+
+// Sizes one window for its contents, and tells a size the user gave it by hand from the sizes
+// the program gave it: the window keeps the size the program last gave it unless the user
+// resizes it, so a window found at another size once it closes, or before the program resizes
+// it while it is open, was resized by hand (or by the window system on the user's behalf).
+// Contents that need more room than the window had enlarge it on their own: that is no user's.
+class WindowFit : public QObject
 {
 public:
-    explicit OpeningFit(QWidget *window) : QObject(window), window(window)
+    // The window's own, made at the first call.
+    static WindowFit *of(QWidget *window)
+    {
+        for (QObject *child : window->children()) {
+            if (auto *fit = dynamic_cast<WindowFit *>(child))
+                return fit;
+        }
+        return new WindowFit(window);
+    }
+
+    void fitOnEveryOpening() { onOpening = true; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != window)
+            return false;
+        // A dialog centres itself on the screen as it handles the event, at the size it then
+        // has. Before the event, showing a window nobody sized resizes it to what it asks, at
+        // most two thirds of the screen: that says nothing of the user.
+        if (onOpening && event->type() == QEvent::Show && !event->spontaneous())
+            fitOpening();
+        else if (event->type() == QEvent::Hide)
+            noteSizeByHand();
+        return false;
+    }
+
+    // The size the user gave the window becomes the one it keeps, where the user gave one
+    // since the program last sized it.
+    void noteSizeByHand()
+    {
+        if (given.isValid() && window->size() != given.expandedTo(window->minimumSize()))
+            byHand = window->size();
+    }
+
+    // The size the user gave it by hand, or else the size wanted, within the room and no
+    // smaller than its contents need.
+    void fit(const QSize &wanted, const QSize &room)
+    {
+        const QSize fitted = (byHand.isValid() ? byHand : wanted)
+                                 .boundedTo(room)
+                                 .expandedTo(window->minimumSizeHint());
+        // Also at the size it has: a window left unsized would be resized as it shows.
+        window->resize(fitted);
+        given = window->size();
+    }
+
+    // Grown by the program: no size by hand.
+    void grown() { given = window->size(); }
+
+private:
+    explicit WindowFit(QWidget *window) : QObject(window), window(window)
     {
         window->installEventFilter(this);
     }
 
-    bool eventFilter(QObject *watched, QEvent *event) override
+    void fitOpening()
     {
-        // A dialog centres itself on the screen as it handles the event, at the size it then has.
-        if (watched == window && event->type() == QEvent::Show && !event->spontaneous())
-            fit();
-        return false;
-    }
-
-private:
-    void fit()
-    {
-        if (QLayout *layout = window->layout())
-            layout->activate();
-        // Showing resizes a window nobody sized to what it asks, at most two thirds of the
-        // screen, and marks it as not sized.
-        const QSize wanted
-            = window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
-        const QSize room = ScreenRoom::forContents(window, ScreenRoom::screenArea(window));
-        const QSize fitted = wanted.boundedTo(room).expandedTo(window->minimumSizeHint());
-        if (fitted != window->size())
-            window->resize(fitted);
+        ScreenRoom::measureAfresh(window);
+        const QRect area = ScreenRoom::screenArea(window);
+        // A size its code gave it before it first opens is the one it opens at.
+        const bool sizedBefore = !given.isValid() && window->testAttribute(Qt::WA_Resized);
+        fit(sizedBefore ? window->size() : window->sizeHint(),
+            ScreenRoom::forContents(window, area));
+        // A window placed before stays where it was, as far as it fits on the screen at its
+        // new size; any other the dialog centres.
+        if (window->testAttribute(Qt::WA_Moved))
+            keepOnArea(window, area);
     }
 
     QWidget *window;
+    bool onOpening = false;
+    // The size the program last gave the window, and the one the user gave it (none while
+    // invalid).
+    QSize given;
+    QSize byHand;
 };
 
 } // namespace
@@ -156,6 +218,19 @@ QSize ScreenRoom::neededSize(QLayout *layout, int width)
     return needed;
 }
 
+void ScreenRoom::measureAfresh(QWidget *window)
+{
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (QLayout *layout = widget->layout())
+            invalidateLayoutTree(layout);
+        widget->updateGeometry();
+    }
+    if (QLayout *layout = window->layout()) {
+        invalidateLayoutTree(layout);
+        layout->activate();
+    }
+}
+
 QScrollArea *ScreenRoom::scrolling(QWidget *page)
 {
     return new ScrollingPage(page);
@@ -163,26 +238,32 @@ QScrollArea *ScreenRoom::scrolling(QWidget *page)
 
 void ScreenRoom::fitOnOpening(QWidget *window)
 {
-    new OpeningFit(window);
+    WindowFit::of(window)->fitOnEveryOpening();
+}
+
+void ScreenRoom::fitNow(QWidget *window, const AreaSource &area)
+{
+    WindowFit *fit = WindowFit::of(window);
+    if (window->isVisible())
+        fit->noteSizeByHand();
+    fit->fit(window->sizeHint(), forContents(window, screenArea(window, area)));
 }
 
 void ScreenRoom::growWithContents(QWidget *window)
 {
     if (!window->isVisible())
         return;
+    WindowFit *fit = WindowFit::of(window);
+    fit->noteSizeByHand();
     // A widget that changed tells the layouts above it in posted events, one widget up at a time.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QRect area = screenArea(window);
     const QSize grown
         = window->size().expandedTo(window->sizeHint().boundedTo(forContents(window, area)));
-    if (grown == window->size())
-        return;
-    window->resize(grown);
-    // Grown to the right or down, it is moved back onto the screen, its top left corner first.
-    QRect frame = window->frameGeometry();
-    frame.moveRight(std::min(frame.right(), area.right()));
-    frame.moveBottom(std::min(frame.bottom(), area.bottom()));
-    frame.moveTopLeft(
-        QPoint(std::max(frame.left(), area.left()), std::max(frame.top(), area.top())));
-    window->move(frame.topLeft());
+    if (grown != window->size()) {
+        window->resize(grown);
+        // Grown to the right or down, it is moved back onto the screen.
+        keepOnArea(window, area);
+    }
+    fit->grown();
 }

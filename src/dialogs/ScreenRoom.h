@@ -31,6 +31,11 @@ QSize forContents(const QWidget *window, const QRect &area);
 // layout's next activation.
 QSize neededSize(QLayout *layout, int width);
 
+// The window's layouts measure its widgets afresh. A widget whose contents change tells the
+// layouts above it in events it posts, and only while it shows: those of a window shown again
+// would measure it as it was when it last showed.
+void measureAfresh(QWidget *window);
+
 // The width a window needs for the window system to show its title whole: it writes the title
 // in bold beside the window's icon and its buttons, each about a title bar high, and cuts what
 // finds no room.
@@ -43,14 +48,17 @@ void keepTitleWhole(QMessageBox *box);
 // height, and asks for its whole size where the screen has room; it never scrolls sideways.
 // The page becomes the returned area's.
 QScrollArea *scrolling(QWidget *page);
-// Every time the window opens, it takes the size it asks for, or where it was given a size
-// (by its own code, or at an earlier opening) that one, as far as the screen has room for it
-// with its frame: what lies outside its scrolling pages, its buttons among them, stays on the
-// screen.
+// Every time the window opens, it takes the size it asks for now, or where the user gave it a
+// size by hand that one, as far as the screen has room for it with its frame: what lies outside
+// its scrolling pages, its buttons among them, stays on the screen. A size counts as given by
+// hand where the window, once it closes, has another size than the program last gave it.
 void fitOnOpening(QWidget *window);
+// Sizes the window now as an opening does, on the area the source gives: for a window that
+// lays out its contents for the room before it opens, or anew while it is open.
+void fitNow(QWidget *window, const AreaSource &area = {});
 // After the contents of an open window grew: the window grows to the size it now asks for, as
 // far as the screen has room for it, and stays on the screen; it does not shrink. A window not
-// opened yet is left to its opening.
+// opened yet is left to its opening. The size it grows to is the program's, not the user's.
 void growWithContents(QWidget *window);
 
 } // namespace ScreenRoom

@@ -14,7 +14,6 @@ CRowsScrollArea::CRowsScrollArea(QWidget *parent)
     layout->setAlignment(Qt::AlignTop);
     setWidget(container);
     setWidgetResizable(true);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setAlignment(Qt::AlignTop);
 }
 

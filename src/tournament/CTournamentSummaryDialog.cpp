@@ -55,6 +55,9 @@ void CTournamentSummaryDialog::createWidgets()
     racesTable->setModel(racesModel);
     racesTable->showNamesInColumn(HeatDriversColumn);
     racesGroupLayout->addWidget(racesTable);
+    // The table grows no taller than its rows: in a taller box it stands at the top, not in the
+    // middle.
+    racesGroupLayout->setAlignment(Qt::AlignTop);
 
     csvButton = new QPushButton(tr("Ergebnisse als &CSV-Datei speichern"), this);
     closeButton = new QPushButton(tr("&Schliessen"), this);

@@ -99,6 +99,7 @@ int CRaceSummaryDialog::fillFromRace(CRace *shown)
 void CRaceSummaryDialog::fitToScreen()
 {
     ensurePolished();
+    ScreenRoom::measureAfresh(this);
     const QSize room = ScreenRoom::forContents(this, ScreenRoom::screenArea(this, screenArea));
     const QMargins margins = mainLayout->contentsMargins();
     const QSize aroundPanels(margins.left() + margins.right(),
@@ -136,7 +137,7 @@ void CRaceSummaryDialog::fitToScreen()
         panels.rheight() += scrollBar;
     panelsArea->setMinimumSize(panels.boundedTo(panelsRoom));
     mainLayout->activate();
-    resize(sizeHint().boundedTo(room));
+    ScreenRoom::fitNow(this, screenArea);
     panelsArea->setMinimumWidth(qMin(panelsArea->minimumWidth(), leastWidth + besideScrollBar));
 }
 

@@ -79,6 +79,10 @@ void CTempovikRaceAnalyzer::createWidgets()
     driverCombo = new CNameComboBox(this);
     carCombo = new CNameComboBox(this);
     trackCombo = new QComboBox(this);
+    // Refilled at every opening: each list takes the width of what it lists now, not of what
+    // it listed when the window first showed.
+    for (QComboBox *combo : { racewayCombo, driverCombo, carCombo, trackCombo })
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     qrButton = new CQrReaderButton(this);
     grid->addWidget(racewayCombo, 1, 1);
     grid->addWidget(driverCombo, 1, 2);

@@ -9,6 +9,7 @@
 #include "TournamentTestData.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QDialog>
 #include <QFile>
 #include <QHash>
@@ -292,4 +293,15 @@ inline QStringList rowsOutOfSight(const QTableView &table)
                        .arg(table.viewport()->height());
     }
     return out;
+}
+
+// Where the view's vertical scroll bar shows though nothing scrolls, or scrolls without one.
+inline QString scrollingAmiss(const QString &view, const QAbstractScrollArea &area)
+{
+    const QScrollBar *bar = area.verticalScrollBar();
+    if (bar->isVisible() == (bar->maximum() > 0))
+        return QString();
+    return bar->isVisible()
+        ? view + QStringLiteral(": a scroll bar with nothing to scroll")
+        : view + QStringLiteral(": %1 px to scroll, no scroll bar").arg(bar->maximum());
 }

@@ -90,6 +90,7 @@ private slots:
     void namesTakeTheWidthOfTheScreenAndOfTheWindow_data();
     void namesTakeTheWidthOfTheScreenAndOfTheWindow();
     void keepsTheSizeTheUserGaveItWhenOtherStandingsShow();
+    void grownWithItsContentsOpensAgainAsTheyAsk();
 
 private:
     int addChampionship(const QString &name, const QVector<CTournament> &tournaments = {});
@@ -838,6 +839,39 @@ void TestChampionshipOverview::keepsTheSizeTheUserGaveItWhenOtherStandingsShow()
     });
     QCOMPARE(afterClick, enlarged);
     QVERIFY2(rowsOff.isEmpty(), qPrintable(rowsOff.join(" / ")));
+}
+
+// The window grown for a tournament of long names imported into it was sized by the program,
+// not by the user: with the tournament removed, it opens again as it did before.
+void TestChampionshipOverview::grownWithItsContentsOpensAgainAsTheyAsk()
+{
+    const CScreenSize screen(QSize(1280, 720));
+    const int id = addChampionship("Saison", { finishedTournament("Cup", Spring, "Anna", "Ben") });
+    const QString longName
+        = QStringLiteral("Annemarie-Luise von Hohenstein-Ernsthausen zu Sayn-Wittgenstein %1");
+    prompts->queue(writeTournamentFile("herbst.tournament",
+        finishedTournament("Herbst", Summer, longName.arg(1), longName.arg(2)).toFileContent()));
+    QSize first;
+    QSize grown;
+    open([&](QWidget *modal) {
+        first = modal->size();
+        click("Wettkampf importieren");
+        QCoreApplication::processEvents();
+        grown = modal->size();
+    });
+    CChampionship championship = championships->getChampionshipById(id);
+    QCOMPARE(championship.getTournamentCount(), 2);
+    championship.removeTournament(1);
+    QVERIFY(championships->update(championship));
+    QSize again;
+    open([&](QWidget *modal) {
+        again = modal->size();
+        QVERIFY(saveScreenshot(*modal, "championship_opened_again_after_growing"));
+    });
+
+    QVERIFY2(
+        grown != first, qPrintable(QStringLiteral("%1x%2").arg(grown.width()).arg(grown.height())));
+    QCOMPARE(again, first);
 }
 
 TEMPOVIK_TEST(TestChampionshipOverview)

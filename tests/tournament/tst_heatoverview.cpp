@@ -5,12 +5,14 @@
 #include "CTournamentHeatOverviewDialog.h"
 #include "EnglishTexts.h"
 #include "ResultDialogData.h"
+#include "ScreenSize.h"
 #include "Screenshot.h"
 #include "TestRegistry.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QtTest>
 
 #include <memory>
@@ -38,6 +40,8 @@ private slots:
     void rowsLineUpAndFitTheScreen();
     void unwritableSheetWarnsNamingTheFile();
     void columnsOutsideTheLanesAreIgnored();
+    void scrollsOnlyWhereItsRowsDoNotFit_data();
+    void scrollsOnlyWhereItsRowsDoNotFit();
 
 private:
     // Shows the overview and closes it again; the rows stay for the sheet.
@@ -190,6 +194,59 @@ void TestHeatOverview::columnsOutsideTheLanesAreIgnored()
     QCOMPARE(row.getColumnText(7), QStringLiteral("Anna"));
     QCOMPARE(row.getColumnText(0), QStringLiteral("Teilnehmer 1"));
     QCOMPARE(row.getTitleText(), QStringLiteral("0"));
+}
+
+void TestHeatOverview::scrollsOnlyWhereItsRowsDoNotFit_data()
+{
+    QTest::addColumn<QSize>("screenSize");
+    // The size the user gives the window by hand; none where it stays as it opened.
+    QTest::addColumn<QSize>("byHand");
+    QTest::addColumn<int>("drivers");
+    QTest::addColumn<bool>("english");
+
+    for (const bool english : { false, true }) {
+        const char *language = english ? "en" : "de";
+        QTest::addRow("4_heats_enlarged_to_1900x1000_%s", language)
+            << QSize(1920, 1080) << QSize(1900, 1000) << 4 << english;
+        QTest::addRow("4_heats_1280x720_%s", language)
+            << QSize(1280, 720) << QSize() << 4 << english;
+        QTest::addRow("30_heats_1366x768_%s", language)
+            << QSize(1366, 768) << QSize() << 30 << english;
+    }
+}
+
+// The heats show a vertical scroll bar where they do not all fit the window, and only there.
+void TestHeatOverview::scrollsOnlyWhereItsRowsDoNotFit()
+{
+    QFETCH(QSize, screenSize);
+    QFETCH(QSize, byHand);
+    QFETCH(int, drivers);
+    QFETCH(bool, english);
+
+    std::unique_ptr<EnglishTexts> translation;
+    if (english)
+        translation = std::make_unique<EnglishTexts>();
+    const CScreenSize screen(screenSize);
+    QStringList names;
+    for (int number = 1; number <= drivers; ++number)
+        names << QStringLiteral("Fahrer %1").arg(number);
+    CTournament tournament = tournamentOfDrivers(names, 4, 1);
+    CTournamentHeatOverviewDialog dialog;
+    dialog.setTournament(&tournament);
+    QString amiss;
+    driver->answer([&](QWidget *modal) {
+        if (byHand.isValid()) {
+            modal->resize(byHand);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(saveScreenshot(*modal, QStringLiteral("heat_overview_") + QTest::currentDataTag()));
+        amiss = scrollingAmiss("heats", *modal->findChild<QScrollArea *>());
+        closeWith(modal, english ? QStringLiteral("&Close") : QStringLiteral("&Schliessen"));
+    });
+    dialog.showOverview();
+
+    QCOMPARE(driver->pendingAnswers(), 0);
+    QVERIFY2(amiss.isEmpty(), qPrintable(amiss));
 }
 
 TEMPOVIK_TEST(TestHeatOverview)

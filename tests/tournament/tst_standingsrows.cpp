@@ -244,8 +244,11 @@ void TestStandingsRows::narrowerNamesGiveWayFirstThenTheLeastNeededColumns()
             - rows.at(0)->preferredWidth(name);
     };
     const int asked = view.sizeHint().width();
-    const int namesLeast
-        = asked - spare(CParticipantSummaryWidget::Driver) - spare(CParticipantSummaryWidget::Car);
+    // It asks for room for a vertical scroll bar, which shows only where its rows scroll: two
+    // rows do not, and have that room as well.
+    const int rowsRoom = asked - view.verticalScrollBar()->sizeHint().width();
+    const int namesLeast = rowsRoom - spare(CParticipantSummaryWidget::Driver)
+        - spare(CParticipantSummaryWidget::Car);
     QHash<QString, int> widths { { "asked", asked }, { "names least", namesLeast },
         { "names least - 1", namesLeast - 1 }, { "450", 450 } };
     // The width of the rows without the first columns to leave, the names at their least.

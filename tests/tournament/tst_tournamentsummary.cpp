@@ -9,14 +9,17 @@
 #include "CTrackSummary.h"
 #include "EnglishTexts.h"
 #include "ResultDialogData.h"
+#include "ScreenRoom.h"
 #include "ScreenSize.h"
 #include "Screenshot.h"
 #include "TestRegistry.h"
 #include "ToolTips.h"
 #include "TournamentTestData.h"
+#include "WindowOnScreen.h"
 
 #include <QAbstractItemModel>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
@@ -58,6 +61,26 @@ CTournament clubEvening()
     return tournament;
 }
 
+// Twenty drivers, the first heat run: more standings than a window shows at once.
+CTournament crowdedTournament()
+{
+    QStringList drivers;
+    for (int number = 1; number <= 20; ++number)
+        drivers << QStringLiteral("Fahrer %1").arg(number);
+    CTournament tournament = tournamentOfDrivers(drivers, 4, 1);
+    tournament.resetHeats();
+    runNextHeat(tournament, {});
+    return tournament;
+}
+
+// The tournaments the results window is laid out for, by their rows of the test's table.
+enum LaidOutTournament
+{
+    TwoDrivers,
+    SixLongNames,
+    TwentyDrivers
+};
+
 QStringList driversShown(QWidget *dialog)
 {
     QStringList drivers;
@@ -91,6 +114,11 @@ private slots:
     void heatListsItsShortNamesWholeOneALine();
     void namesTakeTheWidthOfTheScreenAndOfTheWindow_data();
     void namesTakeTheWidthOfTheScreenAndOfTheWindow();
+    void shownAgainFitsWhatItShowsNow_data();
+    void shownAgainFitsWhatItShowsNow();
+    void keepsTheSizeGivenByHandWithinTheScreen();
+    void tablesStandAtTheTopAndScrollOnlyWhereTheyMust_data();
+    void tablesStandAtTheTopAndScrollOnlyWhereTheyMust();
     void onlyHeatsRunAreListedUnderTheirHeat();
     void doubleClickedHeatOpensItsRace();
     void heatSummaryFitsTheScreenWithoutTheEmptyLane();
@@ -258,6 +286,176 @@ void TestTournamentSummary::namesTakeTheWidthOfTheScreenAndOfTheWindow()
     QVERIFY2(shortOfRoom.isEmpty(), qPrintable(shortOfRoom.join(" / ")));
     QVERIFY2(readAlike.isEmpty(), qPrintable(readAlike.join(" / ")));
     QVERIFY2(widening > 0 || heatsOutOfSight.isEmpty(), qPrintable(heatsOutOfSight.join(" / ")));
+}
+
+void TestTournamentSummary::shownAgainFitsWhatItShowsNow_data()
+{
+    QTest::addColumn<QSize>("screenSize");
+    QTest::addColumn<bool>("english");
+
+    for (const QSize &size : { QSize(1280, 720), QSize(1920, 1080) }) {
+        for (const bool english : { false, true })
+            QTest::addRow("%dx%d_%s", size.width(), size.height(), english ? "en" : "de")
+                << size << english;
+    }
+}
+
+// The window kept for the session shows two short names, then six of 60 characters, then the
+// two again: each time it shows what a window opened for the first time on the same
+// tournament shows, of the same size, names cut and rows out of sight alike, whole on the
+// screen with its buttons. A name is cut only where the window takes the screen's width.
+void TestTournamentSummary::shownAgainFitsWhatItShowsNow()
+{
+    QFETCH(QSize, screenSize);
+    QFETCH(bool, english);
+
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
+    const CScreenSize screen(screenSize);
+    const QRect area(QPoint(0, 0), screenSize);
+    CTournament shortNamed = racedTournament();
+    CTournament longNamed = longNamedTournament();
+    QStringList offScreen;
+    QStringList cutWithRoomLeft;
+    bool screenshotsSaved = true;
+    // What the open window shows a user, its screenshot saved under the name given (none:
+    // not saved).
+    const auto seenIn = [&](QWidget *modal, const QString &screenshot) {
+        const auto *standings = modal->findChild<CStandingsView *>();
+        const auto *heats = modal->findChild<QTableView *>();
+        QStringList cut;
+        for (const NameColumn &column : nameColumns(*standings, *heats, { 1 }))
+            cut << column.cut;
+        offScreen << offTheArea(modal, area);
+        const int room = ScreenRoom::forContents(modal, area).width();
+        if (!cut.isEmpty() && modal->width() < room)
+            cutWithRoomLeft << QStringLiteral("%1 cut at %2 of %3 px")
+                                   .arg(cut.size())
+                                   .arg(modal->width())
+                                   .arg(room);
+        if (!screenshot.isEmpty())
+            screenshotsSaved = screenshotsSaved
+                && saveScreenshotOfScreen(area, { modal },
+                    QStringLiteral("tournament_summary_shown_again_%1_%2")
+                        .arg(QTest::currentDataTag(), screenshot));
+        QStringList seen { QStringLiteral("%1x%2").arg(modal->width()).arg(modal->height()) };
+        seen << cut << standingsRowsOutOfSight(*standings) << rowsOutOfSight(*heats);
+        return seen;
+    };
+    const auto shows = [&](CTournamentSummaryDialog &dialog, CTournament *shown,
+                           const QString &screenshot) {
+        QStringList seen;
+        showAndInspect(
+            dialog, shown, [&](QWidget *modal) { seen = seenIn(modal, screenshot); },
+            english ? "&Close" : "&Schliessen");
+        return seen.join(" / ");
+    };
+
+    QString firstLong;
+    {
+        CTournamentSummaryDialog fresh(&settings);
+        firstLong = shows(fresh, &longNamed, QString());
+    }
+    CTournamentSummaryDialog dialog(&settings);
+    const QString firstShort = shows(dialog, &shortNamed, "1_short");
+    QCOMPARE(shows(dialog, &longNamed, "2_long"), firstLong);
+    QCOMPARE(shows(dialog, &shortNamed, "3_short"), firstShort);
+    QVERIFY2(offScreen.isEmpty(), qPrintable(offScreen.join(" / ")));
+    QVERIFY2(cutWithRoomLeft.isEmpty(), qPrintable(cutWithRoomLeft.join(" / ")));
+    QVERIFY(screenshotsSaved);
+}
+
+// Enlarged by hand, the window keeps that size whatever it shows later; on a smaller screen it
+// takes what the screen has room for, and on the larger one the size given by hand again.
+void TestTournamentSummary::keepsTheSizeGivenByHandWithinTheScreen()
+{
+    std::optional<CScreenSize> screen(QSize(1920, 1080));
+    CTournament shortNamed = racedTournament();
+    CTournament longNamed = longNamedTournament();
+    CTournamentSummaryDialog dialog(&settings);
+    QStringList sizes;
+    const auto open = [&](CTournament *shown, const QSize &byHand) {
+        showAndInspect(dialog, shown, [&](QWidget *modal) {
+            if (byHand.isValid()) {
+                modal->resize(byHand);
+                QCoreApplication::processEvents();
+            }
+            sizes << QStringLiteral("%1x%2").arg(modal->width()).arg(modal->height());
+        });
+    };
+    open(&shortNamed, QSize(1500, 900));
+    open(&longNamed, QSize());
+    open(&shortNamed, QSize());
+    screen.emplace(QSize(1280, 720));
+    const QSize room = ScreenRoom::forContents(&dialog, QRect(0, 0, 1280, 720));
+    open(&shortNamed, QSize());
+    screen.emplace(QSize(1920, 1080));
+    open(&longNamed, QSize());
+
+    const QString bounded = QStringLiteral("%1x%2").arg(room.width()).arg(room.height());
+    QCOMPARE(sizes, QStringList({ "1500x900", "1500x900", "1500x900", bounded, "1500x900" }));
+}
+
+void TestTournamentSummary::tablesStandAtTheTopAndScrollOnlyWhereTheyMust_data()
+{
+    QTest::addColumn<QSize>("screenSize");
+    // The size the user gives the window by hand; none where it stays as it opened.
+    QTest::addColumn<QSize>("byHand");
+    QTest::addColumn<int>("tournament");
+    QTest::addColumn<bool>("english");
+
+    for (const bool english : { false, true }) {
+        const char *language = english ? "en" : "de";
+        QTest::addRow("two_drivers_enlarged_to_1900x1000_%s", language)
+            << QSize(1920, 1080) << QSize(1900, 1000) << int(TwoDrivers) << english;
+        QTest::addRow("six_long_names_1280x720_%s", language)
+            << QSize(1280, 720) << QSize() << int(SixLongNames) << english;
+        QTest::addRow("twenty_drivers_1366x768_%s", language)
+            << QSize(1366, 768) << QSize() << int(TwentyDrivers) << english;
+        QTest::addRow("six_long_names_enlarged_to_1900x1000_%s", language)
+            << QSize(1920, 1080) << QSize(1900, 1000) << int(SixLongNames) << english;
+    }
+}
+
+// The heats table stands at the top of its box, however much room the window leaves below its
+// rows; the standings and the heats show a vertical scroll bar where they scroll, and only there.
+void TestTournamentSummary::tablesStandAtTheTopAndScrollOnlyWhereTheyMust()
+{
+    QFETCH(QSize, screenSize);
+    QFETCH(QSize, byHand);
+    QFETCH(int, tournament);
+    QFETCH(bool, english);
+
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
+    const CScreenSize screen(screenSize);
+    CTournament shown = tournament == TwoDrivers ? racedTournament()
+        : tournament == SixLongNames             ? longNamedTournament()
+                                                 : crowdedTournament();
+    CTournamentSummaryDialog dialog(&settings);
+    QStringList amiss;
+    int belowTop = 0;
+    showAndInspect(
+        dialog, &shown,
+        [&](QWidget *modal) {
+            if (byHand.isValid()) {
+                modal->resize(byHand);
+                QCoreApplication::processEvents();
+            }
+            QVERIFY(saveScreenshot(
+                *modal, QStringLiteral("tournament_summary_tables_") + QTest::currentDataTag()));
+            const auto *heats = modal->findChild<QTableView *>();
+            belowTop = heats->y() - heats->parentWidget()->layout()->contentsRect().top();
+            amiss << scrollingAmiss("standings", *modal->findChild<CStandingsView *>())
+                  << scrollingAmiss("heats", *heats);
+        },
+        english ? "&Close" : "&Schliessen");
+
+    amiss.removeAll(QString());
+    QVERIFY2(amiss.isEmpty(), qPrintable(amiss.join(" / ")));
+    QVERIFY2(belowTop <= 2, qPrintable(QStringLiteral("%1 px below the top").arg(belowTop)));
 }
 
 // Only heats that were run count as carried out: not the next heat, whose race is prepared

@@ -27,12 +27,13 @@
 #include "MainDialogFixture.h"
 #include "ResultDialogData.h"
 #include "ResultRaces.h"
-#include "Screenshot.h"
 #include "ScreenRoom.h"
 #include "ScreenSize.h"
+#include "Screenshot.h"
 #include "TestRegistry.h"
 #include "ToolTips.h"
 #include "TournamentTestData.h"
+#include "WindowOnScreen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -42,6 +43,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
 #include <QTreeView>
 #include <QtTest>
 
@@ -60,39 +63,78 @@ constexpr int TitleBar = 30;
 // What the dialogs show: a race of eight lanes, fourteen drivers with long names and their cars,
 // a tournament of them with its first heat run, a championship of that tournament and fastest
 // laps of the race's raceway, more than a window shows at once. Names of a given length (0 for
-// the usual ones) begin with their number, which tells them apart where they are cut.
+// the usual ones) begin with their number, which tells them apart where they are cut. The
+// windows the program keeps for the session once opened are kept here alike.
 struct DialogData
 {
     explicit DialogData(int nameLength = 0)
-        : drivers(names(nameLength, QStringLiteral("Fahrerin mit Doppelnamen %1"),
-            QStringLiteral("Annemarie-Luise von Hohenstein-Ernsthausen zu Sayn-Wittgenstein")))
-        , cars(names(nameLength, QStringLiteral("Wagen %1"),
-              QStringLiteral("Alfa Romeo Tipo 33 TT12 Gruppe 5 Sportwagen 1975 mit Langheck")))
-        , screen(CRaceLogicHarness::lapRaceway(8), CProgramSettings(), CRaceSettings(),
-              [this] {
-                  QVERIFY(DatabaseSeed::addDriversAndCars(drivers, cars));
-                  addFastestLaps();
-              })
-        , tournament(tournamentOfDrivers(drivers, 4, CWinningCondition::CodeFastestLap, cars))
+        : drivers(driverNames(nameLength))
+        , cars(carNames(nameLength))
+        , screen(CRaceLogicHarness::lapRaceway(8), CProgramSettings(), CRaceSettings(), [this] {
+            QVERIFY(DatabaseSeed::addDriversAndCars(drivers, cars));
+            addFastestLaps();
+        })
     {
-        tournament.setName(QStringLiteral("Clubabend"));
-        tournament.resetHeats();
-        runNextHeat(
-            tournament, { { 8712, 21, 190000, 8712, 9047 }, { 8890, 20, 185000, 8890, 9250 } });
-        QList<QList<quint32>> lapTimes;
-        for (int lane = 0; lane < 8; ++lane)
-            lapTimes << QList<quint32> { 8712, 9034, 9523, 8890, 9100 };
-        race = finishedRace(8, 3, drivers.mid(0, 8), lapTimes, cars.mid(0, 8));
+        fillRaces();
         addChampionship();
     }
 
-    const QStringList drivers;
-    const QStringList cars;
+    // Every name stored, raced or counted in the championship becomes one of the given length,
+    // as where a club had renamed its drivers and cars.
+    void rename(int nameLength)
+    {
+        const QStringList newDrivers = driverNames(nameLength);
+        const QStringList newCars = carNames(nameLength);
+        for (int index = 0; index < drivers.size(); ++index) {
+            QVERIFY(executeStatement(QStringLiteral("UPDATE driver SET name = ? WHERE name = ?"),
+                { newDrivers.at(index), drivers.at(index) }, "test"));
+            QVERIFY(executeStatement(QStringLiteral("UPDATE cars SET name = ? WHERE name = ?"),
+                { newCars.at(index), cars.at(index) }, "test"));
+        }
+        drivers = newDrivers;
+        cars = newCars;
+        fillRaces();
+        CChampionshipList championships;
+        CChampionship championship = championships.getChampionshipById(championshipId);
+        championship.setTournaments({ counted() });
+        QVERIFY(championships.update(championship));
+    }
+
+    // The window kept, built by `build` when first asked for.
+    template<class Dialog, class Build> Dialog &kept(std::unique_ptr<Dialog> &dialog, Build build)
+    {
+        if (!dialog)
+            dialog = build();
+        return *dialog;
+    }
+
+    QStringList drivers;
+    QStringList cars;
     MainDialogFixture screen;
     CTournament tournament;
     std::unique_ptr<CRace> race;
+    // Gone before the race screen, the parent of some.
+    std::unique_ptr<CCarEditorDlg> carEditor;
+    std::unique_ptr<CDriverEditorDlg> driverEditor;
+    std::unique_ptr<CCarEditorConfigDlg> carEditorConfiguration;
+    std::unique_ptr<CTempovikTournament> tournamentConfiguration;
+    std::unique_ptr<CTournamentHeatChangeDialog> heatChange;
+    std::unique_ptr<CTournamentHeatOverviewDialog> heatOverview;
+    std::unique_ptr<CTournamentSummaryDialog> tournamentResults;
+    std::unique_ptr<CChampionshipOverviewDialog> championships;
+    std::unique_ptr<CRaceSummaryDialog> raceSummary;
 
 private:
+    static QStringList driverNames(int length)
+    {
+        return names(length, QStringLiteral("Fahrerin mit Doppelnamen %1"),
+            QStringLiteral("Annemarie-Luise von Hohenstein-Ernsthausen zu Sayn-Wittgenstein"));
+    }
+    static QStringList carNames(int length)
+    {
+        return names(length, QStringLiteral("Wagen %1"),
+            QStringLiteral("Alfa Romeo Tipo 33 TT12 Gruppe 5 Sportwagen 1975 mit Langheck"));
+    }
     static QStringList names(int length, const QString &usual, const QString &longName)
     {
         QStringList list;
@@ -101,6 +143,19 @@ private:
                                  : (QString::number(number) + ' ' + longName).left(length));
         }
         return list;
+    }
+
+    void fillRaces()
+    {
+        tournament = tournamentOfDrivers(drivers, 4, CWinningCondition::CodeFastestLap, cars);
+        tournament.setName(QStringLiteral("Clubabend"));
+        tournament.resetHeats();
+        runNextHeat(
+            tournament, { { 8712, 21, 190000, 8712, 9047 }, { 8890, 20, 185000, 8890, 9250 } });
+        QList<QList<quint32>> lapTimes;
+        for (int lane = 0; lane < 8; ++lane)
+            lapTimes << QList<quint32> { 8712, 9034, 9523, 8890, 9100 };
+        race = finishedRace(8, 3, drivers.mid(0, 8), lapTimes, cars.mid(0, 8));
     }
 
     // Lane by lane, the laps of the first eight drivers in their cars, ids as the fresh
@@ -115,18 +170,27 @@ private:
         }
     }
 
+    // The tournament as the championship counts it.
+    CTournament counted() const
+    {
+        CTournament counted = tournament;
+        counted.setId(CTournament::NotStoredId);
+        counted.setChampionshipId(championshipId);
+        return counted;
+    }
+
     void addChampionship()
     {
         CChampionshipList championships;
         CChampionship championship;
         championship.setName(QStringLiteral("Clubmeisterschaft"));
-        championship.setId(championships.addChampionship(championship));
-        CTournament counted = tournament;
-        counted.setId(CTournament::NotStoredId);
-        counted.setChampionshipId(championship.getId());
-        championship.addTournament(counted);
+        championshipId = championships.addChampionship(championship);
+        championship.setId(championshipId);
+        championship.addTournament(counted());
         QVERIFY(championships.update(championship));
     }
+
+    int championshipId = CChampionship::NotStoredId;
 };
 
 // Opens a dialog as the program does. One the program runs to its end is answered from inside
@@ -158,14 +222,27 @@ struct DialogOpening
     Opening open;
     // Which page of its tabs is looked at; the first by default.
     int page = 0;
+    // Where the dialog opens from another window: that window's part, which opens it.
+    CModalDriver::Answer through = {};
 };
 
 // Every dialog a user meets, as the program opens it. A dialog of another area joins with a row
 // here and the area's library linked to the suite.
 const QList<DialogOpening> &dialogOpenings()
 {
-    static const Opening configureTournament = modal(
-        [](DialogData &data) { CTempovikTournament(&data.tournament).execForTournament(nullptr); });
+    static const Opening configureTournament = modal([](DialogData &data) {
+        data.kept(data.tournamentConfiguration,
+                [&data] { return std::make_unique<CTempovikTournament>(&data.tournament); })
+            .execForTournament(nullptr);
+    });
+    static const Opening manageChampionships = modal([](DialogData &data) {
+        data.kept(data.championships,
+                [&data] {
+                    return std::make_unique<CChampionshipOverviewDialog>(
+                        &data.screen.settings, data.screen.window.get());
+                })
+            .showDialog();
+    });
     static const QList<DialogOpening> openings {
         { "program_settings", true, false, menuAction("settings") },
         { "data_management", true, false, menuAction("dataManagement") },
@@ -184,42 +261,69 @@ const QList<DialogOpening> &dialogOpenings()
                 }
                 return nullptr;
             } },
-        { "car_editor", true, false, modal([](DialogData &) {
+        { "car_editor", true, false, modal([](DialogData &data) {
              CCar car;
-             CCarEditorDlg().newCar(&car);
+             data.kept(data.carEditor, [] { return std::make_unique<CCarEditorDlg>(); })
+                 .newCar(&car);
          }) },
-        { "driver_editor", false, false, modal([](DialogData &) {
+        { "driver_editor", false, false, modal([](DialogData &data) {
              CDriver driver;
-             CDriverEditorDlg().newDriver(&driver);
+             data.kept(data.driverEditor, [] { return std::make_unique<CDriverEditorDlg>(); })
+                 .newDriver(&driver);
          }) },
-        { "car_editor_configuration", false, false, modal([](DialogData &) {
+        { "car_editor_configuration", false, false, modal([](DialogData &data) {
              CCarEditorConfig config;
-             CCarEditorConfigDlg().execWithConfig(&config);
+             data.kept(data.carEditorConfiguration,
+                     [] { return std::make_unique<CCarEditorConfigDlg>(); })
+                 .execWithConfig(&config);
          }) },
         { "tournament_configuration", true, false, configureTournament },
         { "tournament_participants", false, true, configureTournament, 1 },
         { "heat_change", false, true, modal([](DialogData &data) {
-             CTournamentHeatChangeDialog().execForHeats(data.race.get(), data.race.get());
+             data.kept(data.heatChange,
+                     [] { return std::make_unique<CTournamentHeatChangeDialog>(); })
+                 .execForHeats(data.race.get(), data.race.get());
          }) },
         { "heat_overview", false, true, modal([](DialogData &data) {
-             CTournamentHeatOverviewDialog dialog(data.screen.window.get());
+             CTournamentHeatOverviewDialog &dialog = data.kept(data.heatOverview, [&data] {
+                 return std::make_unique<CTournamentHeatOverviewDialog>(data.screen.window.get());
+             });
              dialog.setTournament(&data.tournament);
              dialog.showOverview();
          }) },
         { "tournament_results", false, true, modal([](DialogData &data) {
-             CTournamentSummaryDialog(&data.screen.settings, data.screen.window.get())
+             data.kept(data.tournamentResults,
+                     [&data] {
+                         return std::make_unique<CTournamentSummaryDialog>(
+                             &data.screen.settings, data.screen.window.get());
+                     })
                  .showResults(&data.tournament);
          }) },
-        { "championships", false, true, modal([](DialogData &data) {
-             CChampionshipOverviewDialog(&data.screen.settings, data.screen.window.get())
-                 .showDialog();
-         }) },
+        { "championships", false, true, manageChampionships },
+        { "championship_results", false, true, manageChampionships, 0,
+            [](QWidget *championships) {
+                // Once the answer has returned, so that the results opened take the next one.
+                QTimer::singleShot(0, championships, [championships] {
+                    const QTableView *tournaments
+                        = championships->findChildren<QTableView *>().value(1);
+                    const QPoint row
+                        = tournaments->visualRect(tournaments->model()->index(0, 0)).center();
+                    // A double click as the window system sends it: a click, then the double one.
+                    QTest::mouseClick(tournaments->viewport(), Qt::LeftButton, {}, row);
+                    QTest::mouseDClick(tournaments->viewport(), Qt::LeftButton, {}, row);
+                    CModalDriver::closeAsEscape(championships);
+                });
+            } },
         { "championship_editor", false, false, modal([](DialogData &) {
              CChampionship championship;
              CChampionshipEditorDialog().newChampionship(&championship);
          }) },
         { "race_summary", false, true, modal([](DialogData &data) {
-             CRaceSummaryDialog(&data.screen.settings, data.screen.window.get())
+             data.kept(data.raceSummary,
+                     [&data] {
+                         return std::make_unique<CRaceSummaryDialog>(
+                             &data.screen.settings, data.screen.window.get());
+                     })
                  .showRace(data.race.get());
          }) },
         { "raceway_wizard", false, false, modal([](DialogData &) {
@@ -235,22 +339,9 @@ const QList<DialogOpening> &dialogOpenings()
 const QStringList NameColumnOpenings
     = { "heat_overview", "heat_change", "race_summary", "qualifying_end" };
 
-// The buttons of the window, outside its scrolling pages, that do not lie whole on the part of
-// the screen the desktop's panel leaves.
-QStringList buttonsOffTheScreen(QWidget *window)
-{
-    QStringList off;
-    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
-        bool scrolled = false;
-        for (QWidget *up = button->parentWidget(); up && up != window; up = up->parentWidget())
-            scrolled = scrolled || qobject_cast<QAbstractScrollArea *>(up);
-        const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
-        if (button->isVisible() && button->window() == window && !scrolled
-            && !SmallScreenLeft.contains(onScreen))
-            off << button->text();
-    }
-    return off;
-}
+// The windows the program builds anew for each use, or whose pages size the window as the user
+// goes through them.
+const QStringList NotKeptOpenings = { "championship_editor", "raceway_wizard" };
 
 // The least contrast of a tooltip's text to its background that reads.
 constexpr double ReadableContrast = 4.5;
@@ -369,10 +460,13 @@ QStringList placesOfName(QWidget *window, const QString &name)
 }
 
 // Opens the dialog as the program does and looks at it once it shows: as the answer to a modal
-// dialog, or at once where the program leaves it open. No other window comes up.
+// dialog (after the window it opens from, where it has one), or at once where the program leaves
+// it open. No other window comes up.
 void lookAt(int opening, DialogData &data, const CModalDriver::Answer &look)
 {
     CModalDriver user;
+    if (const CModalDriver::Answer &through = dialogOpenings().at(opening).through)
+        user.answer(through);
     user.answer(look);
     if (QWidget *leftOpen = dialogOpenings().at(opening).open(data)) {
         QVERIFY(QTest::qWaitForWindowExposed(leftOpen));
@@ -419,7 +513,7 @@ void checkOpening(int opening, int nameLength, bool english)
     DialogData data(nameLength);
 
     QRect opened;
-    QStringList buttonsOff;
+    QStringList offScreen;
     QStringList unreadable;
     QStringList standingsOff;
     QStringList placesOfTheName;
@@ -434,7 +528,7 @@ void checkOpening(int opening, int nameLength, bool english)
             tabs->setCurrentIndex(page);
         }
         opened = dialog->frameGeometry();
-        buttonsOff = buttonsOffTheScreen(dialog);
+        offScreen = offTheArea(dialog, SmallScreenLeft);
         unreadable = unreadableToolTips(dialog);
         for (const CStandingsView *standings : dialog->findChildren<CStandingsView *>())
             standingsOff << standingsOutOfSight(*standings);
@@ -465,7 +559,7 @@ void checkOpening(int opening, int nameLength, bool english)
                               .arg(opened.height());
     QVERIFY2(SmallScreenLeft.contains(opened), qPrintable(where));
     QVERIFY2(opened.height() + TitleBar <= SmallScreenLeft.height(), qPrintable(where));
-    QCOMPARE(buttonsOff, QStringList());
+    QCOMPARE(offScreen, QStringList());
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(" / ")));
     QVERIFY2(standingsOff.isEmpty(), qPrintable(standingsOff.join(" / ")));
     if (nameLength > 0) {
@@ -544,6 +638,90 @@ void checkNamesTakeTheRoom(int opening, bool english)
         QVERIFY2(widened.at(index) > widths.at(index),
             qPrintable(QStringLiteral("name %1: %2 after %3").arg(index).arg(widened.at(index)).arg(widths.at(index))));
     }
+}
+
+// The windows whose size follows the names they show, in both languages.
+void addShownAgainRows()
+{
+    QTest::addColumn<int>("opening");
+    QTest::addColumn<bool>("english");
+
+    for (int opening = 0; opening < dialogOpenings().size(); ++opening) {
+        const DialogOpening &dialog = dialogOpenings().at(opening);
+        // Its lists of cars ask for the width of their columns.
+        if (!dialog.listsNames && qstrcmp(dialog.name, "data_management") != 0)
+            continue;
+        for (const bool english : { false, true }) {
+            const QString tag = QString::fromLatin1(dialog.name) + (english ? "_en" : "_de");
+            QTest::newRow(qPrintable(tag)) << opening << english;
+        }
+    }
+}
+
+// The window the program keeps shows the usual names, then names of 60 characters, then the
+// usual ones again: each time it shows what the window shows when it first opens on the same
+// names, of the same size, each name whole or cut alike, and lies whole on the screen with its
+// buttons.
+void checkShownAgain(int opening, bool english, const QSize &screenSize, const QRect &area)
+{
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
+    const CScreenSize screen(screenSize, area);
+    QStringList offScreen;
+    const auto shows = [&](DialogData &data, const QString &screenshot) {
+        QStringList seen;
+        lookAt(opening, data, [&](QWidget *dialog) {
+            seen << QStringLiteral("%1x%2").arg(dialog->width()).arg(dialog->height());
+            offScreen << offTheArea(dialog, area);
+            if (const int page = dialogOpenings().at(opening).page)
+                dialog->findChild<QTabWidget *>()->setCurrentIndex(page);
+            chooseWhereOffered(dialog, data.drivers.first());
+            seen << placesOfName(dialog, data.drivers.first());
+            if (!screenshot.isEmpty())
+                QVERIFY(saveScreenshotOfScreen(QRect(QPoint(0, 0), screenSize), { dialog },
+                    QStringLiteral("shown_again_%1x%2_%3_%4")
+                        .arg(screenSize.width())
+                        .arg(screenSize.height())
+                        .arg(QString::fromLatin1(QTest::currentDataTag()), screenshot)));
+            CModalDriver::closeAsEscape(dialog);
+        });
+        return seen.join(" / ");
+    };
+
+    QString firstLong;
+    {
+        DialogData fresh(60);
+        firstLong = shows(fresh, QString());
+    }
+    DialogData data;
+    const QString firstShort = shows(data, "1_short");
+    data.rename(60);
+    QCOMPARE(shows(data, "2_long"), firstLong);
+    data.rename(0);
+    QCOMPARE(shows(data, "3_short"), firstShort);
+    QVERIFY2(offScreen.isEmpty(), qPrintable(offScreen.join(" / ")));
+}
+
+// Enlarged by hand, the window opens again at the size the user gave it.
+void checkKeepsTheSizeGivenByHand(int opening)
+{
+    const QRect area(0, 0, 1920, 1080);
+    const CScreenSize screen(area.size());
+    DialogData data;
+    QSize byHand;
+    QSize again;
+    lookAt(opening, data, [&](QWidget *dialog) {
+        byHand
+            = (dialog->size() + QSize(150, 100)).boundedTo(ScreenRoom::forContents(dialog, area));
+        dialog->resize(byHand);
+        CModalDriver::closeAsEscape(dialog);
+    });
+    lookAt(opening, data, [&](QWidget *dialog) {
+        again = dialog->size();
+        CModalDriver::closeAsEscape(dialog);
+    });
+    QCOMPARE(again, byHand);
 }
 
 } // namespace
@@ -662,8 +840,54 @@ private slots:
     }
 };
 
+// The windows the program keeps, shown again after the names they show changed.
+class TestWindowsShownAgainOnASmallScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fitWhatTheyShowNow_data() { addShownAgainRows(); }
+    void fitWhatTheyShowNow()
+    {
+        QFETCH(int, opening);
+        QFETCH(bool, english);
+        checkShownAgain(opening, english, SmallScreen, SmallScreenLeft);
+    }
+};
+
+class TestWindowsShownAgainOnALargeScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fitWhatTheyShowNow_data() { addShownAgainRows(); }
+    void fitWhatTheyShowNow()
+    {
+        QFETCH(int, opening);
+        QFETCH(bool, english);
+        checkShownAgain(opening, english, QSize(1920, 1080), QRect(0, 0, 1920, 1080));
+    }
+    void keepTheSizeGivenByHand_data()
+    {
+        QTest::addColumn<int>("opening");
+
+        for (int opening = 0; opening < dialogOpenings().size(); ++opening) {
+            const char *name = dialogOpenings().at(opening).name;
+            if (!NotKeptOpenings.contains(QLatin1String(name)))
+                QTest::newRow(name) << opening;
+        }
+    }
+    void keepTheSizeGivenByHand()
+    {
+        QFETCH(int, opening);
+        checkKeepsTheSizeGivenByHand(opening);
+    }
+};
+
 TEMPOVIK_TEST(TestDialogsOnASmallScreen)
 TEMPOVIK_TEST(TestLongNamesOnASmallScreen)
 TEMPOVIK_TEST(TestLongNamesOnALargeScreen)
+TEMPOVIK_TEST(TestWindowsShownAgainOnASmallScreen)
+TEMPOVIK_TEST(TestWindowsShownAgainOnALargeScreen)
 
 #include "tst_dialogscreens.moc"
