@@ -510,7 +510,8 @@ void TestRaceAnalyzer::exportLeavesTheTableAsItWas()
     const TableLook before = lookOf(view);
     QCOMPARE(before.titles, QStringList({ "Fahrer", "Fahrzeug", "Spur", "Zeit" }));
     // The shortest lap first, its driver whole before the car.
-    QVERIFY2(before.lines.value(0).startsWith(driver + "Ferrari"), qPrintable(describedTable(before)));
+    QVERIFY2(
+        before.lines.value(0).startsWith(driver + "Ferrari"), qPrintable(describedTable(before)));
     CScriptedPrompts prompts;
     prompts.queue(scope->filePath(sheet));
     CModalDriver user;
@@ -519,7 +520,8 @@ void TestRaceAnalyzer::exportLeavesTheTableAsItWas()
         user.answer([this, &behindTheMessage](QWidget *modal) {
             behindTheMessage = lookOf(view);
             QVERIFY(saveScreenshotOfScreen(QRect(0, 0, 1366, 768), { analyzer.get(), modal },
-                QStringLiteral("fastest_laps_export_") + QTest::currentDataTag()));
+                QStringLiteral("fastest_laps_export_")
+                    + QString(QTest::currentDataTag()).replace(", ", "_").replace(' ', '_')));
             CModalDriver::click(modal, "OK");
         });
     }
