@@ -69,8 +69,8 @@ CParticipantWidget::CParticipantWidget(int index, QWidget *parent)
     : QWidget(parent)
     , rowLayout(new QHBoxLayout(this))
     , label(new QLabel(this))
-    , driverBox(new CNameComboBox(this))
-    , carBox(new CNameComboBox(this))
+    , driverBox(new CWholeNameComboBox(this))
+    , carBox(new CWholeNameComboBox(this))
     , removeButton(new QPushButton(this))
     , qrButton(new CQrReaderButton(this))
     , rowIndex(index)
@@ -78,12 +78,10 @@ CParticipantWidget::CParticipantWidget(int index, QWidget *parent)
     label->hide();
     driverBox->setObjectName(QStringLiteral("driverBox"));
     carBox->setObjectName(QStringLiteral("carBox"));
-    // The lists are filled after the boxes first take their size: they follow their longest
-    // entry, up to the bounded width of a name, so that no shorter name is cut.
-    for (QComboBox *box : { driverBox, carBox }) {
-        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // The boxes ask for their longest entry whole, also one filled in after they first took
+    // their size, and give way where the row has less room; short names keep a box this wide.
+    for (QComboBox *box : { driverBox, carBox })
         box->setMinimumContentsLength(minimumNameCharacters);
-    }
 
     removeButton->setObjectName(QStringLiteral("removeButton"));
     removeButton->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
@@ -230,6 +228,12 @@ void CParticipantWidget::setLabelText(const QString &text)
 QString CParticipantWidget::getLabelText() const
 {
     return label->text();
+}
+
+void CParticipantWidget::addNamesTo(CNamesApart &names) const
+{
+    names.add(driverBox);
+    names.add(carBox);
 }
 
 void CParticipantWidget::refillDriverBoxes(

@@ -7,8 +7,10 @@
 
 #include <functional>
 
+class CNamesApart;
 class CQrCodeReaderDialog;
 class CQrReaderButton;
+class CWholeNameComboBox;
 class QAbstractItemModel;
 class QComboBox;
 class QHBoxLayout;
@@ -16,10 +18,10 @@ class QLabel;
 class QPushButton;
 
 // One row of a participant list: an optional caption, a driver box, a car box, a remove button
-// and a QR button; a long name is cut in its box. It knows no database: its owner hands it the
-// models to list and reads the choice back. Entries carry the database id of their driver or
-// car: a choice is kept by its id, since a name may be stored twice, be renamed, and move in
-// the name order whenever a driver or car is added.
+// and a QR button; a long name is whole where the row has the room, else cut in its box. It knows
+// no database: its owner hands it the models to list and reads the choice back. Entries carry the
+// database id of their driver or car: a choice is kept by its id, since a name may be stored twice,
+// be renamed, and move in the name order whenever a driver or car is added.
 class CParticipantWidget : public QWidget
 {
     Q_OBJECT
@@ -66,6 +68,8 @@ public:
     // An empty caption hides it.
     void setLabelText(const QString &text);
     QString getLabelText() const;
+    // The chosen names read apart from the others of the list where they must be cut.
+    void addNamesTo(CNamesApart &names) const;
 
     // Gives every row's box the entries of the model that `source` hands out once every row's
     // choice is noted, then selects each row's noted choice again where it is still listed.
@@ -91,8 +95,8 @@ private slots:
 private:
     QHBoxLayout *rowLayout;
     QLabel *label;
-    QComboBox *driverBox;
-    QComboBox *carBox;
+    CWholeNameComboBox *driverBox;
+    CWholeNameComboBox *carBox;
     QPushButton *removeButton;
     CQrReaderButton *qrButton;
     CQrCodeReaderDialog *qrReader = nullptr;

@@ -6,6 +6,7 @@
 #include "CProgramSettings.h"
 #include "CRaceSettings.h"
 #include "DialogKeys.h"
+#include "ElidedNames.h"
 #include "RecordCreation.h"
 #include "ScreenRoom.h"
 
@@ -36,7 +37,9 @@ CTempovikRaceMembersDialog::CTempovikRaceMembersDialog(CQrCodeReaderDialog *qrRe
     , moveUpButton(new QPushButton(this))
     , moveDownButton(new QPushButton(this))
     , rowContainer(new QWidget)
-    , scrollArea(new QScrollArea(this))
+    // The rows' whole width, so that their names show whole where the screen has the room.
+    , scrollArea(ScreenRoom::scrolling(rowContainer))
+    , namesApart(new CNamesApart(this))
     , newDriverButton(new QPushButton(tr("neuen Fahrer anlegen"), this))
     , newCarButton(new QPushButton(tr("neues Fahrzeug anlegen"), this))
     , guestCarBox(new QCheckBox(tr("Gastautos anzeigen"), this))
@@ -63,9 +66,7 @@ void CTempovikRaceMembersDialog::setupUi()
     auto *rowLayout = new QVBoxLayout(rowContainer);
     rowLayout->setContentsMargins(5, 5, 5, 5);
     rowLayout->setSpacing(5);
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scrollArea->setWidget(rowContainer);
+    scrollArea->setFrameShape(QFrame::StyledPanel);
     createParticipantRows();
 
     auto *grid = new QGridLayout;
@@ -121,6 +122,7 @@ void CTempovikRaceMembersDialog::createParticipantRows()
         participant->setQrCodeReaderDialog(qrReader);
         participant->setDeleteButtonVisible(false);
         participant->setLabelText(tr("Slot %1").arg(slot + 1));
+        participant->addNamesTo(*namesApart);
         rows.append(participant);
         rowLayout->addWidget(participant);
     }
@@ -182,24 +184,10 @@ QStringList CTempovikRaceMembersDialog::selectWishes()
 
 void CTempovikRaceMembersDialog::fitRowsToLanes()
 {
-    ScreenRoom::measureAfresh(this);
-    int width = 0;
-    int height = 0;
-    for (int slot = 0; slot < NumberOfRows; ++slot) {
-        CParticipantWidget *participant = row(slot);
-        participant->setVisible(slot < laneCount);
-        if (slot < laneCount) {
-            const QSize hint = participant->sizeHint();
-            width = std::max(width, hint.width());
-            height += hint.height();
-        }
-    }
-    rowContainer->setMinimumSize(width, height);
-    rowContainer->adjustSize();
-    scrollArea->adjustSize();
-    // The frame around the rows belongs to the scroll area, not to the rows.
-    const int frame = 2 * scrollArea->frameWidth();
-    scrollArea->setFixedSize(rowContainer->size() + QSize(frame, frame));
+    for (int slot = 0; slot < NumberOfRows; ++slot)
+        row(slot)->setVisible(slot < laneCount);
+    // The area asks for the rows of the lanes alone.
+    scrollArea->updateGeometry();
 }
 
 int CTempovikRaceMembersDialog::getDriverId(int slot) const

@@ -11,6 +11,7 @@
 
 class CCarList;
 class CDriverList;
+class CNamesApart;
 class CParticipantWidget;
 class CQrCodeReaderDialog;
 class CRaceSettings;
@@ -76,6 +77,7 @@ private:
     QList<CParticipantWidget *> rows;
     QWidget *rowContainer;
     QScrollArea *scrollArea;
+    CNamesApart *namesApart;
     QPushButton *newDriverButton;
     QPushButton *newCarButton;
     QCheckBox *guestCarBox;

@@ -67,7 +67,6 @@ protected:
             cutLinesApart(option, index);
     }
 
-private:
     // The width the style draws a line of the cell in: its text rectangle, less the margin it
     // keeps from either side.
     static int textRoom(const QStyleOptionViewItem &option, const QWidget *widget)
@@ -78,6 +77,7 @@ private:
             - 2 * margin;
     }
 
+private:
     // The participants of a heat or a tournament, one a line: different names that would read
     // the same cut at their end are cut where what tells them apart shows. The style leaves the
     // lines cut so as they are, for each then fits.
@@ -109,6 +109,75 @@ private:
     }
 };
 
+// Whether some of the widget shows inside each widget around it in its window: a row scrolled out
+// of its area is not in sight.
+bool isInSight(const QWidget *widget)
+{
+    if (!widget->isVisible())
+        return false;
+    QRect shown = widget->rect();
+    for (; !widget->isWindow() && !shown.isEmpty(); widget = widget->parentWidget())
+        shown = shown.translated(widget->pos()) & widget->parentWidget()->rect();
+    return !shown.isEmpty();
+}
+
+// A column of one name a cell, as the fastest laps list drivers and cars: different names of
+// the rows in sight that would read the same cut at their end are cut where what tells them
+// apart shows, as the standings cut theirs.
+class ApartNameDelegate : public NameDelegate
+{
+public:
+    using NameDelegate::NameDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        NameDelegate::initStyleOption(option, index);
+        const auto *view = qobject_cast<const QAbstractItemView *>(option->widget);
+        if (view && option->rect.isValid())
+            option->textElideMode = wayOf(*view, index, *option);
+    }
+
+private:
+    Qt::TextElideMode wayOf(const QAbstractItemView &view, const QModelIndex &index,
+        const QStyleOptionViewItem &option) const
+    {
+        const QAbstractItemModel *model = index.model();
+        const int first = std::max(0, view.indexAt(QPoint(0, 0)).row());
+        QStringList inSight;
+        for (int row = first; row < model->rowCount(index.parent()); ++row) {
+            const QModelIndex cell = model->index(row, index.column(), index.parent());
+            if (view.visualRect(cell).top() >= view.viewport()->height())
+                break;
+            inSight << cell.data(Qt::DisplayRole).toString();
+        }
+        const int line = index.row() - first;
+        if (line < 0 || line >= inSight.size())
+            return Qt::ElideRight;
+        // Every cell in sight asks as it is drawn: the column is cut apart once per names in
+        // sight, room and font.
+        const int room = textRoom(option, &view);
+        if (inSight != cut.names || room != cut.room || option.font != cut.font) {
+            const QFontMetrics &metrics = option.fontMetrics;
+            cut = { inSight, room, option.font,
+                ElidedNames::cutApart(
+                    inSight, [&inSight, &metrics, room](int name, Qt::TextElideMode way) {
+                        return metrics.elidedText(inSight.at(name), way, room);
+                    }) };
+        }
+        return cut.ways.at(std::size_t(line));
+    }
+
+    struct Cut
+    {
+        QStringList names;
+        int room = -1;
+        QFont font;
+        std::vector<Qt::TextElideMode> ways;
+    };
+    mutable Cut cut;
+};
+
 } // namespace
 
 int ElidedNames::widest(const QFontMetrics &metrics)
@@ -129,6 +198,11 @@ int ElidedNames::excess(const QString &text, const QFontMetrics &metrics)
 void ElidedNames::showInColumn(QAbstractItemView *view, int column)
 {
     view->setItemDelegateForColumn(column, new NameDelegate(view));
+}
+
+void ElidedNames::showApartInColumn(QAbstractItemView *view, int column)
+{
+    view->setItemDelegateForColumn(column, new ApartNameDelegate(view));
 }
 
 std::vector<int> ElidedNames::shareRoom(
@@ -298,4 +372,95 @@ QRect CNameComboBox::nameRect() const
     return style()
         ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this)
         .adjusted(1, 0, -1, 0);
+}
+
+CWholeNameComboBox::CWholeNameComboBox(QWidget *parent) : CNameComboBox(parent)
+{
+    // Names added after the box first showed widen it too. QComboBox, asked to follow its
+    // contents, would also resize itself behind its layout's back.
+    const QAbstractItemModel *names = model();
+    connect(names, &QAbstractItemModel::rowsInserted, this, &CWholeNameComboBox::namesChanged);
+    connect(names, &QAbstractItemModel::rowsRemoved, this, &CWholeNameComboBox::namesChanged);
+    connect(names, &QAbstractItemModel::dataChanged, this, &CWholeNameComboBox::namesChanged);
+    connect(names, &QAbstractItemModel::modelReset, this, &CWholeNameComboBox::namesChanged);
+}
+
+QSize CWholeNameComboBox::sizeHint() const
+{
+    // A layout asks whenever a row beside the box changes, and a box may list every stored name.
+    if (measuredWidth < 0 || font() != measuredFont) {
+        const QFontMetrics metrics = fontMetrics();
+        int widest = minimumContentsLength() * metrics.horizontalAdvance(QLatin1Char('X'));
+        for (int entry = 0; entry < count(); ++entry)
+            widest = std::max(widest, metrics.horizontalAdvance(itemText(entry)));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        measuredWidth = style()
+                            ->sizeFromContents(
+                                QStyle::CT_ComboBox, &option, QSize(widest, metrics.height()), this)
+                            .width();
+        measuredFont = font();
+    }
+    return QSize(measuredWidth, CNameComboBox::sizeHint().height());
+}
+
+void CWholeNameComboBox::namesChanged()
+{
+    measuredWidth = -1;
+    updateGeometry();
+}
+
+CNamesApart::CNamesApart(QObject *parent) : QObject(parent) { }
+
+template<class Widget>
+void CNamesApart::addName(CElidedName<Widget> *widget, std::function<QString()> whole)
+{
+    names.push_back({ widget, std::move(whole),
+        [widget](Qt::TextElideMode way) { return widget->shownTextAt(widget->width(), way); },
+        [widget](Qt::TextElideMode way) { widget->setElideMode(way); } });
+    widget->installEventFilter(this);
+}
+
+void CNamesApart::add(CNameLabel *label)
+{
+    addName(label, [label] { return label->text(); });
+}
+
+void CNamesApart::add(CNameComboBox *box)
+{
+    addName(box, [box] { return box->currentText(); });
+}
+
+bool CNamesApart::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() == QEvent::Paint)
+        cutApart();
+    return false;
+}
+
+void CNamesApart::cutApart()
+{
+    names.erase(
+        std::remove_if(names.begin(), names.end(), [](const Name &name) { return !name.widget; }),
+        names.end());
+    std::vector<const Name *> shown;
+    InSight inSight;
+    for (const Name &name : names) {
+        QWidget *widget = name.widget;
+        if (!isInSight(widget))
+            continue;
+        shown.push_back(&name);
+        inSight.widgets << widget;
+        inSight.names << name.whole();
+        inSight.widths << widget->width();
+    }
+    if (inSight == cutInSight)
+        return;
+    cutInSight = inSight;
+    const std::vector<Qt::TextElideMode> ways
+        = ElidedNames::cutApart(inSight.names, [&shown](int index, Qt::TextElideMode way) {
+              return shown.at(std::size_t(index))->cut(way);
+          });
+    for (std::size_t index = 0; index < shown.size(); ++index)
+        shown.at(index)->cutThatWay(ways.at(index));
 }

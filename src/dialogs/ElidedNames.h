@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QToolTip>
 
 #include <functional>
@@ -25,6 +26,9 @@ int excess(const QString &text, const QFontMetrics &metrics);
 // The column of the view shows its names so, each line of a cell on its own: a column fitted to
 // its contents takes at most the bounded width, and a column narrower than a name cuts it.
 void showInColumn(QAbstractItemView *view, int column);
+// The same for a column of one name a cell; where names must be cut, different names of the
+// rows in sight read apart, cut as cutApart says.
+void showApartInColumn(QAbstractItemView *view, int column);
 // The widths of names that share the room: each as wide as it wants where the room holds them
 // all, else each cut to the same width, a name that wants less leaving the others the rest;
 // none narrower than its least.
@@ -166,4 +170,69 @@ protected:
 
 private:
     QSize bounded(QSize hint) const;
+};
+
+// A name combo box that asks for the room of its widest name and, short of it, gives way down to
+// the bounded width as CNameComboBox does: a window with the room shows the chosen name whole.
+class CWholeNameComboBox : public CNameComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit CWholeNameComboBox(QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+
+private:
+    void namesChanged();
+
+    // The widest name's width in the font, measured once per names and font.
+    mutable int measuredWidth = -1;
+    mutable QFont measuredFont;
+};
+
+// Names a user reads together, each in a widget of its own, as the drivers of a list's rows or
+// of a heat's lanes: where they must be cut, different names of the widgets in sight read apart,
+// cut as ElidedNames::cutApart says. Before a name is drawn, the names are cut apart anew where
+// a name, a width or the widgets in sight changed.
+class CNamesApart : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CNamesApart(QObject *parent);
+
+    // The widget's name belongs to the others until the widget is deleted.
+    void add(CNameLabel *label);
+    void add(CNameComboBox *box);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Name
+    {
+        QPointer<QWidget> widget;
+        std::function<QString()> whole;
+        // The name as the widget would draw it at its present width, cut that way.
+        std::function<QString(Qt::TextElideMode)> cut;
+        std::function<void(Qt::TextElideMode)> cutThatWay;
+    };
+    template<class Widget>
+    void addName(CElidedName<Widget> *widget, std::function<QString()> whole);
+    void cutApart();
+
+    std::vector<Name> names;
+    // The widgets in sight, their names and widths as they were cut apart last.
+    struct InSight
+    {
+        QList<QWidget *> widgets;
+        QStringList names;
+        QList<int> widths;
+
+        bool operator==(const InSight &other) const
+        {
+            return widgets == other.widgets && names == other.names && widths == other.widths;
+        }
+    } cutInSight;
 };

@@ -184,6 +184,13 @@ CFastestLap CFastestLapList::lookUp(
 QSqlQueryModel *CFastestLapList::setupFilteredModel(
     int racewayId, int trackId, int carId, int driverId)
 {
+    loadFilteredLaps(*queryModel, racewayId, trackId, carId, driverId);
+    return queryModel;
+}
+
+void CFastestLapList::loadFilteredLaps(
+    QSqlQueryModel &laps, int racewayId, int trackId, int carId, int driverId)
+{
     const QPair<QString, int> filters[] = { { QStringLiteral("f.racewayId = ?"), racewayId },
         { QStringLiteral("f.trackId = ?"), trackId }, { QStringLiteral("f.carId = ?"), carId },
         { QStringLiteral("f.driverId = ?"), driverId } };
@@ -203,10 +210,9 @@ QSqlQueryModel *CFastestLapList::setupFilteredModel(
     if (!conditions.isEmpty())
         statement += QStringLiteral("WHERE ") + conditions.join(QStringLiteral(" AND ")) + ' ';
     statement += QStringLiteral("ORDER BY f.time ASC, f.id ASC");
-    loadQueryModel(*queryModel, statement, values,
+    loadQueryModel(laps, statement, values,
         { tr("Id"), tr("Fahrer"), tr("Fahrzeug"), tr("Spur"), tr("Zeit") },
         "CFastestLapList::setupFilteredModel");
-    return queryModel;
 }
 
 QSqlQueryModel *CFastestLapList::getRacewayModel(int racewayId)
@@ -233,14 +239,17 @@ bool CFastestLapList::exportFastestLapsCsv(const QString &fileName, const QStrin
     const QString &timeFormat, int racewayId, int trackId, int carId, int driverId,
     QStringList *namesNotWrittenWhole)
 {
-    const QSqlQueryModel *laps = setupFilteredModel(racewayId, trackId, carId, driverId);
+    // A model of its own: the shared one may be what a window shows, which a reset would leave
+    // with its columns as the model has them.
+    QSqlQueryModel laps;
+    loadFilteredLaps(laps, racewayId, trackId, carId, driverId);
     CCsvWriter sheet;
     const QStringList headers
         = { tr("Rennstrecke"), tr("Fahrer"), tr("Fahrzeug"), tr("Spur"), tr("Bestzeit") };
     for (int column = 0; column < headers.size(); ++column)
         sheet.setCell(column, 0, headers.at(column));
-    for (int row = 0; row < laps->rowCount(); ++row) {
-        const QSqlRecord lap = laps->record(row);
+    for (int row = 0; row < laps.rowCount(); ++row) {
+        const QSqlRecord lap = laps.record(row);
         sheet.setCell(0, row + 1, racewayName);
         sheet.setCell(1, row + 1, lap.value(1).toString());
         sheet.setCell(2, row + 1, lap.value(2).toString());

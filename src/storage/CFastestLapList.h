@@ -56,13 +56,17 @@ public:
     QSqlQueryModel *getModel();
 
     // The display model of these filters as a sheet, with the raceway name on every row and the
-    // time in the given QTime format (or "millisecOnly"). False, and logged, when the file cannot
-    // be written. The names it could not write whole go to `namesNotWrittenWhole` where given.
+    // time in the given QTime format (or "millisecOnly"); the shared model stays as it was. False,
+    // and logged, when the file cannot be written. The names it could not write whole go to
+    // `namesNotWrittenWhole` where given.
     bool exportFastestLapsCsv(const QString &fileName, const QString &racewayName,
         const QString &timeFormat, int racewayId, int trackId, int carId, int driverId,
         QStringList *namesNotWrittenWhole = nullptr);
 
 private:
+    // The laps of these filters, in the display model's columns and order.
+    void loadFilteredLaps(
+        QSqlQueryModel &laps, int racewayId, int trackId, int carId, int driverId);
     CFastestLap lookUp(const char *caller, const QString &condition, const QVariantList &values);
     QSqlQueryModel *showEntries(
         const char *caller, const QString &condition, const QVariantList &values);

@@ -135,6 +135,12 @@ void CHeatOverviewWidget::setWantedColumnWidth(int width, int column)
     laneLabels.at(column)->updateGeometry();
 }
 
+void CHeatOverviewWidget::addNamesTo(CNamesApart &names) const
+{
+    for (QLabel *label : laneLabels)
+        names.add(static_cast<CNameLabel *>(label));
+}
+
 void CHeatOverviewWidget::setLabelStyleSheet(const QString &styleSheet)
 {
     titleLabel->setStyleSheet(styleSheet);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+class CNamesApart;
 class CTournamentHeat;
 class QLabel;
 
@@ -43,6 +44,8 @@ public:
     void setWantedColumnWidth(int width, int column);
 
     void setLabelStyleSheet(const QString &styleSheet);
+    // The lanes' names read apart from the other rows' where they must be cut.
+    void addNamesTo(CNamesApart &names) const;
 
 private:
     void createLabels();

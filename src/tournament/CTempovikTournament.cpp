@@ -7,6 +7,7 @@
 #include "CQrCodeReaderDialog.h"
 #include "CTempovikRaceSettings.h"
 #include "DialogKeys.h"
+#include "ElidedNames.h"
 #include "RecordCreation.h"
 #include "ScreenRoom.h"
 #include "CTournament.h"
@@ -57,17 +58,17 @@ QLabel *wrappedLabel(const QString &text, QWidget *parent)
     return label;
 }
 
-// A scroll area whose rows stack without gaps, with the vertical scroll bar always shown.
-QScrollArea *rowArea(QWidget *parent, QVBoxLayout *&rows)
+// A scroll area whose rows stack without gaps, with the vertical scroll bar always shown. It asks
+// for the rows' whole width, so that their names show whole where the screen has the room.
+QScrollArea *rowArea(QVBoxLayout *&rows)
 {
-    auto *area = new QScrollArea(parent);
-    area->setWidgetResizable(true);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto *container = new QWidget;
     rows = new QVBoxLayout(container);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
-    area->setWidget(container);
+    QScrollArea *area = ScreenRoom::scrolling(container);
+    area->setFrameShape(QFrame::StyledPanel);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return area;
 }
 
@@ -113,6 +114,7 @@ CTempovikTournament::CTempovikTournament(CTournament *tournament)
     , championshipList(new CChampionshipList(this))
     , carList(new CCarList(this))
     , driverList(new CDriverList(this))
+    , namesApart(new CNamesApart(this))
 {
     programSettings.load();
     raceSettingsDialog->setModal(true);
@@ -270,7 +272,7 @@ QWidget *CTempovikTournament::createParticipantsTab()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(new QLabel(tr("Konfiguriere hier die Rennteilnehmer."), page));
-    layout->addWidget(rowArea(page, participantLayout));
+    layout->addWidget(rowArea(participantLayout));
 
     auto *newDriverButton = new QPushButton(tr("neuen Fahrer anlegen"), page);
     newCarButton = new QPushButton(tr("neues Fahrzeug anlegen"), page);
@@ -299,7 +301,7 @@ QWidget *CTempovikTournament::createFixedCarsPage()
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(
         new QLabel(tr("Konfiguriere hier die Fahrzeuge für die jeweiligen Slots."), page));
-    layout->addWidget(rowArea(page, fixedCarLayout));
+    layout->addWidget(rowArea(fixedCarLayout));
     auto *pageNewCarButton = new QPushButton(tr("neues Fahrzeug anlegen"), page);
     layout->addWidget(pageNewCarButton);
     fixedGuestCarBox = new QCheckBox(tr("Gastautos anzeigen"), page);
@@ -375,6 +377,7 @@ void CTempovikTournament::createFixedCarRows()
         row->setDriverComboBoxVisible(false);
         row->setLabelText(tr("Slot %1").arg(slot + 1));
         row->setCarColor(programSettings.getColorTrack(slot));
+        row->addNamesTo(*namesApart);
         fixedCarRows.append(row);
     }
     updateCarModelForAll();
@@ -533,6 +536,7 @@ CParticipantWidget *CTempovikTournament::addParticipantRow()
 {
     auto *row = new CParticipantWidget(participantRows.size(), participantLayout->parentWidget());
     row->setQrCodeReaderDialog(qrReaderDialog);
+    row->addNamesTo(*namesApart);
     participantRows.append(row);
     connect(row, &CParticipantWidget::removeMe, this, &CTempovikTournament::removeRaceParticipant);
     return row;
@@ -617,6 +621,7 @@ void CTempovikTournament::updateDriverModelForAll()
 {
     CParticipantWidget::refillDriverBoxes(
         participantRows, [this] { return driverList->getIdNameModel(); }, false);
+    fitToNames();
 }
 
 void CTempovikTournament::updateCarModelForAll()
@@ -626,6 +631,19 @@ void CTempovikTournament::updateCarModelForAll()
     for (const QList<CParticipantWidget *> *rows : { &participantRows, &fixedCarRows })
         CParticipantWidget::refillCarBoxes(
             *rows, [model] { return model; }, false);
+    fitToNames();
+}
+
+void CTempovikTournament::fitToNames()
+{
+    // The rows' areas lie in pages of tabs, and every layout on the way up keeps what the rows
+    // asked for before.
+    for (QVBoxLayout *rows : { participantLayout, fixedCarLayout }) {
+        for (QWidget *widget = rows->parentWidget(); widget && widget != this;
+             widget = widget->parentWidget())
+            widget->updateGeometry();
+    }
+    ScreenRoom::growWithContents(this);
 }
 
 void CTempovikTournament::updateTournamentModel()

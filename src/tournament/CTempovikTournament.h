@@ -10,6 +10,7 @@
 
 class CCarList;
 class CChampionshipList;
+class CNamesApart;
 class CDriverList;
 class CParticipantWidget;
 class CQrCodeReaderDialog;
@@ -100,6 +101,8 @@ private:
     void storeTournament();
     CParticipantWidget *addParticipantRow();
     void updateFixedCarRowVisibility();
+    // The window asks anew for the room of its rows' names, and grows to it while open.
+    void fitToNames();
     void updateFixedCarsListWidget();
     // Puts the rows back into the layout in list order, followed by a stretch.
     static void relayRows(QVBoxLayout *layout, const QList<CParticipantWidget *> &rows);
@@ -113,6 +116,8 @@ private:
     CChampionshipList *championshipList;
     CCarList *carList;
     CDriverList *driverList;
+    // The names of the participants' and the lanes' rows.
+    CNamesApart *namesApart;
     QList<CParticipantWidget *> participantRows;
     QList<CParticipantWidget *> fixedCarRows;
     bool newDataCreated = false;

@@ -43,6 +43,7 @@ void CTournamentHeatChangeDialog::createWidgets()
     startGridTitle = new QLabel(this);
 
     mainLayout = new QVBoxLayout(this);
+    namesApart = new CNamesApart(this);
     resultsGrid = new QGridLayout;
     startGrid = new QGridLayout;
     buttonRow = new QHBoxLayout;
@@ -73,8 +74,11 @@ void CTournamentHeatChangeDialog::createWidgets()
 void CTournamentHeatChangeDialog::addLabelRow(LabelRows &rows, QGridLayout *layout, int row)
 {
     QList<QLabel *> *columns[] = { &rows.first, &rows.drivers, &rows.cars };
-    QLabel *labels[] = { new QLabel(this), new CWholeNameLabel(QString(), this),
-        new CWholeNameLabel(QString(), this) };
+    auto *driver = new CWholeNameLabel(QString(), this);
+    auto *car = new CWholeNameLabel(QString(), this);
+    namesApart->add(driver);
+    namesApart->add(car);
+    QLabel *labels[] = { new QLabel(this), driver, car };
     // The names take what width the titles and the buttons leave, and what the window gains.
     labels[0]->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     for (int column = 0; column < 3; ++column) {

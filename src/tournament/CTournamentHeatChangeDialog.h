@@ -4,6 +4,7 @@
 #include <QList>
 
 class CCountdownButton;
+class CNamesApart;
 class CRace;
 class QGridLayout;
 class QHBoxLayout;
@@ -12,9 +13,10 @@ class QPushButton;
 class QVBoxLayout;
 
 // Shown before every heat of a tournament: the results of the heat just run, the start grid of
-// the next one (a long name of a driver or car cut), and the choice to continue, repeat the last
-// heat or pause the tournament. With the automatic heat transition the continue button counts down
-// and answers by itself. The window only reports the answer.
+// the next one (a long name of a driver or car whole where the screen has the room, else cut,
+// different names reading apart), and the choice to continue, repeat the last heat or pause the
+// tournament. With the automatic heat transition the continue button counts down and answers by
+// itself. The window only reports the answer.
 class CTournamentHeatChangeDialog : public QDialog
 {
     Q_OBJECT
@@ -68,5 +70,7 @@ private:
     QHBoxLayout *buttonRow = nullptr;
     LabelRows results;
     LabelRows grid;
+    // The drivers and cars of both grids.
+    CNamesApart *namesApart = nullptr;
     int countdown = -1;
 };

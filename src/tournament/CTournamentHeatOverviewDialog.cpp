@@ -7,6 +7,7 @@
 #include "CTournament.h"
 #include "CUiPrompts.h"
 #include "DataFolder.h"
+#include "ElidedNames.h"
 #include "ResultTables.h"
 #include "ScreenRoom.h"
 
@@ -31,6 +32,7 @@ void CTournamentHeatOverviewDialog::createWidgets()
     mainLayout = new QVBoxLayout;
     buttonRow = new QHBoxLayout;
     rowsArea = new CRowsScrollArea(this);
+    namesApart = new CNamesApart(this);
     csvButton = new QPushButton(tr("Als &CSV-Datei speichern"), this);
     closeButton = new QPushButton(tr("&Schliessen"), this);
     mainLayout->addWidget(rowsArea);
@@ -81,10 +83,12 @@ void CTournamentHeatOverviewDialog::buildRows()
     const int lanes = laneCount();
     appendRow(new CHeatOverviewTitelWidget(rowsArea->rowContainer()), ResultTitleRowStyle, lanes);
     const int heats = tournament ? tournament->getHeatCount() : 0;
-    for (int heat = 0; heat < heats; ++heat)
-        appendRow(
-            new CHeatOverviewWidget(tournament->getHeat(heat), heat, rowsArea->rowContainer()),
-            ResultRowStyle, lanes);
+    for (int heat = 0; heat < heats; ++heat) {
+        auto *row
+            = new CHeatOverviewWidget(tournament->getHeat(heat), heat, rowsArea->rowContainer());
+        row->addNamesTo(*namesApart);
+        appendRow(row, ResultRowStyle, lanes);
+    }
     adaptColumnWidths();
 }
 

@@ -4,6 +4,7 @@
 #include <QList>
 
 class CHeatOverviewWidget;
+class CNamesApart;
 class CRowsScrollArea;
 class CTournament;
 class QHBoxLayout;
@@ -46,4 +47,6 @@ private:
     // The title row first.
     QList<CHeatOverviewWidget *> rows;
     CRowsScrollArea *rowsArea = nullptr;
+    // The drivers of the heats.
+    CNamesApart *namesApart = nullptr;
 };

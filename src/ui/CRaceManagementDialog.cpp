@@ -78,9 +78,13 @@ void CRaceManagementDialog::buildWidgets()
     gridLayout = new QGridLayout();
     buttonLayout = new QHBoxLayout();
 
+    auto *namesApart = new CNamesApart(this);
     for (int row = 0; row < StandingRows; ++row) {
-        const QList<QLabel *> labels { new QLabel(this), new CWholeNameLabel(QString(), this),
-            new CWholeNameLabel(QString(), this) };
+        auto *driver = new CWholeNameLabel(QString(), this);
+        auto *car = new CWholeNameLabel(QString(), this);
+        namesApart->add(driver);
+        namesApart->add(car);
+        const QList<QLabel *> labels { new QLabel(this), driver, car };
         // The names take what width the message and the buttons leave, and what the window
         // gains.
         labels.first()->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);

@@ -12,8 +12,9 @@ class QPushButton;
 class QVBoxLayout;
 
 // Asks the user how a meeting goes on after a phase: up to three answers and, on request, the
-// standings of the phase just ended, a long name of a driver or car cut. The main window keeps one
-// per question and shows it again for every phase end.
+// standings of the phase just ended, a long name of a driver or car whole where the screen has
+// the room, else cut, different names reading apart. The main window keeps one per question and
+// shows it again for every phase end.
 class CRaceManagementDialog : public QDialog
 {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "CRaceToCsvWriter.h"
 #include "CTrackSummary.h"
 #include "CUiPrompts.h"
+#include "ElidedNames.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -35,8 +36,10 @@ CRaceSummaryDialog::CRaceSummaryDialog(CProgramSettings *settings, QWidget *pare
     auto *panels = new QWidget(panelsArea);
     panels->setLayout(panelsGrid);
     panelsGrid->setContentsMargins(0, 0, 0, 0);
+    auto *namesApart = new CNamesApart(this);
     for (int panel = 0; panel < MaxPanels; ++panel) {
         auto *summary = new CTrackSummary(panels);
+        summary->addNamesTo(*namesApart);
         summary->hide();
         trackSummaries << summary;
     }

@@ -23,11 +23,18 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
 #include <QSqlQueryModel>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <numeric>
 
 namespace {
 
@@ -38,12 +45,89 @@ constexpr int CarColumn = 2;
 constexpr int LaneColumn = 3;
 constexpr int TimeColumn = 4;
 
+constexpr std::array<int, 2> NameColumns { DriverColumn, CarColumn };
+
 int filterOf(const QComboBox *combo)
 {
     return combo->count() > 0 ? combo->currentData().toInt() : CFastestLapList::AnyId;
 }
 
 } // namespace
+
+// The table of laps asks for the width that shows every name whole, up to the screen's. Its
+// names share what lane and time leave of its width as the standings' names do: whole where it
+// holds them, else cut to the same width; width beyond their whole goes to both alike.
+class CTempovikRaceAnalyzer::LapTable : public QTreeView
+{
+public:
+    using QTreeView::QTreeView;
+
+    QSize sizeHint() const override
+    {
+        const int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width()
+            + columnWidth(LaneColumn) + columnWidth(TimeColumn)
+            + std::accumulate(wanted.cbegin(), wanted.cend(), 0);
+        return QSize(
+            std::min(width, screen()->availableGeometry().width()), QTreeView::sizeHint().height());
+    }
+
+    // After a refill.
+    void fitColumns()
+    {
+        for (const int column : { LaneColumn, TimeColumn })
+            setColumnWidth(column, contentsWidth(column));
+        for (std::size_t name = 0; name < NameColumns.size(); ++name) {
+            const int column = NameColumns.at(name);
+            // The cells ask for the bounded width; the longest name has its excess over it.
+            int longest = 0;
+            QSet<QString> measured;
+            for (int row = 0; row < model()->rowCount(); ++row) {
+                const QString text = model()->index(row, column).data().toString();
+                if (!measured.contains(text)) {
+                    measured.insert(text);
+                    longest = std::max(longest, ElidedNames::excess(text, fontMetrics()));
+                }
+            }
+            least.at(name) = contentsWidth(column);
+            wanted.at(name) = std::max(least.at(name), sizeHintForColumn(column) + longest);
+        }
+        shareNameRoom();
+        updateGeometry();
+    }
+
+protected:
+    bool viewportEvent(QEvent *event) override
+    {
+        // The viewport also narrows when the vertical scroll bar shows.
+        if (event->type() == QEvent::Resize)
+            shareNameRoom();
+        return QTreeView::viewportEvent(event);
+    }
+
+private:
+    // As wide as the column's title and cells ask, names cut to the bounded width.
+    int contentsWidth(int column) const
+    {
+        return std::max(sizeHintForColumn(column), header()->sectionSizeHint(column));
+    }
+
+    void shareNameRoom()
+    {
+        const int room = viewport()->width() - columnWidth(LaneColumn) - columnWidth(TimeColumn);
+        std::vector<int> widths = ElidedNames::shareRoom(
+            { least.cbegin(), least.cend() }, { wanted.cbegin(), wanted.cend() }, room);
+        const int beyond = room - std::accumulate(widths.cbegin(), widths.cend(), 0);
+        if (beyond > 0) {
+            widths.front() += beyond / 2;
+            widths.back() += beyond - beyond / 2;
+        }
+        for (std::size_t name = 0; name < NameColumns.size(); ++name)
+            setColumnWidth(NameColumns.at(name), widths.at(name));
+    }
+
+    std::array<int, 2> least {};
+    std::array<int, 2> wanted {};
+};
 
 CTempovikRaceAnalyzer::CTempovikRaceAnalyzer(QWidget *parent)
     : QDialog(parent)
@@ -76,12 +160,12 @@ void CTempovikRaceAnalyzer::createWidgets()
     grid->addWidget(new QLabel(tr("<b>Fahrzeug&nbsp;</b>"), this), 0, 3);
     grid->addWidget(new QLabel(tr("<b>Fahrspur&nbsp;</b>"), this), 0, 4);
     racewayCombo = new QComboBox(this);
-    driverCombo = new CNameComboBox(this);
-    carCombo = new CNameComboBox(this);
+    driverCombo = new CWholeNameComboBox(this);
+    carCombo = new CWholeNameComboBox(this);
     trackCombo = new QComboBox(this);
     // Refilled at every opening: each list takes the width of what it lists now, not of what
-    // it listed when the window first showed.
-    for (QComboBox *combo : { racewayCombo, driverCombo, carCombo, trackCombo })
+    // it listed when the window first showed. The lists of names measure their names themselves.
+    for (QComboBox *combo : { racewayCombo, trackCombo })
         combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     qrButton = new CQrReaderButton(this);
     grid->addWidget(racewayCombo, 1, 1);
@@ -90,7 +174,7 @@ void CTempovikRaceAnalyzer::createWidgets()
     grid->addWidget(trackCombo, 1, 4);
     grid->addWidget(qrButton, 1, 5);
 
-    lapView = new QTreeView(this);
+    lapView = new LapTable(this);
     lapView->setSelectionMode(QAbstractItemView::SingleSelection);
     lapView->setSelectionBehavior(QAbstractItemView::SelectRows);
     lapView->setIndentation(0);
@@ -98,8 +182,10 @@ void CTempovikRaceAnalyzer::createWidgets()
     lapView->setItemDelegateForColumn(TimeColumn, lapTimeDelegate);
     sortModel->setSortCaseSensitivity(Qt::CaseInsensitive);
     lapView->setModel(sortModel);
-    ElidedNames::showInColumn(lapView, DriverColumn);
-    ElidedNames::showInColumn(lapView, CarColumn);
+    for (const int column : NameColumns)
+        ElidedNames::showApartInColumn(lapView, column);
+    // The table fits its columns itself, sections of every new model too.
+    lapView->header()->setSectionResizeMode(QHeaderView::Fixed);
     lapView->header()->setStretchLastSection(false);
     // Shortest first, as the stored list comes, until a header click sorts otherwise.
     lapView->header()->setSortIndicator(TimeColumn, Qt::AscendingOrder);
@@ -190,13 +276,7 @@ void CTempovikRaceAnalyzer::updateLapList()
     sortModel->setSourceModel(fastestLaps->setupFilteredModel(racewayId, trackId, carId, driverId));
     lapView->setSortingEnabled(true);
     lapView->setColumnHidden(IdColumn, true);
-    // The names share what lane and time leave of the table's width. A new model gives the
-    // header new sections.
-    QHeaderView *header = lapView->header();
-    header->setSectionResizeMode(DriverColumn, QHeaderView::Stretch);
-    header->setSectionResizeMode(CarColumn, QHeaderView::Stretch);
-    header->setSectionResizeMode(LaneColumn, QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(TimeColumn, QHeaderView::ResizeToContents);
+    lapView->fitColumns();
 }
 
 void CTempovikRaceAnalyzer::racewayChanged(int)

@@ -14,7 +14,6 @@ class QAction;
 class QComboBox;
 class QPushButton;
 class QSortFilterProxyModel;
-class QTreeView;
 
 // The stored fastest laps of one raceway, narrowed by lane, driver and car (a QR code can pick
 // the car or the driver), with single entries deleted and the shown list exported as a sheet.
@@ -41,6 +40,8 @@ private slots:
     void deleteClickedSlot();
 
 private:
+    class LapTable;
+
     void createWidgets();
     // Empties the combo down to its first entry, "<beliebig>", which lifts the filter.
     void restartFilter(QComboBox *combo);
@@ -64,7 +65,7 @@ private:
 
     QSortFilterProxyModel *sortModel;
     CLapTimeDelegate *lapTimeDelegate;
-    QTreeView *lapView = nullptr;
+    LapTable *lapView = nullptr;
     QComboBox *racewayCombo = nullptr;
     QComboBox *driverCombo = nullptr;
     QComboBox *carCombo = nullptr;

@@ -80,6 +80,12 @@ void CTrackSummary::setLaneNumber(int lane)
     groupBox->setTitle(tr("Spur %1").arg(lane));
 }
 
+void CTrackSummary::addNamesTo(CNamesApart &names) const
+{
+    names.add(driverLabel);
+    names.add(carLabel);
+}
+
 QString CTrackSummary::title() const
 {
     return groupBox->title();

@@ -2,14 +2,17 @@
 
 #include <QWidget>
 
+class CNamesApart;
 class CRaceMember;
+class CWholeNameLabel;
 class QGroupBox;
 class QLabel;
 class QStandardItemModel;
 class QTreeView;
 
-// One participant's panel of the race summary: driver, car (a long name cut), average lap time
-// and a sortable table of every lap with its sector times, the best lap in red and bold.
+// One participant's panel of the race summary: driver, car (a long name whole where the panel
+// has the room, else cut), average lap time and a sortable table of every lap with its sector
+// times, the best lap in red and bold.
 class CTrackSummary : public QWidget
 {
     Q_OBJECT
@@ -26,13 +29,15 @@ public:
     QString title() const;
     const QStandardItemModel *lapModel() const { return laps; }
     QTreeView *lapTable() const { return lapView; }
+    // The names read apart from the other panels' where they must be cut.
+    void addNamesTo(CNamesApart &names) const;
 
 private:
     void fillLapTable(const CRaceMember &member);
 
     QGroupBox *groupBox;
-    QLabel *driverLabel;
-    QLabel *carLabel;
+    CWholeNameLabel *driverLabel;
+    CWholeNameLabel *carLabel;
     QLabel *averageLabel;
     QTreeView *lapView;
     QStandardItemModel *laps;

@@ -22,13 +22,15 @@ struct DrawnText
 
 // The lines of text the widget draws when it paints itself alone, top line first, whatever it
 // holds as its text. Pieces of a line drawn apart (a letter from another font, such as "…") are
-// joined.
-inline QVector<DrawnText> drawnTexts(QWidget &widget)
+// joined. Where an area is given, only the pieces that begin inside it count, such as those of a
+// table's cell, which the table draws on one line with its row's other cells.
+inline QVector<DrawnText> drawnTexts(QWidget &widget, const QRectF &area = QRectF())
 {
     class Recorder : public QPaintEngine
     {
     public:
-        Recorder() : QPaintEngine(QPaintEngine::AllFeatures) { }
+        explicit Recorder(const QRectF &area) : QPaintEngine(QPaintEngine::AllFeatures), area(area)
+        { }
         bool begin(QPaintDevice *) override { return true; }
         bool end() override { return true; }
         void updateState(const QPaintEngineState &) override { }
@@ -38,6 +40,8 @@ inline QVector<DrawnText> drawnTexts(QWidget &widget)
         void drawTextItem(const QPointF &at, const QTextItem &item) override
         {
             const QPointF shown = painter()->transform().map(at);
+            if (area.isValid() && !area.contains(shown))
+                return;
             for (DrawnText &line : lines) {
                 if (qFuzzyCompare(line.baseline, shown.y())) {
                     line.text += item.text();
@@ -50,13 +54,14 @@ inline QVector<DrawnText> drawnTexts(QWidget &widget)
         }
         Type type() const override { return QPaintEngine::User; }
 
+        const QRectF area;
         QVector<DrawnText> lines;
     };
 
     class Device : public QPaintDevice
     {
     public:
-        explicit Device(const QWidget &widget) : widget(widget) { }
+        Device(const QWidget &widget, const QRectF &area) : recorder(area), widget(widget) { }
         QPaintEngine *paintEngine() const override { return &recorder; }
 
         mutable Recorder recorder;
@@ -96,7 +101,7 @@ inline QVector<DrawnText> drawnTexts(QWidget &widget)
         const QWidget &widget;
     };
 
-    Device device(widget);
+    Device device(widget, area);
     widget.render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
     QVector<DrawnText> lines = device.recorder.lines;
     std::sort(lines.begin(), lines.end(), [](const DrawnText &first, const DrawnText &second) {

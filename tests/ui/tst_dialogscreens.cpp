@@ -1,11 +1,13 @@
 #include "CCarEditorConfig.h"
 #include "CCarEditorConfigDlg.h"
 #include "CCarEditorDlg.h"
+#include "CCarList.h"
 #include "CChampionship.h"
 #include "CChampionshipEditorDialog.h"
 #include "CChampionshipList.h"
 #include "CChampionshipOverviewDialog.h"
 #include "CDriverEditorDlg.h"
+#include "CDriverList.h"
 #include "CFastestLapList.h"
 #include "CModalDriver.h"
 #include "CRaceManagementDialog.h"
@@ -22,6 +24,7 @@
 #include "CTournamentSummaryDialog.h"
 #include "CWinningCondition.h"
 #include "DatabaseSeed.h"
+#include "DrawnTexts.h"
 #include "ElidedNames.h"
 #include "EnglishTexts.h"
 #include "MainDialogFixture.h"
@@ -61,10 +64,12 @@ const QRect SmallScreenLeft(0, 0, 1280, 680);
 constexpr int TitleBar = 30;
 
 // What the dialogs show: a race of eight lanes, fourteen drivers with long names and their cars,
-// a tournament of them with its first heat run, a championship of that tournament and fastest
-// laps of the race's raceway, more than a window shows at once. Names of a given length (0 for
-// the usual ones) begin with their number, which tells them apart where they are cut. The
-// windows the program keeps for the session once opened are kept here alike.
+// a tournament of them with its first heat run, a championship of that tournament, fastest laps
+// of the race's raceway and the single race's participants, more than a window shows at once.
+// Names of a given length (0 for the usual ones) begin with their number, which tells them apart
+// where they are cut, but for the first two drivers and the first two cars: each pair differs in
+// its last letter alone, and reads the same cut at its end.
+// The windows the program keeps for the session once opened are kept here alike.
 struct DialogData
 {
     explicit DialogData(int nameLength = 0)
@@ -77,6 +82,12 @@ struct DialogData
     {
         fillRaces();
         addChampionship();
+        CDriverList driverList;
+        CCarList carList;
+        for (int lane = 0; lane < 8; ++lane) {
+            screen.currentRaceSettings.setDriverOfSlot(driverList.getDriverById(lane + 2), lane);
+            screen.currentRaceSettings.setCarOfSlot(carList.getCar(lane + 2), lane);
+        }
     }
 
     // Every name stored, raced or counted in the championship becomes one of the given length,
@@ -139,8 +150,12 @@ private:
     {
         QStringList list;
         for (int number = 1; number <= 14; ++number) {
-            list << (length == 0 ? usual.arg(number)
-                                 : (QString::number(number) + ' ' + longName).left(length));
+            if (length == 0)
+                list << usual.arg(number);
+            else if (number <= 2)
+                list << longName.left(length - 2) + ' ' + QChar('A' + number - 1);
+            else
+                list << (QString::number(number) + ' ' + longName).left(length);
         }
         return list;
     }
@@ -330,6 +345,8 @@ const QList<DialogOpening> &dialogOpenings()
              CRaceway raceway;
              CRacewayWizard().createRaceway(&raceway);
          }) },
+        { "data_management_cars", false, false, menuAction("dataManagement"), 1 },
+        { "data_management_drivers", false, false, menuAction("dataManagement"), 2 },
     };
     return openings;
 }
@@ -338,6 +355,12 @@ const QList<DialogOpening> &dialogOpenings()
 // screen lets them.
 const QStringList NameColumnOpenings
     = { "heat_overview", "heat_change", "race_summary", "qualifying_end" };
+// The windows whose lists and tables of names ask for them whole, as wide as the screen lets
+// them: those that give names columns of their own, the fastest laps and the participants' rows.
+const QStringList WholeNameOpenings = NameColumnOpenings
+    + QStringList { "fastest_laps", "race_participants", "tournament_participants" };
+// The lists of stored drivers and cars, each name whole in a column as wide as the longest.
+const QStringList StoredListOpenings = { "data_management_cars", "data_management_drivers" };
 
 // The windows the program builds anew for each use, or whose pages size the window as the user
 // goes through them.
@@ -375,7 +398,14 @@ QStringList unreadableToolTips(QWidget *window)
 }
 
 const QString Whole = QStringLiteral("whole");
-const QString CutWithWholeTooltip = QStringLiteral("ends in \u2026, whole in the tooltip");
+const QString CutWithWholeTooltip = QStringLiteral("cut with \u2026, whole in the tooltip");
+
+// Whether the shown text is the name cut: "…" stands for what is left out, at its end, or where
+// names that would read the same that way differ, in the middle or at the start.
+bool isCut(const QString &shown)
+{
+    return shown.contains(QChar(0x2026));
+}
 
 // The name becomes the choice of every list of names in the window that offers it.
 void chooseWhereOffered(QWidget *window, const QString &name)
@@ -401,7 +431,7 @@ QStringList placesOfName(QWidget *window, const QString &name)
             places << QStringLiteral("list %1 wide").arg(list->width());
         else if (nameList->shownText() == name)
             places << Whole;
-        else if (nameList->shownText().endsWith(QChar(0x2026)) && showsWhole(tip, name))
+        else if (isCut(nameList->shownText()) && showsWhole(tip, name))
             places << CutWithWholeTooltip;
         else
             places << QStringLiteral("list shows \"%1\", %2")
@@ -420,7 +450,7 @@ QStringList placesOfName(QWidget *window, const QString &name)
         const ShownToolTip tip = toolTipAt(label, label->rect().center());
         if (shown == name)
             places << Whole;
-        else if (shown.endsWith(QChar(0x2026)) && showsWhole(tip, name))
+        else if (isCut(shown) && showsWhole(tip, name))
             places << CutWithWholeTooltip;
         else
             places << QStringLiteral("label %1 wide shows \"%2\", %3")
@@ -520,6 +550,8 @@ void checkOpening(int opening, int nameLength, bool english)
     // The fastest-lap table's columns that show: driver, car, lane, time.
     QList<int> lapColumns;
     QList<int> lapColumnsContents;
+    // The widths that show driver and car whole.
+    QList<int> lapNamesWhole;
     int lapTableWidth = 0;
     const auto look = [&](QWidget *dialog) {
         if (const int page = dialogOpenings().at(opening).page) {
@@ -545,6 +577,15 @@ void checkOpening(int opening, int nameLength, bool english)
                 lapColumnsContents << qMax(
                     table->header()->sectionSizeHint(column), view->sizeHintForColumn(column));
             }
+            for (const int column : { 1, 2 }) {
+                int widest = 0;
+                for (int row = 0; row < table->model()->rowCount(); ++row) {
+                    widest = qMax(widest,
+                        table->fontMetrics().horizontalAdvance(
+                            table->model()->index(row, column).data().toString()));
+                }
+                lapNamesWhole << widest + 2 * cellTextMargin(*table);
+            }
         }
         QVERIFY(saveScreenshotOfScreen(QRect(QPoint(0, 0), SmallScreen), { dialog },
             QStringLiteral("dialog_1280x720_") + QString::fromLatin1(QTest::currentDataTag())));
@@ -568,18 +609,26 @@ void checkOpening(int opening, int nameLength, bool english)
             QVERIFY2(place == Whole || place == CutWithWholeTooltip,
                 qPrintable(placesOfTheName.join(" / ")));
         // No window that bounds its names has the room for the longest wherever it shows them.
-        if (nameLength == 60 && !NameColumnOpenings.contains(dialogOpenings().at(opening).name))
+        if (nameLength == 60 && !WholeNameOpenings.contains(dialogOpenings().at(opening).name))
             QVERIFY(placesOfTheName.contains(CutWithWholeTooltip));
     }
     if (!lapColumns.isEmpty()) {
-        // Driver and car share what lane and time, no wider than they need, leave of the table.
-        const int driver = lapColumns.at(0);
-        const int car = lapColumns.at(1);
-        QVERIFY2(
-            qAbs(driver - car) <= 1, qPrintable(QStringLiteral("%1, %2").arg(driver).arg(car)));
+        // Driver and car share what lane and time, no wider than they need, leave of the table:
+        // each whole where the table holds it, a name it must cut no narrower than the other.
+        const QString widths = QStringLiteral("driver %1 of %2, car %3 of %4")
+                                   .arg(lapColumns.at(0))
+                                   .arg(lapNamesWhole.at(0))
+                                   .arg(lapColumns.at(1))
+                                   .arg(lapNamesWhole.at(1));
+        for (const int name : { 0, 1 }) {
+            QVERIFY2(lapColumns.at(name) >= lapNamesWhole.at(name)
+                    || lapColumns.at(name) >= lapColumns.at(1 - name) - 1,
+                qPrintable(widths));
+        }
         QVERIFY(lapColumns.at(2) <= lapColumnsContents.at(2));
         QVERIFY(lapColumns.at(3) <= lapColumnsContents.at(3));
-        QCOMPARE(driver + car + lapColumns.at(2) + lapColumns.at(3), lapTableWidth);
+        QCOMPARE(lapColumns.at(0) + lapColumns.at(1) + lapColumns.at(2) + lapColumns.at(3),
+            lapTableWidth);
     }
 }
 
@@ -633,10 +682,16 @@ void checkNamesTakeTheRoom(int opening, bool english)
 
     QVERIFY(!widths.isEmpty());
     QVERIFY2(cut.isEmpty() || openedWidth >= roomWidth,
-        qPrintable(QStringLiteral("%1 of %2 wide: %3").arg(openedWidth).arg(roomWidth).arg(cut.join(" / "))));
+        qPrintable(QStringLiteral("%1 of %2 wide: %3")
+                       .arg(openedWidth)
+                       .arg(roomWidth)
+                       .arg(cut.join(" / "))));
     for (int index = 0; index < widths.size(); ++index) {
         QVERIFY2(widened.at(index) > widths.at(index),
-            qPrintable(QStringLiteral("name %1: %2 after %3").arg(index).arg(widened.at(index)).arg(widths.at(index))));
+            qPrintable(QStringLiteral("name %1: %2 after %3")
+                           .arg(index)
+                           .arg(widened.at(index))
+                           .arg(widths.at(index))));
     }
 }
 
@@ -722,6 +777,155 @@ void checkKeepsTheSizeGivenByHand(int opening)
         CModalDriver::closeAsEscape(dialog);
     });
     QCOMPARE(again, byHand);
+}
+
+// Whether some of the widget shows, not scrolled out of sight.
+bool isInSight(QWidget *widget)
+{
+    return widget->isVisible() && !widget->visibleRegion().isEmpty();
+}
+
+// The text shown in the widget, marked where the area around the widget hides its side.
+QString shownWithin(QWidget *widget, const QString &text)
+{
+    if (widget->visibleRegion().boundingRect().width() < widget->width())
+        return QStringLiteral("(its side hidden) ") + text;
+    return text;
+}
+
+// What the window shows of the name in sight: the text of each label or list that shows it, and
+// the line of each table's cell in view that lists it, as drawn.
+QStringList shownInSight(QWidget *window, const QString &name)
+{
+    QStringList shown;
+    for (QComboBox *list : window->findChildren<QComboBox *>()) {
+        if (!isInSight(list) || list->currentText() != name)
+            continue;
+        const auto *nameList = qobject_cast<CNameComboBox *>(list);
+        shown << shownWithin(list, nameList ? nameList->shownText() : list->currentText());
+    }
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!isInSight(label) || label->window() != window || label->text() != name)
+            continue;
+        const auto *nameLabel = qobject_cast<CNameLabel *>(label);
+        shown << shownWithin(label, nameLabel ? nameLabel->shownText() : label->text());
+    }
+    for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        const QAbstractItemModel *model = view->model();
+        if (!isInSight(view) || !model || qobject_cast<QHeaderView *>(view))
+            continue;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QModelIndex index = model->index(row, column);
+                const int line = index.data().toString().split('\n').indexOf(name);
+                const QRect cell = view->visualRect(index);
+                if (line < 0 || !cell.intersects(view->viewport()->rect()))
+                    continue;
+                const QVector<DrawnText> drawn = drawnTexts(*view->viewport(), cell);
+                shown << (line < drawn.size() ? drawn.at(line).text
+                                              : QStringLiteral("(not drawn)"));
+            }
+        }
+    }
+    return shown;
+}
+
+// The item views of the window scroll to the first cell that lists the name.
+void scrollToName(QWidget *window, const QString &name)
+{
+    for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        const QAbstractItemModel *model = view->model();
+        if (!model || qobject_cast<QHeaderView *>(view))
+            continue;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndexList cells
+                = model->match(model->index(0, column), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+            if (!cells.isEmpty()) {
+                view->scrollTo(cells.first());
+                break;
+            }
+        }
+    }
+    window->grab();
+}
+
+// On a screen of that size, a window that lists names of that length shows each name of the two
+// pairs that differ only at their end whole where it has the room: a window that must cut one
+// takes the screen's whole width. The names it cuts read apart from their pair's, in sight, also
+// once the user narrowed the window as far as it goes. A name chosen where a list offers it shows
+// whole alike.
+void checkNamesReadApart(int opening, const QSize &screenSize, int nameLength, bool english)
+{
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
+    // A desktop panel of 40 pixels at the screen's foot.
+    const QRect available(0, 0, screenSize.width(), screenSize.height() - 40);
+    const CScreenSize screen(screenSize, available);
+    DialogData data(nameLength);
+    const QList<QStringList> pairs = { data.drivers.mid(0, 2), data.cars.mid(0, 2) };
+
+    QStringList faults;
+    int pairsInSight = 0;
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()) + (english ? "_en" : "_de");
+    const auto look = [&](QWidget *dialog) {
+        if (const int page = dialogOpenings().at(opening).page) {
+            auto *tabs = dialog->findChild<QTabWidget *>();
+            QVERIFY(tabs);
+            tabs->setCurrentIndex(page);
+        }
+        // Names are cut as they are drawn.
+        QVERIFY(saveScreenshotOfScreen(
+            QRect(QPoint(0, 0), screenSize), { dialog }, QStringLiteral("names_apart_") + tag));
+        const int room = ScreenRoom::forContents(dialog, available).width();
+        const bool takesTheScreen = dialog->width() >= room;
+        const auto checkWhole = [&](const QString &name, const QStringList &shown) {
+            for (const QString &text : shown) {
+                if (text != name && !takesTheScreen) {
+                    faults << QStringLiteral("\"%1\" in a window %2 wide of %3")
+                                  .arg(text)
+                                  .arg(dialog->width())
+                                  .arg(room);
+                }
+            }
+        };
+        const auto checkApart = [&](const QStringList &first, const QStringList &second) {
+            for (const QString &text : first) {
+                if (second.contains(text))
+                    faults << QStringLiteral("\"%1\" reads alike for both").arg(text);
+            }
+        };
+        for (const QStringList &pair : pairs) {
+            // A user scrolls a long list to the name.
+            scrollToName(dialog, pair.first());
+            const QStringList first = shownInSight(dialog, pair.first());
+            const QStringList second = shownInSight(dialog, pair.last());
+            pairsInSight += !first.isEmpty() && !second.isEmpty() ? 1 : 0;
+            checkWhole(pair.first(), first);
+            checkWhole(pair.last(), second);
+            checkApart(first, second);
+        }
+        // Narrowed by hand as far as it goes, the window cuts what it showed whole.
+        const QSize opened = dialog->size();
+        dialog->resize(dialog->minimumSizeHint().width(), opened.height());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY(saveScreenshotOfScreen(QRect(QPoint(0, 0), screenSize), { dialog },
+            QStringLiteral("names_apart_narrowed_") + tag));
+        for (const QStringList &pair : pairs) {
+            scrollToName(dialog, pair.first());
+            checkApart(shownInSight(dialog, pair.first()), shownInSight(dialog, pair.last()));
+        }
+        dialog->resize(opened);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        chooseWhereOffered(dialog, data.drivers.first());
+        dialog->grab();
+        checkWhole(data.drivers.first(), shownInSight(dialog, data.drivers.first()));
+        CModalDriver::closeAsEscape(dialog);
+    };
+    lookAt(opening, data, look);
+
+    QVERIFY(pairsInSight > 0);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(" / ")));
 }
 
 } // namespace
@@ -867,6 +1071,14 @@ private slots:
         QFETCH(bool, english);
         checkShownAgain(opening, english, QSize(1920, 1080), QRect(0, 0, 1920, 1080));
     }
+};
+
+// Every window the program keeps, given a size by hand.
+class TestWindowsKeepTheSizeGivenByHand : public QObject
+{
+    Q_OBJECT
+
+private slots:
     void keepTheSizeGivenByHand_data()
     {
         QTest::addColumn<int>("opening");
@@ -884,10 +1096,83 @@ private slots:
     }
 };
 
+// The windows that show drivers' and cars' names, with names of 40 and 62 characters of which
+// two drivers and two cars differ only at their end, on a screen of that size: a class a screen
+// and a test function a language, each within the time a class and a function are given.
+void addNamesApartRows(const QSize &screen)
+{
+    QTest::addColumn<int>("opening");
+    QTest::addColumn<int>("nameLength");
+
+    for (int opening = 0; opening < dialogOpenings().size(); ++opening) {
+        const DialogOpening &dialog = dialogOpenings().at(opening);
+        if (!dialog.listsNames && !StoredListOpenings.contains(dialog.name))
+            continue;
+        for (const int nameLength : { 40, 62 }) {
+            QTest::addRow(
+                "%s_%dx%d_names%d", dialog.name, screen.width(), screen.height(), nameLength)
+                << opening << nameLength;
+        }
+    }
+}
+
+void checkNamesApartRow(const QSize &screen, bool english)
+{
+    QFETCH(int, opening);
+    QFETCH(int, nameLength);
+    checkNamesReadApart(opening, screen, nameLength, english);
+}
+
+class TestNamesThatDifferAtTheirEndAt1280x720 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void inGerman_data() { addNamesApartRows(Screen); }
+    void inGerman() { checkNamesApartRow(Screen, false); }
+    void inEnglish_data() { addNamesApartRows(Screen); }
+    void inEnglish() { checkNamesApartRow(Screen, true); }
+
+private:
+    const QSize Screen { 1280, 720 };
+};
+
+class TestNamesThatDifferAtTheirEndAt1366x768 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void inGerman_data() { addNamesApartRows(Screen); }
+    void inGerman() { checkNamesApartRow(Screen, false); }
+    void inEnglish_data() { addNamesApartRows(Screen); }
+    void inEnglish() { checkNamesApartRow(Screen, true); }
+
+private:
+    const QSize Screen { 1366, 768 };
+};
+
+class TestNamesThatDifferAtTheirEndAt1920x1080 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void inGerman_data() { addNamesApartRows(Screen); }
+    void inGerman() { checkNamesApartRow(Screen, false); }
+    void inEnglish_data() { addNamesApartRows(Screen); }
+    void inEnglish() { checkNamesApartRow(Screen, true); }
+
+private:
+    const QSize Screen { 1920, 1080 };
+};
+
 TEMPOVIK_TEST(TestDialogsOnASmallScreen)
 TEMPOVIK_TEST(TestLongNamesOnASmallScreen)
 TEMPOVIK_TEST(TestLongNamesOnALargeScreen)
 TEMPOVIK_TEST(TestWindowsShownAgainOnASmallScreen)
 TEMPOVIK_TEST(TestWindowsShownAgainOnALargeScreen)
+TEMPOVIK_TEST(TestWindowsKeepTheSizeGivenByHand)
+TEMPOVIK_TEST(TestNamesThatDifferAtTheirEndAt1280x720)
+TEMPOVIK_TEST(TestNamesThatDifferAtTheirEndAt1366x768)
+TEMPOVIK_TEST(TestNamesThatDifferAtTheirEndAt1920x1080)
 
 #include "tst_dialogscreens.moc"

@@ -10,6 +10,7 @@
 #include "CScriptedPrompts.h"
 #include "CTempovikRaceAnalyzer.h"
 #include "CTestScope.h"
+#include "DrawnTexts.h"
 #include "EnglishTexts.h"
 #include "RecordFixtures.h"
 #include "ScreenSize.h"
@@ -29,6 +30,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -55,6 +57,49 @@ QStringList entriesOf(const QComboBox *combo)
     for (int entry = 0; entry < combo->count(); ++entry)
         entries << combo->itemText(entry);
     return entries;
+}
+
+// What the table of laps shows: the titles and widths of its columns in sight, and its rows as
+// drawn, top first, the texts of a row's cells joined.
+struct TableLook
+{
+    QStringList titles;
+    QList<int> widths;
+    QStringList lines;
+
+    bool operator==(const TableLook &other) const
+    {
+        return titles == other.titles && widths == other.widths && lines == other.lines;
+    }
+};
+
+TableLook lookOf(QTreeView *view)
+{
+    TableLook look;
+    const QHeaderView *header = view->header();
+    for (int section = 0; section < header->count(); ++section) {
+        if (header->isSectionHidden(section))
+            continue;
+        look.titles << view->model()->headerData(section, Qt::Horizontal).toString();
+        look.widths << header->sectionSize(section);
+    }
+    for (const DrawnText &line : drawnTexts(*view->viewport()))
+        look.lines << line.text;
+    return look;
+}
+
+QString describedTable(const TableLook &look)
+{
+    QStringList widths;
+    for (const int width : look.widths)
+        widths << QString::number(width);
+    return QStringLiteral("columns %1 of widths %2; lines %3")
+        .arg(look.titles.join(", "), widths.join(", "), look.lines.join(" | "));
+}
+
+char *toString(const TableLook &look)
+{
+    return QTest::toString(describedTable(look));
 }
 
 QStringList readLines(const QString &fileName)
@@ -89,6 +134,8 @@ private slots:
     void exportsTheShownLapsInTheSheetTimeFormat();
     void exportCancelledOrUnwritable();
     void exportTellsOfNamesNotWrittenWhole();
+    void exportLeavesTheTableAsItWas_data();
+    void exportLeavesTheTableAsItWas();
     void qrCodePicksTheCarOrDriver_data();
     void qrCodePicksTheCarOrDriver();
     void speaksEnglish();
@@ -185,9 +232,11 @@ void TestRaceAnalyzer::opensOnTheCurrentRacewayWithEveryLap()
     QAbstractItemDelegate *times = view->itemDelegateForColumn(4);
     QVERIFY(times);
     const auto *delegate = qobject_cast<QStyledItemDelegate *>(times);
-    QCOMPARE(delegate->displayText(view->model()->index(0, 4).data(), QLocale()), QString("00:04:000"));
+    QCOMPARE(
+        delegate->displayText(view->model()->index(0, 4).data(), QLocale()), QString("00:04:000"));
     // An hour-long lap keeps its hours in the minutes.
-    QCOMPARE(delegate->displayText(view->model()->index(3, 4).data(), QLocale()), QString("62:03:456"));
+    QCOMPARE(
+        delegate->displayText(view->model()->index(3, 4).data(), QLocale()), QString("62:03:456"));
     QCOMPARE(view->model()->headerData(1, Qt::Horizontal).toString(), QString("Fahrer"));
 
     // Each opening starts over with the current raceway and no filter.
@@ -253,8 +302,8 @@ void TestRaceAnalyzer::headerClickSortsByThatColumn()
     clickHeader(1);
     QCOMPARE(header->sortIndicatorSection(), 1);
     const Qt::SortOrder first = header->sortIndicatorOrder();
-    const QList<int> byDriver = first == Qt::AscendingOrder ? QList<int>({ 2, 1, 3, 4 })
-                                                            : QList<int>({ 3, 4, 2, 1 });
+    const QList<int> byDriver
+        = first == Qt::AscendingOrder ? QList<int>({ 2, 1, 3, 4 }) : QList<int>({ 3, 4, 2, 1 });
     QCOMPARE(shownIds(), byDriver);
     clickHeader(4);
     clickHeader(4);
@@ -315,7 +364,8 @@ void TestRaceAnalyzer::deletesTheSelectedLapAfterAsking()
 void TestRaceAnalyzer::deletingWithNothingSelectedAsksNothing()
 {
     CModalDriver user;
-    CFastestLapList().addFastestLap(fastestLapEntry(DefaultRaceway, LaneOne, DefaultCar, Anna, 100));
+    CFastestLapList().addFastestLap(
+        fastestLapEntry(DefaultRaceway, LaneOne, DefaultCar, Anna, 100));
 
     view->actions().value(0)->trigger();
 
@@ -422,6 +472,70 @@ void TestRaceAnalyzer::exportTellsOfNamesNotWrittenWhole()
     QFile written(sheet);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QVERIFY(written.readAll().contains(";?ukasz;\x8akoda Octavia;1;"));
+}
+
+void TestRaceAnalyzer::exportLeavesTheTableAsItWas_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("driver");
+    QTest::addColumn<QString>("message");
+
+    const QString longDriver = QStringLiteral(
+        "A Karl-Theodor Maria Nikolaus Johann Jacob Philipp Franz Joseph Sylvester")
+                                   .left(62);
+    QTest::newRow("written") << "laps.csv" << longDriver << QString();
+    QTest::newRow("written, a name not whole")
+        << "laps.csv" << QStringLiteral("Łukasz ") + longDriver.mid(7)
+        << "Nicht jedes Zeichen exportiert";
+    QTest::newRow("not written") << "missing/laps.csv" << longDriver << "Datei nicht geschrieben";
+}
+
+// Behind the message that follows an export, and after it, the table shows the same columns,
+// as wide, and the same names as before.
+void TestRaceAnalyzer::exportLeavesTheTableAsItWas()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QString, driver);
+    QFETCH(QString, message);
+
+    CDriver named;
+    named.setName(driver);
+    const int driverId = CDriverList().addDriver(named);
+    CFastestLapList().addFastestLap(
+        fastestLapEntry(DefaultRaceway, LaneOne, Ferrari, driverId, 3500));
+    const CScreenSize screen(QSize(1366, 768));
+    analyzer->loadForRaceway(&settings, nullptr);
+    analyzer->show();
+    QVERIFY(QTest::qWaitForWindowExposed(analyzer.get()));
+    const TableLook before = lookOf(view);
+    QCOMPARE(before.titles, QStringList({ "Fahrer", "Fahrzeug", "Spur", "Zeit" }));
+    // The shortest lap first, its driver whole before the car.
+    QVERIFY2(
+        before.lines.value(0).startsWith(driver + "Ferrari"), qPrintable(describedTable(before)));
+    CScriptedPrompts prompts;
+    prompts.queue(scope->filePath(sheet));
+    CModalDriver user;
+    std::optional<TableLook> behindTheMessage;
+    if (!message.isEmpty()) {
+        user.answer([this, &behindTheMessage](QWidget *modal) {
+            behindTheMessage = lookOf(view);
+            QVERIFY(saveScreenshotOfScreen(QRect(0, 0, 1366, 768), { analyzer.get(), modal },
+                QStringLiteral("fastest_laps_export_")
+                    + QString(QTest::currentDataTag()).replace(", ", "_").replace(' ', '_')));
+            CModalDriver::click(modal, "OK");
+        });
+    }
+
+    analyzer->findChild<QPushButton *>()->click();
+
+    QCOMPARE(user.pendingAnswers(), 0);
+    QCOMPARE(user.unexpected(), QStringList());
+    if (!message.isEmpty()) {
+        QCOMPARE(user.titles(), QStringList(message));
+        QVERIFY(behindTheMessage);
+        QCOMPARE(*behindTheMessage, before);
+    }
+    QCOMPARE(lookOf(view), before);
 }
 
 void TestRaceAnalyzer::qrCodePicksTheCarOrDriver_data()
