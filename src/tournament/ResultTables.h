@@ -46,6 +46,13 @@ protected:
     bool viewportEvent(QEvent *event) override;
 
 private:
+    // Rows fitted to their contents would all be measured again at every step of a window
+    // dragged wider, though only columns that wrap lines change their heights: the table
+    // measures them after a refill, and again where a column wraps its lines at another width.
+    void measureRows();
+    // Each column's width as far as its lines wrap at it: the columns of names and those as
+    // wide as their widest cell wrap none.
+    std::vector<int> wraps() const;
     bool isNameColumn(int column) const;
     // The width of the column's widest cell with its names whole.
     int wholeWidth(int column) const;
@@ -55,6 +62,8 @@ private:
     // The width each column's cells ask for, names cut to the bounded width, and with them whole.
     std::vector<int> bounded;
     std::vector<int> whole;
+    // The columns' wraps the rows were last measured at; none before the rows are filled.
+    std::vector<int> measuredWraps;
 };
 
 // Appends the items as one row that cannot be edited.
