@@ -105,10 +105,16 @@ for bench in "${benches[@]}"; do
   fi
   awk -F '\t' -v release="$(git -C "$root" rev-parse --short "$commit")" '
     NR == FNR { if (NF == 2) before[$1] = $2; next }
-    FNR == 1 { printf "%-78s %14s %14s %7s\n", "", release, "this tree", "ratio" }
-    NF != 2 { print; next }
-    ($1 in before) && before[$1] > 0 {
-      printf "%-78s %14s %14s %7.2f\n", $1, before[$1], $2, $2 / before[$1]; next
-    }
-    { printf "%-78s %14s %14s\n", $1, "-", $2 }' "$work/release.out" "$work/now.out"
+    { line[FNR] = $0; if (NF == 2 && length($1) > width) width = length($1) }
+    END {
+      printf "%-*s %14s %14s %7s\n", width, "", release, "this tree", "ratio"
+      for (n = 1; n in line; ++n) {
+        split(line[n], field, "\t")
+        if (!(2 in field)) print line[n]
+        else if (before[field[1]] > 0)
+          printf "%-*s %14s %14s %7.2f\n", width, field[1], before[field[1]], field[2],
+            field[2] / before[field[1]]
+        else printf "%-*s %14s %14s\n", width, field[1], "-", field[2]
+      }
+    }' "$work/release.out" "$work/now.out"
 done
