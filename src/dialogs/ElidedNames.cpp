@@ -78,9 +78,9 @@ private:
             - 2 * margin;
     }
 
-    // A view asks a cell for its size and paints it many times at one width: a table whose rows
-    // fit their contents measures every row whenever it is resized. The cell's lines are cut
-    // apart once per names, font and width.
+    // A view asks a cell for its size and paints it again and again at one width, a table whose
+    // rows fit their contents at every resize: the cell's lines are cut apart once per names,
+    // font and width.
     void showLinesCutApart(QStyleOptionViewItem *option, const QModelIndex &index) const
     {
         const QString names = wholeText(index);

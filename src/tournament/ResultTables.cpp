@@ -36,7 +36,7 @@ CResultTable::CResultTable(QWidget *parent) : QTableView(parent)
     setUpResultTable(this);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
-        if (!measuredWraps.empty() && wraps() != measuredWraps)
+        if (!rowsMeasuredAt.empty() && wrappingWidths() != rowsMeasuredAt)
             measureRows();
     });
 }
@@ -78,7 +78,7 @@ void CResultTable::fitToContents()
         bounded[last] = whole[last]
             = std::max(bounded[last], horizontalHeader()->defaultSectionSize());
     }
-    measuredWraps.clear();
+    rowsMeasuredAt.clear();
     shareNameRoom();
     measureRows();
     setMaximumHeight(2 * frameWidth() + horizontalHeader()->sizeHint().height()
@@ -97,12 +97,11 @@ bool CResultTable::viewportEvent(QEvent *event)
 void CResultTable::measureRows()
 {
     resizeRowsToContents();
-    measuredWraps = wraps();
+    rowsMeasuredAt = wrappingWidths();
 }
 
-std::vector<int> CResultTable::wraps() const
+std::vector<int> CResultTable::wrappingWidths() const
 {
-    // Names never wrap, and a column as wide as its widest cell wraps none of its lines.
     std::vector<int> widths(bounded.size(), 0);
     for (std::size_t column = 0; column < bounded.size(); ++column) {
         if (!isNameColumn(int(column)))

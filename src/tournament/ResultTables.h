@@ -47,12 +47,12 @@ protected:
 
 private:
     // Rows fitted to their contents would all be measured again at every step of a window
-    // dragged wider, though only columns that wrap lines change their heights: the table
-    // measures them after a refill, and again where a column wraps its lines at another width.
+    // dragged wider, though only a column that wraps lines changes their heights: the table
+    // measures them after a refill, and again where such a column changed its width.
     void measureRows();
-    // Each column's width as far as its lines wrap at it: the columns of names and those as
-    // wide as their widest cell wrap none.
-    std::vector<int> wraps() const;
+    // The width of each column as far as it wraps lines: none for the columns of names, which
+    // never wrap, and up to the width of its widest cell for any other.
+    std::vector<int> wrappingWidths() const;
     bool isNameColumn(int column) const;
     // The width of the column's widest cell with its names whole.
     int wholeWidth(int column) const;
@@ -62,8 +62,8 @@ private:
     // The width each column's cells ask for, names cut to the bounded width, and with them whole.
     std::vector<int> bounded;
     std::vector<int> whole;
-    // The columns' wraps the rows were last measured at; none before the rows are filled.
-    std::vector<int> measuredWraps;
+    // The wrapping widths the rows were last measured at; none before the rows are filled.
+    std::vector<int> rowsMeasuredAt;
 };
 
 // Appends the items as one row that cannot be edited.
