@@ -8,6 +8,8 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 const QString LongParticipant = QStringLiteral("Annemarie-Luise von Hohenstein-Ernsthausen");
