@@ -66,7 +66,7 @@ QVector<DrawnText> cellLinesDrawn(const QStringList &lines, const QString &scree
 // How wide the places that show names ask to be: a name that fits the bounded width as wide as
 // it is, no wider; a longer one the bounded width, whatever its length; a cell of several short
 // names, one a line, as wide as its widest line. And how a name label or list draws a name too
-// long for it.
+// long for it, how names of a cell are told apart, and how names beside each other share a room.
 class TestElidedNames : public QObject
 {
     Q_OBJECT
@@ -241,7 +241,7 @@ void TestElidedNames::aNameCutApartNeverReadsAsAThird_data()
     QTest::newRow("the third reading as the first cut in the middle")
         << QStringList { LongName.chopped(1) + 'A', LongName.chopped(1) + 'B' } << true;
     // Only the start tells these two apart; the third then takes what the first would read so,
-    // and nothing else does.
+    // and the two stay cut at their end.
     QString other = LongName;
     other[LongName.size() - 13] = QLatin1Char('X');
     QTest::newRow("the third reading as the first cut at the start")
