@@ -7,9 +7,10 @@
 # source of this tree is copied into it, with its target from this tree's CMakeLists.txt, so
 # both builds measure the same code with their own libraries (a bench uses only what both
 # have). Both are built Release (the release in the temporary folder, this tree in
-# build/bench) and run in this run, one beside the other. Without benches named, the ones that
-# print their figures as a label, a tab and the number are run. The temporary folder and the
-# worktree are removed at the end. JOBS sets the build's parallel jobs (3 by default).
+# build/bench) and run in this run, one beside the other. Without benches named, those that print
+# their figures so (a label, a tab and the number) are run: bench_resultwindows and
+# bench_textlayouts. The temporary folder and the worktree are removed at the end. JOBS sets the
+# build's parallel jobs (3 by default).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -74,10 +75,12 @@ launcher=()
 if command -v ccache >/dev/null 2>&1; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
+# Paths taken relative to the tree built, so that the release's next temporary folder finds its
+# objects in the compiler cache.
 build() {
   say "Building ${benches[*]} (Release) in $2"
   cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
-  cmake --build "$2" --parallel "$jobs" --target "${benches[@]}" >/dev/null
+  CCACHE_BASEDIR="$1" cmake --build "$2" --parallel "$jobs" --target "${benches[@]}" >/dev/null
 }
 build "$release" "$release/build"
 build "$root" "$root/build/bench"
@@ -104,7 +107,7 @@ for bench in "${benches[@]}"; do
     exit 1
   fi
   awk -F '\t' -v release="$(git -C "$root" rev-parse --short "$commit")" '
-    NR == FNR { if (NF == 2) before[$1] = $2; next }
+    FILENAME == ARGV[1] { if (NF == 2) before[$1] = $2; next }
     { line[FNR] = $0; if (NF == 2 && length($1) > width) width = length($1) }
     END {
       printf "%-*s %14s %14s %7s\n", width, "", release, "this tree", "ratio"
