@@ -6,6 +6,7 @@
 
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QtTest>
 
 #include <algorithm>
@@ -33,6 +34,21 @@ void fillHeats(CResultTable &table, QStandardItemModel &model, const QStringList
     table.fitToContents();
 }
 
+// Counts how often a view asks its cells for their sizes.
+class CCountingDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        ++asked;
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+
+    mutable int asked = 0;
+};
+
 // What the table draws, a row's cells of one line joined.
 QStringList textsDrawn(CResultTable &table)
 {
@@ -53,6 +69,7 @@ private slots:
     void namesFillingTheTableExactlyShowWhole_data();
     void namesFillingTheTableExactlyShowWhole();
     void rowsFollowAColumnThatWrapsItsLines();
+    void aTableDraggedWiderMeasuresNoRowAgain();
 };
 
 void TestResultTables::namesFillingTheTableExactlyShowWhole_data()
@@ -117,6 +134,34 @@ void TestResultTables::rowsFollowAColumnThatWrapsItsLines()
     table.setColumnWidth(2, startWidth);
     QCoreApplication::processEvents();
     QCOMPARE(table.rowHeight(0), oneLine);
+}
+
+// Dragged wider, a table whose names are cut gives them the width, but no line of it wraps
+// otherwise: its rows keep their heights unmeasured, however many there are.
+void TestResultTables::aTableDraggedWiderMeasuresNoRowAgain()
+{
+    const CScreenSize screen(QSize(1920, 1080));
+    CResultTable table;
+    QStandardItemModel model;
+    auto *heats = new CCountingDelegate(&table);
+    table.setItemDelegateForColumn(0, heats);
+    fillHeats(table, model, { LongParticipant, QStringLiteral("Ben Becker") });
+    const int whole = table.sizeHint().width();
+    table.resize(whole - 100, 300);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QCoreApplication::processEvents();
+    const int heightsBefore = table.rowHeight(0) + table.rowHeight(1);
+
+    heats->asked = 0;
+    for (int width = whole - 90; width <= whole; width += 10) {
+        table.resize(width, 300);
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(saveScreenshot(table, QStringLiteral("result_table_dragged_wider")));
+    QCOMPARE(textsDrawn(table).filter(LongParticipant).size(), 2);
+    QCOMPARE(table.rowHeight(0) + table.rowHeight(1), heightsBefore);
+    QCOMPARE(heats->asked, 0);
 }
 
 TEMPOVIK_TEST(TestResultTables)
