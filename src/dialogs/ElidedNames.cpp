@@ -64,7 +64,7 @@ protected:
         option->features &= ~QStyleOptionViewItem::WrapText;
         option->textElideMode = Qt::ElideRight;
         if (option->rect.isValid())
-            cutLinesApart(option, index);
+            showLinesCutApart(option, index);
     }
 
     // The width the style draws a line of the cell in: its text rectangle, less the margin it
@@ -78,27 +78,41 @@ protected:
     }
 
 private:
+    // A view asks a cell for its size and paints it again and again at one width, a table whose
+    // rows fit their contents at every resize: the cell's lines are cut apart once per names,
+    // font and width.
+    void showLinesCutApart(QStyleOptionViewItem *option, const QModelIndex &index) const
+    {
+        const QString names = wholeText(index);
+        if (!names.contains(QLatin1Char('\n')))
+            return;
+        CellCut &cell = cellCuts[{ index.row(), index.column() }];
+        if (names != cell.names || option->font != cell.font || option->rect.width() != cell.width)
+            cell = { names, option->font, option->rect.width(), cutLinesApart(*option, names) };
+        if (!cell.shown.isNull())
+            option->text = cell.shown;
+    }
+
     // The participants of a heat or a tournament, one a line: different names that would read
     // the same cut at their end are cut where what tells them apart shows. The style leaves the
-    // lines cut so as they are, for each then fits.
-    static void cutLinesApart(QStyleOptionViewItem *option, const QModelIndex &index)
+    // lines cut so as they are, for each then fits. A null text where every line is cut at its
+    // end, as the style cuts them anyway.
+    static QString cutLinesApart(const QStyleOptionViewItem &option, const QString &names)
     {
-        const QStringList lines = wholeText(index).split(QLatin1Char('\n'));
-        if (lines.size() < 2)
-            return;
-        const int room = textRoom(*option, option->widget);
-        const QFontMetrics &metrics = option->fontMetrics;
+        const QStringList lines = names.split(QLatin1Char('\n'));
+        const int room = textRoom(option, option.widget);
+        const QFontMetrics &metrics = option.fontMetrics;
         const auto cut = [&lines, &metrics, room](int line, Qt::TextElideMode way) {
             return metrics.elidedText(lines.at(line), way, room);
         };
         const std::vector<Qt::TextElideMode> ways = ElidedNames::cutApart(lines, cut);
         if (std::all_of(ways.cbegin(), ways.cend(),
                 [](Qt::TextElideMode way) { return way == Qt::ElideRight; }))
-            return;
+            return QString();
         QStringList shown;
         for (int line = 0; line < lines.size(); ++line)
             shown << cut(line, ways.at(std::size_t(line)));
-        option->text = shown.join(QChar::LineSeparator);
+        return shown.join(QChar::LineSeparator);
     }
 
     // The cell's lines as the model holds them (the style's option has them joined by line
@@ -107,6 +121,16 @@ private:
     {
         return index.data(Qt::DisplayRole).toString();
     }
+
+    struct CellCut
+    {
+        QString names;
+        QFont font;
+        int width = -1;
+        QString shown;
+    };
+    // By row and column.
+    mutable QHash<QPair<int, int>, CellCut> cellCuts;
 };
 
 // Whether some of the widget shows inside each widget around it in its window: a row scrolled out

@@ -34,6 +34,11 @@ void setUpResultTable(QTableView *table)
 CResultTable::CResultTable(QWidget *parent) : QTableView(parent)
 {
     setUpResultTable(this);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (!rowsMeasuredAt.empty() && wrappingWidths() != rowsMeasuredAt)
+            measureRows();
+    });
 }
 
 QSize CResultTable::sizeHint() const
@@ -73,14 +78,11 @@ void CResultTable::fitToContents()
         bounded[last] = whole[last]
             = std::max(bounded[last], horizontalHeader()->defaultSectionSize());
     }
+    rowsMeasuredAt.clear();
     shareNameRoom();
-    resizeRowsToContents();
-    // The rows take their heights when the table is laid out, once it shows.
-    int height = 2 * frameWidth() + horizontalHeader()->sizeHint().height()
-        + horizontalScrollBar()->sizeHint().height();
-    for (int row = 0; row < model()->rowCount(rootIndex()); ++row)
-        height += std::max(sizeHintForRow(row), verticalHeader()->sectionSizeHint(row));
-    setMaximumHeight(height);
+    measureRows();
+    setMaximumHeight(2 * frameWidth() + horizontalHeader()->sizeHint().height()
+        + horizontalScrollBar()->sizeHint().height() + verticalHeader()->length());
     updateGeometry();
 }
 
@@ -90,6 +92,22 @@ bool CResultTable::viewportEvent(QEvent *event)
     if (event->type() == QEvent::Resize)
         shareNameRoom();
     return QTableView::viewportEvent(event);
+}
+
+void CResultTable::measureRows()
+{
+    resizeRowsToContents();
+    rowsMeasuredAt = wrappingWidths();
+}
+
+std::vector<int> CResultTable::wrappingWidths() const
+{
+    std::vector<int> widths(bounded.size(), 0);
+    for (std::size_t column = 0; column < bounded.size(); ++column) {
+        if (!isNameColumn(int(column)))
+            widths[column] = std::min(columnWidth(int(column)), bounded[column]);
+    }
+    return widths;
 }
 
 bool CResultTable::isNameColumn(int column) const

@@ -46,6 +46,13 @@ protected:
     bool viewportEvent(QEvent *event) override;
 
 private:
+    // Rows fitted to their contents would all be measured again at every step of a window
+    // dragged wider, though only a column that wraps lines changes their heights: the table
+    // measures them after a refill, and again where such a column changed its width.
+    void measureRows();
+    // The width of each column as far as it wraps lines: none for the columns of names, which
+    // never wrap, and up to the width of its widest cell for any other.
+    std::vector<int> wrappingWidths() const;
     bool isNameColumn(int column) const;
     // The width of the column's widest cell with its names whole.
     int wholeWidth(int column) const;
@@ -55,6 +62,8 @@ private:
     // The width each column's cells ask for, names cut to the bounded width, and with them whole.
     std::vector<int> bounded;
     std::vector<int> whole;
+    // The wrapping widths the rows were last measured at; none before the rows are filled.
+    std::vector<int> rowsMeasuredAt;
 };
 
 // Appends the items as one row that cannot be edited.

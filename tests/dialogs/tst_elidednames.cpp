@@ -42,12 +42,31 @@ int askedWidth(const QString &kind, const QString &text, bool asName)
     return cells.sizeHintForColumn(0);
 }
 
+// The lines a table's cell of names, one a line, draws in a column 200 pixels wide; none where
+// the table does not show.
+QVector<DrawnText> cellLinesDrawn(const QStringList &lines, const QString &screenshot)
+{
+    QStandardItemModel model(1, 1);
+    model.setItem(0, 0, new QStandardItem(lines.join('\n')));
+    QTableView view;
+    view.setModel(&model);
+    view.setWordWrap(false);
+    ElidedNames::showInColumn(&view, 0);
+    view.setColumnWidth(0, 200);
+    view.resizeRowsToContents();
+    view.resize(300, 200);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view) || !saveScreenshot(view, screenshot))
+        return {};
+    return drawnTexts(*view.viewport());
+}
+
 } // namespace
 
 // How wide the places that show names ask to be: a name that fits the bounded width as wide as
 // it is, no wider; a longer one the bounded width, whatever its length; a cell of several short
 // names, one a line, as wide as its widest line. And how a name label or list draws a name too
-// long for it.
+// long for it, how names of a cell are told apart, and how names beside each other share a room.
 class TestElidedNames : public QObject
 {
     Q_OBJECT
@@ -59,6 +78,10 @@ private slots:
     void drawsANameCutToTheRoomInside();
     void linesOfACellReadApart_data();
     void linesOfACellReadApart();
+    void aNameCutApartNeverReadsAsAThird_data();
+    void aNameCutApartNeverReadsAsAThird();
+    void namesShareTheRoom_data();
+    void namesShareTheRoom();
 };
 
 void TestElidedNames::asksForTheNameUpToTheBoundedWidth_data()
@@ -193,21 +216,8 @@ void TestElidedNames::linesOfACellReadApart()
     QFETCH(QStringList, lines);
     QFETCH(QStringList, cutAtTheirEnd);
 
-    QStandardItemModel model(1, 1);
-    model.setItem(0, 0, new QStandardItem(lines.join('\n')));
-    QTableView view;
-    view.setModel(&model);
-    view.setWordWrap(false);
-    ElidedNames::showInColumn(&view, 0);
-    view.setColumnWidth(0, 200);
-    view.resizeRowsToContents();
-    view.resize(300, 200);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QVERIFY(saveScreenshot(view,
-        QStringLiteral("cut_lines_") + QString(QTest::currentDataTag()).replace(' ', '_')));
-
-    const QVector<DrawnText> drawn = drawnTexts(*view.viewport());
+    const QVector<DrawnText> drawn = cellLinesDrawn(
+        lines, QStringLiteral("cut_lines_") + QString(QTest::currentDataTag()).replace(' ', '_'));
     QCOMPARE(drawn.size(), lines.size());
     QHash<QString, QString> nameRead;
     QStringList endCut;
@@ -219,6 +229,86 @@ void TestElidedNames::linesOfACellReadApart()
             endCut << lines.at(line);
     }
     QCOMPARE(endCut, cutAtTheirEnd);
+}
+
+void TestElidedNames::aNameCutApartNeverReadsAsAThird_data()
+{
+    QTest::addColumn<QStringList>("pair");
+    QTest::addColumn<bool>("readApart");
+
+    // Cut in the middle, the two read apart; the third then takes what the first would read so,
+    // and the start tells the two apart instead.
+    QTest::newRow("the third reading as the first cut in the middle")
+        << QStringList { LongName.chopped(1) + 'A', LongName.chopped(1) + 'B' } << true;
+    // Only the start tells these two apart; the third then takes what the first would read so,
+    // and the two stay cut at their end.
+    QString other = LongName;
+    other[LongName.size() - 13] = QLatin1Char('X');
+    QTest::newRow("the third reading as the first cut at the start")
+        << QStringList { LongName, other } << false;
+}
+
+// A heat of three: two participants that read the same cut at their end, and a third whose whole
+// name reads as the first of them would when cut apart from the second. No one of them reads as
+// another: the two are cut apart another way where one is left, else both stay cut at their end.
+void TestElidedNames::aNameCutApartNeverReadsAsAThird()
+{
+    QFETCH(QStringList, pair);
+    QFETCH(bool, readApart);
+
+    const QString tag = QString(QTest::currentDataTag()).replace(' ', '_');
+    const QVector<DrawnText> pairDrawn = cellLinesDrawn(pair, "cut_apart_pair_" + tag);
+    QCOMPARE(pairDrawn.size(), pair.size());
+    const QString third = pairDrawn.first().text;
+    QVERIFY2(!third.endsWith(QChar(0x2026)), qPrintable(third));
+
+    const QStringList heat = pair + QStringList { third };
+    const QVector<DrawnText> drawn = cellLinesDrawn(heat, "cut_apart_third_" + tag);
+    QCOMPARE(drawn.size(), heat.size());
+    QCOMPARE(drawn.at(2).text, third);
+    for (int line = 0; line < 2; ++line)
+        QVERIFY2(drawn.at(line).text != third, qPrintable(drawn.at(line).text));
+    QCOMPARE(drawn.at(0).text != drawn.at(1).text, readApart);
+}
+
+void TestElidedNames::namesShareTheRoom_data()
+{
+    QTest::addColumn<QVector<int>>("least");
+    QTest::addColumn<QVector<int>>("wanted");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<QVector<int>>("widths");
+
+    const QVector<int> least { 60, 60 };
+    QTest::newRow("room to spare") << least << QVector<int> { 150, 90 } << 300
+                                   << QVector<int> { 150, 90 };
+    QTest::newRow("whole widths filling the room exactly")
+        << least << QVector<int> { 150, 90 } << 240 << QVector<int> { 150, 90 };
+    QTest::newRow("a pixel short of that") << least << QVector<int> { 150, 90 } << 239
+                                           << QVector<int> { 149, 90 };
+    QTest::newRow("a short name leaving its share to a long one")
+        << least << QVector<int> { 300, 70 } << 200 << QVector<int> { 130, 70 };
+    QTest::newRow("long names cut to the same width")
+        << least << QVector<int> { 300, 250 } << 200 << QVector<int> { 100, 100 };
+    QTest::newRow("none narrower than its least")
+        << QVector<int> { 130, 60 } << QVector<int> { 300, 250 } << 200
+        << QVector<int> { 130, 70 };
+    QTest::newRow("less room than the least") << QVector<int> { 130, 60 }
+                                              << QVector<int> { 300, 250 } << 100
+                                              << QVector<int> { 130, 60 };
+}
+
+// Names beside each other take their whole widths where the room holds them, to the last pixel;
+// short of it, they are cut alike, down to their least.
+void TestElidedNames::namesShareTheRoom()
+{
+    QFETCH(QVector<int>, least);
+    QFETCH(QVector<int>, wanted);
+    QFETCH(int, room);
+    QFETCH(QVector<int>, widths);
+
+    const std::vector<int> shared = ElidedNames::shareRoom(
+        { least.cbegin(), least.cend() }, { wanted.cbegin(), wanted.cend() }, room);
+    QCOMPARE(QVector<int>(shared.cbegin(), shared.cend()), widths);
 }
 
 TEMPOVIK_TEST(TestElidedNames)

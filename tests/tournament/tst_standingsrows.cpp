@@ -282,6 +282,12 @@ void TestStandingsRows::narrowerNamesGiveWayFirstThenTheLeastNeededColumns()
     }
     const auto *name = qobject_cast<CNameLabel *>(column(rows.at(1), "driver"));
     QCOMPARE(name->shownText() != driver, namesCut);
+    // Names shown whole have all the width they ask for, to the last pixel of the view.
+    for (const char *named : { "driver", "car" }) {
+        const QLabel *label = column(rows.at(1), named);
+        QVERIFY2(namesCut || label->width() >= label->sizeHint().width(),
+            qPrintable(QStringLiteral("%1 of %2").arg(label->width()).arg(label->sizeHint().width())));
+    }
     QCOMPARE(standingsOutOfSight(view).join(" / "), QString());
 }
 
