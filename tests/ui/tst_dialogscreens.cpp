@@ -1116,53 +1116,53 @@ void addNamesApartRows(const QSize &screen)
     }
 }
 
-void checkNamesApartRow(const QSize &screen, bool english)
-{
-    QFETCH(int, opening);
-    QFETCH(int, nameLength);
-    checkNamesReadApart(opening, screen, nameLength, english);
-}
-
-class TestNamesThatDifferAtTheirEndAt1280x720 : public QObject
+// The rows of one screen, a test function a language.
+class NamesThatDifferAtTheirEnd : public QObject
 {
     Q_OBJECT
 
+protected:
+    explicit NamesThatDifferAtTheirEnd(const QSize &screen) : screen(screen) { }
+
 private slots:
-    void inGerman_data() { addNamesApartRows(Screen); }
-    void inGerman() { checkNamesApartRow(Screen, false); }
-    void inEnglish_data() { addNamesApartRows(Screen); }
-    void inEnglish() { checkNamesApartRow(Screen, true); }
+    void inGerman_data() { addNamesApartRows(screen); }
+    void inGerman() { checkRow(false); }
+    void inEnglish_data() { addNamesApartRows(screen); }
+    void inEnglish() { checkRow(true); }
 
 private:
-    const QSize Screen { 1280, 720 };
+    void checkRow(bool english)
+    {
+        QFETCH(int, opening);
+        QFETCH(int, nameLength);
+        checkNamesReadApart(opening, screen, nameLength, english);
+    }
+
+    const QSize screen;
 };
 
-class TestNamesThatDifferAtTheirEndAt1366x768 : public QObject
+class TestNamesThatDifferAtTheirEndAt1280x720 : public NamesThatDifferAtTheirEnd
 {
     Q_OBJECT
 
-private slots:
-    void inGerman_data() { addNamesApartRows(Screen); }
-    void inGerman() { checkNamesApartRow(Screen, false); }
-    void inEnglish_data() { addNamesApartRows(Screen); }
-    void inEnglish() { checkNamesApartRow(Screen, true); }
-
-private:
-    const QSize Screen { 1366, 768 };
+public:
+    TestNamesThatDifferAtTheirEndAt1280x720() : NamesThatDifferAtTheirEnd({ 1280, 720 }) { }
 };
 
-class TestNamesThatDifferAtTheirEndAt1920x1080 : public QObject
+class TestNamesThatDifferAtTheirEndAt1366x768 : public NamesThatDifferAtTheirEnd
 {
     Q_OBJECT
 
-private slots:
-    void inGerman_data() { addNamesApartRows(Screen); }
-    void inGerman() { checkNamesApartRow(Screen, false); }
-    void inEnglish_data() { addNamesApartRows(Screen); }
-    void inEnglish() { checkNamesApartRow(Screen, true); }
+public:
+    TestNamesThatDifferAtTheirEndAt1366x768() : NamesThatDifferAtTheirEnd({ 1366, 768 }) { }
+};
 
-private:
-    const QSize Screen { 1920, 1080 };
+class TestNamesThatDifferAtTheirEndAt1920x1080 : public NamesThatDifferAtTheirEnd
+{
+    Q_OBJECT
+
+public:
+    TestNamesThatDifferAtTheirEndAt1920x1080() : NamesThatDifferAtTheirEnd({ 1920, 1080 }) { }
 };
 
 TEMPOVIK_TEST(TestDialogsOnASmallScreen)
