@@ -76,20 +76,24 @@ public:
     {
         for (const int column : { LaneColumn, TimeColumn })
             setColumnWidth(column, contentsWidth(column));
+        // A raceway may hold many thousands of laps: as a column fitted to its contents, the
+        // names are measured in the rows the header measures.
+        const int measuredRows = std::min(model()->rowCount(), header()->resizeContentsPrecision());
         for (std::size_t name = 0; name < NameColumns.size(); ++name) {
             const int column = NameColumns.at(name);
             // The cells ask for the bounded width; the longest name has its excess over it.
             int longest = 0;
             QSet<QString> measured;
-            for (int row = 0; row < model()->rowCount(); ++row) {
+            for (int row = 0; row < measuredRows; ++row) {
                 const QString text = model()->index(row, column).data().toString();
                 if (!measured.contains(text)) {
                     measured.insert(text);
                     longest = std::max(longest, ElidedNames::excess(text, fontMetrics()));
                 }
             }
-            least.at(name) = contentsWidth(column);
-            wanted.at(name) = std::max(least.at(name), sizeHintForColumn(column) + longest);
+            const int cells = sizeHintForColumn(column);
+            least.at(name) = std::max(cells, header()->sectionSizeHint(column));
+            wanted.at(name) = std::max(least.at(name), cells + longest);
         }
         shareNameRoom();
         updateGeometry();
@@ -140,9 +144,11 @@ CTempovikRaceAnalyzer::CTempovikRaceAnalyzer(QWidget *parent)
 {
     setWindowTitle(tr("Schnellste Runden"));
     createWidgets();
-    connect(exportButton, &QPushButton::clicked, this, &CTempovikRaceAnalyzer::vExportFastestLapList);
+    connect(
+        exportButton, &QPushButton::clicked, this, &CTempovikRaceAnalyzer::vExportFastestLapList);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
-    connect(qrButton, &QToolButton::clicked, this, &CTempovikRaceAnalyzer::showQrCodeDetectorDialog);
+    connect(
+        qrButton, &QToolButton::clicked, this, &CTempovikRaceAnalyzer::showQrCodeDetectorDialog);
     connect(deleteAction, &QAction::triggered, this, &CTempovikRaceAnalyzer::deleteClickedSlot);
     const auto changed = QOverload<int>::of(&QComboBox::currentIndexChanged);
     connect(racewayCombo, changed, this, &CTempovikRaceAnalyzer::racewayChanged);
@@ -302,9 +308,9 @@ void CTempovikRaceAnalyzer::carChanged(int)
 
 void CTempovikRaceAnalyzer::vExportFastestLapList()
 {
-    const QString fileName = CUiPrompts::askSaveFileName(this,
-        tr("Liste der schnellsten Runden exportieren nach ..."),
-        QStringLiteral("fastestLapList.csv"), tr("CSV-Datei (*.csv)"));
+    const QString fileName
+        = CUiPrompts::askSaveFileName(this, tr("Liste der schnellsten Runden exportieren nach ..."),
+            QStringLiteral("fastestLapList.csv"), tr("CSV-Datei (*.csv)"));
     if (fileName.isEmpty())
         return;
     const QString timeFormat = CProgramSettings::csvTimeFormatString(
