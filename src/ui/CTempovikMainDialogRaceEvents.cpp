@@ -55,11 +55,9 @@ void CTempovikMainDialog::HandleEventRace(const CRaceEvent &event)
         display->announceUpdate(event.getUpdateType());
     // A heat's drivers and cars reach the lanes with its race's first events, as do those of a
     // display client's races: other names take the room beside the other lanes anew.
-    const bool renamed = display->driverName() != event.getDriverName()
-        || display->carName() != event.getCarName();
-    display->setDriverName(event.getDriverName());
-    display->setCarName(event.getCarName());
-    if (renamed)
+    const bool driverRenamed = display->setDriverName(event.getDriverName());
+    const bool carRenamed = display->setCarName(event.getCarName());
+    if (driverRenamed || carRenamed)
         fitNamesAnew();
 }
 

@@ -425,26 +425,20 @@ void CTrackDisplay::setCar(const CCar &car)
 
 // The names are the user's own, of any length; every race event repeats them, and a new size
 // fits them anew (fitResizedTexts).
-void CTrackDisplay::setDriverName(const QString &name)
+bool CTrackDisplay::setDriverName(const QString &name)
 {
-    if (m_driverLabel->text() != name)
-        showName(m_driverLabel, name);
+    if (m_driverLabel->text() == name)
+        return false;
+    showName(m_driverLabel, name);
+    return true;
 }
 
-void CTrackDisplay::setCarName(const QString &name)
+bool CTrackDisplay::setCarName(const QString &name)
 {
-    if (m_carLabel->text() != name)
-        showName(m_carLabel, name);
-}
-
-QString CTrackDisplay::driverName() const
-{
-    return m_driverLabel->text();
-}
-
-QString CTrackDisplay::carName() const
-{
-    return m_carLabel->text();
+    if (m_carLabel->text() == name)
+        return false;
+    showName(m_carLabel, name);
+    return true;
 }
 
 void CTrackDisplay::setSettings(CProgramSettings *settings)

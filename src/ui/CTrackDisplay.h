@@ -62,11 +62,9 @@ public:
     // the lane's other texts, and beyond that cut with "…" (showName).
     void setDriver(const CDriver &driver);
     void setCar(const CCar &car);
-    void setDriverName(const QString &name);
-    void setCarName(const QString &name);
-    // The names as given, however they are drawn.
-    QString driverName() const;
-    QString carName() const;
+    // Each tells whether the lane shows another name than before.
+    bool setDriverName(const QString &name);
+    bool setCarName(const QString &name);
 
     // The settings are not owned and are read again whenever they are used.
     void setSettings(CProgramSettings *settings);
