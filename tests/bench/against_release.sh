@@ -7,10 +7,11 @@
 # source of this tree is copied into it, with its target from this tree's CMakeLists.txt, so
 # both builds measure the same code with their own libraries (a bench uses only what both
 # have). Both are built Release (the release in the temporary folder, this tree in
-# build/bench) and run in this run, one beside the other. Without benches named, those that print
-# their figures so (a label, a tab and the number) are run: bench_resultwindows and
-# bench_textlayouts. The temporary folder and the worktree are removed at the end. JOBS sets the
-# build's parallel jobs (3 by default).
+# build/bench) and run in this run, one beside the other: figures printed as a label, a tab and
+# the number are set side by side with their ratio, any other output is shown whole for each
+# build. Without benches named, those that print their figures so are run: bench_resultwindows
+# and bench_textlayouts. The temporary folder and the worktree are removed at the end. JOBS sets
+# the build's parallel jobs (3 by default).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -105,6 +106,14 @@ for bench in "${benches[@]}"; do
     echo "$bench failed:" >&2
     cat "$work/release.out" "$work/now.out" >&2
     exit 1
+  fi
+  # A bench that prints its figures otherwise shows both outputs whole, one after the other.
+  if ! grep -q $'\t' "$work/now.out"; then
+    echo "== $(git -C "$root" rev-parse --short "$commit")"
+    cat "$work/release.out"
+    echo "== this tree"
+    cat "$work/now.out"
+    continue
   fi
   awk -F '\t' -v release="$(git -C "$root" rev-parse --short "$commit")" '
     FILENAME == ARGV[1] { if (NF == 2) before[$1] = $2; next }
