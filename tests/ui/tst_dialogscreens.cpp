@@ -733,6 +733,8 @@ void checkShownAgain(int opening, bool english, const QSize &screenSize, const Q
                 dialog->findChild<QTabWidget *>()->setCurrentIndex(page);
             chooseWhereOffered(dialog, data.drivers.first());
             seen << placesOfName(dialog, data.drivers.first());
+            // As a user sees it: a choice's scroll bars show or hide in the next pass.
+            QCoreApplication::processEvents();
             if (!screenshot.isEmpty())
                 QVERIFY(saveScreenshotOfScreen(QRect(QPoint(0, 0), screenSize), { dialog },
                     QStringLiteral("shown_again_%1x%2_%3_%4")
