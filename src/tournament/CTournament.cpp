@@ -46,6 +46,7 @@ template<typename T> QList<T> listOf(const QJsonValue &array)
     return values;
 }
 
+// Every heat's name, as tr() and the catalogues know it.
 const char *const HeatNameText = QT_TRANSLATE_NOOP("CTournament", "%1. Lauf");
 
 // The heat name as each language of the program writes it: the German source and its

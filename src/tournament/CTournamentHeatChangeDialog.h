@@ -25,8 +25,8 @@ class CTournamentHeatChangeDialog : public QDialog
 public:
     static constexpr int Rows = 8;
 
-    // A heat's race and the name its part is titled with; an empty name gives the part a
-    // title without one.
+    // A heat as the window shows it: its race, none for a part that is hidden, and the name
+    // that titles its part; a part without a name is titled as the race.
     struct Heat
     {
         Heat(CRace *race, const QString &name = QString()) : race(race), name(name) { }
