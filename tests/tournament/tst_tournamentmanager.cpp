@@ -1017,7 +1017,8 @@ void TestTournamentManager::heatsRunInAnotherLanguageReadInTheLanguageShown()
     CManagerRig rig(threeParticipants);
     rig.run({ "start", "continue", "finish", "abort" });
     const QString fileName = QDir::current().filePath("Herbst.tournament");
-    rig.manager->storeTournamentAsJson(fileName);
+    if (fromAFile)
+        rig.manager->storeTournamentAsJson(fileName);
     if (firstInEnglish)
         english.reset();
     else
