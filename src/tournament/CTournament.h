@@ -116,6 +116,12 @@ public:
         const QString &name, int participants, int heats, const CRaceSettings &raceSettings);
     // "3. Lauf" for the heat of index 2, in the language shown.
     static QString heatName(int heatIndex);
+    // The name the heat of that index is shown by. Its race keeps the name it was given when it
+    // was run, in the language of that session: a name this program gives that heat, in any of
+    // its languages, reads in the language shown; a name the program never gives it (from a file
+    // written by hand or by another tool) reads as it is stored; a heat without a name reads as
+    // the program names it.
+    QString shownHeatName(int heatIndex) const;
 
     // Heats, in running order. Pointers stay owned by the tournament and valid until the
     // heats are replaced.

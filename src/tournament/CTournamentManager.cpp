@@ -267,6 +267,7 @@ void CTournamentManager::planHeatsAnew()
 
 bool CTournamentManager::startNextHeat()
 {
+    const int lastHeatIndex = tournament->getCurrentHeatIndex();
     CTournamentHeat *current = tournament->getCurrentHeat();
     CRace *lastRace = current ? current->getRace() : nullptr;
     const bool hasNextHeat = tournament->hasNextHeat();
@@ -284,7 +285,9 @@ bool CTournamentManager::startNextHeat()
     if (!heatChangeDialog)
         heatChangeDialog = std::make_unique<CTournamentHeatChangeDialog>();
     heatChangeDialog->setCountdown(hasNextHeat ? countdown() : -1);
-    const int answer = heatChangeDialog->execForHeats(lastRace, nextRace);
+    const int answer
+        = heatChangeDialog->execForHeats({ lastRace, tournament->shownHeatName(lastHeatIndex) },
+            { nextRace, tournament->shownHeatName(lastHeatIndex + 1) });
     if (answer == QMessageBox::Yes && nextRace) {
         emit startTournamentRace(nextRace);
         return true;

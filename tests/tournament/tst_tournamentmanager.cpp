@@ -1,20 +1,24 @@
 #include "CCountdownButton.h"
 #include "CDatabaseFixture.h"
 #include "CModalDriver.h"
+#include "CProgramSettings.h"
 #include "CRaceLogicHarness.h"
 #include "CRacewayList.h"
 #include "CTournament.h"
 #include "CTournamentList.h"
 #include "CTournamentManager.h"
+#include "CTournamentSummaryDialog.h"
 #include "DataFolder.h"
 #include "DatabaseSeed.h"
 #include "EnglishTexts.h"
+#include "ResultDialogData.h"
 #include "Screenshot.h"
 #include "SqlStatements.h"
 #include "TempovikSettings.h"
 #include "TestRegistry.h"
 #include "TournamentStorageData.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlQuery>
@@ -23,6 +27,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -308,6 +313,8 @@ private slots:
     void configurationIsStored();
     void englishTexts();
     void englishTextOfAnotherStoredTournament();
+    void heatsRunInAnotherLanguageReadInTheLanguageShown_data();
+    void heatsRunInAnotherLanguageReadInTheLanguageShown();
     void nextHeatStartsInsideTheEngineReport_data();
     void nextHeatStartsInsideTheEngineReport();
 };
@@ -969,6 +976,84 @@ void TestTournamentManager::englishTextOfAnotherStoredTournament()
             + fileName
             + ", from which \"Load Tournament\" in the \"Tournament\" menu loads it. This "
               "message appears only once.");
+}
+
+void TestTournamentManager::heatsRunInAnotherLanguageReadInTheLanguageShown_data()
+{
+    QTest::addColumn<bool>("firstInEnglish");
+    QTest::addColumn<bool>("fromAFile");
+    // The titles of "Start heat" before the second heat, and the heats the results window
+    // lists after it, in the language of the later session.
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QStringList>("listed");
+    // The names stored for the two heats: each as its session gave it.
+    QTest::addColumn<QStringList>("stored");
+
+    const QStringList english { "Results: Heat 1", "Starting grid: Heat 2" };
+    QTest::newRow("run in German, continued in English")
+        << false << false << english << QStringList { "Heat 1", "Heat 2" }
+        << QStringList { "1. Lauf", "Heat 2" };
+    QTest::newRow("run in English, continued in German")
+        << true << false << QStringList { "Ergebnisse: 1. Lauf", "Startaufstellung: 2. Lauf" }
+        << QStringList { "1. Lauf", "2. Lauf" } << QStringList { "Heat 1", "2. Lauf" };
+    QTest::newRow("run in German, its file loaded in English")
+        << false << true << english << QStringList { "Heat 1", "Heat 2" }
+        << QStringList { "1. Lauf", "Heat 2" };
+}
+
+// A tournament is run on after a program start in the other language, or on another PC from
+// its file: the heats named in one language read in the other.
+void TestTournamentManager::heatsRunInAnotherLanguageReadInTheLanguageShown()
+{
+    QFETCH(bool, firstInEnglish);
+    QFETCH(bool, fromAFile);
+    QFETCH(QStringList, titles);
+    QFETCH(QStringList, listed);
+    QFETCH(QStringList, stored);
+
+    std::optional<EnglishTexts> english;
+    if (firstInEnglish)
+        english.emplace();
+    CManagerRig rig(threeParticipants);
+    rig.run({ "start", "continue", "finish", "abort" });
+    const QString fileName = QDir::current().filePath("Herbst.tournament");
+    if (fromAFile)
+        rig.manager->storeTournamentAsJson(fileName);
+    if (firstInEnglish)
+        english.reset();
+    else
+        english.emplace();
+    rig.act("restart");
+    CTournament *tournament = rig.manager->getTournament();
+    if (fromAFile) {
+        tournament->reset();
+        rig.manager->loadTournamentFromJson(fileName);
+        QCOMPARE(tournament->getCurrentHeatIndex(), 0);
+    }
+
+    QStringList shown;
+    rig.user.answer([&shown](QWidget *dialog) {
+        for (const char *title : { "resultsTitle", "startGridTitle" })
+            shown << dialog->findChild<QLabel *>(QLatin1String(title))->text();
+        dialog->findChild<QPushButton *>("continueButton")->click();
+    });
+    rig.act("start");
+    QCOMPARE(shown, titles);
+    rig.run({ "finish", "abort" });
+    CProgramSettings settings;
+    CTournamentSummaryDialog results(&settings);
+    QStringList heats;
+    rig.user.answer([&heats](QWidget *window) {
+        heats = heatsListed(window);
+        qobject_cast<QDialog *>(window)->reject();
+    });
+    results.showResults(tournament);
+    QCOMPARE(heats, listed);
+
+    const CTournament storedTournament = CTournamentList().loadTournamentById(tournament->getId());
+    QCOMPARE(storedTournament.getCurrentHeatIndex(), 1);
+    for (int heat = 0; heat < 2; ++heat)
+        QCOMPARE(storedTournament.getHeat(heat)->getRace()->getName(), stored.at(heat));
 }
 
 void TestTournamentManager::nextHeatStartsInsideTheEngineReport_data()
