@@ -457,14 +457,19 @@ void CTournamentManager::loadTournamentFromJson(const QString &fileName)
                 .arg(shownName(fileName)));
         return;
     }
-    const QString refusal = CTournament::refusalOfFile(shownName(fileName), object);
+    // Nothing is built of a file beyond the limits.
+    QString refusal = CTournament::refusalOfFile(shownName(fileName), object);
+    const CTournament loaded = refusal.isEmpty() ? CTournament::fromJson(object) : CTournament();
+    // Taken, it would run and be stored, and the next start would refuse the row it was stored
+    // in.
+    if (refusal.isEmpty())
+        refusal = loaded.refusalOfFileHeats(shownName(fileName));
     if (!refusal.isEmpty()) {
-        qDebug() << "CTournamentManager::loadTournamentFromJson() tournament beyond the limits "
-                    "in file:"
+        qDebug() << "CTournamentManager::loadTournamentFromJson() tournament refused in file:"
                  << fileName;
         QMessageBox::warning(nullptr, tr("Wettkampf laden"), refusal);
         return;
     }
-    *tournament = CTournament::fromJson(object);
+    *tournament = loaded;
     otherHeatsStored = false;
 }
