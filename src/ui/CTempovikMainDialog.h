@@ -287,6 +287,8 @@ private:
     // The state rule's answer, held back while the action is not available.
     void enableAction(QAction *action, bool enabled);
     void showMenu(QMenu *menu, bool shown);
+    // The menu and each of its actions, by the state rule's answer.
+    void enableMenu(QMenu *menu, bool enabled);
     bool isMuted() const;
 
     // The settings, data, race settings, QR reader, participants and fastest-lap dialogs and

@@ -191,6 +191,14 @@ void CTempovikMainDialog::showMenu(QMenu *menu, bool shown)
     menu->menuAction()->setVisible(shown);
 }
 
+// A disabled menu only greys its entries: their shortcuts would act all the same.
+void CTempovikMainDialog::enableMenu(QMenu *menu, bool enabled)
+{
+    menu->setEnabled(enabled);
+    for (QAction *action : menu->actions())
+        enableAction(action, enabled);
+}
+
 void CTempovikMainDialog::trackPowerNotification(int lane, bool on)
 {
     if (!isLaneOfRaceway(lane, "trackPowerNotification"))
@@ -218,7 +226,8 @@ void CTempovikMainDialog::remoteShutdownTriggered()
 
 void CTempovikMainDialog::vSetUiRemoteClientConnected()
 {
-    enableAction(shutdownClientAction, true);
+    // A display PC that joins while a race runs gets its shut-down command once the race ends.
+    enableAction(shutdownClientAction, !racing);
     shutdownClientAction->setVisible(true);
 }
 
@@ -272,13 +281,15 @@ void CTempovikMainDialog::keyPressEvent(QKeyEvent *event)
             return;
         break;
     }
-    // A display client only shows the race PC's race: it neither starts nor pauses one.
+    // Return and Space give the start-or-stop and the pause command, and only where their
+    // actions may: a display client neither starts nor pauses a race, and Return ends no
+    // recorded race or tournament heat.
     case Qt::Key_Return:
-        if (!clientMode)
+        if (startStopRaceAction->isEnabled())
             quickRaceTrigger();
         return;
     case Qt::Key_Space:
-        if (racing && !clientMode) {
+        if (pauseAction->isEnabled()) {
             racePauseTrigger();
             return;
         }

@@ -159,7 +159,7 @@ void CTempovikMainDialog::keepSimulatorStrip(int width)
 void CTempovikMainDialog::vSetUiRaceStarted()
 {
     startStopRaceAction->setText(tr("Rennen beenden"));
-    tournamentMenu->setEnabled(false);
+    enableMenu(tournamentMenu, false);
     enableAction(summaryAction, false);
     applyStartedState();
     setFocus(Qt::OtherFocusReason);
@@ -168,14 +168,14 @@ void CTempovikMainDialog::vSetUiRaceStarted()
 void CTempovikMainDialog::vSetUiRecordedRaceStarted()
 {
     enableAction(startStopRaceAction, false);
-    tournamentMenu->setEnabled(false);
+    enableMenu(tournamentMenu, false);
     applyStartedState();
 }
 
 void CTempovikMainDialog::setUiTournamentRaceStarted()
 {
     enableAction(startStopRaceAction, false);
-    tournamentMenu->setEnabled(true);
+    enableMenu(tournamentMenu, true);
     enableAction(summaryAction, false);
     startStopTournamentAction->setText(tr("Wettkampf anhalten"));
     for (QAction *action :
@@ -214,14 +214,13 @@ void CTempovikMainDialog::vSetUiRaceStopped()
     showNextStartConditions();
     enableAction(startStopRaceAction, true);
     startStopRaceAction->setText(tr("Rennen &starten"));
-    tournamentMenu->setEnabled(true);
+    enableMenu(tournamentMenu, true);
     enableAction(pauseAction, false);
     pauseAction->setText(tr("Rennen &pausieren"));
     startStopTournamentAction->setText(tr("Wettkampf starten"));
-    for (QAction *action : { storeRaceAction, participantsAction, summaryAction,
-             raceSettingsAction, createTournamentAction, heatsAction, tournamentResultsAction,
-             storeTournamentAction, loadTournamentAction, settingsAction, dataAction,
-             fastestLapsAction, simulatorModeAction, shutdownClientAction })
+    for (QAction *action :
+        { storeRaceAction, participantsAction, summaryAction, raceSettingsAction, settingsAction,
+            dataAction, fastestLapsAction, simulatorModeAction, shutdownClientAction })
         enableAction(action, true);
     racing = false;
     paused = false;

@@ -54,8 +54,10 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QTreeView>
+#include <QWindow>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -735,6 +737,8 @@ private slots:
     void summaryShowsTheRaceJustDriven();
     void raceTheDatabaseRefusesIsToldAtOnce();
     void infoPanelTellsWhatTheNextStartRuns();
+    void noHeatStartsOverARunningQuickRace_data();
+    void noHeatStartsOverARunningQuickRace();
 };
 
 void TestControllerRaces::racesRunFromTheSimulator_data()
@@ -889,6 +893,91 @@ void TestControllerRaces::infoPanelTellsWhatTheNextStartRuns()
     QCOMPARE(shownWhileAsked, QStringList({ heatEnd, heatEnd }));
     QVERIFY(!controller->getTournamentManager()->isRunning());
     QCOMPARE(endCondition(), singleRaceEnd);
+}
+
+void TestControllerRaces::noHeatStartsOverARunningQuickRace_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QKeySequence>("tournamentStart");
+
+    QTest::newRow("German") << false << QKeySequence(QStringLiteral("Ctrl+Alt+S"));
+    QTest::newRow("English") << true << QKeySequence(QStringLiteral("Ctrl+Alt+T"));
+}
+
+// Return starts a quick race, and the tournament's start key pressed while it runs (its menu is
+// disabled then) asks nothing and starts no heat: the quick race runs on, and Return ends it.
+// Then the same key starts the first heat, which ends after its two laps and is stored.
+void TestControllerRaces::noHeatStartsOverARunningQuickRace()
+{
+    QFETCH(bool, english);
+    QFETCH(QKeySequence, tournamentStart);
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
+    const auto heatChangeText = [](const char *text) {
+        return QCoreApplication::translate("CTournamentHeatChangeDialog", text);
+    };
+    ControllerFixture fixture(CFakeParallelPort::Port::Missing);
+    QVERIFY(DatabaseSeed::addDriversAndCars({ "Anna", "Ben" }, { "Alpha", "Capri" }));
+    {
+        CTournamentManager stored;
+        enterAnnaAndBen(stored);
+        stored.getTournament()->setRaceSettings(CRaceLogicHarness::lapLimit(2));
+        stored.storeTournament(false);
+    }
+    const std::unique_ptr<CTempovikMain> controller = fixture.start();
+    CTempovikMainDialog *window = controller->getMainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QWindow *keyboard = window->windowHandle();
+    const CRaceLogic *logic = controller->getRaceLogic();
+    const CTournamentManager *manager = controller->getTournamentManager();
+    CModalDriver user;
+    // Whoever is asked whether to start a heat starts it.
+    user.clickButton(heatChangeText("Fortfahren"));
+
+    // The offscreen platform activates every window it shows, the simulator too, which takes
+    // no focus on a desktop: the keys go to the race screen, as there.
+    const auto keysToTheRaceScreen = [window] {
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window);
+    };
+
+    QTest::keyClick(keyboard, Qt::Key_Return);
+    QVERIFY(logic->isRaceRunning());
+    QVERIFY(keysToTheRaceScreen());
+    QTest::keySequence(keyboard, tournamentStart);
+    QVERIFY2(user.titles().isEmpty(), qPrintable(user.titles().join(", ")));
+    QVERIFY(!manager->isRunning());
+    QVERIFY(logic->isRaceRunning());
+    QTest::keyClick(keyboard, Qt::Key_Return);
+    QVERIFY(!logic->isRaceRunning());
+
+    QVERIFY(keysToTheRaceScreen());
+    QTest::keySequence(keyboard, tournamentStart);
+    QCOMPARE(user.titles(), QStringList { heatChangeText("Lauf starten") });
+    QVERIFY(manager->isRunning());
+    QVERIFY(logic->isRaceRunning());
+    // Pauses the tournament once the heat has ended.
+    user.clickButton(heatChangeText("Unterbrechen"));
+    RaceScreenHand hand(*controller);
+    hand.pass(QStringLiteral("Slot &1"), 1000);
+    hand.pass(QStringLiteral("Slot &1"), 5000);
+    QVERIFY(logic->isRaceRunning());
+    hand.pass(QStringLiteral("Slot &1"), 9000);
+    QVERIFY(!logic->isRaceRunning());
+    QCOMPARE(user.pendingAnswers(), 0);
+    QVERIFY(user.unexpected().isEmpty());
+    QVERIFY(!manager->isRunning());
+
+    CTournamentManager restarted;
+    restarted.loadStoredTournament();
+    const CRace *heat = restarted.getTournament()->getHeat(0)->getRace();
+    QVERIFY(heat);
+    QList<int> laps;
+    for (int member = 0; member < heat->getNumberOfRaceMembers(); ++member)
+        laps << heat->getRaceMember(member).getLapCount();
+    std::sort(laps.begin(), laps.end());
+    QCOMPARE(laps, (QList<int> { 0, 2 }));
 }
 
 TEMPOVIK_TEST(TestControllerRaces)

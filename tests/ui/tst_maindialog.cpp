@@ -565,29 +565,26 @@ void TestMainDialogStates::stateSlots_data()
                "raceSummary", "settings", "simulatorMode", "startStopRace", "startStopTournament",
                "storeRace", "storeTournament", "tournamentResults", "userManual" }
         << stoppedTexts << true << idle;
+    // The disabled tournament menu takes its actions with it.
     QTest::newRow("quick race")
         << QStringList { "vSetUiRaceStarted" } << true
-        << QStringList { "about", "championships", "heats", "loadTournament", "pauseRace", "quit",
-               "startStopRace", "startStopTournament", "storeTournament", "tournamentResults",
+        << QStringList { "about", "championships", "pauseRace", "quit", "startStopRace",
                "userManual" }
         << QStringList { "Rennen beenden", "Rennen &pausieren", "Wettkampf starten" } << false
         << running;
     QTest::newRow("quick race paused")
         << QStringList { "vSetUiRaceStarted", "vSetUiRacePaused" } << false
-        << QStringList { "about", "loadTournament", "pauseRace", "quit", "startStopRace",
-               "startStopTournament", "storeTournament", "userManual" }
+        << QStringList { "about", "pauseRace", "quit", "startStopRace", "userManual" }
         << QStringList { "Rennen beenden", "&Pausiertes Rennen fortsetzen", "Wettkampf starten" }
         << false << QStringList { "raceStop", "raceResume" };
     QTest::newRow("quick race resumed")
         << QStringList { "vSetUiRaceStarted", "vSetUiRacePaused", "vSetUiRaceResumed" } << false
-        << QStringList { "about", "loadTournament", "pauseRace", "quit", "startStopRace",
-               "startStopTournament", "storeTournament", "userManual" }
+        << QStringList { "about", "pauseRace", "quit", "startStopRace", "userManual" }
         << QStringList { "Rennen beenden", "Rennen &pausieren", "Wettkampf starten" } << false
         << running;
     QTest::newRow("recorded race")
         << QStringList { "vSetUiRecordedRaceStarted" } << true
-        << QStringList { "about", "championships", "heats", "loadTournament", "pauseRace", "quit",
-               "raceSummary", "startStopTournament", "storeTournament", "tournamentResults",
+        << QStringList { "about", "championships", "pauseRace", "quit", "raceSummary",
                "userManual" }
         << stoppedTexts << false << running;
     QTest::newRow("tournament race")
