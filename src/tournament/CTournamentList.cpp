@@ -343,10 +343,11 @@ bool CTournamentList::temporaryRecords(QList<TemporaryRecord> &records, const ch
 {
     QSqlQuery query;
     if (!executeStatement(query,
-            QStringLiteral("SELECT id, name, date, (SELECT MAX(id) FROM tournamentParticipants WHERE "
-                           "tournamentId = tournaments.id), (SELECT MAX(id) FROM tournamentHeats "
-                           "WHERE tournamentId = tournaments.id) FROM tournaments WHERE "
-                           "tempRecord = 1"),
+            QStringLiteral(
+                "SELECT id, name, date, (SELECT MAX(id) FROM tournamentParticipants WHERE "
+                "tournamentId = tournaments.id), (SELECT MAX(id) FROM tournamentHeats "
+                "WHERE tournamentId = tournaments.id) FROM tournaments WHERE "
+                "tempRecord = 1"),
             {}, caller))
         return false;
     QList<TemporaryRow> rows;

@@ -276,8 +276,8 @@ void CTournamentManager::tellStartNotices()
     const StartNotices notices = std::exchange(startNotices, StartNotices());
     recordToldOf(notices.marks);
     if (!notices.refusals.isEmpty())
-        QMessageBox::warning(nullptr, tr("Wettkampf laden"),
-            notices.refusals.join(QStringLiteral("\n\n")));
+        QMessageBox::warning(
+            nullptr, tr("Wettkampf laden"), notices.refusals.join(QStringLiteral("\n\n")));
     if (notices.carMissing)
         showMissingCarMessage();
     if (!notices.keptApart.isEmpty())
@@ -290,8 +290,8 @@ void CTournamentManager::showKeptApart(const QList<KeptApartFile> &files)
 {
     const bool allWritten = std::all_of(
         files.begin(), files.end(), [](const KeptApartFile &file) { return file.written; });
-    QMessageBox box(allWritten ? QMessageBox::Information : QMessageBox::Warning,
-        QString(), QString(), QMessageBox::Ok);
+    QMessageBox box(allWritten ? QMessageBox::Information : QMessageBox::Warning, QString(),
+        QString(), QMessageBox::Ok);
     if (files.size() == 1) {
         const KeptApartFile &file = files.first();
         box.setWindowTitle(tr("Weiterer Wettkampf gespeichert"));
@@ -324,8 +324,8 @@ void CTournamentManager::showKeptApart(const QList<KeptApartFile> &files)
         for (const KeptApartFile &file : files) {
             const QString shownFile = QFileInfo(file.fileName).fileName();
             details << tr("\"%1\": %2 Teilnehmer, %3 von %4 Läufen gefahren.")
-                               .arg(file.name, QString::number(file.participants),
-                                   QString::number(file.heatsRun), QString::number(file.heats))
+                           .arg(file.name, QString::number(file.participants),
+                               QString::number(file.heatsRun), QString::number(file.heats))
                     + ' '
                     + (file.written
                             ? tr("Datei %1").arg(shownFile)

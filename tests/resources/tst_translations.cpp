@@ -180,10 +180,9 @@ void TestTranslations::englishTextsTranslate_data()
            "wenn er sich ändert."
         << "It stays stored in the database %1 as it is; the tournament you work on now is "
            "stored apart from it. This message appears again only once it changes.";
-    QTest::newRow("several tournaments kept apart, title")
-        << "CTournamentManager"
-        << "Weitere Wettkämpfe gespeichert"
-        << "Other tournaments stored";
+    QTest::newRow("several tournaments kept apart, title") << "CTournamentManager"
+                                                           << "Weitere Wettkämpfe gespeichert"
+                                                           << "Other tournaments stored";
     QTest::newRow("several tournaments kept apart")
         << "CTournamentManager"
         << "Neben dem geladenen Wettkampf sind %1 weitere Wettkämpfe gespeichert."

@@ -21,9 +21,9 @@
 #include <QtTest>
 
 #include <functional>
-#include <optional>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -1183,8 +1183,8 @@ void TestTournamentsKeptApart::tournamentStoredLastWithoutParticipantsIsShown()
     later.loadStoredTournament();
     QCOMPARE(later.getTournament()->getName(), QString("Winterpokal"));
     QCOMPARE(later.getTournament()->getDriverCount(), 0);
-    QCOMPARE(rig.user.titles().mid(answeredBefore),
-        QStringList { "Weiterer Wettkampf gespeichert" });
+    QCOMPARE(
+        rig.user.titles().mid(answeredBefore), QStringList { "Weiterer Wettkampf gespeichert" });
     later.storeTournament(false);
     QCOMPARE(later.getTournament()->getId(), 2);
     QCOMPARE(CTournamentList().loadTournamentById(1).toJson(), autumn);
@@ -1215,8 +1215,8 @@ void TestTournamentsKeptApart::tournamentWorkedOnAgainIsWrittenAndToldOfAgain()
     rig.user.clickButton("OK");
     rig.act("restart");
     QCOMPARE(rig.manager->getTournament()->getName(), QString("Winterpokal"));
-    QCOMPARE(rig.user.titles().mid(answeredBefore),
-        QStringList { "Weiterer Wettkampf gespeichert" });
+    QCOMPARE(
+        rig.user.titles().mid(answeredBefore), QStringList { "Weiterer Wettkampf gespeichert" });
     const QString text = rig.user.texts().constLast();
     QVERIFY2(text.startsWith("Neben dem geladenen Wettkampf ist der Wettkampf \"Herbstpokal\" "
                              "gespeichert: 3 Teilnehmer, 2 von 3 Läufen gefahren. Er wurde in die "
@@ -1249,8 +1249,8 @@ void TestTournamentsKeptApart::startEndedWhileItsMessageWaitsHasTold()
     });
     CTournamentManager first;
     first.loadStoredTournament();
-    QCOMPARE(rig.user.titles().mid(answeredBefore),
-        QStringList { "Weiterer Wettkampf gespeichert" });
+    QCOMPARE(
+        rig.user.titles().mid(answeredBefore), QStringList { "Weiterer Wettkampf gespeichert" });
     QVERIFY(rig.user.unexpected().isEmpty());
     QCOMPARE(filesWhileItWaits.size(), 1);
     QCOMPARE(tournamentFiles(), filesWhileItWaits);
@@ -1273,8 +1273,8 @@ void TestTournamentsKeptApart::tournamentOfAnEarlierDatabaseDoesNotHideOneOfItsI
     const int answeredBefore = rig.user.titles().size();
     rig.user.clickButton("OK");
     rig.act("restart");
-    QCOMPARE(rig.user.titles().mid(answeredBefore),
-        QStringList { "Weiterer Wettkampf gespeichert" });
+    QCOMPARE(
+        rig.user.titles().mid(answeredBefore), QStringList { "Weiterer Wettkampf gespeichert" });
     QVERIFY(rig.user.texts().constLast().contains("\"Sommerpokal\""));
     QCOMPARE(tournamentFiles().size(), 2);
     QVERIFY(rig.user.unexpected().isEmpty());
@@ -1341,8 +1341,8 @@ void TestTournamentsKeptApart::tournamentOfALongNameIsWritten()
     rig.user.clickButton("OK");
     rig.act("restart");
     rig.act("restart");
-    QCOMPARE(rig.user.titles().mid(answeredBefore),
-        QStringList { "Weiterer Wettkampf gespeichert" });
+    QCOMPARE(
+        rig.user.titles().mid(answeredBefore), QStringList { "Weiterer Wettkampf gespeichert" });
     QVERIFY(rig.user.texts().constLast().contains(" geschrieben, aus der ihn "));
     const QStringList files = tournamentFiles();
     QCOMPARE(files.size(), 1);
