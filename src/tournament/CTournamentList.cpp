@@ -199,8 +199,8 @@ struct TemporaryRow
 // participants and then heats written anew, before it stores a heat alone
 // (CTournamentManager::storeTournament): of two rows that both have heats, or both
 // participants, the one whose rows were written last is the one the user stored last. A
-// configuration confirmed without participants still has heats on every lane, unless its mode
-// plans none; only then does the id decide.
+// configuration confirmed without participants still has heats of empty lanes, unless its mode
+// plans none for it; a row with neither tells nothing of when it was stored, and the id decides.
 bool storedAfter(const TemporaryRow &row, const TemporaryRow &other)
 {
     if (!row.lastHeat.isNull() && !other.lastHeat.isNull())
@@ -357,8 +357,9 @@ bool CTournamentList::temporaryRecords(QList<TemporaryRecord> &records, const ch
             rows.append({ { id, query.value(1).toString(), query.value(2).toString() },
                 query.value(3), query.value(4) });
     }
-    // Rows without participants or heats leave the order short of a ranking: the newest of
-    // those left is taken each time.
+    // storedAfter compares by the id alone where only one of two rows has heats and only the
+    // other participants, which is no ranking to sort by: the newest of the rows left is sought
+    // each time.
     records.clear();
     while (!rows.isEmpty()) {
         auto newest = rows.begin();

@@ -179,7 +179,8 @@ void CTournamentManager::finishReadingStoredTournament()
 }
 
 // A refused row is followed by the temporary row the next store rewrites, so that no store goes
-// over a tournament the user was not shown.
+// over a tournament the user was not shown. Why it was refused came with the tournament taken,
+// through the list's notice.
 void CTournamentManager::takeStoredTournament()
 {
     storedTournamentTimer->stop();
@@ -229,7 +230,7 @@ void CTournamentManager::writeOtherTemporaryRecords()
         return;
     const QStringList toldOf = toldOfMarks() + startNotices.marks;
     QStringList toldBefore;
-    // Its refusals and missing cars concern no tournament the user sees.
+    // Its missing cars concern no tournament the user sees; a refusal is told of with the rest.
     CTournamentList quiet;
     QString refusal;
     quiet.setRefusalNotice([&refusal](const QString &text) { refusal = text; });
