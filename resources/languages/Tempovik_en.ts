@@ -3559,8 +3559,8 @@
         <translation>The file %1 holds no tournament. The current tournament is kept.</translation>
     </message>
     <message>
-        <source>Er bleibt gespeichert, wie er ist; der Wettkampf, den Sie jetzt bearbeiten, wird getrennt davon gespeichert.</source>
-        <translation>It stays stored as it is; the tournament you work on now is stored apart from it.</translation>
+        <source>Er bleibt in der Datenbank %1 gespeichert, wie er ist; der Wettkampf, den Sie jetzt bearbeiten, wird getrennt davon gespeichert. Diese Meldung erscheint erst wieder, wenn er sich ändert.</source>
+        <translation>It stays stored in the database %1 as it is; the tournament you work on now is stored apart from it. This message appears again only once it changes.</translation>
     </message>
     <message>
         <source>Neben dem geladenen Wettkampf ist der Wettkampf &quot;%1&quot; gespeichert: %2 Teilnehmer, %3 von %4 Läufen gefahren.</source>
@@ -3577,6 +3577,34 @@
     <message>
         <source>Er wurde in die Datei %1 geschrieben, aus der ihn &quot;Wettkampf laden&quot; im Menü &quot;Wettkampf&quot; lädt. Diese Meldung erscheint nur einmal.</source>
         <translation>It was written to the file %1, from which &quot;Load Tournament&quot; in the &quot;Tournament&quot; menu loads it. This message appears only once.</translation>
+    </message>
+    <message>
+        <source>Weitere Wettkämpfe gespeichert</source>
+        <translation>Other tournaments stored</translation>
+    </message>
+    <message>
+        <source>Neben dem geladenen Wettkampf sind %1 weitere Wettkämpfe gespeichert.</source>
+        <translation>Besides the tournament loaded, %1 other tournaments are stored.</translation>
+    </message>
+    <message>
+        <source>Jeder wurde in eine Datei im Ordner %1 geschrieben, aus der ihn &quot;Wettkampf laden&quot; im Menü &quot;Wettkampf&quot; lädt; die Details nennen die Dateien. Diese Meldung erscheint nur einmal.</source>
+        <translation>Each was written to a file in the folder %1, from which &quot;Load Tournament&quot; in the &quot;Tournament&quot; menu loads it; the details name the files. This message appears only once.</translation>
+    </message>
+    <message>
+        <source>Nicht jede Datei im Ordner %1, aus der sie sich laden ließen, konnte geschrieben werden; die Details nennen die Dateien. Der nächste Programmstart versucht es wieder.</source>
+        <translation>Not every file in the folder %1 to load them from could be written; the details name the files. The next program start tries again.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2 Teilnehmer, %3 von %4 Läufen gefahren.</source>
+        <translation>&quot;%1&quot;: %2 participants, %3 of %4 heats run.</translation>
+    </message>
+    <message>
+        <source>Datei %1</source>
+        <translation>File %1</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>The file %1 could not be written.</translation>
     </message>
 </context>
 <context>

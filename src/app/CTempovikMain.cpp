@@ -413,6 +413,13 @@ void CTempovikMain::connectTournamentManager()
     connect(logic, &CRaceLogic::RaceStopped, manager, &CTournamentManager::tournamentRaceFinished);
     connect(logic, &CRaceLogic::RaceCancelled, manager,
         &CTournamentManager::tournamentRaceCancelled);
+    // What the start read of the stored tournaments waits for the race's end, a race started
+    // from the command line included, and comes after what the end of the race shows.
+    manager->setRaceRunning([logic] { return logic->isRaceRunning(); });
+    connect(logic, &CRaceLogic::RaceStopped, manager, &CTournamentManager::tellStartNotices,
+        Qt::QueuedConnection);
+    connect(logic, &CRaceLogic::RaceCancelled, manager, &CTournamentManager::tellStartNotices,
+        Qt::QueuedConnection);
 }
 
 void CTempovikMain::connectClient()

@@ -305,9 +305,14 @@ QString CDatabase::backupFileName(const QDateTime &time)
         + QStringLiteral(".db");
 }
 
+QString CDatabase::getFilePath() const
+{
+    return QFileInfo(fileName).absoluteFilePath();
+}
+
 QString CDatabase::getStatusText() const
 {
-    const QString file = QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
+    const QString file = QDir::toNativeSeparators(getFilePath());
     const QString folder = QDir::toNativeSeparators(QFileInfo(fileName).absolutePath());
     const auto sentences = [](const QString &fault, const QString &remedy) {
         return fault + QLatin1Char(' ') + remedy + QLatin1Char(' ')

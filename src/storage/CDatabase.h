@@ -55,6 +55,8 @@ public:
     static QString backupFileName(const QDateTime &time);
 
     Status getStatus() const { return status; }
+    // The file, with its absolute path.
+    QString getFilePath() const;
     // A translated sentence for the user; empty when the database is ready.
     QString getStatusText() const;
 

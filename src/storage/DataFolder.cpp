@@ -14,10 +14,12 @@ QString datedFileName(const QStringList &parts, const QString &extension, const 
 {
     // What no file system in use takes in a file name, path separators included.
     static const QRegularExpression refused(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
-    QString name = now.toString(QStringLiteral("yyyyMMdd_hhmmss"));
+    QStringList named;
+    if (now.isValid())
+        named << now.toString(QStringLiteral("yyyyMMdd_hhmmss"));
     for (const QString &part : parts) {
         if (!part.isEmpty())
-            name += QLatin1Char('_') + QString(part).replace(refused, QStringLiteral("_"));
+            named << QString(part).replace(refused, QStringLiteral("_"));
     }
-    return name + QLatin1Char('.') + extension;
+    return named.join(QLatin1Char('_')) + QLatin1Char('.') + extension;
 }

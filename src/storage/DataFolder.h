@@ -10,7 +10,8 @@
 QString defaultDataFolder();
 
 // The name a file saved at `now` is proposed under: the date and time "yyyyMMdd_hhmmss", then
-// each part that is not empty after a "_", then "." and the extension. A part cannot leave the
-// folder: characters a file name cannot hold, path separators among them, become "_".
+// each part that is not empty after a "_", then "." and the extension; without a valid `now`,
+// the parts alone. A part cannot leave the folder: characters a file name cannot hold, path
+// separators among them, become "_".
 QString datedFileName(const QStringList &parts, const QString &extension,
     const QDateTime &now = QDateTime::currentDateTime());

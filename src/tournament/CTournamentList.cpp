@@ -10,6 +10,7 @@
 #include "TimeFormats.h"
 #include "TournamentRows.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QHash>
 #include <QJsonDocument>
@@ -185,6 +186,30 @@ bool hasTournament(int id, const char *caller)
         > 0;
 }
 
+// A temporary row with the newest of its participant rows and of its heat rows, each null
+// when it has none.
+struct TemporaryRow
+{
+    CTournamentList::TemporaryRecord record;
+    QVariant lastParticipant;
+    QVariant lastHeat;
+};
+
+// The database numbers the rows it adds upward, and a program run stores its tournament whole,
+// participants and then heats written anew, before it stores a heat alone
+// (CTournamentManager::storeTournament): of two rows that both have heats, or both
+// participants, the one whose rows were written last is the one the user stored last. A
+// configuration confirmed without participants still has heats of empty lanes, unless its mode
+// plans none for it; a row with neither tells nothing of when it was stored, and the id decides.
+bool storedAfter(const TemporaryRow &row, const TemporaryRow &other)
+{
+    if (!row.lastHeat.isNull() && !other.lastHeat.isNull())
+        return row.lastHeat.toInt() > other.lastHeat.toInt();
+    if (!row.lastParticipant.isNull() && !other.lastParticipant.isNull())
+        return row.lastParticipant.toInt() > other.lastParticipant.toInt();
+    return row.record.id > other.record.id;
+}
+
 } // namespace
 
 CTournamentList::CTournamentList(QObject *parent)
@@ -314,28 +339,60 @@ bool CTournamentList::temporaryRecordId(std::optional<int> &id, const char *call
     return true;
 }
 
-// The database numbers the rows it adds upward, and a program run stores its tournament whole,
-// participants and heats written anew, before it stores a heat alone
-// (CTournamentManager::storeTournament): the row whose participants were written last is the
-// one the user stored last. Of rows without participants, the heats written last tell, or
-// else the id.
 bool CTournamentList::temporaryRecords(QList<TemporaryRecord> &records, const char *caller)
 {
     QSqlQuery query;
     if (!executeStatement(query,
-            QStringLiteral("SELECT id, name, date FROM tournaments WHERE tempRecord = 1 ORDER BY "
-                           "(SELECT MAX(id) FROM tournamentParticipants WHERE tournamentId = "
-                           "tournaments.id) DESC, (SELECT MAX(id) FROM tournamentHeats WHERE "
-                           "tournamentId = tournaments.id) DESC, id DESC"),
+            QStringLiteral(
+                "SELECT id, name, date, (SELECT MAX(id) FROM tournamentParticipants WHERE "
+                "tournamentId = tournaments.id), (SELECT MAX(id) FROM tournamentHeats "
+                "WHERE tournamentId = tournaments.id) FROM tournaments WHERE "
+                "tempRecord = 1"),
             {}, caller))
         return false;
-    records.clear();
+    QList<TemporaryRow> rows;
     while (query.next()) {
         const int id = query.value(0).toInt();
         if (!refusedIds.contains(id))
-            records.append({ id, query.value(1).toString(), query.value(2).toString() });
+            rows.append({ { id, query.value(1).toString(), query.value(2).toString() },
+                query.value(3), query.value(4) });
+    }
+    // storedAfter compares by the id alone where only one of two rows has heats and only the
+    // other participants, which is no ranking to sort by: the newest of the rows left is sought
+    // each time.
+    records.clear();
+    while (!rows.isEmpty()) {
+        auto newest = rows.begin();
+        for (auto row = rows.begin(); row != rows.end(); ++row) {
+            if (storedAfter(*row, *newest))
+                newest = row;
+        }
+        records.append(newest->record);
+        rows.erase(newest);
     }
     return true;
+}
+
+QString CTournamentList::getStateOfRow(int id)
+{
+    const QSqlRecord row = queryRecord(
+        QStringLiteral("SELECT name, tournamentSettings, tournamentRaceSettings, racewayId, "
+                       "inProgress, currentHeatCounter, championshipId, tournamentStatus, date, "
+                       "tempRecord, (SELECT GROUP_CONCAT(id || ',' || IFNULL(driverId, '') || ',' "
+                       "|| IFNULL(carId, ''), ';') FROM tournamentParticipants WHERE tournamentId "
+                       "= tournaments.id), (SELECT COUNT(*) || ',' || IFNULL(MAX(id), '') FROM "
+                       "tournamentHeats WHERE tournamentId = tournaments.id) FROM tournaments "
+                       "WHERE id = ?"),
+        { id }, "CTournamentList::getStateOfRow");
+    if (row.isEmpty())
+        return QString();
+    QCryptographicHash state(QCryptographicHash::Sha1);
+    for (int column = 0; column < row.count(); ++column) {
+        // Led by its length, so that no column's end can pass for the next one's start.
+        const QByteArray value = row.value(column).toByteArray();
+        state.addData(QByteArray::number(value.size()) + ':' + value);
+    }
+    return QString::fromLatin1(state.result().toHex());
 }
 
 int CTournamentList::storeHeatAsTemporary(const CTournament &tournament, int heatIndex)
@@ -430,6 +487,7 @@ void CTournamentList::Reading::readTournamentRow()
     }
     const auto column = [&record](const char *name) { return record.value(QLatin1String(name)); };
     const int id = column("id").toInt();
+    rowId = id;
     CRaceSettings raceSettings;
     raceSettings.fromText(column("tournamentRaceSettings").toString());
     const QString reason

@@ -75,6 +75,11 @@ public:
     // The temporary rows not refused besides the one storeAsTemporary rewrites, the one stored
     // last first.
     QList<TemporaryRecord> getOtherTemporaryRecords();
+    // What the rows of the tournament id hold, condensed into a text that changes with every
+    // whole store of them (each program run stores its tournament whole first) and with every
+    // change another program makes to the tournament's own row or to its participants; empty
+    // when there is no such row.
+    QString getStateOfRow(int id);
     // After a heat: rewrites the temporary row and that heat's row alone, in one transaction,
     // for the caller vouches that every other heat is stored as the tournament holds it. When
     // the temporary row is not the tournament's or holds another number of heats, the whole
@@ -143,6 +148,9 @@ public:
     bool isDone() const { return part == Part::Done; }
     // Once done: whether the row was refused and a default tournament read in its place.
     bool isRefused() const { return refused; }
+    // Once its own row is read: the id of the row, refused or not; CTournament::NotStoredId
+    // when the position holds none.
+    int getRowId() const { return rowId; }
     // Reads the next part; nothing once done.
     void readNext();
     // The tournament read, once done; the list's notices of what the reading met come first.
@@ -191,6 +199,7 @@ private:
 
     CTournamentList &list;
     int position;
+    int rowId = CTournament::NotStoredId;
     Part part = Part::TournamentRow;
     CTournament tournament;
     QString refusal;

@@ -1,5 +1,6 @@
 #include "CTournamentManager.h"
 
+#include "CDatabase.h"
 #include "CRace.h"
 #include "CRacewayList.h"
 #include "CTempovikTournament.h"
@@ -7,6 +8,7 @@
 #include "CTournamentHeatChangeDialog.h"
 #include "CTournamentList.h"
 #include "DataFolder.h"
+#include "MissingCarMessage.h"
 #include "TempovikSettings.h"
 
 #include <QAbstractButton>
@@ -15,6 +17,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
@@ -23,17 +26,58 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-// The temporary records the user was told of, in the program's settings store.
+// The states of stored tournaments the user was told of, one per row, in the program's settings
+// store.
 const QString toldOfKey = QStringLiteral("tournament/OtherTemporaryRecordsToldOf");
 
-// A database begun anew gives its rows the ids of the earlier one's again: the name and start
-// of the tournament tell them apart.
-QString toldOfMark(const CTournamentList::TemporaryRecord &record)
+// No file system in use takes a longer file name, in bytes of UTF-8.
+constexpr int MaxFileNameBytes = 255;
+
+// A row's id and what it holds (CTournamentList::getStateOfRow): a database begun anew gives
+// its rows the ids of the earlier one's again, and a row worked on holds something else.
+QString toldOfMark(int id, const QString &state)
+{
+    return QString::number(id) + QLatin1Char('|') + state;
+}
+
+// How the row was marked by a program that marked each row once, whatever it then held.
+QString markOfEveryState(const CTournamentList::TemporaryRecord &record)
 {
     return QStringLiteral("%1|%2|%3").arg(QString::number(record.id), record.name, record.start);
+}
+
+std::unique_ptr<QSettings> toldOfStore()
+{
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+        TempovikSettings::organisationName(), TempovikSettings::applicationName());
+}
+
+QStringList toldOfMarks()
+{
+    return toldOfStore()->value(toldOfKey).toStringList();
+}
+
+// Each mark takes the place of its row's earlier one. On disk before the user is told: a program
+// ended while its message waits has told.
+void recordToldOf(const QStringList &marks)
+{
+    if (marks.isEmpty())
+        return;
+    const std::unique_ptr<QSettings> store = toldOfStore();
+    QStringList toldOf = store->value(toldOfKey).toStringList();
+    for (const QString &mark : marks) {
+        const QString ofItsRow = mark.section(QLatin1Char('|'), 0, 0) + QLatin1Char('|');
+        toldOf.erase(std::remove_if(toldOf.begin(), toldOf.end(),
+                         [&ofItsRow](const QString &told) { return told.startsWith(ofItsRow); }),
+            toldOf.end());
+        toldOf << mark;
+    }
+    store->setValue(toldOfKey, toldOf);
+    store->sync();
 }
 
 QString shownName(const QString &fileName)
@@ -46,6 +90,27 @@ bool writeTournamentFile(const CTournament &tournament, const QString &fileName)
     QSaveFile file(fileName);
     return file.open(QIODevice::WriteOnly) && file.write(tournament.toFileContent()) >= 0
         && file.commit();
+}
+
+// Named by what the row holds that changes least, so that the row is written to the same file
+// at every start and one file holds it as it is now: the tournament's start, when it has one,
+// its name and the row's id, which keeps two rows of one name apart. A name too long for a file
+// name is cut, never the id.
+QString keptApartFileName(const CTournament &tournament, int id)
+{
+    const auto named = [&](const QString &name) {
+        return datedFileName({ name, QString::number(id) }, QStringLiteral("tournament"),
+            tournament.getStartDateAndTime());
+    };
+    QString name = tournament.getName();
+    // The characters a file name cannot hold become "_", one byte each as they were.
+    int excess = named(name).toUtf8().size() - MaxFileNameBytes;
+    while (excess > 0 && !name.isEmpty()) {
+        const int characters = name.size() > 1 && name.at(name.size() - 1).isLowSurrogate() ? 2 : 1;
+        excess -= name.right(characters).toUtf8().size();
+        name.chop(characters);
+    }
+    return named(name);
 }
 
 int heatsRun(const CTournament &tournament)
@@ -67,12 +132,9 @@ CTournamentManager::CTournamentManager(QObject *parent)
     , storedTournamentTimer(new QTimer(this))
     , racewayList(new CRacewayList(this))
 {
-    tournamentList->setRefusalNotice([](const QString &text) {
-        QMessageBox::warning(nullptr, tr("Wettkampf laden"),
-            text + ' '
-                + tr("Er bleibt gespeichert, wie er ist; der Wettkampf, den Sie jetzt "
-                     "bearbeiten, wird getrennt davon gespeichert."));
-    });
+    // Told with the rest of what the start read, once no race runs.
+    tournamentList->setRefusalNotice([this](const QString &text) { refusalRead = text; });
+    tournamentList->setMissingCarNotice([this] { startNotices.carMissing = true; });
     // Each pass of the event loop reads a part, after what the window system brought.
     storedTournamentTimer->setInterval(0);
     connect(storedTournamentTimer, &QTimer::timeout, this,
@@ -116,80 +178,163 @@ void CTournamentManager::finishReadingStoredTournament()
     }
 }
 
-// The notices of what the reading met may wait in a dialog of their own: the reading is over
-// before they come. A refused row is followed by the temporary row the next store rewrites, so
-// that no store goes over a tournament the user was not shown.
+// A refused row is followed by the temporary row the next store rewrites, so that no store goes
+// over a tournament the user was not shown. Why it was refused came with the tournament taken,
+// through the list's notice.
 void CTournamentManager::takeStoredTournament()
 {
     storedTournamentTimer->stop();
     const std::unique_ptr<CTournamentList::Reading> reading = std::move(storedTournamentReading);
     *tournament = reading->takeTournament();
-    const int temporaryRecord
-        = reading->isRefused() ? tournamentList->getPositionOfTemporaryRecord() : -1;
+    if (!reading->isRefused()) {
+        writeOtherTemporaryRecords();
+        tellStartNotices();
+        return;
+    }
+    const int id = reading->getRowId();
+    noteRefusal(toldOfMark(id, tournamentList->getStateOfRow(id)), refusalRead);
+    const int temporaryRecord = tournamentList->getPositionOfTemporaryRecord();
     if (temporaryRecord < 0) {
-        tellOfOtherTemporaryRecords();
+        tellStartNotices();
         return;
     }
     storedTournamentReading = tournamentList->startReading(temporaryRecord);
     storedTournamentTimer->start();
 }
 
+// A refused row stays as it is until its cause is mended: told of once, and again when it holds
+// something else.
+void CTournamentManager::noteRefusal(const QString &mark, const QString &refusal)
+{
+    if (toldOfMarks().contains(mark) || startNotices.marks.contains(mark))
+        return;
+    const QString database = QDir::toNativeSeparators(CDatabase::getInstance()->getFilePath());
+    CDatabase::releaseInstance();
+    startNotices.refusals << refusal + ' '
+            + tr("Er bleibt in der Datenbank %1 gespeichert, wie er ist; der Wettkampf, den Sie "
+                 "jetzt bearbeiten, wird getrennt davon gespeichert. Diese Meldung erscheint "
+                 "erst wieder, wenn er sich ändert.")
+                  .arg(database);
+    startNotices.marks << mark;
+}
+
 // Another temporary record that reads holds a tournament the user set up, which no window
-// shows: written to a tournament file, it loads as any other. Told once per record, also
-// across starts; one that does not read now, or whose file cannot be written, waits for a
+// shows: written to a tournament file, it loads as any other. Each state of a record is written
+// and told of once, also across starts; a record whose file cannot be written waits for a
 // later start.
-void CTournamentManager::tellOfOtherTemporaryRecords()
+void CTournamentManager::writeOtherTemporaryRecords()
 {
     const QList<CTournamentList::TemporaryRecord> others
         = tournamentList->getOtherTemporaryRecords();
     if (others.isEmpty())
         return;
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope,
-        TempovikSettings::organisationName(), TempovikSettings::applicationName());
-    QStringList toldOf = store.value(toldOfKey).toStringList();
-    // Its refusals and missing cars concern no tournament the user sees.
+    const QStringList toldOf = toldOfMarks() + startNotices.marks;
+    QStringList toldBefore;
+    // Its missing cars concern no tournament the user sees; a refusal is told of with the rest.
     CTournamentList quiet;
-    quiet.setRefusalNotice({});
+    QString refusal;
+    quiet.setRefusalNotice([&refusal](const QString &text) { refusal = text; });
     quiet.setMissingCarNotice({});
+    const QString folder = defaultDataFolder();
     for (const CTournamentList::TemporaryRecord &record : others) {
-        if (toldOf.contains(toldOfMark(record)))
+        const QString mark = toldOfMark(record.id, quiet.getStateOfRow(record.id));
+        if (toldOf.contains(mark))
             continue;
+        // Whatever it held then, it is most likely what it holds now.
+        if (toldOf.contains(markOfEveryState(record))) {
+            toldBefore << mark;
+            continue;
+        }
         const std::unique_ptr<CTournamentList::Reading> reading
             = quiet.startReading(quiet.getPositionOfId(record.id));
         while (!reading->isDone())
             reading->readNext();
         const CTournament other = reading->takeTournament();
-        // Without participants it holds nothing to go on with.
-        if (reading->isRefused() || other.getDriverCount() == 0)
+        if (reading->isRefused()) {
+            noteRefusal(mark, refusal);
             continue;
-        const QString folder = defaultDataFolder();
-        // The id keeps two records of one name apart.
-        const QString fileName = QDir(folder).filePath(datedFileName(
-            { other.getName(), QString::number(record.id) }, QStringLiteral("tournament")));
+        }
+        // Without participants it holds nothing to go on with.
+        if (other.getDriverCount() == 0)
+            continue;
+        const QString fileName = QDir(folder).filePath(keptApartFileName(other, record.id));
+        const bool written = QDir().mkpath(folder) && writeTournamentFile(other, fileName);
+        if (written)
+            startNotices.marks << mark;
+        else
+            qDebug() << "CTournamentManager::writeOtherTemporaryRecords() could not write file:"
+                     << fileName;
+        startNotices.keptApart.append({ other.getName(), other.getDriverCount(), heatsRun(other),
+            other.getHeatCount(), fileName, written });
+    }
+    recordToldOf(toldBefore);
+}
+
+void CTournamentManager::tellStartNotices()
+{
+    if (raceRunning && raceRunning())
+        return;
+    const StartNotices notices = std::exchange(startNotices, StartNotices());
+    recordToldOf(notices.marks);
+    if (!notices.refusals.isEmpty())
+        QMessageBox::warning(
+            nullptr, tr("Wettkampf laden"), notices.refusals.join(QStringLiteral("\n\n")));
+    if (notices.carMissing)
+        showMissingCarMessage();
+    if (!notices.keptApart.isEmpty())
+        showKeptApart(notices.keptApart);
+}
+
+// One box for all of a start's tournaments, so that a database of many keeps the user for one
+// answer; with several, the box names each in its details.
+void CTournamentManager::showKeptApart(const QList<KeptApartFile> &files)
+{
+    const bool allWritten = std::all_of(
+        files.begin(), files.end(), [](const KeptApartFile &file) { return file.written; });
+    QMessageBox box(allWritten ? QMessageBox::Information : QMessageBox::Warning, QString(),
+        QString(), QMessageBox::Ok);
+    if (files.size() == 1) {
+        const KeptApartFile &file = files.first();
+        box.setWindowTitle(tr("Weiterer Wettkampf gespeichert"));
         const QString held
             = tr("Neben dem geladenen Wettkampf ist der Wettkampf \"%1\" gespeichert: %2 "
                  "Teilnehmer, %3 von %4 Läufen gefahren.")
-                  .arg(other.getName(), QString::number(other.getDriverCount()),
-                      QString::number(heatsRun(other)), QString::number(other.getHeatCount()));
-        if (!QDir().mkpath(folder) || !writeTournamentFile(other, fileName)) {
-            qDebug() << "CTournamentManager::tellOfOtherTemporaryRecords() could not write file:"
-                     << fileName;
-            QMessageBox::warning(nullptr, tr("Weiterer Wettkampf gespeichert"),
-                held + ' '
-                    + tr("Die Datei %1, aus der er sich laden ließe, konnte nicht geschrieben "
-                         "werden; der nächste Programmstart versucht es wieder.")
-                          .arg(shownName(fileName)));
-            continue;
+                  .arg(file.name, QString::number(file.participants),
+                      QString::number(file.heatsRun), QString::number(file.heats));
+        box.setText(held + ' '
+            + (file.written
+                    ? tr("Er wurde in die Datei %1 geschrieben, aus der ihn \"Wettkampf laden\" "
+                         "im Menü \"Wettkampf\" lädt. Diese Meldung erscheint nur einmal.")
+                    : tr("Die Datei %1, aus der er sich laden ließe, konnte nicht geschrieben "
+                         "werden; der nächste Programmstart versucht es wieder."))
+                  .arg(shownName(file.fileName)));
+    } else {
+        box.setWindowTitle(tr("Weitere Wettkämpfe gespeichert"));
+        const QString folder = shownName(QFileInfo(files.first().fileName).path());
+        box.setText(tr("Neben dem geladenen Wettkampf sind %1 weitere Wettkämpfe gespeichert.")
+                        .arg(files.size())
+            + ' '
+            + (allWritten ? tr("Jeder wurde in eine Datei im Ordner %1 geschrieben, aus der ihn "
+                               "\"Wettkampf laden\" im Menü \"Wettkampf\" lädt; die Details "
+                               "nennen die Dateien. Diese Meldung erscheint nur einmal.")
+                          : tr("Nicht jede Datei im Ordner %1, aus der sie sich laden ließen, "
+                               "konnte geschrieben werden; die Details nennen die Dateien. Der "
+                               "nächste Programmstart versucht es wieder."))
+                  .arg(folder));
+        QStringList details;
+        for (const KeptApartFile &file : files) {
+            const QString shownFile = QFileInfo(file.fileName).fileName();
+            details << tr("\"%1\": %2 Teilnehmer, %3 von %4 Läufen gefahren.")
+                           .arg(file.name, QString::number(file.participants),
+                               QString::number(file.heatsRun), QString::number(file.heats))
+                    + ' '
+                    + (file.written
+                            ? tr("Datei %1").arg(shownFile)
+                            : tr("Die Datei %1 konnte nicht geschrieben werden.").arg(shownFile));
         }
-        QMessageBox::information(nullptr, tr("Weiterer Wettkampf gespeichert"),
-            held + ' '
-                + tr("Er wurde in die Datei %1 geschrieben, aus der ihn \"Wettkampf laden\" im "
-                     "Menü \"Wettkampf\" lädt. Diese Meldung erscheint nur einmal.")
-                      .arg(shownName(fileName)));
-        toldOf << toldOfMark(record);
-        store.setValue(toldOfKey, toldOf);
-        store.sync();
+        box.setDetailedText(details.join(QLatin1Char('\n')));
     }
+    box.exec();
 }
 
 bool CTournamentManager::start()

@@ -4,7 +4,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class CRace;
@@ -34,8 +36,10 @@ public:
     // Reads the temporary record stored last into the tournament, or without one the stored
     // tournament with the lowest id, when there is one and no tournament runs. When that one
     // is refused, the temporary record stored before it is read instead, and so on. Each other
-    // temporary record that reads is written once to a tournament file in the data folder, and
-    // the user told what it holds and where.
+    // temporary record that reads is written to a tournament file in the data folder, one file
+    // per record holding it as it is now, and the user told what it holds and where, once for
+    // each state the record reaches; a refused record is told of likewise, with where it stays.
+    // All of it is told as tellStartNotices says.
     void loadStoredTournament();
     // Does the same a part per pass of the event loop, so that the program takes its user's
     // keys meanwhile: a tournament of many heats takes a while to read. Every command of the
@@ -44,6 +48,8 @@ public:
     void finishReadingStoredTournament();
     // While a tournament is run in this program run; not stored.
     bool isRunning() const { return running; }
+    // Whether a race runs on the race screen, asked before the start's notices are shown.
+    void setRaceRunning(const std::function<bool()> &isRaceRunning) { raceRunning = isRaceRunning; }
 
     // Starts the tournament or continues it where it stands; true when a heat's race started.
     bool start();
@@ -74,8 +80,32 @@ public slots:
     void tournamentRaceCancelled();
     void storeTournamentAsJson(const QString &fileName);
     void loadTournamentFromJson(const QString &fileName);
+    // Shows what the reading of the stored tournament has to tell, in one box per kind, unless
+    // a race runs: a box would stand over it while it runs on beneath. To be called again once
+    // the race ended.
+    void tellStartNotices();
 
 private:
+    // A tournament kept apart from the one shown, as the start wrote it to a file or failed to.
+    struct KeptApartFile
+    {
+        QString name;
+        int participants;
+        int heatsRun;
+        int heats;
+        QString fileName;
+        bool written;
+    };
+    // What the reading at a start has to tell, and the marks of the rows' states it tells of,
+    // which are recorded as it is told.
+    struct StartNotices
+    {
+        QStringList refusals;
+        bool carMissing = false;
+        QList<KeptApartFile> keptApart;
+        QStringList marks;
+    };
+
     // Gives the current heat a fresh race, named after the heat.
     CRace *prepareCurrentHeatRace();
     CRace *nameCurrentHeatRace();
@@ -87,12 +117,18 @@ private:
     void heatReported();
     void readStoredTournamentPart();
     void takeStoredTournament();
-    void tellOfOtherTemporaryRecords();
+    void noteRefusal(const QString &mark, const QString &refusal);
+    void writeOtherTemporaryRecords();
+    static void showKeptApart(const QList<KeptApartFile> &files);
 
     std::unique_ptr<CTournament> tournament;
     CTournamentList *tournamentList;
     std::unique_ptr<CTournamentList::Reading> storedTournamentReading;
     QTimer *storedTournamentTimer;
+    // Why the stored tournament last read was refused.
+    QString refusalRead;
+    StartNotices startNotices;
+    std::function<bool()> raceRunning;
     CRacewayList *racewayList;
     bool running = false;
     // The temporary record holds every heat but the current one as the tournament holds it, so

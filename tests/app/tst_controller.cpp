@@ -218,6 +218,7 @@ private slots:
     void defaultRaceSettingsBeyondTheBoundsAreNotUsed();
     void startShowsTheRaceScreenBeforeDialogsAndTournament();
     void storedTournamentIsReadWhileTheScreenTakesKeys();
+    void tournamentKeptApartIsToldOfOnceTheQuickRaceEnds();
     void clipsAreMadeOnceTheScreenIsPainted_data();
     void clipsAreMadeOnceTheScreenIsPainted();
 };
@@ -674,6 +675,38 @@ void TestControllerStart::storedTournamentIsReadWhileTheScreenTakesKeys()
     });
     QTRY_COMPARE(heatsShownInTheOverview, planned);
     QCOMPARE(heatsReadAtTheKey, 0);
+    QVERIFY(user.unexpected().isEmpty());
+}
+
+// A race started with the program runs while the stored tournaments are read: the message about
+// the one kept apart waits for the race's end rather than stand over it.
+void TestControllerStart::tournamentKeptApartIsToldOfOnceTheQuickRaceEnds()
+{
+    ControllerFixture fixture;
+    QVERIFY(DatabaseSeed::addDriversAndCars({ "Anna", "Ben" }, { "Alpha", "Capri" }));
+    {
+        CTournamentManager stored;
+        enterAnnaAndBen(stored);
+        CTournament &tournament = *stored.getTournament();
+        tournament.setName(QStringLiteral("Herbstpokal"));
+        tournament.setRaceway(CRacewayList().getCurrentRaceway());
+        tournament.resetHeats();
+        stored.storeTournament(false);
+        tournament.setName(QStringLiteral("Winterpokal"));
+        QCOMPARE(CTournamentList().addTournament(tournament, true), 2);
+    }
+
+    const std::unique_ptr<CTempovikMain> controller = fixture.start({ "--quickRace" });
+    CModalDriver user;
+    user.clickButton(QStringLiteral("OK"));
+    QTRY_COMPARE(controller->getTournamentManager()->getTournament()->getName(),
+        QStringLiteral("Winterpokal"));
+    QCoreApplication::processEvents();
+    QVERIFY(controller->getRaceLogic()->isRaceRunning());
+    QCOMPARE(user.titles(), QStringList());
+
+    emit controller->getMainWindow()->raceStop();
+    QTRY_COMPARE(user.titles(), QStringList { QStringLiteral("Weiterer Wettkampf gespeichert") });
     QVERIFY(user.unexpected().isEmpty());
 }
 

@@ -175,9 +175,40 @@ void TestTranslations::englishTextsTranslate_data()
         << "The stored tournament \"%1\" of %2 participants and %3 heats is not loaded.";
     QTest::newRow("refused stored tournament kept apart")
         << "CTournamentManager"
-        << "Er bleibt gespeichert, wie er ist; der Wettkampf, den Sie jetzt bearbeiten, wird "
-           "getrennt davon gespeichert."
-        << "It stays stored as it is; the tournament you work on now is stored apart from it.";
+        << "Er bleibt in der Datenbank %1 gespeichert, wie er ist; der Wettkampf, den Sie jetzt "
+           "bearbeiten, wird getrennt davon gespeichert. Diese Meldung erscheint erst wieder, "
+           "wenn er sich ändert."
+        << "It stays stored in the database %1 as it is; the tournament you work on now is "
+           "stored apart from it. This message appears again only once it changes.";
+    QTest::newRow("several tournaments kept apart, title") << "CTournamentManager"
+                                                           << "Weitere Wettkämpfe gespeichert"
+                                                           << "Other tournaments stored";
+    QTest::newRow("several tournaments kept apart")
+        << "CTournamentManager"
+        << "Neben dem geladenen Wettkampf sind %1 weitere Wettkämpfe gespeichert."
+        << "Besides the tournament loaded, %1 other tournaments are stored.";
+    QTest::newRow("several tournaments kept apart, written")
+        << "CTournamentManager"
+        << "Jeder wurde in eine Datei im Ordner %1 geschrieben, aus der ihn \"Wettkampf laden\" "
+           "im Menü \"Wettkampf\" lädt; die Details nennen die Dateien. Diese Meldung erscheint "
+           "nur einmal."
+        << "Each was written to a file in the folder %1, from which \"Load Tournament\" in the "
+           "\"Tournament\" menu loads it; the details name the files. This message appears only "
+           "once.";
+    QTest::newRow("several tournaments kept apart, not all written")
+        << "CTournamentManager"
+        << "Nicht jede Datei im Ordner %1, aus der sie sich laden ließen, konnte geschrieben "
+           "werden; die Details nennen die Dateien. Der nächste Programmstart versucht es wieder."
+        << "Not every file in the folder %1 to load them from could be written; the details name "
+           "the files. The next program start tries again.";
+    QTest::newRow("tournament kept apart in the details")
+        << "CTournamentManager"
+        << "\"%1\": %2 Teilnehmer, %3 von %4 Läufen gefahren."
+        << "\"%1\": %2 participants, %3 of %4 heats run.";
+    QTest::newRow("its file not written, in the details")
+        << "CTournamentManager"
+        << "Die Datei %1 konnte nicht geschrieben werden."
+        << "The file %1 could not be written.";
     QTest::newRow("import without a championship")
         << "CChampionshipOverviewDialog"
         << "Es ist keine Meisterschaft ausgewählt. Bitte zuerst die Meisterschaft anlegen oder "

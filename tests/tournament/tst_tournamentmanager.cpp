@@ -247,10 +247,38 @@ CModalDriver::Answer answerKeptApartMessage(const QString &screenshot)
     };
 }
 
+// The last heat row of the tournament id is put aside: a start refuses the tournament as one
+// whose heats fall short of its plan, until restoreHeatPutAside puts the row back as it was.
+bool putLastHeatAside(CDatabaseFixture &file, int id)
+{
+    return file.execute(QStringLiteral("CREATE TABLE awayHeat AS SELECT * FROM tournamentHeats "
+                                       "WHERE id = (SELECT MAX(id) FROM tournamentHeats WHERE "
+                                       "tournamentId = %1)")
+                            .arg(id))
+        && file.execute("DELETE FROM tournamentHeats WHERE id = (SELECT id FROM awayHeat)");
+}
+
+bool restoreHeatPutAside(CDatabaseFixture &file)
+{
+    return file.execute("INSERT INTO tournamentHeats SELECT * FROM awayHeat")
+        && file.execute("DROP TABLE awayHeat");
+}
+
+// What the message of a stored tournament refused at a start says after why.
+QString keptInTheDatabase()
+{
+    return " Er bleibt in der Datenbank "
+        + QDir::toNativeSeparators(QFileInfo("tempovik.db").absoluteFilePath())
+        + " gespeichert, wie er ist; der Wettkampf, den Sie jetzt bearbeiten, wird getrennt "
+          "davon gespeichert. Diese Meldung erscheint erst wieder, wenn er sich ändert.";
+}
+
 // "Herbstpokal", paused after its first heat, is refused at a program start: one of its heat
-// rows is away while it is read, and back after. With `setUpAnother` the user sets up
-// "Winterpokal" in its place. The stored "Herbstpokal", as it was before.
-QJsonObject refuseAutumnCupOnce(CManagerRig &rig, CDatabaseFixture &file, bool setUpAnother)
+// rows is away while it is read, and back after. With `participantsSetUp` the user confirms
+// "Winterpokal" with that many participants in its place. The stored "Herbstpokal", as it
+// was before.
+QJsonObject refuseAutumnCupOnce(
+    CManagerRig &rig, CDatabaseFixture &file, std::optional<int> participantsSetUp)
 {
     rig.run({ "start", "continue", "finish", "abort" });
     const QJsonObject autumn = CTournamentList().loadTournamentById(1).toJson();
@@ -259,20 +287,17 @@ QJsonObject refuseAutumnCupOnce(CManagerRig &rig, CDatabaseFixture &file, bool s
     // The first pass of the event loop reads the tournament's own row, counting its heats.
     QCoreApplication::processEvents();
     [&] {
-        QVERIFY(file.execute("CREATE TABLE awayHeat AS SELECT * FROM tournamentHeats WHERE id = "
-                             "(SELECT MAX(id) FROM tournamentHeats)"));
-        QVERIFY(file.execute("DELETE FROM tournamentHeats WHERE id = (SELECT id FROM awayHeat)"));
+        QVERIFY(putLastHeatAside(file, 1));
         const int answeredBefore = rig.user.titles().size();
         rig.user.clickButton("OK");
         refusing.finishReadingStoredTournament();
         QCOMPARE(rig.user.titles().size(), answeredBefore + 1);
-        QVERIFY(file.execute("INSERT INTO tournamentHeats SELECT * FROM awayHeat"));
-        QVERIFY(file.execute("DROP TABLE awayHeat"));
-        if (setUpAnother) {
-            rig.user.answer([](QWidget *dialog) {
+        QVERIFY(restoreHeatPutAside(file));
+        if (participantsSetUp) {
+            rig.user.answer([&participantsSetUp](QWidget *dialog) {
                 QVERIFY(CModalDriver::fill(dialog, "nameEdit", "Winterpokal"));
-                dialog->findChild<QAbstractButton *>("addParticipantButton")->click();
-                dialog->findChild<QAbstractButton *>("addParticipantButton")->click();
+                for (int participant = 0; participant < *participantsSetUp; ++participant)
+                    dialog->findChild<QAbstractButton *>("addParticipantButton")->click();
                 CModalDriver::click(dialog, "&Ok");
             });
             refusing.showConfigureTournament(nullptr);
@@ -280,6 +305,36 @@ QJsonObject refuseAutumnCupOnce(CManagerRig &rig, CDatabaseFixture &file, bool s
         QCOMPARE(CTournamentList().loadTournamentById(1).toJson(), autumn);
     }();
     return autumn;
+}
+
+// A tournament of that name with the first `participants` of the rig's drivers, planned on the
+// current raceway, stored in a temporary row of its own after every other: its id.
+int storeApart(const QString &name, int participants = 2)
+{
+    CTournament tournament;
+    tournament.setName(name);
+    addParticipants(tournament, participants);
+    tournament.setRaceSettings(CRaceLogicHarness::lapLimit(1));
+    tournament.setRaceway(CRacewayList().getCurrentRaceway());
+    tournament.resetHeats();
+    return CTournamentList().addTournament(tournament, true);
+}
+
+QStringList tournamentFiles()
+{
+    return QDir(defaultDataFolder()).entryList({ "*.tournament" }, QDir::Files);
+}
+
+// "Herbstpokal", paused after its first heat, and "Winterpokal" stored after it: a start shows
+// "Winterpokal" and tells of "Herbstpokal".
+void tellOfAutumnCupBesideWinterCup(CManagerRig &rig)
+{
+    rig.run({ "start", "continue", "finish", "abort" });
+    QCOMPARE(storeApart("Winterpokal"), 2);
+    rig.user.clickButton("OK");
+    rig.act("restart");
+    QCOMPARE(rig.manager->getTournament()->getName(), QString("Winterpokal"));
+    QVERIFY(rig.user.texts().constLast().startsWith(autumnCupHeld));
 }
 
 } // namespace
@@ -301,9 +356,6 @@ private slots:
     void refusedTournamentIsKeptApart();
     void storedTournamentShortOfAHeatIsRefused_data();
     void storedTournamentShortOfAHeatIsRefused();
-    void tournamentWorkedOnLastIsShownAfterARefusal_data();
-    void tournamentWorkedOnLastIsShownAfterARefusal();
-    void tournamentKeptApartIsWrittenAtALaterStartWhenItsFileFails();
     void pausedTournamentCountsTheHeatsRun();
     void laterHeatsAreStoredOneByOne();
     void fileRoundTrip();
@@ -315,11 +367,33 @@ private slots:
     void fileOfTheLargestSizeIsLoaded();
     void configurationIsStored();
     void englishTexts();
-    void englishTextOfAnotherStoredTournament();
     void heatsRunInAnotherLanguageReadInTheLanguageShown_data();
     void heatsRunInAnotherLanguageReadInTheLanguageShown();
     void nextHeatStartsInsideTheEngineReport_data();
     void nextHeatStartsInsideTheEngineReport();
+};
+
+// The temporary rows besides the one a start shows: which one it shows, how the others are
+// written to files and told of, and how a refused one is told of.
+class TestTournamentsKeptApart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tournamentWorkedOnLastIsShownAfterARefusal_data();
+    void tournamentWorkedOnLastIsShownAfterARefusal();
+    void olderTournamentIsShownWhereTheNewerIsRefused();
+    void tournamentStoredLastWithoutParticipantsIsShown_data();
+    void tournamentStoredLastWithoutParticipantsIsShown();
+    void tournamentWorkedOnAgainIsWrittenAndToldOfAgain();
+    void startEndedWhileItsMessageWaitsHasTold();
+    void tournamentOfAnEarlierDatabaseDoesNotHideOneOfItsId();
+    void tournamentsKeptApartAreToldOfInOneMessage();
+    void tournamentOfALongNameIsWritten_data();
+    void tournamentOfALongNameIsWritten();
+    void tournamentKeptApartIsWrittenAtALaterStartWhenItsFileFails();
+    void refusedTournamentIsToldOfOnceUntilItChanges();
+    void englishTextOfAnotherStoredTournament();
 };
 
 void TestTournamentManager::scripts_data()
@@ -522,16 +596,14 @@ void TestTournamentManager::refusedTournamentIsKeptApart_data()
     QTest::addColumn<std::function<void(CTournament &)>>("change");
     // Run once the program read the tournament's own row.
     QTest::addColumn<QString>("goneWhileRead");
+    // What the message says before where the tournament is kept.
     QTest::addColumn<QString>("refusal");
 
-    const QString keptApart = " Er bleibt gespeichert, wie er ist; der Wettkampf, den Sie jetzt "
-                              "bearbeiten, wird getrennt davon gespeichert.";
     QTest::newRow("a heat's row gone while read")
         << std::function<void(CTournament &)>([](CTournament &) {})
         << "DELETE FROM tournamentHeats WHERE id = (SELECT MAX(id) FROM tournamentHeats)"
         << "Der gespeicherte Wettkampf \"Herbstpokal\" wird nicht geladen: Nicht alle seine "
-           "Läufe ließen sich lesen."
-            + keptApart;
+           "Läufe ließen sich lesen.";
     QTest::newRow("beyond the participant limit")
         << std::function<void(CTournament &)>([](CTournament &tournament) {
                while (!tournament.hasTooManyParticipants())
@@ -539,15 +611,13 @@ void TestTournamentManager::refusedTournamentIsKeptApart_data()
            })
         << QString()
         << "Der gespeicherte Wettkampf \"Herbstpokal\" mit 1001 Teilnehmern und 3 Läufen wird "
-           "nicht geladen. Ein Wettkampf kann höchstens 1000 Teilnehmer haben."
-            + keptApart;
+           "nicht geladen. Ein Wettkampf kann höchstens 1000 Teilnehmer haben.";
     QTest::newRow("race settings beyond the bounds")
         << std::function<void(CTournament &)>(
                [](CTournament &tournament) { tournament = withLapLimit(tournament, 0); })
         << QString()
         << "Der gespeicherte Wettkampf \"Herbstpokal\" wird nicht geladen: Seine "
-           "Renneinstellungen enthalten für numberOfLaps einen Wert außerhalb von 1 bis 9999."
-            + keptApart;
+           "Renneinstellungen enthalten für numberOfLaps einen Wert außerhalb von 1 bis 9999.";
 }
 
 // At the next program start the stored tournament, paused after its first heat, is refused.
@@ -590,7 +660,7 @@ void TestTournamentManager::refusedTournamentIsKeptApart()
     QCOMPARE(CManagerRig::storedRows(), (QStringList { "1|0|1|1", "1|-1|0|0" }));
     QCOMPARE(rig.user.titles().mid(answeredBefore, 2),
         (QStringList { "Wettkampf laden", "Wettkampf starten" }));
-    QCOMPARE(rig.user.texts().at(answeredBefore), refusal);
+    QCOMPARE(rig.user.texts().at(answeredBefore), refusal + keptInTheDatabase());
 
     const int answeredAtTheRefusal = rig.user.titles().size();
     CTournamentManager next;
@@ -647,8 +717,7 @@ void TestTournamentManager::storedTournamentShortOfAHeatIsRefused()
     QCOMPARE(rig.user.titles().mid(answeredBefore), QStringList { "Wettkampf laden" });
     QCOMPARE(rig.user.texts().at(answeredBefore),
         "Der gespeicherte Wettkampf \"Herbstpokal\" wird nicht geladen: " + refusal
-            + " Er bleibt gespeichert, wie er ist; der Wettkampf, den Sie jetzt bearbeiten, wird "
-              "getrennt davon gespeichert.");
+            + keptInTheDatabase());
     QCOMPARE(rig.manager->getTournament()->toJson(), CTournament().toJson());
 
     rig.user.answer([](QWidget *dialog) {
@@ -660,39 +729,50 @@ void TestTournamentManager::storedTournamentShortOfAHeatIsRefused()
     QCOMPARE(CManagerRig::storedRows().size(), 2);
 }
 
-void TestTournamentManager::tournamentWorkedOnLastIsShownAfterARefusal_data()
+void TestTournamentsKeptApart::tournamentWorkedOnLastIsShownAfterARefusal_data()
 {
     QTest::addColumn<bool>("setUpAnother");
     // The tournament shown at each later start, and the id of the row stores go to then.
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("storedTo");
-    // What the settings store holds of tournaments told of before.
+    // What the settings store holds of tournaments told of before; "<start>" stands for the
+    // stored start of "Herbstpokal".
     QTest::addColumn<QStringList>("toldOf");
+    // Whether the first later start writes "Herbstpokal" to a file and tells of it.
+    QTest::addColumn<bool>("told");
 
-    QTest::newRow("another one set up") << true << "Winterpokal" << 2 << QStringList();
+    QTest::newRow("another one set up") << true << "Winterpokal" << 2 << QStringList() << true;
     // The program told of row 1 of the database it kept before this one.
     QTest::newRow("another one set up, the id told of in an earlier database")
-        << true << "Winterpokal" << 2 << QStringList { "1|Sommerpokal|2023-07-01T10:15:30" };
-    QTest::newRow("nothing set up") << false << "Herbstpokal" << 1 << QStringList();
+        << true << "Winterpokal" << 2 << QStringList { "1|Sommerpokal|2023-07-01T10:15:30" }
+        << true;
+    // A program that marked each row told of once, whatever it held, told of this one.
+    QTest::newRow("another one set up, told of by the program before")
+        << true << "Winterpokal" << 2 << QStringList { "1|Herbstpokal|<start>" } << false;
+    QTest::newRow("nothing set up") << false << "Herbstpokal" << 1 << QStringList() << false;
 }
 
 // The start after the refusal shows the tournament the user set up in its place, if any, and
 // its stores go to the row read. "Herbstpokal", kept apart and read whole again, is written
 // once to a tournament file that "Wettkampf laden" reads, and the user is told once, also
 // across starts.
-void TestTournamentManager::tournamentWorkedOnLastIsShownAfterARefusal()
+void TestTournamentsKeptApart::tournamentWorkedOnLastIsShownAfterARefusal()
 {
     QFETCH(bool, setUpAnother);
     QFETCH(QString, shown);
     QFETCH(int, storedTo);
     QFETCH(QStringList, toldOf);
+    QFETCH(bool, told);
 
     CManagerRig rig(autumnCup);
     CDatabaseFixture file(QStringLiteral("tempovik.db"));
-    const QJsonObject autumn = refuseAutumnCupOnce(rig, file, setUpAnother);
+    const QJsonObject autumn
+        = refuseAutumnCupOnce(rig, file, setUpAnother ? std::optional<int>(2) : std::nullopt);
     QVERIFY(!QTest::currentTestFailed());
     const int rows = tournamentRows(file).size();
     if (!toldOf.isEmpty()) {
+        toldOf.replaceInStrings(
+            "<start>", file.rows("SELECT date FROM tournaments WHERE id = 1").value(0));
         QSettings(QSettings::NativeFormat, QSettings::UserScope,
             TempovikSettings::organisationName(), TempovikSettings::applicationName())
             .setValue("tournament/OtherTemporaryRecordsToldOf", toldOf);
@@ -701,16 +781,16 @@ void TestTournamentManager::tournamentWorkedOnLastIsShownAfterARefusal()
     const QDir dataFolder(defaultDataFolder());
     for (int start = 0; start < 2; ++start) {
         const int answeredBefore = rig.user.titles().size();
-        if (setUpAnother && start == 0)
+        if (told && start == 0)
             rig.user.answer(answerKeptApartMessage("kept_apart_tournament_written"));
         CTournamentManager later;
         later.loadStoredTournament();
         QCOMPARE(later.getTournament()->getName(), shown);
         QCOMPARE(rig.user.pendingAnswers(), 0);
         QVERIFY(rig.user.unexpected().isEmpty());
-        const QStringList files = dataFolder.entryList({ "*.tournament" }, QDir::Files);
-        QCOMPARE(files.size(), setUpAnother ? 1 : 0);
-        if (setUpAnother && start == 0) {
+        const QStringList files = tournamentFiles();
+        QCOMPARE(files.size(), told ? 1 : 0);
+        if (told && start == 0) {
             const QString written = dataFolder.filePath(files.value(0));
             QCOMPARE(rig.user.titles().mid(answeredBefore),
                 QStringList { "Weiterer Wettkampf gespeichert" });
@@ -733,11 +813,11 @@ void TestTournamentManager::tournamentWorkedOnLastIsShownAfterARefusal()
 
 // Where the tournament file cannot be written, the user is told so, not that it was, and the
 // next start tries again.
-void TestTournamentManager::tournamentKeptApartIsWrittenAtALaterStartWhenItsFileFails()
+void TestTournamentsKeptApart::tournamentKeptApartIsWrittenAtALaterStartWhenItsFileFails()
 {
     CManagerRig rig(autumnCup);
     CDatabaseFixture file(QStringLiteral("tempovik.db"));
-    refuseAutumnCupOnce(rig, file, true);
+    refuseAutumnCupOnce(rig, file, 2);
     QVERIFY(!QTest::currentTestFailed());
     // A file where the data folder belongs takes no file of its own.
     QFile blocking(defaultDataFolder());
@@ -769,7 +849,7 @@ void TestTournamentManager::tournamentKeptApartIsWrittenAtALaterStartWhenItsFile
     const QString title = "Weiterer Wettkampf gespeichert";
     QCOMPARE(rig.user.titles().mid(answeredBefore), (QStringList { title, title }));
     QVERIFY(rig.user.texts().constLast().contains(" geschrieben, aus der ihn "));
-    QCOMPARE(QDir(defaultDataFolder()).entryList({ "*.tournament" }, QDir::Files).size(), 1);
+    QCOMPARE(tournamentFiles().size(), 1);
     QCOMPARE(rig.user.pendingAnswers(), 0);
     QVERIFY(rig.user.unexpected().isEmpty());
 }
@@ -1055,12 +1135,12 @@ void TestTournamentManager::englishTexts()
     QVERIFY(rig.user.texts().last().startsWith("No heats can be planned"));
 }
 
-void TestTournamentManager::englishTextOfAnotherStoredTournament()
+void TestTournamentsKeptApart::englishTextOfAnotherStoredTournament()
 {
     EnglishTexts english;
     CManagerRig rig(autumnCup);
     CDatabaseFixture file(QStringLiteral("tempovik.db"));
-    refuseAutumnCupOnce(rig, file, true);
+    refuseAutumnCupOnce(rig, file, 2);
     QVERIFY(!QTest::currentTestFailed());
     rig.user.answer(answerKeptApartMessage("kept_apart_tournament_written_en"));
     CTournamentManager later;
@@ -1235,5 +1315,256 @@ void TestTournamentManager::nextHeatStartsInsideTheEngineReport()
     QCOMPARE(firstHeat ? lapsOf(*firstHeat) : QList<int>(), firstHeatLaps);
 }
 
+// The tournament stored last refused, a start shows the one stored before it, which the user
+// goes on with, and the refused one stays as it was.
+void TestTournamentsKeptApart::olderTournamentIsShownWhereTheNewerIsRefused()
+{
+    CManagerRig rig(autumnCup);
+    CDatabaseFixture file(QStringLiteral("tempovik.db"));
+    rig.run({ "start", "continue", "finish", "abort" });
+    QCOMPARE(storeApart("Winterpokal"), 2);
+    QVERIFY(putLastHeatAside(file, 2));
+    const QStringList refusedRows = tournamentRows(file, 2);
+    const QJsonObject autumn = CTournamentList().loadTournamentById(1).toJson();
+
+    rig.user.clickButton("OK");
+    rig.act("restart");
+    QCOMPARE(rig.manager->getTournament()->toJson(), autumn);
+    rig.run({ "start", "continue", "finish", "abort" });
+    const CTournament stored = CTournamentList().loadTournamentById(1);
+    QCOMPARE(stored.getName(), QString("Herbstpokal"));
+    QCOMPARE(stored.getCurrentHeatIndex(), 1);
+    QVERIFY(stored.getHeat(1)->hasRunRace());
+    QCOMPARE(tournamentRows(file, 2), refusedRows);
+    QVERIFY(rig.user.unexpected().isEmpty());
+}
+
+void TestTournamentsKeptApart::tournamentStoredLastWithoutParticipantsIsShown_data()
+{
+    QTest::addColumn<bool>("heatsGone");
+    QTest::newRow("heats of empty lanes") << false;
+    QTest::newRow("no heats either, as of a mode that plans none") << true;
+}
+
+// In place of the refused "Herbstpokal" the user confirms a configuration without
+// participants: the next start shows it and stores there, and tells of "Herbstpokal".
+void TestTournamentsKeptApart::tournamentStoredLastWithoutParticipantsIsShown()
+{
+    QFETCH(bool, heatsGone);
+
+    CManagerRig rig(autumnCup);
+    CDatabaseFixture file(QStringLiteral("tempovik.db"));
+    const QJsonObject autumn = refuseAutumnCupOnce(rig, file, 0);
+    QVERIFY(!QTest::currentTestFailed());
+    if (heatsGone)
+        QVERIFY(file.execute("DELETE FROM tournamentHeats WHERE tournamentId = 2"));
+
+    const int answeredBefore = rig.user.titles().size();
+    rig.user.clickButton("OK");
+    CTournamentManager later;
+    later.loadStoredTournament();
+    QCOMPARE(later.getTournament()->getName(), QString("Winterpokal"));
+    QCOMPARE(later.getTournament()->getDriverCount(), 0);
+    QCOMPARE(
+        rig.user.titles().mid(answeredBefore), QStringList { "Weiterer Wettkampf gespeichert" });
+    later.storeTournament(false);
+    QCOMPARE(later.getTournament()->getId(), 2);
+    QCOMPARE(CTournamentList().loadTournamentById(1).toJson(), autumn);
+    QVERIFY(rig.user.unexpected().isEmpty());
+}
+
+// "Herbstpokal", told of once, is gone on with at a start that refuses the tournament stored
+// after it, and that one at the next start in turn. Kept apart again, "Herbstpokal" is told of
+// again, and its one file holds the heat run since.
+void TestTournamentsKeptApart::tournamentWorkedOnAgainIsWrittenAndToldOfAgain()
+{
+    CManagerRig rig(autumnCup);
+    CDatabaseFixture file(QStringLiteral("tempovik.db"));
+    tellOfAutumnCupBesideWinterCup(rig);
+    QVERIFY(!QTest::currentTestFailed());
+
+    for (const int refused : { 2, 1 }) {
+        QVERIFY(putLastHeatAside(file, refused));
+        rig.user.clickButton("OK");
+        rig.act("restart");
+        QVERIFY(restoreHeatPutAside(file));
+        QCOMPARE(rig.manager->getTournament()->getId(), 3 - refused);
+        rig.run({ "start", "continue", "finish", "abort" });
+    }
+    const QJsonObject autumn = CTournamentList().loadTournamentById(1).toJson();
+
+    const int answeredBefore = rig.user.titles().size();
+    rig.user.clickButton("OK");
+    rig.act("restart");
+    QCOMPARE(rig.manager->getTournament()->getName(), QString("Winterpokal"));
+    QCOMPARE(
+        rig.user.titles().mid(answeredBefore), QStringList { "Weiterer Wettkampf gespeichert" });
+    const QString text = rig.user.texts().constLast();
+    QVERIFY2(text.startsWith("Neben dem geladenen Wettkampf ist der Wettkampf \"Herbstpokal\" "
+                             "gespeichert: 3 Teilnehmer, 2 von 3 Läufen gefahren. Er wurde in die "
+                             "Datei "),
+        qPrintable(text));
+    const QStringList files = tournamentFiles();
+    QCOMPARE(files.size(), 1);
+    CTournamentManager loading;
+    loading.loadTournamentFromJson(QDir(defaultDataFolder()).filePath(files.value(0)));
+    QCOMPARE(loading.getTournament()->toJson(), autumn);
+    QVERIFY(rig.user.unexpected().isEmpty());
+}
+
+// The program ends while its message about "Herbstpokal" waits for an answer, as if killed:
+// here the next start comes meanwhile. It writes no second file and tells no more.
+void TestTournamentsKeptApart::startEndedWhileItsMessageWaitsHasTold()
+{
+    CManagerRig rig(autumnCup);
+    rig.run({ "start", "continue", "finish", "abort" });
+    QCOMPARE(storeApart("Winterpokal"), 2);
+    const int answeredBefore = rig.user.titles().size();
+    QStringList filesWhileItWaits;
+    rig.user.answer([&filesWhileItWaits](QWidget *message) {
+        filesWhileItWaits = tournamentFiles();
+        {
+            CTournamentManager next;
+            next.loadStoredTournament();
+        }
+        message->close();
+    });
+    CTournamentManager first;
+    first.loadStoredTournament();
+    QCOMPARE(
+        rig.user.titles().mid(answeredBefore), QStringList { "Weiterer Wettkampf gespeichert" });
+    QVERIFY(rig.user.unexpected().isEmpty());
+    QCOMPARE(filesWhileItWaits.size(), 1);
+    QCOMPARE(tournamentFiles(), filesWhileItWaits);
+}
+
+// A database begun anew gives its rows the ids of the earlier one's again: "Sommerpokal" in its
+// row 1 is written and told of, though "Herbstpokal" in row 1 of the earlier one was.
+void TestTournamentsKeptApart::tournamentOfAnEarlierDatabaseDoesNotHideOneOfItsId()
+{
+    CManagerRig rig(autumnCup);
+    CDatabaseFixture file(QStringLiteral("tempovik.db"));
+    tellOfAutumnCupBesideWinterCup(rig);
+    QVERIFY(!QTest::currentTestFailed());
+    for (const char *table : { "tournamentHeats", "tournamentParticipants", "tournaments" })
+        QVERIFY(file.execute(QStringLiteral("DELETE FROM %1").arg(table)));
+    QVERIFY(file.execute("DELETE FROM sqlite_sequence WHERE name LIKE 'tournament%'"));
+    QCOMPARE(storeApart("Sommerpokal"), 1);
+    QCOMPARE(storeApart("Winterpokal"), 2);
+
+    const int answeredBefore = rig.user.titles().size();
+    rig.user.clickButton("OK");
+    rig.act("restart");
+    QCOMPARE(
+        rig.user.titles().mid(answeredBefore), QStringList { "Weiterer Wettkampf gespeichert" });
+    QVERIFY(rig.user.texts().constLast().contains("\"Sommerpokal\""));
+    QCOMPARE(tournamentFiles().size(), 2);
+    QVERIFY(rig.user.unexpected().isEmpty());
+}
+
+// Forty-nine rows kept apart, all of one name and never started, are each written to a file of
+// their own and told of in one message, once.
+void TestTournamentsKeptApart::tournamentsKeptApartAreToldOfInOneMessage()
+{
+    // Row 1 holds a tournament without participants, which is not told of.
+    CManagerRig rig([](CTournament &) {});
+    for (int row = 2; row <= 51; ++row)
+        QCOMPARE(storeApart("Clubabend"), row);
+    QString details;
+    rig.user.answer([&details](QWidget *message) {
+        details = qobject_cast<QMessageBox *>(message)->detailedText();
+        saveScreenshot(*message, "kept_apart_tournaments_written");
+        CModalDriver::click(message, "OK");
+    });
+    rig.act("restart");
+    QCOMPARE(rig.manager->getTournament()->getId(), 51);
+    QCOMPARE(rig.user.titles(), QStringList { "Weitere Wettkämpfe gespeichert" });
+    QCOMPARE(rig.user.texts().value(0),
+        "Neben dem geladenen Wettkampf sind 49 weitere Wettkämpfe gespeichert. Jeder wurde in eine "
+        "Datei im Ordner "
+            + QDir::toNativeSeparators(defaultDataFolder())
+            + " geschrieben, aus der ihn \"Wettkampf laden\" im Menü \"Wettkampf\" lädt; die "
+              "Details nennen die Dateien. Diese Meldung erscheint nur einmal.");
+    QStringList told;
+    for (int row = 50; row >= 2; --row) {
+        told << QStringLiteral("\"Clubabend\": 2 Teilnehmer, 0 von 3 Läufen gefahren. Datei "
+                               "Clubabend_%1.tournament")
+                    .arg(row);
+    }
+    QCOMPARE(details.split('\n'), told);
+    QCOMPARE(tournamentFiles().size(), 49);
+
+    rig.act("restart");
+    QCOMPARE(rig.user.titles().size(), 1);
+    QVERIFY(rig.user.unexpected().isEmpty());
+}
+
+void TestTournamentsKeptApart::tournamentOfALongNameIsWritten_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("300 letters") << QString(300, QLatin1Char('H'));
+    QTest::newRow("200 umlauts of two bytes each") << QString(200, QChar(0x00FC));
+    QTest::newRow("100 flags of four bytes each") << QString::fromUcs4(U"\U0001F3C1").repeated(100);
+}
+
+// A name too long for a file name is cut in the file's name, and the tournament is written and
+// told of once, its name whole.
+void TestTournamentsKeptApart::tournamentOfALongNameIsWritten()
+{
+    QFETCH(QString, name);
+
+    CManagerRig rig([&name](CTournament &tournament) {
+        autumnCup(tournament);
+        tournament.setName(name);
+    });
+    rig.run({ "start", "continue", "finish", "abort" });
+    QCOMPARE(storeApart("Winterpokal"), 2);
+    const int answeredBefore = rig.user.titles().size();
+    rig.user.clickButton("OK");
+    rig.act("restart");
+    rig.act("restart");
+    QCOMPARE(
+        rig.user.titles().mid(answeredBefore), QStringList { "Weiterer Wettkampf gespeichert" });
+    QVERIFY(rig.user.texts().constLast().contains(" geschrieben, aus der ihn "));
+    const QStringList files = tournamentFiles();
+    QCOMPARE(files.size(), 1);
+    const QString written = files.value(0);
+    QVERIFY2(written.toUtf8().size() > 250 && written.toUtf8().size() <= 255
+            && written.endsWith("_1.tournament") && !written.contains(QChar::ReplacementCharacter),
+        qPrintable(written));
+    CTournamentManager loading;
+    loading.loadTournamentFromJson(QDir(defaultDataFolder()).filePath(written));
+    QCOMPARE(loading.getTournament()->getName(), name);
+    QVERIFY(rig.user.unexpected().isEmpty());
+}
+
+// A refused tournament is told of at the first start that refuses it, with where it is kept,
+// and again only once another program changed it.
+void TestTournamentsKeptApart::refusedTournamentIsToldOfOnceUntilItChanges()
+{
+    CManagerRig rig(autumnCup);
+    CDatabaseFixture file(QStringLiteral("tempovik.db"));
+    rig.run({ "start", "continue", "finish", "abort" });
+    QVERIFY(putLastHeatAside(file, 1));
+    const QString refusal = "Der gespeicherte Wettkampf \"%1\" wird nicht geladen: Gespeichert "
+                            "sind 2 Läufe, sein Modus plant für 3 Teilnehmer aber mindestens 3."
+        + keptInTheDatabase();
+
+    const int answeredBefore = rig.user.titles().size();
+    rig.user.clickButton("OK");
+    rig.act("restart");
+    rig.act("restart");
+    QVERIFY(file.execute("UPDATE tournaments SET name = 'Herbstpokal 2024' WHERE id = 1"));
+    rig.user.clickButton("OK");
+    rig.act("restart");
+    rig.act("restart");
+    QCOMPARE(rig.user.titles().mid(answeredBefore),
+        (QStringList { "Wettkampf laden", "Wettkampf laden" }));
+    QCOMPARE(rig.user.texts().mid(answeredBefore),
+        (QStringList { refusal.arg("Herbstpokal"), refusal.arg("Herbstpokal 2024") }));
+    QVERIFY(rig.user.unexpected().isEmpty());
+}
+
 TEMPOVIK_TEST(TestTournamentManager)
+TEMPOVIK_TEST(TestTournamentsKeptApart)
 #include "tst_tournamentmanager.moc"
