@@ -158,7 +158,8 @@ CRaceToCsvWriter::Placement CRaceToCsvWriter::writeResultSheetIntoFirst(
 {
     CRaceToCsvWriter writer;
     writer.fillInFormatOf(race, settings);
-    const QString name = defaultFileName(*race);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString name = defaultFileName(*race, now);
     QStringList refusals;
     for (const QString &folder : folders) {
         std::optional<WriteFailure> failure;
@@ -171,7 +172,7 @@ CRaceToCsvWriter::Placement CRaceToCsvWriter::writeResultSheetIntoFirst(
         } else {
             QString path = dir.absoluteFilePath(name);
             for (int copy = 2; QFileInfo::exists(path); ++copy)
-                path = dir.absoluteFilePath(name.chopped(4) + QStringLiteral("_%1.csv").arg(copy));
+                path = dir.absoluteFilePath(defaultFileName(*race, now, copy));
             failure = writer.writeWhole(path);
             if (!failure)
                 return { path, QString() };
@@ -187,11 +188,13 @@ QStringList CRaceToCsvWriter::fallbackFolders()
     return { defaultDataFolder(), QDir::homePath(), QDir::tempPath() };
 }
 
-QString CRaceToCsvWriter::defaultFileName(const CRace &race, const QDateTime &now)
+QString CRaceToCsvWriter::defaultFileName(const CRace &race, const QDateTime &now, int copy)
 {
-    QStringList drivers;
+    QStringList parts;
     const int lanes = race.getRaceSettings().getRaceway().getNumberOfTracks();
     for (int lane = 0; lane < lanes; ++lane)
-        drivers << race.getRaceMember(lane).getDriver().getName();
-    return datedFileName(drivers, QStringLiteral("csv"), now);
+        parts << race.getRaceMember(lane).getDriver().getName();
+    if (copy > 1)
+        parts << QString::number(copy);
+    return datedFileName(parts, QStringLiteral("csv"), now);
 }

@@ -47,10 +47,11 @@ public:
     // Where a sheet goes that nobody asked for: the data folder, the home folder, the
     // temporary folder.
     static QStringList fallbackFolders();
-    // "yyyyMMdd_hhmmss_" and the drivers of the raceway's lanes joined by "_", then ".csv". A
-    // driver's name cannot leave the folder: characters a file name cannot hold become "_".
+    // "yyyyMMdd_hhmmss_" and the drivers of the raceway's lanes joined by "_", then, from the
+    // second copy of a name on, "_" and the copy's number, then ".csv" (datedFileName: names
+    // that would make it too long for a file name are cut).
     static QString defaultFileName(
-        const CRace &race, const QDateTime &now = QDateTime::currentDateTime());
+        const CRace &race, const QDateTime &now = QDateTime::currentDateTime(), int copy = 1);
 
 private:
     // fillFromRace in the CSV time format of the settings.

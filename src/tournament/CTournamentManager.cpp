@@ -34,9 +34,6 @@ namespace {
 // store.
 const QString toldOfKey = QStringLiteral("tournament/OtherTemporaryRecordsToldOf");
 
-// No file system in use takes a longer file name, in bytes of UTF-8.
-constexpr int MaxFileNameBytes = 255;
-
 // A row's id and what it holds (CTournamentList::getStateOfRow): a database begun anew gives
 // its rows the ids of the earlier one's again, and a row worked on holds something else.
 QString toldOfMark(int id, const QString &state)
@@ -94,23 +91,11 @@ bool writeTournamentFile(const CTournament &tournament, const QString &fileName)
 
 // Named by what the row holds that changes least, so that the row is written to the same file
 // at every start and one file holds it as it is now: the tournament's start, when it has one,
-// its name and the row's id, which keeps two rows of one name apart. A name too long for a file
-// name is cut, never the id.
+// its name and the row's id, which keeps two rows of one name apart.
 QString keptApartFileName(const CTournament &tournament, int id)
 {
-    const auto named = [&](const QString &name) {
-        return datedFileName({ name, QString::number(id) }, QStringLiteral("tournament"),
-            tournament.getStartDateAndTime());
-    };
-    QString name = tournament.getName();
-    // The characters a file name cannot hold become "_", one byte each as they were.
-    int excess = named(name).toUtf8().size() - MaxFileNameBytes;
-    while (excess > 0 && !name.isEmpty()) {
-        const int characters = name.size() > 1 && name.at(name.size() - 1).isLowSurrogate() ? 2 : 1;
-        excess -= name.right(characters).toUtf8().size();
-        name.chop(characters);
-    }
-    return named(name);
+    return datedFileName({ tournament.getName(), QString::number(id) },
+        QStringLiteral("tournament"), tournament.getStartDateAndTime());
 }
 
 int heatsRun(const CTournament &tournament)

@@ -147,6 +147,7 @@ private slots:
     void reportsASheetItCannotWrite();
     void fallbackSheetGoesToTheFirstFolderThatTakesItWhole_data();
     void fallbackSheetGoesToTheFirstFolderThatTakesItWhole();
+    void sheetOfLongNamesIsWrittenAndCopiedUnderItsNames();
 
 private:
     CTestScope *scope = nullptr;
@@ -374,6 +375,35 @@ void TestRaceToCsvWriter::fallbackSheetGoesToTheFirstFolderThatTakesItWhole()
     QCOMPARE(placement.path, QDir(paths.at(taking)).filePath(name));
     QVERIFY(CRaceToCsvWriter::writeResultSheet(&race, CProgramSettings(), "asked.csv"));
     QCOMPARE(fileBytes(placement.path), fileBytes("asked.csv"));
+}
+
+// Eight drivers of long names would give a file name beyond what a file system takes, and
+// the sheet of a race the database refuses would be written nowhere: each name is cut as far as
+// needed, and a second sheet of the same second keeps its number.
+void TestRaceToCsvWriter::sheetOfLongNamesIsWrittenAndCopiedUnderItsNames()
+{
+    CRace race;
+    fillRace(race, 8, 1);
+    for (int lane = 0; lane < 8; ++lane) {
+        const QString name = QStringLiteral("Großvater Müller-Lüdenscheidt der %1.").arg(lane);
+        race.addRaceMember(storedDriver(lane + 1, name.repeated(3)),
+            storedCar(lane + 1, QStringLiteral("Flitzer")));
+    }
+    const QString folder = QDir::current().absoluteFilePath("data");
+
+    const CRaceToCsvWriter::Placement placement
+        = CRaceToCsvWriter::writeResultSheetIntoFirst({ folder }, &race, CProgramSettings());
+    QCOMPARE(placement.refusals, QString());
+    QCOMPARE(QDir(folder).entryList(QDir::Files),
+        QStringList { QFileInfo(placement.path).fileName() });
+    // The copy's name is asked for its second, which a write cannot hold still.
+    const QDateTime second(QDate(2024, 5, 17), QTime(14, 3, 9));
+    for (const QString &name : { QFileInfo(placement.path).fileName(),
+             CRaceToCsvWriter::defaultFileName(race, second, 2) }) {
+        QVERIFY2(name.toUtf8().size() <= 255 && name.contains("_Anna_Bert_Großvater Müller-"),
+            qPrintable(name));
+    }
+    QVERIFY(CRaceToCsvWriter::defaultFileName(race, second, 2).endsWith("_2.csv"));
 }
 
 TEMPOVIK_TEST(TestRaceToCsvWriter)
