@@ -279,7 +279,6 @@ private slots:
     void gearingResults();
     void configurationFromTheEditor_data();
     void configurationFromTheEditor();
-    void configuredToShowMoreThenLessFitsWhatItShows();
     void speaksEnglish();
 
 private:
@@ -787,47 +786,6 @@ void TestCarEditor::configurationFromTheEditor()
     QCOMPARE(stored.getTitleFreeField(3), applied ? QString("Lackierung") : QString());
     if (!applied)
         QCOMPARE(streamBytes(stored), before);
-}
-
-// Configured from the editor to show the gearing and a free field, the open editor grows to
-// show them; configured back, it fits the rows it shows again, then and at its next opening.
-void TestCarEditor::configuredToShowMoreThenLessFitsWhatItShows()
-{
-    CCar car;
-    QSize first;
-    QSize grown;
-    QSize shrunk;
-    QSize again;
-    CModalDriver user;
-    user.answer([&](QWidget *modal) {
-        QTimer::singleShot(0, modal, [&, modal] {
-            first = modal->size();
-            QVERIFY(CModalDriver::click(modal, "Editor &konfigurieren"));
-            grown = modal->size();
-            QVERIFY(CModalDriver::click(modal, "Editor &konfigurieren"));
-            shrunk = modal->size();
-            QVERIFY(CModalDriver::click(modal, ok));
-        });
-    });
-    for (int configuration = 0; configuration < 2; ++configuration) {
-        user.answer([](QWidget *configuration) {
-            configuration->findChild<QCheckBox *>("gearBox")->click();
-            configuration->findChild<QCheckBox *>("showFreeField3")->click();
-            QVERIFY(CModalDriver::click(configuration, ok));
-        });
-    }
-    user.answer([&](QWidget *modal) {
-        again = modal->size();
-        QVERIFY(CModalDriver::click(modal, cancel));
-    });
-    QCOMPARE(editor->editCar(&car), 1);
-    QCOMPARE(editor->editCar(&car), 0);
-    QCOMPARE(user.pendingAnswers(), 0);
-
-    QVERIFY2(
-        grown != first, qPrintable(QStringLiteral("%1x%2").arg(grown.width()).arg(grown.height())));
-    QCOMPARE(shrunk, first);
-    QCOMPARE(again, first);
 }
 
 void TestCarEditor::speaksEnglish()

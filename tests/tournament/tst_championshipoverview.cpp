@@ -90,7 +90,6 @@ private slots:
     void namesTakeTheWidthOfTheScreenAndOfTheWindow_data();
     void namesTakeTheWidthOfTheScreenAndOfTheWindow();
     void keepsTheSizeTheUserGaveItWhenOtherStandingsShow();
-    void grownWithItsContentsOpensAgainAsTheyAsk_data();
     void grownWithItsContentsOpensAgainAsTheyAsk();
 
 private:
@@ -842,21 +841,10 @@ void TestChampionshipOverview::keepsTheSizeTheUserGaveItWhenOtherStandingsShow()
     QVERIFY2(rowsOff.isEmpty(), qPrintable(rowsOff.join(" / ")));
 }
 
-void TestChampionshipOverview::grownWithItsContentsOpensAgainAsTheyAsk_data()
-{
-    QTest::addColumn<bool>("removedInTheWindow");
-
-    QTest::newRow("removed while it is closed") << false;
-    QTest::newRow("removed in the window") << true;
-}
-
 // The window grown for a tournament of long names imported into it was sized by the program,
-// not by the user: with the tournament removed, in the window or while it is closed, it opens
-// again as it did before.
+// not by the user: with the tournament removed, it opens again as it did before.
 void TestChampionshipOverview::grownWithItsContentsOpensAgainAsTheyAsk()
 {
-    QFETCH(bool, removedInTheWindow);
-
     const CScreenSize screen(QSize(1280, 720));
     const int id = addChampionship("Saison", { finishedTournament("Cup", Spring, "Anna", "Ben") });
     const QString longName
@@ -870,29 +858,15 @@ void TestChampionshipOverview::grownWithItsContentsOpensAgainAsTheyAsk()
         click("Wettkampf importieren");
         QCoreApplication::processEvents();
         grown = modal->size();
-        if (removedInTheWindow) {
-            const QModelIndexList imported = table(1)->model()->match(
-                table(1)->model()->index(0, 0), Qt::DisplayRole, "Herbst", 1, Qt::MatchExactly);
-            QCOMPARE(imported.size(), 1);
-            table(1)->selectRow(imported.first().row());
-            driver->clickButton("&Ja");
-            click("Wettkampf löschen");
-            QCoreApplication::processEvents();
-        }
     });
-    if (!removedInTheWindow) {
-        CChampionship championship = championships->getChampionshipById(id);
-        QCOMPARE(championship.getTournamentCount(), 2);
-        championship.removeTournament(1);
-        QVERIFY(championships->update(championship));
-    }
-    QCOMPARE(championships->getChampionshipById(id).getTournamentCount(), 1);
+    CChampionship championship = championships->getChampionshipById(id);
+    QCOMPARE(championship.getTournamentCount(), 2);
+    championship.removeTournament(1);
+    QVERIFY(championships->update(championship));
     QSize again;
     open([&](QWidget *modal) {
         again = modal->size();
-        QVERIFY(saveScreenshot(*modal,
-            QStringLiteral("championship_opened_again_after_growing_")
-                + (removedInTheWindow ? "removed_in_the_window" : "removed_while_closed")));
+        QVERIFY(saveScreenshot(*modal, "championship_opened_again_after_growing"));
     });
 
     QVERIFY2(

@@ -1121,7 +1121,19 @@ private slots:
     }
 };
 
-// Every window the program keeps, given a size or a state by hand.
+// A row per window the program keeps.
+void addKeptRows()
+{
+    QTest::addColumn<int>("opening");
+
+    for (int opening = 0; opening < dialogOpenings().size(); ++opening) {
+        const char *name = dialogOpenings().at(opening).name;
+        if (!NotKeptOpenings.contains(QLatin1String(name)))
+            QTest::newRow(name) << opening;
+    }
+}
+
+// Every window the program keeps, given a size by hand.
 class TestWindowsKeepTheSizeGivenByHand : public QObject
 {
     Q_OBJECT
@@ -1133,23 +1145,19 @@ private slots:
         QFETCH(int, opening);
         checkKeepsTheSizeGivenByHand(opening);
     }
+};
+
+// Every window the program keeps, maximised by hand.
+class TestWindowsComeBackMaximised : public QObject
+{
+    Q_OBJECT
+
+private slots:
     void comeBackMaximised_data() { addKeptRows(); }
     void comeBackMaximised()
     {
         QFETCH(int, opening);
         checkComesBackMaximised(opening);
-    }
-
-private:
-    static void addKeptRows()
-    {
-        QTest::addColumn<int>("opening");
-
-        for (int opening = 0; opening < dialogOpenings().size(); ++opening) {
-            const char *name = dialogOpenings().at(opening).name;
-            if (!NotKeptOpenings.contains(QLatin1String(name)))
-                QTest::newRow(name) << opening;
-        }
     }
 };
 
@@ -1228,6 +1236,7 @@ TEMPOVIK_TEST(TestLongNamesOnALargeScreen)
 TEMPOVIK_TEST(TestWindowsShownAgainOnASmallScreen)
 TEMPOVIK_TEST(TestWindowsShownAgainOnALargeScreen)
 TEMPOVIK_TEST(TestWindowsKeepTheSizeGivenByHand)
+TEMPOVIK_TEST(TestWindowsComeBackMaximised)
 TEMPOVIK_TEST(TestNamesThatDifferAtTheirEndAt1280x720)
 TEMPOVIK_TEST(TestNamesThatDifferAtTheirEndAt1366x768)
 TEMPOVIK_TEST(TestNamesThatDifferAtTheirEndAt1920x1080)
