@@ -784,7 +784,8 @@ void checkKeepsTheSizeGivenByHand(int opening)
 
 // Maximised and closed, the window opens again maximised, over the screen's free area; restored,
 // it takes the size it had before. The test platform maximises a window onto the free area of
-// its own screen, which the screen is left at: 800 × 600, narrower than the settings need.
+// its own screen, which the screen is left at: 800 × 600, narrower than the settings windows,
+// which stay as wide as their contents need.
 void checkComesBackMaximised(int opening)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
