@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QLayout>
 #include <QMessageBox>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -77,6 +78,14 @@ void keepOnArea(QWidget *window, const QRect &area)
     window->move(frame.topLeft());
 }
 
+// A maximised or full-screen window takes the size the window system gives it, and gets back
+// the size it had before once the user restores it: resizing it would end its state and lose
+// that size.
+bool isSizedByScreen(const QWidget *window)
+{
+    return window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
 // Sizes one window for its contents, and tells a size the user gave it by hand from the sizes
 // the program gave it: the window keeps the size the program last gave it unless the user
 // resizes it, so a window found at another size once it closes, or before the program resizes
@@ -101,28 +110,37 @@ public:
     {
         if (watched != window)
             return false;
-        // A dialog centres itself on the screen as it handles the event, at the size it then
-        // has. Before the event, showing a window nobody sized resizes it to what it asks, at
-        // most two thirds of the screen: that says nothing of the user.
-        if (onOpening && event->type() == QEvent::Show && !event->spontaneous())
-            fitOpening();
-        else if (event->type() == QEvent::Hide)
+        switch (event->type()) {
+        case QEvent::Show:
+            // A dialog centres itself on the screen as it handles the event, at the size it
+            // then has. Before the event, showing a window nobody sized resizes it to what it
+            // asks, at most two thirds of the screen: that says nothing of the user.
+            if (onOpening && !event->spontaneous())
+                fitOpening();
+            break;
+        case QEvent::Resize:
+            noteGrowth(*static_cast<QResizeEvent *>(event));
+            break;
+        case QEvent::Hide:
             noteSizeByHand();
+            break;
+        default:
+            break;
+        }
         return false;
     }
 
     // The size the user gave the window becomes the one it keeps, where the user gave one
-    // since the program last sized it.
-    void noteSizeByHand()
-    {
-        if (given.isValid() && window->size() != given.expandedTo(window->minimumSize()))
-            byHand = window->size();
-    }
+    // since the program last sized it. A maximised or full-screen window's size is the
+    // screen's: the size it is restored to counts once the window closes at it.
+    void noteSizeByHand() { noteSizeByHand(window->size()); }
 
     // The size the user gave it by hand, or else the size wanted, within the room and no
-    // smaller than its contents need.
+    // smaller than its contents need. A maximised or full-screen window keeps its size.
     void fit(const QSize &wanted, const QSize &room)
     {
+        if (isSizedByScreen(window))
+            return;
         const QSize fitted = (byHand.isValid() ? byHand : wanted)
                                  .boundedTo(room)
                                  .expandedTo(window->minimumSizeHint());
@@ -140,9 +158,33 @@ private:
         window->installEventFilter(this);
     }
 
+    // The program's size is the one it gave, or that one enlarged to what the contents need
+    // at least.
+    void noteSizeByHand(const QSize &size)
+    {
+        if (given.isValid() && !isSizedByScreen(window) && size != given
+            && size != given.expandedTo(window->minimumSize()))
+            byHand = size;
+    }
+
+    // Contents that need more room than the open window has enlarge it to what they need: the
+    // size it had before stays the user's where he gave it, the larger one is the contents',
+    // which a window whose contents shrink again before it closes does not keep.
+    void noteGrowth(const QResizeEvent &event)
+    {
+        const QSize before = event.oldSize();
+        if (!given.isValid() || isSizedByScreen(window) || !before.isValid()
+            || event.size() == before || event.size() != before.expandedTo(window->minimumSize()))
+            return;
+        noteSizeByHand(before);
+        given = event.size();
+    }
+
     void fitOpening()
     {
         ScreenRoom::measureAfresh(window);
+        if (isSizedByScreen(window))
+            return;
         const QRect area = ScreenRoom::screenArea(window);
         // A size its code gave it before it first opens is the one it opens at.
         const bool sizedBefore = !given.isValid() && window->testAttribute(Qt::WA_Resized);
@@ -251,7 +293,7 @@ void ScreenRoom::fitNow(QWidget *window, const AreaSource &area)
 
 void ScreenRoom::growWithContents(QWidget *window)
 {
-    if (!window->isVisible())
+    if (!window->isVisible() || isSizedByScreen(window))
         return;
     WindowFit *fit = WindowFit::of(window);
     fit->noteSizeByHand();

@@ -51,14 +51,18 @@ QScrollArea *scrolling(QWidget *page);
 // Every time the window opens, it takes the size it asks for now, or where the user gave it a
 // size by hand that one, as far as the screen has room for it with its frame: what lies outside
 // its scrolling pages, its buttons among them, stays on the screen. A size counts as given by
-// hand where the window, once it closes, has another size than the program last gave it.
+// hand where the window, once it closes, has another size than the program last gave it, or
+// than its contents enlarged it to. A window closed maximised or full screen opens so again,
+// and restored it takes the size it had before.
 void fitOnOpening(QWidget *window);
 // Sizes the window now as an opening does, on the area the source gives: for a window that
-// lays out its contents for the room before it opens, or anew while it is open.
+// lays out its contents for the room before it opens, or anew while it is open. A maximised or
+// full-screen window keeps its size.
 void fitNow(QWidget *window, const AreaSource &area = {});
 // After the contents of an open window grew: the window grows to the size it now asks for, as
 // far as the screen has room for it, and stays on the screen; it does not shrink. A window not
-// opened yet is left to its opening. The size it grows to is the program's, not the user's.
+// opened yet is left to its opening, a maximised or full-screen one to the screen. The size it
+// grows to is the program's, not the user's.
 void growWithContents(QWidget *window);
 
 } // namespace ScreenRoom

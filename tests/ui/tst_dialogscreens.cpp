@@ -44,6 +44,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
@@ -781,6 +782,52 @@ void checkKeepsTheSizeGivenByHand(int opening)
     QCOMPARE(again, byHand);
 }
 
+// Maximised and closed, the window opens again maximised, over the screen's free area; restored,
+// it takes the size it had before. The test platform maximises a window onto the free area of
+// its own screen, which the screen is left at: 800 × 600, narrower than the settings windows,
+// which stay as wide as their contents need.
+void checkComesBackMaximised(int opening)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    DialogData data;
+    QSize normal;
+    bool maximisedFirst = false;
+    bool maximisedAgain = false;
+    QRect again;
+    QSize restored;
+    bool saved = true;
+    // The window system answers in events of its own; the dialog closes whatever it answers.
+    lookAt(opening, data, [&](QWidget *dialog) {
+        normal = dialog->size();
+        dialog->setWindowState(Qt::WindowMaximized);
+        maximisedFirst = QTest::qWaitFor([&] { return dialog->frameGeometry() == area; });
+        CModalDriver::closeAsEscape(dialog);
+    });
+    lookAt(opening, data, [&](QWidget *dialog) {
+        maximisedAgain = dialog->isMaximized();
+        again = dialog->frameGeometry();
+        saved &= saveScreenshotOfScreen(screen->geometry(), { dialog }, "maximised_again_" + tag);
+        dialog->showNormal();
+        // A size not restored shows in the comparison below.
+        static_cast<void>(QTest::qWaitFor([&] { return dialog->size() == normal; }));
+        restored = dialog->size();
+        saved &= saveScreenshotOfScreen(screen->geometry(), { dialog }, "restored_" + tag);
+        CModalDriver::closeAsEscape(dialog);
+    });
+    QVERIFY(saved);
+    QVERIFY(maximisedFirst);
+    QVERIFY(maximisedAgain);
+    QVERIFY2(again.contains(area),
+        qPrintable(QStringLiteral("%1,%2 %3x%4")
+                       .arg(again.x())
+                       .arg(again.y())
+                       .arg(again.width())
+                       .arg(again.height())));
+    QCOMPARE(restored, normal);
+}
+
 // Whether some of the widget shows, not scrolled out of sight.
 bool isInSight(QWidget *widget)
 {
@@ -1075,26 +1122,43 @@ private slots:
     }
 };
 
+// A row per window the program keeps.
+void addKeptRows()
+{
+    QTest::addColumn<int>("opening");
+
+    for (int opening = 0; opening < dialogOpenings().size(); ++opening) {
+        const char *name = dialogOpenings().at(opening).name;
+        if (!NotKeptOpenings.contains(QLatin1String(name)))
+            QTest::newRow(name) << opening;
+    }
+}
+
 // Every window the program keeps, given a size by hand.
 class TestWindowsKeepTheSizeGivenByHand : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void keepTheSizeGivenByHand_data()
-    {
-        QTest::addColumn<int>("opening");
-
-        for (int opening = 0; opening < dialogOpenings().size(); ++opening) {
-            const char *name = dialogOpenings().at(opening).name;
-            if (!NotKeptOpenings.contains(QLatin1String(name)))
-                QTest::newRow(name) << opening;
-        }
-    }
+    void keepTheSizeGivenByHand_data() { addKeptRows(); }
     void keepTheSizeGivenByHand()
     {
         QFETCH(int, opening);
         checkKeepsTheSizeGivenByHand(opening);
+    }
+};
+
+// Every window the program keeps, maximised by hand.
+class TestWindowsComeBackMaximised : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void comeBackMaximised_data() { addKeptRows(); }
+    void comeBackMaximised()
+    {
+        QFETCH(int, opening);
+        checkComesBackMaximised(opening);
     }
 };
 
@@ -1173,6 +1237,7 @@ TEMPOVIK_TEST(TestLongNamesOnALargeScreen)
 TEMPOVIK_TEST(TestWindowsShownAgainOnASmallScreen)
 TEMPOVIK_TEST(TestWindowsShownAgainOnALargeScreen)
 TEMPOVIK_TEST(TestWindowsKeepTheSizeGivenByHand)
+TEMPOVIK_TEST(TestWindowsComeBackMaximised)
 TEMPOVIK_TEST(TestNamesThatDifferAtTheirEndAt1280x720)
 TEMPOVIK_TEST(TestNamesThatDifferAtTheirEndAt1366x768)
 TEMPOVIK_TEST(TestNamesThatDifferAtTheirEndAt1920x1080)
