@@ -49,7 +49,7 @@ private slots:
     void listWhoseReadFailsIsNotTaken_data();
     void listWhoseReadFailsIsNotTaken();
     void csvExportWritesQuotedNamesAndReadsThemBack();
-    void csvExportNamesWhatItCannotWriteWhole();
+    void csvExportWritesEveryNameWhole();
     void csvExportThenImportGivesBackEveryName_data();
     void csvExportThenImportGivesBackEveryName();
     void importsJson_data();
@@ -221,17 +221,16 @@ void TestDriverList::importsCsv_data()
     QTest::newRow("umlaut, further fields, empty first field, empty line")
         << QByteArray("Fahrer Name\nJ\xf6rg;MSC;A\n;Anna;B\n\n") << 1 << QStringList { "Jörg" }
         << QVector<int> { 3 };
-    QTest::newRow("quoted by the writer")
-        << QByteArray("Fahrer Name\n\"Team; Nord\";x\n") << 1 << QStringList { "Team; Nord" }
-        << QVector<int> {};
+    QTest::newRow("quoted by the writer") << QByteArray("Fahrer Name\n\"Team; Nord\";x\n") << 1
+                                          << QStringList { "Team; Nord" } << QVector<int> {};
     QTest::newRow("quotes kept where the writer never quotes")
         << QByteArray("Fahrer Name\n\"Speedy\"\n") << 1 << QStringList { "\"Speedy\"" }
         << QVector<int> {};
     // As the export writes it in English, read whatever language runs.
-    QTest::newRow("English header") << QByteArray("Driver name\nAnna\n") << 1
-                                    << QStringList { "Anna" } << QVector<int> {};
-    QTest::newRow("header of no language") << QByteArray("Driver Name\nAnna\n") << -1
-                                           << QStringList {} << QVector<int> {};
+    QTest::newRow("English header")
+        << QByteArray("Driver name\nAnna\n") << 1 << QStringList { "Anna" } << QVector<int> {};
+    QTest::newRow("header of no language")
+        << QByteArray("Driver Name\nAnna\n") << -1 << QStringList {} << QVector<int> {};
     // Refused, not taken for a list whose header line went missing.
     QTest::newRow("no header") << QByteArray("Anna\r\nBernd\r\n") << -1 << QStringList {}
                                << QVector<int> {};
@@ -673,24 +672,28 @@ void TestDriverList::csvExportWritesQuotedNamesAndReadsThemBack()
     QCOMPARE(list->importDriverListCsv("missing.csv"), -1);
 }
 
-// The sheet is in Windows-1252, as spreadsheet programs expect it; a letter beyond it is written
-// as "?", and the names it falls in are told. Its letters beyond ISO 8859-1 and its last one,
-// "ÿ", are written whole.
-void TestDriverList::csvExportNamesWhatItCannotWriteWhole()
+// The sheet is in Windows-1252, as spreadsheet programs expect it, with its letters beyond
+// ISO 8859-1 and its last one, "ÿ"; a name with a letter beyond it puts the whole sheet in UTF-8
+// after a byte-order mark. No name loses a letter.
+void TestDriverList::csvExportWritesEveryNameWhole()
 {
     list->removeAll();
-    addDrivers({ "Škoda 130 RS", "Gräfin", "Łukasz", "Zoÿ" });
+    addDrivers({ "Škoda 130 RS", "Gräfin", "Zoÿ" });
     QStringList notWhole { "left over" };
     QVERIFY(list->exportDriverListCsv("drivers.csv", &notWhole));
-    QCOMPARE(notWhole, QStringList { "Łukasz" });
+    QCOMPARE(notWhole, QStringList());
     QCOMPARE(fileBytes("drivers.csv"),
         QByteArray("Fahrer Name\n---\nGr\xe4"
-                   "fin\nZo\xff\n?ukasz\n\x8akoda 130 RS\n"));
+                   "fin\nZo\xff\n\x8akoda 130 RS\n"));
 
-    list->removeAll();
-    addDrivers({ "Gräfin" });
+    addDrivers({ "Łukasz" });
+    notWhole = QStringList { "left over" };
     QVERIFY(list->exportDriverListCsv("drivers.csv", &notWhole));
     QCOMPARE(notWhole, QStringList());
+    QCOMPARE(fileBytes("drivers.csv"),
+        QByteArray("\xef\xbb\xbf"
+                   "Fahrer Name\n---\nGr\xc3\xa4"
+                   "fin\nZo\xc3\xbf\n\xc5\x81ukasz\n\xc5\xa0koda 130 RS\n"));
 }
 
 void TestDriverList::csvExportThenImportGivesBackEveryName_data()
@@ -703,6 +706,8 @@ void TestDriverList::csvExportThenImportGivesBackEveryName_data()
     QTest::newRow("quoted names") << QStringList { "\"Speedy\"", "\"\"\"Max\"", "\"a\"b" };
     QTest::newRow("separators and line breaks")
         << QStringList { "\"Nord; Süd", "zwei\nZeilen\"", "\"\r\n" };
+    QTest::newRow("beyond Windows-1252")
+        << QStringList { "Łukasz", "Дима", "Ελένη", "東京", "😀 Racer", "Ð”ieter" };
 }
 
 void TestDriverList::csvExportThenImportGivesBackEveryName()
