@@ -182,9 +182,12 @@ int utf8CharacterLength(const char *bytes, int size, int at)
 // The first field of the line whose readings differ, in each.
 CsvRecords::TwoReadings firstDifference(const QByteArray &line)
 {
-    const QStringList utf8 = CsvRecords::parse(decoded(line, CsvRecords::Encoding::Utf8)).value(0);
+    // With its line end, so that a CR before it is no text of the last field.
+    const QByteArray record = line + '\n';
+    const QStringList utf8
+        = CsvRecords::parse(decoded(record, CsvRecords::Encoding::Utf8)).value(0);
     const QStringList windows1252
-        = CsvRecords::parse(decoded(line, CsvRecords::Encoding::Windows1252)).value(0);
+        = CsvRecords::parse(decoded(record, CsvRecords::Encoding::Windows1252)).value(0);
     int field = 0;
     while (field < utf8.size() - 1 && utf8.at(field) == windows1252.value(field))
         ++field;

@@ -125,6 +125,9 @@ void addListsToMove()
         QTest::addRow("%s beside another umlaut", qPrintable(name))
             << QStringList { name, "Jürgen Müller" };
     }
+    // Beyond Windows-1252, beside a name whose bytes in it would read as UTF-8.
+    QTest::newRow("names beyond Windows-1252")
+        << QStringList { "Łukasz", "Дима", "Ελένη", "東京", "😀 Racer", "Ð”ieter" };
 }
 
 // The entries of the tab's list as stored, each in a form that holds all its CSV list keeps of
@@ -284,11 +287,13 @@ void TestDataDialogCars::editHitsTheCarOfTheRow_data()
     QTest::addColumn<QString>("edited");
 
     // Without the guest car the rows of the tab are not the rows of all cars.
-    QTest::newRow("guests hidden") << false << 1 << "&Bearbeiten" << "Audi R8";
+    QTest::newRow("guests hidden") << false << 1 << "&Bearbeiten"
+                                   << "Audi R8";
     QTest::newRow("guests hidden, from the menu") << false << 3 << "menu:Bearbeiten"
                                                   << "Porsche 917k #24";
     QTest::newRow("guests shown") << true << 1 << "&Bearbeiten" << guestCar;
-    QTest::newRow("no row") << false << -1 << "&Bearbeiten" << "";
+    QTest::newRow("no row") << false << -1 << "&Bearbeiten"
+                            << "";
 }
 
 void TestDataDialogCars::editHitsTheCarOfTheRow()
@@ -334,8 +339,8 @@ void TestDataDialogCars::deleteAsksFirst_data()
     QTest::newRow("one car") << false << QList<int> { 3 } << "&Löschen" << yes
                              << "Sind Sie sicher, dass Sie das Fahrzeug Porsche 917k #24 löschen "
                                 "möchten?"
-                             << QStringList({ "../Boxenstopp", "Audi R8", "Default",
-                                    "Zakspeed Capri" });
+                             << QStringList(
+                                    { "../Boxenstopp", "Audi R8", "Default", "Zakspeed Capri" });
     QTest::newRow("two cars from the menu, guests hidden")
         << false << QList<int> { 1, 4 } << "menu:Löschen" << yes
         << "Sind Sie sicher, dass Sie die Fahrzeuge Audi R8, Zakspeed Capri löschen möchten?"
@@ -347,8 +352,9 @@ void TestDataDialogCars::deleteAsksFirst_data()
         << true << QList<int> { 0, 1, 2, 3, 4, 5 } << "&Löschen" << yes
         << "Sind Sie sicher, dass Sie die Fahrzeuge " + allCars.join(", ") + " löschen möchten?"
         << QStringList("---");
-    QTest::newRow("nothing selected") << false << QList<int>() << "&Löschen" << "" << ""
-                                      << shownCars;
+    QTest::newRow("nothing selected") << false << QList<int>() << "&Löschen"
+                                      << ""
+                                      << "" << shownCars;
 }
 
 void TestDataDialogCars::deleteAsksFirst()
@@ -383,9 +389,13 @@ void TestDataDialogCars::importAndExport_data()
 {
     addFileRunColumns();
 
-    QTest::newRow("import .json") << "&Importieren" << "list.json" << "Import erfolgreich"
+    QTest::newRow("import .json") << "&Importieren"
+                                  << "list.json"
+                                  << "Import erfolgreich"
                                   << "Es wurden 6 Fahrzeuge importiert." << 10 << QByteArray();
-    QTest::newRow("import .csv") << "&Importieren" << "list.csv" << "Import erfolgreich"
+    QTest::newRow("import .csv") << "&Importieren"
+                                 << "list.csv"
+                                 << "Import erfolgreich"
                                  << "Es wurden 6 Fahrzeuge importiert." << 10 << QByteArray();
     // The guest car's line is refused, so the list shows what it showed with it.
     QTest::newRow("import a CSV with a cell refused")
@@ -395,18 +405,30 @@ void TestDataDialogCars::importAndExport_data()
         << "Es wurden 5 Fahrzeuge importiert. Die Zeilen 3 (Spalte „Tankgroesse“) wurden "
            "nicht importiert: ihre Werte passen nicht."
         << 10 << QByteArray();
-    QTest::newRow("import .CSV") << "&Importieren" << "list.CSV" << "Inkompatibles Dateiformat"
-                                 << unknownFormat << 5 << QByteArray();
-    QTest::newRow("import cancelled") << "&Importieren" << "" << "" << "" << 5 << QByteArray();
-    QTest::newRow("export .csv") << "&Exportieren" << "out.csv" << "" << "" << 5
-                                 << QByteArray("Fahrzeug Name;");
-    QTest::newRow("export .txt writes JSON") << "&Exportieren" << "out.txt" << "" << "" << 5
-                                             << QByteArray("{");
-    QTest::newRow("export .CSV writes JSON") << "&Exportieren" << "out.CSV" << "" << "" << 5
-                                             << QByteArray("{");
-    QTest::newRow("export into a file as folder") << "&Exportieren" << "blocker/out.csv"
-                                                  << "Datei nicht geschrieben" << notWritten << 5
-                                                  << QByteArray();
+    QTest::newRow("import .CSV") << "&Importieren"
+                                 << "list.CSV"
+                                 << "Inkompatibles Dateiformat" << unknownFormat << 5
+                                 << QByteArray();
+    QTest::newRow("import cancelled") << "&Importieren"
+                                      << ""
+                                      << ""
+                                      << "" << 5 << QByteArray();
+    QTest::newRow("export .csv") << "&Exportieren"
+                                 << "out.csv"
+                                 << ""
+                                 << "" << 5 << QByteArray("Fahrzeug Name;");
+    QTest::newRow("export .txt writes JSON") << "&Exportieren"
+                                             << "out.txt"
+                                             << ""
+                                             << "" << 5 << QByteArray("{");
+    QTest::newRow("export .CSV writes JSON") << "&Exportieren"
+                                             << "out.CSV"
+                                             << ""
+                                             << "" << 5 << QByteArray("{");
+    QTest::newRow("export into a file as folder")
+        << "&Exportieren"
+        << "blocker/out.csv"
+        << "Datei nicht geschrieben" << notWritten << 5 << QByteArray();
 }
 
 void TestDataDialogCars::importAndExport()
@@ -416,7 +438,8 @@ void TestDataDialogCars::importAndExport()
 
     {
         CCarList cars;
-        writeListFiles(*scope, [&](const QString &file) { cars.exportCarListJson(file); },
+        writeListFiles(
+            *scope, [&](const QString &file) { cars.exportCarListJson(file); },
             [&](const QString &file) { cars.exportCarsCsv(file); });
     }
     // The list with a tank size of the third line that is no number.
@@ -454,9 +477,12 @@ void TestDataDialogCars::importReportShowsItsTitleWhole_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("German") << false << "&Importieren" << "Import erfolgreich"
+    QTest::newRow("German") << false << "&Importieren"
+                            << "Import erfolgreich"
                             << "Es wurden 6 Fahrzeuge importiert.";
-    QTest::newRow("English") << true << "&Import" << "Import successful" << "6 cars imported.";
+    QTest::newRow("English") << true << "&Import"
+                             << "Import successful"
+                             << "6 cars imported.";
 }
 
 // A short report opens in a box as wide as its title needs, and names the cars as the tab does.
@@ -532,21 +558,23 @@ void TestDataDialogCars::qrCodeSheets_data()
 
     const QString one = "QR Code für Fahrzeug erstellen ...";
     const QString list = "QR Code Liste für Fahrzeuge erstellen ...";
-    QTest::newRow("one car") << QList<int> { 3 } << "QR &Code" << "car.pdf" << one
-                             << "Porsche 917k #24.pdf" << QStringList("Porsche 917k #24") << "";
-    QTest::newRow("name that leaves the folder") << QList<int> { 0 } << "menu:QR &Code"
-                                                 << "car.pdf" << one << "___Boxenstopp.pdf"
-                                                 << QStringList("../Boxenstopp") << "";
-    QTest::newRow("two cars") << QList<int> { 1, 4 } << "QR &Code" << "cars.pdf" << list
-                              << "QrCodeCarList.pdf"
+    QTest::newRow("one car") << QList<int> { 3 } << "QR &Code"
+                             << "car.pdf" << one << "Porsche 917k #24.pdf"
+                             << QStringList("Porsche 917k #24") << "";
+    QTest::newRow("name that leaves the folder")
+        << QList<int> { 0 } << "menu:QR &Code"
+        << "car.pdf" << one << "___Boxenstopp.pdf" << QStringList("../Boxenstopp") << "";
+    QTest::newRow("two cars") << QList<int> { 1, 4 } << "QR &Code"
+                              << "cars.pdf" << list << "QrCodeCarList.pdf"
                               << QStringList({ "Audi R8", "Zakspeed Capri" }) << "";
-    QTest::newRow("all cars, guests too") << QList<int>() << "&QR Code Liste" << "cars.pdf"
-                                          << list << "QrCodeCarList.pdf" << allCars << "";
-    QTest::newRow("cancelled") << QList<int> { 3 } << "QR &Code" << "" << one
-                               << "Porsche 917k #24.pdf" << QStringList() << "";
-    QTest::newRow("not written") << QList<int> { 3 } << "QR &Code" << "blocker/car.pdf" << one
-                                 << "Porsche 917k #24.pdf" << QStringList("Porsche 917k #24")
-                                 << notWritten;
+    QTest::newRow("all cars, guests too")
+        << QList<int>() << "&QR Code Liste"
+        << "cars.pdf" << list << "QrCodeCarList.pdf" << allCars << "";
+    QTest::newRow("cancelled") << QList<int> { 3 } << "QR &Code"
+                               << "" << one << "Porsche 917k #24.pdf" << QStringList() << "";
+    QTest::newRow("not written") << QList<int> { 3 } << "QR &Code"
+                                 << "blocker/car.pdf" << one << "Porsche 917k #24.pdf"
+                                 << QStringList("Porsche 917k #24") << notWritten;
 }
 
 void TestDataDialogCars::qrCodeSheets()
@@ -580,8 +608,8 @@ void TestDataDialogCars::qrCodeSheets()
 void TestDataDialogCars::distanceColumnShowsMetres()
 {
     QTreeView *cars = harness->view(Tab::Cars);
-    QCOMPARE(cars->model()->headerData(14, Qt::Horizontal).toString(),
-        QString("gefahrene Strecke (m)"));
+    QCOMPARE(
+        cars->model()->headerData(14, Qt::Horizontal).toString(), QString("gefahrene Strecke (m)"));
     QVERIFY(dynamic_cast<CMeterDelegate *>(cars->itemDelegateForColumn(14)));
 }
 
@@ -605,10 +633,10 @@ private slots:
     void importAndExport();
     void exportTypedWithoutExtensionTakesTheChosenFormat_data();
     void exportTypedWithoutExtensionTakesTheChosenFormat();
-    void csvExportTellsOfNamesNotWrittenWhole_data();
-    void csvExportTellsOfNamesNotWrittenWhole();
     void csvImportReadsListsAsWrittenOrTellsOfAListInNoEncoding_data();
     void csvImportReadsListsAsWrittenOrTellsOfAListInNoEncoding();
+    void csvImportAsksAboutAListThatReadsBothWays_data();
+    void csvImportAsksAboutAListThatReadsBothWays();
     void csvListComesBackOnAnotherPc_data();
     void csvListComesBackOnAnotherPc();
     void qrCodeSheets_data();
@@ -669,10 +697,14 @@ void TestDataDialogDrivers::namesakes_data()
     QTest::addColumn<QString>("firstMax");
     QTest::addColumn<QString>("secondMax");
 
-    QTest::newRow("edit the first") << "&Bearbeiten" << 2 << "Max Eins" << "Max";
-    QTest::newRow("edit the second") << "menu:Bearbeiten" << 3 << "Max" << "Max Eins";
-    QTest::newRow("delete the first") << "&Löschen" << 2 << "" << "Max";
-    QTest::newRow("delete the second") << "menu:Löschen" << 3 << "Max" << "";
+    QTest::newRow("edit the first") << "&Bearbeiten" << 2 << "Max Eins"
+                                    << "Max";
+    QTest::newRow("edit the second") << "menu:Bearbeiten" << 3 << "Max"
+                                     << "Max Eins";
+    QTest::newRow("delete the first") << "&Löschen" << 2 << ""
+                                      << "Max";
+    QTest::newRow("delete the second") << "menu:Löschen" << 3 << "Max"
+                                       << "";
 }
 
 void TestDataDialogDrivers::namesakes()
@@ -695,8 +727,8 @@ void TestDataDialogDrivers::namesakes()
 
     QCOMPARE(user.pendingAnswers(), 0);
     if (control.contains("Löschen"))
-        QCOMPARE(user.texts(),
-            QStringList("Sind Sie sicher, dass Sie den Fahrer Max löschen möchten?"));
+        QCOMPARE(
+            user.texts(), QStringList("Sind Sie sicher, dass Sie den Fahrer Max löschen möchten?"));
     CDriverList drivers;
     QCOMPARE(drivers.getDriverById(ids[0]).getName(), firstMax);
     QCOMPARE(drivers.getDriverById(ids[2]).getName(), secondMax);
@@ -710,8 +742,8 @@ void TestDataDialogDrivers::deleteAsksFirst_data()
     QTest::addColumn<QString>("question");
     QTest::addColumn<QStringList>("names");
 
-    QTest::newRow("two drivers") << QList<int> { 1, 3 } << yes
-                                 << "Sind Sie sicher, dass Sie die Fahrer Anna, Max löschen möchten?"
+    QTest::newRow("two drivers") << QList<int> { 1,
+        3 } << yes << "Sind Sie sicher, dass Sie die Fahrer Anna, Max löschen möchten?"
                                  << QStringList({ "---", "Max" });
     QTest::newRow("no") << QList<int> { 1 } << no
                         << "Sind Sie sicher, dass Sie den Fahrer Anna löschen möchten?"
@@ -746,7 +778,9 @@ void TestDataDialogDrivers::importAndExport_data()
 {
     addFileRunColumns();
 
-    QTest::newRow("import a CSV of three") << "&Importieren" << "three.csv" << "Import erfolgreich"
+    QTest::newRow("import a CSV of three") << "&Importieren"
+                                           << "three.csv"
+                                           << "Import erfolgreich"
                                            << "Es wurden 3 Fahrer importiert." << 7 << QByteArray();
     QTest::newRow("import a CSV with a line refused")
         << "&Importieren"
@@ -795,18 +829,26 @@ void TestDataDialogDrivers::importAndExport_data()
         << "Die Datei %1 konnte nicht bis zu ihrem Ende gelesen werden (Input/output error). Es "
            "wurde nichts importiert."
         << 4 << QByteArray();
-    QTest::newRow("import a CSV without its header") << "&Importieren" << "headless.csv"
-                                                     << "Inkompatibles Dateiformat"
-                                                     << unknownFormat << 4 << QByteArray();
-    QTest::newRow("import .json") << "&Importieren" << "list.json" << "Import erfolgreich"
+    QTest::newRow("import a CSV without its header")
+        << "&Importieren"
+        << "headless.csv"
+        << "Inkompatibles Dateiformat" << unknownFormat << 4 << QByteArray();
+    QTest::newRow("import .json") << "&Importieren"
+                                  << "list.json"
+                                  << "Import erfolgreich"
                                   << "Es wurden 4 Fahrer importiert." << 8 << QByteArray();
-    QTest::newRow("import .CSV") << "&Importieren" << "list.CSV" << "Inkompatibles Dateiformat"
-                                 << unknownFormat << 4 << QByteArray();
-    QTest::newRow("export .csv") << "&Exportieren" << "out.csv" << "" << "" << 4
-                                 << QByteArray("Fahrer Name");
-    QTest::newRow("export into a file as folder") << "&Exportieren" << "blocker/out.json"
-                                                  << "Datei nicht geschrieben" << notWritten << 4
-                                                  << QByteArray();
+    QTest::newRow("import .CSV") << "&Importieren"
+                                 << "list.CSV"
+                                 << "Inkompatibles Dateiformat" << unknownFormat << 4
+                                 << QByteArray();
+    QTest::newRow("export .csv") << "&Exportieren"
+                                 << "out.csv"
+                                 << ""
+                                 << "" << 4 << QByteArray("Fahrer Name");
+    QTest::newRow("export into a file as folder")
+        << "&Exportieren"
+        << "blocker/out.json"
+        << "Datei nicht geschrieben" << notWritten << 4 << QByteArray();
 }
 
 void TestDataDialogDrivers::importAndExport()
@@ -815,7 +857,8 @@ void TestDataDialogDrivers::importAndExport()
 
     {
         CDriverList drivers;
-        writeListFiles(*scope, [&](const QString &file) { drivers.exportDriverListJson(file); },
+        writeListFiles(
+            *scope, [&](const QString &file) { drivers.exportDriverListJson(file); },
             [&](const QString &file) { drivers.exportDriverListCsv(file); });
     }
     const QVector<QPair<QString, QByteArray>> lists { { "three.csv",
@@ -857,8 +900,10 @@ void TestDataDialogDrivers::exportTypedWithoutExtensionTakesTheChosenFormat_data
     QTest::addColumn<QString>("written");
     QTest::addColumn<QByteArray>("start");
 
-    QTest::newRow("CSV") << "CSV-Datei (*.csv)" << "wintercup.csv" << QByteArray("Fahrer Name");
-    QTest::newRow("JSON") << "Json-Datei (*.json)" << "wintercup.json" << QByteArray("{");
+    QTest::newRow("CSV") << "CSV-Datei (*.csv)"
+                         << "wintercup.csv" << QByteArray("Fahrer Name");
+    QTest::newRow("JSON") << "Json-Datei (*.json)"
+                          << "wintercup.json" << QByteArray("{");
 }
 
 void TestDataDialogDrivers::exportTypedWithoutExtensionTakesTheChosenFormat()
@@ -875,128 +920,6 @@ void TestDataDialogDrivers::exportTypedWithoutExtensionTakesTheChosenFormat()
     QCOMPARE(fileStart(scope->filePath(written), start.size()), start);
 }
 
-void TestDataDialogDrivers::csvExportTellsOfNamesNotWrittenWhole_data()
-{
-    QTest::addColumn<QStringList>("added");
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<bool>("english");
-    // With the file as %1 and the names told, in name order, as %2.
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QStringList>("told");
-    QTest::addColumn<QString>("more");
-
-    const QString drivers = QStringLiteral("drivers.csv");
-    const QString german = QStringLiteral(
-        "Die Datei %1 wurde geschrieben, doch eine CSV-Datei nimmt nur westeuropäische Zeichen "
-        "auf (Windows-1252): Bei %2 steht darin für jedes andere Zeichen ein „?“. Der Export als "
-        "Json-Datei behält alle Zeichen.");
-    QTest::newRow("de, two names")
-        << QStringList { "Łukasz Nowak", "Dvořák", "Gräfin" } << drivers << false << german
-        << QStringList { "Dvořák", "Łukasz Nowak" } << QString();
-    QStringList twelve;
-    for (int number = 1; number <= 12; ++number)
-        twelve << QStringLiteral("Łukasz %1").arg(number, 2, 10, QLatin1Char('0'));
-    QTest::newRow("de, twelve names") << twelve << drivers << false << german
-                                      << QStringList(twelve.mid(0, 10)) << " und 2 weiteren";
-    QTest::newRow("de, exactly ten names") << QStringList(twelve.mid(0, 10)) << drivers << false
-                                           << german << QStringList(twelve.mid(0, 10)) << QString();
-    // Placeholders typed into names and the file name are shown as typed, beside the count.
-    const QString racing = QStringLiteral("Dvořák 100%1 Racing");
-    QTest::newRow("de, a name and the file holding %1")
-        << QStringList(twelve.mid(0, 11)) + QStringList { racing } << "100%1 Racing.csv" << false
-        << german << QStringList { racing } + twelve.mid(0, 9) << " und 2 weiteren";
-    const QString team = QStringLiteral("Team %2 Łódź");
-    const QString speed = QStringLiteral("%L1 Speed Łada");
-    QTest::newRow("de, names and the file holding %2 and %L1")
-        << QStringList(twelve.mid(0, 10)) + QStringList { team, speed } << "Team %2 %L1.csv"
-        << false << german << QStringList { speed, team } + twelve.mid(0, 8) << " und 2 weiteren";
-    // As long as the editor takes, without a space to wrap at: each is cut, ending in "…".
-    QStringList longest;
-    for (int number = 1; number <= 12; ++number)
-        longest << QStringLiteral("Ł%1").arg(
-            number, CDriver::LongestName - 1, 10, QLatin1Char('0'));
-    const QString englishText
-        = QStringLiteral("The file %1 was written, but a CSV file takes only Western European "
-                         "characters (Windows-1252): for %2 it holds a \"?\" in place of any other "
-                         "character. The export as a JSON file keeps every character.");
-    QTest::newRow("en, twelve of the longest names")
-        << longest << drivers << true << englishText << QStringList(longest.mid(0, 10))
-        << " and 2 more";
-    QTest::newRow("en, names and the file holding %L1 and %2")
-        << QStringList(twelve.mid(0, 10)) + QStringList { speed, team } << "%L1 Speed %2.csv"
-        << true << englishText << QStringList { speed, team } + twelve.mid(0, 8) << " and 2 more";
-}
-
-// The CSV list is in Windows-1252; the user is told which names it holds with a "?" for a
-// letter and that the JSON export keeps them. The box, with its button, stays on a 1280x720
-// screen however many and long the names are.
-void TestDataDialogDrivers::csvExportTellsOfNamesNotWrittenWhole()
-{
-    QFETCH(QStringList, added);
-    QFETCH(QString, file);
-    QFETCH(bool, english);
-    QFETCH(QString, text);
-    QFETCH(QStringList, told);
-    QFETCH(QString, more);
-    {
-        CDriverList drivers;
-        for (const QString &name : added) {
-            CDriver driver;
-            driver.setName(name);
-            QVERIFY(drivers.addDriver(driver) > 0);
-        }
-    }
-    std::optional<EnglishTexts> inEnglish;
-    if (english)
-        inEnglish.emplace();
-    const CScreenSize screen(QSize(1280, 720));
-    const QString path = scope->filePath(file);
-    CScriptedPrompts prompts;
-    prompts.queue(path);
-    CModalDriver user;
-    QRect box;
-    bool saved = false;
-    user.answer([&](QWidget *modal) {
-        box = modal->frameGeometry();
-        saved = saveScreenshot(*modal,
-            QStringLiteral("data_export_not_whole_%1")
-                .arg(QTest::currentDataTag())
-                .replace(QRegularExpression("\\W+"), "_"));
-        CModalDriver::click(modal, "OK");
-    });
-    harness->press(Tab::Drivers, "&Exportieren");
-
-    QCOMPARE(user.texts().size(), 1);
-    const QStringList around = text.split("%2");
-    const QString before = QString(around.first()).replace("%1", QDir::toNativeSeparators(path));
-    const QString message = user.texts().first();
-    QVERIFY2(
-        message.startsWith(before) && message.endsWith(more + around.last()), qPrintable(message));
-    const QStringList shown
-        = message.mid(before.size()).chopped(more.size() + around.last().size()).split(", ");
-    QCOMPARE(shown.size(), told.size());
-    for (int name = 0; name < told.size(); ++name) {
-        QVERIFY2(shown.at(name) == told.at(name)
-                || (shown.at(name).endsWith("…")
-                    && told.at(name).startsWith(shown.at(name).chopped(1))),
-            qPrintable(shown.at(name)));
-    }
-    QVERIFY(saved);
-    QVERIFY2(QRect(0, 0, 1280, 720).contains(box),
-        qPrintable(QString("%1x%2 at %3,%4")
-                       .arg(box.width())
-                       .arg(box.height())
-                       .arg(box.x())
-                       .arg(box.y())));
-    QVERIFY(fileStart(path, 64 * 1024).contains('?'));
-
-    // The JSON list keeps every letter: nothing to tell.
-    prompts.queue(scope->filePath("drivers.json"));
-    harness->press(Tab::Drivers, "&Exportieren");
-    QCOMPARE(user.texts().size(), 1);
-    QCOMPARE(user.unexpected(), QStringList());
-}
-
 void TestDataDialogDrivers::csvImportReadsListsAsWrittenOrTellsOfAListInNoEncoding_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -1011,10 +934,16 @@ void TestDataDialogDrivers::csvImportReadsListsAsWrittenOrTellsOfAListInNoEncodi
                                       << false << "Import erfolgreich"
                                       << "Es wurden 2 Fahrer importiert."
                                       << shownDrivers + QStringList { "Škoda Fan", "Œuvre „šž“" };
-    // Saved on Windows, with the capital or "ß" before a sign that is a character of UTF-8 too.
+    // Saved on Windows, with the capital or "ß" before a sign that is a character of UTF-8 too,
+    // and with such pairs beside bytes UTF-8 cannot hold on one line.
     const QVector<QPair<QString, QByteArray>> windowsLists { { "„Spaß“", "\x84Spa\xdf\x93" },
         { "Team Weiß…", "Team Wei\xdf\x85" }, { "CAFÉ’S Racing", "CAF\xc9\x92S Racing" },
-        { "Strauß’ Team", "Strau\xdf\x92 Team" } };
+        { "Strauß’ Team", "Strau\xdf\x92 Team" }, { "KÖ’S Racing", "K\xd6\x92S Racing" },
+        { "Team NICOLÒ’S", "Team NICOL\xd2\x92S" },
+        { "Team KÖ\u00a0Racing", "Team K\xd6\xa0Racing" }, { "„MALMÖ“", "\x84MALM\xd6\x93" },
+        { "MÄKELÄ’S Garage", "M\xc4KEL\xc4\x92S Garage" },
+        { "«\u00a0Pépé\u00a0»", "\xab\xa0P\xe9p\xe9\xa0\xbb" },
+        { "„ZÁVODNÍ“", "\x84Z\xc1VODN\xcd\x93" } };
     for (const auto &list : windowsLists) {
         QTest::addRow("de, Windows-1252, %s", qPrintable(list.first))
             << "Fahrer Name\r\n" + list.second + "\r\n"
@@ -1027,7 +956,9 @@ void TestDataDialogDrivers::csvImportReadsListsAsWrittenOrTellsOfAListInNoEncodi
             << shownDrivers + QStringList { "Jürgen Müller", list.first };
     }
     const QVector<QPair<const char *, QString>> utf8Names { { "Cyrillic", "Дима" },
-        { "Greek", "Ελένη" }, { "CJK", "東京" }, { "emoji", "Anna 😀" } };
+        { "Greek", "Ελένη" }, { "CJK", "東京" }, { "emoji", "Anna 😀" },
+        { "Azerbaijani", "Elvin Məmmədov" }, { "Akan", "Kɔfi Mɛnsah" }, { "Hawaiian", "Kaʻiulani" },
+        { "Ukrainian", "Marʼyana" }, { "Czech", "Šárka Dvořák" }, { "French", "Émile Zoé" } };
     for (const auto &name : utf8Names) {
         QTest::addRow("de, UTF-8, %s", name.first)
             << "Fahrer Name\n" + name.second.toUtf8() + '\n'
@@ -1108,6 +1039,97 @@ void TestDataDialogDrivers::csvImportReadsListsAsWrittenOrTellsOfAListInNoEncodi
     QVERIFY(saveScreenshot(*harness->dialog, shot + "_list"));
 }
 
+void TestDataDialogDrivers::csvImportAsksAboutAListThatReadsBothWays_data()
+{
+    QTest::addColumn<bool>("english");
+    // The button clicked in the question, empty for Escape.
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("shown");
+
+    const QString imported = QStringLiteral("Es wurden 2 Fahrer importiert.");
+    QTest::newRow("de, UTF-8") << false << "&UTF-8"
+                               << "Import erfolgreich" << imported
+                               << shownDrivers + QStringList { "Anna", "KĒS Racing" };
+    QTest::newRow("de, Windows-1252")
+        << false << "&Windows-1252"
+        << "Import erfolgreich" << imported << shownDrivers + QStringList { "Anna", "KÄ’S Racing" };
+    const QString cancelled
+        = QStringLiteral("Der Import wurde abgebrochen. Es wurde nichts importiert.");
+    QTest::newRow("de, cancelled") << false << "&Abbrechen"
+                                   << "Import abgebrochen" << cancelled << shownDrivers;
+    QTest::newRow("de, Escape") << false << ""
+                                << "Import abgebrochen" << cancelled << shownDrivers;
+    QTest::newRow("en, Windows-1252")
+        << true << "&Windows-1252"
+        << "Import successful"
+        << "2 drivers imported." << shownDrivers + QStringList { "Anna", "KÄ’S Racing" };
+}
+
+// A list whose bytes read sensibly both in UTF-8 and in Windows-1252 is read in the encoding the
+// user chooses once he saw its first line that reads two ways in each; nothing is stored before.
+void TestDataDialogDrivers::csvImportAsksAboutAListThatReadsBothWays()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, choice);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QStringList, shown);
+
+    const QString path = scope->filePath("drivers.csv");
+    QFile list(path);
+    const QByteArray bytes("Fahrer Name\r\nAnna\r\nK\xc4\x92S Racing\r\n");
+    QVERIFY(list.open(QIODevice::WriteOnly) && list.write(bytes) == bytes.size());
+    list.close();
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
+    const CScreenSize screen(QSize(1280, 720));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("reads as UTF-8 and as Windows-1252"));
+    CScriptedPrompts prompts;
+    prompts.queue(path);
+    CModalDriver user;
+    QStringList storedWhenAsked;
+    bool saved = false;
+    user.answer([&](QWidget *modal) {
+        for (const CDriver &driver : CDriverList().getAllDrivers())
+            storedWhenAsked << driver.getName();
+        saved = saveScreenshotOfScreen(QRect(0, 0, 1280, 720), { harness->dialog.get(), modal },
+            QStringLiteral("data_import_two_readings_%1")
+                .arg(QTest::currentDataTag())
+                .replace(QRegularExpression("\\W+"), "_"));
+        if (choice.isEmpty())
+            CModalDriver::closeAsEscape(modal);
+        else
+            CModalDriver::click(modal, choice);
+    });
+    user.clickButton("OK");
+    harness->press(Tab::Drivers, "&Importieren");
+
+    const QString question = english
+        ? QStringLiteral("The file %1 reads in UTF-8 as well as in Windows-1252, with different "
+                         "texts, first on line 3: in UTF-8 \"KĒS Racing\", in Windows-1252 \"KÄ’S "
+                         "Racing\". In which encoding was it saved? Nothing is imported until you "
+                         "choose.")
+        : QStringLiteral(
+            "Die Datei %1 lässt sich in UTF-8 wie in Windows-1252 lesen, mit "
+            "verschiedenem Text, zuerst in Zeile 3: in UTF-8 „KĒS Racing“, in "
+            "Windows-1252 „KÄ’S Racing“. In welcher Kodierung ist sie gespeichert? Bis "
+            "Sie wählen, wird nichts importiert.");
+    QCOMPARE(user.titles(),
+        (QStringList { english ? "Encoding of the list" : "Kodierung der Liste", title }));
+    QCOMPARE(user.texts(), (QStringList { question.arg(QDir::toNativeSeparators(path)), text }));
+    QCOMPARE(user.unexpected(), QStringList());
+    QCOMPARE(storedWhenAsked, shownDrivers);
+    QStringList sorted = shown;
+    std::sort(sorted.begin(), sorted.end());
+    QStringList listed = harness->column(Tab::Drivers);
+    std::sort(listed.begin(), listed.end());
+    QCOMPARE(listed, sorted);
+    QVERIFY(saved);
+}
+
 void TestDataDialogDrivers::csvListComesBackOnAnotherPc_data()
 {
     addListsToMove();
@@ -1130,16 +1152,16 @@ void TestDataDialogDrivers::qrCodeSheets_data()
     QTest::addColumn<QStringList>("printed");
 
     const QString list = "QR Code Liste für alle Fahrer erstellen ...";
-    QTest::newRow("one driver") << QList<int> { 3 } << "QR &Code" << "QR Code für Fahrer erstellen ..."
+    QTest::newRow("one driver") << QList<int> { 3 } << "QR &Code"
+                                << "QR Code für Fahrer erstellen ..."
                                 << "Max.pdf" << QStringList("Max");
     QTest::newRow("two drivers") << QList<int> { 1, 2 } << "menu:QR &Code" << list
                                  << "QrCodeDriverList.pdf" << QStringList({ "Anna", "Max" });
     // The default driver "---" stands for nobody and gets no code.
     QTest::newRow("all drivers") << QList<int>() << "&QR Code Liste" << list
                                  << "QrCodeDriverList.pdf" << QStringList(shownDrivers.mid(1));
-    QTest::newRow("the default driver chosen too")
-        << QList<int> { 0, 1 } << "QR &Code" << list << "QrCodeDriverList.pdf"
-        << QStringList("Anna");
+    QTest::newRow("the default driver chosen too") << QList<int> { 0, 1 } << "QR &Code" << list
+                                                   << "QrCodeDriverList.pdf" << QStringList("Anna");
 }
 
 void TestDataDialogDrivers::qrCodeSheets()

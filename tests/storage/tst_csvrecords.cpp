@@ -298,8 +298,8 @@ void TestCsvRecords::asksAboutAListThatReadsBothWays_data()
         << QByteArray("Fahrer Name\n\xc2\x80\n") << 2 << "\u0080"
         << "Â€";
     // The field of a sheet of cars that reads two ways, not its first.
-    QTest::newRow("the field that differs")
-        << QByteArray("Name;Hersteller\nAudi;K\xc4\x92S\n") << 2 << "KĒS"
+    QTest::newRow("the field that differs, at the end of a line ended by CRLF")
+        << QByteArray("Name;Hersteller\r\nAudi;K\xc4\x92S\r\n") << 2 << "KĒS"
         << "KÄ’S";
     // A line that reads sensibly only in UTF-8 beside one that reads so only in Windows-1252:
     // either reading changes one line into something no one writes.
