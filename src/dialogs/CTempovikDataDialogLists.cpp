@@ -185,8 +185,7 @@ void CTempovikDataDialog::vImportCars()
 
 void CTempovikDataDialog::vExportCars()
 {
-    exportList(
-        tr("Fahrzeugliste exportieren nach ..."), QStringLiteral("carList.csv"),
+    exportList(tr("Fahrzeugliste exportieren nach ..."), QStringLiteral("carList.csv"),
         [this](const QString &file, QStringList *notWhole) {
             return cars->exportCarsCsv(file, notWhole);
         },
@@ -200,8 +199,7 @@ void CTempovikDataDialog::vGenerateQrCodesCars()
     if (fileName.isEmpty())
         return;
     const QList<CCar> all = cars->getAllCars();
-    writeQrSheet(
-        fileName, [&](const QString &file) { return qrCodes->generateCarCodes(file, all); });
+    writeQrSheet(fileName, [&](const QString &file) { return qrCodes->generateCarCodes(file, all); });
 }
 
 void CTempovikDataDialog::vGenerateQrCodesCar()
@@ -276,8 +274,7 @@ void CTempovikDataDialog::vImportDrivers()
 
 void CTempovikDataDialog::vExportDrivers()
 {
-    exportList(
-        tr("Fahrerliste exportieren nach ..."), QStringLiteral("driverList.csv"),
+    exportList(tr("Fahrerliste exportieren nach ..."), QStringLiteral("driverList.csv"),
         [this](const QString &file, QStringList *notWhole) {
             return drivers->exportDriverListCsv(file, notWhole);
         },
@@ -338,6 +335,7 @@ int CTempovikDataDialog::importShowingProgress(
         return !progress.wasCanceled();
     };
     const int count = listImport(fileName, &followed);
+    // The progress dialog goes with this call.
     followed.progress = nullptr;
     return count;
 }

@@ -287,13 +287,11 @@ void TestDataDialogCars::editHitsTheCarOfTheRow_data()
     QTest::addColumn<QString>("edited");
 
     // Without the guest car the rows of the tab are not the rows of all cars.
-    QTest::newRow("guests hidden") << false << 1 << "&Bearbeiten"
-                                   << "Audi R8";
+    QTest::newRow("guests hidden") << false << 1 << "&Bearbeiten" << "Audi R8";
     QTest::newRow("guests hidden, from the menu") << false << 3 << "menu:Bearbeiten"
                                                   << "Porsche 917k #24";
     QTest::newRow("guests shown") << true << 1 << "&Bearbeiten" << guestCar;
-    QTest::newRow("no row") << false << -1 << "&Bearbeiten"
-                            << "";
+    QTest::newRow("no row") << false << -1 << "&Bearbeiten" << "";
 }
 
 void TestDataDialogCars::editHitsTheCarOfTheRow()
@@ -339,8 +337,8 @@ void TestDataDialogCars::deleteAsksFirst_data()
     QTest::newRow("one car") << false << QList<int> { 3 } << "&Löschen" << yes
                              << "Sind Sie sicher, dass Sie das Fahrzeug Porsche 917k #24 löschen "
                                 "möchten?"
-                             << QStringList(
-                                    { "../Boxenstopp", "Audi R8", "Default", "Zakspeed Capri" });
+                             << QStringList({ "../Boxenstopp", "Audi R8", "Default",
+                                    "Zakspeed Capri" });
     QTest::newRow("two cars from the menu, guests hidden")
         << false << QList<int> { 1, 4 } << "menu:Löschen" << yes
         << "Sind Sie sicher, dass Sie die Fahrzeuge Audi R8, Zakspeed Capri löschen möchten?"
@@ -352,9 +350,8 @@ void TestDataDialogCars::deleteAsksFirst_data()
         << true << QList<int> { 0, 1, 2, 3, 4, 5 } << "&Löschen" << yes
         << "Sind Sie sicher, dass Sie die Fahrzeuge " + allCars.join(", ") + " löschen möchten?"
         << QStringList("---");
-    QTest::newRow("nothing selected") << false << QList<int>() << "&Löschen"
-                                      << ""
-                                      << "" << shownCars;
+    QTest::newRow("nothing selected") << false << QList<int>() << "&Löschen" << "" << ""
+                                      << shownCars;
 }
 
 void TestDataDialogCars::deleteAsksFirst()
@@ -389,13 +386,9 @@ void TestDataDialogCars::importAndExport_data()
 {
     addFileRunColumns();
 
-    QTest::newRow("import .json") << "&Importieren"
-                                  << "list.json"
-                                  << "Import erfolgreich"
+    QTest::newRow("import .json") << "&Importieren" << "list.json" << "Import erfolgreich"
                                   << "Es wurden 6 Fahrzeuge importiert." << 10 << QByteArray();
-    QTest::newRow("import .csv") << "&Importieren"
-                                 << "list.csv"
-                                 << "Import erfolgreich"
+    QTest::newRow("import .csv") << "&Importieren" << "list.csv" << "Import erfolgreich"
                                  << "Es wurden 6 Fahrzeuge importiert." << 10 << QByteArray();
     // The guest car's line is refused, so the list shows what it showed with it.
     QTest::newRow("import a CSV with a cell refused")
@@ -405,30 +398,18 @@ void TestDataDialogCars::importAndExport_data()
         << "Es wurden 5 Fahrzeuge importiert. Die Zeilen 3 (Spalte „Tankgroesse“) wurden "
            "nicht importiert: ihre Werte passen nicht."
         << 10 << QByteArray();
-    QTest::newRow("import .CSV") << "&Importieren"
-                                 << "list.CSV"
-                                 << "Inkompatibles Dateiformat" << unknownFormat << 5
-                                 << QByteArray();
-    QTest::newRow("import cancelled") << "&Importieren"
-                                      << ""
-                                      << ""
-                                      << "" << 5 << QByteArray();
-    QTest::newRow("export .csv") << "&Exportieren"
-                                 << "out.csv"
-                                 << ""
-                                 << "" << 5 << QByteArray("Fahrzeug Name;");
-    QTest::newRow("export .txt writes JSON") << "&Exportieren"
-                                             << "out.txt"
-                                             << ""
-                                             << "" << 5 << QByteArray("{");
-    QTest::newRow("export .CSV writes JSON") << "&Exportieren"
-                                             << "out.CSV"
-                                             << ""
-                                             << "" << 5 << QByteArray("{");
-    QTest::newRow("export into a file as folder")
-        << "&Exportieren"
-        << "blocker/out.csv"
-        << "Datei nicht geschrieben" << notWritten << 5 << QByteArray();
+    QTest::newRow("import .CSV") << "&Importieren" << "list.CSV" << "Inkompatibles Dateiformat"
+                                 << unknownFormat << 5 << QByteArray();
+    QTest::newRow("import cancelled") << "&Importieren" << "" << "" << "" << 5 << QByteArray();
+    QTest::newRow("export .csv") << "&Exportieren" << "out.csv" << "" << "" << 5
+                                 << QByteArray("Fahrzeug Name;");
+    QTest::newRow("export .txt writes JSON") << "&Exportieren" << "out.txt" << "" << "" << 5
+                                             << QByteArray("{");
+    QTest::newRow("export .CSV writes JSON") << "&Exportieren" << "out.CSV" << "" << "" << 5
+                                             << QByteArray("{");
+    QTest::newRow("export into a file as folder") << "&Exportieren" << "blocker/out.csv"
+                                                  << "Datei nicht geschrieben" << notWritten << 5
+                                                  << QByteArray();
 }
 
 void TestDataDialogCars::importAndExport()
@@ -438,8 +419,7 @@ void TestDataDialogCars::importAndExport()
 
     {
         CCarList cars;
-        writeListFiles(
-            *scope, [&](const QString &file) { cars.exportCarListJson(file); },
+        writeListFiles(*scope, [&](const QString &file) { cars.exportCarListJson(file); },
             [&](const QString &file) { cars.exportCarsCsv(file); });
     }
     // The list with a tank size of the third line that is no number.
@@ -477,12 +457,9 @@ void TestDataDialogCars::importReportShowsItsTitleWhole_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("German") << false << "&Importieren"
-                            << "Import erfolgreich"
+    QTest::newRow("German") << false << "&Importieren" << "Import erfolgreich"
                             << "Es wurden 6 Fahrzeuge importiert.";
-    QTest::newRow("English") << true << "&Import"
-                             << "Import successful"
-                             << "6 cars imported.";
+    QTest::newRow("English") << true << "&Import" << "Import successful" << "6 cars imported.";
 }
 
 // A short report opens in a box as wide as its title needs, and names the cars as the tab does.
@@ -558,23 +535,21 @@ void TestDataDialogCars::qrCodeSheets_data()
 
     const QString one = "QR Code für Fahrzeug erstellen ...";
     const QString list = "QR Code Liste für Fahrzeuge erstellen ...";
-    QTest::newRow("one car") << QList<int> { 3 } << "QR &Code"
-                             << "car.pdf" << one << "Porsche 917k #24.pdf"
-                             << QStringList("Porsche 917k #24") << "";
-    QTest::newRow("name that leaves the folder")
-        << QList<int> { 0 } << "menu:QR &Code"
-        << "car.pdf" << one << "___Boxenstopp.pdf" << QStringList("../Boxenstopp") << "";
-    QTest::newRow("two cars") << QList<int> { 1, 4 } << "QR &Code"
-                              << "cars.pdf" << list << "QrCodeCarList.pdf"
+    QTest::newRow("one car") << QList<int> { 3 } << "QR &Code" << "car.pdf" << one
+                             << "Porsche 917k #24.pdf" << QStringList("Porsche 917k #24") << "";
+    QTest::newRow("name that leaves the folder") << QList<int> { 0 } << "menu:QR &Code"
+                                                 << "car.pdf" << one << "___Boxenstopp.pdf"
+                                                 << QStringList("../Boxenstopp") << "";
+    QTest::newRow("two cars") << QList<int> { 1, 4 } << "QR &Code" << "cars.pdf" << list
+                              << "QrCodeCarList.pdf"
                               << QStringList({ "Audi R8", "Zakspeed Capri" }) << "";
-    QTest::newRow("all cars, guests too")
-        << QList<int>() << "&QR Code Liste"
-        << "cars.pdf" << list << "QrCodeCarList.pdf" << allCars << "";
-    QTest::newRow("cancelled") << QList<int> { 3 } << "QR &Code"
-                               << "" << one << "Porsche 917k #24.pdf" << QStringList() << "";
-    QTest::newRow("not written") << QList<int> { 3 } << "QR &Code"
-                                 << "blocker/car.pdf" << one << "Porsche 917k #24.pdf"
-                                 << QStringList("Porsche 917k #24") << notWritten;
+    QTest::newRow("all cars, guests too") << QList<int>() << "&QR Code Liste" << "cars.pdf"
+                                          << list << "QrCodeCarList.pdf" << allCars << "";
+    QTest::newRow("cancelled") << QList<int> { 3 } << "QR &Code" << "" << one
+                               << "Porsche 917k #24.pdf" << QStringList() << "";
+    QTest::newRow("not written") << QList<int> { 3 } << "QR &Code" << "blocker/car.pdf" << one
+                                 << "Porsche 917k #24.pdf" << QStringList("Porsche 917k #24")
+                                 << notWritten;
 }
 
 void TestDataDialogCars::qrCodeSheets()
@@ -608,8 +583,8 @@ void TestDataDialogCars::qrCodeSheets()
 void TestDataDialogCars::distanceColumnShowsMetres()
 {
     QTreeView *cars = harness->view(Tab::Cars);
-    QCOMPARE(
-        cars->model()->headerData(14, Qt::Horizontal).toString(), QString("gefahrene Strecke (m)"));
+    QCOMPARE(cars->model()->headerData(14, Qt::Horizontal).toString(),
+        QString("gefahrene Strecke (m)"));
     QVERIFY(dynamic_cast<CMeterDelegate *>(cars->itemDelegateForColumn(14)));
 }
 
@@ -697,14 +672,10 @@ void TestDataDialogDrivers::namesakes_data()
     QTest::addColumn<QString>("firstMax");
     QTest::addColumn<QString>("secondMax");
 
-    QTest::newRow("edit the first") << "&Bearbeiten" << 2 << "Max Eins"
-                                    << "Max";
-    QTest::newRow("edit the second") << "menu:Bearbeiten" << 3 << "Max"
-                                     << "Max Eins";
-    QTest::newRow("delete the first") << "&Löschen" << 2 << ""
-                                      << "Max";
-    QTest::newRow("delete the second") << "menu:Löschen" << 3 << "Max"
-                                       << "";
+    QTest::newRow("edit the first") << "&Bearbeiten" << 2 << "Max Eins" << "Max";
+    QTest::newRow("edit the second") << "menu:Bearbeiten" << 3 << "Max" << "Max Eins";
+    QTest::newRow("delete the first") << "&Löschen" << 2 << "" << "Max";
+    QTest::newRow("delete the second") << "menu:Löschen" << 3 << "Max" << "";
 }
 
 void TestDataDialogDrivers::namesakes()
@@ -727,8 +698,8 @@ void TestDataDialogDrivers::namesakes()
 
     QCOMPARE(user.pendingAnswers(), 0);
     if (control.contains("Löschen"))
-        QCOMPARE(
-            user.texts(), QStringList("Sind Sie sicher, dass Sie den Fahrer Max löschen möchten?"));
+        QCOMPARE(user.texts(),
+            QStringList("Sind Sie sicher, dass Sie den Fahrer Max löschen möchten?"));
     CDriverList drivers;
     QCOMPARE(drivers.getDriverById(ids[0]).getName(), firstMax);
     QCOMPARE(drivers.getDriverById(ids[2]).getName(), secondMax);
@@ -742,8 +713,8 @@ void TestDataDialogDrivers::deleteAsksFirst_data()
     QTest::addColumn<QString>("question");
     QTest::addColumn<QStringList>("names");
 
-    QTest::newRow("two drivers") << QList<int> { 1,
-        3 } << yes << "Sind Sie sicher, dass Sie die Fahrer Anna, Max löschen möchten?"
+    QTest::newRow("two drivers") << QList<int> { 1, 3 } << yes
+                                 << "Sind Sie sicher, dass Sie die Fahrer Anna, Max löschen möchten?"
                                  << QStringList({ "---", "Max" });
     QTest::newRow("no") << QList<int> { 1 } << no
                         << "Sind Sie sicher, dass Sie den Fahrer Anna löschen möchten?"
@@ -778,9 +749,7 @@ void TestDataDialogDrivers::importAndExport_data()
 {
     addFileRunColumns();
 
-    QTest::newRow("import a CSV of three") << "&Importieren"
-                                           << "three.csv"
-                                           << "Import erfolgreich"
+    QTest::newRow("import a CSV of three") << "&Importieren" << "three.csv" << "Import erfolgreich"
                                            << "Es wurden 3 Fahrer importiert." << 7 << QByteArray();
     QTest::newRow("import a CSV with a line refused")
         << "&Importieren"
@@ -829,26 +798,18 @@ void TestDataDialogDrivers::importAndExport_data()
         << "Die Datei %1 konnte nicht bis zu ihrem Ende gelesen werden (Input/output error). Es "
            "wurde nichts importiert."
         << 4 << QByteArray();
-    QTest::newRow("import a CSV without its header")
-        << "&Importieren"
-        << "headless.csv"
-        << "Inkompatibles Dateiformat" << unknownFormat << 4 << QByteArray();
-    QTest::newRow("import .json") << "&Importieren"
-                                  << "list.json"
-                                  << "Import erfolgreich"
+    QTest::newRow("import a CSV without its header") << "&Importieren" << "headless.csv"
+                                                     << "Inkompatibles Dateiformat"
+                                                     << unknownFormat << 4 << QByteArray();
+    QTest::newRow("import .json") << "&Importieren" << "list.json" << "Import erfolgreich"
                                   << "Es wurden 4 Fahrer importiert." << 8 << QByteArray();
-    QTest::newRow("import .CSV") << "&Importieren"
-                                 << "list.CSV"
-                                 << "Inkompatibles Dateiformat" << unknownFormat << 4
-                                 << QByteArray();
-    QTest::newRow("export .csv") << "&Exportieren"
-                                 << "out.csv"
-                                 << ""
-                                 << "" << 4 << QByteArray("Fahrer Name");
-    QTest::newRow("export into a file as folder")
-        << "&Exportieren"
-        << "blocker/out.json"
-        << "Datei nicht geschrieben" << notWritten << 4 << QByteArray();
+    QTest::newRow("import .CSV") << "&Importieren" << "list.CSV" << "Inkompatibles Dateiformat"
+                                 << unknownFormat << 4 << QByteArray();
+    QTest::newRow("export .csv") << "&Exportieren" << "out.csv" << "" << "" << 4
+                                 << QByteArray("Fahrer Name");
+    QTest::newRow("export into a file as folder") << "&Exportieren" << "blocker/out.json"
+                                                  << "Datei nicht geschrieben" << notWritten << 4
+                                                  << QByteArray();
 }
 
 void TestDataDialogDrivers::importAndExport()
@@ -857,8 +818,7 @@ void TestDataDialogDrivers::importAndExport()
 
     {
         CDriverList drivers;
-        writeListFiles(
-            *scope, [&](const QString &file) { drivers.exportDriverListJson(file); },
+        writeListFiles(*scope, [&](const QString &file) { drivers.exportDriverListJson(file); },
             [&](const QString &file) { drivers.exportDriverListCsv(file); });
     }
     const QVector<QPair<QString, QByteArray>> lists { { "three.csv",
@@ -900,10 +860,8 @@ void TestDataDialogDrivers::exportTypedWithoutExtensionTakesTheChosenFormat_data
     QTest::addColumn<QString>("written");
     QTest::addColumn<QByteArray>("start");
 
-    QTest::newRow("CSV") << "CSV-Datei (*.csv)"
-                         << "wintercup.csv" << QByteArray("Fahrer Name");
-    QTest::newRow("JSON") << "Json-Datei (*.json)"
-                          << "wintercup.json" << QByteArray("{");
+    QTest::newRow("CSV") << "CSV-Datei (*.csv)" << "wintercup.csv" << QByteArray("Fahrer Name");
+    QTest::newRow("JSON") << "Json-Datei (*.json)" << "wintercup.json" << QByteArray("{");
 }
 
 void TestDataDialogDrivers::exportTypedWithoutExtensionTakesTheChosenFormat()
@@ -1152,16 +1110,16 @@ void TestDataDialogDrivers::qrCodeSheets_data()
     QTest::addColumn<QStringList>("printed");
 
     const QString list = "QR Code Liste für alle Fahrer erstellen ...";
-    QTest::newRow("one driver") << QList<int> { 3 } << "QR &Code"
-                                << "QR Code für Fahrer erstellen ..."
+    QTest::newRow("one driver") << QList<int> { 3 } << "QR &Code" << "QR Code für Fahrer erstellen ..."
                                 << "Max.pdf" << QStringList("Max");
     QTest::newRow("two drivers") << QList<int> { 1, 2 } << "menu:QR &Code" << list
                                  << "QrCodeDriverList.pdf" << QStringList({ "Anna", "Max" });
     // The default driver "---" stands for nobody and gets no code.
     QTest::newRow("all drivers") << QList<int>() << "&QR Code Liste" << list
                                  << "QrCodeDriverList.pdf" << QStringList(shownDrivers.mid(1));
-    QTest::newRow("the default driver chosen too") << QList<int> { 0, 1 } << "QR &Code" << list
-                                                   << "QrCodeDriverList.pdf" << QStringList("Anna");
+    QTest::newRow("the default driver chosen too")
+        << QList<int> { 0, 1 } << "QR &Code" << list << "QrCodeDriverList.pdf"
+        << QStringList("Anna");
 }
 
 void TestDataDialogDrivers::qrCodeSheets()

@@ -221,16 +221,17 @@ void TestDriverList::importsCsv_data()
     QTest::newRow("umlaut, further fields, empty first field, empty line")
         << QByteArray("Fahrer Name\nJ\xf6rg;MSC;A\n;Anna;B\n\n") << 1 << QStringList { "Jörg" }
         << QVector<int> { 3 };
-    QTest::newRow("quoted by the writer") << QByteArray("Fahrer Name\n\"Team; Nord\";x\n") << 1
-                                          << QStringList { "Team; Nord" } << QVector<int> {};
+    QTest::newRow("quoted by the writer")
+        << QByteArray("Fahrer Name\n\"Team; Nord\";x\n") << 1 << QStringList { "Team; Nord" }
+        << QVector<int> {};
     QTest::newRow("quotes kept where the writer never quotes")
         << QByteArray("Fahrer Name\n\"Speedy\"\n") << 1 << QStringList { "\"Speedy\"" }
         << QVector<int> {};
     // As the export writes it in English, read whatever language runs.
-    QTest::newRow("English header")
-        << QByteArray("Driver name\nAnna\n") << 1 << QStringList { "Anna" } << QVector<int> {};
-    QTest::newRow("header of no language")
-        << QByteArray("Driver Name\nAnna\n") << -1 << QStringList {} << QVector<int> {};
+    QTest::newRow("English header") << QByteArray("Driver name\nAnna\n") << 1
+                                    << QStringList { "Anna" } << QVector<int> {};
+    QTest::newRow("header of no language") << QByteArray("Driver Name\nAnna\n") << -1
+                                           << QStringList {} << QVector<int> {};
     // Refused, not taken for a list whose header line went missing.
     QTest::newRow("no header") << QByteArray("Anna\r\nBernd\r\n") << -1 << QStringList {}
                                << QVector<int> {};
