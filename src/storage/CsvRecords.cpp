@@ -257,7 +257,7 @@ CsvRecords::EncodingCheck CsvRecords::encodingOf(const QByteArray &bytes)
                     [](char part) { return Windows1252BytesWithoutCharacter.contains(part); });
             at += taken;
         }
-        const QByteArray text = bytes.mid(start, end - start);
+        const int lineStart = start;
         start = end + 1;
         if (!beyondAscii)
             continue;
@@ -268,6 +268,7 @@ CsvRecords::EncodingCheck CsvRecords::encodingOf(const QByteArray &bytes)
             note(firstLineNotUtf8);
             continue;
         }
+        const QByteArray text = bytes.mid(lineStart, end - lineStart);
         if (!firstLineReadTwoWays) {
             firstLineReadTwoWays = line;
             lineReadTwoWays = text;

@@ -1057,10 +1057,9 @@ void TestDataDialogDrivers::csvImportAsksAboutAListThatReadsBothWays()
             QStringLiteral("data_import_two_readings_%1")
                 .arg(QTest::currentDataTag())
                 .replace(QRegularExpression("\\W+"), "_"));
-        if (choice.isEmpty())
+        // A box without that button, as for a list read without a question, is closed.
+        if (choice.isEmpty() || !CModalDriver::click(modal, choice))
             CModalDriver::closeAsEscape(modal);
-        else
-            CModalDriver::click(modal, choice);
     });
     user.clickButton("OK");
     harness->press(Tab::Drivers, "&Importieren");
