@@ -3515,6 +3515,18 @@
         <source>Der gespeicherte Wettkampf &quot;%1&quot; mit %2 Teilnehmern und %3 Läufen wird nicht geladen.</source>
         <translation>The stored tournament &quot;%1&quot; of %2 participants and %3 heats is not loaded.</translation>
     </message>
+    <message>
+        <source>Der gespeicherte Wettkampf &quot;%1&quot; wird nicht geladen: Er steht beim %2. Lauf, gespeichert sind aber %3 Läufe.</source>
+        <translation>The stored tournament &quot;%1&quot; is not loaded: it stands at heat %2, but %3 heats are stored.</translation>
+    </message>
+    <message>
+        <source>Der gespeicherte Wettkampf &quot;%1&quot; wird nicht geladen: Gespeichert sind %2 Läufe, sein Modus plant für %3 Teilnehmer aber mindestens %4.</source>
+        <translation>The stored tournament &quot;%1&quot; is not loaded: %2 heats are stored, but its mode plans at least %4 for %3 participants.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält einen Wettkampf mit %2 Läufen, sein Modus plant für %3 Teilnehmer aber mindestens %4.</source>
+        <translation>The file %1 holds a tournament of %2 heats, but its mode plans at least %4 for %3 participants.</translation>
+    </message>
 </context>
 <context>
     <name>CTournamentManager</name>

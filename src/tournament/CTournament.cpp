@@ -3,8 +3,10 @@
 #include "RaceSettingsBounds.h"
 #include "TimeFormats.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -42,6 +44,29 @@ template<typename T> QList<T> listOf(const QJsonValue &array)
     for (const QJsonValue &value : array.toArray())
         values.append(T::fromJson(value.toObject()));
     return values;
+}
+
+// Every heat's name, as tr() and the catalogues know it.
+const char *const HeatNameText = QT_TRANSLATE_NOOP("CTournament", "%1. Lauf");
+
+// The heat name as each language of the program writes it: the German source and its
+// translation in every catalogue embedded. Read once, as the catalogues never change.
+const QStringList &heatNamePatterns()
+{
+    static const QStringList patterns = [] {
+        QStringList all { QString::fromUtf8(HeatNameText) };
+        const QString folder = QStringLiteral(":/languages/");
+        for (const QString &file : QDir(folder).entryList({ QStringLiteral("*.qm") })) {
+            QTranslator catalogue;
+            const QString translated = catalogue.load(file, folder)
+                ? catalogue.translate("CTournament", HeatNameText)
+                : QString();
+            if (!translated.isEmpty() && !all.contains(translated))
+                all << translated;
+        }
+        return all;
+    }();
+    return patterns;
 }
 
 } // namespace
@@ -191,7 +216,18 @@ QString CTournament::refusalOfStored(
 
 QString CTournament::heatName(int heatIndex)
 {
-    return tr("%1. Lauf").arg(heatIndex + 1);
+    return tr(HeatNameText).arg(heatIndex + 1);
+}
+
+QString CTournament::shownHeatName(int heatIndex) const
+{
+    const CTournamentHeat *heat = getHeat(heatIndex);
+    const QString stored = heat && heat->getRace() ? heat->getRace()->getName() : QString();
+    // Only the very name of this heat is ours: "Heat 5" stored for the second heat is not.
+    const bool givenByTheProgram
+        = std::any_of(heatNamePatterns().cbegin(), heatNamePatterns().cend(),
+            [&](const QString &pattern) { return stored == pattern.arg(heatIndex + 1); });
+    return stored.isEmpty() || givenByTheProgram ? heatName(heatIndex) : stored;
 }
 
 CTournamentHeat *CTournament::getHeat(int index) const

@@ -116,6 +116,12 @@ public:
         const QString &name, int participants, int heats, const CRaceSettings &raceSettings);
     // "3. Lauf" for the heat of index 2, in the language shown.
     static QString heatName(int heatIndex);
+    // The name the heat of that index is shown by. Its race keeps the name it was given when it
+    // was run, in the language of that session: a name this program gives that heat, in any of
+    // its languages, reads in the language shown; a name the program never gives it (from a file
+    // written by hand or by another tool) reads as it is stored; a heat without a name reads as
+    // the program names it.
+    QString shownHeatName(int heatIndex) const;
 
     // Heats, in running order. Pointers stay owned by the tournament and valid until the
     // heats are replaced.
@@ -139,11 +145,17 @@ public:
     // again before the first heat.
     void createHeats();
     void resetHeats();
-    // Whether heats read from outside, for this tournament's participants, settings and current
-    // heat index as stored, cannot be its whole plan: fewer than the plan of its mode gives its
-    // participants on the lanes these heats use, or too few to reach its current heat. No heat
-    // at all before the first one is a tournament not planned yet.
-    bool fallsShortOfItsPlan(const Heats &readHeats) const;
+    // Why the stored tournament is not loaded with the heats read for it, for its participants,
+    // settings and current heat index as stored: too few to reach its current heat, or fewer
+    // than the plan of its mode gives its participants on the lanes these heats use. No heat at
+    // all before the first one is a tournament not planned yet. Empty when they can be its whole
+    // plan. A heat's row gone and a tournament stored with fewer heats look alike: the text
+    // tells what was read, not why.
+    QString refusalOfStoredHeats(const Heats &readHeats) const;
+    // Why this tournament, read from the file, is not taken: its heats fall short of its plan as
+    // a stored tournament's would, and a start would refuse it once it is stored. Empty when it
+    // is taken.
+    QString refusalOfFileHeats(const QString &shownFileName) const;
     // The lane indexes of a sequence of lane numbers; entries that are no number from 1 to
     // numberOfLanes are logged and skipped, repeated ones skipped.
     static QList<int> parseSlotShiftSequence(
@@ -191,6 +203,9 @@ private:
     void createGroupRotationHeats(const QList<int> &offsets);
     void createSprintHeats(int lanes);
     void dropUnknownParticipants(CTournamentHeat &heat) const;
+    // The fewest heats the plan of its mode gives its participants on the lanes these heats
+    // use; none for no heats.
+    int fewestHeatsOfItsPlan(const Heats &readHeats) const;
     void copyFrom(const CTournament &other);
 
     CTournamentSettings settings;

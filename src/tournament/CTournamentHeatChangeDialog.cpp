@@ -40,7 +40,9 @@ void CTournamentHeatChangeDialog::createWidgets()
     abortButton->setToolTip(tr("den Wettkampf unterbrechen (kann später fortgesetzt werden)"));
     abortButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     resultsTitle = new QLabel(this);
+    resultsTitle->setObjectName(QStringLiteral("resultsTitle"));
     startGridTitle = new QLabel(this);
+    startGridTitle->setObjectName(QStringLiteral("startGridTitle"));
 
     mainLayout = new QVBoxLayout(this);
     namesApart = new CNamesApart(this);
@@ -107,38 +109,36 @@ void CTournamentHeatChangeDialog::clearRow(LabelRows &rows, int row)
     }
 }
 
-int CTournamentHeatChangeDialog::execForHeats(CRace *lastRace, CRace *nextRace)
+int CTournamentHeatChangeDialog::execForHeats(const Heat &last, const Heat &next)
 {
-    if (lastRace)
-        showLastRaceResults(lastRace);
+    if (last.race)
+        showLastRaceResults(last);
     else
         hideLastRaceResults();
-    if (nextRace)
-        showNextStartGrid(nextRace);
+    if (next.race)
+        showNextStartGrid(next);
     else
         hideNextStartGrid();
     // Only a shown continue button may answer by itself. Return answers continue where there is
     // a next heat, and otherwise pauses, which loses nothing.
-    if (countdown >= 1 && nextRace)
+    if (countdown >= 1 && next.race)
         continueButton->startCountdown(countdown);
     else
         continueButton->stopCountdown();
-    (nextRace ? static_cast<QPushButton *>(continueButton) : abortButton)
+    (next.race ? static_cast<QPushButton *>(continueButton) : abortButton)
         ->setFocus(Qt::OtherFocusReason);
     return exec();
 }
 
-void CTournamentHeatChangeDialog::showLastRaceResults(CRace *race)
+void CTournamentHeatChangeDialog::showLastRaceResults(const Heat &last)
 {
-    // The manager names each heat's race ("2. Lauf").
-    resultsTitle->setText(race->getName().isEmpty()
-            ? tr("Ergebnisse des Rennens")
-            : tr("Ergebnisse: %1").arg(race->getName()));
+    resultsTitle->setText(
+        last.name.isEmpty() ? tr("Ergebnisse des Rennens") : tr("Ergebnisse: %1").arg(last.name));
     resultsTitle->show();
     repeatButton->show();
     std::vector<CRaceMember> members;
-    for (int member = 0; member < race->getNumberOfRaceMembers(); ++member)
-        members.push_back(race->getRaceMember(member));
+    for (int member = 0; member < last.race->getNumberOfRaceMembers(); ++member)
+        members.push_back(last.race->getRaceMember(member));
     std::stable_sort(
         members.begin(), members.end(), [](const CRaceMember &a, const CRaceMember &b) {
             return a.getPosition() < b.getPosition();
@@ -162,16 +162,15 @@ void CTournamentHeatChangeDialog::hideLastRaceResults()
         clearRow(results, row);
 }
 
-void CTournamentHeatChangeDialog::showNextStartGrid(CRace *race)
+void CTournamentHeatChangeDialog::showNextStartGrid(const Heat &next)
 {
-    startGridTitle->setText(race->getName().isEmpty()
-            ? tr("Startaufstellung für das nächste Rennen")
-            : tr("Startaufstellung: %1").arg(race->getName()));
+    startGridTitle->setText(next.name.isEmpty() ? tr("Startaufstellung für das nächste Rennen")
+                                                : tr("Startaufstellung: %1").arg(next.name));
     startGridTitle->show();
     continueButton->show();
     for (int row = 0; row < Rows; ++row) {
-        if (row < race->getNumberOfRaceMembers()) {
-            const CRaceMember member = race->getRaceMember(row);
+        if (row < next.race->getNumberOfRaceMembers()) {
+            const CRaceMember member = next.race->getRaceMember(row);
             showRow(grid, row, tr("Spur %1").arg(member.getLaneAt(row) + 1),
                 member.getDriver().getName(), member.getCar().getName());
         } else {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QString>
 
 class CCountdownButton;
 class CNamesApart;
@@ -24,19 +25,29 @@ class CTournamentHeatChangeDialog : public QDialog
 public:
     static constexpr int Rows = 8;
 
+    // A heat as the window shows it: its race, none for a part that is hidden, and the name
+    // that titles its part; a part without a name is titled as the race.
+    struct Heat
+    {
+        Heat(CRace *race, const QString &name = QString()) : race(race), name(name) { }
+
+        CRace *race;
+        QString name;
+    };
+
     CTournamentHeatChangeDialog();
 
     // Seconds for the next showing; below 1 for none.
     void setCountdown(int seconds) { countdown = seconds; }
     // Either race may be missing, and its part is then hidden. QMessageBox::Yes to continue,
     // No to repeat, Abort to pause, 0 when the window was closed.
-    int execForHeats(CRace *lastRace, CRace *nextRace);
+    int execForHeats(const Heat &last, const Heat &next);
 
     // Members in order of their positions (unranked first); eight at most.
-    void showLastRaceResults(CRace *race);
+    void showLastRaceResults(const Heat &last);
     void hideLastRaceResults();
     // Members in their order in the race, each with the lane it drives.
-    void showNextStartGrid(CRace *race);
+    void showNextStartGrid(const Heat &next);
     void hideNextStartGrid();
 
 private slots:

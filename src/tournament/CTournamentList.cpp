@@ -556,8 +556,9 @@ void CTournamentList::Reading::takeHeats()
     part = Part::Done;
     heatRow.reset();
     heatIds.clear();
-    if (tournament.fallsShortOfItsPlan(heats)) {
-        refuseForUnreadHeats("its heats fall short of its plan");
+    const QString shortfall = tournament.refusalOfStoredHeats(heats);
+    if (!shortfall.isEmpty()) {
+        refuseForMissingHeats("its heats fall short of its plan", shortfall);
         return;
     }
     tournament.setHeats(std::move(heats));
@@ -572,19 +573,24 @@ void CTournamentList::Reading::refuse(int id, const QString &text)
     part = Part::Done;
 }
 
+void CTournamentList::Reading::refuseForUnreadHeats(const char *reason)
+{
+    refuseForMissingHeats(reason,
+        CTournamentList::tr("Der gespeicherte Wettkampf \"%1\" wird nicht geladen: Nicht "
+                            "alle seine Läufe ließen sich lesen.")
+            .arg(tournament.getName()));
+}
+
 // Loaded with a heat left out, the tournament would stand at another heat than stored, and its
 // next store would write the shorter plan over the whole one.
-void CTournamentList::Reading::refuseForUnreadHeats(const char *reason)
+void CTournamentList::Reading::refuseForMissingHeats(const char *reason, const QString &text)
 {
     qDebug() << "CTournamentList::loadTournament() - refused," << reason
              << "- tournament id:" << tournament.getId();
     heats.clear();
     heatIds.clear();
     heatRow.reset();
-    refuse(tournament.getId(),
-        CTournamentList::tr("Der gespeicherte Wettkampf \"%1\" wird nicht geladen: Nicht "
-                            "alle seine Läufe ließen sich lesen.")
-            .arg(tournament.getName()));
+    refuse(tournament.getId(), text);
 }
 
 std::unique_ptr<CTournamentHeat> CTournamentList::Reading::heatOfRow(const HeatRow &row)

@@ -87,7 +87,7 @@ public:
     // settings dialog's bounds (CTournament::refusalOfStored), which is refused before its
     // participants and heats are read. A row whose heats cannot all be read (a read failed, or
     // another program removed one while it was read) is refused too, and so is one whose heats
-    // cannot be its whole plan (CTournament::fallsShortOfItsPlan). A car no longer stored
+    // cannot be its whole plan (CTournament::refusalOfStoredHeats). A car no longer stored
     // loads as a default car in its place.
     CTournament loadTournament(int position);
     class Reading;
@@ -179,8 +179,10 @@ private:
     // The heats read, once every row is; refused when they cannot be the tournament's plan.
     void takeHeats();
     void refuse(int id, const QString &text);
-    // `reason` goes to the log alone: the user is told that heats are missing.
+    // `reason` goes to the log alone: the user is told that heats could not be read.
     void refuseForUnreadHeats(const char *reason);
+    // `reason` goes to the log, `text` to the user.
+    void refuseForMissingHeats(const char *reason, const QString &text);
     std::unique_ptr<CTournamentHeat> heatOfRow(const HeatRow &row);
     // Each id is looked up once per reading: the lanes of many heats name the same few drivers
     // and cars.

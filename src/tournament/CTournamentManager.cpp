@@ -267,6 +267,7 @@ void CTournamentManager::planHeatsAnew()
 
 bool CTournamentManager::startNextHeat()
 {
+    const int lastHeatIndex = tournament->getCurrentHeatIndex();
     CTournamentHeat *current = tournament->getCurrentHeat();
     CRace *lastRace = current ? current->getRace() : nullptr;
     const bool hasNextHeat = tournament->hasNextHeat();
@@ -284,7 +285,9 @@ bool CTournamentManager::startNextHeat()
     if (!heatChangeDialog)
         heatChangeDialog = std::make_unique<CTournamentHeatChangeDialog>();
     heatChangeDialog->setCountdown(hasNextHeat ? countdown() : -1);
-    const int answer = heatChangeDialog->execForHeats(lastRace, nextRace);
+    const int answer
+        = heatChangeDialog->execForHeats({ lastRace, tournament->shownHeatName(lastHeatIndex) },
+            { nextRace, tournament->shownHeatName(lastHeatIndex + 1) });
     if (answer == QMessageBox::Yes && nextRace) {
         emit startTournamentRace(nextRace);
         return true;
@@ -454,14 +457,19 @@ void CTournamentManager::loadTournamentFromJson(const QString &fileName)
                 .arg(shownName(fileName)));
         return;
     }
-    const QString refusal = CTournament::refusalOfFile(shownName(fileName), object);
+    // Nothing is built of a file beyond the limits.
+    QString refusal = CTournament::refusalOfFile(shownName(fileName), object);
+    const CTournament loaded = refusal.isEmpty() ? CTournament::fromJson(object) : CTournament();
+    // Taken, it would run and be stored, and the next start would refuse the row it was stored
+    // in.
+    if (refusal.isEmpty())
+        refusal = loaded.refusalOfFileHeats(shownName(fileName));
     if (!refusal.isEmpty()) {
-        qDebug() << "CTournamentManager::loadTournamentFromJson() tournament beyond the limits "
-                    "in file:"
+        qDebug() << "CTournamentManager::loadTournamentFromJson() tournament refused in file:"
                  << fileName;
         QMessageBox::warning(nullptr, tr("Wettkampf laden"), refusal);
         return;
     }
-    *tournament = CTournament::fromJson(object);
+    *tournament = loaded;
     otherHeatsStored = false;
 }

@@ -121,13 +121,10 @@ void CTournament::resetHeats()
     createHeats();
 }
 
-bool CTournament::fallsShortOfItsPlan(const Heats &readHeats) const
+int CTournament::fewestHeatsOfItsPlan(const Heats &readHeats) const
 {
-    const int count = int(readHeats.size());
-    if (currentHeatIndex >= count)
-        return true;
-    if (count == 0)
-        return false;
+    if (readHeats.empty())
+        return 0;
     std::bitset<CTournamentHeat::MaxLanes> lanesUsed;
     for (const auto &heat : readHeats) {
         std::bitset<CTournamentHeat::MaxLanes> lanes;
@@ -143,8 +140,36 @@ bool CTournament::fallsShortOfItsPlan(const Heats &readHeats) const
         if (seated.size() == int(lanes.count()))
             lanesUsed |= lanes;
     }
-    return count < fewestPlannedHeats(
-               settings.getTournamentMode(), getDriverCount(), int(lanesUsed.count()));
+    return fewestPlannedHeats(
+        settings.getTournamentMode(), getDriverCount(), int(lanesUsed.count()));
+}
+
+QString CTournament::refusalOfStoredHeats(const Heats &readHeats) const
+{
+    const int count = int(readHeats.size());
+    if (currentHeatIndex >= count) {
+        return tr("Der gespeicherte Wettkampf \"%1\" wird nicht geladen: Er steht beim %2. Lauf, "
+                  "gespeichert sind aber %3 Läufe.")
+            .arg(name, QString::number(currentHeatIndex + 1), QString::number(count));
+    }
+    const int fewest = fewestHeatsOfItsPlan(readHeats);
+    if (count >= fewest)
+        return QString();
+    return tr("Der gespeicherte Wettkampf \"%1\" wird nicht geladen: Gespeichert sind %2 Läufe, "
+              "sein Modus plant für %3 Teilnehmer aber mindestens %4.")
+        .arg(name, QString::number(count), QString::number(getDriverCount()),
+            QString::number(fewest));
+}
+
+QString CTournament::refusalOfFileHeats(const QString &shownFileName) const
+{
+    const int fewest = fewestHeatsOfItsPlan(heats);
+    if (getHeatCount() >= fewest)
+        return QString();
+    return tr("Die Datei %1 enthält einen Wettkampf mit %2 Läufen, sein Modus plant für %3 "
+              "Teilnehmer aber mindestens %4.")
+        .arg(shownFileName, QString::number(getHeatCount()), QString::number(getDriverCount()),
+            QString::number(fewest));
 }
 
 void CTournament::createRotationHeats(const QList<int> &lanes)

@@ -120,8 +120,7 @@ void CTournamentSummaryDialog::fillRacesTable(CTournament *shown)
         auto *heatItem = new QStandardItem;
         heatItem->setData(heat, Qt::UserRole);
         appendReadOnlyRow(racesModel,
-            // Named in the language shown, not in the one the heat was run in.
-            { new QStandardItem(CTournament::heatName(heat)), new QStandardItem(drivers.join('\n')),
+            { new QStandardItem(shown->shownHeatName(heat)), new QStandardItem(drivers.join('\n')),
                 new QStandardItem(race->getRaceStartTimeAndDate().toString(ResultStartFormat)),
                 new QStandardItem(
                     race->getRaceDuration().toString(TimeFormats::HoursMinutesSeconds)),

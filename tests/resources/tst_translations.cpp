@@ -193,6 +193,24 @@ void TestTranslations::englishTextsTranslate_data()
         << "CTournament"
         << "Die Datei %1 enthält einen Wettkampf mit %2 Läufen."
         << "The file %1 holds a tournament of %2 heats.";
+    QTest::newRow("heats short of the plan in a file")
+        << "CTournament"
+        << "Die Datei %1 enthält einen Wettkampf mit %2 Läufen, sein Modus plant für %3 "
+           "Teilnehmer aber mindestens %4."
+        << "The file %1 holds a tournament of %2 heats, but its mode plans at least %4 for %3 "
+           "participants.";
+    QTest::newRow("stored heats short of the plan")
+        << "CTournament"
+        << "Der gespeicherte Wettkampf \"%1\" wird nicht geladen: Gespeichert sind %2 Läufe, sein "
+           "Modus plant für %3 Teilnehmer aber mindestens %4."
+        << "The stored tournament \"%1\" is not loaded: %2 heats are stored, but its mode plans "
+           "at least %4 for %3 participants.";
+    QTest::newRow("stored heats short of the current heat")
+        << "CTournament"
+        << "Der gespeicherte Wettkampf \"%1\" wird nicht geladen: Er steht beim %2. Lauf, "
+           "gespeichert sind aber %3 Läufe."
+        << "The stored tournament \"%1\" is not loaded: it stands at heat %2, but %3 heats are "
+           "stored.";
     QTest::newRow("heat overview lane header") << "CHeatOverviewWidget"
                                                << "Slot %1"
                                                << "Lane %1";

@@ -102,6 +102,16 @@ inline bool closeWith(QWidget *modal, const QString &buttonText)
     return false;
 }
 
+// The heats the tournament results window lists, by the names it shows them by.
+inline QStringList heatsListed(QWidget *resultsWindow)
+{
+    const QAbstractItemModel *races = resultsWindow->findChild<QTableView *>()->model();
+    QStringList heats;
+    for (int row = 0; row < races->rowCount(); ++row)
+        heats << races->index(row, 0).data().toString();
+    return heats;
+}
+
 // How far the style keeps a table cell's text from either side of the cell.
 inline int cellTextMargin(const QAbstractItemView &view)
 {

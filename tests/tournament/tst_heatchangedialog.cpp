@@ -127,16 +127,14 @@ void TestHeatChangeDialog::threeForms()
     QFETCH(QStringList, rows);
 
     const auto last = raceOf({ 2, 1, 3, -1 });
-    last->setName("2. Lauf");
     // The third member has no planned lane: it drives the lane of its place.
     const auto next = raceOf({ -1, -1, -1 }, { 1, 3 });
-    next->setName("3. Lauf");
     CTournamentHeatChangeDialog dialog;
     CModalDriver user;
     // A showing of every part first, so that nothing of it may stay.
     const auto eight = raceOf({ 1, 2, 3, 4, 5, 6, 7, 8, 9 });
     user.reject();
-    dialog.execForHeats(eight.get(), eight.get());
+    dialog.execForHeats({ eight.get() }, { eight.get() });
 
     Look look;
     user.answer([&](QWidget *modal) {
@@ -145,7 +143,8 @@ void TestHeatChangeDialog::threeForms()
             QVERIFY(saveScreenshot(*modal, "heat_change_dialog"));
         modal->findChild<QPushButton *>("abortButton")->click();
     });
-    QCOMPARE(dialog.execForHeats(withLast ? last.get() : nullptr, withNext ? next.get() : nullptr),
+    QCOMPARE(dialog.execForHeats({ withLast ? last.get() : nullptr, "2. Lauf" },
+                 { withNext ? next.get() : nullptr, "3. Lauf" }),
         int(QMessageBox::Abort));
     QCOMPARE(look.parts, parts);
     QCOMPARE(look.rows, rows);
@@ -176,7 +175,7 @@ void TestHeatChangeDialog::answers()
         else
             modal->findChild<QPushButton *>(button)->click();
     });
-    QCOMPARE(dialog.execForHeats(race.get(), race.get()), result);
+    QCOMPARE(dialog.execForHeats({ race.get() }, { race.get() }), result);
     QVERIFY(user.unexpected().isEmpty());
 }
 
@@ -199,7 +198,8 @@ void TestHeatChangeDialog::returnKeyAnswersTheFocusedButton()
     CModalDriver user;
     for (CRace *next : { race.get(), withNext ? race.get() : nullptr }) {
         user.answer([](QWidget *modal) { QTest::keyClick(modal->focusWidget(), Qt::Key_Return); });
-        QCOMPARE(dialog.execForHeats(race.get(), next), next ? int(QMessageBox::Yes) : result);
+        QCOMPARE(
+            dialog.execForHeats({ race.get() }, { next }), next ? int(QMessageBox::Yes) : result);
     }
 }
 
@@ -221,7 +221,7 @@ void TestHeatChangeDialog::countdownOnlyWhereAsked()
             texts << button->text();
         }
     });
-    QCOMPARE(dialog.execForHeats(race.get(), race.get()), int(QMessageBox::Yes));
+    QCOMPARE(dialog.execForHeats({ race.get() }, { race.get() }), int(QMessageBox::Yes));
     QCOMPARE(texts,
         (QStringList { "Fortfahren in 5s", "Fortfahren in 4s", "Fortfahren in 3s",
             "Fortfahren in 2s", "Fortfahren in 1s", "Fortfahren" }));
@@ -231,7 +231,7 @@ void TestHeatChangeDialog::countdownOnlyWhereAsked()
         tick(modal);
         modal->findChild<QPushButton *>("repeatButton")->click();
     });
-    QCOMPARE(dialog.execForHeats(race.get(), race.get()), int(QMessageBox::No));
+    QCOMPARE(dialog.execForHeats({ race.get() }, { race.get() }), int(QMessageBox::No));
     QCOMPARE(button->text(), QString("Fortfahren"));
     QVERIFY(!button->findChild<QTimer *>()->isActive());
 
@@ -244,7 +244,7 @@ void TestHeatChangeDialog::countdownOnlyWhereAsked()
             texts << button->text();
             modal->findChild<QPushButton *>("abortButton")->click();
         });
-        QCOMPARE(dialog.execForHeats(race.get(), next), int(QMessageBox::Abort));
+        QCOMPARE(dialog.execForHeats({ race.get() }, { next }), int(QMessageBox::Abort));
         QVERIFY(!counting);
         QCOMPARE(texts.last(), QString("Fortfahren"));
     }
@@ -256,7 +256,6 @@ void TestHeatChangeDialog::englishTexts()
     EnglishTexts english;
     QVERIFY(english.isLoaded());
     const auto race = raceOf({ 1, 2 }, { 0, 1 });
-    race->setName("Heat 4");
     CTournamentHeatChangeDialog dialog;
     dialog.setCountdown(12);
     CModalDriver user;
@@ -269,7 +268,7 @@ void TestHeatChangeDialog::englishTexts()
         QVERIFY(saveScreenshot(*modal, "heat_change_dialog_english"));
         modal->findChild<QPushButton *>("abortButton")->click();
     });
-    dialog.execForHeats(race.get(), race.get());
+    dialog.execForHeats({ race.get(), "Heat 4" }, { race.get(), "Heat 4" });
     QCOMPARE(user.titles(), QStringList { "Start heat" });
     QCOMPARE(texts,
         (QStringList { "Continue in 12s / continue with the next heat", "Repeat / repeat the race",

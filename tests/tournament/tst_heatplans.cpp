@@ -305,9 +305,9 @@ void TestHeatPlans::noPlanHasMoreHeatsThanTheBound()
     QCOMPARE(CTournament::maxHeats(9), 16);
 }
 
-// A stored tournament whose heats fall short of its plan is refused: no plan the program makes
-// may look short, standing before its first heat or at its last, on any raceway and lane
-// sequence, and after its raceway was given other lanes since.
+// A stored tournament or a tournament file whose heats fall short of its plan is refused: no
+// plan the program makes may look short, standing before its first heat or at its last, on any
+// raceway and lane sequence, and after its raceway was given other lanes since.
 void TestHeatPlans::noWholePlanFallsShort()
 {
     CQuietMessages quiet;
@@ -318,6 +318,14 @@ void TestHeatPlans::noWholePlanFallsShort()
                     CTournament tournament
                         = tournamentOf(participants, lanes, mode, QLatin1String(sequence));
                     tournament.resetHeats();
+                    const QString plan = QStringLiteral("mode %1, sequence \"%2\", %3 on %4 lanes")
+                                             .arg(mode)
+                                             .arg(QLatin1String(sequence))
+                                             .arg(participants)
+                                             .arg(lanes);
+                    QVERIFY2(
+                        tournament.refusalOfFileHeats(QStringLiteral("plan.tournament")).isEmpty(),
+                        qPrintable(plan));
                     CTournament::Heats heats;
                     for (int heat = 0; heat < tournament.getHeatCount(); ++heat)
                         heats.push_back(
@@ -326,15 +334,11 @@ void TestHeatPlans::noWholePlanFallsShort()
                         tournament.setRaceway(CRaceway(lanesNow));
                         for (int current : { -1, tournament.getHeatCount() - 1 }) {
                             tournament.setCurrentHeatIndex(current);
-                            QVERIFY2(!tournament.fallsShortOfItsPlan(heats),
-                                qPrintable(QStringLiteral("mode %1, sequence \"%2\", %3 on %4 "
-                                                          "lanes, now %5, at heat %6")
-                                               .arg(mode)
-                                               .arg(QLatin1String(sequence))
-                                               .arg(participants)
-                                               .arg(lanes)
-                                               .arg(lanesNow)
-                                               .arg(current)));
+                            QVERIFY2(tournament.refusalOfStoredHeats(heats).isEmpty(),
+                                qPrintable(plan
+                                    + QStringLiteral(", now %1, at heat %2")
+                                          .arg(lanesNow)
+                                          .arg(current)));
                         }
                     }
                 }

@@ -58,6 +58,16 @@ CTournament withThirdParticipant(CStoredParts &parts)
     return tournament;
 }
 
+// "Zwei auf vier": the sample tournament on a raceway of four lanes, planned by rotation: four
+// heats, each with two lanes empty.
+CTournament onFourLanes(CStoredParts &parts)
+{
+    CTournament tournament = parts.tournament(QStringLiteral("Zwei auf vier"));
+    tournament.setRaceway(CRaceway(4));
+    tournament.resetHeats();
+    return tournament;
+}
+
 QByteArray storedLanes(const QByteArray &firstLanes, const QByteArray &otherLanes)
 {
     return "00000008" + firstLanes + otherLanes;
@@ -451,31 +461,40 @@ void TestTournamentList::heatsShortOfThePlanRefuseTheTournament_data()
     QTest::addColumn<TournamentMaker>("stored");
     // Run on the stored rows before they are read.
     QTest::addColumn<QString>("change");
-    QTest::addColumn<bool>("refused");
+    // What the refusal tells after the tournament's name; empty when it is loaded.
+    QTest::addColumn<QString>("refusal");
 
+    const QString lastGone
+        = "DELETE FROM tournamentHeats WHERE id = (SELECT MAX(id) FROM tournamentHeats)";
     // "Lauf 'Nord'; Finale": two heats, standing at the first. "Teile": three heats, none run.
     QTest::newRow("standing at its last heat")
-        << TournamentMaker(halfRun) << "UPDATE tournaments SET currentHeatCounter = 1" << false;
+        << TournamentMaker(halfRun) << "UPDATE tournaments SET currentHeatCounter = 1" << QString();
     QTest::newRow("standing beyond its last heat")
-        << TournamentMaker(halfRun) << "UPDATE tournaments SET currentHeatCounter = 2" << true;
+        << TournamentMaker(halfRun) << "UPDATE tournaments SET currentHeatCounter = 2"
+        << "Er steht beim 3. Lauf, gespeichert sind aber 2 Läufe.";
     QTest::newRow("standing at a heat, none stored")
-        << TournamentMaker(halfRun) << "DELETE FROM tournamentHeats" << true;
+        << TournamentMaker(halfRun) << "DELETE FROM tournamentHeats"
+        << "Er steht beim 1. Lauf, gespeichert sind aber 0 Läufe.";
     QTest::newRow("a heat ahead gone")
-        << TournamentMaker(withThirdParticipant)
-        << "DELETE FROM tournamentHeats WHERE id = (SELECT MAX(id) FROM tournamentHeats)" << true;
+        << TournamentMaker(withThirdParticipant) << lastGone
+        << "Gespeichert sind 2 Läufe, sein Modus plant für 3 Teilnehmer aber mindestens 3.";
+    // Fewer participants than lanes: the plan is as long as the lanes are many.
+    QTest::newRow("two on four lanes, a heat gone")
+        << TournamentMaker(onFourLanes) << lastGone
+        << "Gespeichert sind 3 Läufe, sein Modus plant für 2 Teilnehmer aber mindestens 4.";
     QTest::newRow("not planned yet")
-        << TournamentMaker(withThirdParticipant) << "DELETE FROM tournamentHeats" << false;
+        << TournamentMaker(withThirdParticipant) << "DELETE FROM tournamentHeats" << QString();
 }
 
 // A heat row gone before the program reads the tournament (a damaged file, an interrupted copy)
 // leaves no count disagreeing: loaded, the tournament would name its heats anew and its next
-// store would keep the shorter plan. It is refused as a heat that cannot be read is, and its
-// rows stay as they are while the tournament set up in its place is stored apart.
+// store would keep the shorter plan. It is refused, telling the heats it holds, and its rows
+// stay as they are while the tournament set up in its place is stored apart.
 void TestTournamentList::heatsShortOfThePlanRefuseTheTournament()
 {
     QFETCH(TournamentMaker, stored);
     QFETCH(QString, change);
-    QFETCH(bool, refused);
+    QFETCH(QString, refusal);
 
     const CTournament tournament = stored(*parts);
     QCOMPARE(list->addTournament(tournament, true), 1);
@@ -483,15 +502,15 @@ void TestTournamentList::heatsShortOfThePlanRefuseTheTournament()
     const QStringList rows = tournamentRows(*file);
 
     const CTournament loaded = list->loadTemporaryTournament();
-    if (!refused) {
+    if (refusal.isEmpty()) {
         QCOMPARE(refusals, QStringList());
         QCOMPARE(loaded.getName(), tournament.getName());
         return;
     }
     QCOMPARE(refusals,
-        QStringList { QStringLiteral("Der gespeicherte Wettkampf \"%1\" wird nicht geladen: Nicht "
-                                     "alle seine Läufe ließen sich lesen.")
-                          .arg(tournament.getName()) });
+        QStringList { QStringLiteral("Der gespeicherte Wettkampf \"%1\" wird nicht geladen: ")
+                          .arg(tournament.getName())
+            + refusal });
     QCOMPARE(loaded.toJson(), CTournament().toJson());
     QCOMPARE(list->storeAsTemporary(halfRun(*parts)), 2);
     QCOMPARE(tournamentRows(*file, 1), rows);

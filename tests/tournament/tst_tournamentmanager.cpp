@@ -1,20 +1,25 @@
+#include "CChampionshipList.h"
 #include "CCountdownButton.h"
 #include "CDatabaseFixture.h"
 #include "CModalDriver.h"
+#include "CProgramSettings.h"
 #include "CRaceLogicHarness.h"
 #include "CRacewayList.h"
 #include "CTournament.h"
 #include "CTournamentList.h"
 #include "CTournamentManager.h"
+#include "CTournamentSummaryDialog.h"
 #include "DataFolder.h"
 #include "DatabaseSeed.h"
 #include "EnglishTexts.h"
+#include "ResultDialogData.h"
 #include "Screenshot.h"
 #include "SqlStatements.h"
 #include "TempovikSettings.h"
 #include "TestRegistry.h"
 #include "TournamentStorageData.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlQuery>
@@ -23,6 +28,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -301,6 +307,8 @@ private slots:
     void pausedTournamentCountsTheHeatsRun();
     void laterHeatsAreStoredOneByOne();
     void fileRoundTrip();
+    void fileTournamentIsReadAtTheNextStart_data();
+    void fileTournamentIsReadAtTheNextStart();
     void badFilesLeaveTheTournament_data();
     void badFilesLeaveTheTournament();
     void fileOfTheLargestSizeIsLoaded_data();
@@ -308,6 +316,8 @@ private slots:
     void configurationIsStored();
     void englishTexts();
     void englishTextOfAnotherStoredTournament();
+    void heatsRunInAnotherLanguageReadInTheLanguageShown_data();
+    void heatsRunInAnotherLanguageReadInTheLanguageShown();
     void nextHeatStartsInsideTheEngineReport_data();
     void nextHeatStartsInsideTheEngineReport();
 };
@@ -596,25 +606,31 @@ void TestTournamentManager::storedTournamentShortOfAHeatIsRefused_data()
     QTest::addColumn<QStringList>("script");
     // The place of the heat row removed among the tournament's three.
     QTest::addColumn<int>("heatGone");
+    // What the refusal tells after the tournament's name.
+    QTest::addColumn<QString>("refusal");
 
     const QStringList paused { "start", "continue", "finish", "abort" };
     const QStringList finished { "start", "continue", "finish", "continue", "finish", "continue",
         "finish" };
     const char *places[] = { "first", "middle", "last" };
     for (int heat = 0; heat < 3; ++heat) {
-        QTest::addRow("running, %s heat gone", places[heat]) << paused << heat;
-        QTest::addRow("finished, %s heat gone", places[heat]) << finished << heat;
+        QTest::addRow("running, %s heat gone", places[heat])
+            << paused << heat
+            << "Gespeichert sind 2 Läufe, sein Modus plant für 3 Teilnehmer aber mindestens 3.";
+        QTest::addRow("finished, %s heat gone", places[heat])
+            << finished << heat << "Er steht beim 3. Lauf, gespeichert sind aber 2 Läufe.";
     }
 }
 
 // One of its heat rows gone from the database between two program starts (a damaged file, an
-// interrupted copy), the tournament is refused as one whose heat cannot be read: loaded, it
-// would give its later heats the names of earlier ones, and while running its next store would
-// keep the shorter plan. The tournament set up in its place is stored apart.
+// interrupted copy), the tournament is refused, telling the heats it holds: loaded, it would
+// give its later heats the names of earlier ones, and while running its next store would keep
+// the shorter plan. The tournament set up in its place is stored apart.
 void TestTournamentManager::storedTournamentShortOfAHeatIsRefused()
 {
     QFETCH(QStringList, script);
     QFETCH(int, heatGone);
+    QFETCH(QString, refusal);
 
     CManagerRig rig(autumnCup);
     rig.run(script);
@@ -630,9 +646,9 @@ void TestTournamentManager::storedTournamentShortOfAHeatIsRefused()
     QCOMPARE(rig.user.pendingAnswers(), 0);
     QCOMPARE(rig.user.titles().mid(answeredBefore), QStringList { "Wettkampf laden" });
     QCOMPARE(rig.user.texts().at(answeredBefore),
-        QString("Der gespeicherte Wettkampf \"Herbstpokal\" wird nicht geladen: Nicht alle seine "
-                "Läufe ließen sich lesen. Er bleibt gespeichert, wie er ist; der Wettkampf, den "
-                "Sie jetzt bearbeiten, wird getrennt davon gespeichert."));
+        "Der gespeicherte Wettkampf \"Herbstpokal\" wird nicht geladen: " + refusal
+            + " Er bleibt gespeichert, wie er ist; der Wettkampf, den Sie jetzt bearbeiten, wird "
+              "getrennt davon gespeichert.");
     QCOMPARE(rig.manager->getTournament()->toJson(), CTournament().toJson());
 
     rig.user.answer([](QWidget *dialog) {
@@ -819,6 +835,91 @@ void TestTournamentManager::fileRoundTrip()
     QCOMPARE(rig.log.constLast(), QString("race 2. Lauf"));
 }
 
+void TestTournamentManager::fileTournamentIsReadAtTheNextStart_data()
+{
+    QTest::addColumn<bool>("inChampionship");
+    // Heats left out at the end of the file.
+    QTest::addColumn<int>("heatsLeftOut");
+    // The tournament run, and shown at each later start.
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("whole") << false << 0 << "Winterpokal";
+    QTest::newRow("whole, in a championship") << true << 0 << "Winterpokal";
+    QTest::newRow("a heat short") << false << 1 << "Herbstpokal";
+    QTest::newRow("a heat short, in a championship") << true << 1 << "Herbstpokal";
+}
+
+// "Winterpokal" is "Herbstpokal", paused after its first heat, as another tool wrote it. A file
+// with fewer heats than the plan of its participants is refused, for a start would refuse it once
+// stored: the tournament shown stays. The tournament shown then runs a heat and, after a program
+// start, to its end: every later start reads it as it was, and its championship holds it, without
+// a word.
+void TestTournamentManager::fileTournamentIsReadAtTheNextStart()
+{
+    QFETCH(bool, inChampionship);
+    QFETCH(int, heatsLeftOut);
+    QFETCH(QString, shown);
+
+    int championship = CTournament::NoChampionship;
+    CManagerRig rig([&](CTournament &tournament) {
+        autumnCup(tournament);
+        if (!inChampionship)
+            return;
+        CChampionship season;
+        season.setName("Saison");
+        championship = CChampionshipList().addChampionship(season);
+        tournament.setChampionshipId(championship);
+    });
+    rig.run({ "start", "continue", "finish", "abort" });
+    QJsonObject content = rig.manager->getTournament()->toJson();
+    content.insert("tournamentName", "Winterpokal");
+    QJsonArray heatArray = content.value("heatVector").toArray();
+    for (int heat = 0; heat < heatsLeftOut; ++heat)
+        heatArray.removeLast();
+    content.insert("heatVector", heatArray);
+    const QString fileName = QDir::current().filePath("Winterpokal.tournament");
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(content).toJson()) > 0);
+    file.close();
+
+    const QJsonObject before = rig.manager->getTournament()->toJson();
+    const int answeredBefore = rig.user.titles().size();
+    const bool refused = heatsLeftOut > 0;
+    if (refused)
+        rig.user.clickButton("OK");
+    rig.manager->loadTournamentFromJson(fileName);
+    QCOMPARE(rig.user.titles().mid(answeredBefore),
+        refused ? QStringList { "Wettkampf laden" } : QStringList());
+    if (refused)
+        QCOMPARE(rig.manager->getTournament()->toJson(), before);
+    QCOMPARE(rig.manager->getTournament()->getName(), shown);
+
+    // The name of the tournament shown, the heat it stands at and whether each heat ran.
+    const auto shownState = [&rig] {
+        const CTournament *tournament = rig.manager->getTournament();
+        QStringList heats;
+        for (int heat = 0; heat < tournament->getHeatCount(); ++heat)
+            heats << (tournament->getHeat(heat)->hasRunRace() ? "run" : "ahead");
+        return QStringLiteral("%1 @%2: %3")
+            .arg(tournament->getName())
+            .arg(tournament->getCurrentHeatIndex())
+            .arg(heats.join(' '));
+    };
+    rig.run({ "start", "continue", "finish", "abort" });
+    rig.act("restart");
+    QCOMPARE(shownState(), shown + " @1: run run ahead");
+    rig.run({ "start", "continue", "finish" });
+    QCOMPARE(rig.log.constLast(), QString("results"));
+    rig.act("restart");
+    QCOMPARE(shownState(), shown + " @2: run run run");
+    if (inChampionship) {
+        const CChampionship season = CChampionshipList().getChampionshipById(championship);
+        QCOMPARE(season.getTournamentCount(), 1);
+        QCOMPARE(season.getTournament(0).getName(), shown);
+    }
+    QCOMPARE(rig.user.unexpected(), QStringList());
+}
+
 void TestTournamentManager::badFilesLeaveTheTournament_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -836,6 +937,11 @@ void TestTournamentManager::badFilesLeaveTheTournament_data()
     QTest::newRow("more heats than any plan of its participants")
         << fileWithHeats(tournamentOf(3, Lanes), 11)
         << "mit 11 Läufen. Ein Wettkampf mit 3 Teilnehmern hat höchstens 10 Läufe.";
+    CTournament planned = tournamentOf(3, Lanes);
+    planned.resetHeats();
+    const QByteArray shortOfThePlan = fileWithHeats(planned, 2);
+    QTest::newRow("fewer heats than the plan of its participants")
+        << shortOfThePlan << "mit 2 Läufen, sein Modus plant für 3 Teilnehmer aber mindestens 3.";
     QTest::newRow("race settings whose heats end at their start")
         << withLapLimit(tournamentOf(3, Lanes), 0).toFileContent()
         << "dessen Renneinstellungen für numberOfLaps einen Wert außerhalb von 1 bis 9999 haben.";
@@ -969,6 +1075,84 @@ void TestTournamentManager::englishTextOfAnotherStoredTournament()
             + fileName
             + ", from which \"Load Tournament\" in the \"Tournament\" menu loads it. This "
               "message appears only once.");
+}
+
+void TestTournamentManager::heatsRunInAnotherLanguageReadInTheLanguageShown_data()
+{
+    QTest::addColumn<bool>("firstInEnglish");
+    QTest::addColumn<bool>("fromAFile");
+    // The titles of "Start heat" before the second heat, and the heats the results window
+    // lists after it, in the language of the later session.
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QStringList>("listed");
+    // The names stored for the two heats: each as its session gave it.
+    QTest::addColumn<QStringList>("stored");
+
+    const QStringList english { "Results: Heat 1", "Starting grid: Heat 2" };
+    QTest::newRow("run in German, continued in English")
+        << false << false << english << QStringList { "Heat 1", "Heat 2" }
+        << QStringList { "1. Lauf", "Heat 2" };
+    QTest::newRow("run in English, continued in German")
+        << true << false << QStringList { "Ergebnisse: 1. Lauf", "Startaufstellung: 2. Lauf" }
+        << QStringList { "1. Lauf", "2. Lauf" } << QStringList { "Heat 1", "2. Lauf" };
+    QTest::newRow("run in German, its file loaded in English")
+        << false << true << english << QStringList { "Heat 1", "Heat 2" }
+        << QStringList { "1. Lauf", "Heat 2" };
+}
+
+// A tournament is run on after a program start in the other language, or on another PC from
+// its file: the heats named in one language read in the other.
+void TestTournamentManager::heatsRunInAnotherLanguageReadInTheLanguageShown()
+{
+    QFETCH(bool, firstInEnglish);
+    QFETCH(bool, fromAFile);
+    QFETCH(QStringList, titles);
+    QFETCH(QStringList, listed);
+    QFETCH(QStringList, stored);
+
+    std::optional<EnglishTexts> english;
+    if (firstInEnglish)
+        english.emplace();
+    CManagerRig rig(threeParticipants);
+    rig.run({ "start", "continue", "finish", "abort" });
+    const QString fileName = QDir::current().filePath("Herbst.tournament");
+    if (fromAFile)
+        rig.manager->storeTournamentAsJson(fileName);
+    if (firstInEnglish)
+        english.reset();
+    else
+        english.emplace();
+    rig.act("restart");
+    CTournament *tournament = rig.manager->getTournament();
+    if (fromAFile) {
+        tournament->reset();
+        rig.manager->loadTournamentFromJson(fileName);
+        QCOMPARE(tournament->getCurrentHeatIndex(), 0);
+    }
+
+    QStringList shown;
+    rig.user.answer([&shown](QWidget *dialog) {
+        for (const char *title : { "resultsTitle", "startGridTitle" })
+            shown << dialog->findChild<QLabel *>(QLatin1String(title))->text();
+        dialog->findChild<QPushButton *>("continueButton")->click();
+    });
+    rig.act("start");
+    QCOMPARE(shown, titles);
+    rig.run({ "finish", "abort" });
+    CProgramSettings settings;
+    CTournamentSummaryDialog results(&settings);
+    QStringList heats;
+    rig.user.answer([&heats](QWidget *window) {
+        heats = heatsListed(window);
+        qobject_cast<QDialog *>(window)->reject();
+    });
+    results.showResults(tournament);
+    QCOMPARE(heats, listed);
+
+    const CTournament storedTournament = CTournamentList().loadTournamentById(tournament->getId());
+    QCOMPARE(storedTournament.getCurrentHeatIndex(), 1);
+    for (int heat = 0; heat < 2; ++heat)
+        QCOMPARE(storedTournament.getHeat(heat)->getRace()->getName(), stored.at(heat));
 }
 
 void TestTournamentManager::nextHeatStartsInsideTheEngineReport_data()

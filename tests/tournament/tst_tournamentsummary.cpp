@@ -120,6 +120,8 @@ private slots:
     void tablesStandAtTheTopAndScrollOnlyWhereTheyMust_data();
     void tablesStandAtTheTopAndScrollOnlyWhereTheyMust();
     void onlyHeatsRunAreListedUnderTheirHeat();
+    void heatsListedByTheNameShown_data();
+    void heatsListedByTheNameShown();
     void doubleClickedHeatOpensItsRace();
     void heatSummaryFitsTheScreenWithoutTheEmptyLane();
     void resultColumnFollowsTheWinningCondition_data();
@@ -483,6 +485,51 @@ void TestTournamentSummary::onlyHeatsRunAreListedUnderTheirHeat()
     QCOMPARE(dialog.getRaceOfRow(races->index(0, 2)), second);
     QCOMPARE(dialog.getRaceOfRow(races->index(1, 0)), nullptr);
     QCOMPARE(dialog.getRaceOfRow(QModelIndex()), nullptr);
+}
+
+void TestTournamentSummary::heatsListedByTheNameShown_data()
+{
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("listed");
+
+    // The names this program gives, in either language, read in the language shown.
+    QTest::newRow("run in German, shown in English")
+        << QStringList { "1. Lauf", "2. Lauf" } << true << QStringList { "Heat 1", "Heat 2" };
+    QTest::newRow("run in each language, shown in German")
+        << QStringList { "1. Lauf", "Heat 2" } << false << QStringList { "1. Lauf", "2. Lauf" };
+    QTest::newRow("without a name")
+        << QStringList { "", "" } << true << QStringList { "Heat 1", "Heat 2" };
+    // Names from a file of another tool or edited by hand read as they are stored: also those
+    // that read like ours but not as this program writes them, or as it names another heat.
+    QTest::newRow("names of their own")
+        << QStringList { "Vorlauf", "Finale" } << false << QStringList { "Vorlauf", "Finale" };
+    QTest::newRow("another heat's name")
+        << QStringList { "2. Lauf", "Heat 1" } << true << QStringList { "2. Lauf", "Heat 1" };
+    QTest::newRow("ours written otherwise")
+        << QStringList { "1. lauf", "Heat 2 " } << false << QStringList { "1. lauf", "Heat 2 " };
+    QTest::newRow("ours with more") << QStringList { "1. Lauf Nord", "Heat 2b" } << true
+                                    << QStringList { "1. Lauf Nord", "Heat 2b" };
+}
+
+void TestTournamentSummary::heatsListedByTheNameShown()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(bool, english);
+    QFETCH(QStringList, listed);
+
+    CTournament tournament = racedTournament();
+    for (int heat = 0; heat < stored.size(); ++heat)
+        tournament.getHeat(heat)->getRace()->setName(stored.at(heat));
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
+    CTournamentSummaryDialog dialog(&settings);
+    QStringList shown;
+    showAndInspect(
+        dialog, &tournament, [&shown](QWidget *modal) { shown = heatsListed(modal); },
+        english ? "&Close" : "&Schliessen");
+    QCOMPARE(shown, listed);
 }
 
 void TestTournamentSummary::inspectHeatSummary(

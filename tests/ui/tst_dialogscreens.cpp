@@ -297,7 +297,7 @@ const QList<DialogOpening> &dialogOpenings()
         { "heat_change", false, true, modal([](DialogData &data) {
              data.kept(data.heatChange,
                      [] { return std::make_unique<CTournamentHeatChangeDialog>(); })
-                 .execForHeats(data.race.get(), data.race.get());
+                 .execForHeats({ data.race.get() }, { data.race.get() });
          }) },
         { "heat_overview", false, true, modal([](DialogData &data) {
              CTournamentHeatOverviewDialog &dialog = data.kept(data.heatOverview, [&data] {
