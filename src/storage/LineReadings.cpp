@@ -74,6 +74,7 @@ bool isSensibleSequence(const QString &windows1252, int start, int length)
     // begins a word is the UTF-8 of "Š" ("Škoda").
     const bool wordOfOneLetter
         = length == 2 && at(start + 1) != QChar(NoBreakSpace) && !at(start + 2).isLetter();
+    // "Â" and "Ã" begin the UTF-8 of ISO 8859-1's signs and letters.
     if (first == QChar(0xc2) || first == QChar(0xc3) || (!before.isLetter() && !wordOfOneLetter)
         || (first.isUpper() && before.isLower()))
         return false;
@@ -100,6 +101,7 @@ bool LineReadings::isSensibleUtf8(const QString &utf8)
             continue;
         if (!isText(point))
             return false;
+        // Scripts of three and four bytes mix with Latin in names.
         if (point >= 0x800)
             continue;
         const uint before = at(index - 1);

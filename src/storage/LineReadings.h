@@ -19,11 +19,11 @@ bool isSensibleUtf8(const QString &utf8);
 // Whether the same bytes read in Windows-1252 (`windows1252`, a character a byte) are text, given
 // their reading in UTF-8: for each character that UTF-8 reads from several bytes, the letter its
 // first byte reads as stands inside a word (or is one on its own before a sign other than a
-// no-break space) and, where it is a capital, not after a small letter,
-// and each of its other bytes reads as a sign that may end a word (’ ” “ » … – ™ …), between two
-// letters only an apostrophe or a no-break space: "KÖ’S", "MALMÖ“", "Team KÖ" and a no-break
-// space before "Racing". "Ã" and "Â", which begin the UTF-8 of every letter and sign of
-// ISO 8859-1, never stand before such a sign in Windows-1252.
+// no-break space) and, where it is a capital, not after a small letter, and each of its other
+// bytes reads as a sign that may end a word (’ ” “ » … – ™ …), between two letters only an
+// apostrophe or a no-break space: "KÖ’S", "MALMÖ“", "Team KÖ" and a no-break space before
+// "Racing". "Ã" and "Â", which begin the UTF-8 of every letter and sign of ISO 8859-1, never
+// stand before such a sign in Windows-1252.
 bool isSensibleWindows1252(const QString &utf8, const QString &windows1252);
 
 } // namespace LineReadings

@@ -590,7 +590,9 @@ void TestDataDialogCars::distanceColumnShowsMetres()
 
 TEMPOVIK_TEST(TestDataDialogCars)
 
-class TestDataDialogDrivers : public QObject
+// The drivers' tab over a database of the seeded drivers, made once for the class and copied for
+// each test.
+class DriversTabTest : public QObject
 {
     Q_OBJECT
 
@@ -599,6 +601,19 @@ private slots:
     void init();
     void cleanup();
 
+protected:
+    std::unique_ptr<CSeededDatabase> database;
+    std::unique_ptr<CSeededDatabase> freshDatabase;
+    std::unique_ptr<CTestScope> scope;
+    std::unique_ptr<CDataDialogHarness> harness;
+    QList<int> ids;
+};
+
+class TestDataDialogDrivers : public DriversTabTest
+{
+    Q_OBJECT
+
+private slots:
     void newDriver();
     void namesakes_data();
     void namesakes();
@@ -608,24 +623,25 @@ private slots:
     void importAndExport();
     void exportTypedWithoutExtensionTakesTheChosenFormat_data();
     void exportTypedWithoutExtensionTakesTheChosenFormat();
-    void csvImportReadsListsAsWrittenOrTellsOfAListInNoEncoding_data();
-    void csvImportReadsListsAsWrittenOrTellsOfAListInNoEncoding();
-    void csvImportAsksAboutAListThatReadsBothWays_data();
-    void csvImportAsksAboutAListThatReadsBothWays();
     void csvListComesBackOnAnotherPc_data();
     void csvListComesBackOnAnotherPc();
     void qrCodeSheets_data();
     void qrCodeSheets();
-
-private:
-    std::unique_ptr<CSeededDatabase> database;
-    std::unique_ptr<CSeededDatabase> freshDatabase;
-    std::unique_ptr<CTestScope> scope;
-    std::unique_ptr<CDataDialogHarness> harness;
-    QList<int> ids;
 };
 
-void TestDataDialogDrivers::initTestCase()
+// The encoding a CSV list of drivers is read in, as the user meets it in the window.
+class TestDataDialogDriverListEncodings : public DriversTabTest
+{
+    Q_OBJECT
+
+private slots:
+    void csvImportReadsListsAsWrittenOrTellsOfAListInNoEncoding_data();
+    void csvImportReadsListsAsWrittenOrTellsOfAListInNoEncoding();
+    void csvImportAsksAboutAListThatReadsBothWays_data();
+    void csvImportAsksAboutAListThatReadsBothWays();
+};
+
+void DriversTabTest::initTestCase()
 {
     database = std::make_unique<CSeededDatabase>([this] {
         CDriverList drivers;
@@ -638,7 +654,7 @@ void TestDataDialogDrivers::initTestCase()
     freshDatabase = std::make_unique<CSeededDatabase>([] { CDriverList drivers; });
 }
 
-void TestDataDialogDrivers::init()
+void DriversTabTest::init()
 {
     scope = std::make_unique<CTestScope>();
     QVERIFY(database->copyInto(*scope));
@@ -646,7 +662,7 @@ void TestDataDialogDrivers::init()
     harness->build();
 }
 
-void TestDataDialogDrivers::cleanup()
+void DriversTabTest::cleanup()
 {
     harness.reset();
     scope.reset();
@@ -878,7 +894,7 @@ void TestDataDialogDrivers::exportTypedWithoutExtensionTakesTheChosenFormat()
     QCOMPARE(fileStart(scope->filePath(written), start.size()), start);
 }
 
-void TestDataDialogDrivers::csvImportReadsListsAsWrittenOrTellsOfAListInNoEncoding_data()
+void TestDataDialogDriverListEncodings::csvImportReadsListsAsWrittenOrTellsOfAListInNoEncoding_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("english");
@@ -952,7 +968,7 @@ void TestDataDialogDrivers::csvImportReadsListsAsWrittenOrTellsOfAListInNoEncodi
 
 // A list from Windows or in UTF-8 shows its letters as written; one that reads in no one encoding
 // is refused as a whole, naming the lines to look at.
-void TestDataDialogDrivers::csvImportReadsListsAsWrittenOrTellsOfAListInNoEncoding()
+void TestDataDialogDriverListEncodings::csvImportReadsListsAsWrittenOrTellsOfAListInNoEncoding()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, english);
@@ -997,7 +1013,7 @@ void TestDataDialogDrivers::csvImportReadsListsAsWrittenOrTellsOfAListInNoEncodi
     QVERIFY(saveScreenshot(*harness->dialog, shot + "_list"));
 }
 
-void TestDataDialogDrivers::csvImportAsksAboutAListThatReadsBothWays_data()
+void TestDataDialogDriverListEncodings::csvImportAsksAboutAListThatReadsBothWays_data()
 {
     QTest::addColumn<bool>("english");
     // The button clicked in the question, empty for Escape.
@@ -1027,7 +1043,7 @@ void TestDataDialogDrivers::csvImportAsksAboutAListThatReadsBothWays_data()
 
 // A list whose bytes read sensibly both in UTF-8 and in Windows-1252 is read in the encoding the
 // user chooses once he saw its first line that reads two ways in each; nothing is stored before.
-void TestDataDialogDrivers::csvImportAsksAboutAListThatReadsBothWays()
+void TestDataDialogDriverListEncodings::csvImportAsksAboutAListThatReadsBothWays()
 {
     QFETCH(bool, english);
     QFETCH(QString, choice);
@@ -1142,4 +1158,5 @@ void TestDataDialogDrivers::qrCodeSheets()
 }
 
 TEMPOVIK_TEST(TestDataDialogDrivers)
+TEMPOVIK_TEST(TestDataDialogDriverListEncodings)
 #include "tst_datadialoglists.moc"
