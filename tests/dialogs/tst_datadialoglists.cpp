@@ -917,7 +917,8 @@ void TestDataDialogDriverListEncodings::csvImportReadsListsAsWrittenOrTellsOfALi
         { "Team KÖ\u00a0Racing", "Team K\xd6\xa0Racing" }, { "„MALMÖ“", "\x84MALM\xd6\x93" },
         { "MÄKELÄ’S Garage", "M\xc4KEL\xc4\x92S Garage" },
         { "«\u00a0Pépé\u00a0»", "\xab\xa0P\xe9p\xe9\xa0\xbb" },
-        { "„ZÁVODNÍ“", "\x84Z\xc1VODN\xcd\x93" } };
+        { "„ZÁVODNÍ“", "\x84Z\xc1VODN\xcd\x93" }, { "Åsa Öberg", "\xc5sa \xd6\x62\x65rg" },
+        { "Peña", "Pe\xf1\x61" } };
     for (const auto &list : windowsLists) {
         QTest::addRow("de, Windows-1252, %s", qPrintable(list.first))
             << "Fahrer Name\r\n" + list.second + "\r\n"
