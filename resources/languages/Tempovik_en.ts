@@ -2871,6 +2871,22 @@
         <translation>The file %1 is saved neither in UTF-8 nor in Windows-1252 throughout (first on line %2). Nothing was imported. Save the list in one of these encodings and import it again.</translation>
     </message>
     <message>
+        <source>Kodierung der Liste</source>
+        <translation>Encoding of the list</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 lässt sich in UTF-8 wie in Windows-1252 lesen, mit verschiedenem Text, zuerst in Zeile %2: in UTF-8 „%3“, in Windows-1252 „%4“. In welcher Kodierung ist sie gespeichert? Bis Sie wählen, wird nichts importiert.</source>
+        <translation>The file %1 reads in UTF-8 as well as in Windows-1252, with different texts, first on line %2: in UTF-8 &quot;%3&quot;, in Windows-1252 &quot;%4&quot;. In which encoding was it saved? Nothing is imported until you choose.</translation>
+    </message>
+    <message>
+        <source>&amp;UTF-8</source>
+        <translation>&amp;UTF-8</translation>
+    </message>
+    <message>
+        <source>&amp;Windows-1252</source>
+        <translation>&amp;Windows-1252</translation>
+    </message>
+    <message>
         <source>Die Zeilen %1 wurden nicht importiert: ihre Werte passen nicht.</source>
         <translation>Lines %1 were not imported: their values do not fit.</translation>
     </message>
@@ -2898,8 +2914,8 @@
         <translation>Not every character exported</translation>
     </message>
     <message>
-        <source>Die Datei %1 wurde geschrieben, doch eine CSV-Datei nimmt nur westeuropäische Zeichen auf (Windows-1252): Bei %2 steht darin für jedes andere Zeichen ein „?“.</source>
-        <translation>The file %1 was written, but a CSV file takes only Western European characters (Windows-1252): for %2 it holds a &quot;?&quot; in place of any other character.</translation>
+        <source>Die Datei %1 wurde geschrieben, doch bei %2 steht darin ein „?“ für jedes unvollständige Zeichen (eine Hälfte eines UTF-16-Paars), das keine Kodierung aufnimmt.</source>
+        <translation>The file %1 was written, but for %2 it holds a &quot;?&quot; in place of each incomplete character (one half of a UTF-16 pair), which no encoding holds.</translation>
     </message>
 </context>
 <context>

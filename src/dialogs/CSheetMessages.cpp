@@ -19,9 +19,9 @@ void CSheetMessages::warnNamesNotWrittenWhole(
     // Filled in one pass: a later arg() would take a "%1" in a name for its own placeholder.
     if (names.size() > ShownNames)
         shown = tr("%1 und %2 weiteren").arg(shown, QString::number(names.size() - ShownNames));
-    QString text = tr("Die Datei %1 wurde geschrieben, doch eine CSV-Datei nimmt nur "
-                      "westeuropäische Zeichen auf (Windows-1252): Bei %2 steht darin für jedes "
-                      "andere Zeichen ein „?“.")
+    QString text = tr("Die Datei %1 wurde geschrieben, doch bei %2 steht darin ein „?“ für jedes "
+                      "unvollständige Zeichen (eine Hälfte eines UTF-16-Paars), das keine "
+                      "Kodierung aufnimmt.")
                        .arg(QDir::toNativeSeparators(fileName), shown);
     if (!remedy.isEmpty())
         text += QLatin1Char(' ') + remedy;

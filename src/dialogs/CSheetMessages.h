@@ -13,8 +13,9 @@ class CSheetMessages
     Q_DECLARE_TR_FUNCTIONS(CSheetMessages)
 
 public:
-    // Tells that the sheet holds a "?" for each character of the names that its encoding lacks,
-    // naming the first of them; `remedy`, where given, follows as a sentence of its own.
+    // Tells that the sheet holds a "?" for each half of a UTF-16 pair in the names, which no
+    // encoding holds, naming the first of them; `remedy`, where given, follows as a sentence of
+    // its own.
     static void warnNamesNotWrittenWhole(QWidget *parent, const QString &fileName,
         const QStringList &names, const QString &remedy = QString());
 };

@@ -123,8 +123,14 @@ private:
         const ListFileImport &jsonImport, const QString &successText);
     // Imports the list file, showing the progress of a long import, which the user can stop;
     // then tells how many entries came in and which were refused, or why the file was not read.
+    // A CSV list that reads both ways is imported in the encoding the user chooses, if any.
     void runListImport(
         const QString &fileName, const ListFileImport &listImport, const QString &successText);
+    int importShowingProgress(
+        const QString &fileName, const ListFileImport &listImport, ListImport &followed);
+    // Shows the first text of a list that reads both ways whose readings differ, in both, and
+    // asks which encoding the list is in: a new import of it in that encoding, or a cancelled one.
+    ListImport askListEncoding(const QString &fileName, const ListImport &readBothWays);
     // The sentence that lists the refused lines of a sheet, or entries of a JSON list, with
     // the column or key that refused each; empty when none was refused.
     static QString refusalText(const ListImport &import, bool sheet);

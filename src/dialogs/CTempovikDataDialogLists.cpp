@@ -8,6 +8,7 @@
 #include "CSheetMessages.h"
 #include "CUiPrompts.h"
 #include "DataDialogDelegates.h"
+#include "ElidedNames.h"
 #include "ListImport.h"
 
 #include <QAction>
@@ -322,20 +323,63 @@ bool CTempovikDataDialog::importList(const QString &caption, const ListFileImpor
     return true;
 }
 
-void CTempovikDataDialog::runListImport(
-    const QString &fileName, const ListFileImport &listImport, const QString &successText)
+int CTempovikDataDialog::importShowingProgress(
+    const QString &fileName, const ListFileImport &listImport, ListImport &followed)
 {
     // Shows itself only once the import takes a while.
     QProgressDialog progress(tr("Die Liste wird importiert ..."), tr("&Abbrechen"), 0, 1, this);
     progress.setWindowModality(Qt::WindowModal);
-    ListImport followed;
     followed.progress = [&progress](int done, int total) {
         progress.setMaximum(total);
         progress.setValue(done);
         return !progress.wasCanceled();
     };
     const int count = listImport(fileName, &followed);
-    progress.reset();
+    // The progress dialog goes with this call.
+    followed.progress = nullptr;
+    return count;
+}
+
+ListImport CTempovikDataDialog::askListEncoding(
+    const QString &fileName, const ListImport &readBothWays)
+{
+    const QFontMetrics metrics = fontMetrics();
+    QMessageBox question(QMessageBox::Question, tr("Kodierung der Liste"),
+        tr("Die Datei %1 lässt sich in UTF-8 wie in Windows-1252 lesen, mit verschiedenem Text, "
+           "zuerst in Zeile %2: in UTF-8 „%3“, in Windows-1252 „%4“. In welcher Kodierung ist sie "
+           "gespeichert? Bis Sie wählen, wird nichts importiert.")
+            .arg(QDir::toNativeSeparators(fileName), QString::number(readBothWays.twoReadingsLine),
+                ElidedNames::cutToWidest(readBothWays.twoReadings.utf8, metrics),
+                ElidedNames::cutToWidest(readBothWays.twoReadings.windows1252, metrics)),
+        QMessageBox::NoButton, this);
+    const QPushButton *utf8 = question.addButton(tr("&UTF-8"), QMessageBox::AcceptRole);
+    const QPushButton *windows1252
+        = question.addButton(tr("&Windows-1252"), QMessageBox::AcceptRole);
+    // Enter chooses nothing: the user reads both texts before he picks one.
+    QPushButton *cancel = question.addButton(tr("&Abbrechen"), QMessageBox::RejectRole);
+    question.setDefaultButton(cancel);
+    question.setEscapeButton(cancel);
+    question.exec();
+    ListImport chosen;
+    if (question.clickedButton() == utf8)
+        chosen.chosenEncoding = CsvRecords::Encoding::Utf8;
+    else if (question.clickedButton() == windows1252)
+        chosen.chosenEncoding = CsvRecords::Encoding::Windows1252;
+    else
+        chosen.cancelled = true;
+    return chosen;
+}
+
+void CTempovikDataDialog::runListImport(
+    const QString &fileName, const ListFileImport &listImport, const QString &successText)
+{
+    ListImport followed;
+    int count = importShowingProgress(fileName, listImport, followed);
+    if (followed.twoReadingsLine > 0) {
+        followed = askListEncoding(fileName, followed);
+        if (!followed.cancelled)
+            count = importShowingProgress(fileName, listImport, followed);
+    }
     if (followed.cancelled) {
         QMessageBox::information(this, tr("Import abgebrochen"),
             tr("Der Import wurde abgebrochen. Es wurde nichts importiert."), QMessageBox::Ok);

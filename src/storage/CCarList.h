@@ -68,13 +68,13 @@ public:
     QModelIndex getIndexOfCarId(int id);
 
     // The exports return false, and log, when the file cannot be written. The CSV list is
-    // written in Windows-1252, as spreadsheet programs expect it; the names of the cars it
-    // cannot write whole, each letter it lacks written as "?", go to `namesNotWrittenWhole` where
-    // given.
+    // written as CCsvWriter writes it; the names of the cars it cannot write whole, each half of a
+    // UTF-16 pair written as "?", go to `namesNotWrittenWhole` where given.
     bool exportCarListJson(const QString &fileName);
     bool exportCarsCsv(const QString &fileName, QStringList *namesNotWrittenWhole = nullptr);
     // The number of cars stored, or -1 for a file that cannot be read, is larger than any list
-    // or is no car list, a CSV list also one in no one encoding (ListImport::unreadableLine). A
+    // or is no car list, a CSV list also one in no one encoding (ListImport::unreadableLine) or
+    // one that reads both ways while no encoding is chosen (ListImport::twoReadingsLine). A
     // car is refused when it names no car or a name longer than the car editor takes, or when a
     // number lies outside what the editor takes; a CSV line also when its fields do not fit the
     // header or a number cell holds no number (a decimal may have a point or a comma, whatever

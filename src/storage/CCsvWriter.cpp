@@ -10,15 +10,6 @@
 #include <algorithm>
 #include <cerrno>
 
-namespace {
-
-bool isCellWrittenWhole(const QString &cell)
-{
-    return std::all_of(cell.cbegin(), cell.cend(), CsvRecords::isWrittenWhole);
-}
-
-} // namespace
-
 CCsvWriter::CCsvWriter() : rows { QStringList() } { }
 
 CCsvWriter::~CCsvWriter() = default;
@@ -76,7 +67,7 @@ QStringList CCsvWriter::cellsOfRowsNotWrittenWhole(int column) const
 {
     QStringList cells;
     for (const QStringList &row : rows) {
-        if (!std::all_of(row.cbegin(), row.cend(), isCellWrittenWhole))
+        if (!std::all_of(row.cbegin(), row.cend(), CsvRecords::isWrittenWhole))
             cells << row.value(column);
     }
     return cells;
@@ -87,7 +78,7 @@ QStringList CCsvWriter::cellsNotWrittenWhole() const
     QStringList cells;
     for (const QStringList &row : rows) {
         for (const QString &cell : row) {
-            if (!isCellWrittenWhole(cell) && !cells.contains(cell))
+            if (!CsvRecords::isWrittenWhole(cell) && !cells.contains(cell))
                 cells << cell;
         }
     }

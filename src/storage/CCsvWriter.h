@@ -10,9 +10,10 @@
 
 // A sheet of text cells, filled in any order and written as ";"-separated lines in Windows-1252:
 // each character of ISO 8859-1 as that writes it, and beside them the signs and letters of
-// Western Europe that ISO 8859-1 lacks (€, „, Š, Œ …). A sheet whose bytes in Windows-1252 the
-// list import would read as UTF-8 is written in UTF-8 after a byte-order mark instead
-// (CsvRecords::sheetBytes), so that every list comes back as it was written.
+// Western Europe that ISO 8859-1 lacks (€, „, Š, Œ …). A sheet with a character Windows-1252
+// lacks, or whose bytes in Windows-1252 the list import would not read back as written, is
+// written whole in UTF-8 after a byte-order mark instead (CsvRecords::sheetBytes), so that every
+// list comes back as it was written.
 // A cell is quoted (inner quotes doubled) only where it would otherwise not read back as
 // itself: when it holds ";" or a line break, or begins with a quote that would read as an
 // opening one. Every other cell is written exactly as it is, quotes and tabs included, so
@@ -37,10 +38,11 @@ public:
 
     bool hasRow(int row) const;
     bool hasCell(int row, int column) const;
-    // The cells in the column of each row that holds a character Windows-1252 lacks, which is
-    // written as "?": given the column of names, the names of the records not written whole.
+    // The cells in the column of each row that holds half of a UTF-16 pair, which no encoding
+    // holds and the sheet holds as "?": given the column of names, the names of the records not
+    // written whole.
     QStringList cellsOfRowsNotWrittenWhole(int column) const;
-    // Each cell that holds such a character, once, row by row: in a sheet whose only texts
+    // Each cell that holds such a half, once, row by row: in a sheet whose only texts
     // beside its labels are names, the names not written whole.
     QStringList cellsNotWrittenWhole() const;
 

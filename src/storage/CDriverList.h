@@ -49,14 +49,15 @@ public:
     int getDriverNameIndex(const QString &name);
 
     // The number of drivers stored, or -1 for a file that cannot be read, is larger than any
-    // list or is not a driver list; a CSV list also without the export's header or in no one
-    // encoding (ListImport::unreadableLine). A driver whose name is empty or longer than the
-    // driver editor takes is refused.
+    // list or is not a driver list; a CSV list also without the export's header, in no one
+    // encoding (ListImport::unreadableLine) or reading both ways while no encoding is chosen
+    // (ListImport::twoReadingsLine). A driver whose name is empty or longer than the driver
+    // editor takes is refused.
     int importDriverListCsv(const QString &fileName, ListImport *import = nullptr);
     int importDriverListJson(const QString &fileName, ListImport *import = nullptr);
-    // False, and logged, when the file cannot be written. The CSV list is written in
-    // Windows-1252, as spreadsheet programs expect it; the names it cannot write whole, each
-    // letter it lacks written as "?", go to `namesNotWrittenWhole` where given.
+    // False, and logged, when the file cannot be written. The CSV list is written as CCsvWriter
+    // writes it; the names it cannot write whole, each half of a UTF-16 pair written as "?", go
+    // to `namesNotWrittenWhole` where given.
     bool exportDriverListJson(const QString &fileName);
     bool exportDriverListCsv(const QString &fileName, QStringList *namesNotWrittenWhole = nullptr);
 

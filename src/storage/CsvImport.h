@@ -25,12 +25,13 @@ bool isExportedHeader(
 
 // The list in the file, taken line by line: `acceptsHeader` decides on its first line, `check`
 // on each later line; a line without any text is passed over. A list is read in UTF-8 or in
-// Windows-1252 as CsvRecords::encodingOf decides; one that reads in neither is refused, the
-// lines that show it kept in the import. Progress follows the bytes taken of all the list holds,
-// which are read first, from a pipe as from a file.
+// Windows-1252 as CsvRecords::encodingOf decides, one that reads both ways in the encoding the
+// import was given; one that reads in neither, or both ways without a given encoding, is
+// refused, the lines that show it kept in the import. Progress follows the bytes taken of all
+// the list holds, which are read first, from a pipe as from a file.
 // The number of rows stored; -1 for a file that cannot be read, is too large, reads in neither
-// encoding or has a header that is not accepted; 0 when the import was stopped or a row could
-// not be stored.
+// encoding (or both ways without a given one) or has a header that is not accepted; 0 when the
+// import was stopped or a row could not be stored.
 template<typename Row>
 int importCsvList(const QString &fileName, ListImport *import,
     const std::function<bool(const QStringList &header)> &acceptsHeader,
@@ -42,22 +43,31 @@ int importCsvList(const QString &fileName, ListImport *import,
     std::optional<QByteArray> bytes = ListImportSteps::readList(fileName, state, caller);
     if (!bytes)
         return -1;
-    const CsvRecords::EncodingCheck encoding = CsvRecords::encodingOf(*bytes);
-    if (!encoding.encoding) {
-        const QString where = encoding.utf8Line > 0
+    const CsvRecords::EncodingCheck found = CsvRecords::encodingOf(*bytes);
+    const std::optional<CsvRecords::Encoding> encoding
+        = found.twoReadingsLine > 0 ? state.chosenEncoding : found.encoding;
+    if (!encoding) {
+        const QString where = found.twoReadingsLine > 0
+            ? QStringLiteral("reads as UTF-8 and as Windows-1252 alike, first differing on line "
+                             "%1 (\"%2\" or \"%3\"), and no encoding is chosen")
+                  .arg(QString::number(found.twoReadingsLine), found.twoReadings.utf8,
+                      found.twoReadings.windows1252)
+            : found.utf8Line > 0
             ? QStringLiteral("mixes UTF-8, first on line %1, with Windows-1252, first on line %2")
-                  .arg(QString::number(encoding.utf8Line), QString::number(encoding.unreadableLine))
+                  .arg(QString::number(found.utf8Line), QString::number(found.unreadableLine))
             : QStringLiteral("is neither UTF-8 nor Windows-1252 throughout, first on line %1")
-                  .arg(encoding.unreadableLine);
+                  .arg(found.unreadableLine);
         qCWarning(detailLog).noquote() << QStringLiteral("%1: %2 %3; it is not read")
                                               .arg(QLatin1String(caller), fileName, where);
-        state.unreadableLine = encoding.unreadableLine;
-        state.utf8Line = encoding.utf8Line;
+        state.unreadableLine = found.unreadableLine;
+        state.utf8Line = found.utf8Line;
+        state.twoReadingsLine = found.twoReadingsLine;
+        state.twoReadings = found.twoReadings;
         return -1;
     }
     QBuffer list(&*bytes);
     list.open(QIODevice::ReadOnly);
-    CsvRecordReader reader(list, *encoding.encoding);
+    CsvRecordReader reader(list, *encoding);
     const std::optional<QStringList> header = reader.next();
     if (!header || !acceptsHeader(*header))
         return -1;

@@ -1,9 +1,12 @@
 #include "CsvRecords.h"
 
+#include "LineReadings.h"
+
 #include <QIODevice>
 #include <QTextCodec>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -111,9 +114,26 @@ const QByteArray Utf8ByteOrderMark("\xef\xbb\xbf");
 // The bytes of Windows-1252 that stand for no character.
 const QByteArray Windows1252BytesWithoutCharacter("\x81\x8d\x8f\x90\x9d");
 
+// Looked up once: a lookup by name costs more than reading a line.
 QTextCodec *windows1252()
 {
-    return QTextCodec::codecForName("Windows-1252");
+    static QTextCodec *const codec = QTextCodec::codecForName("Windows-1252");
+    return codec;
+}
+
+// The characters of Windows-1252 beyond ISO 8859-1, at its bytes 0x80 to 0x9F.
+constexpr ushort Windows1252Signs[] = { 0x20ac, 0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021,
+    0x02c6, 0x2030, 0x0160, 0x2039, 0x0152, 0x017d, 0x2018, 0x2019, 0x201c, 0x201d, 0x2022, 0x2013,
+    0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0x017e, 0x0178 };
+
+// The code points 0x80 to 0x9F are control characters, which Windows-1252 has no byte for: its
+// bytes there stand for letters and signs of their own.
+bool isWindows1252Character(QChar character)
+{
+    const ushort code = character.unicode();
+    return code < 0x80 || (code > 0x9f && code <= 0xff)
+        || std::find(std::begin(Windows1252Signs), std::end(Windows1252Signs), code)
+        != std::end(Windows1252Signs);
 }
 
 QString decoded(const QByteArray &bytes, CsvRecords::Encoding encoding)
@@ -159,19 +179,19 @@ int utf8CharacterLength(const char *bytes, int size, int at)
     return length;
 }
 
-// Whether the character of UTF-8 of that length tells that its bytes are UTF-8 and not
-// Windows-1252. Read in Windows-1252, the bytes of a character of three or four bytes are a
-// small letter followed by two or three signs ("â€™" for "’"), which no one writes. Those of two
-// bytes are a capital or "ß" followed by a sign, as in „Spaß“ or "CAFÉ’S": the characters such
-// pairs land on that names are never made of (controls, the tail of Latin Extended-B, phonetic
-// letters and modifiers, Syriac, Thaana, N'Ko) tell nothing; letters, signs and accents of the
-// Latin, Greek, Cyrillic, Armenian, Hebrew and Arabic scripts do.
-bool showsUtf8(const char *character, int length)
+// The first field of the line whose readings differ, in each.
+CsvRecords::TwoReadings firstDifference(const QByteArray &line)
 {
-    if (length > 2)
-        return true;
-    const int code = (uchar(character[0]) & 0x1f) << 6 | (uchar(character[1]) & 0x3f);
-    return code > 0x9f && (code < 0x240 || code > 0x2ff) && code < 0x700;
+    // With its line end, so that a CR before it is no text of the last field.
+    const QByteArray record = line + '\n';
+    const QStringList utf8
+        = CsvRecords::parse(decoded(record, CsvRecords::Encoding::Utf8)).value(0);
+    const QStringList windows1252
+        = CsvRecords::parse(decoded(record, CsvRecords::Encoding::Windows1252)).value(0);
+    int field = 0;
+    while (field < utf8.size() - 1 && utf8.at(field) == windows1252.value(field))
+        ++field;
+    return { utf8.value(field), windows1252.value(field) };
 }
 
 } // namespace
@@ -204,63 +224,93 @@ QString CsvRecords::encodeField(const QString &text)
 
 CsvRecords::EncodingCheck CsvRecords::encodingOf(const QByteArray &bytes)
 {
-    const char *data = bytes.constData();
-    const int size = bytes.size();
-    bool beyondAscii = false;
-    int firstUtf8Line = 0;
+    const bool marked = bytes.startsWith(Utf8ByteOrderMark);
+    int firstUtf8Line = marked ? 1 : 0;
     int firstLineNotUtf8 = 0;
     int firstLineWithoutCharacter = 0;
+    // Of the lines beyond ASCII that UTF-8 holds, the first, and whether one reads sensibly only
+    // in Windows-1252.
+    int firstLineReadTwoWays = 0;
+    QByteArray lineReadTwoWays;
+    bool windows1252Shown = false;
+    const char *data = bytes.constData();
     int line = 1;
-    const auto note = [&line](int &firstLine) { firstLine = firstLine ? firstLine : line; };
-    for (int at = 0; at < size;) {
-        const char byte = data[at];
-        if (uchar(byte) < 0x80) {
-            line += byte == '\n' ? 1 : 0;
-            ++at;
+    for (int start = marked ? Utf8ByteOrderMark.size() : 0; start < bytes.size(); ++line) {
+        const int lineEnd = bytes.indexOf('\n', start);
+        const int end = lineEnd < 0 ? bytes.size() : lineEnd;
+        const auto note = [line](int &firstLine) { firstLine = firstLine ? firstLine : line; };
+        bool beyondAscii = false;
+        bool heldByUtf8 = true;
+        bool withoutCharacter = false;
+        for (int at = start; at < end;) {
+            if (uchar(data[at]) < 0x80) {
+                ++at;
+                continue;
+            }
+            beyondAscii = true;
+            const int length = utf8CharacterLength(data, end, at);
+            heldByUtf8 = heldByUtf8 && length > 0;
+            // A byte that begins no character of UTF-8 is read on its own.
+            const int taken = qMax(length, 1);
+            withoutCharacter = withoutCharacter
+                || std::any_of(data + at, data + at + taken,
+                    [](char part) { return Windows1252BytesWithoutCharacter.contains(part); });
+            at += taken;
+        }
+        const int lineStart = start;
+        start = end + 1;
+        if (!beyondAscii)
+            continue;
+        if (withoutCharacter)
+            note(firstLineWithoutCharacter);
+        // Its pairs of a letter and a sign that also read as UTF-8 tell nothing.
+        if (!heldByUtf8) {
+            note(firstLineNotUtf8);
             continue;
         }
-        beyondAscii = true;
-        const int length = utf8CharacterLength(data, size, at);
-        if (!length)
-            note(firstLineNotUtf8);
-        else if (showsUtf8(data + at, length))
+        const QByteArray text = bytes.mid(lineStart, end - lineStart);
+        if (!firstLineReadTwoWays) {
+            firstLineReadTwoWays = line;
+            lineReadTwoWays = text;
+        }
+        const QString utf8 = decoded(text, Encoding::Utf8);
+        const bool sensibleInUtf8 = LineReadings::isSensibleUtf8(utf8);
+        const bool sensibleInWindows1252 = !withoutCharacter
+            && LineReadings::isSensibleWindows1252(utf8, decoded(text, Encoding::Windows1252));
+        if (withoutCharacter || (sensibleInUtf8 && !sensibleInWindows1252))
             note(firstUtf8Line);
-        // A byte that begins no character of UTF-8 is read on its own.
-        const int taken = qMax(length, 1);
-        if (std::any_of(data + at, data + at + taken,
-                [](char part) { return Windows1252BytesWithoutCharacter.contains(part); }))
-            note(firstLineWithoutCharacter);
-        at += taken;
+        else if (sensibleInWindows1252 && !sensibleInUtf8)
+            windows1252Shown = true;
     }
     if (firstLineNotUtf8 && firstUtf8Line)
         return { std::nullopt, firstLineNotUtf8, firstUtf8Line };
-    if (!firstLineNotUtf8 && (firstUtf8Line || firstLineWithoutCharacter || !beyondAscii))
-        return { Encoding::Utf8 };
-    if (firstLineWithoutCharacter)
+    if (firstLineNotUtf8 && firstLineWithoutCharacter)
         return { std::nullopt, firstLineWithoutCharacter };
-    return { Encoding::Windows1252 };
+    if (firstLineNotUtf8)
+        return { Encoding::Windows1252 };
+    // UTF-8 throughout from here on.
+    if (marked || !firstLineReadTwoWays || firstLineWithoutCharacter
+        || (firstUtf8Line && !windows1252Shown))
+        return { Encoding::Utf8 };
+    if (windows1252Shown && !firstUtf8Line)
+        return { Encoding::Windows1252 };
+    return { std::nullopt, 0, 0, firstLineReadTwoWays, firstDifference(lineReadTwoWays) };
 }
 
-bool CsvRecords::isWrittenWhole(QChar character)
+bool CsvRecords::isWrittenWhole(const QString &text)
 {
-    // The bytes 0x80 to 0x9F stand for letters and signs of their own, not for the control
-    // characters of these code points.
-    const ushort code = character.unicode();
-    return code < 0x80 || (code > 0x9f && (code <= 0xff || windows1252()->canEncode(character)));
+    return text.isValidUtf16();
 }
 
 QByteArray CsvRecords::sheetBytes(const QString &text)
 {
-    QString held = text;
-    for (QChar &character : held) {
-        if (!isWrittenWhole(character))
-            character = QLatin1Char('?');
+    if (std::all_of(text.cbegin(), text.cend(), isWindows1252Character)) {
+        const QByteArray bytes = windows1252()->fromUnicode(text);
+        const std::optional<Encoding> readAs = encodingOf(bytes).encoding;
+        if (readAs && decoded(bytes, *readAs) == text)
+            return bytes;
     }
-    const QByteArray bytes = windows1252()->fromUnicode(held);
-    const std::optional<Encoding> readAs = encodingOf(bytes).encoding;
-    if (readAs && decoded(bytes, *readAs) == held)
-        return bytes;
-    return Utf8ByteOrderMark + held.toUtf8();
+    return Utf8ByteOrderMark + text.toUtf8();
 }
 
 CsvRecordReader::CsvRecordReader(QIODevice &device, CsvRecords::Encoding encoding)

@@ -29,37 +29,49 @@ enum class Encoding
     Utf8,
 };
 
+// A text as each encoding reads the same bytes.
+struct TwoReadings
+{
+    QString utf8;
+    QString windows1252;
+};
+
 // The encoding in which a sheet's bytes are read, or why they read in none.
 struct EncodingCheck
 {
-    // Nothing for bytes that read in neither encoding.
+    // Nothing for bytes that are read in neither encoding.
     std::optional<Encoding> encoding;
-    // For those, the first line (the first is 1) that shows it: the first with a byte UTF-8
-    // cannot hold where other lines are in UTF-8, else the first with a byte Windows-1252 has no
-    // character for.
+    // For bytes that read in neither, the first line (the first is 1) that shows it: the first
+    // UTF-8 cannot hold where another line is surely UTF-8, else the first with a byte
+    // Windows-1252 has no character for.
     int unreadableLine = 0;
-    // For bytes that mix the two encodings, the first line in UTF-8; 0 for any other.
+    // For bytes that mix the two encodings, the first line surely in UTF-8; 0 for any other.
     int utf8Line = 0;
+    // For bytes that read sensibly both ways, which are read in neither until the user chooses:
+    // the first line whose readings differ, and the first field on it that does, in each
+    // reading. 0 for any other.
+    int twoReadingsLine = 0;
+    TwoReadings twoReadings {};
 };
 
-// UTF-8 for bytes that are UTF-8 throughout and hold a character that only UTF-8 makes text of
-// (or a byte-order mark), else Windows-1252, so that the program's own sheets, lists in
-// ISO 8859-1 and lists saved on Windows read as written, also where a capital or "ß" stands
-// right before a sign („Spaß“, "CAFÉ’S"), which as bytes is a character of UTF-8 as well. Bytes
-// that are UTF-8 throughout and read in Windows-1252 only with a byte it has no character for
-// are UTF-8, and a text of ASCII alone reads the same either way. Bytes that hold such a
-// character of UTF-8 beside bytes UTF-8 cannot hold are in neither encoding, and so are bytes
-// that Windows-1252 has no character for: read in either, some characters would come out wrong
-// without a word.
+// A line that UTF-8 cannot hold is Windows-1252, and so is a list of such lines and of lines
+// that read sensibly in both encodings (LineReadings): the program's own sheets, lists in
+// ISO 8859-1 and lists saved on Windows, also where a capital or "ß" stands right before a sign
+// („Spaß“, "KÖ’S"), which as bytes is a character of UTF-8 as well. A list with a byte-order mark,
+// or UTF-8 throughout with a line that reads sensibly only as UTF-8 or that Windows-1252 has no
+// character for, is UTF-8; a text of ASCII alone reads the same either way. Neither encoding is
+// chosen for bytes where one line is surely UTF-8 and another cannot be (they mix the two), for
+// bytes that Windows-1252 has no character for in a list that is no UTF-8, and for bytes that are
+// UTF-8 throughout and read sensibly both ways, or in neither, or one way on one line and the
+// other on another: read in either, some characters could come out wrong without a word.
 EncodingCheck encodingOf(const QByteArray &bytes);
 
-// Whether a sheet in Windows-1252 holds the character as it stands.
-bool isWrittenWhole(QChar character);
-// The bytes of a sheet with this text: in Windows-1252, each character it does not hold written
-// as "?". Where encodingOf would not read those bytes back as that text, for they also read as
-// UTF-8 (a name of Windows-1252 letters and signs such as "Ð”"), the same text, its "?"
-// included, in UTF-8 after a byte-order mark, which reads back whole here and in spreadsheet
-// programs.
+// Whether a sheet holds the text letter for letter: any text but one with half of a UTF-16
+// pair, which no encoding holds and a sheet holds as "?".
+bool isWrittenWhole(const QString &text);
+// The bytes of a sheet with this text: in Windows-1252 where that holds each of its characters and
+// encodingOf reads those bytes back as this text, else in UTF-8 after a byte-order mark, which
+// reads back whole here and in spreadsheet programs.
 QByteArray sheetBytes(const QString &text);
 
 } // namespace CsvRecords

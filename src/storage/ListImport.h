@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CsvRecords.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVector>
@@ -48,6 +50,14 @@ struct ListImport
     int unreadableLine = 0;
     // For a list that mixes the encodings, its first line in UTF-8; else 0.
     int utf8Line = 0;
+    // For a CSV list that reads sensibly both in UTF-8 and in Windows-1252, which is imported
+    // only once `chosenEncoding` says which: its first line whose readings differ and the first
+    // field on it that does, in each reading. 0 for any other list.
+    int twoReadingsLine = 0;
+    CsvRecords::TwoReadings twoReadings;
+    // The encoding the user chose for a CSV list that reads both ways; it reads every other list
+    // as it reads.
+    std::optional<CsvRecords::Encoding> chosenEncoding;
     // Why reading the file failed before its end (a failing disk, a device that errs), in the
     // system's words; empty when it was read to its end. What was read before is not imported:
     // it is no whole list.

@@ -125,6 +125,9 @@ void addListsToMove()
         QTest::addRow("%s beside another umlaut", qPrintable(name))
             << QStringList { name, "Jürgen Müller" };
     }
+    // Beyond Windows-1252, beside a name whose bytes in it would read as UTF-8.
+    QTest::newRow("names beyond Windows-1252")
+        << QStringList { "Łukasz", "Дима", "Ελένη", "東京", "😀 Racer", "Ð”ieter" };
 }
 
 // The entries of the tab's list as stored, each in a form that holds all its CSV list keeps of
@@ -587,7 +590,9 @@ void TestDataDialogCars::distanceColumnShowsMetres()
 
 TEMPOVIK_TEST(TestDataDialogCars)
 
-class TestDataDialogDrivers : public QObject
+// The drivers' tab over a database of the seeded drivers, made once for the class and copied for
+// each test.
+class DriversTabTest : public QObject
 {
     Q_OBJECT
 
@@ -596,6 +601,19 @@ private slots:
     void init();
     void cleanup();
 
+protected:
+    std::unique_ptr<CSeededDatabase> database;
+    std::unique_ptr<CSeededDatabase> freshDatabase;
+    std::unique_ptr<CTestScope> scope;
+    std::unique_ptr<CDataDialogHarness> harness;
+    QList<int> ids;
+};
+
+class TestDataDialogDrivers : public DriversTabTest
+{
+    Q_OBJECT
+
+private slots:
     void newDriver();
     void namesakes_data();
     void namesakes();
@@ -605,24 +623,25 @@ private slots:
     void importAndExport();
     void exportTypedWithoutExtensionTakesTheChosenFormat_data();
     void exportTypedWithoutExtensionTakesTheChosenFormat();
-    void csvExportTellsOfNamesNotWrittenWhole_data();
-    void csvExportTellsOfNamesNotWrittenWhole();
-    void csvImportReadsListsAsWrittenOrTellsOfAListInNoEncoding_data();
-    void csvImportReadsListsAsWrittenOrTellsOfAListInNoEncoding();
     void csvListComesBackOnAnotherPc_data();
     void csvListComesBackOnAnotherPc();
     void qrCodeSheets_data();
     void qrCodeSheets();
-
-private:
-    std::unique_ptr<CSeededDatabase> database;
-    std::unique_ptr<CSeededDatabase> freshDatabase;
-    std::unique_ptr<CTestScope> scope;
-    std::unique_ptr<CDataDialogHarness> harness;
-    QList<int> ids;
 };
 
-void TestDataDialogDrivers::initTestCase()
+// The encoding a CSV list of drivers is read in, as the user meets it in the window.
+class TestDataDialogDriverListEncodings : public DriversTabTest
+{
+    Q_OBJECT
+
+private slots:
+    void csvImportReadsListsAsWrittenOrTellsOfAListInNoEncoding_data();
+    void csvImportReadsListsAsWrittenOrTellsOfAListInNoEncoding();
+    void csvImportAsksAboutAListThatReadsBothWays_data();
+    void csvImportAsksAboutAListThatReadsBothWays();
+};
+
+void DriversTabTest::initTestCase()
 {
     database = std::make_unique<CSeededDatabase>([this] {
         CDriverList drivers;
@@ -635,7 +654,7 @@ void TestDataDialogDrivers::initTestCase()
     freshDatabase = std::make_unique<CSeededDatabase>([] { CDriverList drivers; });
 }
 
-void TestDataDialogDrivers::init()
+void DriversTabTest::init()
 {
     scope = std::make_unique<CTestScope>();
     QVERIFY(database->copyInto(*scope));
@@ -643,7 +662,7 @@ void TestDataDialogDrivers::init()
     harness->build();
 }
 
-void TestDataDialogDrivers::cleanup()
+void DriversTabTest::cleanup()
 {
     harness.reset();
     scope.reset();
@@ -875,129 +894,7 @@ void TestDataDialogDrivers::exportTypedWithoutExtensionTakesTheChosenFormat()
     QCOMPARE(fileStart(scope->filePath(written), start.size()), start);
 }
 
-void TestDataDialogDrivers::csvExportTellsOfNamesNotWrittenWhole_data()
-{
-    QTest::addColumn<QStringList>("added");
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<bool>("english");
-    // With the file as %1 and the names told, in name order, as %2.
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QStringList>("told");
-    QTest::addColumn<QString>("more");
-
-    const QString drivers = QStringLiteral("drivers.csv");
-    const QString german = QStringLiteral(
-        "Die Datei %1 wurde geschrieben, doch eine CSV-Datei nimmt nur westeuropäische Zeichen "
-        "auf (Windows-1252): Bei %2 steht darin für jedes andere Zeichen ein „?“. Der Export als "
-        "Json-Datei behält alle Zeichen.");
-    QTest::newRow("de, two names")
-        << QStringList { "Łukasz Nowak", "Dvořák", "Gräfin" } << drivers << false << german
-        << QStringList { "Dvořák", "Łukasz Nowak" } << QString();
-    QStringList twelve;
-    for (int number = 1; number <= 12; ++number)
-        twelve << QStringLiteral("Łukasz %1").arg(number, 2, 10, QLatin1Char('0'));
-    QTest::newRow("de, twelve names") << twelve << drivers << false << german
-                                      << QStringList(twelve.mid(0, 10)) << " und 2 weiteren";
-    QTest::newRow("de, exactly ten names") << QStringList(twelve.mid(0, 10)) << drivers << false
-                                           << german << QStringList(twelve.mid(0, 10)) << QString();
-    // Placeholders typed into names and the file name are shown as typed, beside the count.
-    const QString racing = QStringLiteral("Dvořák 100%1 Racing");
-    QTest::newRow("de, a name and the file holding %1")
-        << QStringList(twelve.mid(0, 11)) + QStringList { racing } << "100%1 Racing.csv" << false
-        << german << QStringList { racing } + twelve.mid(0, 9) << " und 2 weiteren";
-    const QString team = QStringLiteral("Team %2 Łódź");
-    const QString speed = QStringLiteral("%L1 Speed Łada");
-    QTest::newRow("de, names and the file holding %2 and %L1")
-        << QStringList(twelve.mid(0, 10)) + QStringList { team, speed } << "Team %2 %L1.csv"
-        << false << german << QStringList { speed, team } + twelve.mid(0, 8) << " und 2 weiteren";
-    // As long as the editor takes, without a space to wrap at: each is cut, ending in "…".
-    QStringList longest;
-    for (int number = 1; number <= 12; ++number)
-        longest << QStringLiteral("Ł%1").arg(
-            number, CDriver::LongestName - 1, 10, QLatin1Char('0'));
-    const QString englishText
-        = QStringLiteral("The file %1 was written, but a CSV file takes only Western European "
-                         "characters (Windows-1252): for %2 it holds a \"?\" in place of any other "
-                         "character. The export as a JSON file keeps every character.");
-    QTest::newRow("en, twelve of the longest names")
-        << longest << drivers << true << englishText << QStringList(longest.mid(0, 10))
-        << " and 2 more";
-    QTest::newRow("en, names and the file holding %L1 and %2")
-        << QStringList(twelve.mid(0, 10)) + QStringList { speed, team } << "%L1 Speed %2.csv"
-        << true << englishText << QStringList { speed, team } + twelve.mid(0, 8) << " and 2 more";
-}
-
-// The CSV list is in Windows-1252; the user is told which names it holds with a "?" for a
-// letter and that the JSON export keeps them. The box, with its button, stays on a 1280x720
-// screen however many and long the names are.
-void TestDataDialogDrivers::csvExportTellsOfNamesNotWrittenWhole()
-{
-    QFETCH(QStringList, added);
-    QFETCH(QString, file);
-    QFETCH(bool, english);
-    QFETCH(QString, text);
-    QFETCH(QStringList, told);
-    QFETCH(QString, more);
-    {
-        CDriverList drivers;
-        for (const QString &name : added) {
-            CDriver driver;
-            driver.setName(name);
-            QVERIFY(drivers.addDriver(driver) > 0);
-        }
-    }
-    std::optional<EnglishTexts> inEnglish;
-    if (english)
-        inEnglish.emplace();
-    const CScreenSize screen(QSize(1280, 720));
-    const QString path = scope->filePath(file);
-    CScriptedPrompts prompts;
-    prompts.queue(path);
-    CModalDriver user;
-    QRect box;
-    bool saved = false;
-    user.answer([&](QWidget *modal) {
-        box = modal->frameGeometry();
-        saved = saveScreenshot(*modal,
-            QStringLiteral("data_export_not_whole_%1")
-                .arg(QTest::currentDataTag())
-                .replace(QRegularExpression("\\W+"), "_"));
-        CModalDriver::click(modal, "OK");
-    });
-    harness->press(Tab::Drivers, "&Exportieren");
-
-    QCOMPARE(user.texts().size(), 1);
-    const QStringList around = text.split("%2");
-    const QString before = QString(around.first()).replace("%1", QDir::toNativeSeparators(path));
-    const QString message = user.texts().first();
-    QVERIFY2(
-        message.startsWith(before) && message.endsWith(more + around.last()), qPrintable(message));
-    const QStringList shown
-        = message.mid(before.size()).chopped(more.size() + around.last().size()).split(", ");
-    QCOMPARE(shown.size(), told.size());
-    for (int name = 0; name < told.size(); ++name) {
-        QVERIFY2(shown.at(name) == told.at(name)
-                || (shown.at(name).endsWith("…")
-                    && told.at(name).startsWith(shown.at(name).chopped(1))),
-            qPrintable(shown.at(name)));
-    }
-    QVERIFY(saved);
-    QVERIFY2(QRect(0, 0, 1280, 720).contains(box),
-        qPrintable(QString("%1x%2 at %3,%4")
-                       .arg(box.width())
-                       .arg(box.height())
-                       .arg(box.x())
-                       .arg(box.y())));
-    QVERIFY(fileStart(path, 64 * 1024).contains('?'));
-
-    // The JSON list keeps every letter: nothing to tell.
-    prompts.queue(scope->filePath("drivers.json"));
-    harness->press(Tab::Drivers, "&Exportieren");
-    QCOMPARE(user.texts().size(), 1);
-    QCOMPARE(user.unexpected(), QStringList());
-}
-
-void TestDataDialogDrivers::csvImportReadsListsAsWrittenOrTellsOfAListInNoEncoding_data()
+void TestDataDialogDriverListEncodings::csvImportReadsListsAsWrittenOrTellsOfAListInNoEncoding_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("english");
@@ -1011,10 +908,17 @@ void TestDataDialogDrivers::csvImportReadsListsAsWrittenOrTellsOfAListInNoEncodi
                                       << false << "Import erfolgreich"
                                       << "Es wurden 2 Fahrer importiert."
                                       << shownDrivers + QStringList { "Škoda Fan", "Œuvre „šž“" };
-    // Saved on Windows, with the capital or "ß" before a sign that is a character of UTF-8 too.
+    // Saved on Windows, with the capital or "ß" before a sign that is a character of UTF-8 too,
+    // and with such pairs beside bytes UTF-8 cannot hold on one line.
     const QVector<QPair<QString, QByteArray>> windowsLists { { "„Spaß“", "\x84Spa\xdf\x93" },
         { "Team Weiß…", "Team Wei\xdf\x85" }, { "CAFÉ’S Racing", "CAF\xc9\x92S Racing" },
-        { "Strauß’ Team", "Strau\xdf\x92 Team" } };
+        { "Strauß’ Team", "Strau\xdf\x92 Team" }, { "KÖ’S Racing", "K\xd6\x92S Racing" },
+        { "Team NICOLÒ’S", "Team NICOL\xd2\x92S" },
+        { "Team KÖ\u00a0Racing", "Team K\xd6\xa0Racing" }, { "„MALMÖ“", "\x84MALM\xd6\x93" },
+        { "MÄKELÄ’S Garage", "M\xc4KEL\xc4\x92S Garage" },
+        { "«\u00a0Pépé\u00a0»", "\xab\xa0P\xe9p\xe9\xa0\xbb" },
+        { "„ZÁVODNÍ“", "\x84Z\xc1VODN\xcd\x93" }, { "Åsa Öberg", "\xc5sa \xd6\x62\x65rg" },
+        { "Peña", "Pe\xf1\x61" } };
     for (const auto &list : windowsLists) {
         QTest::addRow("de, Windows-1252, %s", qPrintable(list.first))
             << "Fahrer Name\r\n" + list.second + "\r\n"
@@ -1027,7 +931,9 @@ void TestDataDialogDrivers::csvImportReadsListsAsWrittenOrTellsOfAListInNoEncodi
             << shownDrivers + QStringList { "Jürgen Müller", list.first };
     }
     const QVector<QPair<const char *, QString>> utf8Names { { "Cyrillic", "Дима" },
-        { "Greek", "Ελένη" }, { "CJK", "東京" }, { "emoji", "Anna 😀" } };
+        { "Greek", "Ελένη" }, { "CJK", "東京" }, { "emoji", "Anna 😀" },
+        { "Azerbaijani", "Elvin Məmmədov" }, { "Akan", "Kɔfi Mɛnsah" }, { "Hawaiian", "Kaʻiulani" },
+        { "Ukrainian", "Marʼyana" }, { "Czech", "Šárka Dvořák" }, { "French", "Émile Zoé" } };
     for (const auto &name : utf8Names) {
         QTest::addRow("de, UTF-8, %s", name.first)
             << "Fahrer Name\n" + name.second.toUtf8() + '\n'
@@ -1063,7 +969,7 @@ void TestDataDialogDrivers::csvImportReadsListsAsWrittenOrTellsOfAListInNoEncodi
 
 // A list from Windows or in UTF-8 shows its letters as written; one that reads in no one encoding
 // is refused as a whole, naming the lines to look at.
-void TestDataDialogDrivers::csvImportReadsListsAsWrittenOrTellsOfAListInNoEncoding()
+void TestDataDialogDriverListEncodings::csvImportReadsListsAsWrittenOrTellsOfAListInNoEncoding()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, english);
@@ -1106,6 +1012,96 @@ void TestDataDialogDrivers::csvImportReadsListsAsWrittenOrTellsOfAListInNoEncodi
     QCOMPARE(listed, sorted);
     QVERIFY(saved);
     QVERIFY(saveScreenshot(*harness->dialog, shot + "_list"));
+}
+
+void TestDataDialogDriverListEncodings::csvImportAsksAboutAListThatReadsBothWays_data()
+{
+    QTest::addColumn<bool>("english");
+    // The button clicked in the question, empty for Escape.
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("shown");
+
+    const QString imported = QStringLiteral("Es wurden 2 Fahrer importiert.");
+    QTest::newRow("de, UTF-8") << false << "&UTF-8"
+                               << "Import erfolgreich" << imported
+                               << shownDrivers + QStringList { "Anna", "KĒS Racing" };
+    QTest::newRow("de, Windows-1252")
+        << false << "&Windows-1252"
+        << "Import erfolgreich" << imported << shownDrivers + QStringList { "Anna", "KÄ’S Racing" };
+    const QString cancelled
+        = QStringLiteral("Der Import wurde abgebrochen. Es wurde nichts importiert.");
+    QTest::newRow("de, cancelled") << false << "&Abbrechen"
+                                   << "Import abgebrochen" << cancelled << shownDrivers;
+    QTest::newRow("de, Escape") << false << ""
+                                << "Import abgebrochen" << cancelled << shownDrivers;
+    QTest::newRow("en, Windows-1252")
+        << true << "&Windows-1252"
+        << "Import successful"
+        << "2 drivers imported." << shownDrivers + QStringList { "Anna", "KÄ’S Racing" };
+}
+
+// A list whose bytes read sensibly both in UTF-8 and in Windows-1252 is read in the encoding the
+// user chooses once he saw its first line that reads two ways in each; nothing is stored before.
+void TestDataDialogDriverListEncodings::csvImportAsksAboutAListThatReadsBothWays()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, choice);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QStringList, shown);
+
+    const QString path = scope->filePath("drivers.csv");
+    QFile list(path);
+    const QByteArray bytes("Fahrer Name\r\nAnna\r\nK\xc4\x92S Racing\r\n");
+    QVERIFY(list.open(QIODevice::WriteOnly) && list.write(bytes) == bytes.size());
+    list.close();
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
+    const CScreenSize screen(QSize(1280, 720));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("reads as UTF-8 and as Windows-1252"));
+    CScriptedPrompts prompts;
+    prompts.queue(path);
+    CModalDriver user;
+    QStringList storedWhenAsked;
+    bool saved = false;
+    user.answer([&](QWidget *modal) {
+        for (const CDriver &driver : CDriverList().getAllDrivers())
+            storedWhenAsked << driver.getName();
+        saved = saveScreenshotOfScreen(QRect(0, 0, 1280, 720), { harness->dialog.get(), modal },
+            QStringLiteral("data_import_two_readings_%1")
+                .arg(QTest::currentDataTag())
+                .replace(QRegularExpression("\\W+"), "_"));
+        // A box without that button, as for a list read without a question, is closed.
+        if (choice.isEmpty() || !CModalDriver::click(modal, choice))
+            CModalDriver::closeAsEscape(modal);
+    });
+    user.clickButton("OK");
+    harness->press(Tab::Drivers, "&Importieren");
+
+    const QString question = english
+        ? QStringLiteral("The file %1 reads in UTF-8 as well as in Windows-1252, with different "
+                         "texts, first on line 3: in UTF-8 \"KĒS Racing\", in Windows-1252 \"KÄ’S "
+                         "Racing\". In which encoding was it saved? Nothing is imported until you "
+                         "choose.")
+        : QStringLiteral(
+            "Die Datei %1 lässt sich in UTF-8 wie in Windows-1252 lesen, mit "
+            "verschiedenem Text, zuerst in Zeile 3: in UTF-8 „KĒS Racing“, in "
+            "Windows-1252 „KÄ’S Racing“. In welcher Kodierung ist sie gespeichert? Bis "
+            "Sie wählen, wird nichts importiert.");
+    QCOMPARE(user.titles(),
+        (QStringList { english ? "Encoding of the list" : "Kodierung der Liste", title }));
+    QCOMPARE(user.texts(), (QStringList { question.arg(QDir::toNativeSeparators(path)), text }));
+    QCOMPARE(user.unexpected(), QStringList());
+    QCOMPARE(storedWhenAsked, shownDrivers);
+    QStringList sorted = shown;
+    std::sort(sorted.begin(), sorted.end());
+    QStringList listed = harness->column(Tab::Drivers);
+    std::sort(listed.begin(), listed.end());
+    QCOMPARE(listed, sorted);
+    QVERIFY(saved);
 }
 
 void TestDataDialogDrivers::csvListComesBackOnAnotherPc_data()
@@ -1163,4 +1159,5 @@ void TestDataDialogDrivers::qrCodeSheets()
 }
 
 TEMPOVIK_TEST(TestDataDialogDrivers)
+TEMPOVIK_TEST(TestDataDialogDriverListEncodings)
 #include "tst_datadialoglists.moc"

@@ -78,7 +78,7 @@ private slots:
     void jsonImportRefusesAFileLargerThanAnyList();
     void csvExportWritesTheSheet();
     void csvExportThenImportGivesBackEveryCar();
-    void csvExportNamesTheCarsItCannotWriteWhole();
+    void csvExportWritesEveryCarWhole();
     void csvImportReadsEachLayout_data();
     void csvImportReadsEachLayout();
     void csvImportSetsTheGuestFlagOnlyForOne_data();
@@ -290,8 +290,9 @@ void TestCarListFiles::csvExportThenImportGivesBackEveryCar()
     QCOMPARE(carsStoredAfter(cars, 4), before);
 }
 
-// Any cell of a car may hold a letter beyond Windows-1252: the car is named by its name.
-void TestCarListFiles::csvExportNamesTheCarsItCannotWriteWhole()
+// Any cell of a car may hold a letter beyond Windows-1252: the sheet is then written whole in
+// UTF-8, and every car comes back letter for letter.
+void TestCarListFiles::csvExportWritesEveryCarWhole()
 {
     CCarList cars;
     cars.addCar(sampleCar("Škoda 130 RS"));
@@ -299,16 +300,21 @@ void TestCarListFiles::csvExportNamesTheCarsItCannotWriteWhole()
     coupe.setComment("Fahrer: Łukasz");
     cars.addCar(coupe);
     CCar gulf = sampleCar("Gulf");
-    gulf.setFreeField9("Straße");
+    gulf.setFreeField9("Straße 東京 😀");
     cars.addCar(gulf);
-    QStringList notWhole;
+    const QList<QByteArray> before = allCarsWithoutIds(cars);
+    QStringList notWhole { "left over" };
     QVERIFY(cars.exportCarsCsv("cars.csv", &notWhole));
-    QCOMPARE(notWhole, QStringList { "Coupé" });
+    QCOMPARE(notWhole, QStringList());
     const QByteArray written = fileBytes("cars.csv");
-    QVERIFY(written.contains("\nCoup\xe9;") && written.contains(";Fahrer: ?ukasz;")
-        && written.contains("\n\x8akoda 130 RS;")
-        && written.contains(";Stra\xdf"
-                            "e;"));
+    QVERIFY(written.startsWith("\xef\xbb\xbf"));
+    QVERIFY(written.contains(QString("\nCoupé;").toUtf8())
+        && written.contains(QString(";Fahrer: Łukasz;").toUtf8())
+        && written.contains(QString("\nŠkoda 130 RS;").toUtf8())
+        && written.contains(QString(";Straße 東京 😀;").toUtf8()));
+
+    QCOMPARE(cars.importCarsCsv("cars.csv"), 4);
+    QCOMPARE(carsStoredAfter(cars, 4), before);
 }
 
 void TestCarListFiles::csvImportReadsEachLayout_data()

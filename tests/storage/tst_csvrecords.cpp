@@ -53,6 +53,8 @@ private slots:
     void readsWindows1252AndCountsItsBytes();
     void tellsTheEncodingOfAList_data();
     void tellsTheEncodingOfAList();
+    void asksAboutAListThatReadsBothWays_data();
+    void asksAboutAListThatReadsBothWays();
     void sheetsReadBackAsWritten_data();
     void sheetsReadBackAsWritten();
     void readsUtf8AndCountsItsBytes_data();
@@ -148,10 +150,10 @@ void TestCsvRecords::readsWindows1252AndCountsItsBytes()
     QCOMPARE(bytesRead, qint64(bytes.size()));
 }
 
-// Bytes that are UTF-8 throughout are read as UTF-8 where they hold a character that only UTF-8
-// makes text of; a sheet in Windows-1252 or ISO 8859-1 never is, whatever pairs of a capital and a
-// sign that also read as UTF-8 it holds. Bytes that would lose letters in either encoding are
-// read in none, and the first line of each that shows it is named.
+// Bytes that are UTF-8 throughout are read as UTF-8 where a line reads sensibly only so; a sheet
+// in Windows-1252 or ISO 8859-1 never is, whatever pairs of a capital and a sign that also read
+// as UTF-8 it holds. Bytes that would lose letters in either encoding are read in none, and the
+// first line of each that shows it is named; no list is asked about.
 void TestCsvRecords::tellsTheEncodingOfAList_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -192,16 +194,36 @@ void TestCsvRecords::tellsTheEncodingOfAList_data()
                                 << 0;
     QTest::newRow("Windows-1252 at 0x80 to 0x9F")
         << QByteArray("Fahrer Name\n\x8akoda Fan\n\x80 \x84\x93\x9f\n") << windows1252 << 0 << 0;
-    // Each of these pairs of a capital or "ß" and a sign is also a character of UTF-8.
-    const QVector<QPair<const char *, QByteArray>> pairs { { "„Spaß“", "\x84Spa\xdf\x93" },
-        { "Team Weiß…", "Team Wei\xdf\x85" }, { "CAFÉ’S Racing", "CAF\xc9\x92S Racing" },
-        { "Team CAFÉ…", "Team CAF\xc9\x85" }, { "Strauß’ Team", "Strau\xdf\x92 Team" },
-        { "Ü™", "\xdc\x99" }, { "Â€", "\xc2\x80" } };
-    for (const auto &pair : pairs) {
-        QTest::addRow("Windows-1252, %s", pair.first) << "Fahrer Name\r\n" + pair.second + "\r\n"
-                                                      << windows1252 << 0 << 0;
-        QTest::addRow("Windows-1252, %s beside another umlaut", pair.first)
-            << "Fahrer Name\r\nJ\xfcrgen M\xfcller\r\n" + pair.second + "\r\n"
+    // Lists of several languages in UTF-8, which Windows-1252 reads as letters and signs where
+    // no one writes them: a capital after a small letter, a sign inside a word, "Ã" or "Â" before
+    // a sign, a capital with a sign at the start of a word.
+    const QStringList utf8Names { "Elvin Məmmədov", "Kɔfi Mɛnsah", "Kaʻiulani", "Marʼyana",
+        QString::fromUtf8("\xde\x89\xde\xaa\xde\x99\xde\xa6\xde\x87\xde\xb0\xde\x89"), "Émile Zoé",
+        "PEÑA JOSÉ", "GROßMANN", "Wałęsa", "Dvořák", "Škoda", "KOČKA", "Şahin", "Nguyễn",
+        "Ελένη ή Μαρία", "שלום", "Tシャツ", "😀 Racer" };
+    for (const QString &name : utf8Names) {
+        QTest::addRow("UTF-8, %s", qPrintable(name)) << "Fahrer Name\n" + name.toUtf8() + '\n'
+                                                     << utf8 << 0 << 0;
+    }
+    // Saved on Windows, with a capital or "ß" right before a sign, which as bytes is a character
+    // of UTF-8 too (beside the umlaut, on a line UTF-8 cannot hold, or alone), and with such
+    // pairs beside bytes UTF-8 cannot hold on one line („MALMÖ“).
+    const QStringList windowsNames { "„Spaß“", "Team Weiß…", "CAFÉ’S Racing", "Strauß’ Team",
+        "„MALMÖ“", "MÄKELÄ’S Garage", "Team KÖ\u00a0Racing", "«\u00a0Pépé\u00a0»", "„ZÁVODNÍ“",
+        "KÖ’S Racing", "Team NICOLÒ’S", "Åsa Öberg", "Peña", "Šárka Œuvre" };
+    QTextCodec *codec = QTextCodec::codecForName("Windows-1252");
+    for (const QString &name : windowsNames) {
+        const QByteArray bytes = codec->fromUnicode(name);
+        QTest::addRow("Windows-1252, %s", qPrintable(name)) << "Fahrer Name\r\n" + bytes + "\r\n"
+                                                            << windows1252 << 0 << 0;
+        QTest::addRow("Windows-1252, %s beside another umlaut", qPrintable(name))
+            << "Fahrer Name\r\nJ\xfcrgen M\xfcller\r\n" + bytes + "\r\n"
+            << windows1252 << 0 << 0;
+    }
+    // Read both ways alone, beside the umlaut they are Windows-1252.
+    for (const char *name : { "Team CAFÉ…", "Ü™", "Â€", "KÄ’S Racing" }) {
+        QTest::addRow("Windows-1252, %s beside another umlaut", name)
+            << "Fahrer Name\r\nJ\xfcrgen M\xfcller\r\n" + codec->fromUnicode(name) + "\r\n"
             << windows1252 << 0 << 0;
     }
     // Read in Windows-1252 it would stand for no character.
@@ -220,15 +242,16 @@ void TestCsvRecords::tellsTheEncodingOfAList_data()
         << QString() << 3 << 2;
     QTest::newRow("UTF-8 cut at its very end")
         << QByteArray("Fahrer Name\nGr\xc3\xa4\x66in\nAnna\xc3") << QString() << 2 << 3;
+    // Its pair of a letter and a sign tells nothing of UTF-8.
     QTest::newRow("a byte UTF-8 cannot hold before its letter on one line")
-        << QByteArray("Fahrer Name\nM\xfcller \xc3\xa4\n") << QString() << 2 << 2;
+        << QByteArray("Fahrer Name\nM\xfcller \xc3\xa4\n") << windows1252 << 0 << 0;
     QTest::newRow("a byte-order mark before Windows-1252") << QByteArray("\xef\xbb\xbf"
                                                                          "Fahrer Name\n\x8akoda\n")
                                                            << QString() << 1 << 2;
     QTest::newRow("a byte without a character")
         << QByteArray("Fahrer Name\nM\xfcller\nB\x81rbel\n\x9d\n") << QString() << 0 << 3;
     QTest::newRow("a pair without a character beside Windows-1252")
-        << QByteArray("Fahrer Name\nM\xfcller\n\xdf\x90\n") << QString() << 0 << 3;
+        << QByteArray("Fahrer Name\nM\xfcller\n\xdf\x90\n") << QString() << 3 << 2;
     QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80\n") << QString() << 0 << 1;
     QTest::newRow("UTF-8 beside a byte without a character")
         << QByteArray("\xc3\xa4\n\n\x8d\n") << QString() << 1 << 3;
@@ -248,6 +271,59 @@ void TestCsvRecords::tellsTheEncodingOfAList()
     QCOMPARE(named, encoding);
     QCOMPARE(check.utf8Line, utf8Line);
     QCOMPARE(check.unreadableLine, unreadableLine);
+    QCOMPARE(check.twoReadingsLine, 0);
+}
+
+void TestCsvRecords::asksAboutAListThatReadsBothWays_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("utf8");
+    QTest::addColumn<QString>("windows1252");
+
+    // Each reads sensibly in both encodings, or in neither.
+    QTest::newRow("a capital and an apostrophe, or a capital of Latin Extended-A")
+        << QByteArray("Fahrer Name\nAnna\nK\xc4\x92S Racing\n") << 3 << "KĒS Racing"
+        << "KÄ’S Racing";
+    QTest::newRow("a capital of Czech in capitals, or a capital and a no-break space")
+        << QByteArray("Fahrer Name\nPA\xc5\xa0\x45K\n") << 2 << "PAŠEK"
+        << "PAÅ\u00a0EK";
+    QTest::newRow("an ellipsis after a capital, or a Latin capital")
+        << QByteArray("Fahrer Name\nTeam CAF\xc9\x85\n") << 2 << "Team CAFɅ"
+        << "Team CAFÉ…";
+    QTest::newRow("a word of one letter with a sign, or a letter of Syriac")
+        << QByteArray("Fahrer Name\n\xdc\x99\n") << 2 << "\u0719"
+        << "Ü™";
+    QTest::newRow("neither: a control character, or a sign after \"Â\"")
+        << QByteArray("Fahrer Name\n\xc2\x80\n") << 2 << "\u0080"
+        << "Â€";
+    // The field of a sheet of cars that reads two ways, not its first.
+    QTest::newRow("the field that differs, at the end of a line ended by CRLF")
+        << QByteArray("Name;Hersteller\r\nAudi;K\xc4\x92S\r\n") << 2 << "KĒS"
+        << "KÄ’S";
+    // A line that reads sensibly only in UTF-8 beside one that reads so only in Windows-1252:
+    // either reading changes one line into something no one writes.
+    QTest::newRow("a line of each")
+        << QByteArray("Fahrer Name\nGr\xc3\xa4\x66in\nK\xd6\x92S Racing\n") << 2 << "Gräfin"
+        << "GrÃ¤fin";
+}
+
+// Bytes that read sensibly both ways are read in neither: the first line whose readings differ
+// is named with its first field that does, in each reading, for the user to choose.
+void TestCsvRecords::asksAboutAListThatReadsBothWays()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, line);
+    QFETCH(QString, utf8);
+    QFETCH(QString, windows1252);
+
+    const CsvRecords::EncodingCheck check = CsvRecords::encodingOf(bytes);
+    QVERIFY(!check.encoding);
+    QCOMPARE(check.twoReadingsLine, line);
+    QCOMPARE(check.twoReadings.utf8, utf8);
+    QCOMPARE(check.twoReadings.windows1252, windows1252);
+    QCOMPARE(check.utf8Line, 0);
+    QCOMPARE(check.unreadableLine, 0);
 }
 
 void TestCsvRecords::sheetsReadBackAsWritten_data()

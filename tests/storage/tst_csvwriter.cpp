@@ -27,7 +27,7 @@ void fillCells(CCsvWriter &sheet, const QVector<CellText> &cells)
 } // namespace
 
 // The bytes of written sheets: layout of the grid, the quoting of cells that would break a line
-// or a row apart, Windows-1252, and the formatting of values.
+// or a row apart, Windows-1252 or UTF-8, and the formatting of values.
 class TestCsvWriter : public QObject
 {
     Q_OBJECT
@@ -99,22 +99,25 @@ void TestCsvWriter::writesTheGrid_data()
     QTest::newRow("outside ISO 8859-1, in Windows-1252")
         << QVector<CellText> { { 0, 0, QString::fromUtf8("5 € „Škoda“ – Œ") } }
         << QByteArray("5 \x80 \x84\x8akoda\x93 \x96 \x8c\n");
+    // A sheet of a character Windows-1252 lacks is written whole in UTF-8, as is one whose
+    // bytes in Windows-1252 would read as something else ("Ð”" as "Д").
     QTest::newRow("outside Windows-1252") << QVector<CellText> {
         { 0, 0, QString::fromUtf8("Łukasz") }, { 1, 0, QString::fromUtf8("Дима") }
-    } << QByteArray("?ukasz;????\n");
+    } << QByteArray("\xef\xbb\xbf\xc5\x81ukasz;\xd0\x94\xd0\xb8\xd0\xbc\xd0\xb0\n");
     // Its pair of "ß" and a sign is a character of UTF-8 that no name is made of.
     QTest::newRow("Windows-1252 that also reads as UTF-8")
         << QVector<CellText> { { 0, 0, QString::fromUtf8("Strauß’ Team") } }
         << QByteArray("Strau\xdf\x92 Team\n");
-    // In Windows-1252 the bytes of the first cell would read as "Д" in UTF-8; a character
-    // Windows-1252 lacks stays "?" all the same.
-    QTest::newRow("Windows-1252 that would read as UTF-8 of a name") << QVector<CellText> {
-        { 0, 0, QString::fromUtf8("Ð”") }, { 1, 0, QString::fromUtf8("Łukasz") }
-    } << QByteArray("\xef\xbb\xbf\xc3\x90\xe2\x80\x9d;?ukasz\n");
-    // Read back, their bytes would be letters or no characters at all.
+    QTest::newRow("Windows-1252 that would read as UTF-8 of a name")
+        << QVector<CellText> { { 0, 0, QString::fromUtf8("Ð”") } }
+        << QByteArray("\xef\xbb\xbf\xc3\x90\xe2\x80\x9d\n");
+    // In Windows-1252 their bytes would be letters or no characters at all.
     QTest::newRow("control characters of 0x80 to 0x9F")
         << QVector<CellText> { { 0, 0, QString(QChar(0x81)) + QChar(0x8a) + QChar(0x9f) } }
-        << QByteArray("???\n");
+        << QByteArray("\xef\xbb\xbf\xc2\x81\xc2\x8a\xc2\x9f\n");
+    // No encoding holds it.
+    QTest::newRow("half of a UTF-16 pair") << QVector<CellText> { { 0, 0, QString(QChar(0xd83d)) },
+        { 1, 0, QString::fromUtf8("Ł") } } << QByteArray("\xef\xbb\xbf?;\xc5\x81\n");
 }
 
 void TestCsvWriter::writesTheGrid()
@@ -136,13 +139,15 @@ void TestCsvWriter::namesTheCellsNotWrittenWhole_data()
     QTest::newRow("ISO 8859-1 and Windows-1252") << QVector<CellText> {
         { 0, 0, QString::fromUtf8("Zoÿ") }, { 1, 0, QString::fromUtf8("€ „Škoda“ – Œ Ÿ") }
     } << QStringList();
-    QTest::newRow("each cell once, row by row")
-        << QVector<CellText> { { 1, 0, QString::fromUtf8("Łukasz") }, { 0, 1, "Anna" },
-               { 1, 1, QString::fromUtf8("Дима") }, { 0, 2, QString::fromUtf8("Łukasz") } }
-        << QStringList { QString::fromUtf8("Łukasz"), QString::fromUtf8("Дима") };
-    QTest::newRow("a control character of 0x80 to 0x9F")
-        << QVector<CellText> { { 0, 0, QString(QChar(0x8a)) + "koda" } }
-        << QStringList { QString(QChar(0x8a)) + "koda" };
+    QTest::newRow("beyond Windows-1252")
+        << QVector<CellText> { { 0, 0, QString::fromUtf8("Łukasz") },
+               { 1, 0, QString::fromUtf8("東京 😀") }, { 2, 0, QString(QChar(0x8a)) + "koda" } }
+        << QStringList();
+    const QString high = QString::fromUtf8("Anna ") + QChar(0xd83d);
+    const QString low = QString(QChar(0xde00)) + QString::fromUtf8(" Łukasz");
+    QTest::newRow("halves of UTF-16 pairs, each cell once, row by row")
+        << QVector<CellText> { { 1, 0, low }, { 0, 1, "Anna" }, { 1, 1, high }, { 0, 2, low } }
+        << QStringList { low, high };
 }
 
 void TestCsvWriter::namesTheCellsNotWrittenWhole()

@@ -49,7 +49,7 @@ private slots:
     void listWhoseReadFailsIsNotTaken_data();
     void listWhoseReadFailsIsNotTaken();
     void csvExportWritesQuotedNamesAndReadsThemBack();
-    void csvExportNamesWhatItCannotWriteWhole();
+    void csvExportWritesEveryNameWhole();
     void csvExportThenImportGivesBackEveryName_data();
     void csvExportThenImportGivesBackEveryName();
     void importsJson_data();
@@ -673,24 +673,28 @@ void TestDriverList::csvExportWritesQuotedNamesAndReadsThemBack()
     QCOMPARE(list->importDriverListCsv("missing.csv"), -1);
 }
 
-// The sheet is in Windows-1252, as spreadsheet programs expect it; a letter beyond it is written
-// as "?", and the names it falls in are told. Its letters beyond ISO 8859-1 and its last one,
-// "ÿ", are written whole.
-void TestDriverList::csvExportNamesWhatItCannotWriteWhole()
+// The sheet is in Windows-1252, as spreadsheet programs expect it, with its letters beyond
+// ISO 8859-1 and its last one, "ÿ"; a name with a letter beyond it puts the whole sheet in UTF-8
+// after a byte-order mark. No name loses a letter.
+void TestDriverList::csvExportWritesEveryNameWhole()
 {
     list->removeAll();
-    addDrivers({ "Škoda 130 RS", "Gräfin", "Łukasz", "Zoÿ" });
+    addDrivers({ "Škoda 130 RS", "Gräfin", "Zoÿ" });
     QStringList notWhole { "left over" };
     QVERIFY(list->exportDriverListCsv("drivers.csv", &notWhole));
-    QCOMPARE(notWhole, QStringList { "Łukasz" });
+    QCOMPARE(notWhole, QStringList());
     QCOMPARE(fileBytes("drivers.csv"),
         QByteArray("Fahrer Name\n---\nGr\xe4"
-                   "fin\nZo\xff\n?ukasz\n\x8akoda 130 RS\n"));
+                   "fin\nZo\xff\n\x8akoda 130 RS\n"));
 
-    list->removeAll();
-    addDrivers({ "Gräfin" });
+    addDrivers({ "Łukasz" });
+    notWhole = QStringList { "left over" };
     QVERIFY(list->exportDriverListCsv("drivers.csv", &notWhole));
     QCOMPARE(notWhole, QStringList());
+    QCOMPARE(fileBytes("drivers.csv"),
+        QByteArray("\xef\xbb\xbf"
+                   "Fahrer Name\n---\nGr\xc3\xa4"
+                   "fin\nZo\xc3\xbf\n\xc5\x81ukasz\n\xc5\xa0koda 130 RS\n"));
 }
 
 void TestDriverList::csvExportThenImportGivesBackEveryName_data()
@@ -703,6 +707,8 @@ void TestDriverList::csvExportThenImportGivesBackEveryName_data()
     QTest::newRow("quoted names") << QStringList { "\"Speedy\"", "\"\"\"Max\"", "\"a\"b" };
     QTest::newRow("separators and line breaks")
         << QStringList { "\"Nord; Süd", "zwei\nZeilen\"", "\"\r\n" };
+    QTest::newRow("beyond Windows-1252")
+        << QStringList { "Łukasz", "Дима", "Ελένη", "東京", "😀 Racer", "Ð”ieter" };
 }
 
 void TestDriverList::csvExportThenImportGivesBackEveryName()

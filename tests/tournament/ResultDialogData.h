@@ -6,6 +6,7 @@
 #include "DrawnTexts.h"
 #include "ElidedNames.h"
 #include "RecordFixtures.h"
+#include "SheetRecords.h"
 #include "TournamentTestData.h"
 
 #include <QAbstractItemView>
@@ -19,7 +20,6 @@
 #include <QStringList>
 #include <QStyle>
 #include <QTableView>
-#include <QTextCodec>
 #include <QWidget>
 #include <QtTest>
 
@@ -75,15 +75,6 @@ inline CTournament longNamedTournament()
                 { 16, 16, 600000, 33000, 34000 }, { 15, 15, 600000, 34000, 35000 } });
     }
     return tournament;
-}
-
-// A sheet's lines as its Windows-1252 bytes read.
-inline QStringList sheetLines(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return { QStringLiteral("(no file)") };
-    return QTextCodec::codecForName("Windows-1252")->toUnicode(file.readAll()).split('\n');
 }
 
 // The dialog's button of that text, shown or not.

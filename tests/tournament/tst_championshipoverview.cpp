@@ -86,7 +86,7 @@ private slots:
     void removalDeletesOnlyATournamentsOwnRecord();
     void growsToShowATournamentImportedAfterOpeningEmpty_data();
     void growsToShowATournamentImportedAfterOpeningEmpty();
-    void sheetTellsOfNamesNotWrittenWhole();
+    void sheetHoldsEveryNameWhole();
     void namesTakeTheWidthOfTheScreenAndOfTheWindow_data();
     void namesTakeTheWidthOfTheScreenAndOfTheWindow();
     void keepsTheSizeTheUserGaveItWhenOtherStandingsShow();
@@ -300,7 +300,7 @@ void TestChampionshipOverview::standingsSumThePointsOfTheTournaments()
     click(english ? "Save results as &CSV-file" : "Ergebnisse als &CSV-Datei speichern");
     QCOMPARE(prompts->requests().first().caption,
         english ? "Save championship results ..." : "Meisterschaftsergebnisse speichern ...");
-    QCOMPARE(sheetLines(fileName), QStringList { header } + standings + QStringList { "" });
+    QCOMPARE(sheetRecords(fileName), QStringList { header } + standings);
 }
 
 void TestChampionshipOverview::clicksShowAChampionshipAndOpenATournamentsResults()
@@ -736,34 +736,21 @@ void TestChampionshipOverview::growsToShowATournamentImportedAfterOpeningEmpty()
                        .arg(tableRight)));
 }
 
-// "Šárka" is written whole, "Łukasz" with a "?", which the user is told in his language.
-void TestChampionshipOverview::sheetTellsOfNamesNotWrittenWhole()
+// Names beyond Windows-1252 put the sheet in UTF-8, where they read back letter for letter
+// beside those of Windows-1252; nothing is missing, so nothing is told.
+void TestChampionshipOverview::sheetHoldsEveryNameWhole()
 {
-    const CScreenSize screen(QSize(1280, 720));
-    const EnglishTexts translation;
-    dialog = std::make_unique<CChampionshipOverviewDialog>(&settings);
     addChampionship("Saison", { finishedTournament("Frühjahr", Spring, "Łukasz", "Šárka") });
-    open({}, "&Close");
+    open({}, "&Schliessen");
 
     const QString fileName = scope->filePath("saison.csv");
     prompts->queue(fileName);
-    bool saved = false;
-    driver->answer([&saved](QWidget *modal) {
-        saved = saveScreenshot(*modal, "championship_sheet_not_whole");
-        CModalDriver::click(modal, "OK");
-    });
-    click("Save results as &CSV-file");
+    click("Ergebnisse als &CSV-Datei speichern");
 
-    // After the results window itself.
-    QCOMPARE(driver->texts().size(), 2);
-    QCOMPARE(driver->texts().last(),
-        QString("The file %1 was written, but a CSV file takes only Western European "
-                "characters (Windows-1252): for Łukasz it holds a \"?\" in place of "
-                "any other character.")
-            .arg(QDir::toNativeSeparators(fileName)));
-    QVERIFY(saved);
-    const QStringList lines = sheetLines(fileName);
-    QCOMPARE(lines.filter(";?ukasz;").size(), 1);
+    // The results window itself alone.
+    QCOMPARE(driver->texts().size(), 1);
+    const QStringList lines = sheetRecords(fileName);
+    QCOMPARE(lines.filter(";Łukasz;").size(), 1);
     QCOMPARE(lines.filter(";Šárka;").size(), 1);
 }
 

@@ -96,7 +96,8 @@ void TestHeatOverview::plansAndSavesTheHeats()
     std::unique_ptr<EnglishTexts> translation;
     if (english)
         translation = std::make_unique<EnglishTexts>();
-    CTournament tournament = tournamentOfDrivers({ "Anna", "Ben" }, 4, 1);
+    // A name beyond Windows-1252 comes back from the sheet letter for letter.
+    CTournament tournament = tournamentOfDrivers({ "Anna", "Łukasz" }, 4, 1);
     QVERIFY(!tournament.hasHeats());
     CTournamentHeatOverviewDialog dialog;
     dialog.setTournament(&tournament);
@@ -109,11 +110,11 @@ void TestHeatOverview::plansAndSavesTheHeats()
     const QString fileName = scope->filePath("plan.csv");
     prompts->queue(fileName);
     csvButton(dialog, english)->click();
-    QCOMPARE(sheetLines(fileName),
+    QCOMPARE(sheetRecords(fileName),
         QStringList(
             { english ? "Heat;Lane 1;Lane 2;Lane 3;Lane 4" : "Rennen;Slot 1;Slot 2;Slot 3;Slot 4",
-                "1;Anna;Ben;---;---", "2;---;Anna;Ben;---", "3;---;---;Anna;Ben",
-                "4;Ben;---;---;Anna", "" }));
+                "1;Anna;Łukasz;---;---", "2;---;Anna;Łukasz;---", "3;---;---;Anna;Łukasz",
+                "4;Łukasz;---;---;Anna" }));
     QCOMPARE(prompts->requests().size(), 1);
     QCOMPARE(prompts->requests().first().caption,
         english ? "Save heat overview ..." : "Übersicht über die Läufe speichern ...");

@@ -130,7 +130,7 @@ private slots:
     void sheetInEachFormatAndLanguage_data();
     void sheetInEachFormatAndLanguage();
     void unwritableSheetWarnsNamingTheFile();
-    void sheetTellsOfNamesNotWrittenWhole();
+    void sheetTellsOnlyOfWhatNoEncodingHolds();
 
 private:
     // Opens the tournament's results, double-clicks the heat's row and looks at the race
@@ -709,7 +709,7 @@ void TestTournamentSummary::sheetInEachFormatAndLanguage()
     const QString header = english
         ? "Position;Driver;Car;number of laps;driving time;Fastest lap;Average lap time"
         : "Position;Fahrer;Fahrzeug;Rundenzahl;Fahrzeit;Beste Rundenzeit;Durchschnittszeit";
-    QCOMPARE(sheetLines(fileName), QStringList({ header, winner.join(';'), second.join(';'), "" }));
+    QCOMPARE(sheetRecords(fileName), QStringList({ header, winner.join(';'), second.join(';') }));
     QCOMPARE(prompts->requests().first().caption,
         english ? "Save tournament results ..." : "Wettkampfergebnisse speichern ...");
     QCOMPARE(
@@ -734,11 +734,13 @@ void TestTournamentSummary::unwritableSheetWarnsNamingTheFile()
     QVERIFY2(driver->texts().last().contains(fileName), qPrintable(driver->texts().last()));
 }
 
-// "Šárka" is written whole, "Łukasz" with a "?", which the user is told.
-void TestTournamentSummary::sheetTellsOfNamesNotWrittenWhole()
+// "Łukasz" is written whole, in a sheet in UTF-8; "Šárka" with half of a UTF-16 pair after her
+// name, which no encoding holds, with a "?" in its place, which the user is told.
+void TestTournamentSummary::sheetTellsOnlyOfWhatNoEncodingHolds()
 {
     const CScreenSize screen(QSize(1280, 720));
-    CTournament tournament = tournamentOfDrivers({ "Łukasz", "Šárka" }, 2, 1);
+    const QString halfAPair = QString("Šárka") + QChar(0xd83d);
+    CTournament tournament = tournamentOfDrivers({ "Łukasz", halfAPair }, 2, 1);
     tournament.resetHeats();
     runNextHeat(tournament, { { 20, 20, 60000, 2900, 3000 }, { 18, 18, 60000, 3100, 3300 } });
     CTournamentSummaryDialog dialog(&settings);
@@ -757,14 +759,14 @@ void TestTournamentSummary::sheetTellsOfNamesNotWrittenWhole()
     // After the results window itself.
     QCOMPARE(driver->texts().size(), 2);
     QCOMPARE(driver->texts().last(),
-        QString("Die Datei %1 wurde geschrieben, doch eine CSV-Datei nimmt nur "
-                "westeuropäische Zeichen auf (Windows-1252): Bei Łukasz steht darin "
-                "für jedes andere Zeichen ein „?“.")
-            .arg(QDir::toNativeSeparators(fileName)));
+        QString("Die Datei %1 wurde geschrieben, doch bei %2 steht darin ein „?“ für jedes "
+                "unvollständige Zeichen (eine Hälfte eines UTF-16-Paars), das keine Kodierung "
+                "aufnimmt.")
+            .arg(QDir::toNativeSeparators(fileName), halfAPair));
     QVERIFY(saved);
-    const QStringList lines = sheetLines(fileName);
-    QCOMPARE(lines.filter(";?ukasz;").size(), 1);
-    QCOMPARE(lines.filter(";Šárka;").size(), 1);
+    const QStringList lines = sheetRecords(fileName);
+    QCOMPARE(lines.filter(";Łukasz;").size(), 1);
+    QCOMPARE(lines.filter(";Šárka?;").size(), 1);
 }
 
 TEMPOVIK_TEST(TestTournamentSummary)

@@ -14,6 +14,7 @@
 #include "EnglishTexts.h"
 #include "RecordFixtures.h"
 #include "ScreenSize.h"
+#include "SheetRecords.h"
 #include "Screenshot.h"
 #include "TestRegistry.h"
 
@@ -133,7 +134,7 @@ private slots:
     void exportsTheShownLapsInTheSheetTimeFormat_data();
     void exportsTheShownLapsInTheSheetTimeFormat();
     void exportCancelledOrUnwritable();
-    void exportTellsOfNamesNotWrittenWhole();
+    void exportWritesEveryNameWhole();
     void exportLeavesTheTableAsItWas_data();
     void exportLeavesTheTableAsItWas();
     void qrCodePicksTheCarOrDriver_data();
@@ -436,8 +437,9 @@ void TestRaceAnalyzer::exportCancelledOrUnwritable()
     QVERIFY(QDir(scope->path()).entryList({ "*.csv" }, QDir::Files).isEmpty());
 }
 
-// "Škoda Octavia" is written whole, "Łukasz" with a "?", which the user is told.
-void TestRaceAnalyzer::exportTellsOfNamesNotWrittenWhole()
+// "Łukasz" puts the sheet in UTF-8, where it reads back letter for letter beside "Škoda
+// Octavia"; nothing is missing, so nothing is told.
+void TestRaceAnalyzer::exportWritesEveryNameWhole()
 {
     CDriverList drivers;
     CDriver lukasz;
@@ -450,28 +452,15 @@ void TestRaceAnalyzer::exportTellsOfNamesNotWrittenWhole()
     CFastestLapList().addFastestLap(
         fastestLapEntry(DefaultRaceway, LaneOne, carId, driverId, 3500));
     analyzer->loadForRaceway(&settings, nullptr);
-    const CScreenSize screen(QSize(1280, 720));
     const QString sheet = scope->filePath("laps.csv");
     CScriptedPrompts prompts;
     prompts.queue(sheet);
     CModalDriver user;
-    bool saved = false;
-    user.answer([&saved](QWidget *modal) {
-        saved = saveScreenshot(*modal, "fastest_laps_not_whole");
-        CModalDriver::click(modal, "OK");
-    });
 
     analyzer->findChild<QPushButton *>()->click();
 
-    QCOMPARE(user.texts(),
-        QStringList(QString("Die Datei %1 wurde geschrieben, doch eine CSV-Datei nimmt nur "
-                            "westeuropäische Zeichen auf (Windows-1252): Bei Łukasz steht darin "
-                            "für jedes andere Zeichen ein „?“.")
-                        .arg(QDir::toNativeSeparators(sheet))));
-    QVERIFY(saved);
-    QFile written(sheet);
-    QVERIFY(written.open(QIODevice::ReadOnly));
-    QVERIFY(written.readAll().contains(";?ukasz;\x8akoda Octavia;1;"));
+    QCOMPARE(user.unexpected(), QStringList());
+    QCOMPARE(sheetRecords(sheet).filter(";Łukasz;Škoda Octavia;1;").size(), 1);
 }
 
 void TestRaceAnalyzer::exportLeavesTheTableAsItWas_data()
@@ -484,9 +473,8 @@ void TestRaceAnalyzer::exportLeavesTheTableAsItWas_data()
         "A Karl-Theodor Maria Nikolaus Johann Jacob Philipp Franz Joseph Sylvester")
                                    .left(62);
     QTest::newRow("written") << "laps.csv" << longDriver << QString();
-    QTest::newRow("written, a name not whole")
-        << "laps.csv" << QStringLiteral("Łukasz ") + longDriver.mid(7)
-        << "Nicht jedes Zeichen exportiert";
+    QTest::newRow("written, a name beyond Windows-1252")
+        << "laps.csv" << QStringLiteral("Łukasz ") + longDriver.mid(7) << QString();
     QTest::newRow("not written") << "missing/laps.csv" << longDriver << "Datei nicht geschrieben";
 }
 

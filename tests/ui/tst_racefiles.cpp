@@ -7,6 +7,7 @@
 #include "EnglishTexts.h"
 #include "ResultRaces.h"
 #include "ScreenSize.h"
+#include "SheetRecords.h"
 #include "Screenshot.h"
 #include "TestRegistry.h"
 
@@ -208,17 +209,17 @@ void TestRaceFiles::namesNotWrittenWholeAreTold_data()
     QTest::addColumn<QString>("message");
 
     QTest::newRow("German") << false
-                            << "Die Datei %1 wurde geschrieben, doch eine CSV-Datei nimmt nur "
-                               "westeuropäische Zeichen auf (Windows-1252): Bei %2 steht darin "
-                               "für jedes andere Zeichen ein „?“.";
+                            << "Die Datei %1 wurde geschrieben, doch bei %2 steht darin ein „?“ "
+                               "für jedes unvollständige Zeichen (eine Hälfte eines "
+                               "UTF-16-Paars), das keine Kodierung aufnimmt.";
     QTest::newRow("English") << true
-                             << "The file %1 was written, but a CSV file takes only Western "
-                                "European characters (Windows-1252): for %2 it holds a \"?\" in "
-                                "place of any other character.";
+                             << "The file %1 was written, but for %2 it holds a \"?\" in place "
+                                "of each incomplete character (one half of a UTF-16 pair), which "
+                                "no encoding holds.";
 }
 
-// "Škoda Octavia" is written whole; the names the sheet holds with a "?" are told, each once,
-// drivers before cars.
+// Names beyond Windows-1252 put the sheet in UTF-8, where they read back letter for letter; the
+// one with half of a UTF-16 pair, which no encoding holds, is told, and holds a "?" in its place.
 void TestRaceFiles::namesNotWrittenWholeAreTold()
 {
     QFETCH(bool, english);
@@ -228,7 +229,8 @@ void TestRaceFiles::namesNotWrittenWholeAreTold()
     if (english)
         translation.emplace();
     const CScreenSize screen(QSize(1280, 720));
-    const auto race = finishedRace(3, 1, { "Łukasz Nowak", "Anna", "Дима" },
+    const QString halfAPair = QString("Anna") + QChar(0xd83d);
+    const auto race = finishedRace(3, 1, { "Łukasz Nowak", halfAPair, "Дима" },
         { { 4100 }, { 5000 }, { 4500 } }, { "Škoda Octavia", "Łada Samara", "Škoda Octavia" });
     const QString chosen = scope->filePath("chosen.csv");
     CScriptedPrompts prompts;
@@ -243,14 +245,13 @@ void TestRaceFiles::namesNotWrittenWholeAreTold()
 
     CRaceFiles::storeRace(race.get(), settings, nullptr);
 
-    QCOMPARE(user.texts(),
-        QStringList(message.arg(
-            QDir::toNativeSeparators(chosen), QString("Łukasz Nowak, Дима, Łada Samara"))));
+    QCOMPARE(user.texts(), QStringList(message.arg(QDir::toNativeSeparators(chosen), halfAPair)));
     QVERIFY(user.unexpected().isEmpty());
     QVERIFY(saved);
-    const QByteArray sheet = bytesOf(chosen);
-    QVERIFY(sheet.contains(";?ukasz Nowak;Anna;????\n"));
-    QVERIFY(sheet.contains(";\x8akoda Octavia;?ada Samara;\x8akoda Octavia\n"));
+    const QStringList records = sheetRecords(chosen);
+    QCOMPARE(records.filter(QRegularExpression(";Łukasz Nowak;Anna\\?;Дима$")).size(), 1);
+    QCOMPARE(
+        records.filter(QRegularExpression(";Škoda Octavia;Łada Samara;Škoda Octavia$")).size(), 1);
 }
 
 void TestRaceFiles::tournamentFilesFollowTheStorageSetting()

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// Whether the bytes of a line of a list, which read in UTF-8 and in Windows-1252 alike, make
+// sense as text in each: the two readings of such bytes differ wherever a character is beyond
+// ASCII, and most often only one of them is what a person would write. A character of UTF-8 of
+// two bytes reads in Windows-1252 as a capital (or "ß") and a sign, one of three or four bytes as
+// a small letter and two or three signs.
+namespace LineReadings {
+
+// Whether the line read in UTF-8 is text: no control character, none unassigned or for private
+// use, and each letter, digit and accent of two bytes in UTF-8 (Latin beyond ISO 8859-1, Greek,
+// Cyrillic, Armenian, Hebrew, Arabic, Syriac, Thaana, N'Ko) beside letters of its own script, an
+// accent after a letter, and a small letter not inside a word in capitals. The characters of
+// three and four bytes are taken as they are: their scripts mix with Latin in names ("Tシャツ").
+bool isSensibleUtf8(const QString &utf8);
+
+// Whether the same bytes read in Windows-1252 (`windows1252`, a character a byte) are text, given
+// their reading in UTF-8: for each character that UTF-8 reads from several bytes, the letter its
+// first byte reads as stands inside a word (or is one on its own before a sign other than a
+// no-break space) and, where it is a capital, not after a small letter, and each of its other
+// bytes reads as a sign that may end a word (’ ” “ » … – ™ …), between two letters only an
+// apostrophe or a no-break space: "KÖ’S", "MALMÖ“", "Team KÖ" and a no-break space before
+// "Racing". "Ã" and "Â", which begin the UTF-8 of every letter and sign of ISO 8859-1, never
+// stand before such a sign in Windows-1252.
+bool isSensibleWindows1252(const QString &utf8, const QString &windows1252);
+
+} // namespace LineReadings
