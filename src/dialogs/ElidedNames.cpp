@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -133,17 +134,38 @@ private:
     mutable QHash<QPair<int, int>, CellCut> cellCuts;
 };
 
-// Whether some of the widget shows inside each widget around it in its window: a row scrolled out
-// of its area is not in sight.
-bool isInSight(const QWidget *widget)
+// Whether some of a widget shows inside each widget around it in its window: a row scrolled out
+// of its area is not in sight. Widgets asked one after the other that share a parent, as the
+// names of a row, share the walk up from it.
+class Sight
 {
-    if (!widget->isVisible())
-        return false;
-    QRect shown = widget->rect();
-    for (; !widget->isWindow() && !shown.isEmpty(); widget = widget->parentWidget())
-        shown = shown.translated(widget->pos()) & widget->parentWidget()->rect();
-    return !shown.isEmpty();
-}
+public:
+    bool shows(const QWidget *widget)
+    {
+        if (!widget->isVisible())
+            return false;
+        if (widget->isWindow())
+            return !widget->rect().isEmpty();
+        const QWidget *parent = widget->parentWidget();
+        if (parent != lastParent) {
+            lastParent = parent;
+            parentShown = shownPart(parent);
+        }
+        return widget->geometry().intersects(parentShown);
+    }
+
+private:
+    // In the widget's own coordinates; the widget is visible.
+    static QRect shownPart(const QWidget *widget)
+    {
+        if (widget->isWindow())
+            return widget->rect();
+        return widget->rect() & shownPart(widget->parentWidget()).translated(-widget->pos());
+    }
+
+    const QWidget *lastParent = nullptr;
+    QRect parentShown;
+};
 
 // A column of one name a cell, as the fastest laps list drivers and cars: different names of
 // the rows in sight that would read the same cut at their end are cut where what tells them
@@ -439,10 +461,12 @@ CNamesApart::CNamesApart(QObject *parent) : QObject(parent) { }
 template<class Widget>
 void CNamesApart::addName(CElidedName<Widget> *widget, std::function<QString()> whole)
 {
+    indexOf.insert(widget, names.size());
     names.push_back({ widget, std::move(whole),
         [widget](Qt::TextElideMode way) { return widget->shownTextAt(widget->width(), way); },
-        [widget](Qt::TextElideMode way) { widget->setElideMode(way); } });
+        [widget](Qt::TextElideMode way) { widget->setElideMode(way); }, false, QString() });
     widget->installEventFilter(this);
+    mayHaveChanged = true;
 }
 
 void CNamesApart::add(CNameLabel *label)
@@ -455,27 +479,82 @@ void CNamesApart::add(CNameComboBox *box)
     addName(box, [box] { return box->currentText(); });
 }
 
-bool CNamesApart::eventFilter(QObject *, QEvent *event)
+// The names' widgets and, once in sight, the widgets around them pass their events here. A label
+// tells no one when its text changes, but paints: a name is compared as it is painted.
+bool CNamesApart::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Paint)
-        cutApart();
+    switch (event->type()) {
+    case QEvent::Paint:
+        if (mayHaveChanged || isNameChangedSinceCut(watched))
+            cutApart();
+        break;
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ParentChange:
+    case QEvent::ChildRemoved:
+        mayHaveChanged = true;
+        break;
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::ContentsRectChange:
+        // A name may read otherwise cut though its widget stays as wide.
+        cutInSight = InSight();
+        mayHaveChanged = true;
+        break;
+    default:
+        break;
+    }
     return false;
+}
+
+// A name painted that was out of sight has come into sight.
+bool CNamesApart::isNameChangedSinceCut(const QObject *widget) const
+{
+    const auto index = indexOf.constFind(widget);
+    if (index == indexOf.cend())
+        return false;
+    const Name &name = names.at(*index);
+    // A deleted name's place may have been taken by another widget.
+    return name.widget == widget && (!name.inSight || name.whole() != name.wholeWhenCut);
+}
+
+// The widget and those around it up to its window, which move it out of sight as they move,
+// shrink or hide; those watched before in this round already are.
+void CNamesApart::watchAround(QWidget *widget, QSet<const QWidget *> &watched)
+{
+    for (; widget && !watched.contains(widget); widget = widget->parentWidget()) {
+        widget->installEventFilter(this);
+        watched.insert(widget);
+    }
 }
 
 void CNamesApart::cutApart()
 {
-    names.erase(
-        std::remove_if(names.begin(), names.end(), [](const Name &name) { return !name.widget; }),
-        names.end());
-    std::vector<const Name *> shown;
+    mayHaveChanged = false;
+    const auto deleted
+        = std::remove_if(names.begin(), names.end(), [](const Name &name) { return !name.widget; });
+    if (deleted != names.end()) {
+        names.erase(deleted, names.end());
+        indexOf.clear();
+        for (std::size_t index = 0; index < names.size(); ++index)
+            indexOf.insert(names.at(index).widget, index);
+    }
+    Sight sight;
+    QSet<const QWidget *> watched;
+    std::vector<Name *> shown;
     InSight inSight;
-    for (const Name &name : names) {
+    for (Name &name : names) {
         QWidget *widget = name.widget;
-        if (!isInSight(widget))
+        name.inSight = sight.shows(widget);
+        if (!name.inSight)
             continue;
+        name.wholeWhenCut = name.whole();
+        watchAround(widget->parentWidget(), watched);
         shown.push_back(&name);
         inSight.widgets << widget;
-        inSight.names << name.whole();
+        inSight.names << name.wholeWhenCut;
         inSight.widths << widget->width();
     }
     if (inSight == cutInSight)

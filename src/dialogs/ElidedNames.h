@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QComboBox>
+#include <QHash>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QSet>
 #include <QToolTip>
 
 #include <functional>
@@ -194,7 +196,7 @@ private:
 // Names a user reads together, each in a widget of its own, as the drivers of a list's rows or
 // of a heat's lanes: where they must be cut, different names of the widgets in sight read apart,
 // cut as ElidedNames::cutApart says. Before a name is drawn, the names are cut apart anew where
-// a name, a width or the widgets in sight changed.
+// a name, a font, a width or the widgets in sight changed.
 class CNamesApart : public QObject
 {
     Q_OBJECT
@@ -217,12 +219,22 @@ private:
         // The name as the widget would draw it at its present width, cut that way.
         std::function<QString(Qt::TextElideMode)> cut;
         std::function<void(Qt::TextElideMode)> cutThatWay;
+        // Whether the name was in sight when the names were cut apart last, and what it was.
+        bool inSight = false;
+        QString wholeWhenCut;
     };
     template<class Widget>
     void addName(CElidedName<Widget> *widget, std::function<QString()> whole);
+    bool isNameChangedSinceCut(const QObject *widget) const;
+    void watchAround(QWidget *widget, QSet<const QWidget *> &watched);
     void cutApart();
 
     std::vector<Name> names;
+    // Where each widget's name stands in `names`.
+    QHash<const QObject *, std::size_t> indexOf;
+    // Whether something that decides how the names are cut may have changed since they were cut
+    // apart last: the names in sight, their widths or fonts.
+    bool mayHaveChanged = true;
     // The widgets in sight, their names and widths as they were cut apart last.
     struct InSight
     {
