@@ -14,6 +14,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace {
@@ -135,8 +136,8 @@ private:
 };
 
 // Whether some of a widget shows inside each widget around it in its window: a row scrolled out
-// of its area is not in sight. Widgets asked one after the other that share a parent, as the
-// names of a row, share the walk up from it.
+// of its area is not in sight. Widgets asked one after the other that share the widgets around
+// them, as the names of a row and the rows of a list, share the walk up.
 class Sight
 {
 public:
@@ -146,25 +147,30 @@ public:
             return false;
         if (widget->isWindow())
             return !widget->rect().isEmpty();
-        const QWidget *parent = widget->parentWidget();
-        if (parent != lastParent) {
-            lastParent = parent;
-            parentShown = shownPart(parent);
-        }
-        return widget->geometry().intersects(parentShown);
+        return widget->geometry().intersects(shownPart(widget->parentWidget(), 0));
     }
 
 private:
-    // In the widget's own coordinates; the widget is visible.
-    static QRect shownPart(const QWidget *widget)
+    // In the widget's own coordinates; the widget is visible. Each level up keeps the last
+    // widget it was asked for.
+    QRect shownPart(const QWidget *widget, std::size_t level)
     {
-        if (widget->isWindow())
-            return widget->rect();
-        return widget->rect() & shownPart(widget->parentWidget()).translated(-widget->pos());
+        if (level < last.size() && last.at(level).widget == widget)
+            return last.at(level).shown;
+        const QRect shown = widget->isWindow() ? widget->rect()
+                                               : widget->rect()
+                & shownPart(widget->parentWidget(), level + 1).translated(-widget->pos());
+        if (level < last.size())
+            last.at(level) = { widget, shown };
+        return shown;
     }
 
-    const QWidget *lastParent = nullptr;
-    QRect parentShown;
+    struct Shown
+    {
+        const QWidget *widget = nullptr;
+        QRect shown;
+    };
+    std::array<Shown, 8> last;
 };
 
 // A column of one name a cell, as the fastest laps list drivers and cars: different names of
@@ -281,11 +287,15 @@ std::vector<Qt::TextElideMode> ElidedNames::cutApart(
 {
     std::vector<Qt::TextElideMode> ways(std::size_t(names.size()), Qt::ElideRight);
     QStringList read;
-    QHash<QString, QList<int>> readersOf;
-    for (int index = 0; index < names.size(); ++index) {
+    for (int index = 0; index < names.size(); ++index)
         read << cut(index, Qt::ElideRight);
-        readersOf[read.last()] << index;
-    }
+    // Names that read whole read apart; a window that has the room for them asks at every step
+    // of a scroll.
+    if (read == names)
+        return ways;
+    QHash<QString, QList<int>> readersOf;
+    for (int index = 0; index < names.size(); ++index)
+        readersOf[read.at(index)] << index;
     const auto ofDifferentNames = [&names](const QList<int> &readers) {
         return std::any_of(readers.cbegin(), readers.cend(),
             [&](int reader) { return names.at(reader) != names.at(readers.first()); });
@@ -464,9 +474,14 @@ void CNamesApart::addName(CElidedName<Widget> *widget, std::function<QString()> 
     indexOf.insert(widget, names.size());
     names.push_back({ widget, std::move(whole),
         [widget](Qt::TextElideMode way) { return widget->shownTextAt(widget->width(), way); },
-        [widget](Qt::TextElideMode way) { widget->setElideMode(way); }, false, QString() });
+        [widget](Qt::TextElideMode way, bool aboutToBePainted) {
+            widget->setElideMode(way, aboutToBePainted);
+        },
+        false, QString() });
     widget->installEventFilter(this);
     mayHaveChanged = true;
+    // Painted already, it is painted again once cut as the others have it.
+    widget->update();
 }
 
 void CNamesApart::add(CNameLabel *label)
@@ -543,16 +558,29 @@ void CNamesApart::cutApart()
     }
     Sight sight;
     QSet<const QWidget *> watched;
-    std::vector<Name *> shown;
+    const QWidget *lastWatched = nullptr;
+    // The names in sight, and whether each was in sight when the names were cut apart last: one
+    // that has come into sight since is painted after this, as its window paints what it
+    // uncovers, and is not painted twice.
+    struct Shown
+    {
+        Name *name;
+        bool before;
+    };
+    std::vector<Shown> shown;
     InSight inSight;
     for (Name &name : names) {
         QWidget *widget = name.widget;
+        const bool before = name.inSight;
         name.inSight = sight.shows(widget);
         if (!name.inSight)
             continue;
         name.wholeWhenCut = name.whole();
-        watchAround(widget->parentWidget(), watched);
-        shown.push_back(&name);
+        if (widget->parentWidget() != lastWatched) {
+            lastWatched = widget->parentWidget();
+            watchAround(widget->parentWidget(), watched);
+        }
+        shown.push_back({ &name, before });
         inSight.widgets << widget;
         inSight.names << name.wholeWhenCut;
         inSight.widths << widget->width();
@@ -562,8 +590,8 @@ void CNamesApart::cutApart()
     cutInSight = inSight;
     const std::vector<Qt::TextElideMode> ways
         = ElidedNames::cutApart(inSight.names, [&shown](int index, Qt::TextElideMode way) {
-              return shown.at(std::size_t(index))->cut(way);
+              return shown.at(std::size_t(index)).name->cut(way);
           });
     for (std::size_t index = 0; index < shown.size(); ++index)
-        shown.at(index)->cutThatWay(ways.at(index));
+        shown.at(index).name->cutThatWay(ways.at(index), !shown.at(index).before);
 }

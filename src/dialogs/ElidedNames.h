@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QToolTip>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -62,12 +63,14 @@ public:
     }
 
     // Where a name too long for the widget is cut: at its end, unless a window that lists
-    // names that would then read the same has them cut elsewhere.
-    void setElideMode(Qt::TextElideMode mode)
+    // names that would then read the same has them cut elsewhere. A widget about to be painted
+    // anyway, as one that has just come into sight, is not painted twice for it.
+    void setElideMode(Qt::TextElideMode mode, bool aboutToBePainted = false)
     {
         if (mode != elideMode) {
             elideMode = mode;
-            this->update();
+            if (!aboutToBePainted)
+                this->update();
         }
     }
 
@@ -92,14 +95,16 @@ protected:
 private:
     QString cutTo(int width, Qt::TextElideMode mode) const
     {
-        // Every paint asks, and a window being dragged wider paints its names at every step:
-        // a name is cut once per name, font, width and way.
+        // Every paint asks, a window being dragged wider paints its names at every step, and
+        // names cut apart are cut each way until one tells them apart: a name is cut once per
+        // name, font, width and way.
         const QString whole = wholeName();
-        if (whole != shown.whole || width != shown.width || mode != shown.mode
-            || this->font() != shown.font)
-            shown = { whole, this->font(), width, mode,
-                this->fontMetrics().elidedText(whole, mode, width) };
-        return shown.text;
+        if (whole != shown.whole || width != shown.width || this->font() != shown.font)
+            shown = { whole, this->font(), width, {} };
+        QString &text = shown.texts.at(std::size_t(mode));
+        if (text.isNull())
+            text = this->fontMetrics().elidedText(whole, mode, width);
+        return text;
     }
 
     struct Shown
@@ -107,8 +112,8 @@ private:
         QString whole;
         QFont font;
         int width = -1;
-        Qt::TextElideMode mode = Qt::ElideRight;
-        QString text;
+        // By way, none where not cut that way yet.
+        std::array<QString, Qt::ElideNone + 1> texts;
     };
     mutable Shown shown;
     Qt::TextElideMode elideMode = Qt::ElideRight;
@@ -218,7 +223,7 @@ private:
         std::function<QString()> whole;
         // The name as the widget would draw it at its present width, cut that way.
         std::function<QString(Qt::TextElideMode)> cut;
-        std::function<void(Qt::TextElideMode)> cutThatWay;
+        std::function<void(Qt::TextElideMode, bool aboutToBePainted)> cutThatWay;
         // Whether the name was in sight when the names were cut apart last, and what it was.
         bool inSight = false;
         QString wholeWhenCut;
