@@ -342,6 +342,32 @@ std::vector<Qt::TextElideMode> ElidedNames::cutApart(
     return ways;
 }
 
+uint qHash(const CSharedNameCuts::Cut &cut, uint seed)
+{
+    return qHash(cut.whole, seed) ^ qHash(cut.font, seed) ^ uint(cut.width)
+        ^ (uint(cut.mode) << 16);
+}
+
+QString CSharedNameCuts::cut(const QString &whole, const QFontMetrics &metrics, const QFont &font,
+    int width, Qt::TextElideMode mode)
+{
+    const Cut asked { whole, font, width, mode };
+    const auto found = thisRound.constFind(asked);
+    if (found != thisRound.cend())
+        return *found;
+    QString text = roundBefore.value(asked);
+    if (text.isNull())
+        text = metrics.elidedText(whole, mode, width);
+    thisRound.insert(asked, text);
+    return text;
+}
+
+void CSharedNameCuts::beginRound()
+{
+    roundBefore = std::move(thisRound);
+    thisRound.clear();
+}
+
 CNameLabel::CNameLabel(const QString &name, QWidget *parent) : CElidedName<QLabel>(name, parent)
 {
     setTextFormat(Qt::PlainText);
@@ -478,6 +504,7 @@ void CNamesApart::addName(CElidedName<Widget> *widget, std::function<QString()> 
             widget->setElideMode(way, aboutToBePainted);
         },
         false, QString() });
+    widget->shareCuts(cuts);
     widget->installEventFilter(this);
     mayHaveChanged = true;
     // Painted already, it is painted again once cut as the others have it.
@@ -548,6 +575,7 @@ void CNamesApart::watchAround(QWidget *widget, QSet<const QWidget *> &watched)
 void CNamesApart::cutApart()
 {
     mayHaveChanged = false;
+    cuts->beginRound();
     const auto deleted
         = std::remove_if(names.begin(), names.end(), [](const Name &name) { return !name.widget; });
     if (deleted != names.end()) {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAbstractItemView;
@@ -46,6 +47,37 @@ std::vector<Qt::TextElideMode> cutApart(
 
 } // namespace ElidedNames
 
+// Names cut for the widgets of one window that show them alike: a name that several of them show
+// in the same font and room, as a heat plan shows a driver in each heat he drives, is cut once a
+// way. Cuts asked for in neither this round nor the one before are forgotten, so that a window
+// dragged wider keeps those of its latest widths only.
+class CSharedNameCuts
+{
+public:
+    QString cut(const QString &whole, const QFontMetrics &metrics, const QFont &font, int width,
+        Qt::TextElideMode mode);
+    void beginRound();
+
+private:
+    struct Cut
+    {
+        QString whole;
+        QFont font;
+        int width;
+        Qt::TextElideMode mode;
+
+        bool operator==(const Cut &other) const
+        {
+            return width == other.width && mode == other.mode && whole == other.whole
+                && font == other.font;
+        }
+    };
+    friend uint qHash(const Cut &cut, uint seed);
+
+    QHash<Cut, QString> thisRound;
+    QHash<Cut, QString> roundBefore;
+};
+
 // What a widget that shows one name in that way does: it draws the name cut to the room the
 // widget gives it and, where the name is cut, shows it whole as its tooltip. The widget says
 // what its name is, where it draws it and how its style draws it with a given text.
@@ -61,6 +93,10 @@ public:
     {
         return cutTo(width - (this->width() - nameRect().width()), mode);
     }
+
+    // Cuts its name with those of other widgets of its window, as a window that shows names
+    // more than once has them.
+    void shareCuts(std::shared_ptr<CSharedNameCuts> cuts) { sharedCuts = std::move(cuts); }
 
     // Where a name too long for the widget is cut: at its end, unless a window that lists
     // names that would then read the same has them cut elsewhere. A widget about to be painted
@@ -102,8 +138,10 @@ private:
         if (whole != shown.whole || width != shown.width || this->font() != shown.font)
             shown = { whole, this->font(), width, {} };
         QString &text = shown.texts.at(std::size_t(mode));
-        if (text.isNull())
-            text = this->fontMetrics().elidedText(whole, mode, width);
+        if (text.isNull()) {
+            text = sharedCuts ? sharedCuts->cut(whole, this->fontMetrics(), shown.font, width, mode)
+                              : this->fontMetrics().elidedText(whole, mode, width);
+        }
         return text;
     }
 
@@ -117,6 +155,7 @@ private:
     };
     mutable Shown shown;
     Qt::TextElideMode elideMode = Qt::ElideRight;
+    std::shared_ptr<CSharedNameCuts> sharedCuts;
 };
 
 // A label that shows a name (as plain text) in that way. Its text stays the whole name; the
@@ -235,6 +274,7 @@ private:
     void cutApart();
 
     std::vector<Name> names;
+    std::shared_ptr<CSharedNameCuts> cuts = std::make_shared<CSharedNameCuts>();
     // Where each widget's name stands in `names`.
     QHash<const QObject *, std::size_t> indexOf;
     // Whether something that decides how the names are cut may have changed since they were cut
