@@ -173,6 +173,16 @@ private:
     std::array<Shown, 8> last;
 };
 
+// The filter sees the events of the widget and of those around it up to its window, which move
+// what it holds out of sight as they move, shrink or hide; those in `watched` already do.
+void watchAround(QWidget *widget, QObject *filter, QSet<const QWidget *> &watched)
+{
+    for (; widget && !watched.contains(widget); widget = widget->parentWidget()) {
+        widget->installEventFilter(filter);
+        watched.insert(widget);
+    }
+}
+
 // A column of one name a cell, as the fastest laps list drivers and cars: different names of
 // the rows in sight that would read the same cut at their end are cut where what tells them
 // apart shows, as the standings cut theirs.
@@ -289,8 +299,8 @@ std::vector<Qt::TextElideMode> ElidedNames::cutApart(
     QStringList read;
     for (int index = 0; index < names.size(); ++index)
         read << cut(index, Qt::ElideRight);
-    // Names that read whole read apart; a window that has the room for them asks at every step
-    // of a scroll.
+    // Names that all read whole read apart, as those of a window with the room for them, which
+    // asks at every step of a scroll.
     if (read == names)
         return ways;
     QHash<QString, QList<int>> readersOf;
@@ -551,7 +561,8 @@ bool CNamesApart::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-// A name painted that was out of sight has come into sight.
+// Whether the widget painted is a name that has come into sight, or changed, since the names
+// were cut apart last.
 bool CNamesApart::isNameChangedSinceCut(const QObject *widget) const
 {
     const auto index = indexOf.constFind(widget);
@@ -560,16 +571,6 @@ bool CNamesApart::isNameChangedSinceCut(const QObject *widget) const
     const Name &name = names.at(*index);
     // A deleted name's place may have been taken by another widget.
     return name.widget == widget && (!name.inSight || name.whole() != name.wholeWhenCut);
-}
-
-// The widget and those around it up to its window, which move it out of sight as they move,
-// shrink or hide; those watched before in this round already are.
-void CNamesApart::watchAround(QWidget *widget, QSet<const QWidget *> &watched)
-{
-    for (; widget && !watched.contains(widget); widget = widget->parentWidget()) {
-        widget->installEventFilter(this);
-        watched.insert(widget);
-    }
 }
 
 void CNamesApart::cutApart()
@@ -586,7 +587,7 @@ void CNamesApart::cutApart()
     }
     Sight sight;
     QSet<const QWidget *> watched;
-    const QWidget *lastWatched = nullptr;
+    QWidget *lastWatched = nullptr;
     // The names in sight, and whether each was in sight when the names were cut apart last: one
     // that has come into sight since is painted after this, as its window paints what it
     // uncovers, and is not painted twice.
@@ -606,7 +607,7 @@ void CNamesApart::cutApart()
         name.wholeWhenCut = name.whole();
         if (widget->parentWidget() != lastWatched) {
             lastWatched = widget->parentWidget();
-            watchAround(widget->parentWidget(), watched);
+            watchAround(lastWatched, this, watched);
         }
         shown.push_back({ &name, before });
         inSight.widgets << widget;

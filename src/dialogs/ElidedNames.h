@@ -5,7 +5,6 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPointer>
-#include <QSet>
 #include <QToolTip>
 
 #include <array>
@@ -54,8 +53,10 @@ std::vector<Qt::TextElideMode> cutApart(
 class CSharedNameCuts
 {
 public:
+    // The name cut so, as the metrics of that font cut it.
     QString cut(const QString &whole, const QFontMetrics &metrics, const QFont &font, int width,
         Qt::TextElideMode mode);
+    // Where the window's names are cut apart again.
     void beginRound();
 
 private:
@@ -270,7 +271,6 @@ private:
     template<class Widget>
     void addName(CElidedName<Widget> *widget, std::function<QString()> whole);
     bool isNameChangedSinceCut(const QObject *widget) const;
-    void watchAround(QWidget *widget, QSet<const QWidget *> &watched);
     void cutApart();
 
     std::vector<Name> names;
