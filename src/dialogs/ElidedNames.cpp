@@ -157,9 +157,9 @@ private:
     {
         if (level < last.size() && last.at(level).widget == widget)
             return last.at(level).shown;
-        const QRect shown = widget->isWindow() ? widget->rect()
-                                               : widget->rect()
-                & shownPart(widget->parentWidget(), level + 1).translated(-widget->pos());
+        QRect shown = widget->rect();
+        if (!widget->isWindow())
+            shown &= shownPart(widget->parentWidget(), level + 1).translated(-widget->pos());
         if (level < last.size())
             last.at(level) = { widget, shown };
         return shown;

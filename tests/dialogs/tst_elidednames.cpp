@@ -254,8 +254,8 @@ void TestElidedNames::drawsANameCutToTheRoomInside()
         right = inside.right() + 1;
         shown = label.shownText();
     }
-    QVERIFY(saveScreenshot(
-        window, QStringLiteral("cut_name_") + QString(QTest::currentDataTag()).replace(' ', '_')));
+    QVERIFY(saveScreenshot(window,
+        QStringLiteral("cut_name_") + QString(QTest::currentDataTag()).replace(' ', '_')));
 
     const QVector<DrawnText> drawn = drawnTexts(*place);
     QCOMPARE(drawn.size(), 1);
@@ -277,8 +277,9 @@ void TestElidedNames::linesOfACellReadApart_data()
     const QStringList differingAtTheirEnd { LongName.chopped(1) + 'A', LongName.chopped(1) + 'B',
         QStringLiteral("Bert Adler") };
     QTest::newRow("differing in their last letter") << differingAtTheirEnd << QStringList {};
-    QTest::newRow("reading apart anyway") << QStringList { LongName, QStringLiteral("Bert Adler"),
-        LongName } << QStringList { LongName, LongName };
+    QTest::newRow("reading apart anyway")
+        << QStringList { LongName, QStringLiteral("Bert Adler"), LongName }
+        << QStringList { LongName, LongName };
 }
 
 // A table's cell of names, one a line (the participants of a heat or a tournament), cut to its
@@ -351,20 +352,22 @@ void TestElidedNames::namesShareTheRoom_data()
     QTest::addColumn<QVector<int>>("widths");
 
     const QVector<int> least { 60, 60 };
-    QTest::newRow("room to spare")
-        << least << QVector<int> { 150, 90 } << 300 << QVector<int> { 150, 90 };
+    QTest::newRow("room to spare") << least << QVector<int> { 150, 90 } << 300
+                                   << QVector<int> { 150, 90 };
     QTest::newRow("whole widths filling the room exactly")
         << least << QVector<int> { 150, 90 } << 240 << QVector<int> { 150, 90 };
-    QTest::newRow("a pixel short of that")
-        << least << QVector<int> { 150, 90 } << 239 << QVector<int> { 149, 90 };
+    QTest::newRow("a pixel short of that") << least << QVector<int> { 150, 90 } << 239
+                                           << QVector<int> { 149, 90 };
     QTest::newRow("a short name leaving its share to a long one")
         << least << QVector<int> { 300, 70 } << 200 << QVector<int> { 130, 70 };
     QTest::newRow("long names cut to the same width")
         << least << QVector<int> { 300, 250 } << 200 << QVector<int> { 100, 100 };
     QTest::newRow("none narrower than its least")
-        << QVector<int> { 130, 60 } << QVector<int> { 300, 250 } << 200 << QVector<int> { 130, 70 };
-    QTest::newRow("less room than the least")
-        << QVector<int> { 130, 60 } << QVector<int> { 300, 250 } << 100 << QVector<int> { 130, 60 };
+        << QVector<int> { 130, 60 } << QVector<int> { 300, 250 } << 200
+        << QVector<int> { 130, 70 };
+    QTest::newRow("less room than the least") << QVector<int> { 130, 60 }
+                                              << QVector<int> { 300, 250 } << 100
+                                              << QVector<int> { 130, 60 };
 }
 
 // Names beside each other take their whole widths where the room holds them, to the last pixel;
