@@ -594,13 +594,13 @@ void CNamesApart::cutApart()
     struct Shown
     {
         Name *name;
-        bool before;
+        bool inSightBefore;
     };
     std::vector<Shown> shown;
     InSight inSight;
     for (Name &name : names) {
         QWidget *widget = name.widget;
-        const bool before = name.inSight;
+        const bool inSightBefore = name.inSight;
         name.inSight = sight.shows(widget);
         if (!name.inSight)
             continue;
@@ -609,7 +609,7 @@ void CNamesApart::cutApart()
             lastWatched = widget->parentWidget();
             watchAround(lastWatched, this, watched);
         }
-        shown.push_back({ &name, before });
+        shown.push_back({ &name, inSightBefore });
         inSight.widgets << widget;
         inSight.names << name.wholeWhenCut;
         inSight.widths << widget->width();
@@ -622,5 +622,5 @@ void CNamesApart::cutApart()
               return shown.at(std::size_t(index)).name->cut(way);
           });
     for (std::size_t index = 0; index < shown.size(); ++index)
-        shown.at(index).name->cutThatWay(ways.at(index), !shown.at(index).before);
+        shown.at(index).name->cutThatWay(ways.at(index), !shown.at(index).inSightBefore);
 }

@@ -56,7 +56,7 @@ public:
     // The name cut so, as the metrics of that font cut it.
     QString cut(const QString &whole, const QFontMetrics &metrics, const QFont &font, int width,
         Qt::TextElideMode mode);
-    // Where the window's names are cut apart again.
+    // Begins a round, as the window's names are cut apart again.
     void beginRound();
 
 private:
