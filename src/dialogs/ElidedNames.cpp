@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -13,6 +14,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace {
@@ -133,16 +135,52 @@ private:
     mutable QHash<QPair<int, int>, CellCut> cellCuts;
 };
 
-// Whether some of the widget shows inside each widget around it in its window: a row scrolled out
-// of its area is not in sight.
-bool isInSight(const QWidget *widget)
+// Whether some of a widget shows inside each widget around it in its window: a row scrolled out
+// of its area is not in sight. Widgets asked one after the other that share the widgets around
+// them, as the names of a row and the rows of a list, share the walk up.
+class Sight
 {
-    if (!widget->isVisible())
-        return false;
-    QRect shown = widget->rect();
-    for (; !widget->isWindow() && !shown.isEmpty(); widget = widget->parentWidget())
-        shown = shown.translated(widget->pos()) & widget->parentWidget()->rect();
-    return !shown.isEmpty();
+public:
+    bool shows(const QWidget *widget)
+    {
+        if (!widget->isVisible())
+            return false;
+        if (widget->isWindow())
+            return !widget->rect().isEmpty();
+        return widget->geometry().intersects(shownPart(widget->parentWidget(), 0));
+    }
+
+private:
+    // In the widget's own coordinates; the widget is visible. Each level up keeps the last
+    // widget it was asked for.
+    QRect shownPart(const QWidget *widget, std::size_t level)
+    {
+        if (level < last.size() && last.at(level).widget == widget)
+            return last.at(level).shown;
+        QRect shown = widget->rect();
+        if (!widget->isWindow())
+            shown &= shownPart(widget->parentWidget(), level + 1).translated(-widget->pos());
+        if (level < last.size())
+            last.at(level) = { widget, shown };
+        return shown;
+    }
+
+    struct Shown
+    {
+        const QWidget *widget = nullptr;
+        QRect shown;
+    };
+    std::array<Shown, 8> last;
+};
+
+// The filter sees the events of the widget and of those around it up to its window, which move
+// what it holds out of sight as they move, shrink or hide; those in `watched` already do.
+void watchAround(QWidget *widget, QObject *filter, QSet<const QWidget *> &watched)
+{
+    for (; widget && !watched.contains(widget); widget = widget->parentWidget()) {
+        widget->installEventFilter(filter);
+        watched.insert(widget);
+    }
 }
 
 // A column of one name a cell, as the fastest laps list drivers and cars: different names of
@@ -259,11 +297,15 @@ std::vector<Qt::TextElideMode> ElidedNames::cutApart(
 {
     std::vector<Qt::TextElideMode> ways(std::size_t(names.size()), Qt::ElideRight);
     QStringList read;
-    QHash<QString, QList<int>> readersOf;
-    for (int index = 0; index < names.size(); ++index) {
+    for (int index = 0; index < names.size(); ++index)
         read << cut(index, Qt::ElideRight);
-        readersOf[read.last()] << index;
-    }
+    // Names that all read whole read apart, as those of a window with the room for them, which
+    // asks at every step of a scroll.
+    if (read == names)
+        return ways;
+    QHash<QString, QList<int>> readersOf;
+    for (int index = 0; index < names.size(); ++index)
+        readersOf[read.at(index)] << index;
     const auto ofDifferentNames = [&names](const QList<int> &readers) {
         return std::any_of(readers.cbegin(), readers.cend(),
             [&](int reader) { return names.at(reader) != names.at(readers.first()); });
@@ -308,6 +350,32 @@ std::vector<Qt::TextElideMode> ElidedNames::cutApart(
         }
     }
     return ways;
+}
+
+uint qHash(const CSharedNameCuts::Cut &cut, uint seed)
+{
+    return qHash(cut.whole, seed) ^ qHash(cut.font, seed) ^ uint(cut.width)
+        ^ (uint(cut.mode) << 16);
+}
+
+QString CSharedNameCuts::cut(const QString &whole, const QFontMetrics &metrics, const QFont &font,
+    int width, Qt::TextElideMode mode)
+{
+    const Cut asked { whole, font, width, mode };
+    const auto found = thisRound.constFind(asked);
+    if (found != thisRound.cend())
+        return *found;
+    QString text = roundBefore.value(asked);
+    if (text.isNull())
+        text = metrics.elidedText(whole, mode, width);
+    thisRound.insert(asked, text);
+    return text;
+}
+
+void CSharedNameCuts::beginRound()
+{
+    roundBefore = std::move(thisRound);
+    thisRound.clear();
 }
 
 CNameLabel::CNameLabel(const QString &name, QWidget *parent) : CElidedName<QLabel>(name, parent)
@@ -439,10 +507,18 @@ CNamesApart::CNamesApart(QObject *parent) : QObject(parent) { }
 template<class Widget>
 void CNamesApart::addName(CElidedName<Widget> *widget, std::function<QString()> whole)
 {
+    indexOf.insert(widget, names.size());
     names.push_back({ widget, std::move(whole),
         [widget](Qt::TextElideMode way) { return widget->shownTextAt(widget->width(), way); },
-        [widget](Qt::TextElideMode way) { widget->setElideMode(way); } });
+        [widget](Qt::TextElideMode way, bool aboutToBePainted) {
+            widget->setElideMode(way, aboutToBePainted);
+        },
+        false, QString() });
+    widget->shareCuts(cuts);
     widget->installEventFilter(this);
+    mayHaveChanged = true;
+    // Painted already, it is painted again once cut as the others have it.
+    widget->update();
 }
 
 void CNamesApart::add(CNameLabel *label)
@@ -455,27 +531,87 @@ void CNamesApart::add(CNameComboBox *box)
     addName(box, [box] { return box->currentText(); });
 }
 
-bool CNamesApart::eventFilter(QObject *, QEvent *event)
+// The names' widgets and, once in sight, the widgets around them pass their events here. A label
+// tells no one when its text changes, but paints: a name is compared as it is painted.
+bool CNamesApart::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Paint)
-        cutApart();
+    switch (event->type()) {
+    case QEvent::Paint:
+        if (mayHaveChanged || isNameChangedSinceCut(watched))
+            cutApart();
+        break;
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ParentChange:
+    case QEvent::ChildRemoved:
+        mayHaveChanged = true;
+        break;
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::ContentsRectChange:
+        // A name may read otherwise cut though its widget stays as wide.
+        cutInSight = InSight();
+        mayHaveChanged = true;
+        break;
+    default:
+        break;
+    }
     return false;
+}
+
+// Whether the widget painted is a name that has come into sight, or changed, since the names
+// were cut apart last.
+bool CNamesApart::isNameChangedSinceCut(const QObject *widget) const
+{
+    const auto index = indexOf.constFind(widget);
+    if (index == indexOf.cend())
+        return false;
+    const Name &name = names.at(*index);
+    // A deleted name's place may have been taken by another widget.
+    return name.widget == widget && (!name.inSight || name.whole() != name.wholeWhenCut);
 }
 
 void CNamesApart::cutApart()
 {
-    names.erase(
-        std::remove_if(names.begin(), names.end(), [](const Name &name) { return !name.widget; }),
-        names.end());
-    std::vector<const Name *> shown;
+    mayHaveChanged = false;
+    cuts->beginRound();
+    const auto deleted
+        = std::remove_if(names.begin(), names.end(), [](const Name &name) { return !name.widget; });
+    if (deleted != names.end()) {
+        names.erase(deleted, names.end());
+        indexOf.clear();
+        for (std::size_t index = 0; index < names.size(); ++index)
+            indexOf.insert(names.at(index).widget, index);
+    }
+    Sight sight;
+    QSet<const QWidget *> watched;
+    QWidget *lastWatched = nullptr;
+    // The names in sight, and whether each was in sight when the names were cut apart last: one
+    // that has come into sight since is painted after this, as its window paints what it
+    // uncovers, and is not painted twice.
+    struct Shown
+    {
+        Name *name;
+        bool inSightBefore;
+    };
+    std::vector<Shown> shown;
     InSight inSight;
-    for (const Name &name : names) {
+    for (Name &name : names) {
         QWidget *widget = name.widget;
-        if (!isInSight(widget))
+        const bool inSightBefore = name.inSight;
+        name.inSight = sight.shows(widget);
+        if (!name.inSight)
             continue;
-        shown.push_back(&name);
+        name.wholeWhenCut = name.whole();
+        if (widget->parentWidget() != lastWatched) {
+            lastWatched = widget->parentWidget();
+            watchAround(lastWatched, this, watched);
+        }
+        shown.push_back({ &name, inSightBefore });
         inSight.widgets << widget;
-        inSight.names << name.whole();
+        inSight.names << name.wholeWhenCut;
         inSight.widths << widget->width();
     }
     if (inSight == cutInSight)
@@ -483,8 +619,8 @@ void CNamesApart::cutApart()
     cutInSight = inSight;
     const std::vector<Qt::TextElideMode> ways
         = ElidedNames::cutApart(inSight.names, [&shown](int index, Qt::TextElideMode way) {
-              return shown.at(std::size_t(index))->cut(way);
+              return shown.at(std::size_t(index)).name->cut(way);
           });
     for (std::size_t index = 0; index < shown.size(); ++index)
-        shown.at(index)->cutThatWay(ways.at(index));
+        shown.at(index).name->cutThatWay(ways.at(index), !shown.at(index).inSightBefore);
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QComboBox>
+#include <QHash>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QToolTip>
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAbstractItemView;
@@ -43,6 +46,39 @@ std::vector<Qt::TextElideMode> cutApart(
 
 } // namespace ElidedNames
 
+// Names cut for the widgets of one window that show them alike: a name that several of them show
+// in the same font and room, as a heat plan shows a driver in each heat he drives, is cut once a
+// way. Cuts asked for in neither this round nor the one before are forgotten, so that a window
+// dragged wider keeps those of its latest widths only.
+class CSharedNameCuts
+{
+public:
+    // The name cut so, as the metrics of that font cut it.
+    QString cut(const QString &whole, const QFontMetrics &metrics, const QFont &font, int width,
+        Qt::TextElideMode mode);
+    // Begins a round, as the window's names are cut apart again.
+    void beginRound();
+
+private:
+    struct Cut
+    {
+        QString whole;
+        QFont font;
+        int width;
+        Qt::TextElideMode mode;
+
+        bool operator==(const Cut &other) const
+        {
+            return width == other.width && mode == other.mode && whole == other.whole
+                && font == other.font;
+        }
+    };
+    friend uint qHash(const Cut &cut, uint seed);
+
+    QHash<Cut, QString> thisRound;
+    QHash<Cut, QString> roundBefore;
+};
+
 // What a widget that shows one name in that way does: it draws the name cut to the room the
 // widget gives it and, where the name is cut, shows it whole as its tooltip. The widget says
 // what its name is, where it draws it and how its style draws it with a given text.
@@ -59,13 +95,19 @@ public:
         return cutTo(width - (this->width() - nameRect().width()), mode);
     }
 
+    // Cuts its name with those of other widgets of its window, as a window that shows names
+    // more than once has them.
+    void shareCuts(std::shared_ptr<CSharedNameCuts> cuts) { sharedCuts = std::move(cuts); }
+
     // Where a name too long for the widget is cut: at its end, unless a window that lists
-    // names that would then read the same has them cut elsewhere.
-    void setElideMode(Qt::TextElideMode mode)
+    // names that would then read the same has them cut elsewhere. A widget about to be painted
+    // anyway, as one that has just come into sight, is not painted twice for it.
+    void setElideMode(Qt::TextElideMode mode, bool aboutToBePainted = false)
     {
         if (mode != elideMode) {
             elideMode = mode;
-            this->update();
+            if (!aboutToBePainted)
+                this->update();
         }
     }
 
@@ -90,14 +132,18 @@ protected:
 private:
     QString cutTo(int width, Qt::TextElideMode mode) const
     {
-        // Every paint asks, and a window being dragged wider paints its names at every step:
-        // a name is cut once per name, font, width and way.
+        // Every paint asks, a window being dragged wider paints its names at every step, and
+        // names cut apart are cut each way until one tells them apart: a name is cut once per
+        // name, font, width and way.
         const QString whole = wholeName();
-        if (whole != shown.whole || width != shown.width || mode != shown.mode
-            || this->font() != shown.font)
-            shown = { whole, this->font(), width, mode,
-                this->fontMetrics().elidedText(whole, mode, width) };
-        return shown.text;
+        if (whole != shown.whole || width != shown.width || this->font() != shown.font)
+            shown = { whole, this->font(), width, {} };
+        QString &text = shown.texts.at(std::size_t(mode));
+        if (text.isNull()) {
+            text = sharedCuts ? sharedCuts->cut(whole, this->fontMetrics(), shown.font, width, mode)
+                              : this->fontMetrics().elidedText(whole, mode, width);
+        }
+        return text;
     }
 
     struct Shown
@@ -105,11 +151,12 @@ private:
         QString whole;
         QFont font;
         int width = -1;
-        Qt::TextElideMode mode = Qt::ElideRight;
-        QString text;
+        // By way, none where not cut that way yet.
+        std::array<QString, Qt::ElideNone + 1> texts;
     };
     mutable Shown shown;
     Qt::TextElideMode elideMode = Qt::ElideRight;
+    std::shared_ptr<CSharedNameCuts> sharedCuts;
 };
 
 // A label that shows a name (as plain text) in that way. Its text stays the whole name; the
@@ -194,7 +241,7 @@ private:
 // Names a user reads together, each in a widget of its own, as the drivers of a list's rows or
 // of a heat's lanes: where they must be cut, different names of the widgets in sight read apart,
 // cut as ElidedNames::cutApart says. Before a name is drawn, the names are cut apart anew where
-// a name, a width or the widgets in sight changed.
+// a name, a font, a width or the widgets in sight changed.
 class CNamesApart : public QObject
 {
     Q_OBJECT
@@ -216,13 +263,23 @@ private:
         std::function<QString()> whole;
         // The name as the widget would draw it at its present width, cut that way.
         std::function<QString(Qt::TextElideMode)> cut;
-        std::function<void(Qt::TextElideMode)> cutThatWay;
+        std::function<void(Qt::TextElideMode, bool aboutToBePainted)> cutThatWay;
+        // Whether the name was in sight when the names were cut apart last, and what it was.
+        bool inSight = false;
+        QString wholeWhenCut;
     };
     template<class Widget>
     void addName(CElidedName<Widget> *widget, std::function<QString()> whole);
+    bool isNameChangedSinceCut(const QObject *widget) const;
     void cutApart();
 
     std::vector<Name> names;
+    std::shared_ptr<CSharedNameCuts> cuts = std::make_shared<CSharedNameCuts>();
+    // Where each widget's name stands in `names`.
+    QHash<const QObject *, std::size_t> indexOf;
+    // Whether something that decides how the names are cut may have changed since they were cut
+    // apart last: the names in sight, their widths or fonts.
+    bool mayHaveChanged = true;
     // The widgets in sight, their names and widths as they were cut apart last.
     struct InSight
     {

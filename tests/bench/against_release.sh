@@ -9,9 +9,9 @@
 # have). Both are built Release (the release in the temporary folder, this tree in
 # build/bench) and run in this run, one beside the other: figures printed as a label, a tab and
 # the number are set side by side with their ratio, any other output is shown whole for each
-# build. Without benches named, those that print their figures so are run: bench_resultwindows
-# and bench_textlayouts. The temporary folder and the worktree are removed at the end. JOBS sets
-# the build's parallel jobs (3 by default).
+# build. Without benches named, those that print their figures so are run: bench_resultwindows,
+# bench_textlayouts and bench_heatplan. The temporary folder and the worktree are removed at the
+# end. JOBS sets the build's parallel jobs (3 by default).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -24,7 +24,7 @@ fi
 commit=$(git -C "$root" rev-parse --verify "$1^{commit}")
 shift
 benches=("$@")
-[ ${#benches[@]} -gt 0 ] || benches=(bench_resultwindows bench_textlayouts)
+[ ${#benches[@]} -gt 0 ] || benches=(bench_resultwindows bench_textlayouts bench_heatplan)
 jobs=${JOBS:-3}
 
 work=$(mktemp -d /tmp/tempovik-against-release.XXXXXX)

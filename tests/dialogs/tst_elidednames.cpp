@@ -5,10 +5,16 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardItemModel>
+#include <QStringListModel>
 #include <QStyleOptionComboBox>
 #include <QTableView>
+#include <QVBoxLayout>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -61,6 +67,69 @@ QVector<DrawnText> cellLinesDrawn(const QStringList &lines, const QString &scree
     return drawnTexts(*view.viewport());
 }
 
+// Two names that read the same cut at their end.
+const QStringList Partners { LongName.chopped(1) + 'A', LongName.chopped(1) + 'B' };
+
+// What the event loop does before a user sees a change: the layouts and the paints, and what
+// those post in turn.
+void settle()
+{
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+}
+
+// A scrolled column of names read together, one a row of RowHeight pixels, as the heat plan
+// lists its drivers: Shown rows in sight, each name as wide as the column.
+class NameColumn
+{
+public:
+    static constexpr int RowHeight = 40;
+    static constexpr int Shown = 6;
+
+    NameColumn(const QStringList &names, int width)
+    {
+        auto *column = new QWidget;
+        auto *rows = new QVBoxLayout(column);
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setSpacing(0);
+        for (const QString &name : names) {
+            auto *label = new CNameLabel(name, column);
+            label->setFixedHeight(RowHeight);
+            label->setMinimumWidth(1);
+            rows->addWidget(label);
+            apart->add(label);
+            labels << label;
+        }
+        area.setFrameShape(QFrame::NoFrame);
+        area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area.setWidgetResizable(true);
+        area.setWidget(column);
+        area.resize(width, Shown * RowHeight);
+    }
+
+    void scrollToRow(int row) { area.verticalScrollBar()->setValue(row * RowHeight); }
+
+    QScrollArea area;
+    CNamesApart *apart = new CNamesApart(&area);
+    QList<CNameLabel *> labels;
+};
+
+// A list of names that counts how often its box reads it.
+class CountedNames : public QStringListModel
+{
+public:
+    using QStringListModel::QStringListModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        ++reads;
+        return QStringListModel::data(index, role);
+    }
+
+    mutable int reads = 0;
+};
+
 } // namespace
 
 // How wide the places that show names ask to be: a name that fits the bounded width as wide as
@@ -82,6 +151,10 @@ private slots:
     void aNameCutApartNeverReadsAsAThird();
     void namesShareTheRoom_data();
     void namesShareTheRoom();
+    void namesInSightReadApartAfterAChange_data();
+    void namesInSightReadApartAfterAChange();
+    void aPaintReadsNoOtherName_data();
+    void aPaintReadsNoOtherName();
 };
 
 void TestElidedNames::asksForTheNameUpToTheBoundedWidth_data()
@@ -309,6 +382,125 @@ void TestElidedNames::namesShareTheRoom()
     const std::vector<int> shared = ElidedNames::shareRoom(
         { least.cbegin(), least.cend() }, { wanted.cbegin(), wanted.cend() }, room);
     QCOMPARE(QVector<int>(shared.cbegin(), shared.cend()), widths);
+}
+
+void TestElidedNames::namesInSightReadApartAfterAChange_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    // The second's name before the change; none where it is its partner's.
+    QTest::addColumn<QString>("secondBefore");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("change");
+    // Where not, the second is out of sight and the first cut at its end.
+    QTest::addColumn<bool>("bothInSight");
+
+    QTest::newRow("the second scrolled into sight") << 4 << 8 << "" << 160 << "scroll" << true;
+    QTest::newRow("the second scrolled out of sight") << 5 << 1 << "" << 160 << "scroll" << false;
+    QTest::newRow("the second renamed as its partner")
+        << 1 << 2 << "Bert Adler" << 160 << "rename" << true;
+    QTest::newRow("the second hidden") << 1 << 2 << "" << 160 << "hide" << false;
+    QTest::newRow("the second deleted") << 1 << 2 << "" << 160 << "delete" << false;
+    // Shown whole until then.
+    QTest::newRow("the column narrowed") << 1 << 2 << "" << 600 << "narrow" << true;
+    QTest::newRow("a larger font") << 1 << 2 << "" << 600 << "enlarge font" << true;
+}
+
+// A column of names scrolled as the heat plan's: after each change that can make two names in
+// sight read the same, they read apart, and a name whose partner left the sight is cut at its
+// end again, as the user sees them once the window has painted the change.
+void TestElidedNames::namesInSightReadApartAfterAChange()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(QString, secondBefore);
+    QFETCH(int, width);
+    QFETCH(QString, change);
+    QFETCH(bool, bothInSight);
+
+    QStringList names;
+    for (int row = 1; row <= 12; ++row)
+        names << QStringLiteral("Fahrer %1").arg(row);
+    names[first] = Partners.first();
+    names[second] = secondBefore.isEmpty() ? Partners.last() : secondBefore;
+    NameColumn column(names, width);
+    column.area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&column.area));
+    settle();
+
+    CNameLabel *secondLabel = column.labels.at(second);
+    if (change == QLatin1String("scroll"))
+        column.scrollToRow(3);
+    else if (change == QLatin1String("rename"))
+        secondLabel->setText(Partners.last());
+    else if (change == QLatin1String("hide"))
+        secondLabel->hide();
+    else if (change == QLatin1String("delete"))
+        delete secondLabel;
+    else if (change == QLatin1String("narrow"))
+        column.area.resize(160, column.area.height());
+    else if (change == QLatin1String("enlarge font"))
+        column.area.setFont(
+            QFont(column.area.font().family(), 2 * QFontInfo(column.area.font()).pointSize()));
+    settle();
+    QVERIFY(saveScreenshot(column.area,
+        QStringLiteral("names_apart_") + QString(QTest::currentDataTag()).replace(' ', '_')));
+
+    const QVector<DrawnText> firstDrawn = drawnTexts(*column.labels.at(first));
+    QCOMPARE(firstDrawn.size(), 1);
+    const QString firstRead = firstDrawn.first().text;
+    QVERIFY2(firstRead.contains(QChar(0x2026)), qPrintable(firstRead));
+    if (!bothInSight) {
+        QVERIFY2(Partners.first().startsWith(firstRead.chopped(1)), qPrintable(firstRead));
+        return;
+    }
+    const QVector<DrawnText> secondDrawn = drawnTexts(*column.labels.at(second));
+    QCOMPARE(secondDrawn.size(), 1);
+    QVERIFY2(secondDrawn.first().text != firstRead, qPrintable(firstRead));
+}
+
+void TestElidedNames::aPaintReadsNoOtherName_data()
+{
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("names that read apart anyway")
+        << QStringList { "Anna Becker", "Ben Schulz", LongName, "Carla Wagner" };
+    QTest::newRow("names cut apart") << Partners + QStringList { LongName, "Carla Wagner" };
+}
+
+// Names that are read together, each in a box of its own: painting one, where none has changed,
+// reads none of the others, however many of them there are.
+void TestElidedNames::aPaintReadsNoOtherName()
+{
+    QFETCH(QStringList, names);
+
+    QWidget window;
+    auto *rows = new QVBoxLayout(&window);
+    auto *apart = new CNamesApart(&window);
+    std::vector<std::unique_ptr<CountedNames>> lists;
+    QList<CNameComboBox *> boxes;
+    for (const QString &name : names) {
+        lists.push_back(std::make_unique<CountedNames>(QStringList { name }));
+        auto *box = new CNameComboBox(&window);
+        box->setModel(lists.back().get());
+        box->setFixedWidth(160);
+        rows->addWidget(box);
+        apart->add(box);
+        boxes << box;
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    settle();
+
+    for (int painted = 0; painted < boxes.size(); ++painted) {
+        for (const auto &list : lists)
+            list->reads = 0;
+        boxes.at(painted)->repaint();
+        for (int other = 0; other < boxes.size(); ++other) {
+            if (other != painted)
+                QCOMPARE(lists.at(std::size_t(other))->reads, 0);
+        }
+    }
 }
 
 TEMPOVIK_TEST(TestElidedNames)
