@@ -565,7 +565,10 @@ void TestRaceCoordinator::boardThatDoesNotAnnounceItselfCountsEveryLap()
     QFETCH(QStringList, shown);
 
     BoardOnTheLine line;
-    line.shared.link->setVersionTimeout(300);
+    // Only a board that sends no version waits for its timeout: one that answers does so well
+    // within it, however long a busy machine keeps the answer from the program.
+    line.shared.link->setVersionTimeout(
+        version == CFakeRaceCoordinatorBoard::Version::Never ? 300 : 5000);
     CFakeRaceCoordinatorBoard &board = line.board;
     TappedCoordinator &coordinator = line.coordinator;
     board.setVersion(version);
@@ -661,7 +664,10 @@ void TestRaceCoordinator::boardRestartedByItselfIsSetUpAgain()
     QFETCH(bool, askedToTheEnd);
 
     BoardOnTheLine line;
-    line.shared.link->setVersionTimeout(300);
+    // Only a board that sends no version waits for its timeout; one that answers does so well
+    // within it on a busy machine too.
+    line.shared.link->setVersionTimeout(
+        version == CFakeRaceCoordinatorBoard::Version::Never ? 300 : 5000);
     CFakeRaceCoordinatorBoard &board = line.board;
     TappedCoordinator &coordinator = line.coordinator;
     CRaceCoordinatorIo &io = coordinator.io;
