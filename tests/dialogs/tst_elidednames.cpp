@@ -48,9 +48,18 @@ int askedWidth(const QString &kind, const QString &text, bool asName)
     return cells.sizeHintForColumn(0);
 }
 
+// What the event loop does before a user sees a change: the layouts and the paints, and what
+// those post in turn.
+void settle()
+{
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+}
+
 // The lines a table's cell of names, one a line, draws in a column 200 pixels wide; none where
-// the table does not show.
-QVector<DrawnText> cellLinesDrawn(const QStringList &lines, const QString &screenshot)
+// the table does not show. Where the cell is refilled, the lines it draws after, at that width.
+QVector<DrawnText> cellLinesDrawn(
+    const QStringList &lines, const QString &screenshot, const QStringList &refilled = {})
 {
     QStandardItemModel model(1, 1);
     model.setItem(0, 0, new QStandardItem(lines.join('\n')));
@@ -64,19 +73,19 @@ QVector<DrawnText> cellLinesDrawn(const QStringList &lines, const QString &scree
     view.show();
     if (!QTest::qWaitForWindowExposed(&view) || !saveScreenshot(view, screenshot))
         return {};
+    if (refilled.isEmpty())
+        return drawnTexts(*view.viewport());
+    drawnTexts(*view.viewport());
+    model.item(0, 0)->setText(refilled.join('\n'));
+    view.resizeRowsToContents();
+    settle();
+    if (!saveScreenshot(view, screenshot + QStringLiteral("_refilled")))
+        return {};
     return drawnTexts(*view.viewport());
 }
 
 // Two names that read the same cut at their end.
 const QStringList Partners { LongName.chopped(1) + 'A', LongName.chopped(1) + 'B' };
-
-// What the event loop does before a user sees a change: the layouts and the paints, and what
-// those post in turn.
-void settle()
-{
-    for (int pass = 0; pass < 3; ++pass)
-        QCoreApplication::processEvents();
-}
 
 // A scrolled column of names read together, one a row of RowHeight pixels, as the heat plan
 // lists its drivers: Shown rows in sight, each name as wide as the column.
@@ -147,6 +156,8 @@ private slots:
     void drawsANameCutToTheRoomInside();
     void linesOfACellReadApart_data();
     void linesOfACellReadApart();
+    void aCellRefilledAtItsWidthShowsItsNewNames_data();
+    void aCellRefilledAtItsWidthShowsItsNewNames();
     void aNameCutApartNeverReadsAsAThird_data();
     void aNameCutApartNeverReadsAsAThird();
     void namesShareTheRoom_data();
@@ -302,6 +313,36 @@ void TestElidedNames::linesOfACellReadApart()
             endCut << lines.at(line);
     }
     QCOMPARE(endCut, cutAtTheirEnd);
+}
+
+void TestElidedNames::aCellRefilledAtItsWidthShowsItsNewNames_data()
+{
+    QTest::addColumn<QStringList>("refilled");
+
+    QTest::newRow("other names cut apart")
+        << QStringList { LongName.chopped(1) + 'C', LongName.chopped(1) + 'D', "Bert Adler" };
+    QTest::newRow("names that fit") << QStringList { "Anna Becker", "Ben Schulz" };
+}
+
+// A cell of names cut apart, refilled at the same width (another championship chosen in its
+// window): it shows the names it holds now, not cuts of those it held.
+void TestElidedNames::aCellRefilledAtItsWidthShowsItsNewNames()
+{
+    QFETCH(QStringList, refilled);
+
+    const QVector<DrawnText> drawn = cellLinesDrawn(Partners + QStringList { "Bert Adler" },
+        QStringLiteral("refilled_cell_") + QString(QTest::currentDataTag()).replace(' ', '_'),
+        refilled);
+    QCOMPARE(drawn.size(), refilled.size());
+    for (int line = 0; line < refilled.size(); ++line) {
+        const QString &read = drawn.at(line).text;
+        const QStringList pieces = read.split(QChar(0x2026));
+        for (const QString &piece : pieces)
+            QVERIFY2(refilled.at(line).contains(piece),
+                qPrintable(QStringLiteral("line %1 reads \"%2\"").arg(line).arg(read)));
+        if (pieces.size() == 1)
+            QCOMPARE(read, refilled.at(line));
+    }
 }
 
 void TestElidedNames::aNameCutApartNeverReadsAsAThird_data()
