@@ -115,16 +115,25 @@ public:
 
 Q_DECLARE_METATYPE(Screen)
 
-// The real program: what its command line does before any window, on a terminal without a
-// display, and one start and stop.
-class TestProgram : public QObject
+// The real program, each test function in a folder of its own.
+class ProgramInItsFolder : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void init() { scope = std::make_unique<CTestScope>(); }
+    void cleanup() { scope.reset(); }
 
+protected:
+    std::unique_ptr<CTestScope> scope;
+};
+
+// What the program's command line does before any window, and on a terminal without a display.
+class TestProgramCommandLine : public ProgramInItsFolder
+{
+    Q_OBJECT
+
+private slots:
     void helpListsEveryOption();
     void helpSpeaksTheChosenLanguage_data();
     void helpSpeaksTheChosenLanguage();
@@ -132,30 +141,25 @@ private slots:
     void refusedCommandLineMakesNoFile();
     void toolkitOptionsAreLeftToTheToolkit_data();
     void toolkitOptionsAreLeftToTheToolkit();
-    void toolkitOptionsLetTheProgramStart_data();
-    void toolkitOptionsLetTheProgramStart();
     void startWithoutADisplaySaysWhatToDo_data();
     void startWithoutADisplaySaysWhatToDo();
+};
+
+// The program's starts and stops.
+class TestProgram : public ProgramInItsFolder
+{
+    Q_OBJECT
+
+private slots:
+    void toolkitOptionsLetTheProgramStart_data();
+    void toolkitOptionsLetTheProgramStart();
     void startsAndEndsOnSigterm();
     void sigtermEndsStartUpHeldByAMessageBox();
     void terminalSpeaksToTheUser_data();
     void terminalSpeaksToTheUser();
-
-private:
-    std::unique_ptr<CTestScope> scope;
 };
 
-void TestProgram::init()
-{
-    scope = std::make_unique<CTestScope>();
-}
-
-void TestProgram::cleanup()
-{
-    scope.reset();
-}
-
-void TestProgram::helpListsEveryOption()
+void TestProgramCommandLine::helpListsEveryOption()
 {
     ProgramRun program(*scope, Screen::None);
     QVERIFY(program.run({ QStringLiteral("--help") }));
@@ -169,7 +173,7 @@ void TestProgram::helpListsEveryOption()
     QVERIFY(!QFile::exists(scope->filePath(QStringLiteral("tempovik.db"))));
 }
 
-void TestProgram::helpSpeaksTheChosenLanguage_data()
+void TestProgramCommandLine::helpSpeaksTheChosenLanguage_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("said");
@@ -186,7 +190,7 @@ void TestProgram::helpSpeaksTheChosenLanguage_data()
                              << QStringList { "startet direkt", "console window" };
 }
 
-void TestProgram::helpSpeaksTheChosenLanguage()
+void TestProgramCommandLine::helpSpeaksTheChosenLanguage()
 {
     QFETCH(QString, language);
     QFETCH(QStringList, said);
@@ -204,7 +208,7 @@ void TestProgram::helpSpeaksTheChosenLanguage()
         QVERIFY2(!help.contains(text), qPrintable(help));
 }
 
-void TestProgram::refusedCommandLineMakesNoFile_data()
+void TestProgramCommandLine::refusedCommandLineMakesNoFile_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("error");
@@ -238,7 +242,7 @@ void TestProgram::refusedCommandLineMakesNoFile_data()
         << QStringList { "--connect", "racepc:" } << "Ungültiger Port für --connect: \"\"";
 }
 
-void TestProgram::refusedCommandLineMakesNoFile()
+void TestProgramCommandLine::refusedCommandLineMakesNoFile()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, error);
@@ -253,7 +257,7 @@ void TestProgram::refusedCommandLineMakesNoFile()
     QVERIFY(!QFile::exists(scope->filePath(QStringLiteral("Tempovik_Debug.log"))));
 }
 
-void TestProgram::toolkitOptionsAreLeftToTheToolkit_data()
+void TestProgramCommandLine::toolkitOptionsAreLeftToTheToolkit_data()
 {
     QTest::addColumn<QStringList>("arguments");
 
@@ -267,7 +271,7 @@ void TestProgram::toolkitOptionsAreLeftToTheToolkit_data()
 
 // Qt takes its own options out of the command line as its application starts, which comes
 // after the program has read the command line: they are neither unknown nor plain words.
-void TestProgram::toolkitOptionsAreLeftToTheToolkit()
+void TestProgramCommandLine::toolkitOptionsAreLeftToTheToolkit()
 {
     QFETCH(QStringList, arguments);
 
@@ -277,6 +281,46 @@ void TestProgram::toolkitOptionsAreLeftToTheToolkit()
     QVERIFY2(program.process.exitCode() == 0, qPrintable(errorText));
     QVERIFY(
         QString::fromLocal8Bit(program.process.readAllStandardOutput()).contains("--quickRace"));
+}
+
+void TestProgramCommandLine::startWithoutADisplaySaysWhatToDo_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("advice");
+
+    const QString englishAdvice
+        = "Tempovik reaches no display: start it in a desktop session, or set DISPLAY to a "
+          "display it can reach (such as DISPLAY=:0).";
+    QTest::newRow("German") << QStringList { "--language", "de" }
+                            << "Tempovik erreicht keine Anzeige: Starten Sie es in einer "
+                               "Desktop-Sitzung, oder setzen Sie DISPLAY auf eine Anzeige, die "
+                               "es erreicht (etwa DISPLAY=:0).";
+    QTest::newRow("English") << QStringList { "--language", "en" } << englishAdvice;
+    QTest::newRow("English, debugging")
+        << QStringList { "--debug", "--language", "en" } << englishAdvice;
+}
+
+// Started over ssh: the terminal says what is missing and why, and the program ends as on
+// any error, not with a core dump and advice to reinstall.
+void TestProgramCommandLine::startWithoutADisplaySaysWhatToDo()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, advice);
+
+    ProgramRun program(*scope, Screen::None);
+    QVERIFY(program.run(arguments));
+    const QString errorText = program.standardError();
+    QVERIFY2(program.process.exitStatus() == QProcess::NormalExit, qPrintable(errorText));
+    QVERIFY2(program.process.exitCode() == 1, qPrintable(errorText));
+    QVERIFY2(errorText.contains(advice), qPrintable(errorText));
+    // Qt's own reason stays.
+    QVERIFY2(errorText.contains("could not connect to display"), qPrintable(errorText));
+    QVERIFY2(!errorText.contains("Reinstalling"), qPrintable(errorText));
+    // Qt's note that its platform plugin did not load reads like a broken installation: it is
+    // a detail, shown with every other one under --debug alone.
+    QCOMPARE(errorText.contains("Could not load the Qt platform plugin"),
+        arguments.contains(QStringLiteral("--debug")));
+    QVERIFY(!QFile::exists(scope->filePath(QStringLiteral("tempovik.db"))));
 }
 
 void TestProgram::toolkitOptionsLetTheProgramStart_data()
@@ -303,46 +347,6 @@ void TestProgram::toolkitOptionsLetTheProgramStart()
     QVERIFY2(errorText.contains(FirstPassLine), qPrintable(errorText.right(2000)));
     QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
     QVERIFY2(program.process.exitCode() == 0, qPrintable(errorText.right(2000)));
-}
-
-void TestProgram::startWithoutADisplaySaysWhatToDo_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("advice");
-
-    const QString englishAdvice
-        = "Tempovik reaches no display: start it in a desktop session, or set DISPLAY to a "
-          "display it can reach (such as DISPLAY=:0).";
-    QTest::newRow("German") << QStringList { "--language", "de" }
-                            << "Tempovik erreicht keine Anzeige: Starten Sie es in einer "
-                               "Desktop-Sitzung, oder setzen Sie DISPLAY auf eine Anzeige, die "
-                               "es erreicht (etwa DISPLAY=:0).";
-    QTest::newRow("English") << QStringList { "--language", "en" } << englishAdvice;
-    QTest::newRow("English, debugging")
-        << QStringList { "--debug", "--language", "en" } << englishAdvice;
-}
-
-// Started over ssh: the terminal says what is missing and why, and the program ends as on
-// any error, not with a core dump and advice to reinstall.
-void TestProgram::startWithoutADisplaySaysWhatToDo()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, advice);
-
-    ProgramRun program(*scope, Screen::None);
-    QVERIFY(program.run(arguments));
-    const QString errorText = program.standardError();
-    QVERIFY2(program.process.exitStatus() == QProcess::NormalExit, qPrintable(errorText));
-    QVERIFY2(program.process.exitCode() == 1, qPrintable(errorText));
-    QVERIFY2(errorText.contains(advice), qPrintable(errorText));
-    // Qt's own reason stays.
-    QVERIFY2(errorText.contains("could not connect to display"), qPrintable(errorText));
-    QVERIFY2(!errorText.contains("Reinstalling"), qPrintable(errorText));
-    // Qt's note that its platform plugin did not load reads like a broken installation: it is
-    // a detail, shown with every other one under --debug alone.
-    QCOMPARE(errorText.contains("Could not load the Qt platform plugin"),
-        arguments.contains(QStringLiteral("--debug")));
-    QVERIFY(!QFile::exists(scope->filePath(QStringLiteral("tempovik.db"))));
 }
 
 void TestProgram::startsAndEndsOnSigterm()
@@ -446,5 +450,6 @@ void TestProgram::terminalSpeaksToTheUser()
     QCOMPARE(lines.filter(QStringLiteral("./Sounds/raceEnd.wav")), QStringList { missingSound });
 }
 
+TEMPOVIK_TEST(TestProgramCommandLine)
 TEMPOVIK_TEST(TestProgram)
 #include "tst_program.moc"

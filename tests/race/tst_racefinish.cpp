@@ -324,13 +324,14 @@ void TestRaceFinish::aHangingIoWarriorNeverHoldsTheWindow()
         io->setOutput(H::ChaosSignal, true);
 
     board.hang(Hang::Nothing);
-    QTRY_VERIFY(H::isOn(quint16(lastOutputWord(board)), H::RaceEndSignal));
+    // The word set meanwhile reaches the board after the retry's.
+    QTRY_VERIFY(H::isOn(quint16(lastOutputWord(board)), H::RaceEndSignal)
+        && H::isOn(quint16(lastOutputWord(board)), H::ChaosSignal) == chaosSignal);
     const quint16 pins = quint16(lastOutputWord(board));
     for (int lane = 0; lane < 2; ++lane)
         QVERIFY(!H::isOn(pins, CRacewayIo::powerOutputOfTrack(lane)));
     for (int light = 0; light < CRacewayIo::NumberOfStartLights; ++light)
         QVERIFY(H::isOn(pins, CRacewayIo::startLightOutput(light)));
-    QCOMPARE(H::isOn(pins, H::ChaosSignal), chaosSignal);
     QVERIFY2(window.longestPauseMs() < kLongestPauseMs,
         qPrintable(QStringLiteral("the window froze for %1 ms").arg(window.longestPauseMs())));
 }
@@ -375,8 +376,9 @@ void TestRaceFinish::aRaceStartsWithoutWaitingForAHangingIoWarrior()
     board.hang(hang, kTimeoutMs);
     CEventLoopProbe window;
     if (sinceARacesEnd) {
-        // The run waits for the board with a word, or for the pins.
-        harness.racewayIo()->setOutput(H::ChaosSignal, true);
+        // The run waits for the board with a word, or for the pins. The word moves a pin (all
+        // stand high): one equal to a word still on its way counts as written once that is.
+        harness.racewayIo()->setOutput(H::ChaosSignal, false);
         QTRY_COMPARE(board.hangingRequests(), 1);
         QTimer::singleShot(0, &logic, [&logic] { logic.vStop(); });
         QTRY_VERIFY(!logic.isRaceRunning());

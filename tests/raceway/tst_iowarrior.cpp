@@ -10,6 +10,7 @@
 #include "SensorBits.h"
 #include "SignalWait.h"
 #include "TestRegistry.h"
+#include "ThreadTime.h"
 
 #include <QtTest>
 
@@ -765,14 +766,14 @@ void TestIoWarrior::aRunStartedAgainWhileTheStoppedOneWaitsForTheBoard()
     board.hang(CFakeIoWarriorNodes::Hang::Requests, 5000);
     QTRY_COMPARE(board.hangingRequests(), 1);
 
-    QElapsedTimer window;
-    window.start();
+    const CThreadClock window;
     boards.io.stop();
     QVERIFY(!boards.io.isRunning());
     boards.io.setOutput(1, false);
     boards.io.start();
     QVERIFY(boards.io.isRunning());
-    QVERIFY2(window.elapsed() < kLongestWindowPauseMs, qPrintable(QString::number(window.elapsed())));
+    QVERIFY2(window.elapsedMs() < kLongestWindowPauseMs,
+        qPrintable(QString::number(window.elapsedMs())));
 
     // A car stops on lane 0's sensor meanwhile and has left before the window hears that the
     // stopped run, which read it last on its own clock, has ended (the wait runs no events).
@@ -817,10 +818,10 @@ void TestIoWarrior::anInterfaceGoesWithoutWaitingForAHangingBoard()
     board.hang(CFakeIoWarriorNodes::Hang::Requests, kTimeoutMs);
     QTRY_COMPARE(board.hangingRequests(), 1);
 
-    QElapsedTimer window;
-    window.start();
+    const CThreadClock window;
     boards.reset();
-    QVERIFY2(window.elapsed() < kLongestWindowPauseMs, qPrintable(QString::number(window.elapsed())));
+    QVERIFY2(window.elapsedMs() < kLongestWindowPauseMs,
+        qPrintable(QString::number(window.elapsedMs())));
     // The thread keeps the board open until its request has ended, then lets it go.
     QVERIFY(board.isInUse());
     if (answered) {

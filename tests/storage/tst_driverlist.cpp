@@ -17,9 +17,8 @@
 
 #include <sys/stat.h>
 
-// The driver table: its default driver, one name order for rows, lists and look-ups, and the
-// driver lists in JSON and CSV.
-class TestDriverList : public QObject
+// The driver table, in a test scope of its own for each test function.
+class DriverListInItsScope : public QObject
 {
     Q_OBJECT
 
@@ -27,6 +26,21 @@ private slots:
     void init();
     void cleanup();
 
+protected:
+    std::unique_ptr<CTestScope> scope;
+    std::unique_ptr<CDriverList> list;
+    // Names added by the tests, in the order they were added.
+    void addDrivers(const QStringList &names);
+    QStringList storedNames();
+};
+
+// The driver table: its default driver, one name order for rows, lists and look-ups, and the
+// driver lists in JSON and CSV.
+class TestDriverList : public DriverListInItsScope
+{
+    Q_OBJECT
+
+private slots:
     void keepsOneDefaultDriver();
     void equalNamesShareOneOrderEverywhere();
     void looksUpByIdNameAndRow();
@@ -42,10 +56,6 @@ private slots:
     void csvImportReadsWindows1252OrRefusesAListInNoEncoding_data();
     void csvImportReadsWindows1252OrRefusesAListInNoEncoding();
     void jsonImportReportsTheEntriesItChecked();
-    void importRefusesAFileLargerThanAnyList_data();
-    void importRefusesAFileLargerThanAnyList();
-    void importReadsADeviceOrPipeNoFurtherThanTheLargestList_data();
-    void importReadsADeviceOrPipeNoFurtherThanTheLargestList();
     void listWhoseReadFailsIsNotTaken_data();
     void listWhoseReadFailsIsNotTaken();
     void csvExportWritesQuotedNamesAndReadsThemBack();
@@ -57,28 +67,33 @@ private slots:
     void jsonExportListsByName();
     void importsCountOnlyStoredDrivers();
     void exportsReportAFileTheyCannotWrite();
-
-private:
-    std::unique_ptr<CTestScope> scope;
-    std::unique_ptr<CDriverList> list;
-    // Names added by the tests, in the order they were added.
-    void addDrivers(const QStringList &names);
-    QStringList storedNames();
 };
 
-void TestDriverList::init()
+// Driver lists up to the largest size a list may have, and beyond, from files, devices and pipes.
+class TestDriverListsOfTheLargestSize : public DriverListInItsScope
+{
+    Q_OBJECT
+
+private slots:
+    void importRefusesAFileLargerThanAnyList_data();
+    void importRefusesAFileLargerThanAnyList();
+    void importReadsADeviceOrPipeNoFurtherThanTheLargestList_data();
+    void importReadsADeviceOrPipeNoFurtherThanTheLargestList();
+};
+
+void DriverListInItsScope::init()
 {
     scope = std::make_unique<CTestScope>();
     list = std::make_unique<CDriverList>();
 }
 
-void TestDriverList::cleanup()
+void DriverListInItsScope::cleanup()
 {
     list.reset();
     scope.reset();
 }
 
-void TestDriverList::addDrivers(const QStringList &names)
+void DriverListInItsScope::addDrivers(const QStringList &names)
 {
     for (const QString &name : names) {
         CDriver driver;
@@ -88,7 +103,7 @@ void TestDriverList::addDrivers(const QStringList &names)
 }
 
 // Every stored name in the order of the table's rows.
-QStringList TestDriverList::storedNames()
+QStringList DriverListInItsScope::storedNames()
 {
     QStringList names;
     for (int row = 0; row < list->count(); ++row)
@@ -439,7 +454,7 @@ void TestDriverList::csvImportReadsWindows1252OrRefusesAListInNoEncoding()
 
 // Refused before a byte is read, with its size for the message; a file of the largest size is
 // read.
-void TestDriverList::importRefusesAFileLargerThanAnyList_data()
+void TestDriverListsOfTheLargestSize::importRefusesAFileLargerThanAnyList_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("bytes");
@@ -465,7 +480,7 @@ void TestDriverList::importRefusesAFileLargerThanAnyList_data()
         << "import.json" << json << largest << 1 << QVector<int> {};
 }
 
-void TestDriverList::importRefusesAFileLargerThanAnyList()
+void TestDriverListsOfTheLargestSize::importRefusesAFileLargerThanAnyList()
 {
     QFETCH(QString, fileName);
     QFETCH(QByteArray, bytes);
@@ -512,7 +527,7 @@ qint64 bytesReadByThisProcess()
 // A device or a pipe tells a size of 0 and may never end: reading stops one byte beyond the
 // largest list, and nothing of it is stored. A list that ends before is read through a pipe as
 // from a file, its progress following what it holds.
-void TestDriverList::importReadsADeviceOrPipeNoFurtherThanTheLargestList_data()
+void TestDriverListsOfTheLargestSize::importReadsADeviceOrPipeNoFurtherThanTheLargestList_data()
 {
     QTest::addColumn<bool>("json");
     // Empty for /dev/zero, else what a pipe carries before the NUL bytes that follow.
@@ -535,7 +550,7 @@ void TestDriverList::importReadsADeviceOrPipeNoFurtherThanTheLargestList_data()
         << qint64(0) << 2;
 }
 
-void TestDriverList::importReadsADeviceOrPipeNoFurtherThanTheLargestList()
+void TestDriverListsOfTheLargestSize::importReadsADeviceOrPipeNoFurtherThanTheLargestList()
 {
     QFETCH(bool, json);
     QFETCH(QByteArray, piped);
@@ -831,4 +846,5 @@ void TestDriverList::exportsReportAFileTheyCannotWrite()
 }
 
 TEMPOVIK_TEST(TestDriverList)
+TEMPOVIK_TEST(TestDriverListsOfTheLargestSize)
 #include "tst_driverlist.moc"

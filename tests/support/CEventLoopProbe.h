@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include "ThreadTime.h"
+
 #include <QTimer>
 
 // Ticks in the event loop of the thread that makes it, and keeps the longest time between two
-// ticks: how long something kept that loop from running, as a window would freeze for it.
+// ticks: how long something kept that loop from running, as a window would freeze for it. The
+// time the thread waited for a processor busy with other work does not count (see CThreadClock).
 class CEventLoopProbe
 {
 public:
@@ -13,7 +15,6 @@ public:
         m_timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_timer, &QTimer::timeout,
             [this] { m_longestMs = qMax(m_longestMs, m_sinceTick.restart()); });
-        m_sinceTick.start();
         m_timer.start(tickMs);
     }
     CEventLoopProbe(const CEventLoopProbe &) = delete;
@@ -23,6 +24,6 @@ public:
 
 private:
     QTimer m_timer;
-    QElapsedTimer m_sinceTick;
+    CThreadClock m_sinceTick;
     qint64 m_longestMs = 0;
 };

@@ -1,11 +1,12 @@
-#include "CModalDriver.h"
 #include "CEmulatedDevice.h"
+#include "CEventLoopProbe.h"
+#include "CModalDriver.h"
 #include "CPtyPair.h"
 #include "CScriptedPrompts.h"
 #include "CTestScope.h"
 #include "SignalWait.h"
-#include "TestRegistry.h"
 #include "TempovikSettings.h"
+#include "TestRegistry.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -27,6 +28,7 @@ private slots:
     void modalDriverRejectsWhatItDidNotExpect();
     void scriptedPromptsAnswerInOrderThenCancel();
     void emulatedDeviceAnswersFromItsTable();
+    void eventLoopProbeCountsWhatItsThreadWaitsFor();
 };
 
 void TestSupport::scopeIsolatesSettingsAndWorkingDirectory()
@@ -165,6 +167,16 @@ void TestSupport::emulatedDeviceAnswersFromItsTable()
     device.send("unasked;");
     hear("", 6);
     QVERIFY(heard.endsWith("unasked;"));
+}
+
+// It leaves out only the time the thread waited for a processor: a window that waits for
+// something freezes for the whole wait.
+void TestSupport::eventLoopProbeCountsWhatItsThreadWaitsFor()
+{
+    constexpr int kWaitMs = 300;
+    CEventLoopProbe window;
+    QTimer::singleShot(0, [] { QThread::msleep(kWaitMs); });
+    QTRY_VERIFY(window.longestPauseMs() >= kWaitMs);
 }
 
 TEMPOVIK_TEST(TestSupport)

@@ -556,10 +556,10 @@ void TestTournamentConfiguration::participantRows()
 
 void TestTournamentConfiguration::participantsStopAtTheLimit()
 {
-    QStringList drivers;
+    CTournament tournament = tournamentOf({}, { "Audi R8" });
+    const CDriver anna = driverNamed("Anna");
     for (int participant = 0; participant < CTournament::MaxParticipants; ++participant)
-        drivers << QStringLiteral("Anna");
-    CTournament tournament = tournamentOf(drivers, { "Audi R8" });
+        tournament.addDriver(anna);
     int rows = 0;
     configure(tournament, [&](QWidget *modal) {
         user->clickButton("OK");

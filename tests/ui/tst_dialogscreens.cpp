@@ -506,25 +506,22 @@ void lookAt(int opening, DialogData &data, const CModalDriver::Answer &look)
     QCOMPARE(user.unexpected(), QStringList());
 }
 
-// A row per opening (those that list names, where asked), names' length and language.
-void addOpeningRows(bool listingNames, const QList<int> &nameLengths)
+// A row per opening (those that list names, where asked) and names' length, in the language.
+void addOpeningRows(bool listingNames, const QList<int> &nameLengths, bool english)
 {
     QTest::addColumn<int>("opening");
     QTest::addColumn<int>("nameLength");
-    QTest::addColumn<bool>("english");
 
     for (int opening = 0; opening < dialogOpenings().size(); ++opening) {
         const DialogOpening &dialog = dialogOpenings().at(opening);
         if (listingNames && !dialog.listsNames)
             continue;
         for (const int nameLength : nameLengths) {
-            for (const bool english : { false, true }) {
-                QString tag = QString::fromLatin1(dialog.name);
-                if (nameLength > 0)
-                    tag += QStringLiteral("_names%1").arg(nameLength);
-                tag += english ? "_en" : "_de";
-                QTest::newRow(qPrintable(tag)) << opening << nameLength << english;
-            }
+            QString tag = QString::fromLatin1(dialog.name);
+            if (nameLength > 0)
+                tag += QStringLiteral("_names%1").arg(nameLength);
+            tag += english ? "_en" : "_de";
+            QTest::newRow(qPrintable(tag)) << opening << nameLength;
         }
     }
 }
@@ -696,21 +693,18 @@ void checkNamesTakeTheRoom(int opening, bool english)
     }
 }
 
-// The windows whose size follows the names they show, in both languages.
-void addShownAgainRows()
+// The windows whose size follows the names they show, in the language.
+void addShownAgainRows(bool english)
 {
     QTest::addColumn<int>("opening");
-    QTest::addColumn<bool>("english");
 
     for (int opening = 0; opening < dialogOpenings().size(); ++opening) {
         const DialogOpening &dialog = dialogOpenings().at(opening);
         // Its lists of cars ask for the width of their columns.
         if (!dialog.listsNames && qstrcmp(dialog.name, "data_management") != 0)
             continue;
-        for (const bool english : { false, true }) {
-            const QString tag = QString::fromLatin1(dialog.name) + (english ? "_en" : "_de");
-            QTest::newRow(qPrintable(tag)) << opening << english;
-        }
+        const QString tag = QString::fromLatin1(dialog.name) + (english ? "_en" : "_de");
+        QTest::newRow(qPrintable(tag)) << opening;
     }
 }
 
@@ -979,31 +973,56 @@ void checkNamesReadApart(int opening, const QSize &screenSize, int nameLength, b
 
 } // namespace
 
-class TestDialogsOnASmallScreen : public QObject
+// The dialogs on a 1280 × 720 screen in one language, a class a language: every dialog with the
+// usual names, or those that list names with names of the given lengths.
+class OpeningsOnASmallScreen : public QObject
 {
     Q_OBJECT
 
+protected:
+    OpeningsOnASmallScreen(bool listingNames, const QList<int> &nameLengths, bool english)
+        : listingNames(listingNames), nameLengths(nameLengths), english(english)
+    { }
+
 private slots:
-    void opensWithItsButtonsOnTheScreen_data();
-    void opensWithItsButtonsOnTheScreen();
+    void opensWithItsButtonsOnTheScreen_data()
+    {
+        addOpeningRows(listingNames, nameLengths, english);
+    }
+    void opensWithItsButtonsOnTheScreen()
+    {
+        QFETCH(int, opening);
+        QFETCH(int, nameLength);
+        checkOpening(opening, nameLength, english);
+    }
+
+private:
+    const bool listingNames;
+    const QList<int> nameLengths;
+    const bool english;
+};
+
+class TestDialogsOnASmallScreenInGerman : public OpeningsOnASmallScreen
+{
+    Q_OBJECT
+
+public:
+    TestDialogsOnASmallScreenInGerman() : OpeningsOnASmallScreen(false, { 0 }, false) { }
+
+private slots:
     void returnConfirmsWhereAPageButtonHasTheFocus_data();
     void returnConfirmsWhereAPageButtonHasTheFocus();
 };
 
-void TestDialogsOnASmallScreen::opensWithItsButtonsOnTheScreen_data()
+class TestDialogsOnASmallScreenInEnglish : public OpeningsOnASmallScreen
 {
-    addOpeningRows(false, { 0 });
-}
+    Q_OBJECT
 
-void TestDialogsOnASmallScreen::opensWithItsButtonsOnTheScreen()
-{
-    QFETCH(int, opening);
-    QFETCH(int, nameLength);
-    QFETCH(bool, english);
-    checkOpening(opening, nameLength, english);
-}
+public:
+    TestDialogsOnASmallScreenInEnglish() : OpeningsOnASmallScreen(false, { 0 }, true) { }
+};
 
-void TestDialogsOnASmallScreen::returnConfirmsWhereAPageButtonHasTheFocus_data()
+void TestDialogsOnASmallScreenInGerman::returnConfirmsWhereAPageButtonHasTheFocus_data()
 {
     QTest::addColumn<int>("opening");
 
@@ -1015,7 +1034,7 @@ void TestDialogsOnASmallScreen::returnConfirmsWhereAPageButtonHasTheFocus_data()
 
 // A dialog with an OK button takes Return for it, also after a click on one of its other
 // buttons ("Import", "Browse") left the focus there.
-void TestDialogsOnASmallScreen::returnConfirmsWhereAPageButtonHasTheFocus()
+void TestDialogsOnASmallScreenInGerman::returnConfirmsWhereAPageButtonHasTheFocus()
 {
     QFETCH(int, opening);
     DialogData data;
@@ -1049,19 +1068,20 @@ void TestDialogsOnASmallScreen::returnConfirmsWhereAPageButtonHasTheFocus()
 }
 
 // The windows that list drivers, cars or participants, with names of 40 and 60 characters.
-class TestLongNamesOnASmallScreen : public QObject
+class TestLongNamesOnASmallScreenInGerman : public OpeningsOnASmallScreen
 {
     Q_OBJECT
 
-private slots:
-    void opensWithItsButtonsOnTheScreen_data() { addOpeningRows(true, { 40, 60 }); }
-    void opensWithItsButtonsOnTheScreen()
-    {
-        QFETCH(int, opening);
-        QFETCH(int, nameLength);
-        QFETCH(bool, english);
-        checkOpening(opening, nameLength, english);
-    }
+public:
+    TestLongNamesOnASmallScreenInGerman() : OpeningsOnASmallScreen(true, { 40, 60 }, false) { }
+};
+
+class TestLongNamesOnASmallScreenInEnglish : public OpeningsOnASmallScreen
+{
+    Q_OBJECT
+
+public:
+    TestLongNamesOnASmallScreenInEnglish() : OpeningsOnASmallScreen(true, { 40, 60 }, true) { }
 };
 
 // The windows that give names columns of their own, with names of 60 characters.
@@ -1093,33 +1113,69 @@ private slots:
     }
 };
 
-// The windows the program keeps, shown again after the names they show changed.
-class TestWindowsShownAgainOnASmallScreen : public QObject
+// The windows the program keeps, shown again after the names they show changed, on a screen of
+// that size (the area its desktop leaves) in one language: a class a screen and language.
+class WindowsShownAgain : public QObject
 {
     Q_OBJECT
 
+protected:
+    WindowsShownAgain(const QSize &screen, const QRect &area, bool english)
+        : screen(screen), area(area), english(english)
+    { }
+
 private slots:
-    void fitWhatTheyShowNow_data() { addShownAgainRows(); }
+    void fitWhatTheyShowNow_data() { addShownAgainRows(english); }
     void fitWhatTheyShowNow()
     {
         QFETCH(int, opening);
-        QFETCH(bool, english);
-        checkShownAgain(opening, english, SmallScreen, SmallScreenLeft);
+        checkShownAgain(opening, english, screen, area);
     }
+
+private:
+    const QSize screen;
+    const QRect area;
+    const bool english;
 };
 
-class TestWindowsShownAgainOnALargeScreen : public QObject
+class TestWindowsShownAgainOnASmallScreenInGerman : public WindowsShownAgain
 {
     Q_OBJECT
 
-private slots:
-    void fitWhatTheyShowNow_data() { addShownAgainRows(); }
-    void fitWhatTheyShowNow()
-    {
-        QFETCH(int, opening);
-        QFETCH(bool, english);
-        checkShownAgain(opening, english, QSize(1920, 1080), QRect(0, 0, 1920, 1080));
-    }
+public:
+    TestWindowsShownAgainOnASmallScreenInGerman()
+        : WindowsShownAgain(SmallScreen, SmallScreenLeft, false)
+    { }
+};
+
+class TestWindowsShownAgainOnASmallScreenInEnglish : public WindowsShownAgain
+{
+    Q_OBJECT
+
+public:
+    TestWindowsShownAgainOnASmallScreenInEnglish()
+        : WindowsShownAgain(SmallScreen, SmallScreenLeft, true)
+    { }
+};
+
+class TestWindowsShownAgainOnALargeScreenInGerman : public WindowsShownAgain
+{
+    Q_OBJECT
+
+public:
+    TestWindowsShownAgainOnALargeScreenInGerman()
+        : WindowsShownAgain(QSize(1920, 1080), QRect(0, 0, 1920, 1080), false)
+    { }
+};
+
+class TestWindowsShownAgainOnALargeScreenInEnglish : public WindowsShownAgain
+{
+    Q_OBJECT
+
+public:
+    TestWindowsShownAgainOnALargeScreenInEnglish()
+        : WindowsShownAgain(QSize(1920, 1080), QRect(0, 0, 1920, 1080), true)
+    { }
 };
 
 // A row per window the program keeps.
@@ -1163,8 +1219,7 @@ private slots:
 };
 
 // The windows that show drivers' and cars' names, with names of 40 and 62 characters of which
-// two drivers and two cars differ only at their end, on a screen of that size: a class a screen
-// and a test function a language, each within the time a class and a function are given.
+// two drivers and two cars differ only at their end, on a screen of that size.
 void addNamesApartRows(const QSize &screen)
 {
     QTest::addColumn<int>("opening");
@@ -1182,64 +1237,106 @@ void addNamesApartRows(const QSize &screen)
     }
 }
 
-// The rows of one screen, a test function a language.
+// The rows of one screen in one language, a class a screen and language, each within the time a
+// class is given.
 class NamesThatDifferAtTheirEnd : public QObject
 {
     Q_OBJECT
 
 protected:
-    explicit NamesThatDifferAtTheirEnd(const QSize &screen) : screen(screen) { }
+    NamesThatDifferAtTheirEnd(const QSize &screen, bool english) : screen(screen), english(english)
+    { }
 
 private slots:
-    void inGerman_data() { addNamesApartRows(screen); }
-    void inGerman() { checkRow(false); }
-    void inEnglish_data() { addNamesApartRows(screen); }
-    void inEnglish() { checkRow(true); }
-
-private:
-    void checkRow(bool english)
+    void readApart_data() { addNamesApartRows(screen); }
+    void readApart()
     {
         QFETCH(int, opening);
         QFETCH(int, nameLength);
         checkNamesReadApart(opening, screen, nameLength, english);
     }
 
+private:
     const QSize screen;
+    const bool english;
 };
 
-class TestNamesThatDifferAtTheirEndAt1280x720 : public NamesThatDifferAtTheirEnd
+class TestNamesThatDifferAtTheirEndAt1280x720InGerman : public NamesThatDifferAtTheirEnd
 {
     Q_OBJECT
 
 public:
-    TestNamesThatDifferAtTheirEndAt1280x720() : NamesThatDifferAtTheirEnd({ 1280, 720 }) { }
+    TestNamesThatDifferAtTheirEndAt1280x720InGerman()
+        : NamesThatDifferAtTheirEnd({ 1280, 720 }, false)
+    { }
 };
 
-class TestNamesThatDifferAtTheirEndAt1366x768 : public NamesThatDifferAtTheirEnd
+class TestNamesThatDifferAtTheirEndAt1280x720InEnglish : public NamesThatDifferAtTheirEnd
 {
     Q_OBJECT
 
 public:
-    TestNamesThatDifferAtTheirEndAt1366x768() : NamesThatDifferAtTheirEnd({ 1366, 768 }) { }
+    TestNamesThatDifferAtTheirEndAt1280x720InEnglish()
+        : NamesThatDifferAtTheirEnd({ 1280, 720 }, true)
+    { }
 };
 
-class TestNamesThatDifferAtTheirEndAt1920x1080 : public NamesThatDifferAtTheirEnd
+class TestNamesThatDifferAtTheirEndAt1366x768InGerman : public NamesThatDifferAtTheirEnd
 {
     Q_OBJECT
 
 public:
-    TestNamesThatDifferAtTheirEndAt1920x1080() : NamesThatDifferAtTheirEnd({ 1920, 1080 }) { }
+    TestNamesThatDifferAtTheirEndAt1366x768InGerman()
+        : NamesThatDifferAtTheirEnd({ 1366, 768 }, false)
+    { }
 };
 
-TEMPOVIK_TEST(TestDialogsOnASmallScreen)
-TEMPOVIK_TEST(TestLongNamesOnASmallScreen)
+class TestNamesThatDifferAtTheirEndAt1366x768InEnglish : public NamesThatDifferAtTheirEnd
+{
+    Q_OBJECT
+
+public:
+    TestNamesThatDifferAtTheirEndAt1366x768InEnglish()
+        : NamesThatDifferAtTheirEnd({ 1366, 768 }, true)
+    { }
+};
+
+class TestNamesThatDifferAtTheirEndAt1920x1080InGerman : public NamesThatDifferAtTheirEnd
+{
+    Q_OBJECT
+
+public:
+    TestNamesThatDifferAtTheirEndAt1920x1080InGerman()
+        : NamesThatDifferAtTheirEnd({ 1920, 1080 }, false)
+    { }
+};
+
+class TestNamesThatDifferAtTheirEndAt1920x1080InEnglish : public NamesThatDifferAtTheirEnd
+{
+    Q_OBJECT
+
+public:
+    TestNamesThatDifferAtTheirEndAt1920x1080InEnglish()
+        : NamesThatDifferAtTheirEnd({ 1920, 1080 }, true)
+    { }
+};
+
+TEMPOVIK_TEST(TestDialogsOnASmallScreenInGerman)
+TEMPOVIK_TEST(TestDialogsOnASmallScreenInEnglish)
+TEMPOVIK_TEST(TestLongNamesOnASmallScreenInGerman)
+TEMPOVIK_TEST(TestLongNamesOnASmallScreenInEnglish)
 TEMPOVIK_TEST(TestLongNamesOnALargeScreen)
-TEMPOVIK_TEST(TestWindowsShownAgainOnASmallScreen)
-TEMPOVIK_TEST(TestWindowsShownAgainOnALargeScreen)
+TEMPOVIK_TEST(TestWindowsShownAgainOnASmallScreenInGerman)
+TEMPOVIK_TEST(TestWindowsShownAgainOnASmallScreenInEnglish)
+TEMPOVIK_TEST(TestWindowsShownAgainOnALargeScreenInGerman)
+TEMPOVIK_TEST(TestWindowsShownAgainOnALargeScreenInEnglish)
 TEMPOVIK_TEST(TestWindowsKeepTheSizeGivenByHand)
 TEMPOVIK_TEST(TestWindowsComeBackMaximised)
-TEMPOVIK_TEST(TestNamesThatDifferAtTheirEndAt1280x720)
-TEMPOVIK_TEST(TestNamesThatDifferAtTheirEndAt1366x768)
-TEMPOVIK_TEST(TestNamesThatDifferAtTheirEndAt1920x1080)
+TEMPOVIK_TEST(TestNamesThatDifferAtTheirEndAt1280x720InGerman)
+TEMPOVIK_TEST(TestNamesThatDifferAtTheirEndAt1280x720InEnglish)
+TEMPOVIK_TEST(TestNamesThatDifferAtTheirEndAt1366x768InGerman)
+TEMPOVIK_TEST(TestNamesThatDifferAtTheirEndAt1366x768InEnglish)
+TEMPOVIK_TEST(TestNamesThatDifferAtTheirEndAt1920x1080InGerman)
+TEMPOVIK_TEST(TestNamesThatDifferAtTheirEndAt1920x1080InEnglish)
 
 #include "tst_dialogscreens.moc"
