@@ -28,6 +28,19 @@
 
 namespace {
 
+// Writes the bytes to the file, as a list the user then imports; whether all were written.
+bool listWritten(const QString &path, const QByteArray &bytes)
+{
+    QFile list(path);
+    return list.open(QIODevice::WriteOnly) && list.write(bytes) == bytes.size();
+}
+
+QStringList sorted(QStringList names)
+{
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 using Tab = CDataDialogHarness;
 
 using namespace ButtonText;
@@ -147,8 +160,7 @@ QStringList storedEntries(Tab::Tab tab)
             entries << QString::fromUtf8(QJsonDocument(form).toJson(QJsonDocument::Compact));
         }
     }
-    std::sort(entries.begin(), entries.end());
-    return entries;
+    return sorted(entries);
 }
 
 // As a club moves its list to another PC: exports the tab's list as a CSV file through the
@@ -173,11 +185,8 @@ void moveCsvListToAnotherPc(Tab::Tab tab, const CSeededDatabase &freshDatabase,
     scope.reset();
     scope = std::make_unique<CTestScope>();
     QVERIFY(freshDatabase.copyInto(*scope));
-    QFile copy(scope->filePath("list.csv"));
-    QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size());
-    copy.close();
-    QStringList expected = storedEntries(tab) + moved;
-    std::sort(expected.begin(), expected.end());
+    QVERIFY(listWritten(scope->filePath("list.csv"), bytes));
+    const QStringList expected = sorted(storedEntries(tab) + moved);
     harness = std::make_unique<CDataDialogHarness>();
     harness->build();
     const CDataDialogHarness::Outcome import
@@ -978,9 +987,7 @@ void TestDataDialogDriverListEncodings::csvImportReadsListsAsWrittenOrTellsOfALi
     QFETCH(QStringList, shown);
 
     const QString path = scope->filePath("drivers.csv");
-    QFile list(path);
-    QVERIFY(list.open(QIODevice::WriteOnly) && list.write(bytes) == bytes.size());
-    list.close();
+    QVERIFY(listWritten(path, bytes));
     std::optional<EnglishTexts> inEnglish;
     if (english)
         inEnglish.emplace();
@@ -1005,11 +1012,7 @@ void TestDataDialogDriverListEncodings::csvImportReadsListsAsWrittenOrTellsOfALi
     QCOMPARE(user.titles(), QStringList(title));
     QCOMPARE(user.texts(), QStringList(text.arg(QDir::toNativeSeparators(path))));
     QCOMPARE(user.unexpected(), QStringList());
-    QStringList sorted = shown;
-    std::sort(sorted.begin(), sorted.end());
-    QStringList listed = harness->column(Tab::Drivers);
-    std::sort(listed.begin(), listed.end());
-    QCOMPARE(listed, sorted);
+    QCOMPARE(sorted(harness->column(Tab::Drivers)), sorted(shown));
     QVERIFY(saved);
     QVERIFY(saveScreenshot(*harness->dialog, shot + "_list"));
 }
@@ -1053,10 +1056,7 @@ void TestDataDialogDriverListEncodings::csvImportAsksAboutAListThatReadsBothWays
     QFETCH(QStringList, shown);
 
     const QString path = scope->filePath("drivers.csv");
-    QFile list(path);
-    const QByteArray bytes("Fahrer Name\r\nAnna\r\nK\xc4\x92S Racing\r\n");
-    QVERIFY(list.open(QIODevice::WriteOnly) && list.write(bytes) == bytes.size());
-    list.close();
+    QVERIFY(listWritten(path, "Fahrer Name\r\nAnna\r\nK\xc4\x92S Racing\r\n"));
     std::optional<EnglishTexts> inEnglish;
     if (english)
         inEnglish.emplace();
@@ -1096,11 +1096,7 @@ void TestDataDialogDriverListEncodings::csvImportAsksAboutAListThatReadsBothWays
     QCOMPARE(user.texts(), (QStringList { question.arg(QDir::toNativeSeparators(path)), text }));
     QCOMPARE(user.unexpected(), QStringList());
     QCOMPARE(storedWhenAsked, shownDrivers);
-    QStringList sorted = shown;
-    std::sort(sorted.begin(), sorted.end());
-    QStringList listed = harness->column(Tab::Drivers);
-    std::sort(listed.begin(), listed.end());
-    QCOMPARE(listed, sorted);
+    QCOMPARE(sorted(harness->column(Tab::Drivers)), sorted(shown));
     QVERIFY(saved);
 }
 
