@@ -240,6 +240,62 @@ private:
     mutable Cut cut;
 };
 
+// The indices of names by the text each reads: those that read one text are a group, in the
+// order they were added.
+class TextReaders
+{
+public:
+    explicit TextReaders(int names) : nextReaders(std::size_t(names), -1)
+    {
+        groupOf.reserve(names);
+    }
+
+    void add(const QString &text, int reader)
+    {
+        int &group = groupOf[text];
+        if (group == 0) {
+            groups.push_back({ reader, reader });
+            group = int(groups.size());
+        } else {
+            Group &readers = groups.at(std::size_t(group - 1));
+            nextReaders.at(std::size_t(readers.last)) = reader;
+            readers.last = reader;
+        }
+        nextReaders.at(std::size_t(reader)) = -1;
+    }
+    // No one reads the text any more.
+    void forget(const QString &text) { groupOf.remove(text); }
+
+    // The first reader of the text, -1 where none reads it; the reader of the same text after
+    // the one given, -1 after the last.
+    int firstOf(const QString &text) const
+    {
+        const int group = groupOf.value(text);
+        return group == 0 ? -1 : groups.at(std::size_t(group - 1)).first;
+    }
+    int next(int reader) const { return nextReaders.at(std::size_t(reader)); }
+    // The first reader of each text, by the order the texts were first read.
+    std::vector<int> firstReaders() const
+    {
+        std::vector<int> firsts;
+        firsts.reserve(groups.size());
+        for (const Group &group : groups)
+            firsts.push_back(group.first);
+        return firsts;
+    }
+
+private:
+    struct Group
+    {
+        int first;
+        int last;
+    };
+    // By text, its group's place in `groups` + 1.
+    QHash<QString, int> groupOf;
+    std::vector<Group> groups;
+    std::vector<int> nextReaders;
+};
+
 } // namespace
 
 int ElidedNames::widest(const QFontMetrics &metrics)
@@ -297,57 +353,69 @@ std::vector<Qt::TextElideMode> ElidedNames::cutApart(
 {
     std::vector<Qt::TextElideMode> ways(std::size_t(names.size()), Qt::ElideRight);
     QStringList read;
+    read.reserve(names.size());
     for (int index = 0; index < names.size(); ++index)
         read << cut(index, Qt::ElideRight);
     // Names that all read whole read apart, as those of a window with the room for them, which
     // asks at every step of a scroll.
     if (read == names)
         return ways;
-    QHash<QString, QList<int>> readersOf;
+    TextReaders readers(names.size());
     for (int index = 0; index < names.size(); ++index)
-        readersOf[read.at(index)] << index;
-    const auto ofDifferentNames = [&names](const QList<int> &readers) {
-        return std::any_of(readers.cbegin(), readers.cend(),
-            [&](int reader) { return names.at(reader) != names.at(readers.first()); });
-    };
+        readers.add(read.at(index), index);
     // Namesakes read the same whichever way they are cut.
-    QList<QList<int>> clashes;
-    for (int index = 0; index < names.size(); ++index) {
-        const QList<int> readers = readersOf.value(read.at(index));
-        if (readers.first() == index && ofDifferentNames(readers))
-            clashes << readers;
+    std::vector<std::vector<int>> clashes;
+    for (int first : readers.firstReaders()) {
+        std::vector<int> clash;
+        bool ofDifferentNames = false;
+        for (int reader = first; reader >= 0; reader = readers.next(reader)) {
+            clash.push_back(reader);
+            ofDifferentNames = ofDifferentNames || names.at(reader) != names.at(first);
+        }
+        if (ofDifferentNames)
+            clashes.push_back(std::move(clash));
     }
-    const auto readApart = [&](const QList<int> &clash, const QStringList &texts) {
-        QHash<QString, QString> nameOf;
-        for (int member = 0; member < clash.size(); ++member) {
-            const QString &name = names.at(clash.at(member));
-            const QString &text = texts.at(member);
-            if (nameOf.value(text, name) != name)
+    std::vector<bool> inClash(std::size_t(names.size()));
+    std::vector<QString> texts;
+    // Whether the clash's names cut that way read apart from each other and from the other
+    // names as they read now; `texts` then holds them cut so.
+    const auto readApart = [&](const std::vector<int> &clash, Qt::TextElideMode way) {
+        texts.clear();
+        // The first of the clash's names to read so, by its index + 1.
+        QHash<QString, int> firstToRead;
+        for (const int member : clash) {
+            const QString &name = names.at(member);
+            texts.push_back(cut(member, way));
+            const QString &text = texts.back();
+            int &first = firstToRead[text];
+            if (first == 0)
+                first = member + 1;
+            else if (names.at(first - 1) != name)
                 return false;
-            nameOf.insert(text, name);
-            for (const int other : readersOf.value(text)) {
-                if (!clash.contains(other) && names.at(other) != name)
+            for (int other = readers.firstOf(text); other >= 0; other = readers.next(other)) {
+                if (!inClash.at(std::size_t(other)) && names.at(other) != name)
                     return false;
             }
         }
         return true;
     };
-    for (const QList<int> &clash : qAsConst(clashes)) {
+    for (const std::vector<int> &clash : clashes) {
+        for (const int member : clash)
+            inClash.at(std::size_t(member)) = true;
         for (const Qt::TextElideMode way : { Qt::ElideMiddle, Qt::ElideLeft }) {
-            QStringList texts;
-            for (const int member : clash)
-                texts << cut(member, way);
-            if (!readApart(clash, texts))
+            if (!readApart(clash, way))
                 continue;
-            readersOf.remove(read.at(clash.first()));
-            for (int member = 0; member < clash.size(); ++member) {
+            readers.forget(read.at(clash.front()));
+            for (std::size_t member = 0; member < clash.size(); ++member) {
                 const int index = clash.at(member);
                 ways[std::size_t(index)] = way;
                 read[index] = texts.at(member);
-                readersOf[read.at(index)] << index;
+                readers.add(read.at(index), index);
             }
             break;
         }
+        for (const int member : clash)
+            inClash.at(std::size_t(member)) = false;
     }
     return ways;
 }
