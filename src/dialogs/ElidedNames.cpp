@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QHelpEvent>
 #include <QPainter>
-#include <QSet>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -16,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <tuple>
 
 namespace {
 
@@ -135,52 +135,23 @@ private:
     mutable QHash<QPair<int, int>, CellCut> cellCuts;
 };
 
-// Whether some of a widget shows inside each widget around it in its window: a row scrolled out
-// of its area is not in sight. Widgets asked one after the other that share the widgets around
-// them, as the names of a row and the rows of a list, share the walk up.
-class Sight
+// The part of the widget that shows inside each widget around it in its window, in its own
+// coordinates: none where it is hidden, or scrolled out of its area.
+QRect shownPart(const QWidget *widget)
 {
-public:
-    bool shows(const QWidget *widget)
-    {
-        if (!widget->isVisible())
-            return false;
-        if (widget->isWindow())
-            return !widget->rect().isEmpty();
-        return widget->geometry().intersects(shownPart(widget->parentWidget(), 0));
-    }
-
-private:
-    // In the widget's own coordinates; the widget is visible. Each level up keeps the last
-    // widget it was asked for.
-    QRect shownPart(const QWidget *widget, std::size_t level)
-    {
-        if (level < last.size() && last.at(level).widget == widget)
-            return last.at(level).shown;
-        QRect shown = widget->rect();
-        if (!widget->isWindow())
-            shown &= shownPart(widget->parentWidget(), level + 1).translated(-widget->pos());
-        if (level < last.size())
-            last.at(level) = { widget, shown };
-        return shown;
-    }
-
-    struct Shown
-    {
-        const QWidget *widget = nullptr;
-        QRect shown;
-    };
-    std::array<Shown, 8> last;
-};
+    if (!widget || !widget->isVisible())
+        return QRect();
+    if (widget->isWindow())
+        return widget->rect();
+    return widget->rect() & shownPart(widget->parentWidget()).translated(-widget->pos());
+}
 
 // The filter sees the events of the widget and of those around it up to its window, which move
-// what it holds out of sight as they move, shrink or hide; those in `watched` already do.
-void watchAround(QWidget *widget, QObject *filter, QSet<const QWidget *> &watched)
+// what it holds out of sight as they move, shrink or hide.
+void watchAround(QWidget *widget, QObject *filter)
 {
-    for (; widget && !watched.contains(widget); widget = widget->parentWidget()) {
+    for (; widget; widget = widget->parentWidget())
         widget->installEventFilter(filter);
-        watched.insert(widget);
-    }
 }
 
 // A column of one name a cell, as the fastest laps list drivers and cars: different names of
@@ -426,24 +397,21 @@ uint qHash(const CSharedNameCuts::Cut &cut, uint seed)
         ^ (uint(cut.mode) << 16);
 }
 
-QString CSharedNameCuts::cut(const QString &whole, const QFontMetrics &metrics, const QFont &font,
+QString CSharedNameCuts::hold(const QString &whole, const QFontMetrics &metrics, const QFont &font,
     int width, Qt::TextElideMode mode)
 {
-    const Cut asked { whole, font, width, mode };
-    const auto found = thisRound.constFind(asked);
-    if (found != thisRound.cend())
-        return *found;
-    QString text = roundBefore.value(asked);
-    if (text.isNull())
-        text = metrics.elidedText(whole, mode, width);
-    thisRound.insert(asked, text);
-    return text;
+    Held &cut = held[{ whole, font, width, mode }];
+    if (cut.holders++ == 0)
+        cut.text = metrics.elidedText(whole, mode, width);
+    return cut.text;
 }
 
-void CSharedNameCuts::beginRound()
+void CSharedNameCuts::release(
+    const QString &whole, const QFont &font, int width, Qt::TextElideMode mode)
 {
-    roundBefore = std::move(thisRound);
-    thisRound.clear();
+    const auto cut = held.find({ whole, font, width, mode });
+    if (cut != held.end() && --cut->holders == 0)
+        held.erase(cut);
 }
 
 CNameLabel::CNameLabel(const QString &name, QWidget *parent) : CElidedName<QLabel>(name, parent)
@@ -575,15 +543,18 @@ CNamesApart::CNamesApart(QObject *parent) : QObject(parent) { }
 template<class Widget>
 void CNamesApart::addName(CElidedName<Widget> *widget, std::function<QString()> whole)
 {
-    indexOf.insert(widget, names.size());
-    names.push_back({ widget, std::move(whole),
-        [widget](Qt::TextElideMode way) { return widget->shownTextAt(widget->width(), way); },
-        [widget](Qt::TextElideMode way, bool aboutToBePainted) {
-            widget->setElideMode(way, aboutToBePainted);
-        },
-        false, QString() });
+    Name name;
+    name.widget = widget;
+    name.whole = std::move(whole);
+    name.cut
+        = [widget](Qt::TextElideMode way) { return widget->shownTextAt(widget->width(), way); };
+    name.cutThatWay = [widget](Qt::TextElideMode way, bool aboutToBePainted) {
+        widget->setElideMode(way, aboutToBePainted);
+    };
+    names.push_back(std::move(name));
     widget->shareCuts(cuts);
     widget->installEventFilter(this);
+    grouped = false;
     mayHaveChanged = true;
     // Painted already, it is painted again once cut as the others have it.
     widget->update();
@@ -599,8 +570,17 @@ void CNamesApart::add(CNameComboBox *box)
     addName(box, [box] { return box->currentText(); });
 }
 
-// The names' widgets and, once in sight, the widgets around them pass their events here. A label
-// tells no one when its text changes, but paints: a name is compared as it is painted.
+QString CNamesApart::Name::cutThen(Qt::TextElideMode way)
+{
+    QString &text = cuts.at(std::size_t(way));
+    if (text.isNull())
+        text = cut(way);
+    return text;
+}
+
+// The names' widgets, the rows that hold them and the widgets around these pass their events
+// here. A label tells no one when its text changes, but paints: a name is compared as it is
+// painted.
 bool CNamesApart::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
@@ -608,19 +588,29 @@ bool CNamesApart::eventFilter(QObject *watched, QEvent *event)
         if (mayHaveChanged || isNameChangedSinceCut(watched))
             cutApart();
         break;
-    case QEvent::Show:
-    case QEvent::Hide:
-    case QEvent::Move:
     case QEvent::Resize:
-    case QEvent::ParentChange:
-    case QEvent::ChildRemoved:
-        mayHaveChanged = true;
-        break;
     case QEvent::FontChange:
     case QEvent::StyleChange:
     case QEvent::ContentsRectChange:
-        // A name may read otherwise cut though its widget stays as wide.
-        cutInSight = InSight();
+        // A name reads otherwise cut in a widget resized, and may though its widget stays as
+        // wide.
+        if (Name *name = nameOf(watched))
+            name->changed = true;
+        Q_FALLTHROUGH();
+    case QEvent::Move:
+    case QEvent::Show:
+    case QEvent::Hide: {
+        mayHaveChanged = true;
+        const auto list = listOfRow.constFind(watched);
+        if (list != listOfRow.cend())
+            lists.at(*list).orderKnown = false;
+        if (const Name *name = nameOf(watched))
+            lists.at(name->list).rows.at(name->row).changed = true;
+        break;
+    }
+    case QEvent::ParentChange:
+    case QEvent::ChildRemoved:
+        grouped = false;
         mayHaveChanged = true;
         break;
     default:
@@ -629,66 +619,227 @@ bool CNamesApart::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-// Whether the widget painted is a name that has come into sight, or changed, since the names
-// were cut apart last.
-bool CNamesApart::isNameChangedSinceCut(const QObject *widget) const
+CNamesApart::Name *CNamesApart::nameOf(const QObject *widget)
 {
     const auto index = indexOf.constFind(widget);
     if (index == indexOf.cend())
-        return false;
-    const Name &name = names.at(*index);
+        return nullptr;
+    Name &name = names.at(*index);
     // A deleted name's place may have been taken by another widget.
-    return name.widget == widget && (!name.inSight || name.whole() != name.wholeWhenCut);
+    return name.widget == widget ? &name : nullptr;
+}
+
+// Whether the widget painted is a name that has come into sight, or changed, since the names
+// were cut apart last. Names whose text changes are painted one after the other: all names in
+// sight are then read anew.
+bool CNamesApart::isNameChangedSinceCut(const QObject *widget)
+{
+    const Name *name = nameOf(widget);
+    if (!name || (name->inSight && name->whole() == name->wholeWhenCut))
+        return false;
+    namesMayHaveChanged = namesMayHaveChanged || name->inSight;
+    return true;
+}
+
+// Groups the names by the widgets that hold them, and those by theirs; a deleted name is
+// forgotten. Whether a name in sight was.
+bool CNamesApart::group()
+{
+    grouped = true;
+    const bool deletedInSight = std::any_of(names.cbegin(), names.cend(),
+        [](const Name &name) { return !name.widget && name.inSight; });
+    names.erase(
+        std::remove_if(names.begin(), names.end(), [](const Name &name) { return !name.widget; }),
+        names.end());
+    indexOf.clear();
+    lists.clear();
+    listOfRow.clear();
+    inSight.clear();
+    // Where each row stands, as its names have.
+    QHash<const QWidget *, std::pair<std::size_t, std::size_t>> placeOfRow;
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        Name &name = names.at(index);
+        indexOf.insert(name.widget, index);
+        if (name.inSight)
+            inSight.push_back(index);
+        // A window lies where the screen has it, not inside the widget it belongs to: its names
+        // are looked at one by one.
+        QWidget *row = name.widget->isWindow() ? nullptr : name.widget->parentWidget();
+        auto place = placeOfRow.constFind(row);
+        if (place == placeOfRow.cend()) {
+            QWidget *list = row && !row->isWindow() ? row->parentWidget() : nullptr;
+            const auto sameList = std::find_if(lists.cbegin(), lists.cend(),
+                [list](const List &other) { return other.widget == list; });
+            const std::size_t listIndex = std::size_t(sameList - lists.cbegin());
+            if (sameList == lists.cend()) {
+                lists.emplace_back(list);
+                watchAround(list, this);
+            }
+            std::vector<Row> &rows = lists.at(listIndex).rows;
+            rows.emplace_back(row);
+            if (row) {
+                row->installEventFilter(this);
+                listOfRow.insert(row, listIndex);
+            }
+            place = placeOfRow.insert(row, { listIndex, rows.size() - 1 });
+        }
+        std::tie(name.list, name.row) = *place;
+        lists.at(name.list).rows.at(name.row).names.push_back(index);
+    }
+    cutAtTheirEnd = std::size_t(std::count_if(inSight.cbegin(), inSight.cend(),
+        [this](std::size_t index) { return names.at(index).cutAtItsEnd; }));
+    return deletedInSight;
+}
+
+// Sorts the list's rows from the top, where each row lies below the one before.
+void CNamesApart::putInOrder(List &list)
+{
+    list.orderKnown = true;
+    std::vector<Row> &rows = list.rows;
+    list.ordered = list.widget
+        && std::all_of(rows.cbegin(), rows.cend(), [](const Row &row) { return row.widget; });
+    if (!list.ordered)
+        return;
+    const auto above
+        = [](const Row &row, const Row &other) { return row.widget->y() < other.widget->y(); };
+    if (!std::is_sorted(rows.cbegin(), rows.cend(), above)) {
+        std::stable_sort(rows.begin(), rows.end(), above);
+        for (std::size_t place = 0; place < rows.size(); ++place) {
+            for (const std::size_t index : rows.at(place).names)
+                names.at(index).row = place;
+        }
+    }
+    list.ordered = std::adjacent_find(rows.cbegin(), rows.cend(),
+                       [](const Row &row, const Row &next) {
+                           return next.widget->y() <= row.widget->geometry().bottom();
+                       })
+        == rows.cend();
+}
+
+// The names in sight, by their place in `names`, from the rows in sight of each list.
+std::vector<std::size_t> CNamesApart::namesInSight()
+{
+    std::vector<std::size_t> shown;
+    shown.reserve(inSight.size());
+    for (List &list : lists) {
+        if (!list.orderKnown)
+            putInOrder(list);
+        const QRect listShown = shownPart(list.widget);
+        if (list.widget && listShown.isEmpty())
+            continue;
+        auto row = list.rows.begin();
+        auto end = list.rows.end();
+        if (list.ordered) {
+            row = std::partition_point(row, end, [&listShown](const Row &above) {
+                return above.widget->geometry().bottom() < listShown.top();
+            });
+            end = std::partition_point(row, end, [&listShown](const Row &within) {
+                return within.widget->y() <= listShown.bottom();
+            });
+        }
+        for (; row != end; ++row) {
+            const QWidget *holder = row->widget;
+            // A row that is a window shows where it is visible; names without a row are windows
+            // themselves, each looked at alone.
+            const QRect rowShown = list.widget && holder && holder->isVisible()
+                ? (holder->geometry() & listShown).translated(-holder->pos())
+                : shownPart(holder);
+            if (!holder || rowShown != row->shown || row->changed) {
+                row->shown = rowShown;
+                row->changed = false;
+                row->namesShown.clear();
+                for (const std::size_t index : row->names) {
+                    const QWidget *widget = names.at(index).widget;
+                    const bool inSightNow = !widget ? false
+                        : holder ? widget->isVisible() && widget->geometry().intersects(rowShown)
+                                 : !shownPart(widget).isEmpty();
+                    if (inSightNow)
+                        row->namesShown.push_back(index);
+                }
+            }
+            shown.insert(shown.end(), row->namesShown.cbegin(), row->namesShown.cend());
+        }
+    }
+    // Names are cut apart in the order they were added, as the rows of a list are.
+    if (!std::is_sorted(shown.cbegin(), shown.cend()))
+        std::sort(shown.begin(), shown.end());
+    return shown;
+}
+
+// Reads the name and how it reads cut at its end anew where it or its widget changed; whether
+// it did.
+bool CNamesApart::readAnew(Name &name)
+{
+    const QString whole = name.whole();
+    if (!name.changed && whole == name.wholeWhenCut)
+        return false;
+    name.changed = false;
+    name.wholeWhenCut = whole;
+    name.cuts = {};
+    const bool cutAtItsEnd = name.cutThen(Qt::ElideRight) != whole;
+    if (name.inSight)
+        cutAtTheirEnd = cutAtTheirEnd - std::size_t(name.cutAtItsEnd) + std::size_t(cutAtItsEnd);
+    name.cutAtItsEnd = cutAtItsEnd;
+    return true;
 }
 
 void CNamesApart::cutApart()
 {
     mayHaveChanged = false;
-    cuts->beginRound();
-    const auto deleted
-        = std::remove_if(names.begin(), names.end(), [](const Name &name) { return !name.widget; });
-    if (deleted != names.end()) {
-        names.erase(deleted, names.end());
-        indexOf.clear();
-        for (std::size_t index = 0; index < names.size(); ++index)
-            indexOf.insert(names.at(index).widget, index);
-    }
-    Sight sight;
-    QSet<const QWidget *> watched;
-    QWidget *lastWatched = nullptr;
-    // The names in sight, and whether each was in sight when the names were cut apart last: one
-    // that has come into sight since is painted after this, as its window paints what it
-    // uncovers, and is not painted twice.
-    struct Shown
-    {
-        Name *name;
-        bool inSightBefore;
-    };
-    std::vector<Shown> shown;
-    InSight inSight;
-    for (Name &name : names) {
-        QWidget *widget = name.widget;
-        const bool inSightBefore = name.inSight;
-        name.inSight = sight.shows(widget);
-        if (!name.inSight)
-            continue;
-        name.wholeWhenCut = name.whole();
-        if (widget->parentWidget() != lastWatched) {
-            lastWatched = widget->parentWidget();
-            watchAround(lastWatched, this, watched);
+    bool changed = !grouped && group();
+    std::vector<std::size_t> shown = namesInSight();
+    // The names that have come into sight, gone out of it or changed in it; the names in sight
+    // before and now are both in the order the names were added.
+    std::vector<std::size_t> cameIntoSight;
+    auto before = inSight.cbegin();
+    const auto leaveSightUpTo = [&](std::size_t index) {
+        for (; before != inSight.cend() && *before < index; ++before) {
+            Name &name = names.at(*before);
+            name.inSight = false;
+            cutAtTheirEnd -= std::size_t(name.cutAtItsEnd);
+            changed = true;
         }
-        shown.push_back({ &name, inSightBefore });
-        inSight.widgets << widget;
-        inSight.names << name.wholeWhenCut;
-        inSight.widths << widget->width();
+    };
+    for (const std::size_t index : shown) {
+        leaveSightUpTo(index);
+        Name &name = names.at(index);
+        const bool stayed = before != inSight.cend() && *before == index;
+        if (stayed)
+            ++before;
+        if (!stayed || name.changed || namesMayHaveChanged)
+            changed = readAnew(name) || changed;
+        if (!stayed) {
+            name.inSight = true;
+            cutAtTheirEnd += std::size_t(name.cutAtItsEnd);
+            cameIntoSight.push_back(index);
+            changed = true;
+        }
     }
-    if (inSight == cutInSight)
+    leaveSightUpTo(names.size());
+    namesMayHaveChanged = false;
+    inSight = std::move(shown);
+    // Names that all read whole read apart, as those of a window with the room for them: a
+    // name that fits reads whole whichever way it is cut.
+    if (!changed || cutAtTheirEnd == 0)
         return;
-    cutInSight = inSight;
+    QStringList wholes;
+    wholes.reserve(int(inSight.size()));
+    for (const std::size_t index : inSight)
+        wholes << names.at(index).wholeWhenCut;
     const std::vector<Qt::TextElideMode> ways
-        = ElidedNames::cutApart(inSight.names, [&shown](int index, Qt::TextElideMode way) {
-              return shown.at(std::size_t(index)).name->cut(way);
+        = ElidedNames::cutApart(wholes, [this](int place, Qt::TextElideMode way) {
+              return names.at(inSight.at(std::size_t(place))).cutThen(way);
           });
-    for (std::size_t index = 0; index < shown.size(); ++index)
-        shown.at(index).name->cutThatWay(ways.at(index), !shown.at(index).inSightBefore);
+    // One that has come into sight is painted after this, as its window paints what it
+    // uncovers, and is not painted twice.
+    auto came = cameIntoSight.cbegin();
+    for (std::size_t place = 0; place < inSight.size(); ++place) {
+        Name &name = names.at(inSight.at(place));
+        const bool cameNow = came != cameIntoSight.cend() && *came == inSight.at(place);
+        came += cameNow ? 1 : 0;
+        if (ways.at(place) != name.way) {
+            name.way = ways.at(place);
+            name.cutThatWay(name.way, cameNow);
+        }
+    }
 }
