@@ -26,12 +26,15 @@
 // timed in processor time as the median of many rounds in this run; neither should grow with
 // the plan.
 // Each figure is printed as its label, a tab and the number, so that
-// tests/bench/against_release.sh can set it beside the same figure of another build. Not a
-// test; run it on a Release build (offscreen unless QT_QPA_PLATFORM says otherwise).
+// tests/bench/against_release.sh can set it beside the same figure of another build; given
+// --time and a case's name (as "line-128-alike"), it times that case alone. Not a test; run it
+// on a Release build (offscreen unless QT_QPA_PLATFORM says otherwise).
 
 namespace {
 
 const QString CallgrindOption = QStringLiteral("--callgrind");
+// Times one case alone, so that runs of two builds can take turns on a busy machine.
+const QString TimeOption = QStringLiteral("--time");
 
 constexpr int Lanes = 8;
 // Rounds timed, after one that warms the caches up.
@@ -210,17 +213,28 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    if (arguments.size() == 3 && arguments.at(1) == CallgrindOption) {
+    QTextStream out(stdout);
+    const auto printTime = [&out](const Case &measured, const QVector<double> &times) {
+        out << measured.label << ", microseconds (median)\t"
+            << QString::number(median(times) / 1000, 'f', 1) << '\n';
+        out.flush();
+    };
+    if (arguments.size() == 3
+        && (arguments.at(1) == CallgrindOption || arguments.at(1) == TimeOption)) {
+        const bool counted = arguments.at(1) == CallgrindOption;
         for (const Case &measured : cases()) {
-            if (measured.name == arguments.at(2)) {
-                QVector<double> untimed;
-                return run(measured, true, untimed) ? 0 : 1;
-            }
+            if (measured.name != arguments.at(2))
+                continue;
+            QVector<double> times;
+            if (!run(measured, counted, times))
+                return 1;
+            if (!counted)
+                printTime(measured, times);
+            return 0;
         }
         return 1;
     }
 
-    QTextStream out(stdout);
     for (const Case &measured : cases()) {
         const double step = callgrindInstructions({ CallgrindOption, measured.name })
             / (2 * stepsDown(measured.step));
@@ -229,10 +243,8 @@ int main(int argc, char *argv[])
             out << "valgrind not found, or its run failed or found no plan to scroll\n";
             return 1;
         }
-        out << measured.label << ", instructions\t" << QString::number(step, 'f', 0) << '\n'
-            << measured.label << ", microseconds (median)\t"
-            << QString::number(median(times) / 1000, 'f', 1) << '\n';
-        out.flush();
+        out << measured.label << ", instructions\t" << QString::number(step, 'f', 0) << '\n';
+        printTime(measured, times);
     }
     return 0;
 }
