@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <numeric>
 #include <tuple>
 
@@ -211,60 +212,61 @@ private:
     mutable Cut cut;
 };
 
-// The indices of names by the text each reads: those that read one text are a group, in the
+// The names by the number of the text each reads, those that read one text together in the
 // order they were added.
+using Reading = std::vector<std::pair<int, int>>::const_iterator;
+
 class TextReaders
 {
 public:
-    explicit TextReaders(int names) : nextReaders(std::size_t(names), -1)
+    explicit TextReaders(const std::vector<int> &read)
     {
-        groupOf.reserve(names);
+        byText.reserve(read.size());
+        for (std::size_t reader = 0; reader < read.size(); ++reader)
+            byText.push_back({ read.at(reader), int(reader) });
+        std::sort(byText.begin(), byText.end());
     }
 
-    void add(const QString &text, int reader)
+    // The readers of the text, as pairs of the text and a reader.
+    std::pair<Reading, Reading> of(int text) const
     {
-        int &group = groupOf[text];
-        if (group == 0) {
-            groups.push_back({ reader, reader });
-            group = int(groups.size());
-        } else {
-            Group &readers = groups.at(std::size_t(group - 1));
-            nextReaders.at(std::size_t(readers.last)) = reader;
-            readers.last = reader;
+        return { std::lower_bound(byText.cbegin(), byText.cend(), std::make_pair(text, -1)),
+            std::upper_bound(byText.cbegin(), byText.cend(),
+                std::make_pair(text, std::numeric_limits<int>::max())) };
+    }
+    // The readers of each text, the texts by the order they were first read.
+    std::vector<std::vector<int>> groups() const
+    {
+        std::vector<std::vector<int>> all;
+        for (auto reading = byText.cbegin(); reading != byText.cend();) {
+            const auto end = of(reading->first).second;
+            std::vector<int> readers;
+            for (; reading != end; ++reading)
+                readers.push_back(reading->second);
+            all.push_back(std::move(readers));
         }
-        nextReaders.at(std::size_t(reader)) = -1;
+        std::sort(all.begin(), all.end(),
+            [](const std::vector<int> &group, const std::vector<int> &other) {
+                return group.front() < other.front();
+            });
+        return all;
     }
-    // No one reads the text any more.
-    void forget(const QString &text) { groupOf.remove(text); }
-
-    // The first reader of the text, -1 where none reads it; the reader of the same text after
-    // the one given, -1 after the last.
-    int firstOf(const QString &text) const
+    // The readers, those marked so, now read those texts.
+    void reread(const std::vector<int> &readers, const std::vector<bool> &rereading,
+        const std::vector<int> &texts)
     {
-        const int group = groupOf.value(text);
-        return group == 0 ? -1 : groups.at(std::size_t(group - 1)).first;
-    }
-    int next(int reader) const { return nextReaders.at(std::size_t(reader)); }
-    // The first reader of each text, by the order the texts were first read.
-    std::vector<int> firstReaders() const
-    {
-        std::vector<int> firsts;
-        firsts.reserve(groups.size());
-        for (const Group &group : groups)
-            firsts.push_back(group.first);
-        return firsts;
+        byText.erase(std::remove_if(byText.begin(), byText.end(),
+                         [&rereading](const std::pair<int, int> &reading) {
+                             return rereading.at(std::size_t(reading.second));
+                         }),
+            byText.end());
+        for (std::size_t reader = 0; reader < readers.size(); ++reader)
+            byText.push_back({ texts.at(reader), readers.at(reader) });
+        std::sort(byText.begin(), byText.end());
     }
 
 private:
-    struct Group
-    {
-        int first;
-        int last;
-    };
-    // By text, its group's place in `groups` + 1.
-    QHash<QString, int> groupOf;
-    std::vector<Group> groups;
-    std::vector<int> nextReaders;
+    std::vector<std::pair<int, int>> byText;
 };
 
 } // namespace
@@ -322,53 +324,63 @@ std::vector<int> ElidedNames::shareRoom(
 std::vector<Qt::TextElideMode> ElidedNames::cutApart(
     const QStringList &names, const std::function<QString(int, Qt::TextElideMode)> &cut)
 {
-    std::vector<Qt::TextElideMode> ways(std::size_t(names.size()), Qt::ElideRight);
-    QStringList read;
-    read.reserve(names.size());
-    for (int index = 0; index < names.size(); ++index)
-        read << cut(index, Qt::ElideRight);
+    QHash<QString, int> numbers;
+    const auto numberOf = [&numbers](const QString &text) {
+        const auto found = numbers.constFind(text);
+        return found != numbers.cend() ? *found : *numbers.insert(text, numbers.size());
+    };
+    std::vector<int> numbered;
+    numbered.reserve(std::size_t(names.size()));
+    for (const QString &name : names)
+        numbered.push_back(numberOf(name));
+    return cutApart(numbered,
+        [&cut, &numberOf](int index, Qt::TextElideMode way) { return numberOf(cut(index, way)); });
+}
+
+std::vector<Qt::TextElideMode> ElidedNames::cutApart(
+    const std::vector<int> &names, const std::function<int(int, Qt::TextElideMode)> &cut)
+{
+    std::vector<Qt::TextElideMode> ways(names.size(), Qt::ElideRight);
+    std::vector<int> read(names.size());
+    for (std::size_t index = 0; index < names.size(); ++index)
+        read.at(index) = cut(int(index), Qt::ElideRight);
     // Names that all read whole read apart, as those of a window with the room for them, which
     // asks at every step of a scroll.
     if (read == names)
         return ways;
-    TextReaders readers(names.size());
-    for (int index = 0; index < names.size(); ++index)
-        readers.add(read.at(index), index);
+    TextReaders readers(read);
+    const auto nameOf = [&names](int index) { return names.at(std::size_t(index)); };
     // Namesakes read the same whichever way they are cut.
-    std::vector<std::vector<int>> clashes;
-    for (int first : readers.firstReaders()) {
-        std::vector<int> clash;
-        bool ofDifferentNames = false;
-        for (int reader = first; reader >= 0; reader = readers.next(reader)) {
-            clash.push_back(reader);
-            ofDifferentNames = ofDifferentNames || names.at(reader) != names.at(first);
-        }
-        if (ofDifferentNames)
-            clashes.push_back(std::move(clash));
-    }
-    std::vector<bool> inClash(std::size_t(names.size()));
-    std::vector<QString> texts;
+    std::vector<std::vector<int>> clashes = readers.groups();
+    clashes.erase(std::remove_if(clashes.begin(), clashes.end(),
+                      [&nameOf](const std::vector<int> &group) {
+                          return std::all_of(group.cbegin(), group.cend(),
+                              [&](int reader) { return nameOf(reader) == nameOf(group.front()); });
+                      }),
+        clashes.end());
+    std::vector<bool> inClash(names.size());
+    std::vector<int> texts;
     // Whether the clash's names cut that way read apart from each other and from the other
     // names as they read now; `texts` then holds them cut so.
     const auto readApart = [&](const std::vector<int> &clash, Qt::TextElideMode way) {
         texts.clear();
-        // The first of the clash's names to read so, by its index + 1.
-        QHash<QString, int> firstToRead;
+        std::vector<std::pair<int, int>> namesByText;
         for (const int member : clash) {
-            const QString &name = names.at(member);
             texts.push_back(cut(member, way));
-            const QString &text = texts.back();
-            int &first = firstToRead[text];
-            if (first == 0)
-                first = member + 1;
-            else if (names.at(first - 1) != name)
-                return false;
-            for (int other = readers.firstOf(text); other >= 0; other = readers.next(other)) {
-                if (!inClash.at(std::size_t(other)) && names.at(other) != name)
+            namesByText.push_back({ texts.back(), nameOf(member) });
+            const auto others = readers.of(texts.back());
+            for (auto reading = others.first; reading != others.second; ++reading) {
+                if (!inClash.at(std::size_t(reading->second))
+                    && nameOf(reading->second) != nameOf(member))
                     return false;
             }
         }
-        return true;
+        std::sort(namesByText.begin(), namesByText.end());
+        return std::adjacent_find(namesByText.cbegin(), namesByText.cend(),
+                   [](const std::pair<int, int> &reading, const std::pair<int, int> &next) {
+                       return reading.first == next.first && reading.second != next.second;
+                   })
+            == namesByText.cend();
     };
     for (const std::vector<int> &clash : clashes) {
         for (const int member : clash)
@@ -376,13 +388,9 @@ std::vector<Qt::TextElideMode> ElidedNames::cutApart(
         for (const Qt::TextElideMode way : { Qt::ElideMiddle, Qt::ElideLeft }) {
             if (!readApart(clash, way))
                 continue;
-            readers.forget(read.at(clash.front()));
-            for (std::size_t member = 0; member < clash.size(); ++member) {
-                const int index = clash.at(member);
-                ways[std::size_t(index)] = way;
-                read[index] = texts.at(member);
-                readers.add(read.at(index), index);
-            }
+            for (std::size_t member = 0; member < clash.size(); ++member)
+                ways.at(std::size_t(clash.at(member))) = way;
+            readers.reread(clash, inClash, texts);
             break;
         }
         for (const int member : clash)
@@ -447,7 +455,11 @@ QSize CNameLabel::minimumSizeHint() const
 void CNameLabel::drawWithName(const QString &shown)
 {
     QPainter painter(this);
-    drawFrame(&painter);
+    // A label without a frame draws none, style sheet or not (its border is drawn with its
+    // background), though asking the style costs a tenth of the label's paint, and a heat plan
+    // paints dozens of labels at each step of a scroll.
+    if (frameShape() != QFrame::NoFrame)
+        drawFrame(&painter);
     style()->drawItemText(&painter, nameRect(),
         QStyle::visualAlignment(layoutDirection(), alignment()), palette(), isEnabled(), shown,
         foregroundRole());
@@ -540,12 +552,11 @@ void CWholeNameComboBox::namesChanged()
 
 CNamesApart::CNamesApart(QObject *parent) : QObject(parent) { }
 
-template<class Widget>
-void CNamesApart::addName(CElidedName<Widget> *widget, std::function<QString()> whole)
+template<class Widget> void CNamesApart::addName(CElidedName<Widget> *widget)
 {
     Name name;
     name.widget = widget;
-    name.whole = std::move(whole);
+    name.whole = [widget] { return widget->nameToCutApart(); };
     name.cut
         = [widget](Qt::TextElideMode way) { return widget->shownTextAt(widget->width(), way); };
     name.cutThatWay = [widget](Qt::TextElideMode way, bool aboutToBePainted) {
@@ -553,6 +564,10 @@ void CNamesApart::addName(CElidedName<Widget> *widget, std::function<QString()> 
     };
     names.push_back(std::move(name));
     widget->shareCuts(cuts);
+    widget->tellNameChanges([apart = QPointer<CNamesApart>(this), widget] {
+        if (apart && apart->isNameChangedSinceCut(widget))
+            apart->cutApart();
+    });
     widget->installEventFilter(this);
     grouped = false;
     mayHaveChanged = true;
@@ -562,30 +577,64 @@ void CNamesApart::addName(CElidedName<Widget> *widget, std::function<QString()> 
 
 void CNamesApart::add(CNameLabel *label)
 {
-    addName(label, [label] { return label->text(); });
+    addName(label);
 }
 
 void CNamesApart::add(CNameComboBox *box)
 {
-    addName(box, [box] { return box->currentText(); });
+    addName(box);
 }
 
-QString CNamesApart::Name::cutThen(Qt::TextElideMode way)
+int CNamesApart::numberOf(const QString &text)
 {
-    QString &text = cuts.at(std::size_t(way));
+    const auto found = textNumbers.constFind(text);
+    return found != textNumbers.cend() ? *found : *textNumbers.insert(text, textNumbers.size());
+}
+
+QString CNamesApart::cutText(Name &name, Qt::TextElideMode way)
+{
+    QString &text = name.cuts.at(std::size_t(way));
     if (text.isNull())
-        text = cut(way);
+        text = name.cut(way);
     return text;
 }
 
+int CNamesApart::cutNumber(Name &name, Qt::TextElideMode way)
+{
+    int &number = name.cutNumbers.at(std::size_t(way));
+    if (number < 0)
+        number = numberOf(cutText(name, way));
+    return number;
+}
+
+int CNamesApart::wholeNumber(Name &name)
+{
+    if (name.wholeNumber < 0)
+        name.wholeNumber = numberOf(name.wholeWhenCut);
+    return name.wholeNumber;
+}
+
+// Numbers anew the texts the names hold, forgetting those no name holds any more.
+void CNamesApart::renumber()
+{
+    textNumbers.clear();
+    for (Name &name : names) {
+        if (name.wholeNumber >= 0)
+            name.wholeNumber = numberOf(name.wholeWhenCut);
+        for (std::size_t way = 0; way < name.cuts.size(); ++way) {
+            if (name.cutNumbers.at(way) >= 0)
+                name.cutNumbers.at(way) = numberOf(name.cuts.at(way));
+        }
+    }
+}
+
 // The names' widgets, the rows that hold them and the widgets around these pass their events
-// here. A label tells no one when its text changes, but paints: a name is compared as it is
-// painted.
+// here; a name's widget tells of its name as it is painted.
 bool CNamesApart::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Paint:
-        if (mayHaveChanged || isNameChangedSinceCut(watched))
+        if (mayHaveChanged)
             cutApart();
         break;
     case QEvent::Resize:
@@ -629,9 +678,9 @@ CNamesApart::Name *CNamesApart::nameOf(const QObject *widget)
     return name.widget == widget ? &name : nullptr;
 }
 
-// Whether the widget painted is a name that has come into sight, or changed, since the names
-// were cut apart last. Names whose text changes are painted one after the other: all names in
-// sight are then read anew.
+// Whether the widget about to draw a name other than the one read is a name that has come into
+// sight, or changed, since the names were cut apart last. Names whose text changes are painted
+// one after the other: all names in sight are then read anew.
 bool CNamesApart::isNameChangedSinceCut(const QObject *widget)
 {
     const Name *name = nameOf(widget);
@@ -691,17 +740,23 @@ bool CNamesApart::group()
     return deletedInSight;
 }
 
-// Sorts the list's rows from the top, where each row lies below the one before.
+// Notes where the list's rows lie and sorts them from the top, where each row lies below the one
+// before.
 void CNamesApart::putInOrder(List &list)
 {
     list.orderKnown = true;
     std::vector<Row> &rows = list.rows;
+    for (Row &row : rows) {
+        row.geometry = row.widget ? row.widget->geometry() : QRect();
+        row.visible = row.widget && row.widget->isVisible();
+    }
     list.ordered = list.widget
         && std::all_of(rows.cbegin(), rows.cend(), [](const Row &row) { return row.widget; });
     if (!list.ordered)
         return;
-    const auto above
-        = [](const Row &row, const Row &other) { return row.widget->y() < other.widget->y(); };
+    const auto above = [](const Row &row, const Row &other) {
+        return row.geometry.top() < other.geometry.top();
+    };
     if (!std::is_sorted(rows.cbegin(), rows.cend(), above)) {
         std::stable_sort(rows.begin(), rows.end(), above);
         for (std::size_t place = 0; place < rows.size(); ++place) {
@@ -711,59 +766,76 @@ void CNamesApart::putInOrder(List &list)
     }
     list.ordered = std::adjacent_find(rows.cbegin(), rows.cend(),
                        [](const Row &row, const Row &next) {
-                           return next.widget->y() <= row.widget->geometry().bottom();
+                           return next.geometry.top() <= row.geometry.bottom();
                        })
         == rows.cend();
 }
 
-// The names in sight, by their place in `names`, from the rows in sight of each list.
-std::vector<std::size_t> CNamesApart::namesInSight()
+// Looks at the rows in sight of each list: false where the names in sight are those cut apart
+// last, and none of their widgets changed; else `shown` holds the names in sight, by their place
+// in `names`, and `changed` those of them whose widgets changed since they were cut.
+bool CNamesApart::lookAtSight(std::vector<std::size_t> &shown, std::vector<std::size_t> &changed)
 {
-    std::vector<std::size_t> shown;
-    shown.reserve(inSight.size());
+    bool differs = false;
     for (List &list : lists) {
+        differs = differs || !list.orderKnown;
         if (!list.orderKnown)
             putInOrder(list);
         const QRect listShown = shownPart(list.widget);
-        if (list.widget && listShown.isEmpty())
-            continue;
         auto row = list.rows.begin();
-        auto end = list.rows.end();
+        auto end = list.widget && listShown.isEmpty() ? row : list.rows.end();
         if (list.ordered) {
             row = std::partition_point(row, end, [&listShown](const Row &above) {
-                return above.widget->geometry().bottom() < listShown.top();
+                return above.geometry.bottom() < listShown.top();
             });
             end = std::partition_point(row, end, [&listShown](const Row &within) {
-                return within.widget->y() <= listShown.bottom();
+                return within.geometry.top() <= listShown.bottom();
             });
         }
+        const std::pair<std::size_t, std::size_t> rowsInSight { row - list.rows.begin(),
+            end - list.rows.begin() };
+        differs = differs || rowsInSight != list.rowsInSight;
+        list.rowsInSight = rowsInSight;
         for (; row != end; ++row) {
             const QWidget *holder = row->widget;
             // A row that is a window shows where it is visible; names without a row are windows
             // themselves, each looked at alone.
-            const QRect rowShown = list.widget && holder && holder->isVisible()
-                ? (holder->geometry() & listShown).translated(-holder->pos())
-                : shownPart(holder);
-            if (!holder || rowShown != row->shown || row->changed) {
-                row->shown = rowShown;
-                row->changed = false;
-                row->namesShown.clear();
-                for (const std::size_t index : row->names) {
-                    const QWidget *widget = names.at(index).widget;
-                    const bool inSightNow = !widget ? false
-                        : holder ? widget->isVisible() && widget->geometry().intersects(rowShown)
-                                 : !shownPart(widget).isEmpty();
-                    if (inSightNow)
-                        row->namesShown.push_back(index);
-                }
+            const QRect rowShown = !list.widget ? shownPart(holder)
+                : row->visible ? (row->geometry & listShown).translated(-row->geometry.topLeft())
+                               : QRect();
+            if (holder && rowShown == row->shown && !row->changed)
+                continue;
+            row->shown = rowShown;
+            row->changed = false;
+            std::vector<std::size_t> &namesShown = scratch.rowNames;
+            namesShown.clear();
+            for (const std::size_t index : row->names) {
+                const QWidget *widget = names.at(index).widget;
+                const bool inSightNow = !widget ? false
+                    : holder ? widget->isVisible() && widget->geometry().intersects(rowShown)
+                             : !shownPart(widget).isEmpty();
+                if (inSightNow)
+                    namesShown.push_back(index);
+                if (inSightNow && names.at(index).changed)
+                    changed.push_back(index);
             }
-            shown.insert(shown.end(), row->namesShown.cbegin(), row->namesShown.cend());
+            differs = differs || namesShown != row->namesShown || !changed.empty();
+            // Copied into the room the row had: a step of a scroll allocates nothing.
+            row->namesShown.assign(namesShown.cbegin(), namesShown.cend());
+        }
+    }
+    if (!differs)
+        return false;
+    for (const List &list : lists) {
+        for (std::size_t row = list.rowsInSight.first; row < list.rowsInSight.second; ++row) {
+            const std::vector<std::size_t> &namesShown = list.rows.at(row).namesShown;
+            shown.insert(shown.end(), namesShown.cbegin(), namesShown.cend());
         }
     }
     // Names are cut apart in the order they were added, as the rows of a list are.
     if (!std::is_sorted(shown.cbegin(), shown.cend()))
         std::sort(shown.begin(), shown.end());
-    return shown;
+    return true;
 }
 
 // Reads the name and how it reads cut at its end anew where it or its widget changed; whether
@@ -775,8 +847,10 @@ bool CNamesApart::readAnew(Name &name)
         return false;
     name.changed = false;
     name.wholeWhenCut = whole;
+    name.wholeNumber = -1;
     name.cuts = {};
-    const bool cutAtItsEnd = name.cutThen(Qt::ElideRight) != whole;
+    name.cutNumbers.fill(-1);
+    const bool cutAtItsEnd = cutText(name, Qt::ElideRight) != whole;
     if (name.inSight)
         cutAtTheirEnd = cutAtTheirEnd - std::size_t(name.cutAtItsEnd) + std::size_t(cutAtItsEnd);
     name.cutAtItsEnd = cutAtItsEnd;
@@ -787,10 +861,23 @@ void CNamesApart::cutApart()
 {
     mayHaveChanged = false;
     bool changed = !grouped && group();
-    std::vector<std::size_t> shown = namesInSight();
+    // A window dragged wider cuts its names anew at each step.
+    if (textNumbers.size() > 4 * int(names.size()) + 64)
+        renumber();
     // The names that have come into sight, gone out of it or changed in it; the names in sight
-    // before and now are both in the order the names were added.
-    std::vector<std::size_t> cameIntoSight;
+    // before and now are both in the order the names were added. Only those are looked at:
+    // a step of a scroll that leaves the others as they were need not fetch them.
+    std::vector<std::size_t> &shown = scratch.shown;
+    std::vector<std::size_t> &changedInSight = scratch.changed;
+    std::vector<std::size_t> &cameIntoSight = scratch.came;
+    shown.clear();
+    changedInSight.clear();
+    cameIntoSight.clear();
+    if (!lookAtSight(shown, changedInSight)) {
+        if (!changed && !namesMayHaveChanged)
+            return;
+        shown = inSight;
+    }
     auto before = inSight.cbegin();
     const auto leaveSightUpTo = [&](std::size_t index) {
         for (; before != inSight.cend() && *before < index; ++before) {
@@ -802,12 +889,13 @@ void CNamesApart::cutApart()
     };
     for (const std::size_t index : shown) {
         leaveSightUpTo(index);
-        Name &name = names.at(index);
         const bool stayed = before != inSight.cend() && *before == index;
         if (stayed)
             ++before;
-        if (!stayed || name.changed || namesMayHaveChanged)
-            changed = readAnew(name) || changed;
+        if (stayed && !namesMayHaveChanged)
+            continue;
+        Name &name = names.at(index);
+        changed = readAnew(name) || changed;
         if (!stayed) {
             name.inSight = true;
             cutAtTheirEnd += std::size_t(name.cutAtItsEnd);
@@ -816,19 +904,21 @@ void CNamesApart::cutApart()
         }
     }
     leaveSightUpTo(names.size());
+    for (const std::size_t index : changedInSight)
+        changed = readAnew(names.at(index)) || changed;
     namesMayHaveChanged = false;
-    inSight = std::move(shown);
+    inSight.swap(shown);
     // Names that all read whole read apart, as those of a window with the room for them: a
     // name that fits reads whole whichever way it is cut.
     if (!changed || cutAtTheirEnd == 0)
         return;
-    QStringList wholes;
-    wholes.reserve(int(inSight.size()));
+    std::vector<int> &wholes = scratch.wholes;
+    wholes.clear();
     for (const std::size_t index : inSight)
-        wholes << names.at(index).wholeWhenCut;
+        wholes.push_back(wholeNumber(names.at(index)));
     const std::vector<Qt::TextElideMode> ways
         = ElidedNames::cutApart(wholes, [this](int place, Qt::TextElideMode way) {
-              return names.at(inSight.at(std::size_t(place))).cutThen(way);
+              return cutNumber(names.at(inSight.at(std::size_t(place))), way);
           });
     // One that has come into sight is painted after this, as its window paints what it
     // uncovers, and is not painted twice.

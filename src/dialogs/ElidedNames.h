@@ -43,6 +43,9 @@ std::vector<int> shareRoom(const std::vector<int> &least, const std::vector<int>
 // where neither does.
 std::vector<Qt::TextElideMode> cutApart(
     const QStringList &names, const std::function<QString(int, Qt::TextElideMode)> &cut);
+// The same for names given by numbers, a number a text, and cut as `cut` numbers them.
+std::vector<Qt::TextElideMode> cutApart(
+    const std::vector<int> &names, const std::function<int(int, Qt::TextElideMode)> &cut);
 
 } // namespace ElidedNames
 
@@ -109,6 +112,16 @@ public:
         sharedCuts = std::move(cuts);
     }
 
+    // Its name, as the names it is cut apart with read it; `changed` is told before the widget
+    // draws another, so that the names are cut apart anew first. A label tells no one when its
+    // text changes, and a widget that shows its name compares it at each paint anyway.
+    QString nameToCutApart() const
+    {
+        nameCutApart = wholeName();
+        return nameCutApart;
+    }
+    void tellNameChanges(std::function<void()> changed) { nameChanged = std::move(changed); }
+
     // Where a name too long for the widget is cut: at its end, unless a window that lists
     // names that would then read the same has them cut elsewhere. A widget about to be painted
     // anyway, as one that has just come into sight, is not painted twice for it.
@@ -137,7 +150,12 @@ protected:
         return Widget::event(event);
     }
 
-    void paintEvent(QPaintEvent *) override { drawWithName(shownText()); }
+    void paintEvent(QPaintEvent *) override
+    {
+        if (nameChanged && wholeName() != nameCutApart)
+            nameChanged();
+        drawWithName(shownText());
+    }
 
 private:
     QString cutTo(int width, Qt::TextElideMode mode) const
@@ -180,6 +198,8 @@ private:
     mutable Shown shown;
     Qt::TextElideMode elideMode = Qt::ElideRight;
     std::shared_ptr<CSharedNameCuts> sharedCuts;
+    mutable QString nameCutApart;
+    std::function<void()> nameChanged;
 };
 
 // A label that shows a name (as plain text) in that way. Its text stays the whole name; the
@@ -291,20 +311,18 @@ private:
         // Where its widget's row stands: its list in `lists`, itself in the list's rows.
         std::size_t list = 0;
         std::size_t row = 0;
-        // Whether the name was in sight when the names were cut apart last, what it was then,
-        // how it read cut each way (none where not cut that way yet), whether it read cut at
-        // its end, and where it was cut.
+        // Whether the name was in sight when the names were cut apart last, what it was then
+        // and how it read cut each way (none where not cut that way yet), with their numbers
+        // (-1 where not numbered yet), whether it read cut at its end, and where it was cut.
         bool inSight = false;
         QString wholeWhenCut;
+        int wholeNumber = -1;
         std::array<QString, Qt::ElideNone + 1> cuts;
+        std::array<int, Qt::ElideNone + 1> cutNumbers { -1, -1, -1, -1 };
         bool cutAtItsEnd = false;
         Qt::TextElideMode way = Qt::ElideRight;
         // Whether its width, font or style changed since it was cut.
         bool changed = true;
-
-        // The name cut that way as it read when the names were cut apart last; cut now where
-        // it was not cut that way yet.
-        QString cutThen(Qt::TextElideMode way);
     };
     // The widgets that hold the names, as a row holds a heat's lanes, each with its names; and
     // the widgets that hold those, as a list its rows, with its rows in order from the top where
@@ -316,6 +334,9 @@ private:
 
         QPointer<QWidget> widget;
         std::vector<std::size_t> names;
+        // Where it lay in its list and whether it was visible when the rows were put in order.
+        QRect geometry;
+        bool visible = false;
         // The part of the row in sight, in its own coordinates, and its names in sight, when
         // they were last looked at; whether one of its names moved, resized, showed or hid since.
         QRect shown;
@@ -328,17 +349,25 @@ private:
 
         QPointer<QWidget> widget;
         std::vector<Row> rows;
-        // Whether the rows were put in order since one of them last moved, and whether they are.
+        // Whether the rows were put in order since one of them last moved, resized, showed or
+        // hid, and whether they are; the rows looked at last, from the first to before the last.
         bool orderKnown = false;
         bool ordered = false;
+        std::pair<std::size_t, std::size_t> rowsInSight;
     };
-    template<class Widget>
-    void addName(CElidedName<Widget> *widget, std::function<QString()> whole);
+    template<class Widget> void addName(CElidedName<Widget> *widget);
     Name *nameOf(const QObject *widget);
     bool isNameChangedSinceCut(const QObject *widget);
     bool group();
     void putInOrder(List &list);
-    std::vector<std::size_t> namesInSight();
+    bool lookAtSight(std::vector<std::size_t> &shown, std::vector<std::size_t> &changed);
+    int numberOf(const QString &text);
+    // The name cut that way as it read when the names were cut apart last, cut now where it
+    // was not cut that way yet; its number; the number of what the name was.
+    QString cutText(Name &name, Qt::TextElideMode way);
+    int cutNumber(Name &name, Qt::TextElideMode way);
+    int wholeNumber(Name &name);
+    void renumber();
     bool readAnew(Name &name);
     void cutApart();
 
@@ -359,4 +388,17 @@ private:
     // many of them read cut at their end.
     std::vector<std::size_t> inSight;
     std::size_t cutAtTheirEnd = 0;
+    // Room a step of a scroll works in, kept from step to step: the names in sight now, those
+    // of them changed, those come into sight, those of one row, and the numbers of the names.
+    struct
+    {
+        std::vector<std::size_t> shown;
+        std::vector<std::size_t> changed;
+        std::vector<std::size_t> came;
+        std::vector<std::size_t> rowNames;
+        std::vector<int> wholes;
+    } scratch;
+    // Each text the names hold, whole or cut, by a number of its own: a step of a scroll cuts
+    // the names in sight apart by their numbers, reading none of their texts.
+    QHash<QString, int> textNumbers;
 };

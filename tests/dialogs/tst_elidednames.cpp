@@ -301,6 +301,11 @@ void TestElidedNames::drawsANameCutToTheRoomInside()
                        .arg(drawn.first().right)
                        .arg(left)
                        .arg(right)));
+    // A label that has a frame draws it around the name.
+    if (kind == QLatin1String("framed label")) {
+        QCOMPARE(label.grab().toImage().pixelColor(1, label.height() / 2),
+            label.palette().color(QPalette::WindowText));
+    }
 }
 
 void TestElidedNames::linesOfACellReadApart_data()

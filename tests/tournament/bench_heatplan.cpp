@@ -136,8 +136,8 @@ bool scrollDownAndUp(QDialog *plan, Step kind, bool counted, QVector<double> &ti
     QScrollBar *bar = area ? area->verticalScrollBar() : nullptr;
     const int eachWay = stepsDown(kind);
     const bool scrolled = shown && bar && bar->maximum() >= eachWay * stepLength(*bar, kind);
-    for (int round = 0; scrolled && round < (counted ? 1 : 1 + TimedRounds); ++round) {
-        if (counted)
+    for (int round = 0; scrolled && round < (counted ? 2 : 1 + TimedRounds); ++round) {
+        if (counted && round == 1)
             CALLGRIND_TOGGLE_COLLECT;
         for (int step = 0; step < 2 * eachWay; ++step) {
             const qint64 start = threadNanoseconds();
@@ -145,7 +145,7 @@ bool scrollDownAndUp(QDialog *plan, Step kind, bool counted, QVector<double> &ti
             if (!counted && round > 0)
                 times.append(double(threadNanoseconds() - start));
         }
-        if (counted)
+        if (counted && round == 1)
             CALLGRIND_TOGGLE_COLLECT;
     }
     plan->reject();
