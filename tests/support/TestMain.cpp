@@ -3,15 +3,38 @@
 #include <QApplication>
 #include <QtTest>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 std::map<std::string, TestRegistry::Factory> &registry()
 {
     static std::map<std::string, TestRegistry::Factory> tests;
     return tests;
+}
+
+// X's GL driver, which Qt's X11 platform loads with the first window, is unloaded when the
+// application closes its display. What the driver still held then looks leaked to the leak
+// check at exit, from an "<unknown module>" that no suppression can name, so a clean run fails on
+// one machine's GL driver and not another's. Every library loaded now stays loaded to the end,
+// so their memory stays theirs; the suites' own code is in the executable and is checked as ever.
+void keepLoadedLibrariesToTheEnd()
+{
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *names) {
+            if (info->dlpi_name && *info->dlpi_name)
+                static_cast<std::vector<std::string> *>(names)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string &library : libraries)
+        dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 } // namespace
 
@@ -38,5 +61,6 @@ int main(int argc, char **argv)
         std::unique_ptr<QObject> test(entry.second());
         failures += QTest::qExec(test.get(), args);
     }
+    keepLoadedLibrariesToTheEnd();
     return failures == 0 ? 0 : 1;
 }
