@@ -3529,6 +3529,33 @@
     </message>
 </context>
 <context>
+    <name>StoredDriversAndCars</name>
+    <message>
+        <source>Fahrer &quot;%1&quot;</source>
+        <translation>driver &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Fahrzeug &quot;%1&quot;</source>
+        <translation>car &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Der Wettkampf in der Datei %1 wird nicht geladen: Nicht jeden seiner Fahrer und nicht jedes seiner Fahrzeuge gibt es auf diesem PC genau einmal unter seinem Namen.</source>
+        <translation>The tournament in the file %1 is not loaded: not each of its drivers and cars is stored on this PC exactly once under its name.</translation>
+    </message>
+    <message>
+        <source>Bitte die Fahrer- und Fahrzeuglisten des PCs importieren, auf dem der Wettkampf gespeichert wurde, oder die fehlenden anlegen, mehrfach gespeicherte umbenennen und den Wettkampf dann erneut laden. Der bisherige Wettkampf bleibt erhalten.</source>
+        <translation>Please import the driver and car lists of the PC the tournament was saved on, or create the missing ones, rename those stored more than once, and then load the tournament again. The current tournament is kept.</translation>
+    </message>
+    <message>
+        <source>Hier nicht gespeichert:</source>
+        <translation>Not stored here:</translation>
+    </message>
+    <message>
+        <source>Hier mehrfach gespeichert:</source>
+        <translation>Stored here more than once:</translation>
+    </message>
+</context>
+<context>
     <name>CTournamentManager</name>
     <message>
         <source>Wettkampf auf aktuelle Rennstrecke anpassen?</source>

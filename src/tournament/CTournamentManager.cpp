@@ -9,6 +9,7 @@
 #include "CTournamentList.h"
 #include "DataFolder.h"
 #include "MissingCarMessage.h"
+#include "StoredDriversAndCars.h"
 #include "TempovikSettings.h"
 
 #include <QAbstractButton>
@@ -589,7 +590,7 @@ void CTournamentManager::loadTournamentFromJson(const QString &fileName)
     }
     // Nothing is built of a file beyond the limits.
     QString refusal = CTournament::refusalOfFile(shownName(fileName), object);
-    const CTournament loaded = refusal.isEmpty() ? CTournament::fromJson(object) : CTournament();
+    CTournament loaded = refusal.isEmpty() ? CTournament::fromJson(object) : CTournament();
     // Taken, it would run and be stored, and the next start would refuse the row it was stored
     // in.
     if (refusal.isEmpty())
@@ -598,6 +599,19 @@ void CTournamentManager::loadTournamentFromJson(const QString &fileName)
         qDebug() << "CTournamentManager::loadTournamentFromJson() tournament refused in file:"
                  << fileName;
         QMessageBox::warning(nullptr, tr("Wettkampf laden"), refusal);
+        return;
+    }
+    // The tournament is stored by its drivers' and cars' ids, which only name the same people
+    // on the PC that wrote the file.
+    StoredDriversAndCars stored;
+    if (!stored.takeInto(loaded)) {
+        qDebug() << "CTournamentManager::loadTournamentFromJson() drivers or cars not stored "
+                    "here, file:"
+                 << fileName;
+        QMessageBox box(QMessageBox::Warning, tr("Wettkampf laden"),
+            stored.refusal(shownName(fileName)), QMessageBox::Ok);
+        box.setDetailedText(stored.refusalDetails());
+        box.exec();
         return;
     }
     *tournament = loaded;
