@@ -3602,6 +3602,14 @@
         <translation>The file %1 holds no tournament. The current tournament is kept.</translation>
     </message>
     <message>
+        <source>Der bisherige Wettkampf &quot;%1&quot; wurde mit seinen gefahrenen Läufen in die Datei %2 geschrieben, aus der ihn &quot;Wettkampf laden&quot; im Menü &quot;Wettkampf&quot; wieder lädt.</source>
+        <translation>The previous tournament &quot;%1&quot; was written with its heats run to the file %2, from which &quot;Load Tournament&quot; in the &quot;Tournament&quot; menu loads it again.</translation>
+    </message>
+    <message>
+        <source>Der Wettkampf in der Datei %1 wird nicht geladen: Der bisherige Wettkampf &quot;%2&quot; ließ sich mit seinen gefahrenen Läufen nicht in die Datei %3 schreiben und ginge sonst verloren. Bitte ihn zuerst mit &quot;Wettkampf speichern&quot; sichern.</source>
+        <translation>The tournament in the file %1 is not loaded: the previous tournament &quot;%2&quot; could not be written with its heats run to the file %3 and would be lost otherwise. Please save it first with &quot;Save Tournament&quot;.</translation>
+    </message>
+    <message>
         <source>Er bleibt in der Datenbank %1 gespeichert, wie er ist; der Wettkampf, den Sie jetzt bearbeiten, wird getrennt davon gespeichert. Diese Meldung erscheint erst wieder, wenn er sich ändert.</source>
         <translation>It stays stored in the database %1 as it is; the tournament you work on now is stored apart from it. This message appears again only once it changes.</translation>
     </message>

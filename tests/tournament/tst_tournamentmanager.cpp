@@ -909,11 +909,21 @@ void TestTournamentManager::fileRoundTrip()
     QCOMPARE(rig.manager->getTournament()->getTournamentStatus(), CTournament::Finished);
 
     CTournament *shared = rig.manager->getTournament();
+    const QJsonObject finished = shared->toJson();
+    const int answeredBefore = rig.user.titles().size();
+    rig.user.clickButton("OK");
     rig.manager->loadTournamentFromJson(fileName);
     QCOMPARE(rig.manager->getTournament(), shared);
     QCOMPARE(shared->toJson(), before);
-    // The database keeps the finished tournament until the next store.
+    // The database keeps the finished tournament until the next store, and a file of its own
+    // beyond it.
     QCOMPARE(CManagerRig::storedRows(), QStringList { "1|2|0|2" });
+    QCOMPARE(rig.user.titles().mid(answeredBefore), QStringList { "Wettkampf laden" });
+    const QStringList files = tournamentFiles();
+    QCOMPARE(files.size(), 1);
+    QFile keptApart(QDir(defaultDataFolder()).filePath(files.value(0)));
+    QVERIFY(keptApart.open(QIODevice::ReadOnly));
+    QCOMPARE(CTournament::fromFileContent(keptApart.readAll()).toJson(), finished);
     rig.run({ "start", "continue" });
     QCOMPARE(rig.log.constLast(), QString("race 2. Lauf"));
 }
@@ -934,9 +944,9 @@ void TestTournamentManager::fileTournamentIsReadAtTheNextStart_data()
 
 // "Winterpokal" is "Herbstpokal", paused after its first heat, as another tool wrote it. A file
 // with fewer heats than the plan of its participants is refused, for a start would refuse it once
-// stored: the tournament shown stays. The tournament shown then runs a heat and, after a program
-// start, to its end: every later start reads it as it was, and its championship holds it, without
-// a word.
+// stored: the tournament shown stays. One taken says where "Herbstpokal" went. The tournament
+// shown then runs a heat and, after a program start, to its end: every later start reads it as it
+// was, and its championship holds it, without a word.
 void TestTournamentManager::fileTournamentIsReadAtTheNextStart()
 {
     QFETCH(bool, inChampionship);
@@ -968,13 +978,15 @@ void TestTournamentManager::fileTournamentIsReadAtTheNextStart()
     const QJsonObject before = rig.manager->getTournament()->toJson();
     const int answeredBefore = rig.user.titles().size();
     const bool refused = heatsLeftOut > 0;
-    if (refused)
-        rig.user.clickButton("OK");
+    rig.user.clickButton("OK");
     rig.manager->loadTournamentFromJson(fileName);
-    QCOMPARE(rig.user.titles().mid(answeredBefore),
-        refused ? QStringList { "Wettkampf laden" } : QStringList());
+    QCOMPARE(rig.user.titles().mid(answeredBefore), QStringList { "Wettkampf laden" });
     if (refused)
         QCOMPARE(rig.manager->getTournament()->toJson(), before);
+    else
+        QVERIFY(rig.user.texts().constLast().startsWith(
+            "Der bisherige Wettkampf \"Herbstpokal\" wurde mit seinen gefahrenen Läufen in die "
+            "Datei "));
     QCOMPARE(rig.manager->getTournament()->getName(), shown);
 
     // The name of the tournament shown, the heat it stands at and whether each heat ran.
@@ -1639,7 +1651,7 @@ const QString namesRefusalHint
 } // namespace
 
 // Tournaments loaded from files: a file from another PC names its drivers and cars by ids of
-// that PC's database.
+// that PC's database, and the tournament a load replaces holds heats of its own.
 class TestLoadedTournaments : public QObject
 {
     Q_OBJECT
@@ -1649,6 +1661,8 @@ private slots:
     void fileFromAnotherDatabaseKeepsItsPeople();
     void namesOfAFileAreMatchedLetterForLetter_data();
     void namesOfAFileAreMatchedLetterForLetter();
+    void loadKeepsTheHeatsOfTheTournamentItReplaces_data();
+    void loadKeepsTheHeatsOfTheTournamentItReplaces();
     void englishTexts();
 };
 
@@ -1866,17 +1880,127 @@ void TestLoadedTournaments::namesOfAFileAreMatchedLetterForLetter()
     QCOMPARE(database.rows(storedRecords), storedBefore);
 }
 
+void TestLoadedTournaments::loadKeepsTheHeatsOfTheTournamentItReplaces_data()
+{
+    // Of "Winterpokal", shown when "Herbstpokal" is loaded from its file.
+    QTest::addColumn<int>("heatsRun");
+    // Whether the user saved "Winterpokal" to a file after them.
+    QTest::addColumn<bool>("savedByTheUser");
+    // Whether a file stands where the data folder belongs.
+    QTest::addColumn<bool>("folderBlocked");
+    // What the load tells: that "Winterpokal" was "kept" in a file, that "Herbstpokal" was
+    // "refused", or nothing.
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("heats run") << 2 << false << false << "kept";
+    QTest::newRow("heats run, saved by the user") << 2 << true << false << QString();
+    QTest::newRow("no heat run") << 0 << false << false << QString();
+    QTest::newRow("heats run, no file can be written") << 2 << false << true << "refused";
+}
+
+// "Winterpokal" is shown, "Herbstpokal" is kept apart in the file the start named. Loading that
+// file puts "Winterpokal" with its heats run into a file of its own first, unless the user's own
+// file holds it as it is, and says so; where no file can be written the load is refused. The
+// tournament shown then runs a heat, and after a program start the heats of "Winterpokal" are
+// still there to load, or shown.
+void TestLoadedTournaments::loadKeepsTheHeatsOfTheTournamentItReplaces()
+{
+    QFETCH(int, heatsRun);
+    QFETCH(bool, savedByTheUser);
+    QFETCH(bool, folderBlocked);
+    QFETCH(QString, told);
+
+    CManagerRig rig(autumnCup);
+    tellOfAutumnCupBesideWinterCup(rig);
+    QVERIFY(!QTest::currentTestFailed());
+    const QDir dataFolder(defaultDataFolder());
+    const QString autumnName = tournamentFiles().value(0);
+    QString autumnFile = dataFolder.filePath(autumnName);
+    if (heatsRun > 0)
+        rig.run({ "start", "continue", "finish", "continue", "finish", "abort" });
+    CTournament *shown = rig.manager->getTournament();
+    const QJsonObject winter = shown->toJson();
+    const QString savedFile = QDir::current().filePath("Winterpokal.tournament");
+    if (savedByTheUser)
+        rig.manager->storeTournamentAsJson(savedFile);
+    if (folderBlocked) {
+        const QString moved = QDir::current().filePath(autumnName);
+        QVERIFY(QFile::rename(autumnFile, moved));
+        autumnFile = moved;
+        QVERIFY(QDir(defaultDataFolder()).removeRecursively());
+        QVERIFY(writeFile(defaultDataFolder(), "kein Ordner"));
+    }
+
+    const int answeredBefore = rig.user.titles().size();
+    if (!told.isEmpty())
+        rig.user.clickButton("OK");
+    rig.manager->loadTournamentFromJson(autumnFile);
+    QCOMPARE(rig.user.titles().mid(answeredBefore),
+        told.isEmpty() ? QStringList() : QStringList { "Wettkampf laden" });
+    const QString text = rig.user.texts().value(answeredBefore);
+    const QString name = told == "refused" ? "Winterpokal" : "Herbstpokal";
+    QCOMPARE(shown->getName(), name);
+    QString keptIn = savedByTheUser ? savedFile : QString();
+    if (told == "kept") {
+        const QStringList files = tournamentFiles();
+        QCOMPARE(files.size(), 2);
+        keptIn = dataFolder.filePath(files.value(files.value(0) == autumnName ? 1 : 0));
+        QCOMPARE(text,
+            "Der bisherige Wettkampf \"Winterpokal\" wurde mit seinen gefahrenen Läufen in die "
+            "Datei "
+                + QDir::toNativeSeparators(keptIn)
+                + " geschrieben, aus der ihn \"Wettkampf laden\" im Menü \"Wettkampf\" wieder "
+                  "lädt.");
+    } else if (told == "refused") {
+        QVERIFY2(
+            text.startsWith("Der Wettkampf in der Datei " + QDir::toNativeSeparators(autumnFile)
+                + " wird nicht geladen: Der bisherige Wettkampf \"Winterpokal\" ließ sich "
+                  "mit seinen gefahrenen Läufen nicht in die Datei "
+                + QDir::toNativeSeparators(defaultDataFolder())),
+            qPrintable(text));
+        QVERIFY2(text.endsWith(".tournament schreiben und ginge sonst verloren. Bitte ihn zuerst "
+                               "mit \"Wettkampf speichern\" sichern."),
+            qPrintable(text));
+        QCOMPARE(shown->toJson(), winter);
+    } else {
+        QCOMPARE(tournamentFiles().size(), 1);
+    }
+
+    if (told != "refused")
+        rig.run({ "start", "continue", "finish", "abort" });
+    rig.act("restart");
+    QCOMPARE(rig.manager->getTournament()->getName(), name);
+    QVERIFY(rig.user.unexpected().isEmpty());
+    if (told == "refused")
+        QCOMPARE(peopleOf(*rig.manager->getTournament()).filter("raced: ").size(), heatsRun);
+    if (keptIn.isEmpty())
+        return;
+    CTournamentManager loading;
+    loading.loadTournamentFromJson(keptIn);
+    QCOMPARE(loading.getTournament()->toJson(), winter);
+}
+
 void TestLoadedTournaments::englishTexts()
 {
     EnglishTexts english;
     CTestScope scope;
     CModalDriver user;
     CTournamentManager manager;
+    CTournament *shown = manager.getTournament();
+    *shown = tournamentOf(2, Lanes);
+    shown->setName("Sommerpokal");
+    shown->resetHeats();
+    runNextHeat(*shown, { { 1, 1, 3000, 3000, 3000 } });
     CTournament stranger;
     stranger.addDriver(storedDriver(4, "Gast"));
     stranger.addCar(storedCar(1, "Default"));
     const QString strangerFile = QDir::current().filePath("Gast.tournament");
     QVERIFY(writeFile(strangerFile, stranger.toFileContent()));
+    CTournament known;
+    known.addDriver(CDriverList().getDriverById(1));
+    known.addCar(CCarList().getCar(1));
+    const QString knownFile = QDir::current().filePath("Bekannt.tournament");
+    QVERIFY(writeFile(knownFile, known.toFileContent()));
 
     user.clickButton("OK");
     manager.loadTournamentFromJson(strangerFile);
@@ -1887,7 +2011,28 @@ void TestLoadedTournaments::englishTexts()
               "driver and car lists of the PC the tournament was saved on, or create the missing "
               "ones, rename those stored more than once, and then load the tournament again. The "
               "current tournament is kept.");
-    QCOMPARE(user.titles(), QStringList { "Load tournament" });
+    QVERIFY(QDir().mkpath(QFileInfo(defaultDataFolder()).path()));
+    QVERIFY(writeFile(defaultDataFolder(), "kein Ordner"));
+    user.clickButton("OK");
+    manager.loadTournamentFromJson(knownFile);
+    const QString kept = user.texts().value(1);
+    QVERIFY2(kept.startsWith("The tournament in the file " + QDir::toNativeSeparators(knownFile)
+                 + " is not loaded: the previous tournament \"Sommerpokal\" could not be "
+                   "written with its heats run to the file "),
+        qPrintable(kept));
+    QVERIFY2(kept.endsWith(" and would be lost otherwise. Please save it first with \"Save "
+                           "Tournament\"."),
+        qPrintable(kept));
+    QVERIFY(QFile::remove(defaultDataFolder()));
+    user.clickButton("OK");
+    manager.loadTournamentFromJson(knownFile);
+    QCOMPARE(user.texts().value(2),
+        "The previous tournament \"Sommerpokal\" was written with its heats run to the file "
+            + QDir::toNativeSeparators(
+                QDir(defaultDataFolder()).filePath(tournamentFiles().value(0)))
+            + ", from which \"Load Tournament\" in the \"Tournament\" menu loads it again.");
+    const QString title = "Load tournament";
+    QCOMPARE(user.titles(), (QStringList { title, title, title }));
 }
 
 TEMPOVIK_TEST(TestTournamentManager)
