@@ -3529,6 +3529,33 @@
     </message>
 </context>
 <context>
+    <name>StoredDriversAndCars</name>
+    <message>
+        <source>Fahrer &quot;%1&quot;</source>
+        <translation>driver &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Fahrzeug &quot;%1&quot;</source>
+        <translation>car &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Der Wettkampf in der Datei %1 wird nicht geladen: Nicht jeden seiner Fahrer und nicht jedes seiner Fahrzeuge gibt es auf diesem PC genau einmal unter seinem Namen.</source>
+        <translation>The tournament in the file %1 is not loaded: not each of its drivers and cars is stored on this PC exactly once under its name.</translation>
+    </message>
+    <message>
+        <source>Bitte die Fahrer- und Fahrzeuglisten des PCs importieren, auf dem der Wettkampf gespeichert wurde, oder die fehlenden anlegen, mehrfach gespeicherte umbenennen und den Wettkampf dann erneut laden. Der bisherige Wettkampf bleibt erhalten.</source>
+        <translation>Please import the driver and car lists of the PC the tournament was saved on, or create the missing ones, rename those stored more than once, and then load the tournament again. The current tournament is kept.</translation>
+    </message>
+    <message>
+        <source>Hier nicht gespeichert:</source>
+        <translation>Not stored here:</translation>
+    </message>
+    <message>
+        <source>Hier mehrfach gespeichert:</source>
+        <translation>Stored here more than once:</translation>
+    </message>
+</context>
+<context>
     <name>CTournamentManager</name>
     <message>
         <source>Wettkampf auf aktuelle Rennstrecke anpassen?</source>
@@ -3573,6 +3600,14 @@
     <message>
         <source>Die Datei %1 enthält keinen Wettkampf. Der bisherige Wettkampf bleibt erhalten.</source>
         <translation>The file %1 holds no tournament. The current tournament is kept.</translation>
+    </message>
+    <message>
+        <source>Der bisherige Wettkampf &quot;%1&quot; wurde mit seinen gefahrenen Läufen in die Datei %2 geschrieben, aus der ihn &quot;Wettkampf laden&quot; im Menü &quot;Wettkampf&quot; wieder lädt.</source>
+        <translation>The previous tournament &quot;%1&quot; was written with its heats run to the file %2, from which &quot;Load Tournament&quot; in the &quot;Tournament&quot; menu loads it again.</translation>
+    </message>
+    <message>
+        <source>Der Wettkampf in der Datei %1 wird nicht geladen: Der bisherige Wettkampf &quot;%2&quot; ließ sich mit seinen gefahrenen Läufen nicht in die Datei %3 schreiben und ginge sonst verloren. Bitte ihn zuerst mit &quot;Wettkampf speichern&quot; sichern.</source>
+        <translation>The tournament in the file %1 is not loaded: the previous tournament &quot;%2&quot; could not be written with its heats run to the file %3 and would be lost otherwise. Please save it first with &quot;Save Tournament&quot;.</translation>
     </message>
     <message>
         <source>Er bleibt in der Datenbank %1 gespeichert, wie er ist; der Wettkampf, den Sie jetzt bearbeiten, wird getrennt davon gespeichert. Diese Meldung erscheint erst wieder, wenn er sich ändert.</source>

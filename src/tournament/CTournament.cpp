@@ -271,6 +271,29 @@ CParticipantSummary CTournament::getStandingsRow(int index) const
                                                      : CParticipantSummary();
 }
 
+void CTournament::replaceDriversAndCars(const std::function<CDriver(const CDriver &)> &driverFor,
+    const std::function<CCar(const CCar &)> &carFor)
+{
+    for (CDriver &driver : drivers)
+        driver = driverFor(driver);
+    for (CCar &car : cars)
+        car = carFor(car);
+    for (const auto &heat : heats) {
+        for (int lane = 0; lane < CTournamentHeat::MaxLanes; ++lane) {
+            heat->setDriver(driverFor(heat->getDriver(lane)), lane);
+            heat->setCar(carFor(heat->getCar(lane)), lane);
+        }
+        CRace *race = heat->getRace();
+        for (int index = 0; race && index < race->getNumberOfRaceMembers(); ++index) {
+            CRaceMember *member = race->getRaceMemberObject(index);
+            member->setDriver(driverFor(member->getDriver()));
+            CCar raced = member->getCar();
+            raced.setId(carFor(raced).getId());
+            member->setCar(raced);
+        }
+    }
+}
+
 QJsonObject CTournament::toJson() const
 {
     QJsonArray heatArray;

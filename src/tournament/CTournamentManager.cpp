@@ -9,9 +9,11 @@
 #include "CTournamentList.h"
 #include "DataFolder.h"
 #include "MissingCarMessage.h"
+#include "StoredDriversAndCars.h"
 #include "TempovikSettings.h"
 
 #include <QAbstractButton>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDebug>
 #include <QDialog>
@@ -26,6 +28,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -102,10 +105,20 @@ int heatsRun(const CTournament &tournament)
 {
     int run = 0;
     for (int heat = 0; heat < tournament.getHeatCount(); ++heat) {
-        if (tournament.getHeat(heat)->getRace())
+        if (tournament.getHeat(heat)->hasRunRace())
             ++run;
     }
     return run;
+}
+
+// What the tournament holds, its row's id aside: a store gives a tournament read from a file
+// the id of the row it is stored in.
+QByteArray fileContentState(const CTournament &tournament)
+{
+    QJsonObject content = tournament.toJson();
+    content.remove(QStringLiteral("id"));
+    return QCryptographicHash::hash(
+        QJsonDocument(content).toJson(QJsonDocument::Compact), QCryptographicHash::Sha1);
 }
 
 } // namespace
@@ -556,8 +569,10 @@ void CTournamentManager::showConfigureTournament(QDialog *qrReader)
 void CTournamentManager::storeTournamentAsJson(const QString &fileName)
 {
     finishReadingStoredTournament();
-    if (writeTournamentFile(*tournament, fileName))
+    if (writeTournamentFile(*tournament, fileName)) {
+        heldByFile = fileContentState(*tournament);
         return;
+    }
     qDebug() << "CTournamentManager::storeTournamentAsJson() could not write file:" << fileName;
     QMessageBox::warning(nullptr, tr("Wettkampf speichern"),
         tr("Der Wettkampf konnte nicht in die Datei %1 geschrieben werden.")
@@ -589,7 +604,7 @@ void CTournamentManager::loadTournamentFromJson(const QString &fileName)
     }
     // Nothing is built of a file beyond the limits.
     QString refusal = CTournament::refusalOfFile(shownName(fileName), object);
-    const CTournament loaded = refusal.isEmpty() ? CTournament::fromJson(object) : CTournament();
+    CTournament loaded = refusal.isEmpty() ? CTournament::fromJson(object) : CTournament();
     // Taken, it would run and be stored, and the next start would refuse the row it was stored
     // in.
     if (refusal.isEmpty())
@@ -600,6 +615,51 @@ void CTournamentManager::loadTournamentFromJson(const QString &fileName)
         QMessageBox::warning(nullptr, tr("Wettkampf laden"), refusal);
         return;
     }
+    // The tournament is stored by its drivers' and cars' ids, which only name the same people
+    // on the PC that wrote the file.
+    StoredDriversAndCars stored;
+    if (!stored.takeInto(loaded)) {
+        qDebug() << "CTournamentManager::loadTournamentFromJson() drivers or cars not stored "
+                    "here, file:"
+                 << fileName;
+        QMessageBox box(QMessageBox::Warning, tr("Wettkampf laden"),
+            stored.refusal(shownName(fileName)), QMessageBox::Ok);
+        box.setDetailedText(stored.refusalDetails());
+        box.exec();
+        return;
+    }
+    const std::optional<QString> keptApart = keepReplacedApart(fileName);
+    if (!keptApart)
+        return;
     *tournament = loaded;
     otherHeatsStored = false;
+    heldByFile = fileContentState(*tournament);
+    if (!keptApart->isEmpty())
+        QMessageBox::information(nullptr, tr("Wettkampf laden"), *keptApart);
+}
+
+// The next store writes the tournament loaded over the row of the one it replaces: heats run
+// that no file holds as they are now go to a file of their own first, named as the start names
+// the files of the tournaments it keeps apart. What to tell of it, empty when nothing needed
+// keeping; none when it could not be kept, which the user was told.
+std::optional<QString> CTournamentManager::keepReplacedApart(const QString &fileToLoad)
+{
+    const CTournament &replaced = *tournament;
+    if (heatsRun(replaced) == 0 || fileContentState(replaced) == heldByFile)
+        return QString();
+    const QString folder = defaultDataFolder();
+    const QString fileName = QDir(folder).filePath(keptApartFileName(replaced, replaced.getId()));
+    if (QDir().mkpath(folder) && writeTournamentFile(replaced, fileName)) {
+        return tr("Der bisherige Wettkampf \"%1\" wurde mit seinen gefahrenen Läufen in die "
+                  "Datei %2 geschrieben, aus der ihn \"Wettkampf laden\" im Menü \"Wettkampf\" "
+                  "wieder lädt.")
+            .arg(replaced.getName(), shownName(fileName));
+    }
+    qDebug() << "CTournamentManager::loadTournamentFromJson() could not write file:" << fileName;
+    QMessageBox::warning(nullptr, tr("Wettkampf laden"),
+        tr("Der Wettkampf in der Datei %1 wird nicht geladen: Der bisherige Wettkampf \"%2\" "
+           "ließ sich mit seinen gefahrenen Läufen nicht in die Datei %3 schreiben und ginge "
+           "sonst verloren. Bitte ihn zuerst mit \"Wettkampf speichern\" sichern.")
+            .arg(shownName(fileToLoad), replaced.getName(), shownName(fileName)));
+    return std::nullopt;
 }

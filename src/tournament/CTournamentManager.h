@@ -2,12 +2,14 @@
 
 #include "CTournamentList.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CRace;
 class CRacewayList;
@@ -120,6 +122,7 @@ private:
     void noteRefusal(const QString &mark, const QString &refusal);
     void writeOtherTemporaryRecords();
     static void showKeptApart(const QList<KeptApartFile> &files);
+    std::optional<QString> keepReplacedApart(const QString &fileToLoad);
 
     std::unique_ptr<CTournament> tournament;
     CTournamentList *tournamentList;
@@ -135,6 +138,9 @@ private:
     // a store writes the current heat alone. Cleared whenever the heats or the participants
     // change otherwise: planning, loading a file, a confirmed configuration.
     bool otherHeatsStored = false;
+    // The tournament as the file last written or read in this program run holds it, its row's
+    // id aside (fileContentState).
+    QByteArray heldByFile;
     std::unique_ptr<CTempovikTournament> configurationDialog;
     std::unique_ptr<CTournamentHeatChangeDialog> heatChangeDialog;
 };
