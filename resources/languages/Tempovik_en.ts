@@ -163,9 +163,12 @@
         <source>Konstanteste Rundenzeit</source>
         <translation>Most consistent lap times</translation>
     </message>
-    <message>
-        <source>, die schlechtesten %1 Runden ignorieren</source>
-        <translation>, ignoring the worst %1 laps</translation>
+    <message numerus="yes">
+        <source>, die schlechtesten %n Runden ignorieren</source>
+        <translation>
+            <numerusform>, ignoring the worst %n lap</numerusform>
+            <numerusform>, ignoring the worst %n laps</numerusform>
+        </translation>
     </message>
     <message>
         <source>Fahrer %1 hat mit einer max. Abweichung von %2 gewonnen. Die schnellste Rundenzeit war %3, die langsamste %4.</source>
@@ -524,9 +527,12 @@
 </context>
 <context>
     <name>CEndConditionLapLimit</name>
-    <message>
-        <source>Ende nach %1 Runden</source>
-        <translation>End after %1 laps</translation>
+    <message numerus="yes">
+        <source>Ende nach %n Runden</source>
+        <translation>
+            <numerusform>End after %n lap</numerusform>
+            <numerusform>End after %n laps</numerusform>
+        </translation>
     </message>
     <message>
         <source> auf allen Spuren</source>
@@ -535,9 +541,12 @@
 </context>
 <context>
     <name>CTrainingEndConditionLapLimit</name>
-    <message>
-        <source>Training endet nach %1 Runden</source>
-        <translation>Training ends after %1 laps</translation>
+    <message numerus="yes">
+        <source>Training endet nach %n Runden</source>
+        <translation>
+            <numerusform>Training ends after %n lap</numerusform>
+            <numerusform>Training ends after %n laps</numerusform>
+        </translation>
     </message>
     <message>
         <source> auf allen Spuren</source>
@@ -546,9 +555,12 @@
 </context>
 <context>
     <name>CQualifyingEndConditionLapLimit</name>
-    <message>
-        <source>Qualifying endet nach %1 Runden</source>
-        <translation>Qualifying ends after %1 laps</translation>
+    <message numerus="yes">
+        <source>Qualifying endet nach %n Runden</source>
+        <translation>
+            <numerusform>Qualifying ends after %n lap</numerusform>
+            <numerusform>Qualifying ends after %n laps</numerusform>
+        </translation>
     </message>
     <message>
         <source> auf allen Spuren</source>
@@ -557,23 +569,32 @@
 </context>
 <context>
     <name>CEndConditionTimeLimit</name>
-    <message>
-        <source>Ende nach %1 Sekunden</source>
-        <translation>End after %1 seconds</translation>
+    <message numerus="yes">
+        <source>Ende nach %n Sekunden</source>
+        <translation>
+            <numerusform>End after %n second</numerusform>
+            <numerusform>End after %n seconds</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>CTrainingEndConditionTimeLimit</name>
-    <message>
-        <source>Training endet nach %1 Sekunden</source>
-        <translation>Training ends after %1 seconds</translation>
+    <message numerus="yes">
+        <source>Training endet nach %n Sekunden</source>
+        <translation>
+            <numerusform>Training ends after %n second</numerusform>
+            <numerusform>Training ends after %n seconds</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>CQualifyingEndConditionTimeLimit</name>
-    <message>
-        <source>Qualifying endet nach %1 Sekunden</source>
-        <translation>Qualifying ends after %1 seconds</translation>
+    <message numerus="yes">
+        <source>Qualifying endet nach %n Sekunden</source>
+        <translation>
+            <numerusform>Qualifying ends after %n second</numerusform>
+            <numerusform>Qualifying ends after %n seconds</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -752,9 +773,12 @@
         <source>Vorgang fortsetzen?</source>
         <translation>Continue shutdown?</translation>
     </message>
-    <message>
-        <source>Das System wird in %1 Sekunden heruntergefahren</source>
-        <translation>The system will be shut down in %1 seconds</translation>
+    <message numerus="yes">
+        <source>Das System wird in %n Sekunden heruntergefahren</source>
+        <translation>
+            <numerusform>The system will be shut down in %n second</numerusform>
+            <numerusform>The system will be shut down in %n seconds</numerusform>
+        </translation>
     </message>
     <message>
         <source>Der Renn-PC möchte diesen PC herunterfahren. Das ist hier nicht erlaubt (Option --allowRemoteShutdown).</source>
@@ -1579,13 +1603,12 @@
         <source>Zeitlimit </source>
         <translation>Time limit </translation>
     </message>
-    <message>
-        <source>Ende nach </source>
-        <translation>End after </translation>
-    </message>
-    <message>
-        <source> Runden</source>
-        <translation> laps</translation>
+    <message numerus="yes">
+        <source>Ende nach %n Runden</source>
+        <translation>
+            <numerusform>End after %n lap</numerusform>
+            <numerusform>End after %n laps</numerusform>
+        </translation>
     </message>
     <message>
         <source>die meisten Runden</source>
@@ -2686,9 +2709,12 @@
         <source>Json-Datei (*.json)</source>
         <translation>Json file (*.json)</translation>
     </message>
-    <message>
-        <source>Es wurden %1 Rennstrecken importiert.</source>
-        <translation>%1 raceways imported.</translation>
+    <message numerus="yes">
+        <source>Es wurden %n Rennstrecken importiert.</source>
+        <translation>
+            <numerusform>%n raceway imported.</numerusform>
+            <numerusform>%n raceways imported.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Rennstreckenliste exportieren nach ...</source>
@@ -2770,9 +2796,12 @@
         <source>Datei mit Fahrzeugliste für Import wählen</source>
         <translation>Select file containing the car list for import</translation>
     </message>
-    <message>
-        <source>Es wurden %1 Fahrzeuge importiert.</source>
-        <translation>%1 cars imported.</translation>
+    <message numerus="yes">
+        <source>Es wurden %n Fahrzeuge importiert.</source>
+        <translation>
+            <numerusform>%n car imported.</numerusform>
+            <numerusform>%n cars imported.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Fahrzeugliste exportieren nach ...</source>
@@ -2802,9 +2831,12 @@
         <source>Datei mit Fahrerliste für Import wählen</source>
         <translation>Select file containing the driver list for import</translation>
     </message>
-    <message>
-        <source>Es wurden %1 Fahrer importiert.</source>
-        <translation>%1 drivers imported.</translation>
+    <message numerus="yes">
+        <source>Es wurden %n Fahrer importiert.</source>
+        <translation>
+            <numerusform>%n driver imported.</numerusform>
+            <numerusform>%n drivers imported.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Fahrerliste exportieren nach ...</source>
@@ -2886,13 +2918,19 @@
         <source>&amp;Windows-1252</source>
         <translation>&amp;Windows-1252</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Die Zeilen %1 wurden nicht importiert: ihre Werte passen nicht.</source>
-        <translation>Lines %1 were not imported: their values do not fit.</translation>
+        <translation>
+            <numerusform>Line %1 was not imported: its values do not fit.</numerusform>
+            <numerusform>Lines %1 were not imported: their values do not fit.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Die Einträge %1 wurden nicht importiert: ihre Werte passen nicht.</source>
-        <translation>Entries %1 were not imported: their values do not fit.</translation>
+        <translation>
+            <numerusform>Entry %1 was not imported: its values do not fit.</numerusform>
+            <numerusform>Entries %1 were not imported: their values do not fit.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 (Spalte „%2“)</source>
@@ -3503,29 +3541,63 @@
         <source>Ein Wettkampf kann höchstens %1 Teilnehmer haben.</source>
         <translation>A tournament can have at most %1 participants.</translation>
     </message>
-    <message>
-        <source>Ein Wettkampf mit %1 Teilnehmern hat höchstens %2 Läufe.</source>
-        <translation>A tournament of %1 participants has at most %2 heats.</translation>
+    <message numerus="yes">
+        <source>Ein Wettkampf mit %n Teilnehmern hat höchstens %1 Läufe.</source>
+        <translation>
+            <numerusform>A tournament of %n participant has at most %1 heats.</numerusform>
+            <numerusform>A tournament of %n participants has at most %1 heats.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Die Datei %1 enthält einen Wettkampf mit %2 Läufen.</source>
         <translation>The file %1 holds a tournament of %2 heats.</translation>
     </message>
     <message>
-        <source>Der gespeicherte Wettkampf &quot;%1&quot; mit %2 Teilnehmern und %3 Läufen wird nicht geladen.</source>
-        <translation>The stored tournament &quot;%1&quot; of %2 participants and %3 heats is not loaded.</translation>
+        <source>Der gespeicherte Wettkampf &quot;%1&quot; mit %2 und %3 wird nicht geladen.</source>
+        <translation>The stored tournament &quot;%1&quot; of %2 and %3 is not loaded.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Der gespeicherte Wettkampf &quot;%1&quot; wird nicht geladen: Er steht beim %2. Lauf, gespeichert sind aber %n Läufe.</source>
+        <translation>
+            <numerusform>The stored tournament &quot;%1&quot; is not loaded: it stands at heat %2, but %n heat is stored.</numerusform>
+            <numerusform>The stored tournament &quot;%1&quot; is not loaded: it stands at heat %2, but %n heats are stored.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Der gespeicherte Wettkampf &quot;%1&quot; wird nicht geladen: Er steht beim %2. Lauf, gespeichert sind aber %3 Läufe.</source>
-        <translation>The stored tournament &quot;%1&quot; is not loaded: it stands at heat %2, but %3 heats are stored.</translation>
+        <source>Der gespeicherte Wettkampf &quot;%1&quot; wird nicht geladen: %2, sein Modus plant für %3 aber mindestens %4.</source>
+        <translation>The stored tournament &quot;%1&quot; is not loaded: %2, but its mode plans at least %4 for %3.</translation>
     </message>
     <message>
-        <source>Der gespeicherte Wettkampf &quot;%1&quot; wird nicht geladen: Gespeichert sind %2 Läufe, sein Modus plant für %3 Teilnehmer aber mindestens %4.</source>
-        <translation>The stored tournament &quot;%1&quot; is not loaded: %2 heats are stored, but its mode plans at least %4 for %3 participants.</translation>
+        <source>Die Datei %1 enthält einen Wettkampf mit %2, sein Modus plant für %3 aber mindestens %4.</source>
+        <translation>The file %1 holds a tournament of %2, but its mode plans at least %4 for %3.</translation>
     </message>
-    <message>
-        <source>Die Datei %1 enthält einen Wettkampf mit %2 Läufen, sein Modus plant für %3 Teilnehmer aber mindestens %4.</source>
-        <translation>The file %1 holds a tournament of %2 heats, but its mode plans at least %4 for %3 participants.</translation>
+    <message numerus="yes">
+        <source>%n Teilnehmern</source>
+        <translation>
+            <numerusform>%n participant</numerusform>
+            <numerusform>%n participants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Läufen</source>
+        <translation>
+            <numerusform>%n heat</numerusform>
+            <numerusform>%n heats</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Teilnehmer</source>
+        <translation>
+            <numerusform>%n participant</numerusform>
+            <numerusform>%n participants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gespeichert sind %n Läufe</source>
+        <translation>
+            <numerusform>%n heat is stored</numerusform>
+            <numerusform>%n heats are stored</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3614,8 +3686,8 @@
         <translation>It stays stored in the database %1 as it is; the tournament you work on now is stored apart from it. This message appears again only once it changes.</translation>
     </message>
     <message>
-        <source>Neben dem geladenen Wettkampf ist der Wettkampf &quot;%1&quot; gespeichert: %2 Teilnehmer, %3 von %4 Läufen gefahren.</source>
-        <translation>Besides the tournament loaded, the tournament &quot;%1&quot; is stored: %2 participants, %3 of %4 heats run.</translation>
+        <source>Neben dem geladenen Wettkampf ist der Wettkampf &quot;%1&quot; gespeichert: %2, %3.</source>
+        <translation>Besides the tournament loaded, the tournament &quot;%1&quot; is stored: %2, %3.</translation>
     </message>
     <message>
         <source>Weiterer Wettkampf gespeichert</source>
@@ -3646,8 +3718,8 @@
         <translation>Not every file in the folder %1 to load them from could be written; the details name the files. The next program start tries again.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;: %2 Teilnehmer, %3 von %4 Läufen gefahren.</source>
-        <translation>&quot;%1&quot;: %2 participants, %3 of %4 heats run.</translation>
+        <source>&quot;%1&quot;: %2, %3.</source>
+        <translation>&quot;%1&quot;: %2, %3.</translation>
     </message>
     <message>
         <source>Datei %1</source>
@@ -3656,6 +3728,20 @@
     <message>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
         <translation>The file %1 could not be written.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Teilnehmer</source>
+        <translation>
+            <numerusform>%n participant</numerusform>
+            <numerusform>%n participants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 von %n Läufen gefahren</source>
+        <translation>
+            <numerusform>%1 of %n heat run</numerusform>
+            <numerusform>%1 of %n heats run</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -179,7 +179,7 @@ void CTempovikDataDialog::vImportCars()
             [this](const QString &file, ListImport *import) {
                 return cars->importCarListJson(file, import);
             },
-            tr("Es wurden %1 Fahrzeuge importiert.")))
+            QT_TR_NOOP("Es wurden %n Fahrzeuge importiert.")))
         vUpdateCarsList();
 }
 
@@ -268,7 +268,7 @@ void CTempovikDataDialog::vImportDrivers()
             [this](const QString &file, ListImport *import) {
                 return drivers->importDriverListJson(file, import);
             },
-            tr("Es wurden %1 Fahrer importiert.")))
+            QT_TR_NOOP("Es wurden %n Fahrer importiert.")))
         updateDriversList();
 }
 
@@ -308,7 +308,7 @@ void CTempovikDataDialog::vGenerateQrCodesDriver()
 }
 
 bool CTempovikDataDialog::importList(const QString &caption, const ListFileImport &csvImport,
-    const ListFileImport &jsonImport, const QString &successText)
+    const ListFileImport &jsonImport, const char *successText)
 {
     const QString fileName
         = CUiPrompts::instance().openFileName(this, caption, QString(), listFilter());
@@ -371,7 +371,7 @@ ListImport CTempovikDataDialog::askListEncoding(
 }
 
 void CTempovikDataDialog::runListImport(
-    const QString &fileName, const ListFileImport &listImport, const QString &successText)
+    const QString &fileName, const ListFileImport &listImport, const char *successText)
 {
     ListImport followed;
     int count = importShowingProgress(fileName, listImport, followed);
@@ -435,9 +435,10 @@ QString CTempovikDataDialog::refusalText(const ListImport &import, bool sheet)
             records << tr("%1 (Schlüssel „%2“)").arg(refusal.record).arg(refusal.field);
     }
     const QString list = records.join(QStringLiteral(", "));
-    return sheet
-        ? tr("Die Zeilen %1 wurden nicht importiert: ihre Werte passen nicht.").arg(list)
-        : tr("Die Einträge %1 wurden nicht importiert: ihre Werte passen nicht.").arg(list);
+    const char *const refused = sheet
+        ? QT_TR_NOOP("Die Zeilen %1 wurden nicht importiert: ihre Werte passen nicht.")
+        : QT_TR_NOOP("Die Einträge %1 wurden nicht importiert: ihre Werte passen nicht.");
+    return tr(refused, nullptr, records.size()).arg(list);
 }
 
 void CTempovikDataDialog::exportList(const QString &caption, const QString &proposedName,

@@ -32,8 +32,8 @@ QString exceededTournamentLimit(int participants, int heats)
         return CTournament::participantLimitText();
     const int maxHeats = CTournament::maxHeats(participants);
     if (heats > maxHeats)
-        return CTournament::tr("Ein Wettkampf mit %1 Teilnehmern hat höchstens %2 Läufe.")
-            .arg(participants)
+        return CTournament::tr(
+            "Ein Wettkampf mit %n Teilnehmern hat höchstens %1 Läufe.", nullptr, participants)
             .arg(maxHeats);
     return QString();
 }
@@ -200,9 +200,9 @@ QString CTournament::refusalOfStored(
 {
     const QString limit = exceededTournamentLimit(participants, heats);
     if (!limit.isEmpty()) {
-        return tr("Der gespeicherte Wettkampf \"%1\" mit %2 Teilnehmern und %3 Läufen wird nicht "
-                  "geladen.")
-                   .arg(name, QString::number(participants), QString::number(heats))
+        return tr("Der gespeicherte Wettkampf \"%1\" mit %2 und %3 wird nicht geladen.")
+                   .arg(name, tr("%n Teilnehmern", nullptr, participants),
+                       tr("%n Läufen", nullptr, heats))
             + QLatin1Char(' ') + limit;
     }
     const std::optional<RaceSettingsBounds::Violation> violation

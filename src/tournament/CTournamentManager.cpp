@@ -295,10 +295,9 @@ void CTournamentManager::showKeptApart(const QList<KeptApartFile> &files)
         const KeptApartFile &file = files.first();
         box.setWindowTitle(tr("Weiterer Wettkampf gespeichert"));
         const QString held
-            = tr("Neben dem geladenen Wettkampf ist der Wettkampf \"%1\" gespeichert: %2 "
-                 "Teilnehmer, %3 von %4 Läufen gefahren.")
-                  .arg(file.name, QString::number(file.participants),
-                      QString::number(file.heatsRun), QString::number(file.heats));
+            = tr("Neben dem geladenen Wettkampf ist der Wettkampf \"%1\" gespeichert: %2, %3.")
+                  .arg(file.name, tr("%n Teilnehmer", nullptr, file.participants),
+                      tr("%1 von %n Läufen gefahren", nullptr, file.heats).arg(file.heatsRun));
         box.setText(held + ' '
             + (file.written
                     ? tr("Er wurde in die Datei %1 geschrieben, aus der ihn \"Wettkampf laden\" "
@@ -322,9 +321,10 @@ void CTournamentManager::showKeptApart(const QList<KeptApartFile> &files)
         QStringList details;
         for (const KeptApartFile &file : files) {
             const QString shownFile = QFileInfo(file.fileName).fileName();
-            details << tr("\"%1\": %2 Teilnehmer, %3 von %4 Läufen gefahren.")
-                           .arg(file.name, QString::number(file.participants),
-                               QString::number(file.heatsRun), QString::number(file.heats))
+            details
+                << tr("\"%1\": %2, %3.")
+                        .arg(file.name, tr("%n Teilnehmer", nullptr, file.participants),
+                            tr("%1 von %n Läufen gefahren", nullptr, file.heats).arg(file.heatsRun))
                     + ' '
                     + (file.written
                             ? tr("Datei %1").arg(shownFile)

@@ -900,7 +900,7 @@ void TestControllerRaces::infoPanelTellsWhatTheNextStartRuns()
         return qobject_cast<QLabel *>(conditions->itemAtPosition(2, 1)->widget())->text();
     };
     const QString singleRaceEnd = endCondition();
-    const QString heatEnd = QStringLiteral("Ende nach 1 Runden");
+    const QString heatEnd = QStringLiteral("Ende nach 1 Runde");
     QVERIFY(singleRaceEnd != heatEnd);
 
     CModalDriver user;

@@ -404,8 +404,8 @@ void TestDataDialogCars::importAndExport_data()
         << "&Importieren"
         << "refused.csv"
         << "Import erfolgreich"
-        << "Es wurden 5 Fahrzeuge importiert. Die Zeilen 3 (Spalte „Tankgroesse“) wurden "
-           "nicht importiert: ihre Werte passen nicht."
+        << "Es wurden 5 Fahrzeuge importiert. Die Zeile 3 (Spalte „Tankgroesse“) wurde nicht "
+           "importiert: ihre Werte passen nicht."
         << 10 << QByteArray();
     QTest::newRow("import .CSV") << "&Importieren" << "list.CSV" << "Inkompatibles Dateiformat"
                                  << unknownFormat << 5 << QByteArray();
@@ -780,15 +780,15 @@ void TestDataDialogDrivers::importAndExport_data()
         << "&Importieren"
         << "refused.csv"
         << "Import erfolgreich"
-        << "Es wurden 2 Fahrer importiert. Die Zeilen 3 (Spalte „Fahrer Name“) wurden "
-           "nicht importiert: ihre Werte passen nicht."
+        << "Es wurden 2 Fahrer importiert. Die Zeile 3 (Spalte „Fahrer Name“) wurde nicht "
+           "importiert: ihre Werte passen nicht."
         << 6 << QByteArray();
     QTest::newRow("import a JSON list with an entry refused")
         << "&Importieren"
         << "refused.json"
         << "Import erfolgreich"
-        << "Es wurden 2 Fahrer importiert. Die Einträge 2 (Schlüssel „name“) wurden "
-           "nicht importiert: ihre Werte passen nicht."
+        << "Es wurden 2 Fahrer importiert. Der Eintrag 2 (Schlüssel „name“) wurde nicht "
+           "importiert: seine Werte passen nicht."
         << 6 << QByteArray();
     QTest::newRow("import a JSON list larger than any list")
         << "&Importieren"
@@ -932,7 +932,7 @@ void TestDataDialogDriverListEncodings::csvImportReadsListsAsWrittenOrTellsOfALi
         QTest::addRow("de, Windows-1252, %s", qPrintable(list.first))
             << "Fahrer Name\r\n" + list.second + "\r\n"
             << false << "Import erfolgreich"
-            << "Es wurden 1 Fahrer importiert." << shownDrivers + QStringList(list.first);
+            << "Es wurde 1 Fahrer importiert." << shownDrivers + QStringList(list.first);
         QTest::addRow("de, Windows-1252, %s beside another umlaut", qPrintable(list.first))
             << "Fahrer Name\r\nJ\xfcrgen M\xfcller\r\n" + list.second + "\r\n"
             << false << "Import erfolgreich"
@@ -947,7 +947,7 @@ void TestDataDialogDriverListEncodings::csvImportReadsListsAsWrittenOrTellsOfALi
         QTest::addRow("de, UTF-8, %s", name.first)
             << "Fahrer Name\n" + name.second.toUtf8() + '\n'
             << false << "Import erfolgreich"
-            << "Es wurden 1 Fahrer importiert." << shownDrivers + QStringList(name.second);
+            << "Es wurde 1 Fahrer importiert." << shownDrivers + QStringList(name.second);
     }
     const QString mixed = QStringLiteral(
         "Die Datei %1 mischt zwei Kodierungen: Zeile %2 enthält Zeichen in UTF-8, Zeile %3 "

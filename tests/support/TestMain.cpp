@@ -1,6 +1,7 @@
 #include "TestRegistry.h"
 
 #include <QApplication>
+#include <QTranslator>
 #include <QtTest>
 
 #include <dlfcn.h>
@@ -48,6 +49,11 @@ int TestRegistry::add(const char *name, Factory factory)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // German texts read as the program shows them: its German catalogue, where the suite embeds
+    // it, turns a counted noun singular.
+    QTranslator german;
+    if (german.load(QStringLiteral("Tempovik_de"), QStringLiteral(":/languages/")))
+        QCoreApplication::installTranslator(&german);
     QStringList args = app.arguments();
     std::string only;
     if (args.size() > 1 && registry().count(args.at(1).toStdString())) {
