@@ -12,6 +12,7 @@
 #include "DataFolder.h"
 #include "DatabaseSeed.h"
 #include "EnglishTexts.h"
+#include "HeatChangeLook.h"
 #include "ResultDialogData.h"
 #include "Screenshot.h"
 #include "SqlStatements.h"
@@ -371,6 +372,16 @@ private slots:
     void heatsRunInAnotherLanguageReadInTheLanguageShown();
     void nextHeatStartsInsideTheEngineReport_data();
     void nextHeatStartsInsideTheEngineReport();
+};
+
+// A tournament started again after it was stopped during a heat.
+class TestTournamentStartedAgain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void stoppedHeatShowsThePositionsOfTheLapsDriven_data();
+    void stoppedHeatShowsThePositionsOfTheLapsDriven();
 };
 
 // The temporary rows besides the one a start shows: which one it shows, how the others are
@@ -1565,6 +1576,44 @@ void TestTournamentsKeptApart::refusedTournamentIsToldOfOnceUntilItChanges()
     QVERIFY(rig.user.unexpected().isEmpty());
 }
 
+// A heat stopped before its end shows, when the tournament goes on, the positions its laps
+// gave, and none before a lap was driven.
+void TestTournamentStartedAgain::stoppedHeatShowsThePositionsOfTheLapsDriven_data()
+{
+    QTest::addColumn<int>("laps");
+    QTest::addColumn<QStringList>("results");
+
+    QTest::newRow("no lap driven")
+        << 0 << QStringList { "|Anna|Audi R8", "|Bernd|BMW M1", "|Carla|Capri" };
+    QTest::newRow("a lap driven on lane 1")
+        << 1 << QStringList { "1|Anna|Audi R8", "2|Bernd|BMW M1", "3|Carla|Capri" };
+}
+
+void TestTournamentStartedAgain::stoppedHeatShowsThePositionsOfTheLapsDriven()
+{
+    QFETCH(int, laps);
+    QFETCH(QStringList, results);
+
+    CManagerRig rig([](CTournament &tournament) {
+        addParticipants(tournament, 3);
+        tournament.setRaceSettings(CRaceLogicHarness::lapLimit(3));
+    });
+    rig.run({ "start", "continue" });
+    // "finish" drives one lap on lane 1, of the three the heat needs.
+    for (int lap = 0; lap < laps; ++lap)
+        rig.act("finish");
+    rig.run({ "stop" });
+    Look look;
+    rig.user.answer([&look](QWidget *dialog) {
+        look = lookOf(dialog);
+        dialog->findChild<QPushButton *>("abortButton")->click();
+    });
+    rig.act("start");
+    QVERIFY(look.parts.contains("Ergebnisse: 1. Lauf"));
+    QCOMPARE(look.rows.mid(0, results.size()), results);
+}
+
 TEMPOVIK_TEST(TestTournamentManager)
 TEMPOVIK_TEST(TestTournamentsKeptApart)
+TEMPOVIK_TEST(TestTournamentStartedAgain)
 #include "tst_tournamentmanager.moc"
