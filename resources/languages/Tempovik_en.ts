@@ -3518,6 +3518,26 @@
         <source>Nein</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Der Wettkampf ist beendet.</source>
+        <translation>The tournament is finished.</translation>
+    </message>
+    <message>
+        <source>Der Wettkampf &quot;%1&quot; ist beendet.</source>
+        <translation>The tournament &quot;%1&quot; is finished.</translation>
+    </message>
+    <message>
+        <source>Ergebnisse verwerfen?</source>
+        <translation>Discard the results?</translation>
+    </message>
+    <message>
+        <source>Damit beginnt er von vorn: Seine Läufe werden neu geplant, und ihre Ergebnisse gehen verloren. Wer sie behalten will, speichert den Wettkampf vorher mit &quot;Wettkampf speichern&quot; im Menü &quot;Wettkampf&quot; in eine Datei.</source>
+        <translation>Doing so starts it over: its heats are planned anew, and their results are lost. To keep them, first save the tournament to a file with &quot;Save Tournament&quot; in the menu &quot;Tournament&quot;.</translation>
+    </message>
+    <message>
+        <source>Sollen die Ergebnisse verworfen werden?</source>
+        <translation>Discard the results?</translation>
+    </message>
 </context>
 <context>
     <name>CTournament</name>

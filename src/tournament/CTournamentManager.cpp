@@ -344,6 +344,11 @@ bool CTournamentManager::start()
     }
     const bool resumed = tournament->isInProgress();
     if (!resumed) {
+        // Declined, nothing was begun: tournamentTrigger then has nothing to stop or store.
+        if (!CTempovikTournament::mayDiscardResults(*tournament, nullptr)) {
+            running = false;
+            return false;
+        }
         tournament->setRaceway(racewayList->getCurrentRaceway());
         planHeatsAnew();
     } else if (!adoptCurrentRaceway()) {
@@ -552,13 +557,20 @@ void CTournamentManager::heatReported()
 void CTournamentManager::showConfigureTournament(QDialog *qrReader)
 {
     finishReadingStoredTournament();
+    // The window offers the lanes of the current raceway; a tournament it leaves as it was keeps
+    // the raceway its heats were run on.
+    const CRaceway raceway = tournament->getRaceway();
+    const CRaceSettings raceSettings = tournament->getRaceSettings();
     if (!tournament->isInProgress())
         tournament->setRaceway(racewayList->getCurrentRaceway());
     // Built when first opened: it lists every stored car and driver.
     if (!configurationDialog)
         configurationDialog = std::make_unique<CTempovikTournament>(tournament.get());
-    if (configurationDialog->execForTournament(qrReader) != QDialog::Accepted)
+    if (configurationDialog->execForTournament(qrReader) != QDialog::Accepted) {
+        tournament->setRaceway(raceway);
+        tournament->setRaceSettings(raceSettings);
         return;
+    }
     if (configurationDialog->isNewDataCreated())
         emit newDriversOrCarsCreated();
     tournament->setRaceway(racewayList->getCurrentRaceway());

@@ -13,6 +13,7 @@
 #include "DataFolder.h"
 #include "DatabaseSeed.h"
 #include "EnglishTexts.h"
+#include "HeatChangeLook.h"
 #include "ResultDialogData.h"
 #include "Screenshot.h"
 #include "SqlStatements.h"
@@ -374,6 +375,18 @@ private slots:
     void heatsRunInAnotherLanguageReadInTheLanguageShown();
     void nextHeatStartsInsideTheEngineReport_data();
     void nextHeatStartsInsideTheEngineReport();
+};
+
+// A tournament started again: a finished one, and one stopped during a heat.
+class TestTournamentStartedAgain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void finishedTournamentKeepsItsResultsUnlessTheyMayGo_data();
+    void finishedTournamentKeepsItsResultsUnlessTheyMayGo();
+    void stoppedHeatShowsThePositionsOfTheLapsDriven_data();
+    void stoppedHeatShowsThePositionsOfTheLapsDriven();
 };
 
 // The temporary rows besides the one a start shows: which one it shows, how the others are
@@ -1331,6 +1344,157 @@ void TestTournamentManager::nextHeatStartsInsideTheEngineReport()
     QCOMPARE(firstHeat ? lapsOf(*firstHeat) : QList<int>(), firstHeatLaps);
 }
 
+void TestTournamentStartedAgain::finishedTournamentKeepsItsResultsUnlessTheyMayGo_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("inEnglish");
+    QTest::addColumn<QString>("name");
+    // The title of the question and how its text begins.
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("opening");
+    // After "Ja": the current heat, whether in progress, the status; the stored rows.
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("rows");
+
+    const QString title = "Ergebnisse verwerfen?";
+    const QString opening = "Der Wettkampf \"Herbstpokal\" ist beendet. Damit beginnt er von "
+                            "vorn: Seine Läufe werden neu geplant, und ihre Ergebnisse gehen "
+                            "verloren.";
+    const auto germanRow = [&](const char *tag, const QString &command, const QString &answer,
+                               const QString &state = QString(), const QStringList &rows = {}) {
+        QTest::newRow(tag) << command << answer << false << QString("Herbstpokal") << title
+                           << opening << state << rows;
+    };
+    // Started anew and paused in the first heat change window, as the tournament was emptied
+    // before.
+    germanRow("started: Ja", "start", "Ja", "-1 1 1", { "1|-1|1|1" });
+    germanRow("started: Nein", "start", "Nein");
+    germanRow("started: Return", "start", "Return");
+    QTest::newRow("started in English, unnamed: No")
+        << "start"
+        << "No" << true << QString() << "Discard the results?"
+        << "The tournament is finished. Doing so starts it over: its heats are planned anew, and "
+           "their results are lost."
+        << QString() << QStringList();
+    germanRow("configured: Ja", "configure", "Ja", "-1 0 0", { "1|-1|0|0" });
+    germanRow("configured: Nein", "configure", "Nein");
+    germanRow("configured: Escape", "configure", "Escape");
+}
+
+// Started or configured anew, a finished tournament plans its heats anew and loses its results:
+// asked first, naming it. Any answer but yes (Return and Escape among them) leaves it as it was,
+// shown and stored, on the raceway it was run on, also for the next program start.
+void TestTournamentStartedAgain::finishedTournamentKeepsItsResultsUnlessTheyMayGo()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, answer);
+    QFETCH(bool, inEnglish);
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QFETCH(QString, opening);
+    QFETCH(QString, state);
+    QFETCH(QStringList, rows);
+
+    CManagerRig rig([name](CTournament &tournament) {
+        threeParticipants(tournament);
+        tournament.setName(name);
+    });
+    rig.run({ "start", "continue", "finish", "continue", "finish", "continue", "finish" });
+    const QJsonObject finished = rig.manager->getTournament()->toJson();
+    // Another raceway is the current one: a tournament kept keeps the one it was run on.
+    rig.act("raceway");
+    rig.log.clear();
+
+    std::optional<EnglishTexts> english;
+    if (inEnglish)
+        english.emplace();
+    const auto answerQuestion = [&] {
+        rig.user.answer([&](QWidget *box) {
+            // Any other window is closed, so that a question missing fails rather than waits.
+            if (box->windowTitle() != title) {
+                CModalDriver::closeAsEscape(box);
+                return;
+            }
+            saveScreenshot(*box,
+                inEnglish ? "results_discarded_question_english" : "results_discarded_question");
+            if (answer == "Return" || answer == "Escape")
+                QTest::keyClick(box, answer == "Return" ? Qt::Key_Return : Qt::Key_Escape);
+            else
+                CModalDriver::click(box, answer);
+        });
+    };
+    if (command == "start") {
+        answerQuestion();
+        if (answer == "Ja")
+            rig.answer("abort");
+        rig.act("start");
+    } else {
+        rig.user.answer([](QWidget *dialog) { CModalDriver::click(dialog, "&Ok"); });
+        answerQuestion();
+        rig.manager->showConfigureTournament(nullptr);
+    }
+    QCOMPARE(rig.user.pendingAnswers(), 0);
+    QVERIFY(rig.user.unexpected().isEmpty());
+    const int asked = rig.user.titles().indexOf(title);
+    QVERIFY(asked >= 0);
+    QVERIFY2(
+        rig.user.texts().at(asked).startsWith(opening), qPrintable(rig.user.texts().at(asked)));
+
+    const CTournament *tournament = rig.manager->getTournament();
+    if (answer == "Ja") {
+        QCOMPARE(QStringLiteral("%1 %2 %3")
+                     .arg(tournament->getCurrentHeatIndex())
+                     .arg(tournament->isInProgress())
+                     .arg(tournament->getTournamentStatus()),
+            state);
+        QCOMPARE(CManagerRig::storedRows(), rows);
+        return;
+    }
+    // Nothing stopped, nothing stored.
+    QCOMPARE(rig.log, QStringList());
+    QCOMPARE(tournament->toJson(), finished);
+    rig.act("restart");
+    QCOMPARE(rig.manager->getTournament()->toJson(), finished);
+}
+
+// A heat stopped before its end shows, when the tournament goes on, the positions its laps
+// gave, and none before a lap was driven.
+void TestTournamentStartedAgain::stoppedHeatShowsThePositionsOfTheLapsDriven_data()
+{
+    QTest::addColumn<int>("laps");
+    QTest::addColumn<QStringList>("results");
+
+    QTest::newRow("no lap driven")
+        << 0 << QStringList { "|Anna|Audi R8", "|Bernd|BMW M1", "|Carla|Capri" };
+    QTest::newRow("a lap driven on lane 1")
+        << 1 << QStringList { "1|Anna|Audi R8", "2|Bernd|BMW M1", "3|Carla|Capri" };
+}
+
+void TestTournamentStartedAgain::stoppedHeatShowsThePositionsOfTheLapsDriven()
+{
+    QFETCH(int, laps);
+    QFETCH(QStringList, results);
+
+    CManagerRig rig([](CTournament &tournament) {
+        addParticipants(tournament, 3);
+        tournament.setRaceSettings(CRaceLogicHarness::lapLimit(3));
+    });
+    rig.run({ "start", "continue" });
+    // "finish" drives one lap on lane 1, of the three the heat needs.
+    for (int lap = 0; lap < laps; ++lap)
+        rig.act("finish");
+    rig.run({ "stop" });
+    Look look;
+    rig.user.answer([&look](QWidget *dialog) {
+        look = lookOf(dialog);
+        dialog->findChild<QPushButton *>("abortButton")->click();
+    });
+    rig.act("start");
+    QVERIFY(look.parts.contains("Ergebnisse: 1. Lauf"));
+    QCOMPARE(look.rows.mid(0, results.size()), results);
+}
+
 // The tournament stored last refused, a start shows the one stored before it, which the user
 // goes on with, and the refused one stays as it was.
 void TestTournamentsKeptApart::olderTournamentIsShownWhereTheNewerIsRefused()
@@ -2038,4 +2202,5 @@ void TestLoadedTournaments::englishTexts()
 TEMPOVIK_TEST(TestTournamentManager)
 TEMPOVIK_TEST(TestTournamentsKeptApart)
 TEMPOVIK_TEST(TestLoadedTournaments)
+TEMPOVIK_TEST(TestTournamentStartedAgain)
 #include "tst_tournamentmanager.moc"
