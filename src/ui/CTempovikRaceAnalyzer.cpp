@@ -47,6 +47,22 @@ constexpr int TimeColumn = 4;
 
 constexpr std::array<int, 2> NameColumns { DriverColumn, CarColumn };
 
+// The database returns the laps shortest first, equal times as they were stored: sorted by time
+// ascending, the rows keep that order rather than being compared one with another, as the window
+// opens on them.
+class LapOrder : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    void sort(int column, Qt::SortOrder order) override
+    {
+        // Column -1 is the source's own order.
+        const bool stored = column == TimeColumn && order == Qt::AscendingOrder;
+        QSortFilterProxyModel::sort(stored ? -1 : column, order);
+    }
+};
+
 int filterOf(const QComboBox *combo)
 {
     return combo->count() > 0 ? combo->currentData().toInt() : CFastestLapList::AnyId;
@@ -139,7 +155,7 @@ CTempovikRaceAnalyzer::CTempovikRaceAnalyzer(QWidget *parent)
     , raceways(new CRacewayList(this))
     , drivers(new CDriverList(this))
     , cars(new CCarList(this))
-    , sortModel(new QSortFilterProxyModel(this))
+    , sortModel(new LapOrder(this))
     , lapTimeDelegate(new CLapTimeDelegate(this))
 {
     setWindowTitle(tr("Schnellste Runden"));
@@ -279,6 +295,9 @@ void CTempovikRaceAnalyzer::updateLapList()
     trackId = filterOf(trackCombo);
     driverId = filterOf(driverCombo);
     carId = filterOf(carCombo);
+    // Apart while the laps are read: the sort model would take in each batch read, rebuilding
+    // its map of all rows at each.
+    sortModel->setSourceModel(nullptr);
     sortModel->setSourceModel(fastestLaps->setupFilteredModel(racewayId, trackId, carId, driverId));
     lapView->setSortingEnabled(true);
     lapView->setColumnHidden(IdColumn, true);
