@@ -130,6 +130,7 @@ private slots:
     void headerClickSortsByThatColumn();
     void sortedLapsStayAsShownAndAreActedOn_data();
     void sortedLapsStayAsShownAndAreActedOn();
+    void everyLapShowsWhole();
     void deletesTheSelectedLapAfterAsking_data();
     void deletesTheSelectedLapAfterAsking();
     void deletingWithNothingSelectedAsksNothing();
@@ -388,6 +389,33 @@ void TestRaceAnalyzer::sortedLapsStayAsShownAndAreActedOn()
     deleted.setId(ids.first());
     QCOMPARE(CFastestLapList().getFastestLapIndex(deleted), -1);
     QCOMPARE(shownIds(), ids.mid(1));
+}
+
+// Each column is as wide as its widest text, wherever it stands among the laps: on a screen
+// with the room, every lap reads whole.
+void TestRaceAnalyzer::everyLapShowsWhole()
+{
+    const QString longDriver = QStringLiteral("Karl-Theodor Maria Nikolaus Johann");
+    const QString longCar = QStringLiteral("Alfa Romeo Tipo 33 Stradale Prototipo");
+    CDriver driver;
+    driver.setName(longDriver);
+    const int driverId = CDriverList().addDriver(driver);
+    CCar car;
+    car.setName(longCar);
+    const int carId = CCarList().addCar(car);
+    CFastestLapList laps;
+    laps.addFastestLap(fastestLapEntry(DefaultRaceway, LaneOne, carId, Anna, 4200));
+    laps.addFastestLap(fastestLapEntry(DefaultRaceway, LaneTwo, DefaultCar, driverId, 7000));
+    const CScreenSize screen(QSize(1920, 1080));
+    analyzer->loadForRaceway(&settings, nullptr);
+    analyzer->show();
+    QVERIFY(QTest::qWaitForWindowExposed(analyzer.get()));
+
+    QCOMPARE(lookOf(view).lines,
+        QStringList({ "BerndFerrari100:04:000", "Anna" + longCar + "100:04:200",
+            "AnnaFerrari200:04:500", "AnnaDefault100:05:000", longDriver + "Default200:07:000",
+            "BerndDefault262:03:456" }));
+    QVERIFY(saveScreenshot(*analyzer, "fastest_laps_whole"));
 }
 
 void TestRaceAnalyzer::deletesTheSelectedLapAfterAsking_data()
