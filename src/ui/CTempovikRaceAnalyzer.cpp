@@ -314,8 +314,11 @@ void CTempovikRaceAnalyzer::fillCarComboBox()
 {
     const QSignalBlocker blocker(carCombo);
     restartFilter(carCombo);
-    for (const CCar &car : cars->getAllCars())
-        carCombo->addItem(car.getName(), car.getId());
+    // The filter needs ids and names alone; whole cars are read field by field, by column name.
+    const QSqlQueryModel *idsAndNames = cars->setupComboModel();
+    for (int row = 0; row < idsAndNames->rowCount(); ++row)
+        carCombo->addItem(idsAndNames->index(row, 1).data().toString(),
+            idsAndNames->index(row, 0).data().toInt());
 }
 
 void CTempovikRaceAnalyzer::updateLapList()
