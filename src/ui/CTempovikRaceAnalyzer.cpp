@@ -49,9 +49,9 @@ constexpr int TimeColumn = 4;
 
 constexpr std::array<int, 2> NameColumns { DriverColumn, CarColumn };
 
-// The database returns the laps shortest first, equal times as they were stored: sorted by time
-// ascending, the rows keep that order rather than being compared one with another, as the window
-// opens on them.
+// The database returns the laps shortest first, equal times as they were stored. Sorted by time
+// ascending, as the window opens, the rows keep that order rather than being compared one with
+// another.
 class LapOrder : public QSortFilterProxyModel
 {
 public:
