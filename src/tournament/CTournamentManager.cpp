@@ -397,6 +397,8 @@ bool CTournamentManager::adoptCurrentRaceway()
             QMessageBox::Yes | QMessageBox::No);
         question.button(QMessageBox::Yes)->setText(tr("Ja"));
         question.button(QMessageBox::No)->setText(tr("Nein"));
+        // Yes plans the heats run anew: Return keeps them, as Escape does.
+        question.setDefaultButton(QMessageBox::No);
         if (question.exec() != QMessageBox::Yes)
             return false;
         tournament->setRaceway(current);

@@ -116,10 +116,12 @@ public:
     // Queues the answer to the next modal window.
     void answer(const QString &token)
     {
-        if (QStringList { "Ja", "Nein", "Yes", "No", "OK" }.contains(token)) {
+        if (QStringList { "Ja", "Nein", "Yes", "No", "OK", "Return" }.contains(token)) {
             user.answer([this, token](QWidget *box) {
                 log << "question " + box->windowTitle();
-                if (!CModalDriver::click(box, token)) {
+                if (token == "Return") {
+                    QTest::keyClick(box, Qt::Key_Return);
+                } else if (!CModalDriver::click(box, token)) {
                     log << "no button " + token;
                     box->close();
                 }
@@ -462,6 +464,12 @@ void TestTournamentManager::scripts_data()
     QTest::newRow("other raceway: no")
         << plain
         << QStringList { "start", "continue", "finish", "abort", "raceway", "start", "Nein" }
+        << QStringList { "ask CA @0 stored -1", "race 1. Lauf", "ask CRA @1 stored 0", "stopRace",
+               "question Wettkampf auf aktuelle Rennstrecke anpassen?", "stopRace" }
+        << "0 1 1 0" << QStringList { "1|0|1|1" };
+    QTest::newRow("other raceway: Return keeps the heats run")
+        << plain
+        << QStringList { "start", "continue", "finish", "abort", "raceway", "start", "Return" }
         << QStringList { "ask CA @0 stored -1", "race 1. Lauf", "ask CRA @1 stored 0", "stopRace",
                "question Wettkampf auf aktuelle Rennstrecke anpassen?", "stopRace" }
         << "0 1 1 0" << QStringList { "1|0|1|1" };
