@@ -17,6 +17,7 @@
 #include "ResultDialogData.h"
 #include "Screenshot.h"
 #include "SqlStatements.h"
+#include "StorageTestHelpers.h"
 #include "TempovikSettings.h"
 #include "TestRegistry.h"
 #include "TournamentStorageData.h"
