@@ -10,6 +10,7 @@
 #include "DataFolder.h"
 #include "MissingCarMessage.h"
 #include "TempovikSettings.h"
+#include "WholeFile.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
@@ -21,7 +22,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTimer>
 
@@ -80,13 +80,6 @@ void recordToldOf(const QStringList &marks)
 QString shownName(const QString &fileName)
 {
     return QDir::toNativeSeparators(fileName);
-}
-
-bool writeTournamentFile(const CTournament &tournament, const QString &fileName)
-{
-    QSaveFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(tournament.toFileContent()) >= 0
-        && file.commit();
 }
 
 // Named by what the row holds that changes least, so that the row is written to the same file
@@ -243,12 +236,11 @@ void CTournamentManager::writeOtherTemporaryRecords()
         if (other.getDriverCount() == 0)
             continue;
         const QString fileName = QDir(folder).filePath(keptApartFileName(other, record.id));
-        const bool written = QDir().mkpath(folder) && writeTournamentFile(other, fileName);
+        const bool written = QDir().mkpath(folder)
+            && !writeWholeFile(
+                fileName, other.toFileContent(), "CTournamentManager::writeOtherTemporaryRecords");
         if (written)
             startNotices.marks << mark;
-        else
-            qDebug() << "CTournamentManager::writeOtherTemporaryRecords() could not write file:"
-                     << fileName;
         startNotices.keptApart.append({ other.getName(), other.getDriverCount(), heatsRun(other),
             other.getHeatCount(), fileName, written });
     }
@@ -556,9 +548,9 @@ void CTournamentManager::showConfigureTournament(QDialog *qrReader)
 void CTournamentManager::storeTournamentAsJson(const QString &fileName)
 {
     finishReadingStoredTournament();
-    if (writeTournamentFile(*tournament, fileName))
+    if (!writeWholeFile(
+            fileName, tournament->toFileContent(), "CTournamentManager::storeTournamentAsJson"))
         return;
-    qDebug() << "CTournamentManager::storeTournamentAsJson() could not write file:" << fileName;
     QMessageBox::warning(nullptr, tr("Wettkampf speichern"),
         tr("Der Wettkampf konnte nicht in die Datei %1 geschrieben werden.")
             .arg(shownName(fileName)));

@@ -1,3 +1,4 @@
+#include "CFileSizeLimit.h"
 #include "CProgramSettings.h"
 #include "CRace.h"
 #include "CRaceToCsvWriter.h"
@@ -12,11 +13,8 @@
 #include <QScopeGuard>
 #include <QtTest>
 
-#include <csignal>
 #include <limits>
 #include <memory>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -92,32 +90,6 @@ const QString threeSectorSheet = header
                      "Sektor 2;Sektor 3\n"
                      "1;%1;%3;%3;%4;%2;%3;%4;%5\n"
                      "2;%1;%3;%3;%4\n");
-
-// While it lives, this process writes no file beyond the first bytes: a write past them fails
-// as on a full disk (with "file too large"), instead of ending the process.
-class CFileSizeLimit
-{
-public:
-    explicit CFileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &previousLimit);
-        rlimit limit = previousLimit;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~CFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previousLimit);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-    CFileSizeLimit(const CFileSizeLimit &) = delete;
-    CFileSizeLimit &operator=(const CFileSizeLimit &) = delete;
-
-private:
-    rlimit previousLimit {};
-    void (*previousHandler)(int) = nullptr;
-};
 
 QStringList linesOf(const QByteArray &sheet)
 {

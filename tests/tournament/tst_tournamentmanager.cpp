@@ -1,6 +1,7 @@
 #include "CChampionshipList.h"
 #include "CCountdownButton.h"
 #include "CDatabaseFixture.h"
+#include "CFileSizeLimit.h"
 #include "CModalDriver.h"
 #include "CProgramSettings.h"
 #include "CRaceLogicHarness.h"
@@ -15,6 +16,7 @@
 #include "ResultDialogData.h"
 #include "Screenshot.h"
 #include "SqlStatements.h"
+#include "StorageTestHelpers.h"
 #include "TempovikSettings.h"
 #include "TestRegistry.h"
 #include "TournamentStorageData.h"
@@ -373,6 +375,16 @@ private slots:
     void nextHeatStartsInsideTheEngineReport();
 };
 
+// Tournament files saved onto a medium that takes only part of them.
+class TestTournamentFileSaves : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fileNotTakenWholeIsNotWritten_data();
+    void fileNotTakenWholeIsNotWritten();
+};
+
 // The temporary rows besides the one a start shows: which one it shows, how the others are
 // written to files and told of, and how a refused one is told of.
 class TestTournamentsKeptApart : public QObject
@@ -391,6 +403,7 @@ private slots:
     void tournamentsKeptApartAreToldOfInOneMessage();
     void tournamentOfALongNameIsWritten_data();
     void tournamentOfALongNameIsWritten();
+    void tournamentKeptApartIsWrittenAtALaterStartWhenItsFileFails_data();
     void tournamentKeptApartIsWrittenAtALaterStartWhenItsFileFails();
     void refusedTournamentIsToldOfOnceUntilItChanges();
     void englishTextOfAnotherStoredTournament();
@@ -811,10 +824,19 @@ void TestTournamentsKeptApart::tournamentWorkedOnLastIsShownAfterARefusal()
     QCOMPARE(CTournamentList().loadTournamentById(1).toJson(), autumn);
 }
 
+void TestTournamentsKeptApart::tournamentKeptApartIsWrittenAtALaterStartWhenItsFileFails_data()
+{
+    QTest::addColumn<bool>("mediumFull");
+    QTest::newRow("the data folder's place taken by a file") << false;
+    QTest::newRow("a medium that takes part of the file") << true;
+}
+
 // Where the tournament file cannot be written, the user is told so, not that it was, and the
 // next start tries again.
 void TestTournamentsKeptApart::tournamentKeptApartIsWrittenAtALaterStartWhenItsFileFails()
 {
+    QFETCH(bool, mediumFull);
+
     CManagerRig rig(autumnCup);
     CDatabaseFixture file(QStringLiteral("tempovik.db"));
     refuseAutumnCupOnce(rig, file, 2);
@@ -822,12 +844,20 @@ void TestTournamentsKeptApart::tournamentKeptApartIsWrittenAtALaterStartWhenItsF
     // A file where the data folder belongs takes no file of its own.
     QFile blocking(defaultDataFolder());
     QVERIFY(QDir().mkpath(QFileInfo(blocking).path()));
-    QVERIFY(blocking.open(QIODevice::WriteOnly));
-    blocking.close();
+    if (!mediumFull) {
+        QVERIFY(blocking.open(QIODevice::WriteOnly));
+        blocking.close();
+    }
 
     const int answeredBefore = rig.user.titles().size();
-    rig.user.answer(answerKeptApartMessage("kept_apart_tournament_not_written"));
+    if (mediumFull)
+        rig.user.clickButton("OK");
+    else
+        rig.user.answer(answerKeptApartMessage("kept_apart_tournament_not_written"));
     {
+        std::optional<CFileSizeLimit> medium;
+        if (mediumFull)
+            medium.emplace(CTournamentList().loadTournamentById(1).toFileContent().size() / 2);
         CTournamentManager blocked;
         blocked.loadStoredTournament();
     }
@@ -838,8 +868,10 @@ void TestTournamentsKeptApart::tournamentKeptApartIsWrittenAtALaterStartWhenItsF
     QVERIFY2(text.endsWith(".tournament, aus der er sich laden ließe, konnte nicht geschrieben "
                            "werden; der nächste Programmstart versucht es wieder."),
         qPrintable(text));
+    QCOMPARE(QDir(defaultDataFolder()).entryList(QDir::Files | QDir::Hidden), QStringList {});
 
-    QVERIFY(blocking.remove());
+    if (!mediumFull)
+        QVERIFY(blocking.remove());
     rig.user.clickButton("OK");
     for (int start = 0; start < 2; ++start) {
         CTournamentManager later;
@@ -849,7 +881,11 @@ void TestTournamentsKeptApart::tournamentKeptApartIsWrittenAtALaterStartWhenItsF
     const QString title = "Weiterer Wettkampf gespeichert";
     QCOMPARE(rig.user.titles().mid(answeredBefore), (QStringList { title, title }));
     QVERIFY(rig.user.texts().constLast().contains(" geschrieben, aus der ihn "));
-    QCOMPARE(tournamentFiles().size(), 1);
+    const QStringList files = tournamentFiles();
+    QCOMPARE(files.size(), 1);
+    CTournamentManager loading;
+    loading.loadTournamentFromJson(QDir(defaultDataFolder()).filePath(files.value(0)));
+    QCOMPARE(loading.getTournament()->toJson(), CTournamentList().loadTournamentById(1).toJson());
     QCOMPARE(rig.user.pendingAnswers(), 0);
     QVERIFY(rig.user.unexpected().isEmpty());
 }
@@ -913,6 +949,48 @@ void TestTournamentManager::fileRoundTrip()
     QCOMPARE(CManagerRig::storedRows(), QStringList { "1|2|0|2" });
     rig.run({ "start", "continue" });
     QCOMPARE(rig.log.constLast(), QString("race 2. Lauf"));
+}
+
+void TestTournamentFileSaves::fileNotTakenWholeIsNotWritten_data()
+{
+    QTest::addColumn<bool>("savedBefore");
+    QTest::newRow("a new file") << false;
+    QTest::newRow("over a save of that name before the heat") << true;
+}
+
+// "Wettkampf speichern" onto a medium that takes only part of the file: the user is told, and a
+// save of that name from before stays whole. With room, the save writes the file.
+void TestTournamentFileSaves::fileNotTakenWholeIsNotWritten()
+{
+    QFETCH(bool, savedBefore);
+
+    CManagerRig rig(autumnCup);
+    const QString fileName = QDir::current().filePath("Herbst.tournament");
+    if (savedBefore)
+        rig.manager->storeTournamentAsJson(fileName);
+    const QByteArray before = fileBytes(fileName);
+    rig.run({ "start", "continue", "finish", "abort" });
+    const QByteArray whole = rig.manager->getTournament()->toFileContent();
+
+    rig.user.clickButton("OK");
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression("^CTournamentManager::storeTournamentAsJson: cannot write "
+            + QRegularExpression::escape(fileName)));
+    {
+        const CFileSizeLimit medium(whole.size() / 2);
+        rig.manager->storeTournamentAsJson(fileName);
+    }
+    QCOMPARE(rig.user.titles().constLast(), QString("Wettkampf speichern"));
+    QCOMPARE(rig.user.texts().constLast(),
+        "Der Wettkampf konnte nicht in die Datei " + QDir::toNativeSeparators(fileName)
+            + " geschrieben werden.");
+    QCOMPARE(fileBytes(fileName), before);
+    QCOMPARE(QDir().entryList({ "Herbst*" }, QDir::Files | QDir::Hidden),
+        savedBefore ? QStringList { "Herbst.tournament" } : QStringList {});
+
+    rig.manager->storeTournamentAsJson(fileName);
+    QCOMPARE(fileBytes(fileName), whole);
+    QVERIFY(rig.user.unexpected().isEmpty());
 }
 
 void TestTournamentManager::fileTournamentIsReadAtTheNextStart_data()
@@ -1566,5 +1644,6 @@ void TestTournamentsKeptApart::refusedTournamentIsToldOfOnceUntilItChanges()
 }
 
 TEMPOVIK_TEST(TestTournamentManager)
+TEMPOVIK_TEST(TestTournamentFileSaves)
 TEMPOVIK_TEST(TestTournamentsKeptApart)
 #include "tst_tournamentmanager.moc"
