@@ -5,6 +5,11 @@
 
 #include <optional>
 
+// No file system in use takes a file name of more than 255 bytes, and writeWholeFile writes
+// beside the file under its name and 7 bytes more (".XXXXXX") whenever a file of that name is
+// there: a name the program makes up keeps to this many bytes, so that it can be written again.
+constexpr int LongestRewritableFileName = 255 - 7;
+
 // Why a file was not written: the system's error number (errno) and its text.
 struct FileWriteFailure
 {

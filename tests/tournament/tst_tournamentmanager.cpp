@@ -20,6 +20,7 @@
 #include "TempovikSettings.h"
 #include "TestRegistry.h"
 #include "TournamentStorageData.h"
+#include "WholeFile.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -1580,16 +1581,23 @@ void TestTournamentsKeptApart::tournamentsKeptApartAreToldOfInOneMessage()
 void TestTournamentsKeptApart::tournamentOfALongNameIsWritten_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("300 letters") << QString(300, QLatin1Char('H'));
-    QTest::newRow("200 umlauts of two bytes each") << QString(200, QChar(0x00FC));
-    QTest::newRow("100 flags of four bytes each") << QString::fromUcs4(U"\U0001F3C1").repeated(100);
+    // Whether the tournament is changed once its file was written.
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("300 letters") << QString(300, QLatin1Char('H')) << false;
+    QTest::newRow("200 umlauts of two bytes each") << QString(200, QChar(0x00FC)) << false;
+    QTest::newRow("100 flags of four bytes each")
+        << QString::fromUcs4(U"\U0001F3C1").repeated(100) << false;
+    // Written again, the file is first written beside the one there, under a longer name.
+    QTest::newRow("230 letters, changed after its file was written")
+        << QString(230, QLatin1Char('H')) << true;
 }
 
 // A name too long for a file name is cut in the file's name, and the tournament is written and
-// told of once, its name whole.
+// told of once, its name whole; once more when it changed, into the same file.
 void TestTournamentsKeptApart::tournamentOfALongNameIsWritten()
 {
     QFETCH(QString, name);
+    QFETCH(bool, changed);
 
     CManagerRig rig([&name](CTournament &tournament) {
         autumnCup(tournament);
@@ -1600,19 +1608,29 @@ void TestTournamentsKeptApart::tournamentOfALongNameIsWritten()
     const int answeredBefore = rig.user.titles().size();
     rig.user.clickButton("OK");
     rig.act("restart");
+    QStringList told { "Weiterer Wettkampf gespeichert" };
+    if (changed) {
+        // As another program run on the same database changes it, leaving it kept apart.
+        CTournamentSettings settings = CTournamentList().loadTournamentById(1).getSettings();
+        settings.setUseAutomaticHeatTransition(!settings.getUseAutomaticHeatTransition());
+        QVERIFY(executeStatement("UPDATE tournaments SET tournamentSettings = ? WHERE id = 1",
+            { QJsonDocument(settings.toJson()).toJson(QJsonDocument::Compact) }, "test"));
+        rig.user.clickButton("OK");
+        told << told.constFirst();
+    }
     rig.act("restart");
-    QCOMPARE(
-        rig.user.titles().mid(answeredBefore), QStringList { "Weiterer Wettkampf gespeichert" });
+    QCOMPARE(rig.user.titles().mid(answeredBefore), told);
     QVERIFY(rig.user.texts().constLast().contains(" geschrieben, aus der ihn "));
     const QStringList files = tournamentFiles();
-    QCOMPARE(files.size(), 1);
+    QVERIFY2(files.size() == 1, qPrintable(files.join("\n")));
     const QString written = files.value(0);
-    QVERIFY2(written.toUtf8().size() > 250 && written.toUtf8().size() <= 255
+    QVERIFY2(written.toUtf8().size() > LongestRewritableFileName - 4
+            && written.toUtf8().size() <= LongestRewritableFileName
             && written.endsWith("_1.tournament") && !written.contains(QChar::ReplacementCharacter),
         qPrintable(written));
     CTournamentManager loading;
     loading.loadTournamentFromJson(QDir(defaultDataFolder()).filePath(written));
-    QCOMPARE(loading.getTournament()->getName(), name);
+    QCOMPARE(loading.getTournament()->toJson(), CTournamentList().loadTournamentById(1).toJson());
     QVERIFY(rig.user.unexpected().isEmpty());
 }
 
