@@ -58,8 +58,7 @@ QStringList toldOfMarks()
     return toldOfStore()->value(toldOfKey).toStringList();
 }
 
-// Each mark takes the place of its row's earlier one. On disk before the user is told: a program
-// ended while its message waits has told.
+// Each mark takes the place of its row's earlier one.
 void recordToldOf(const QStringList &marks)
 {
     if (marks.isEmpty())
@@ -75,6 +74,19 @@ void recordToldOf(const QStringList &marks)
     }
     store->setValue(toldOfKey, toldOf);
     store->sync();
+}
+
+// A click, Escape or closing the box's window answer it with a button. The program's end (Ctrl+C,
+// a service stop) ends its event loop with none, before the user read it, and keeps every later
+// box from showing.
+bool isAnswered(QMessageBox &box)
+{
+    box.exec();
+    if (box.clickedButton())
+        return true;
+    qDebug() << "CTournamentManager: the message" << box.windowTitle()
+             << "was closed unanswered; the next start shows it again";
+    return false;
 }
 
 QString shownName(const QString &fileName)
@@ -184,7 +196,7 @@ void CTournamentManager::takeStoredTournament()
 // something else.
 void CTournamentManager::noteRefusal(const QString &mark, const QString &refusal)
 {
-    if (toldOfMarks().contains(mark) || startNotices.marks.contains(mark))
+    if (toldOfMarks().contains(mark) || startNotices.refusalMarks.contains(mark))
         return;
     const QString database = QDir::toNativeSeparators(CDatabase::getInstance()->getFilePath());
     CDatabase::releaseInstance();
@@ -193,7 +205,7 @@ void CTournamentManager::noteRefusal(const QString &mark, const QString &refusal
                  "jetzt bearbeiten, wird getrennt davon gespeichert. Diese Meldung erscheint "
                  "erst wieder, wenn er sich ändert.")
                   .arg(database);
-    startNotices.marks << mark;
+    startNotices.refusalMarks << mark;
 }
 
 // Another temporary record that reads holds a tournament the user set up, which no window
@@ -206,7 +218,8 @@ void CTournamentManager::writeOtherTemporaryRecords()
         = tournamentList->getOtherTemporaryRecords();
     if (others.isEmpty())
         return;
-    const QStringList toldOf = toldOfMarks() + startNotices.marks;
+    const QStringList toldOf
+        = toldOfMarks() + startNotices.refusalMarks + startNotices.keptApartMarks;
     QStringList toldBefore;
     // Its missing cars concern no tournament the user sees; a refusal is told of with the rest.
     CTournamentList quiet;
@@ -240,31 +253,42 @@ void CTournamentManager::writeOtherTemporaryRecords()
             && !writeWholeFile(
                 fileName, other.toFileContent(), "CTournamentManager::writeOtherTemporaryRecords");
         if (written)
-            startNotices.marks << mark;
+            startNotices.keptApartMarks << mark;
         startNotices.keptApart.append({ other.getName(), other.getDriverCount(), heatsRun(other),
             other.getHeatCount(), fileName, written });
     }
     recordToldOf(toldBefore);
 }
 
+// The rows a box tells of are marked as told once the user answered it, so that a program ended
+// while a box waits tells of them, and of those of the boxes after it, at the next start.
 void CTournamentManager::tellStartNotices()
 {
     if (raceRunning && raceRunning())
         return;
     const StartNotices notices = std::exchange(startNotices, StartNotices());
-    recordToldOf(notices.marks);
-    if (!notices.refusals.isEmpty())
-        QMessageBox::warning(
-            nullptr, tr("Wettkampf laden"), notices.refusals.join(QStringLiteral("\n\n")));
+    if (!notices.refusals.isEmpty()) {
+        qDebug() << "CTournamentManager::tellStartNotices() - telling of refused tournaments:"
+                 << notices.refusalMarks.size();
+        QMessageBox box(QMessageBox::Warning, tr("Wettkampf laden"),
+            notices.refusals.join(QStringLiteral("\n\n")), QMessageBox::Ok);
+        if (!isAnswered(box))
+            return;
+        recordToldOf(notices.refusalMarks);
+    }
     if (notices.carMissing)
         showMissingCarMessage();
-    if (!notices.keptApart.isEmpty())
-        showKeptApart(notices.keptApart);
+    if (notices.keptApart.isEmpty())
+        return;
+    qDebug() << "CTournamentManager::tellStartNotices() - telling of tournaments kept apart:"
+             << notices.keptApart.size();
+    if (showKeptApart(notices.keptApart))
+        recordToldOf(notices.keptApartMarks);
 }
 
 // One box for all of a start's tournaments, so that a database of many keeps the user for one
-// answer; with several, the box names each in its details.
-void CTournamentManager::showKeptApart(const QList<KeptApartFile> &files)
+// answer; with several, the box names each in its details. Whether the user answered it.
+bool CTournamentManager::showKeptApart(const QList<KeptApartFile> &files)
 {
     const bool allWritten = std::all_of(
         files.begin(), files.end(), [](const KeptApartFile &file) { return file.written; });
@@ -311,7 +335,7 @@ void CTournamentManager::showKeptApart(const QList<KeptApartFile> &files)
         }
         box.setDetailedText(details.join(QLatin1Char('\n')));
     }
-    box.exec();
+    return isAnswered(box);
 }
 
 bool CTournamentManager::start()

@@ -399,7 +399,7 @@ private slots:
     void tournamentStoredLastWithoutParticipantsIsShown_data();
     void tournamentStoredLastWithoutParticipantsIsShown();
     void tournamentWorkedOnAgainIsWrittenAndToldOfAgain();
-    void startEndedWhileItsMessageWaitsHasTold();
+    void startEndedWhileItsMessageWaitsTellsAgain();
     void tournamentOfAnEarlierDatabaseDoesNotHideOneOfItsId();
     void tournamentsKeptApartAreToldOfInOneMessage();
     void tournamentOfALongNameIsWritten_data();
@@ -1491,30 +1491,34 @@ void TestTournamentsKeptApart::tournamentWorkedOnAgainIsWrittenAndToldOfAgain()
     QVERIFY(rig.user.unexpected().isEmpty());
 }
 
-// The program ends while its message about "Herbstpokal" waits for an answer, as if killed:
-// here the next start comes meanwhile. It writes no second file and tells no more.
-void TestTournamentsKeptApart::startEndedWhileItsMessageWaitsHasTold()
+// A start refuses "Sommerpokal" and keeps "Herbstpokal" apart, and the program ends while its
+// first message waits: its end ends the message's event loop, as a service stop does, and shows
+// no later message. The next start tells of both again, writing the same one file; the start
+// after it tells of neither.
+void TestTournamentsKeptApart::startEndedWhileItsMessageWaitsTellsAgain()
 {
     CManagerRig rig(autumnCup);
+    CDatabaseFixture file(QStringLiteral("tempovik.db"));
     rig.run({ "start", "continue", "finish", "abort" });
     QCOMPARE(storeApart("Winterpokal"), 2);
+    QCOMPARE(storeApart("Sommerpokal"), 3);
+    QVERIFY(putLastHeatAside(file, 3));
     const int answeredBefore = rig.user.titles().size();
-    QStringList filesWhileItWaits;
-    rig.user.answer([&filesWhileItWaits](QWidget *message) {
-        filesWhileItWaits = tournamentFiles();
-        {
-            CTournamentManager next;
-            next.loadStoredTournament();
-        }
-        message->close();
-    });
-    CTournamentManager first;
-    first.loadStoredTournament();
-    QCOMPARE(
-        rig.user.titles().mid(answeredBefore), QStringList { "Weiterer Wettkampf gespeichert" });
+    rig.user.answer([](QWidget *message) { message->hide(); });
+    rig.act("restart");
+    QCOMPARE(rig.user.titles().mid(answeredBefore), QStringList { "Wettkampf laden" });
+    const QStringList filesOfTheEndedStart = tournamentFiles();
+    QCOMPARE(filesOfTheEndedStart.size(), 1);
+
+    rig.user.clickButton("OK");
+    rig.user.clickButton("OK");
+    rig.act("restart");
+    rig.act("restart");
+    QCOMPARE(rig.user.titles().mid(answeredBefore),
+        (QStringList { "Wettkampf laden", "Wettkampf laden", "Weiterer Wettkampf gespeichert" }));
+    QCOMPARE(rig.manager->getTournament()->getName(), QString("Winterpokal"));
+    QCOMPARE(tournamentFiles(), filesOfTheEndedStart);
     QVERIFY(rig.user.unexpected().isEmpty());
-    QCOMPARE(filesWhileItWaits.size(), 1);
-    QCOMPARE(tournamentFiles(), filesWhileItWaits);
 }
 
 // A database begun anew gives its rows the ids of the earlier one's again: "Sommerpokal" in its
