@@ -11,6 +11,7 @@
 #include "MissingCarMessage.h"
 #include "StoredDriversAndCars.h"
 #include "TempovikSettings.h"
+#include "WholeFile.h"
 
 #include <QAbstractButton>
 #include <QCryptographicHash>
@@ -23,7 +24,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTimer>
 
@@ -61,8 +61,7 @@ QStringList toldOfMarks()
     return toldOfStore()->value(toldOfKey).toStringList();
 }
 
-// Each mark takes the place of its row's earlier one. On disk before the user is told: a program
-// ended while its message waits has told.
+// Each mark takes the place of its row's earlier one.
 void recordToldOf(const QStringList &marks)
 {
     if (marks.isEmpty())
@@ -80,25 +79,40 @@ void recordToldOf(const QStringList &marks)
     store->sync();
 }
 
+// A click, Escape or closing the box's window answer it with a button. The program's end (Ctrl+C,
+// a service stop) ends its event loop with none, before the user read it, and keeps every later
+// box from showing.
+bool isAnswered(QMessageBox &box)
+{
+    box.exec();
+    if (box.clickedButton())
+        return true;
+    qDebug() << "CTournamentManager: the message" << box.windowTitle()
+             << "was closed unanswered; the next start shows it again";
+    return false;
+}
+
 QString shownName(const QString &fileName)
 {
     return QDir::toNativeSeparators(fileName);
 }
 
-bool writeTournamentFile(const CTournament &tournament, const QString &fileName)
-{
-    QSaveFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(tournament.toFileContent()) >= 0
-        && file.commit();
-}
-
 // Named by what the row holds that changes least, so that the row is written to the same file
 // at every start and one file holds it as it is now: the tournament's start, when it has one,
 // its name and the row's id, which keeps two rows of one name apart.
-QString keptApartFileName(const CTournament &tournament, int id)
+// The file is in the data folder.
+QString keptApartFilePath(const CTournament &tournament, int id)
 {
-    return datedFileName({ tournament.getName(), QString::number(id) },
-        QStringLiteral("tournament"), tournament.getStartDateAndTime());
+    return QDir(defaultDataFolder())
+        .filePath(datedFileName({ tournament.getName(), QString::number(id) },
+            QStringLiteral("tournament"), tournament.getStartDateAndTime()));
+}
+
+// Whether every byte of it reached the file, which is logged otherwise.
+bool writeKeptApart(const CTournament &tournament, const QString &filePath, const char *caller)
+{
+    return QDir().mkpath(QFileInfo(filePath).path())
+        && !writeWholeFile(filePath, tournament.toFileContent(), caller);
 }
 
 int heatsRun(const CTournament &tournament)
@@ -204,7 +218,7 @@ void CTournamentManager::takeStoredTournament()
 // something else.
 void CTournamentManager::noteRefusal(const QString &mark, const QString &refusal)
 {
-    if (toldOfMarks().contains(mark) || startNotices.marks.contains(mark))
+    if (toldOfMarks().contains(mark) || startNotices.refusalMarks.contains(mark))
         return;
     const QString database = QDir::toNativeSeparators(CDatabase::getInstance()->getFilePath());
     CDatabase::releaseInstance();
@@ -213,7 +227,7 @@ void CTournamentManager::noteRefusal(const QString &mark, const QString &refusal
                  "jetzt bearbeiten, wird getrennt davon gespeichert. Diese Meldung erscheint "
                  "erst wieder, wenn er sich ändert.")
                   .arg(database);
-    startNotices.marks << mark;
+    startNotices.refusalMarks << mark;
 }
 
 // Another temporary record that reads holds a tournament the user set up, which no window
@@ -226,14 +240,14 @@ void CTournamentManager::writeOtherTemporaryRecords()
         = tournamentList->getOtherTemporaryRecords();
     if (others.isEmpty())
         return;
-    const QStringList toldOf = toldOfMarks() + startNotices.marks;
+    const QStringList toldOf
+        = toldOfMarks() + startNotices.refusalMarks + startNotices.keptApartMarks;
     QStringList toldBefore;
     // Its missing cars concern no tournament the user sees; a refusal is told of with the rest.
     CTournamentList quiet;
     QString refusal;
     quiet.setRefusalNotice([&refusal](const QString &text) { refusal = text; });
     quiet.setMissingCarNotice({});
-    const QString folder = defaultDataFolder();
     for (const CTournamentList::TemporaryRecord &record : others) {
         const QString mark = toldOfMark(record.id, quiet.getStateOfRow(record.id));
         if (toldOf.contains(mark))
@@ -255,37 +269,46 @@ void CTournamentManager::writeOtherTemporaryRecords()
         // Without participants it holds nothing to go on with.
         if (other.getDriverCount() == 0)
             continue;
-        const QString fileName = QDir(folder).filePath(keptApartFileName(other, record.id));
-        const bool written = QDir().mkpath(folder) && writeTournamentFile(other, fileName);
+        const QString fileName = keptApartFilePath(other, record.id);
+        const bool written
+            = writeKeptApart(other, fileName, "CTournamentManager::writeOtherTemporaryRecords");
         if (written)
-            startNotices.marks << mark;
-        else
-            qDebug() << "CTournamentManager::writeOtherTemporaryRecords() could not write file:"
-                     << fileName;
+            startNotices.keptApartMarks << mark;
         startNotices.keptApart.append({ other.getName(), other.getDriverCount(), heatsRun(other),
             other.getHeatCount(), fileName, written });
     }
     recordToldOf(toldBefore);
 }
 
+// The rows a box tells of are marked as told once the user answered it, so that a program ended
+// while a box waits tells of them, and of those of the boxes after it, at the next start.
 void CTournamentManager::tellStartNotices()
 {
     if (raceRunning && raceRunning())
         return;
     const StartNotices notices = std::exchange(startNotices, StartNotices());
-    recordToldOf(notices.marks);
-    if (!notices.refusals.isEmpty())
-        QMessageBox::warning(
-            nullptr, tr("Wettkampf laden"), notices.refusals.join(QStringLiteral("\n\n")));
+    if (!notices.refusals.isEmpty()) {
+        qDebug() << "CTournamentManager::tellStartNotices() - telling of refused tournaments:"
+                 << notices.refusalMarks.size();
+        QMessageBox box(QMessageBox::Warning, tr("Wettkampf laden"),
+            notices.refusals.join(QStringLiteral("\n\n")), QMessageBox::Ok);
+        if (!isAnswered(box))
+            return;
+        recordToldOf(notices.refusalMarks);
+    }
     if (notices.carMissing)
         showMissingCarMessage();
-    if (!notices.keptApart.isEmpty())
-        showKeptApart(notices.keptApart);
+    if (notices.keptApart.isEmpty())
+        return;
+    qDebug() << "CTournamentManager::tellStartNotices() - telling of tournaments kept apart:"
+             << notices.keptApart.size();
+    if (showKeptApart(notices.keptApart))
+        recordToldOf(notices.keptApartMarks);
 }
 
 // One box for all of a start's tournaments, so that a database of many keeps the user for one
-// answer; with several, the box names each in its details.
-void CTournamentManager::showKeptApart(const QList<KeptApartFile> &files)
+// answer; with several, the box names each in its details. Whether the user answered it.
+bool CTournamentManager::showKeptApart(const QList<KeptApartFile> &files)
 {
     const bool allWritten = std::all_of(
         files.begin(), files.end(), [](const KeptApartFile &file) { return file.written; });
@@ -332,7 +355,7 @@ void CTournamentManager::showKeptApart(const QList<KeptApartFile> &files)
         }
         box.setDetailedText(details.join(QLatin1Char('\n')));
     }
-    box.exec();
+    return isAnswered(box);
 }
 
 bool CTournamentManager::start()
@@ -583,11 +606,11 @@ void CTournamentManager::showConfigureTournament(QDialog *qrReader)
 void CTournamentManager::storeTournamentAsJson(const QString &fileName)
 {
     finishReadingStoredTournament();
-    if (writeTournamentFile(*tournament, fileName)) {
+    if (!writeWholeFile(
+            fileName, tournament->toFileContent(), "CTournamentManager::storeTournamentAsJson")) {
         heldByFile = fileContentState(*tournament);
         return;
     }
-    qDebug() << "CTournamentManager::storeTournamentAsJson() could not write file:" << fileName;
     QMessageBox::warning(nullptr, tr("Wettkampf speichern"),
         tr("Der Wettkampf konnte nicht in die Datei %1 geschrieben werden.")
             .arg(shownName(fileName)));
@@ -661,15 +684,13 @@ std::optional<QString> CTournamentManager::keepReplacedApart(const QString &file
     const CTournament &replaced = *tournament;
     if (heatsRun(replaced) == 0 || fileContentState(replaced) == heldByFile)
         return QString();
-    const QString folder = defaultDataFolder();
-    const QString fileName = QDir(folder).filePath(keptApartFileName(replaced, replaced.getId()));
-    if (QDir().mkpath(folder) && writeTournamentFile(replaced, fileName)) {
+    const QString fileName = keptApartFilePath(replaced, replaced.getId());
+    if (writeKeptApart(replaced, fileName, "CTournamentManager::keepReplacedApart")) {
         return tr("Der bisherige Wettkampf \"%1\" wurde mit seinen gefahrenen Läufen in die "
                   "Datei %2 geschrieben, aus der ihn \"Wettkampf laden\" im Menü \"Wettkampf\" "
                   "wieder lädt.")
             .arg(replaced.getName(), shownName(fileName));
     }
-    qDebug() << "CTournamentManager::loadTournamentFromJson() could not write file:" << fileName;
     QMessageBox::warning(nullptr, tr("Wettkampf laden"),
         tr("Der Wettkampf in der Datei %1 wird nicht geladen: Der bisherige Wettkampf \"%2\" "
            "ließ sich mit seinen gefahrenen Läufen nicht in die Datei %3 schreiben und ginge "

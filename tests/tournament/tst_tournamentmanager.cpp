@@ -1,6 +1,7 @@
 #include "CChampionshipList.h"
 #include "CCountdownButton.h"
 #include "CDatabaseFixture.h"
+#include "CFileSizeLimit.h"
 #include "CModalDriver.h"
 #include "CProgramSettings.h"
 #include "CRaceLogicHarness.h"
@@ -21,6 +22,7 @@
 #include "TempovikSettings.h"
 #include "TestRegistry.h"
 #include "TournamentStorageData.h"
+#include "WholeFile.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -392,6 +394,16 @@ private slots:
     void stoppedHeatShowsThePositionsOfTheLapsDriven();
 };
 
+// Tournament files saved onto a medium that takes only part of them.
+class TestTournamentFileSaves : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fileNotTakenWholeIsNotWritten_data();
+    void fileNotTakenWholeIsNotWritten();
+};
+
 // The temporary rows besides the one a start shows: which one it shows, how the others are
 // written to files and told of, and how a refused one is told of.
 class TestTournamentsKeptApart : public QObject
@@ -405,11 +417,12 @@ private slots:
     void tournamentStoredLastWithoutParticipantsIsShown_data();
     void tournamentStoredLastWithoutParticipantsIsShown();
     void tournamentWorkedOnAgainIsWrittenAndToldOfAgain();
-    void startEndedWhileItsMessageWaitsHasTold();
+    void startEndedWhileItsMessageWaitsTellsAgain();
     void tournamentOfAnEarlierDatabaseDoesNotHideOneOfItsId();
     void tournamentsKeptApartAreToldOfInOneMessage();
     void tournamentOfALongNameIsWritten_data();
     void tournamentOfALongNameIsWritten();
+    void tournamentKeptApartIsWrittenAtALaterStartWhenItsFileFails_data();
     void tournamentKeptApartIsWrittenAtALaterStartWhenItsFileFails();
     void refusedTournamentIsToldOfOnceUntilItChanges();
     void englishTextOfAnotherStoredTournament();
@@ -836,10 +849,19 @@ void TestTournamentsKeptApart::tournamentWorkedOnLastIsShownAfterARefusal()
     QCOMPARE(CTournamentList().loadTournamentById(1).toJson(), autumn);
 }
 
+void TestTournamentsKeptApart::tournamentKeptApartIsWrittenAtALaterStartWhenItsFileFails_data()
+{
+    QTest::addColumn<bool>("mediumFull");
+    QTest::newRow("the data folder's place taken by a file") << false;
+    QTest::newRow("a medium that takes part of the file") << true;
+}
+
 // Where the tournament file cannot be written, the user is told so, not that it was, and the
 // next start tries again.
 void TestTournamentsKeptApart::tournamentKeptApartIsWrittenAtALaterStartWhenItsFileFails()
 {
+    QFETCH(bool, mediumFull);
+
     CManagerRig rig(autumnCup);
     CDatabaseFixture file(QStringLiteral("tempovik.db"));
     refuseAutumnCupOnce(rig, file, 2);
@@ -847,12 +869,20 @@ void TestTournamentsKeptApart::tournamentKeptApartIsWrittenAtALaterStartWhenItsF
     // A file where the data folder belongs takes no file of its own.
     QFile blocking(defaultDataFolder());
     QVERIFY(QDir().mkpath(QFileInfo(blocking).path()));
-    QVERIFY(blocking.open(QIODevice::WriteOnly));
-    blocking.close();
+    if (!mediumFull) {
+        QVERIFY(blocking.open(QIODevice::WriteOnly));
+        blocking.close();
+    }
 
     const int answeredBefore = rig.user.titles().size();
-    rig.user.answer(answerKeptApartMessage("kept_apart_tournament_not_written"));
+    if (mediumFull)
+        rig.user.clickButton("OK");
+    else
+        rig.user.answer(answerKeptApartMessage("kept_apart_tournament_not_written"));
     {
+        std::optional<CFileSizeLimit> medium;
+        if (mediumFull)
+            medium.emplace(CTournamentList().loadTournamentById(1).toFileContent().size() / 2);
         CTournamentManager blocked;
         blocked.loadStoredTournament();
     }
@@ -863,8 +893,10 @@ void TestTournamentsKeptApart::tournamentKeptApartIsWrittenAtALaterStartWhenItsF
     QVERIFY2(text.endsWith(".tournament, aus der er sich laden ließe, konnte nicht geschrieben "
                            "werden; der nächste Programmstart versucht es wieder."),
         qPrintable(text));
+    QCOMPARE(QDir(defaultDataFolder()).entryList(QDir::Files | QDir::Hidden), QStringList {});
 
-    QVERIFY(blocking.remove());
+    if (!mediumFull)
+        QVERIFY(blocking.remove());
     rig.user.clickButton("OK");
     for (int start = 0; start < 2; ++start) {
         CTournamentManager later;
@@ -874,7 +906,11 @@ void TestTournamentsKeptApart::tournamentKeptApartIsWrittenAtALaterStartWhenItsF
     const QString title = "Weiterer Wettkampf gespeichert";
     QCOMPARE(rig.user.titles().mid(answeredBefore), (QStringList { title, title }));
     QVERIFY(rig.user.texts().constLast().contains(" geschrieben, aus der ihn "));
-    QCOMPARE(tournamentFiles().size(), 1);
+    const QStringList files = tournamentFiles();
+    QCOMPARE(files.size(), 1);
+    CTournamentManager loading;
+    loading.loadTournamentFromJson(QDir(defaultDataFolder()).filePath(files.value(0)));
+    QCOMPARE(loading.getTournament()->toJson(), CTournamentList().loadTournamentById(1).toJson());
     QCOMPARE(rig.user.pendingAnswers(), 0);
     QVERIFY(rig.user.unexpected().isEmpty());
 }
@@ -948,6 +984,48 @@ void TestTournamentManager::fileRoundTrip()
     QCOMPARE(CTournament::fromFileContent(keptApart.readAll()).toJson(), finished);
     rig.run({ "start", "continue" });
     QCOMPARE(rig.log.constLast(), QString("race 2. Lauf"));
+}
+
+void TestTournamentFileSaves::fileNotTakenWholeIsNotWritten_data()
+{
+    QTest::addColumn<bool>("savedBefore");
+    QTest::newRow("a new file") << false;
+    QTest::newRow("over a save of that name before the heat") << true;
+}
+
+// "Wettkampf speichern" onto a medium that takes only part of the file: the user is told, and a
+// save of that name from before stays whole. With room, the save writes the file.
+void TestTournamentFileSaves::fileNotTakenWholeIsNotWritten()
+{
+    QFETCH(bool, savedBefore);
+
+    CManagerRig rig(autumnCup);
+    const QString fileName = QDir::current().filePath("Herbst.tournament");
+    if (savedBefore)
+        rig.manager->storeTournamentAsJson(fileName);
+    const QByteArray before = fileBytes(fileName);
+    rig.run({ "start", "continue", "finish", "abort" });
+    const QByteArray whole = rig.manager->getTournament()->toFileContent();
+
+    rig.user.clickButton("OK");
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression("^CTournamentManager::storeTournamentAsJson: cannot write "
+            + QRegularExpression::escape(fileName)));
+    {
+        const CFileSizeLimit medium(whole.size() / 2);
+        rig.manager->storeTournamentAsJson(fileName);
+    }
+    QCOMPARE(rig.user.titles().constLast(), QString("Wettkampf speichern"));
+    QCOMPARE(rig.user.texts().constLast(),
+        "Der Wettkampf konnte nicht in die Datei " + QDir::toNativeSeparators(fileName)
+            + " geschrieben werden.");
+    QCOMPARE(fileBytes(fileName), before);
+    QCOMPARE(QDir().entryList({ "Herbst*" }, QDir::Files | QDir::Hidden),
+        savedBefore ? QStringList { "Herbst.tournament" } : QStringList {});
+
+    rig.manager->storeTournamentAsJson(fileName);
+    QCOMPARE(fileBytes(fileName), whole);
+    QVERIFY(rig.user.unexpected().isEmpty());
 }
 
 void TestTournamentManager::fileTournamentIsReadAtTheNextStart_data()
@@ -1601,30 +1679,34 @@ void TestTournamentsKeptApart::tournamentWorkedOnAgainIsWrittenAndToldOfAgain()
     QVERIFY(rig.user.unexpected().isEmpty());
 }
 
-// The program ends while its message about "Herbstpokal" waits for an answer, as if killed:
-// here the next start comes meanwhile. It writes no second file and tells no more.
-void TestTournamentsKeptApart::startEndedWhileItsMessageWaitsHasTold()
+// A start refuses "Sommerpokal" and keeps "Herbstpokal" apart, and the program ends while its
+// first message waits: its end ends the message's event loop, as a service stop does, and shows
+// no later message. The next start tells of both again, writing the same one file; the start
+// after it tells of neither.
+void TestTournamentsKeptApart::startEndedWhileItsMessageWaitsTellsAgain()
 {
     CManagerRig rig(autumnCup);
+    CDatabaseFixture file(QStringLiteral("tempovik.db"));
     rig.run({ "start", "continue", "finish", "abort" });
     QCOMPARE(storeApart("Winterpokal"), 2);
+    QCOMPARE(storeApart("Sommerpokal"), 3);
+    QVERIFY(putLastHeatAside(file, 3));
     const int answeredBefore = rig.user.titles().size();
-    QStringList filesWhileItWaits;
-    rig.user.answer([&filesWhileItWaits](QWidget *message) {
-        filesWhileItWaits = tournamentFiles();
-        {
-            CTournamentManager next;
-            next.loadStoredTournament();
-        }
-        message->close();
-    });
-    CTournamentManager first;
-    first.loadStoredTournament();
-    QCOMPARE(
-        rig.user.titles().mid(answeredBefore), QStringList { "Weiterer Wettkampf gespeichert" });
+    rig.user.answer([](QWidget *message) { message->hide(); });
+    rig.act("restart");
+    QCOMPARE(rig.user.titles().mid(answeredBefore), QStringList { "Wettkampf laden" });
+    const QStringList filesOfTheEndedStart = tournamentFiles();
+    QCOMPARE(filesOfTheEndedStart.size(), 1);
+
+    rig.user.clickButton("OK");
+    rig.user.clickButton("OK");
+    rig.act("restart");
+    rig.act("restart");
+    QCOMPARE(rig.user.titles().mid(answeredBefore),
+        (QStringList { "Wettkampf laden", "Wettkampf laden", "Weiterer Wettkampf gespeichert" }));
+    QCOMPARE(rig.manager->getTournament()->getName(), QString("Winterpokal"));
+    QCOMPARE(tournamentFiles(), filesOfTheEndedStart);
     QVERIFY(rig.user.unexpected().isEmpty());
-    QCOMPARE(filesWhileItWaits.size(), 1);
-    QCOMPARE(tournamentFiles(), filesWhileItWaits);
 }
 
 // A database begun anew gives its rows the ids of the earlier one's again: "Sommerpokal" in its
@@ -1691,16 +1773,23 @@ void TestTournamentsKeptApart::tournamentsKeptApartAreToldOfInOneMessage()
 void TestTournamentsKeptApart::tournamentOfALongNameIsWritten_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("300 letters") << QString(300, QLatin1Char('H'));
-    QTest::newRow("200 umlauts of two bytes each") << QString(200, QChar(0x00FC));
-    QTest::newRow("100 flags of four bytes each") << QString::fromUcs4(U"\U0001F3C1").repeated(100);
+    // Whether the tournament is changed once its file was written.
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("300 letters") << QString(300, QLatin1Char('H')) << false;
+    QTest::newRow("200 umlauts of two bytes each") << QString(200, QChar(0x00FC)) << false;
+    QTest::newRow("100 flags of four bytes each")
+        << QString::fromUcs4(U"\U0001F3C1").repeated(100) << false;
+    // Written again, the file is first written beside the one there, under a longer name.
+    QTest::newRow("230 letters, changed after its file was written")
+        << QString(230, QLatin1Char('H')) << true;
 }
 
 // A name too long for a file name is cut in the file's name, and the tournament is written and
-// told of once, its name whole.
+// told of once, its name whole; once more when it changed, into the same file.
 void TestTournamentsKeptApart::tournamentOfALongNameIsWritten()
 {
     QFETCH(QString, name);
+    QFETCH(bool, changed);
 
     CManagerRig rig([&name](CTournament &tournament) {
         autumnCup(tournament);
@@ -1711,19 +1800,29 @@ void TestTournamentsKeptApart::tournamentOfALongNameIsWritten()
     const int answeredBefore = rig.user.titles().size();
     rig.user.clickButton("OK");
     rig.act("restart");
+    QStringList told { "Weiterer Wettkampf gespeichert" };
+    if (changed) {
+        // As another program run on the same database changes it, leaving it kept apart.
+        CTournamentSettings settings = CTournamentList().loadTournamentById(1).getSettings();
+        settings.setUseAutomaticHeatTransition(!settings.getUseAutomaticHeatTransition());
+        QVERIFY(executeStatement("UPDATE tournaments SET tournamentSettings = ? WHERE id = 1",
+            { QJsonDocument(settings.toJson()).toJson(QJsonDocument::Compact) }, "test"));
+        rig.user.clickButton("OK");
+        told << told.constFirst();
+    }
     rig.act("restart");
-    QCOMPARE(
-        rig.user.titles().mid(answeredBefore), QStringList { "Weiterer Wettkampf gespeichert" });
+    QCOMPARE(rig.user.titles().mid(answeredBefore), told);
     QVERIFY(rig.user.texts().constLast().contains(" geschrieben, aus der ihn "));
     const QStringList files = tournamentFiles();
-    QCOMPARE(files.size(), 1);
+    QVERIFY2(files.size() == 1, qPrintable(files.join("\n")));
     const QString written = files.value(0);
-    QVERIFY2(written.toUtf8().size() > 250 && written.toUtf8().size() <= 255
+    QVERIFY2(written.toUtf8().size() > LongestRewritableFileName - 4
+            && written.toUtf8().size() <= LongestRewritableFileName
             && written.endsWith("_1.tournament") && !written.contains(QChar::ReplacementCharacter),
         qPrintable(written));
     CTournamentManager loading;
     loading.loadTournamentFromJson(QDir(defaultDataFolder()).filePath(written));
-    QCOMPARE(loading.getTournament()->getName(), name);
+    QCOMPARE(loading.getTournament()->toJson(), CTournamentList().loadTournamentById(1).toJson());
     QVERIFY(rig.user.unexpected().isEmpty());
 }
 
@@ -2209,6 +2308,7 @@ void TestLoadedTournaments::englishTexts()
 }
 
 TEMPOVIK_TEST(TestTournamentManager)
+TEMPOVIK_TEST(TestTournamentFileSaves)
 TEMPOVIK_TEST(TestTournamentsKeptApart)
 TEMPOVIK_TEST(TestLoadedTournaments)
 TEMPOVIK_TEST(TestTournamentStartedAgain)
