@@ -646,6 +646,15 @@ class TestDataDialogDriverListEncodings : public DriversTabTest
 private slots:
     void csvImportReadsListsAsWrittenOrTellsOfAListInNoEncoding_data();
     void csvImportReadsListsAsWrittenOrTellsOfAListInNoEncoding();
+};
+
+// The question about the encoding of a CSV list of drivers that reads both ways or whose lines
+// disagree.
+class TestDataDialogDriverListEncodingQuestion : public DriversTabTest
+{
+    Q_OBJECT
+
+private slots:
     void csvImportAsksAboutAListThatReadsBothWays_data();
     void csvImportAsksAboutAListThatReadsBothWays();
 };
@@ -1034,7 +1043,7 @@ void TestDataDialogDriverListEncodings::csvImportReadsListsAsWrittenOrTellsOfALi
     QVERIFY(saveScreenshot(*harness->dialog, shot + "_list"));
 }
 
-void TestDataDialogDriverListEncodings::csvImportAsksAboutAListThatReadsBothWays_data()
+void TestDataDialogDriverListEncodingQuestion::csvImportAsksAboutAListThatReadsBothWays_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("english");
@@ -1112,7 +1121,7 @@ void TestDataDialogDriverListEncodings::csvImportAsksAboutAListThatReadsBothWays
 // A list whose bytes read sensibly both in UTF-8 and in Windows-1252, or whose lines disagree,
 // is read in the encoding the user chooses once he saw its first line that reads two ways (and
 // the line that disagrees) in each; nothing is stored before.
-void TestDataDialogDriverListEncodings::csvImportAsksAboutAListThatReadsBothWays()
+void TestDataDialogDriverListEncodingQuestion::csvImportAsksAboutAListThatReadsBothWays()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, english);
@@ -1220,4 +1229,5 @@ void TestDataDialogDrivers::qrCodeSheets()
 
 TEMPOVIK_TEST(TestDataDialogDrivers)
 TEMPOVIK_TEST(TestDataDialogDriverListEncodings)
+TEMPOVIK_TEST(TestDataDialogDriverListEncodingQuestion)
 #include "tst_datadialoglists.moc"

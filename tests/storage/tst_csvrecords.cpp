@@ -85,8 +85,6 @@ private slots:
     void tellsTheEncodingOfAList();
     void asksAboutAListThatReadsBothWays_data();
     void asksAboutAListThatReadsBothWays();
-    void readsListsOfNamesAsWrittenOrAsks_data();
-    void readsListsOfNamesAsWrittenOrAsks();
     void sheetsReadBackAsWritten_data();
     void sheetsReadBackAsWritten();
     void readsUtf8AndCountsItsBytes_data();
@@ -94,6 +92,16 @@ private slots:
 
 private:
     std::unique_ptr<CTestScope> scope;
+};
+
+// Lists of names of many languages as clubs write them, each read as written or asked about.
+class TestListsOfNames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readAsWrittenOrAsked_data();
+    void readAsWrittenOrAsked();
 };
 
 void TestCsvRecords::parsesFields_data()
@@ -439,66 +447,6 @@ void TestCsvRecords::asksAboutAListThatReadsBothWays()
     QCOMPARE(inUtf8.twoReadingsLine, 0);
 }
 
-void TestCsvRecords::readsListsOfNamesAsWrittenOrAsks_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("utf8");
-    QTest::addColumn<bool>("besideAnUmlaut");
-
-    // Signs as clubs put them around names, among them those typed for an apostrophe.
-    const QStringList forms { "%1", "%1’s Team", "%1´s Team", "„%1“", "%1 – Racing", "%1…",
-        "%1\u00a0Racing", "%1 (10 €)", "%1™", "%1®" };
-    QTextCodec *codec = QTextCodec::codecForName("Windows-1252");
-    for (const auto &name : namesOfManyLanguages) {
-        const QString written = name.first + ' ' + name.second;
-        // Surnames in capitals, and put in capitals by a tool that changes ASCII letters alone.
-        QStringList ways { written, written.toUpper(),
-            name.first + ' ' + inAsciiCapitals(name.second) };
-        ways.removeDuplicates();
-        for (const QString &way : qAsConst(ways)) {
-            for (const QString &form : forms) {
-                const QString line = form.arg(way);
-                for (const bool utf8 : { true, false }) {
-                    if (!utf8 && !codec->canEncode(line))
-                        continue;
-                    for (const bool besideAnUmlaut : { false, true }) {
-                        QTest::addRow("%s, %s%s", qPrintable(line), utf8 ? "UTF-8" : "Windows-1252",
-                            besideAnUmlaut ? ", beside an umlaut" : "")
-                            << line << utf8 << besideAnUmlaut;
-                    }
-                }
-            }
-        }
-    }
-}
-
-// A list written in one encoding is read as written, or asked about where it also reads
-// sensibly the other way; it is never refused, and read as written once the user chose the
-// encoding it was written in.
-void TestCsvRecords::readsListsOfNamesAsWrittenOrAsks()
-{
-    QFETCH(QString, name);
-    QFETCH(bool, utf8);
-    QFETCH(bool, besideAnUmlaut);
-
-    const QString text = QStringLiteral("Fahrer Name\r\n")
-        + (besideAnUmlaut ? QStringLiteral("Jürgen Müller\r\n") : QString()) + name + "\r\n";
-    const QByteArray bytes
-        = utf8 ? text.toUtf8() : QTextCodec::codecForName("Windows-1252")->fromUnicode(text);
-    const CsvRecords::Encoding written
-        = utf8 ? CsvRecords::Encoding::Utf8 : CsvRecords::Encoding::Windows1252;
-    const CsvRecords::EncodingCheck check = CsvRecords::encodingOf(bytes);
-    QCOMPARE(check.unreadableLine, 0);
-    QCOMPARE(check.utf8Line, 0);
-    if (check.encoding) {
-        QCOMPARE(*check.encoding, written);
-    } else {
-        QVERIFY(check.twoReadingsLine > 0);
-        QCOMPARE(CsvRecords::encodingOf(bytes, written).encoding, written);
-    }
-    QCOMPARE(readRecords(bytes, nullptr, written), CsvRecords::parse(text));
-}
-
 void TestCsvRecords::sheetsReadBackAsWritten_data()
 {
     QTest::addColumn<QChar>("letter");
@@ -565,5 +513,66 @@ void TestCsvRecords::readsUtf8AndCountsItsBytes()
     QCOMPARE(bytesRead, qint64(bytes.size()));
 }
 
+void TestListsOfNames::readAsWrittenOrAsked_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("utf8");
+    QTest::addColumn<bool>("besideAnUmlaut");
+
+    // Signs as clubs put them around names, among them those typed for an apostrophe.
+    const QStringList forms { "%1", "%1’s Team", "%1´s Team", "„%1“", "%1 – Racing", "%1…",
+        "%1\u00a0Racing", "%1 (10 €)", "%1™", "%1®" };
+    QTextCodec *codec = QTextCodec::codecForName("Windows-1252");
+    for (const auto &name : namesOfManyLanguages) {
+        const QString written = name.first + ' ' + name.second;
+        // Surnames in capitals, and put in capitals by a tool that changes ASCII letters alone.
+        QStringList ways { written, written.toUpper(),
+            name.first + ' ' + inAsciiCapitals(name.second) };
+        ways.removeDuplicates();
+        for (const QString &way : qAsConst(ways)) {
+            for (const QString &form : forms) {
+                const QString line = form.arg(way);
+                for (const bool utf8 : { true, false }) {
+                    if (!utf8 && !codec->canEncode(line))
+                        continue;
+                    for (const bool besideAnUmlaut : { false, true }) {
+                        QTest::addRow("%s, %s%s", qPrintable(line), utf8 ? "UTF-8" : "Windows-1252",
+                            besideAnUmlaut ? ", beside an umlaut" : "")
+                            << line << utf8 << besideAnUmlaut;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A list written in one encoding is read as written, or asked about where it also reads
+// sensibly the other way; it is never refused, and read as written once the user chose the
+// encoding it was written in.
+void TestListsOfNames::readAsWrittenOrAsked()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, utf8);
+    QFETCH(bool, besideAnUmlaut);
+
+    const QString text = QStringLiteral("Fahrer Name\r\n")
+        + (besideAnUmlaut ? QStringLiteral("Jürgen Müller\r\n") : QString()) + name + "\r\n";
+    const QByteArray bytes
+        = utf8 ? text.toUtf8() : QTextCodec::codecForName("Windows-1252")->fromUnicode(text);
+    const CsvRecords::Encoding written
+        = utf8 ? CsvRecords::Encoding::Utf8 : CsvRecords::Encoding::Windows1252;
+    const CsvRecords::EncodingCheck check = CsvRecords::encodingOf(bytes);
+    QCOMPARE(check.unreadableLine, 0);
+    QCOMPARE(check.utf8Line, 0);
+    if (check.encoding) {
+        QCOMPARE(*check.encoding, written);
+    } else {
+        QVERIFY(check.twoReadingsLine > 0);
+        QCOMPARE(CsvRecords::encodingOf(bytes, written).encoding, written);
+    }
+    QCOMPARE(readRecords(bytes, nullptr, written), CsvRecords::parse(text));
+}
+
 TEMPOVIK_TEST(TestCsvRecords)
+TEMPOVIK_TEST(TestListsOfNames)
 #include "tst_csvrecords.moc"
