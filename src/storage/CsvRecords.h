@@ -52,10 +52,9 @@ struct EncodingCheck
     // it that does, in each reading. 0 for any other.
     int twoReadingsLine = 0;
     TwoReadings twoReadings {};
-    // Where the lines disagree, a later line that does not read sensibly in the encoding
-    // twoReadingsLine reads in (or the earlier of the two where twoReadingsLine is the other),
-    // with its first field that differs in each reading: the user sees both before he chooses.
-    // 0 for any other.
+    // Where the lines disagree, the later of two lines that show it (twoReadingsLine is the
+    // earlier), with its first field that differs in each reading: the user sees both before he
+    // chooses. 0 for any other.
     int disagreeingLine = 0;
     TwoReadings disagreeingReadings {};
 };

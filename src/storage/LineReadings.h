@@ -16,20 +16,21 @@ QChar windows1252Character(char byte);
 // Whether the line read in UTF-8 is text: no control character, none unassigned or for private
 // use, and each letter, digit and accent of two bytes in UTF-8 (Latin beyond ISO 8859-1, Greek,
 // Cyrillic, Armenian, Hebrew, Arabic, Syriac, Thaana, N'Ko) beside letters of its own script, an
-// accent after a letter, no spacing accent of the phonetic alphabet ("˒", "˙") right after a
-// letter, and a small letter inside a word in capitals only where it is a letter of the Latin
-// alphabets of living languages ("TESAř", "MUREș"), which a tool that puts ASCII letters alone in
-// capitals leaves small; a phonetic letter ("CAFɒS", "RENɴS") is none. The characters of three
-// and four bytes are taken as they are: their scripts mix with Latin in names ("Tシャツ").
+// accent after a letter (after a Latin letter only one of the Latin script), no sign of the
+// phonetic alphabet ("˒", "ˠ") right after a letter, and a small letter inside a word in
+// capitals only where it is a letter of the Latin alphabets of living languages in a word whose
+// ASCII letters are all capitals ("TESAř", "MUREș"), as a tool that puts ASCII letters alone in
+// capitals leaves it; a phonetic letter ("CAFɒS", "RENɴS") is none. The characters of three and
+// four bytes are taken as they are: their scripts mix with Latin in names ("Tシャツ").
 bool isSensibleUtf8(const char *line, int size);
 
 // Whether the same bytes read in Windows-1252, a character a byte, are text: for each character
 // that UTF-8 reads from several bytes, the letter its first byte reads as stands inside a word
 // (or is one on its own before a sign other than a no-break space) and, where it is a capital,
 // not after a small letter, and each of its other bytes reads as a sign that may end a word (’ ´
-// ” “ » … – ™ …), between two letters only an apostrophe or a no-break space: "KÖ’S", "RENÉ´S",
-// "MALMÖ“", "Team KÖ" and a no-break space before "Racing". "Ã" and "Â", which begin the UTF-8 of
-// every letter and sign of ISO 8859-1, never stand before such a sign in Windows-1252.
+// ” “ » … – ™ …), between two letters only an apostrophe (’ or ´) or a no-break space: "KÖ’S",
+// "RENÉ´S", "MALMÖ“", "Team KÖ" and a no-break space before "Racing". "Ã" and "Â", which begin the
+// UTF-8 of every letter and sign of ISO 8859-1, never stand before such a sign in Windows-1252.
 bool isSensibleWindows1252(const char *line, int size);
 
 } // namespace LineReadings
