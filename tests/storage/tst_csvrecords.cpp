@@ -340,37 +340,29 @@ void TestCsvRecords::asksAboutAListThatReadsBothWays_data()
     // Each reads sensibly in both encodings, or in neither.
     QTest::newRow("a capital and an apostrophe, or a capital of Latin Extended-A")
         << QByteArray("Fahrer Name\nAnna\nK\xc4\x92S Racing\n") << 3 << "KĒS Racing"
-        << "KÄ’S Racing" << 0 << ""
-        << "" << 0 << 0;
+        << "KÄ’S Racing" << 0 << QString() << QString() << 0 << 0;
     QTest::newRow("a capital of Czech in capitals, or a capital and a no-break space")
         << QByteArray("Fahrer Name\nPA\xc5\xa0\x45K\n") << 2 << "PAŠEK"
-        << "PAÅ\u00a0EK" << 0 << ""
-        << "" << 0 << 0;
+        << "PAÅ\u00a0EK" << 0 << QString() << QString() << 0 << 0;
     QTest::newRow("an ellipsis after a capital, or a Latin capital")
         << QByteArray("Fahrer Name\nTeam CAF\xc9\x85\n") << 2 << "Team CAFɅ"
-        << "Team CAFÉ…" << 0 << ""
-        << "" << 0 << 0;
+        << "Team CAFÉ…" << 0 << QString() << QString() << 0 << 0;
     QTest::newRow("a word of one letter with a sign, or a letter of Syriac")
         << QByteArray("Fahrer Name\n\xdc\x99\n") << 2 << "\u0719"
-        << "Ü™" << 0 << ""
-        << "" << 0 << 0;
+        << "Ü™" << 0 << QString() << QString() << 0 << 0;
     QTest::newRow("neither: a control character, or a sign after \"Â\"")
         << QByteArray("Fahrer Name\n\xc2\x80\n") << 2 << "\u0080"
-        << "Â€" << 0 << ""
-        << "" << 0 << 0;
+        << "Â€" << 0 << QString() << QString() << 0 << 0;
     QTest::newRow("an acute accent for an apostrophe, or a capital of Esperanto")
         << QByteArray("Fahrer Name\nK\xc4\xb4S RENNSTALL\n") << 2 << "KĴS RENNSTALL"
-        << "KÄ´S RENNSTALL" << 0 << ""
-        << "" << 0 << 0;
+        << "KÄ´S RENNSTALL" << 0 << QString() << QString() << 0 << 0;
     QTest::newRow("a small letter after capitals of ASCII, or a capital and a trade mark")
         << QByteArray("Fahrer Name\nJan TESA\xc5\x99\n") << 2 << "Jan TESAř"
-        << "Jan TESAÅ™" << 0 << ""
-        << "" << 0 << 0;
+        << "Jan TESAÅ™" << 0 << QString() << QString() << 0 << 0;
     // The field of a sheet of cars that reads two ways, not its first.
     QTest::newRow("the field that differs, at the end of a line ended by CRLF")
         << QByteArray("Name;Hersteller\r\nAudi;K\xc4\x92S\r\n") << 2 << "KĒS"
-        << "KÄ’S" << 0 << ""
-        << "" << 0 << 0;
+        << "KÄ’S" << 0 << QString() << QString() << 0 << 0;
     // A line that reads sensibly only in UTF-8 beside one that reads so only in Windows-1252:
     // either reading changes one line into something no one writes.
     QTest::newRow("a line of each")
