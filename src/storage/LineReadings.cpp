@@ -212,17 +212,16 @@ bool LineReadings::isSensibleUtf8(const char *bytes, int size)
             ++at;
             continue;
         }
-        const uint point = line.pointAt(at);
-        const int next = at + length;
-        at = next;
+        const int start = at;
+        at += length;
+        const uint point = line.pointAt(start);
         if (!isText(point))
             return false;
         // Scripts of three and four bytes mix with Latin in names.
         if (point >= 0x800)
             continue;
-        const int beforeStart = line.startBefore(next - length);
-        const uint before = line.pointAt(beforeStart);
-        const uint after = line.pointAt(next);
+        const uint before = line.pointAt(line.startBefore(start));
+        const uint after = line.pointAt(at);
         const bool mark = QChar::isMark(point);
         if (mark && !QChar::isLetter(before) && !QChar::isMark(before))
             return false;
@@ -232,7 +231,7 @@ bool LineReadings::isSensibleUtf8(const char *bytes, int size)
         if ((isPhoneticSign(point) && QChar::isLetter(before))
             || (isAccentOfAnotherScript(point) && QChar::script(before) == QChar::Script_Latin))
             return false;
-        if (breaksCapitals(line, next - length, next))
+        if (breaksCapitals(line, start, at))
             return false;
     }
     return true;
