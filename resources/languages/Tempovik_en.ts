@@ -2911,6 +2911,10 @@
         <translation>The file %1 reads in UTF-8 as well as in Windows-1252, with different texts, first on line %2: in UTF-8 &quot;%3&quot;, in Windows-1252 &quot;%4&quot;. In which encoding was it saved? Nothing is imported until you choose.</translation>
     </message>
     <message>
+        <source>Die Zeilen der Datei %1 lesen sich nicht alle in derselben Kodierung sinnvoll: Zeile %2 in UTF-8 als „%3“, in Windows-1252 als „%4“; Zeile %5 in UTF-8 als „%6“, in Windows-1252 als „%7“. In welcher Kodierung ist sie gespeichert? Bis Sie wählen, wird nichts importiert.</source>
+        <translation>The lines of the file %1 do not all read sensibly in the same encoding: line %2 reads in UTF-8 as &quot;%3&quot;, in Windows-1252 as &quot;%4&quot;; line %5 in UTF-8 as &quot;%6&quot;, in Windows-1252 as &quot;%7&quot;. In which encoding was it saved? Nothing is imported until you choose.</translation>
+    </message>
+    <message>
         <source>&amp;UTF-8</source>
         <translation>&amp;UTF-8</translation>
     </message>

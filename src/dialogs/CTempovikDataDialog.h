@@ -128,8 +128,9 @@ private:
         const QString &fileName, const ListFileImport &listImport, const char *successText);
     int importShowingProgress(
         const QString &fileName, const ListFileImport &listImport, ListImport &followed);
-    // Shows the first text of a list that reads both ways whose readings differ, in both, and
-    // asks which encoding the list is in: a new import of it in that encoding, or a cancelled one.
+    // Shows the first text of a list that reads both ways whose readings differ, in both (and that
+    // of a second line where its lines disagree), and asks which encoding the list is in: a new
+    // import of it in that encoding, or a cancelled one.
     ListImport askListEncoding(const QString &fileName, const ListImport &readBothWays);
     // The sentence that lists the refused lines of a sheet, or entries of a JSON list, with
     // the column or key that refused each; empty when none was refused.

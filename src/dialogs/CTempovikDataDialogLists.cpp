@@ -344,14 +344,26 @@ ListImport CTempovikDataDialog::askListEncoding(
     const QString &fileName, const ListImport &readBothWays)
 {
     const QFontMetrics metrics = fontMetrics();
-    QMessageBox question(QMessageBox::Question, tr("Kodierung der Liste"),
-        tr("Die Datei %1 lässt sich in UTF-8 wie in Windows-1252 lesen, mit verschiedenem Text, "
-           "zuerst in Zeile %2: in UTF-8 „%3“, in Windows-1252 „%4“. In welcher Kodierung ist sie "
-           "gespeichert? Bis Sie wählen, wird nichts importiert.")
-            .arg(QDir::toNativeSeparators(fileName), QString::number(readBothWays.twoReadingsLine),
-                ElidedNames::cutToWidest(readBothWays.twoReadings.utf8, metrics),
-                ElidedNames::cutToWidest(readBothWays.twoReadings.windows1252, metrics)),
-        QMessageBox::NoButton, this);
+    const auto shown
+        = [&metrics](const QString &text) { return ElidedNames::cutToWidest(text, metrics); };
+    const QString file = QDir::toNativeSeparators(fileName);
+    const QString line = QString::number(readBothWays.twoReadingsLine);
+    const CsvRecords::TwoReadings &first = readBothWays.twoReadings;
+    const CsvRecords::TwoReadings &second = readBothWays.disagreeingReadings;
+    const QString text = readBothWays.disagreeingLine > 0
+        ? tr("Die Zeilen der Datei %1 lesen sich nicht alle in derselben Kodierung sinnvoll: "
+             "Zeile %2 in UTF-8 als „%3“, in Windows-1252 als „%4“; Zeile %5 in UTF-8 als „%6“, "
+             "in Windows-1252 als „%7“. In welcher Kodierung ist sie gespeichert? Bis Sie wählen, "
+             "wird nichts importiert.")
+              .arg(file, line, shown(first.utf8), shown(first.windows1252),
+                  QString::number(readBothWays.disagreeingLine), shown(second.utf8),
+                  shown(second.windows1252))
+        : tr("Die Datei %1 lässt sich in UTF-8 wie in Windows-1252 lesen, mit verschiedenem Text, "
+             "zuerst in Zeile %2: in UTF-8 „%3“, in Windows-1252 „%4“. In welcher Kodierung ist sie "
+             "gespeichert? Bis Sie wählen, wird nichts importiert.")
+              .arg(file, line, shown(first.utf8), shown(first.windows1252));
+    QMessageBox question(
+        QMessageBox::Question, tr("Kodierung der Liste"), text, QMessageBox::NoButton, this);
     const QPushButton *utf8 = question.addButton(tr("&UTF-8"), QMessageBox::AcceptRole);
     const QPushButton *windows1252
         = question.addButton(tr("&Windows-1252"), QMessageBox::AcceptRole);
@@ -376,6 +388,7 @@ void CTempovikDataDialog::runListImport(
     ListImport followed;
     int count = importShowingProgress(fileName, listImport, followed);
     if (followed.twoReadingsLine > 0) {
+        // Asked about lines that disagree, a choice of UTF-8 may still find the list a mix.
         followed = askListEncoding(fileName, followed);
         if (!followed.cancelled)
             count = importShowingProgress(fileName, listImport, followed);
