@@ -1036,7 +1036,7 @@ void TestDataDialogDriverListEncodings::csvImportReadsListsAsWrittenOrTellsOfALi
     harness->press(Tab::Drivers, "&Importieren");
 
     QCOMPARE(user.titles(), QStringList(title));
-    QCOMPARE(user.texts(), QStringList(text.arg(QDir::toNativeSeparators(path))));
+    QCOMPARE(user.texts(), messages(text, path));
     QCOMPARE(user.unexpected(), QStringList());
     QCOMPARE(sorted(harness->column(Tab::Drivers)), sorted(shown));
     QVERIFY(saved);
