@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QMetaType>
+
 #include <csignal>
 
 #include <sys/resource.h>
@@ -30,3 +33,29 @@ private:
     rlimit previousLimit {};
     void (*previousHandler)(int) = nullptr;
 };
+
+// How much of a file a medium has room for, for a test of a file the medium takes only part of.
+enum class MediumRoom
+{
+    AllButTheLastByte,
+    AllButTheLastLine,
+    Half,
+    None,
+};
+Q_DECLARE_METATYPE(MediumRoom)
+
+// Of the file's bytes, how many a medium of that room takes.
+inline int bytesTaken(const QByteArray &file, MediumRoom room)
+{
+    switch (room) {
+    case MediumRoom::AllButTheLastByte:
+        return file.size() - 1;
+    case MediumRoom::AllButTheLastLine:
+        return file.lastIndexOf('\n', file.size() - 2) + 1;
+    case MediumRoom::Half:
+        return file.size() / 2;
+    case MediumRoom::None:
+        break;
+    }
+    return 0;
+}
