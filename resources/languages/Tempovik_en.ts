@@ -163,9 +163,12 @@
         <source>Konstanteste Rundenzeit</source>
         <translation>Most consistent lap times</translation>
     </message>
-    <message>
-        <source>, die schlechtesten %1 Runden ignorieren</source>
-        <translation>, ignoring the worst %1 laps</translation>
+    <message numerus="yes">
+        <source>, die schlechtesten %n Runden ignorieren</source>
+        <translation>
+            <numerusform>, ignoring the worst %n lap</numerusform>
+            <numerusform>, ignoring the worst %n laps</numerusform>
+        </translation>
     </message>
     <message>
         <source>Fahrer %1 hat mit einer max. Abweichung von %2 gewonnen. Die schnellste Rundenzeit war %3, die langsamste %4.</source>
@@ -524,9 +527,12 @@
 </context>
 <context>
     <name>CEndConditionLapLimit</name>
-    <message>
-        <source>Ende nach %1 Runden</source>
-        <translation>End after %1 laps</translation>
+    <message numerus="yes">
+        <source>Ende nach %n Runden</source>
+        <translation>
+            <numerusform>End after %n lap</numerusform>
+            <numerusform>End after %n laps</numerusform>
+        </translation>
     </message>
     <message>
         <source> auf allen Spuren</source>
@@ -535,9 +541,12 @@
 </context>
 <context>
     <name>CTrainingEndConditionLapLimit</name>
-    <message>
-        <source>Training endet nach %1 Runden</source>
-        <translation>Training ends after %1 laps</translation>
+    <message numerus="yes">
+        <source>Training endet nach %n Runden</source>
+        <translation>
+            <numerusform>Training ends after %n lap</numerusform>
+            <numerusform>Training ends after %n laps</numerusform>
+        </translation>
     </message>
     <message>
         <source> auf allen Spuren</source>
@@ -546,9 +555,12 @@
 </context>
 <context>
     <name>CQualifyingEndConditionLapLimit</name>
-    <message>
-        <source>Qualifying endet nach %1 Runden</source>
-        <translation>Qualifying ends after %1 laps</translation>
+    <message numerus="yes">
+        <source>Qualifying endet nach %n Runden</source>
+        <translation>
+            <numerusform>Qualifying ends after %n lap</numerusform>
+            <numerusform>Qualifying ends after %n laps</numerusform>
+        </translation>
     </message>
     <message>
         <source> auf allen Spuren</source>
@@ -557,23 +569,32 @@
 </context>
 <context>
     <name>CEndConditionTimeLimit</name>
-    <message>
-        <source>Ende nach %1 Sekunden</source>
-        <translation>End after %1 seconds</translation>
+    <message numerus="yes">
+        <source>Ende nach %n Sekunden</source>
+        <translation>
+            <numerusform>End after %n second</numerusform>
+            <numerusform>End after %n seconds</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>CTrainingEndConditionTimeLimit</name>
-    <message>
-        <source>Training endet nach %1 Sekunden</source>
-        <translation>Training ends after %1 seconds</translation>
+    <message numerus="yes">
+        <source>Training endet nach %n Sekunden</source>
+        <translation>
+            <numerusform>Training ends after %n second</numerusform>
+            <numerusform>Training ends after %n seconds</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>CQualifyingEndConditionTimeLimit</name>
-    <message>
-        <source>Qualifying endet nach %1 Sekunden</source>
-        <translation>Qualifying ends after %1 seconds</translation>
+    <message numerus="yes">
+        <source>Qualifying endet nach %n Sekunden</source>
+        <translation>
+            <numerusform>Qualifying ends after %n second</numerusform>
+            <numerusform>Qualifying ends after %n seconds</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -752,9 +773,12 @@
         <source>Vorgang fortsetzen?</source>
         <translation>Continue shutdown?</translation>
     </message>
-    <message>
-        <source>Das System wird in %1 Sekunden heruntergefahren</source>
-        <translation>The system will be shut down in %1 seconds</translation>
+    <message numerus="yes">
+        <source>Das System wird in %n Sekunden heruntergefahren</source>
+        <translation>
+            <numerusform>The system will be shut down in %n second</numerusform>
+            <numerusform>The system will be shut down in %n seconds</numerusform>
+        </translation>
     </message>
     <message>
         <source>Der Renn-PC möchte diesen PC herunterfahren. Das ist hier nicht erlaubt (Option --allowRemoteShutdown).</source>
@@ -1579,13 +1603,12 @@
         <source>Zeitlimit </source>
         <translation>Time limit </translation>
     </message>
-    <message>
-        <source>Ende nach </source>
-        <translation>End after </translation>
-    </message>
-    <message>
-        <source> Runden</source>
-        <translation> laps</translation>
+    <message numerus="yes">
+        <source>Ende nach %n Runden</source>
+        <translation>
+            <numerusform>End after %n lap</numerusform>
+            <numerusform>End after %n laps</numerusform>
+        </translation>
     </message>
     <message>
         <source>die meisten Runden</source>
@@ -2686,9 +2709,12 @@
         <source>Json-Datei (*.json)</source>
         <translation>Json file (*.json)</translation>
     </message>
-    <message>
-        <source>Es wurden %1 Rennstrecken importiert.</source>
-        <translation>%1 raceways imported.</translation>
+    <message numerus="yes">
+        <source>Es wurden %n Rennstrecken importiert.</source>
+        <translation>
+            <numerusform>%n raceway imported.</numerusform>
+            <numerusform>%n raceways imported.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Rennstreckenliste exportieren nach ...</source>
@@ -2770,9 +2796,12 @@
         <source>Datei mit Fahrzeugliste für Import wählen</source>
         <translation>Select file containing the car list for import</translation>
     </message>
-    <message>
-        <source>Es wurden %1 Fahrzeuge importiert.</source>
-        <translation>%1 cars imported.</translation>
+    <message numerus="yes">
+        <source>Es wurden %n Fahrzeuge importiert.</source>
+        <translation>
+            <numerusform>%n car imported.</numerusform>
+            <numerusform>%n cars imported.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Fahrzeugliste exportieren nach ...</source>
@@ -2802,9 +2831,12 @@
         <source>Datei mit Fahrerliste für Import wählen</source>
         <translation>Select file containing the driver list for import</translation>
     </message>
-    <message>
-        <source>Es wurden %1 Fahrer importiert.</source>
-        <translation>%1 drivers imported.</translation>
+    <message numerus="yes">
+        <source>Es wurden %n Fahrer importiert.</source>
+        <translation>
+            <numerusform>%n driver imported.</numerusform>
+            <numerusform>%n drivers imported.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Fahrerliste exportieren nach ...</source>
@@ -2879,6 +2911,10 @@
         <translation>The file %1 reads in UTF-8 as well as in Windows-1252, with different texts, first on line %2: in UTF-8 &quot;%3&quot;, in Windows-1252 &quot;%4&quot;. In which encoding was it saved? Nothing is imported until you choose.</translation>
     </message>
     <message>
+        <source>Die Zeilen der Datei %1 lesen sich nicht alle in derselben Kodierung sinnvoll: Zeile %2 in UTF-8 als „%3“, in Windows-1252 als „%4“; Zeile %5 in UTF-8 als „%6“, in Windows-1252 als „%7“. In welcher Kodierung ist sie gespeichert? Bis Sie wählen, wird nichts importiert.</source>
+        <translation>The lines of the file %1 do not all read sensibly in the same encoding: line %2 reads in UTF-8 as &quot;%3&quot;, in Windows-1252 as &quot;%4&quot;; line %5 in UTF-8 as &quot;%6&quot;, in Windows-1252 as &quot;%7&quot;. In which encoding was it saved? Nothing is imported until you choose.</translation>
+    </message>
+    <message>
         <source>&amp;UTF-8</source>
         <translation>&amp;UTF-8</translation>
     </message>
@@ -2886,13 +2922,19 @@
         <source>&amp;Windows-1252</source>
         <translation>&amp;Windows-1252</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Die Zeilen %1 wurden nicht importiert: ihre Werte passen nicht.</source>
-        <translation>Lines %1 were not imported: their values do not fit.</translation>
+        <translation>
+            <numerusform>Line %1 was not imported: its values do not fit.</numerusform>
+            <numerusform>Lines %1 were not imported: their values do not fit.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Die Einträge %1 wurden nicht importiert: ihre Werte passen nicht.</source>
-        <translation>Entries %1 were not imported: their values do not fit.</translation>
+        <translation>
+            <numerusform>Entry %1 was not imported: its values do not fit.</numerusform>
+            <numerusform>Entries %1 were not imported: their values do not fit.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 (Spalte „%2“)</source>
@@ -3480,6 +3522,26 @@
         <source>Nein</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Der Wettkampf ist beendet.</source>
+        <translation>The tournament is finished.</translation>
+    </message>
+    <message>
+        <source>Der Wettkampf &quot;%1&quot; ist beendet.</source>
+        <translation>The tournament &quot;%1&quot; is finished.</translation>
+    </message>
+    <message>
+        <source>Ergebnisse verwerfen?</source>
+        <translation>Discard the results?</translation>
+    </message>
+    <message>
+        <source>Damit beginnt er von vorn: Seine Läufe werden neu geplant, und ihre Ergebnisse gehen verloren. Wer sie behalten will, speichert den Wettkampf vorher mit &quot;Wettkampf speichern&quot; im Menü &quot;Wettkampf&quot; in eine Datei.</source>
+        <translation>Doing so starts it over: its heats are planned anew, and their results are lost. To keep them, first save the tournament to a file with &quot;Save Tournament&quot; in the menu &quot;Tournament&quot;.</translation>
+    </message>
+    <message>
+        <source>Sollen die Ergebnisse verworfen werden?</source>
+        <translation>Discard the results?</translation>
+    </message>
 </context>
 <context>
     <name>CTournament</name>
@@ -3503,29 +3565,90 @@
         <source>Ein Wettkampf kann höchstens %1 Teilnehmer haben.</source>
         <translation>A tournament can have at most %1 participants.</translation>
     </message>
-    <message>
-        <source>Ein Wettkampf mit %1 Teilnehmern hat höchstens %2 Läufe.</source>
-        <translation>A tournament of %1 participants has at most %2 heats.</translation>
+    <message numerus="yes">
+        <source>Ein Wettkampf mit %n Teilnehmern hat höchstens %1 Läufe.</source>
+        <translation>
+            <numerusform>A tournament of %n participant has at most %1 heats.</numerusform>
+            <numerusform>A tournament of %n participants has at most %1 heats.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Die Datei %1 enthält einen Wettkampf mit %2 Läufen.</source>
         <translation>The file %1 holds a tournament of %2 heats.</translation>
     </message>
     <message>
-        <source>Der gespeicherte Wettkampf &quot;%1&quot; mit %2 Teilnehmern und %3 Läufen wird nicht geladen.</source>
-        <translation>The stored tournament &quot;%1&quot; of %2 participants and %3 heats is not loaded.</translation>
+        <source>Der gespeicherte Wettkampf &quot;%1&quot; mit %2 und %3 wird nicht geladen.</source>
+        <translation>The stored tournament &quot;%1&quot; of %2 and %3 is not loaded.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Der gespeicherte Wettkampf &quot;%1&quot; wird nicht geladen: Er steht beim %2. Lauf, gespeichert sind aber %n Läufe.</source>
+        <translation>
+            <numerusform>The stored tournament &quot;%1&quot; is not loaded: it stands at heat %2, but %n heat is stored.</numerusform>
+            <numerusform>The stored tournament &quot;%1&quot; is not loaded: it stands at heat %2, but %n heats are stored.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Der gespeicherte Wettkampf &quot;%1&quot; wird nicht geladen: Er steht beim %2. Lauf, gespeichert sind aber %3 Läufe.</source>
-        <translation>The stored tournament &quot;%1&quot; is not loaded: it stands at heat %2, but %3 heats are stored.</translation>
+        <source>Der gespeicherte Wettkampf &quot;%1&quot; wird nicht geladen: %2, sein Modus plant für %3 aber mindestens %4.</source>
+        <translation>The stored tournament &quot;%1&quot; is not loaded: %2, but its mode plans at least %4 for %3.</translation>
     </message>
     <message>
-        <source>Der gespeicherte Wettkampf &quot;%1&quot; wird nicht geladen: Gespeichert sind %2 Läufe, sein Modus plant für %3 Teilnehmer aber mindestens %4.</source>
-        <translation>The stored tournament &quot;%1&quot; is not loaded: %2 heats are stored, but its mode plans at least %4 for %3 participants.</translation>
+        <source>Die Datei %1 enthält einen Wettkampf mit %2, sein Modus plant für %3 aber mindestens %4.</source>
+        <translation>The file %1 holds a tournament of %2, but its mode plans at least %4 for %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Teilnehmern</source>
+        <translation>
+            <numerusform>%n participant</numerusform>
+            <numerusform>%n participants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Läufen</source>
+        <translation>
+            <numerusform>%n heat</numerusform>
+            <numerusform>%n heats</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Teilnehmer</source>
+        <translation>
+            <numerusform>%n participant</numerusform>
+            <numerusform>%n participants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gespeichert sind %n Läufe</source>
+        <translation>
+            <numerusform>%n heat is stored</numerusform>
+            <numerusform>%n heats are stored</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StoredDriversAndCars</name>
+    <message>
+        <source>Fahrer &quot;%1&quot;</source>
+        <translation>driver &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Die Datei %1 enthält einen Wettkampf mit %2 Läufen, sein Modus plant für %3 Teilnehmer aber mindestens %4.</source>
-        <translation>The file %1 holds a tournament of %2 heats, but its mode plans at least %4 for %3 participants.</translation>
+        <source>Fahrzeug &quot;%1&quot;</source>
+        <translation>car &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Der Wettkampf in der Datei %1 wird nicht geladen: Nicht jeden seiner Fahrer und nicht jedes seiner Fahrzeuge gibt es auf diesem PC genau einmal unter seinem Namen.</source>
+        <translation>The tournament in the file %1 is not loaded: not each of its drivers and cars is stored on this PC exactly once under its name.</translation>
+    </message>
+    <message>
+        <source>Bitte die Fahrer- und Fahrzeuglisten des PCs importieren, auf dem der Wettkampf gespeichert wurde, oder die fehlenden anlegen, mehrfach gespeicherte umbenennen und den Wettkampf dann erneut laden. Der bisherige Wettkampf bleibt erhalten.</source>
+        <translation>Please import the driver and car lists of the PC the tournament was saved on, or create the missing ones, rename those stored more than once, and then load the tournament again. The current tournament is kept.</translation>
+    </message>
+    <message>
+        <source>Hier nicht gespeichert:</source>
+        <translation>Not stored here:</translation>
+    </message>
+    <message>
+        <source>Hier mehrfach gespeichert:</source>
+        <translation>Stored here more than once:</translation>
     </message>
 </context>
 <context>
@@ -3575,12 +3698,20 @@
         <translation>The file %1 holds no tournament. The current tournament is kept.</translation>
     </message>
     <message>
+        <source>Der bisherige Wettkampf &quot;%1&quot; wurde mit seinen gefahrenen Läufen in die Datei %2 geschrieben, aus der ihn &quot;Wettkampf laden&quot; im Menü &quot;Wettkampf&quot; wieder lädt.</source>
+        <translation>The previous tournament &quot;%1&quot; was written with its heats run to the file %2, from which &quot;Load Tournament&quot; in the &quot;Tournament&quot; menu loads it again.</translation>
+    </message>
+    <message>
+        <source>Der Wettkampf in der Datei %1 wird nicht geladen: Der bisherige Wettkampf &quot;%2&quot; ließ sich mit seinen gefahrenen Läufen nicht in die Datei %3 schreiben und ginge sonst verloren. Bitte ihn zuerst mit &quot;Wettkampf speichern&quot; sichern.</source>
+        <translation>The tournament in the file %1 is not loaded: the previous tournament &quot;%2&quot; could not be written with its heats run to the file %3 and would be lost otherwise. Please save it first with &quot;Save Tournament&quot;.</translation>
+    </message>
+    <message>
         <source>Er bleibt in der Datenbank %1 gespeichert, wie er ist; der Wettkampf, den Sie jetzt bearbeiten, wird getrennt davon gespeichert. Diese Meldung erscheint erst wieder, wenn er sich ändert.</source>
         <translation>It stays stored in the database %1 as it is; the tournament you work on now is stored apart from it. This message appears again only once it changes.</translation>
     </message>
     <message>
-        <source>Neben dem geladenen Wettkampf ist der Wettkampf &quot;%1&quot; gespeichert: %2 Teilnehmer, %3 von %4 Läufen gefahren.</source>
-        <translation>Besides the tournament loaded, the tournament &quot;%1&quot; is stored: %2 participants, %3 of %4 heats run.</translation>
+        <source>Neben dem geladenen Wettkampf ist der Wettkampf &quot;%1&quot; gespeichert: %2, %3.</source>
+        <translation>Besides the tournament loaded, the tournament &quot;%1&quot; is stored: %2, %3.</translation>
     </message>
     <message>
         <source>Weiterer Wettkampf gespeichert</source>
@@ -3611,8 +3742,8 @@
         <translation>Not every file in the folder %1 to load them from could be written; the details name the files. The next program start tries again.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;: %2 Teilnehmer, %3 von %4 Läufen gefahren.</source>
-        <translation>&quot;%1&quot;: %2 participants, %3 of %4 heats run.</translation>
+        <source>&quot;%1&quot;: %2, %3.</source>
+        <translation>&quot;%1&quot;: %2, %3.</translation>
     </message>
     <message>
         <source>Datei %1</source>
@@ -3621,6 +3752,20 @@
     <message>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
         <translation>The file %1 could not be written.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Teilnehmer</source>
+        <translation>
+            <numerusform>%n participant</numerusform>
+            <numerusform>%n participants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 von %n Läufen gefahren</source>
+        <translation>
+            <numerusform>%1 of %n heat run</numerusform>
+            <numerusform>%1 of %n heats run</numerusform>
+        </translation>
     </message>
 </context>
 <context>

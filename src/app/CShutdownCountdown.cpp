@@ -88,8 +88,8 @@ void CShutdownCountdown::cancelShutdown(QAbstractButton *button)
 
 void CShutdownCountdown::showRemaining()
 {
-    shutdownBox->setText(tr("Das System wird in %1 Sekunden heruntergefahren")
-                             .arg(shutdownSeconds - shutdownElapsed));
+    shutdownBox->setText(tr("Das System wird in %n Sekunden heruntergefahren", nullptr,
+        shutdownSeconds - shutdownElapsed));
 }
 
 void CShutdownCountdown::shutdownSystem()

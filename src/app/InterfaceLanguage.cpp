@@ -16,6 +16,9 @@ bool installInterfaceLanguage(QTranslator &translator, const QString &language)
         if (locale.language() != QLocale::German)
             qDebug() << "Couldn't load a language translation for" << locale
                      << ". Application will be started with german user interface";
+        // German is the source language, but only its catalogue turns a counted noun singular.
+        if (translator.load(QStringLiteral("Tempovik_de"), QStringLiteral(":/languages/")))
+            QCoreApplication::installTranslator(&translator);
         return false;
     }
     qDebug().noquote() << "Interface languages:" << locale.uiLanguages().join(QStringLiteral(", "));

@@ -2,10 +2,13 @@
 
 #include "DetailLog.h"
 #include "QrPayload.h"
+#include "WholeFile.h"
 
+#include <QByteArray>
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -26,6 +29,13 @@ QString carCaption(const CCar &car)
 QString driverCaption(const CDriver &driver)
 {
     return driver.getName().toHtmlEscaped();
+}
+
+// The printer ends a PDF with the "%%EOF" line after the offset of its cross-reference table;
+// a medium that took only part of the file has cut it off.
+bool isWholePdf(const QByteArray &pdf)
+{
+    return pdf.startsWith("%PDF-") && pdf.endsWith("\n%%EOF\n");
 }
 
 // The default driver and car, "---", stand for nobody: a code for them would pick no one.
@@ -79,25 +89,27 @@ bool CQrCodeGenerator::writePdf(const QString &fileName)
 {
     if (fileName.isEmpty())
         return false;
-    // The printer does not report a file it cannot open; it would silently write nothing.
-    QFile target(fileName);
-    if (!target.open(QIODevice::WriteOnly)) {
-        qCWarning(detailLog, "CQrCodeGenerator::writePdf: cannot write %s: %s",
-            qPrintable(fileName), qPrintable(target.errorString()));
+    // The printer reports no write that fails, and writes over an older sheet in place: the sheet
+    // is printed in a folder of its own, where a medium that takes part of it harms none of the
+    // user's files, and written whole from there.
+    const QTemporaryDir folder;
+    if (!folder.isValid()) {
+        qCWarning(detailLog, "CQrCodeGenerator::writePdf: cannot make a folder in %s: %s",
+            qPrintable(QDir::tempPath()), qPrintable(folder.errorString()));
         return false;
     }
-    target.close();
-
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fileName);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("sheet.pdf")));
     document->print(&printer);
-    if (QFileInfo(fileName).size() == 0) {
-        qCWarning(detailLog, "CQrCodeGenerator::writePdf: nothing was printed into %s",
+    QFile printed(printer.outputFileName());
+    const QByteArray sheet = printed.open(QIODevice::ReadOnly) ? printed.readAll() : QByteArray();
+    if (!isWholePdf(sheet) || sheet.size() != printed.size()) {
+        qCWarning(detailLog, "CQrCodeGenerator::writePdf: the sheet for %s was not printed whole",
             qPrintable(fileName));
         return false;
     }
-    return true;
+    return !writeWholeFile(fileName, sheet, "CQrCodeGenerator::writePdf");
 }
 
 void CQrCodeGenerator::startTable()

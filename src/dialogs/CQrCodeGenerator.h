@@ -29,9 +29,10 @@ public:
     static QImage qrCodeImage(const QString &payload);
 
 public slots:
-    // Build the sheet in list order, without the default driver and car "---", and write it.
-    // False, and logged, when no file was written: the file name is empty or the file cannot
-    // be written; the caller tells the user.
+    // Build the sheet in list order, without the default driver and car "---", and write it
+    // whole. False, and logged, when no file was written: the file name is empty or the sheet
+    // cannot be written whole, and an older file of the name stays as it was; the caller tells
+    // the user.
     bool generateCarCodes(const QString &fileName, const QList<CCar> &cars);
     bool generateDriverCodes(const QString &fileName, const QList<CDriver> &drivers);
 

@@ -237,7 +237,7 @@ void CTempovikDataDialog::vImportRaceways()
             [this](const QString &file, ListImport *import) {
                 return raceways->importRacewayListJson(file, import);
             },
-            tr("Es wurden %1 Rennstrecken importiert."));
+            QT_TR_NOOP("Es wurden %n Rennstrecken importiert."));
     else
         warnUnknownFormat();
     updateRacewaysList();
@@ -282,14 +282,13 @@ QString CTempovikDataDialog::askSaveFileName(
     return CUiPrompts::askSaveFileName(this, caption, proposedName, filter);
 }
 
-void CTempovikDataDialog::reportImport(
-    int count, const QString &successText, const QString &refusals)
+void CTempovikDataDialog::reportImport(int count, const char *successText, const QString &refusals)
 {
     if (count == -1) {
         warnUnknownFormat();
         return;
     }
-    QString text = successText.arg(count);
+    QString text = tr(successText, nullptr, count);
     if (!refusals.isEmpty())
         text += QLatin1Char(' ') + refusals;
     QMessageBox box(QMessageBox::Information, tr("Import erfolgreich"), text, QMessageBox::Ok);

@@ -120,16 +120,17 @@ private:
     // Asks for a CSV or JSON list and imports it by its ending (case-sensitive). False when the
     // user chose no file.
     bool importList(const QString &caption, const ListFileImport &csvImport,
-        const ListFileImport &jsonImport, const QString &successText);
+        const ListFileImport &jsonImport, const char *successText);
     // Imports the list file, showing the progress of a long import, which the user can stop;
     // then tells how many entries came in and which were refused, or why the file was not read.
     // A CSV list that reads both ways is imported in the encoding the user chooses, if any.
     void runListImport(
-        const QString &fileName, const ListFileImport &listImport, const QString &successText);
+        const QString &fileName, const ListFileImport &listImport, const char *successText);
     int importShowingProgress(
         const QString &fileName, const ListFileImport &listImport, ListImport &followed);
-    // Shows the first text of a list that reads both ways whose readings differ, in both, and
-    // asks which encoding the list is in: a new import of it in that encoding, or a cancelled one.
+    // Shows the first text of a list that reads both ways whose readings differ, in both (and that
+    // of a second line where its lines disagree), and asks which encoding the list is in: a new
+    // import of it in that encoding, or a cancelled one.
     ListImport askListEncoding(const QString &fileName, const ListImport &readBothWays);
     // The sentence that lists the refused lines of a sheet, or entries of a JSON list, with
     // the column or key that refused each; empty when none was refused.
@@ -152,8 +153,8 @@ private:
     QString askSaveFileName(
         const QString &caption, const QString &proposedName, const QString &filter);
     // After an import from a chosen file: the count, or -1 for a file that was not read, and
-    // the refusals.
-    void reportImport(int count, const QString &successText, const QString &refusals);
+    // the refusals. The success text is untranslated, so that its noun follows the count.
+    void reportImport(int count, const char *successText, const QString &refusals);
     void warnUnknownFormat();
     void warnNotWritten(const QString &fileName);
     // A car or driver name as a file name in the chosen folder.

@@ -179,7 +179,7 @@ void CTempovikDataDialog::vImportCars()
             [this](const QString &file, ListImport *import) {
                 return cars->importCarListJson(file, import);
             },
-            tr("Es wurden %1 Fahrzeuge importiert.")))
+            QT_TR_NOOP("Es wurden %n Fahrzeuge importiert.")))
         vUpdateCarsList();
 }
 
@@ -268,7 +268,7 @@ void CTempovikDataDialog::vImportDrivers()
             [this](const QString &file, ListImport *import) {
                 return drivers->importDriverListJson(file, import);
             },
-            tr("Es wurden %1 Fahrer importiert.")))
+            QT_TR_NOOP("Es wurden %n Fahrer importiert.")))
         updateDriversList();
 }
 
@@ -308,7 +308,7 @@ void CTempovikDataDialog::vGenerateQrCodesDriver()
 }
 
 bool CTempovikDataDialog::importList(const QString &caption, const ListFileImport &csvImport,
-    const ListFileImport &jsonImport, const QString &successText)
+    const ListFileImport &jsonImport, const char *successText)
 {
     const QString fileName
         = CUiPrompts::instance().openFileName(this, caption, QString(), listFilter());
@@ -344,14 +344,26 @@ ListImport CTempovikDataDialog::askListEncoding(
     const QString &fileName, const ListImport &readBothWays)
 {
     const QFontMetrics metrics = fontMetrics();
-    QMessageBox question(QMessageBox::Question, tr("Kodierung der Liste"),
-        tr("Die Datei %1 lässt sich in UTF-8 wie in Windows-1252 lesen, mit verschiedenem Text, "
-           "zuerst in Zeile %2: in UTF-8 „%3“, in Windows-1252 „%4“. In welcher Kodierung ist sie "
-           "gespeichert? Bis Sie wählen, wird nichts importiert.")
-            .arg(QDir::toNativeSeparators(fileName), QString::number(readBothWays.twoReadingsLine),
-                ElidedNames::cutToWidest(readBothWays.twoReadings.utf8, metrics),
-                ElidedNames::cutToWidest(readBothWays.twoReadings.windows1252, metrics)),
-        QMessageBox::NoButton, this);
+    const auto shown
+        = [&metrics](const QString &text) { return ElidedNames::cutToWidest(text, metrics); };
+    const QString file = QDir::toNativeSeparators(fileName);
+    const QString line = QString::number(readBothWays.twoReadingsLine);
+    const CsvRecords::TwoReadings &first = readBothWays.twoReadings;
+    const CsvRecords::TwoReadings &second = readBothWays.disagreeingReadings;
+    const QString text = readBothWays.disagreeingLine > 0
+        ? tr("Die Zeilen der Datei %1 lesen sich nicht alle in derselben Kodierung sinnvoll: "
+             "Zeile %2 in UTF-8 als „%3“, in Windows-1252 als „%4“; Zeile %5 in UTF-8 als „%6“, "
+             "in Windows-1252 als „%7“. In welcher Kodierung ist sie gespeichert? Bis Sie wählen, "
+             "wird nichts importiert.")
+              .arg(file, line, shown(first.utf8), shown(first.windows1252),
+                  QString::number(readBothWays.disagreeingLine), shown(second.utf8),
+                  shown(second.windows1252))
+        : tr("Die Datei %1 lässt sich in UTF-8 wie in Windows-1252 lesen, mit verschiedenem Text, "
+             "zuerst in Zeile %2: in UTF-8 „%3“, in Windows-1252 „%4“. In welcher Kodierung ist sie "
+             "gespeichert? Bis Sie wählen, wird nichts importiert.")
+              .arg(file, line, shown(first.utf8), shown(first.windows1252));
+    QMessageBox question(
+        QMessageBox::Question, tr("Kodierung der Liste"), text, QMessageBox::NoButton, this);
     const QPushButton *utf8 = question.addButton(tr("&UTF-8"), QMessageBox::AcceptRole);
     const QPushButton *windows1252
         = question.addButton(tr("&Windows-1252"), QMessageBox::AcceptRole);
@@ -371,11 +383,12 @@ ListImport CTempovikDataDialog::askListEncoding(
 }
 
 void CTempovikDataDialog::runListImport(
-    const QString &fileName, const ListFileImport &listImport, const QString &successText)
+    const QString &fileName, const ListFileImport &listImport, const char *successText)
 {
     ListImport followed;
     int count = importShowingProgress(fileName, listImport, followed);
     if (followed.twoReadingsLine > 0) {
+        // Asked about lines that disagree, a choice of UTF-8 may still find the list a mix.
         followed = askListEncoding(fileName, followed);
         if (!followed.cancelled)
             count = importShowingProgress(fileName, listImport, followed);
@@ -435,9 +448,10 @@ QString CTempovikDataDialog::refusalText(const ListImport &import, bool sheet)
             records << tr("%1 (Schlüssel „%2“)").arg(refusal.record).arg(refusal.field);
     }
     const QString list = records.join(QStringLiteral(", "));
-    return sheet
-        ? tr("Die Zeilen %1 wurden nicht importiert: ihre Werte passen nicht.").arg(list)
-        : tr("Die Einträge %1 wurden nicht importiert: ihre Werte passen nicht.").arg(list);
+    const char *const refused = sheet
+        ? QT_TR_NOOP("Die Zeilen %1 wurden nicht importiert: ihre Werte passen nicht.")
+        : QT_TR_NOOP("Die Einträge %1 wurden nicht importiert: ihre Werte passen nicht.");
+    return tr(refused, nullptr, records.size()).arg(list);
 }
 
 void CTempovikDataDialog::exportList(const QString &caption, const QString &proposedName,

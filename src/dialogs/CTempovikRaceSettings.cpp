@@ -6,8 +6,10 @@
 #include "DialogKeys.h"
 #include "RaceSettingsWidgets.h"
 #include "ScreenRoom.h"
+#include "WholeFile.h"
 
 #include <QButtonGroup>
+#include <QByteArray>
 #include <QCheckBox>
 #include <QDir>
 #include <QHBoxLayout>
@@ -17,6 +19,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtDebug>
+
+#include <optional>
 
 using namespace RaceSettingsWidgets;
 
@@ -181,7 +185,8 @@ void CTempovikRaceSettings::exportSettings()
 
     CRaceSettings exported;
     storeToRace(&exported);
-    if (!exported.saveToFile(fileName)) {
+    const std::optional<QByteArray> content = exported.toFileContent();
+    if (!content || writeWholeFile(fileName, *content, "CTempovikRaceSettings::exportSettings")) {
         warnAboutFile(tr("Renneinstellungen exportieren"),
             tr("Die Renneinstellungen konnten nicht in die Datei %1 geschrieben werden."),
             fileName);

@@ -12,8 +12,12 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonValue>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTextStream>
 #include <QtDebug>
+
+#include <algorithm>
 
 namespace {
 
@@ -199,6 +203,30 @@ bool isSettingsFileUsable(QSettings &file, const char *operation)
         qCWarning(detailLog).noquote() << message;
     }
     return usable;
+}
+
+// Whether the file holds every key just written with its value, and its last line whole
+// (QSettings ends each line with a line break). A medium that takes only part of a file leaves
+// it cut short without an error, and QSettings answers for a file it has written from what it
+// meant to write, not from the file: the file's bytes are read under a name of their own.
+bool readsBackAsWritten(const QSettings &written)
+{
+    QFile file(written.fileName());
+    QTemporaryFile copy;
+    if (!file.open(QIODevice::ReadOnly) || !copy.open())
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() != file.size() || !bytes.endsWith('\n') || copy.write(bytes) != bytes.size()
+        || !copy.flush())
+        return false;
+    const QSettings read(copy.fileName(), QSettings::IniFormat);
+    const QStringList keys = written.allKeys();
+    // Read back, every value is text, apart from the times: compared as text, a value cut
+    // short differs.
+    return read.allKeys() == keys
+        && std::all_of(keys.cbegin(), keys.cend(), [&read, &written](const QString &key) {
+               return read.value(key).toString() == written.value(key).toString();
+           });
 }
 
 } // namespace
@@ -490,7 +518,37 @@ bool CRaceSettings::saveToFile(const QString &fileName) const
 {
     QSettings file(fileName, QSettings::IniFormat);
     saveToSettings(file);
-    return isSettingsFileUsable(file, "saveToFile");
+    if (!isSettingsFileUsable(file, "saveToFile"))
+        return false;
+    if (!readsBackAsWritten(file)) {
+        qCWarning(detailLog).noquote()
+            << "CRaceSettings::saveToFile: the file" << fileName << "does not read back as written";
+        return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> CRaceSettings::toFileContent() const
+{
+    // QSettings writes only into a file, and over an older one of the name, whose keys it keeps:
+    // the file is made in a folder of its own, where a medium that takes part of it harms none of
+    // the user's.
+    const QTemporaryDir folder;
+    if (!folder.isValid()) {
+        qCWarning(detailLog).noquote() << "CRaceSettings::toFileContent: cannot make a folder in"
+                                       << QDir::tempPath() << ":" << folder.errorString();
+        return std::nullopt;
+    }
+    const QString fileName = folder.filePath(QStringLiteral("settings.rsf"));
+    if (!saveToFile(fileName))
+        return std::nullopt;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(detailLog).noquote()
+            << "CRaceSettings::toFileContent: cannot read" << fileName << ":" << file.errorString();
+        return std::nullopt;
+    }
+    return file.readAll();
 }
 
 bool CRaceSettings::loadFromFile(const QString &fileName, QString *refusal)

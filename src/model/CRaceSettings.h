@@ -6,6 +6,7 @@
 #include "CRaceway.h"
 #include "RaceSettingsBounds.h"
 
+#include <QByteArray>
 #include <QDataStream>
 #include <QJsonObject>
 #include <QSettings>
@@ -172,12 +173,16 @@ public:
     void saveAsDefault() const;
     bool loadDefault(QString *refusal = nullptr);
     // A race settings file (".rsf"), in INI format. False, with a log line, when the file
-    // could not be written or read; a file that cannot be read still loads the read
+    // could not be written whole or read; a file that cannot be read still loads the read
     // defaults. A file holding serialized data other than times is refused unread, and one
     // with a value outside the dialog's bounds refused once read: the settings stay as they
     // were, and refusal, when given, receives the message for the user.
     bool saveToFile(const QString &fileName) const;
     bool loadFromFile(const QString &fileName, QString *refusal = nullptr);
+    // The bytes of a race settings file of these settings, made and read back whole in a folder
+    // of their own, for a writer that puts them whole under the user's name; none, logged, when
+    // they could not be made.
+    std::optional<QByteArray> toFileContent() const;
     // Whether the file holds race settings at all; a file without them loads only read
     // defaults, which loadFromFile does not report.
     static bool fileHoldsRaceSettings(const QString &fileName);

@@ -44,7 +44,7 @@ bool CEndConditionLapLimit::isFinalLapOver() const
 
 QString CEndConditionLapLimit::description() const
 {
-    QString text = tr("Ende nach %1 Runden").arg(m_lapLimit);
+    QString text = tr("Ende nach %n Runden", nullptr, m_lapLimit);
     if (m_allLanes)
         text += tr(" auf allen Spuren");
     return text;
@@ -58,7 +58,7 @@ void CTrainingEndConditionLapLimit::checkAfterLap()
 
 QString CTrainingEndConditionLapLimit::description() const
 {
-    return tr("Training endet nach %1 Runden").arg(m_lapLimit) + tr(" auf allen Spuren");
+    return tr("Training endet nach %n Runden", nullptr, m_lapLimit) + tr(" auf allen Spuren");
 }
 
 void CQualifyingEndConditionLapLimit::checkAfterLap()
@@ -69,5 +69,5 @@ void CQualifyingEndConditionLapLimit::checkAfterLap()
 
 QString CQualifyingEndConditionLapLimit::description() const
 {
-    return tr("Qualifying endet nach %1 Runden").arg(m_lapLimit) + tr(" auf allen Spuren");
+    return tr("Qualifying endet nach %n Runden", nullptr, m_lapLimit) + tr(" auf allen Spuren");
 }

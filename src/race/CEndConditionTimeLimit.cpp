@@ -58,7 +58,7 @@ void CEndConditionTimeLimit::checkAfterLap()
 
 QString CEndConditionTimeLimit::description() const
 {
-    return tr("Ende nach %1 Sekunden").arg(m_countdown.secondsToRun());
+    return tr("Ende nach %n Sekunden", nullptr, m_countdown.secondsToRun());
 }
 
 CPhaseEndConditionTimeLimit::CPhaseEndConditionTimeLimit(const QTime &limit, MonotonicClock clock)
@@ -96,10 +96,10 @@ void CPhaseEndConditionTimeLimit::endTimerEventOccured()
 
 QString CTrainingEndConditionTimeLimit::description() const
 {
-    return tr("Training endet nach %1 Sekunden").arg(secondsToRun());
+    return tr("Training endet nach %n Sekunden", nullptr, secondsToRun());
 }
 
 QString CQualifyingEndConditionTimeLimit::description() const
 {
-    return tr("Qualifying endet nach %1 Sekunden").arg(secondsToRun());
+    return tr("Qualifying endet nach %n Sekunden", nullptr, secondsToRun());
 }

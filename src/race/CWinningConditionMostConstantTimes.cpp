@@ -145,7 +145,7 @@ QString CWinningConditionMostConstantTimes::description() const
     const QString name = tr("Konstanteste Rundenzeit");
     if (lapsToIgnore == 0)
         return name;
-    return name + tr(", die schlechtesten %1 Runden ignorieren").arg(lapsToIgnore);
+    return name + tr(", die schlechtesten %n Runden ignorieren", nullptr, lapsToIgnore);
 }
 
 CWinningConditionMostConstantTimesWithTarget::CWinningConditionMostConstantTimesWithTarget(

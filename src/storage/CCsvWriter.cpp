@@ -1,11 +1,7 @@
 #include "CCsvWriter.h"
 
 #include "CsvRecords.h"
-#include "DetailLog.h"
-
-#include <QDebug>
-#include <QFile>
-#include <QSaveFile>
+#include "WholeFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -98,41 +94,12 @@ bool CCsvWriter::write(const QString &fileName)
 
 bool CCsvWriter::write()
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        qCWarning(detailLog).noquote()
-            << "CCsvWriter::write: cannot open" << fileName << ":" << file.errorString();
-        return false;
-    }
-    const QByteArray sheet = encodedSheet();
-    const bool written = file.write(sheet) == sheet.size();
-    file.close();
-    if (written && file.error() == QFileDevice::NoError)
-        return true;
-    qCWarning(detailLog).noquote()
-        << "CCsvWriter::write: cannot write" << fileName << ":" << file.errorString();
-    return false;
+    return !writeWhole(fileName);
 }
 
 std::optional<CCsvWriter::WriteFailure> CCsvWriter::writeWhole(const QString &fileName) const
 {
-    QSaveFile file(fileName);
-    // errno is taken right after the step that failed, before another call can change it.
-    const auto failure = [&file, &fileName](int systemError, const char *step) {
-        qCWarning(detailLog).noquote()
-            << "CCsvWriter::writeWhole: cannot" << step << fileName << ":" << file.errorString();
-        return WriteFailure { systemError, file.errorString() };
-    };
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return failure(errno, "open");
-    const QByteArray sheet = encodedSheet();
-    // The commit flushes too, but does not notice when that flush fails. Left uncommitted, the
-    // temporary file goes with the QSaveFile and the file's name is never taken.
-    if (file.write(sheet) != sheet.size() || !file.flush())
-        return failure(errno, "write");
-    if (!file.commit())
-        return failure(errno, "write");
-    return std::nullopt;
+    return writeWholeFile(fileName, encodedSheet(), "CCsvWriter::write");
 }
 
 QString CCsvWriter::failureReason(const WriteFailure &failure)

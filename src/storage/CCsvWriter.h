@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WholeFile.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -47,18 +49,13 @@ public:
     QStringList cellsNotWrittenWhole() const;
 
     void setFileName(const QString &fileName);
-    // Both return false, and log, when the file cannot be opened or written.
+    // Both write as writeWhole does; false when the file was not written.
     bool write(const QString &fileName);
     bool write();
 
-    // Why a file was not written: the system's error number (errno) and its text.
-    struct WriteFailure
-    {
-        int systemError;
-        QString systemText;
-    };
-    // Writes the sheet whole or not at all: into a temporary file beside the file, which takes
-    // the file's name only once every byte is written. Nothing when it was written; otherwise
+    using WriteFailure = FileWriteFailure;
+    // Writes the sheet whole or not at all, as writeWholeFile does: an older file of the name
+    // stays as it was when the sheet cannot be written. Nothing when it was written; otherwise
     // logged, and no part of the sheet is left behind.
     std::optional<WriteFailure> writeWhole(const QString &fileName) const;
     // The reason as the user is told it: no space, no permission, or the system's own words.

@@ -154,11 +154,10 @@ void CRaceToCsvWriter::setDurationCell(int column, int row, quint32 milliseconds
 }
 
 CRaceToCsvWriter::Placement CRaceToCsvWriter::writeResultSheetIntoFirst(
-    const QStringList &folders, CRace *race, const CProgramSettings &settings)
+    const QStringList &folders, CRace *race, const CProgramSettings &settings, const QDateTime &now)
 {
     CRaceToCsvWriter writer;
     writer.fillInFormatOf(race, settings);
-    const QDateTime now = QDateTime::currentDateTime();
     const QString name = defaultFileName(*race, now);
     QStringList refusals;
     for (const QString &folder : folders) {

@@ -39,11 +39,11 @@ public:
         QString path;
         QString refusals;
     };
-    // Writes the sheet under its default name into the first of the folders (created when
-    // missing) that takes it whole, beside whatever is there and never over it. A folder that
-    // fails on the way keeps no part of it.
-    static Placement writeResultSheetIntoFirst(
-        const QStringList &folders, CRace *race, const CProgramSettings &settings);
+    // Writes the sheet under its default name at `now` into the first of the folders (created
+    // when missing) that takes it whole, beside whatever is there and never over it. A folder
+    // that fails on the way keeps no part of it.
+    static Placement writeResultSheetIntoFirst(const QStringList &folders, CRace *race,
+        const CProgramSettings &settings, const QDateTime &now = QDateTime::currentDateTime());
     // Where a sheet goes that nobody asked for: the data folder, the home folder, the
     // temporary folder.
     static QStringList fallbackFolders();

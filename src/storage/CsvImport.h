@@ -25,12 +25,12 @@ bool isExportedHeader(
 
 // The list in the file, taken line by line: `acceptsHeader` decides on its first line, `check`
 // on each later line; a line without any text is passed over. A list is read in UTF-8 or in
-// Windows-1252 as CsvRecords::encodingOf decides, one that reads both ways in the encoding the
-// import was given; one that reads in neither, or both ways without a given encoding, is
-// refused, the lines that show it kept in the import. Progress follows the bytes taken of all
-// the list holds, which are read first, from a pipe as from a file.
+// Windows-1252 as CsvRecords::encodingOf decides, one that reads both ways or whose lines
+// disagree in the encoding the import was given; one that reads in neither, or is left to a
+// choice not given, is refused, the lines that show it kept in the import. Progress follows the
+// bytes taken of all the list holds, which are read first, from a pipe as from a file.
 // The number of rows stored; -1 for a file that cannot be read, is too large, reads in neither
-// encoding (or both ways without a given one) or has a header that is not accepted; 0 when the
+// encoding (or is left to a choice not given) or has a header that is not accepted; 0 when the
 // import was stopped or a row could not be stored.
 template<typename Row>
 int importCsvList(const QString &fileName, ListImport *import,
@@ -43,15 +43,21 @@ int importCsvList(const QString &fileName, ListImport *import,
     std::optional<QByteArray> bytes = ListImportSteps::readList(fileName, state, caller);
     if (!bytes)
         return -1;
-    const CsvRecords::EncodingCheck found = CsvRecords::encodingOf(*bytes);
-    const std::optional<CsvRecords::Encoding> encoding
-        = found.twoReadingsLine > 0 ? state.chosenEncoding : found.encoding;
-    if (!encoding) {
-        const QString where = found.twoReadingsLine > 0
-            ? QStringLiteral("reads as UTF-8 and as Windows-1252 alike, first differing on line "
-                             "%1 (\"%2\" or \"%3\"), and no encoding is chosen")
-                  .arg(QString::number(found.twoReadingsLine), found.twoReadings.utf8,
-                      found.twoReadings.windows1252)
+    const CsvRecords::EncodingCheck found = CsvRecords::encodingOf(*bytes, state.chosenEncoding);
+    if (!found.encoding) {
+        const auto readings = [](int line, const CsvRecords::TwoReadings &readings) {
+            return QStringLiteral("line %1 (\"%2\" or \"%3\")")
+                .arg(QString::number(line), readings.utf8, readings.windows1252);
+        };
+        const QString where = found.disagreeingLine > 0
+            ? QStringLiteral("has lines that read sensibly in different encodings, %1 and %2, and "
+                             "no encoding is chosen")
+                  .arg(readings(found.twoReadingsLine, found.twoReadings),
+                      readings(found.disagreeingLine, found.disagreeingReadings))
+            : found.twoReadingsLine > 0
+            ? QStringLiteral("reads as UTF-8 and as Windows-1252 alike, first differing on %1, "
+                             "and no encoding is chosen")
+                  .arg(readings(found.twoReadingsLine, found.twoReadings))
             : found.utf8Line > 0
             ? QStringLiteral("mixes UTF-8, first on line %1, with Windows-1252, first on line %2")
                   .arg(QString::number(found.utf8Line), QString::number(found.unreadableLine))
@@ -63,11 +69,13 @@ int importCsvList(const QString &fileName, ListImport *import,
         state.utf8Line = found.utf8Line;
         state.twoReadingsLine = found.twoReadingsLine;
         state.twoReadings = found.twoReadings;
+        state.disagreeingLine = found.disagreeingLine;
+        state.disagreeingReadings = found.disagreeingReadings;
         return -1;
     }
     QBuffer list(&*bytes);
     list.open(QIODevice::ReadOnly);
-    CsvRecordReader reader(list, *encoding);
+    CsvRecordReader reader(list, *found.encoding);
     const std::optional<QStringList> header = reader.next();
     if (!header || !acceptsHeader(*header))
         return -1;

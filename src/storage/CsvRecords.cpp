@@ -6,7 +6,7 @@
 #include <QTextCodec>
 
 #include <algorithm>
-#include <iterator>
+#include <cstring>
 
 namespace {
 
@@ -111,37 +111,46 @@ std::optional<QStringList> parseRecord(const QString &text, int &pos, bool atEnd
 constexpr qint64 ReadChunkBytes = 64 * 1024;
 
 const QByteArray Utf8ByteOrderMark("\xef\xbb\xbf");
-// The bytes of Windows-1252 that stand for no character.
-const QByteArray Windows1252BytesWithoutCharacter("\x81\x8d\x8f\x90\x9d");
 
-// Looked up once: a lookup by name costs more than reading a line.
+// Looked up once: a lookup by name costs more than writing a line.
 QTextCodec *windows1252()
 {
     static QTextCodec *const codec = QTextCodec::codecForName("Windows-1252");
     return codec;
 }
 
-// The characters of Windows-1252 beyond ISO 8859-1, at its bytes 0x80 to 0x9F.
-constexpr ushort Windows1252Signs[] = { 0x20ac, 0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021,
-    0x02c6, 0x2030, 0x0160, 0x2039, 0x0152, 0x017d, 0x2018, 0x2019, 0x201c, 0x201d, 0x2022, 0x2013,
-    0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0x017e, 0x0178 };
+bool isWithoutCharacter(char byte)
+{
+    return LineReadings::windows1252Character(byte) == QChar(QChar::ReplacementCharacter);
+}
 
-// The code points 0x80 to 0x9F are control characters, which Windows-1252 has no byte for: its
-// bytes there stand for letters and signs of their own.
 bool isWindows1252Character(QChar character)
 {
     const ushort code = character.unicode();
-    return code < 0x80 || (code > 0x9f && code <= 0xff)
-        || std::find(std::begin(Windows1252Signs), std::end(Windows1252Signs), code)
-        != std::end(Windows1252Signs);
+    if (code < 0x80 || (code > 0x9f && code <= 0xff))
+        return true;
+    // The code points 0x80 to 0x9F are control characters, which Windows-1252 has no byte for:
+    // its bytes there stand for letters and signs of their own.
+    for (int byte = 0x80; byte <= 0x9f; ++byte) {
+        if (!isWithoutCharacter(char(byte))
+            && LineReadings::windows1252Character(char(byte)) == character)
+            return true;
+    }
+    return false;
 }
 
-QString decoded(const QByteArray &bytes, CsvRecords::Encoding encoding)
+QString decoded(const char *bytes, int size, CsvRecords::Encoding encoding)
 {
     // With its size: a NUL byte is a character of the text, not its end.
-    return encoding == CsvRecords::Encoding::Utf8
-        ? QString::fromUtf8(bytes.constData(), bytes.size())
-        : windows1252()->toUnicode(bytes);
+    if (encoding == CsvRecords::Encoding::Utf8)
+        return QString::fromUtf8(bytes, size);
+    // ISO 8859-1 but for the bytes 0x80 to 0x9F, read without a converter of its own.
+    QString text = QString::fromLatin1(bytes, size);
+    for (QChar &character : text) {
+        if (character.unicode() >= 0x80 && character.unicode() < 0xa0)
+            character = LineReadings::windows1252Character(char(character.unicode()));
+    }
+    return text;
 }
 
 // The length of the character of more than one byte that begins at `at` in UTF-8, as
@@ -180,18 +189,123 @@ int utf8CharacterLength(const char *bytes, int size, int at)
 }
 
 // The first field of the line whose readings differ, in each.
-CsvRecords::TwoReadings firstDifference(const QByteArray &line)
+CsvRecords::TwoReadings firstDifference(const char *line, int size)
 {
     // With its line end, so that a CR before it is no text of the last field.
-    const QByteArray record = line + '\n';
+    const QByteArray record = QByteArray(line, size) + '\n';
     const QStringList utf8
-        = CsvRecords::parse(decoded(record, CsvRecords::Encoding::Utf8)).value(0);
-    const QStringList windows1252
-        = CsvRecords::parse(decoded(record, CsvRecords::Encoding::Windows1252)).value(0);
+        = CsvRecords::parse(decoded(record.constData(), record.size(), CsvRecords::Encoding::Utf8))
+              .value(0);
+    const QStringList windows1252 = CsvRecords::parse(
+        decoded(record.constData(), record.size(), CsvRecords::Encoding::Windows1252))
+                                        .value(0);
     int field = 0;
     while (field < utf8.size() - 1 && utf8.at(field) == windows1252.value(field))
         ++field;
     return { utf8.value(field), windows1252.value(field) };
+}
+
+// The first line of a list that reads so: its number (the first is 1; 0 for none) and bytes.
+struct ListLine
+{
+    int number = 0;
+    const char *bytes = nullptr;
+    int size = 0;
+
+    explicit operator bool() const { return number > 0; }
+};
+
+// Of the lines of a list beyond ASCII, the first that UTF-8 cannot hold, the first of those with
+// a byte Windows-1252 has no character for, and of those UTF-8 holds, the first that reads
+// sensibly only in UTF-8 (or has such a byte), only in Windows-1252, both ways and in neither.
+struct ListReadings
+{
+    ListLine notUtf8;
+    ListLine unreadable;
+    ListLine utf8Only;
+    ListLine windows1252Only;
+    ListLine bothWays;
+    ListLine neither;
+};
+
+void noteFirst(ListLine &first, const ListLine &line)
+{
+    if (!first)
+        first = line;
+}
+
+// The two lines shown to the user, in the order of the list.
+CsvRecords::EncodingCheck askedAbout(ListLine earlier, ListLine later)
+{
+    if (later && later.number < earlier.number)
+        std::swap(earlier, later);
+    CsvRecords::EncodingCheck check;
+    check.twoReadingsLine = earlier.number;
+    check.twoReadings = firstDifference(earlier.bytes, earlier.size);
+    if (later) {
+        check.disagreeingLine = later.number;
+        check.disagreeingReadings = firstDifference(later.bytes, later.size);
+    }
+    return check;
+}
+
+// How the lines of the bytes from `from` on read.
+ListReadings readingsOfLines(const QByteArray &bytes, int from)
+{
+    ListReadings first;
+    const char *data = bytes.constData();
+    const int size = bytes.size();
+    int number = 1;
+    for (int start = from; start < size; ++number) {
+        int at = start;
+        while (at < size && uchar(data[at]) < 0x80 && data[at] != '\n')
+            ++at;
+        if (at == size || data[at] == '\n') {
+            start = at + 1;
+            continue;
+        }
+        const char *lineEnd
+            = static_cast<const char *>(std::memchr(data + at, '\n', size_t(size - at)));
+        const int end = lineEnd ? int(lineEnd - data) : size;
+        bool heldByUtf8 = true;
+        bool withoutCharacter = false;
+        while (at < end) {
+            if (uchar(data[at]) < 0x80) {
+                ++at;
+                continue;
+            }
+            const int length = utf8CharacterLength(data, end, at);
+            heldByUtf8 = heldByUtf8 && length > 0;
+            // A byte that begins no character of UTF-8 is read on its own.
+            const int taken = qMax(length, 1);
+            withoutCharacter
+                = withoutCharacter || std::any_of(data + at, data + at + taken, isWithoutCharacter);
+            at += taken;
+        }
+        const ListLine line { number, data + start, end - start };
+        start = end + 1;
+        if (!heldByUtf8) {
+            noteFirst(first.notUtf8, line);
+            if (withoutCharacter)
+                noteFirst(first.unreadable, line);
+            continue;
+        }
+        if (withoutCharacter) {
+            noteFirst(first.utf8Only, line);
+            continue;
+        }
+        // Once a line reads sensibly only in UTF-8, whether another does so too or in neither
+        // way tells nothing more: only a line that reads sensibly only in Windows-1252 does.
+        const bool sensibleInWindows1252
+            = LineReadings::isSensibleWindows1252(line.bytes, line.size);
+        if (!sensibleInWindows1252 && first.utf8Only)
+            continue;
+        const bool sensibleInUtf8 = LineReadings::isSensibleUtf8(line.bytes, line.size);
+        noteFirst(sensibleInUtf8 ? (sensibleInWindows1252 ? first.bothWays : first.utf8Only)
+                                 : (sensibleInWindows1252 ? first.windows1252Only : first.neither),
+            line);
+    }
+    return first;
 }
 
 } // namespace
@@ -222,79 +336,51 @@ QString CsvRecords::encodeField(const QString &text)
     return Quote + inner + Quote;
 }
 
-CsvRecords::EncodingCheck CsvRecords::encodingOf(const QByteArray &bytes)
+CsvRecords::EncodingCheck CsvRecords::encodingOf(
+    const QByteArray &bytes, std::optional<Encoding> chosen)
 {
     const bool marked = bytes.startsWith(Utf8ByteOrderMark);
-    int firstUtf8Line = marked ? 1 : 0;
-    int firstLineNotUtf8 = 0;
-    int firstLineWithoutCharacter = 0;
-    // Of the lines beyond ASCII that UTF-8 holds, the first, and whether one reads sensibly only
-    // in Windows-1252.
-    int firstLineReadTwoWays = 0;
-    QByteArray lineReadTwoWays;
-    bool windows1252Shown = false;
-    const char *data = bytes.constData();
-    int line = 1;
-    for (int start = marked ? Utf8ByteOrderMark.size() : 0; start < bytes.size(); ++line) {
-        const int lineEnd = bytes.indexOf('\n', start);
-        const int end = lineEnd < 0 ? bytes.size() : lineEnd;
-        const auto note = [line](int &firstLine) { firstLine = firstLine ? firstLine : line; };
-        bool beyondAscii = false;
-        bool heldByUtf8 = true;
-        bool withoutCharacter = false;
-        for (int at = start; at < end;) {
-            if (uchar(data[at]) < 0x80) {
-                ++at;
-                continue;
-            }
-            beyondAscii = true;
-            const int length = utf8CharacterLength(data, end, at);
-            heldByUtf8 = heldByUtf8 && length > 0;
-            // A byte that begins no character of UTF-8 is read on its own.
-            const int taken = qMax(length, 1);
-            withoutCharacter = withoutCharacter
-                || std::any_of(data + at, data + at + taken,
-                    [](char part) { return Windows1252BytesWithoutCharacter.contains(part); });
-            at += taken;
-        }
-        const int lineStart = start;
-        start = end + 1;
-        if (!beyondAscii)
-            continue;
-        if (withoutCharacter)
-            note(firstLineWithoutCharacter);
-        // Its pairs of a letter and a sign that also read as UTF-8 tell nothing.
-        if (!heldByUtf8) {
-            note(firstLineNotUtf8);
-            continue;
-        }
-        const QByteArray text = bytes.mid(lineStart, end - lineStart);
-        if (!firstLineReadTwoWays) {
-            firstLineReadTwoWays = line;
-            lineReadTwoWays = text;
-        }
-        const QString utf8 = decoded(text, Encoding::Utf8);
-        const bool sensibleInUtf8 = LineReadings::isSensibleUtf8(utf8);
-        const bool sensibleInWindows1252 = !withoutCharacter
-            && LineReadings::isSensibleWindows1252(utf8, decoded(text, Encoding::Windows1252));
-        if (withoutCharacter || (sensibleInUtf8 && !sensibleInWindows1252))
-            note(firstUtf8Line);
-        else if (sensibleInWindows1252 && !sensibleInUtf8)
-            windows1252Shown = true;
-    }
-    if (firstLineNotUtf8 && firstUtf8Line)
-        return { std::nullopt, firstLineNotUtf8, firstUtf8Line };
-    if (firstLineNotUtf8 && firstLineWithoutCharacter)
-        return { std::nullopt, firstLineWithoutCharacter };
-    if (firstLineNotUtf8)
-        return { Encoding::Windows1252 };
-    // UTF-8 throughout from here on.
-    if (marked || !firstLineReadTwoWays || firstLineWithoutCharacter
-        || (firstUtf8Line && !windows1252Shown))
+    const ListReadings first = readingsOfLines(bytes, marked ? Utf8ByteOrderMark.size() : 0);
+    if (first.notUtf8 && (marked || first.utf8Only))
+        return { std::nullopt, first.notUtf8.number, marked ? 1 : first.utf8Only.number };
+    if (first.unreadable)
+        return { std::nullopt, first.unreadable.number };
+    if (marked)
         return { Encoding::Utf8 };
-    if (windows1252Shown && !firstUtf8Line)
-        return { Encoding::Windows1252 };
-    return { std::nullopt, 0, 0, firstLineReadTwoWays, firstDifference(lineReadTwoWays) };
+    // The first line that reads sensibly both ways or in neither.
+    const ListLine &undecided
+        = !first.neither || (first.bothWays && first.bothWays.number < first.neither.number)
+        ? first.bothWays
+        : first.neither;
+    // The lines shown where the user chooses.
+    ListLine asked;
+    ListLine disagreeing;
+    if (first.notUtf8) {
+        if (!undecided)
+            return { Encoding::Windows1252 };
+        // Read in UTF-8, the line it cannot hold mixes the two.
+        if (chosen == Encoding::Utf8)
+            return { std::nullopt, first.notUtf8.number, undecided.number };
+        asked = undecided;
+        disagreeing = first.notUtf8;
+    } else if (first.utf8Only) {
+        if (!first.windows1252Only)
+            return { Encoding::Utf8 };
+        asked = first.utf8Only;
+        disagreeing = first.windows1252Only;
+    } else if (first.windows1252Only) {
+        if (!first.neither)
+            return { Encoding::Windows1252 };
+        asked = first.windows1252Only;
+        disagreeing = first.neither;
+    } else if (undecided) {
+        asked = undecided;
+    } else {
+        return { Encoding::Utf8 };
+    }
+    if (chosen)
+        return { chosen };
+    return askedAbout(asked, disagreeing);
 }
 
 bool CsvRecords::isWrittenWhole(const QString &text)
@@ -307,7 +393,7 @@ QByteArray CsvRecords::sheetBytes(const QString &text)
     if (std::all_of(text.cbegin(), text.cend(), isWindows1252Character)) {
         const QByteArray bytes = windows1252()->fromUnicode(text);
         const std::optional<Encoding> readAs = encodingOf(bytes).encoding;
-        if (readAs && decoded(bytes, *readAs) == text)
+        if (readAs && decoded(bytes.constData(), bytes.size(), *readAs) == text)
             return bytes;
     }
     return Utf8ByteOrderMark + text.toUtf8();
@@ -356,6 +442,6 @@ void CsvRecordReader::readMore()
         bytes += device.readLine();
     // A chunk ends at a line end or the end of the device, so it never cuts a UTF-8 character in
     // two.
-    text += decoded(bytes, encoding);
+    text += decoded(bytes.constData(), bytes.size(), encoding);
     atEnd = bytes.isEmpty() || device.atEnd();
 }

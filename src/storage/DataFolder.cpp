@@ -1,5 +1,7 @@
 #include "DataFolder.h"
 
+#include "WholeFile.h"
+
 #include <QDir>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -14,7 +16,6 @@ QString defaultDataFolder()
 
 QString datedFileName(const QStringList &parts, const QString &extension, const QDateTime &now)
 {
-    constexpr int MaxFileNameBytes = 255;
     // What no file system in use takes in a file name, path separators included.
     static const QRegularExpression refused(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
     QStringList named;
@@ -27,7 +28,7 @@ QString datedFileName(const QStringList &parts, const QString &extension, const 
     const auto fileName
         = [&] { return named.join(QLatin1Char('_')) + QLatin1Char('.') + extension; };
     const int firstPart = now.isValid() ? 1 : 0;
-    for (int excess = fileName().toUtf8().size() - MaxFileNameBytes; excess > 0;) {
+    for (int excess = fileName().toUtf8().size() - LongestRewritableFileName; excess > 0;) {
         const auto longest = std::max_element(named.begin() + firstPart, named.end(),
             [](const QString &a, const QString &b) { return a.size() < b.size(); });
         if (longest == named.end() || longest->size() <= 1)

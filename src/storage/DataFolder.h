@@ -12,8 +12,9 @@ QString defaultDataFolder();
 // The name a file saved at `now` is proposed under: the date and time "yyyyMMdd_hhmmss", then
 // each part that is not empty after a "_", then "." and the extension; without a valid `now`,
 // the parts alone. A part cannot leave the folder: characters a file name cannot hold, path
-// separators among them, become "_". No file system in use takes a name of more than 255 bytes:
-// the longest part loses its last characters until the name fits, so that short parts (a
-// number that tells two files apart) stay whole.
+// separators among them, become "_". A name longer than LongestRewritableFileName bytes, which a
+// file system or the save's temporary file beside it would not take, has its longest part lose
+// its last characters until it fits, so that short parts (a number that tells two files apart)
+// stay whole.
 QString datedFileName(const QStringList &parts, const QString &extension,
     const QDateTime &now = QDateTime::currentDateTime());

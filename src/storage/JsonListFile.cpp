@@ -1,9 +1,8 @@
 #include "JsonListFile.h"
 
-#include "DetailLog.h"
+#include "WholeFile.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -15,21 +14,10 @@
 bool writeJsonList(
     const QString &fileName, const QString &key, const QJsonArray &list, const char *caller)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        qCWarning(detailLog).noquote()
-            << QStringLiteral("%1: cannot open").arg(QLatin1String(caller)) << fileName << ":"
-            << file.errorString();
-        return false;
-    }
     QJsonObject document;
     document.insert(key, list);
-    const QByteArray bytes = QJsonDocument(document).toJson(QJsonDocument::Indented);
-    if (file.write(bytes) == bytes.size() && file.flush())
-        return true;
-    qCWarning(detailLog).noquote() << QStringLiteral("%1: cannot write").arg(QLatin1String(caller))
-                                   << fileName << ":" << file.errorString();
-    return false;
+    return !writeWholeFile(
+        fileName, QJsonDocument(document).toJson(QJsonDocument::Indented), caller);
 }
 
 std::optional<QJsonArray> readJsonList(

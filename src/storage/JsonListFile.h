@@ -15,7 +15,8 @@
 // The list files of cars, drivers and raceways: one JSON object whose single key holds the
 // array of records.
 
-// False, and logged under the caller's name, when the file cannot be written.
+// Written whole or not at all, as writeWholeFile writes; false, and logged under the caller's
+// name, when the file was not written.
 bool writeJsonList(
     const QString &fileName, const QString &key, const QJsonArray &list, const char *caller);
 // Nothing for a file that cannot be read, is larger than any list (its size kept in the

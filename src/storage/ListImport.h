@@ -50,13 +50,17 @@ struct ListImport
     int unreadableLine = 0;
     // For a list that mixes the encodings, its first line in UTF-8; else 0.
     int utf8Line = 0;
-    // For a CSV list that reads sensibly both in UTF-8 and in Windows-1252, which is imported
-    // only once `chosenEncoding` says which: its first line whose readings differ and the first
-    // field on it that does, in each reading. 0 for any other list.
+    // For a CSV list that is imported only once `chosenEncoding` says which, as it reads
+    // sensibly both in UTF-8 and in Windows-1252 or its lines disagree: its first line whose
+    // readings differ and the first field on it that does, in each reading. 0 for any other list.
     int twoReadingsLine = 0;
     CsvRecords::TwoReadings twoReadings;
-    // The encoding the user chose for a CSV list that reads both ways; it reads every other list
-    // as it reads.
+    // Where its lines disagree, the second line that shows it, with its first field that
+    // differs in each reading; else 0.
+    int disagreeingLine = 0;
+    CsvRecords::TwoReadings disagreeingReadings;
+    // The encoding the user chose for a CSV list that reads both ways or whose lines disagree; it
+    // reads every other list as it reads.
     std::optional<CsvRecords::Encoding> chosenEncoding;
     // Why reading the file failed before its end (a failing disk, a device that errs), in the
     // system's words; empty when it was read to its end. What was read before is not imported:

@@ -410,9 +410,11 @@ void CChampionshipOverviewDialog::exportTournament()
     if (row < 0)
         return;
     const CTournament tournament = shownChampionship.getTournament(row);
-    const QString suggested = QStringLiteral("Tournament_") + tournament.getName()
-        + tournament.getStartDateAndTime().toString(QStringLiteral("_yyyyMMdd_hhmmss"))
-        + QStringLiteral(".tournament");
+    // A tournament's name may hold what no file name holds, or be too long for one.
+    const QString suggested = datedFileName(
+        { QStringLiteral("Tournament"), tournament.getName(),
+            tournament.getStartDateAndTime().toString(QStringLiteral("yyyyMMdd_hhmmss")) },
+        QStringLiteral("tournament"), QDateTime());
     const QString fileName = CUiPrompts::askSaveFileName(
         this, tr("Wettkampf speichern als ..."), suggested, tr("Wettkampf-Datei (*.tournament)"));
     if (!fileName.isEmpty())

@@ -3,13 +3,11 @@
 #include "CCsvWriter.h"
 #include "CProgramSettings.h"
 #include "CSheetMessages.h"
-#include "DetailLog.h"
 #include "DurationText.h"
+#include "WholeFile.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QWidget>
 
 namespace {
@@ -57,12 +55,8 @@ bool CResultFiles::writeSheet(CCsvWriter &sheet, const QString &fileName, QWidge
 
 bool CResultFiles::writeFile(const QByteArray &content, const QString &fileName, QWidget *dialog)
 {
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(content) == content.size()
-        && file.commit())
+    if (!writeWholeFile(fileName, content, "CResultFiles::writeFile"))
         return true;
-    qCWarning(detailLog).noquote()
-        << "CResultFiles::writeFile: cannot write" << fileName << ":" << file.errorString();
     warnNotWritten(fileName, dialog);
     return false;
 }

@@ -512,24 +512,50 @@ void CTempovikTournament::openRaceSettings()
 
 void CTempovikTournament::onOkButtonPressed()
 {
-    if (tournament->isInProgress()) {
-        QMessageBox question(QMessageBox::Question, tr("Laufenden Wettkampf abbrechen?"),
+    const bool mayPlanAnew = tournament->isInProgress()
+        ? askBeforeDiscarding(tr("Laufenden Wettkampf abbrechen?"),
             tr("Ein Wettkampf wurde gestartet, aber noch nicht beendet. Wenn die Konfiguration "
                "während eines noch nicht beendeten Wettkampfes geändert wird, wird der Wettkampf "
                "abgebrochen. <b>Dabei gehen alle bisherigen Rennen verloren.</b> Dieser Vorgang "
                "kann nicht rückgängig gemacht werden. <p>Willst Du wirklich den laufenden "
                "Wettkampf abbrechen und mit den aktuellen Einstellungen einen neuen starten?</p>"),
-            QMessageBox::Yes | QMessageBox::No, this);
-        question.button(QMessageBox::Yes)->setText(tr("Ja"));
-        question.button(QMessageBox::No)->setText(tr("Nein"));
-        if (question.exec() != QMessageBox::Yes) {
-            reject();
-            return;
-        }
+            this)
+        : mayDiscardResults(*tournament, this);
+    if (!mayPlanAnew) {
+        reject();
+        return;
     }
     storeTournament();
     tournament->resetHeats();
     accept();
+}
+
+bool CTempovikTournament::mayDiscardResults(const CTournament &tournament, QWidget *parent)
+{
+    if (tournament.isInProgress() || tournament.getTournamentStatus() != CTournament::Finished)
+        return true;
+    const QString name = tournament.getName();
+    const QString finished = name.isEmpty() ? tr("Der Wettkampf ist beendet.")
+                                            : tr("Der Wettkampf \"%1\" ist beendet.").arg(name);
+    return askBeforeDiscarding(tr("Ergebnisse verwerfen?"),
+        finished + ' '
+            + tr("Damit beginnt er von vorn: Seine Läufe werden neu geplant, und ihre Ergebnisse "
+                 "gehen verloren. Wer sie behalten will, speichert den Wettkampf vorher mit "
+                 "\"Wettkampf speichern\" im Menü \"Wettkampf\" in eine Datei.")
+            + QStringLiteral("\n\n") + tr("Sollen die Ergebnisse verworfen werden?"),
+        parent);
+}
+
+bool CTempovikTournament::askBeforeDiscarding(
+    const QString &title, const QString &text, QWidget *parent)
+{
+    QMessageBox question(
+        QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    question.button(QMessageBox::Yes)->setText(tr("Ja"));
+    question.button(QMessageBox::No)->setText(tr("Nein"));
+    question.setDefaultButton(QMessageBox::No);
+    question.setEscapeButton(QMessageBox::No);
+    return question.exec() == QMessageBox::Yes;
 }
 
 CParticipantWidget *CTempovikTournament::addParticipantRow()

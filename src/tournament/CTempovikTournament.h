@@ -62,6 +62,9 @@ public:
     int execForTournament(QDialog *qrReader);
     // Whether a driver or car was created since the last opening.
     bool isNewDataCreated() const { return newDataCreated; }
+    // Whether the results of a finished tournament may go, as planning its heats anew discards
+    // them: asked, naming the tournament.
+    static bool mayDiscardResults(const CTournament &tournament, QWidget *parent);
 
 private slots:
     void openRaceSettings();
@@ -107,6 +110,9 @@ private:
     // Puts the rows back into the layout in list order, followed by a stretch.
     static void relayRows(QVBoxLayout *layout, const QList<CParticipantWidget *> &rows);
     int numberOfLanes() const;
+    // What is asked before heats run are discarded: "Ja" lets them go, and "Nein", the answer of
+    // Return and Escape, keeps them.
+    static bool askBeforeDiscarding(const QString &title, const QString &text, QWidget *parent);
 
     CTournament *tournament;
     CQrCodeReaderDialog *qrReaderDialog = nullptr;

@@ -32,8 +32,8 @@ QString exceededTournamentLimit(int participants, int heats)
         return CTournament::participantLimitText();
     const int maxHeats = CTournament::maxHeats(participants);
     if (heats > maxHeats)
-        return CTournament::tr("Ein Wettkampf mit %1 Teilnehmern hat höchstens %2 Läufe.")
-            .arg(participants)
+        return CTournament::tr(
+            "Ein Wettkampf mit %n Teilnehmern hat höchstens %1 Läufe.", nullptr, participants)
             .arg(maxHeats);
     return QString();
 }
@@ -200,9 +200,9 @@ QString CTournament::refusalOfStored(
 {
     const QString limit = exceededTournamentLimit(participants, heats);
     if (!limit.isEmpty()) {
-        return tr("Der gespeicherte Wettkampf \"%1\" mit %2 Teilnehmern und %3 Läufen wird nicht "
-                  "geladen.")
-                   .arg(name, QString::number(participants), QString::number(heats))
+        return tr("Der gespeicherte Wettkampf \"%1\" mit %2 und %3 wird nicht geladen.")
+                   .arg(name, tr("%n Teilnehmern", nullptr, participants),
+                       tr("%n Läufen", nullptr, heats))
             + QLatin1Char(' ') + limit;
     }
     const std::optional<RaceSettingsBounds::Violation> violation
@@ -269,6 +269,29 @@ CParticipantSummary CTournament::getStandingsRow(int index) const
 {
     return index >= 0 && index < getStandingsCount() ? standings[size_t(index)]
                                                      : CParticipantSummary();
+}
+
+void CTournament::replaceDriversAndCars(const std::function<CDriver(const CDriver &)> &driverFor,
+    const std::function<CCar(const CCar &)> &carFor)
+{
+    for (CDriver &driver : drivers)
+        driver = driverFor(driver);
+    for (CCar &car : cars)
+        car = carFor(car);
+    for (const auto &heat : heats) {
+        for (int lane = 0; lane < CTournamentHeat::MaxLanes; ++lane) {
+            heat->setDriver(driverFor(heat->getDriver(lane)), lane);
+            heat->setCar(carFor(heat->getCar(lane)), lane);
+        }
+        CRace *race = heat->getRace();
+        for (int index = 0; race && index < race->getNumberOfRaceMembers(); ++index) {
+            CRaceMember *member = race->getRaceMemberObject(index);
+            member->setDriver(driverFor(member->getDriver()));
+            CCar raced = member->getCar();
+            raced.setId(carFor(raced).getId());
+            member->setCar(raced);
+        }
+    }
 }
 
 QJsonObject CTournament::toJson() const

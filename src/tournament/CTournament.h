@@ -16,6 +16,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -181,6 +182,12 @@ public:
     int getStandingsCount() const { return int(standings.size()); }
     // A default row for an index outside the rows.
     CParticipantSummary getStandingsRow(int index) const;
+
+    // Every driver and car the tournament names (its participants, its heats' lanes and the
+    // members of their races) becomes what driverFor and carFor give for it. A race keeps its
+    // members' cars as they raced and takes the given car's id alone.
+    void replaceDriversAndCars(const std::function<CDriver(const CDriver &)> &driverFor,
+        const std::function<CCar(const CCar &)> &carFor);
 
     QJsonObject toJson() const;
     // Missing keys read as 0, false, empty texts or lists, or an invalid date and time.

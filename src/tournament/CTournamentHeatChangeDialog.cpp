@@ -139,14 +139,20 @@ void CTournamentHeatChangeDialog::showLastRaceResults(const Heat &last)
     std::vector<CRaceMember> members;
     for (int member = 0; member < last.race->getNumberOfRaceMembers(); ++member)
         members.push_back(last.race->getRaceMember(member));
+    // A heat stopped before its lanes were first ranked has no positions yet (-1, or 0 as a file
+    // without them reads): such members follow the ranked ones in race order, and show none.
+    const auto ranked = [](const CRaceMember &member) { return member.getPosition() >= 1; };
     std::stable_sort(
-        members.begin(), members.end(), [](const CRaceMember &a, const CRaceMember &b) {
-            return a.getPosition() < b.getPosition();
+        members.begin(), members.end(), [&ranked](const CRaceMember &a, const CRaceMember &b) {
+            if (ranked(a) != ranked(b))
+                return ranked(a);
+            return ranked(a) && a.getPosition() < b.getPosition();
         });
     for (int row = 0; row < Rows; ++row) {
         if (row < int(members.size())) {
             const CRaceMember &member = members[size_t(row)];
-            showRow(results, row, QString::number(member.getPosition()),
+            showRow(results, row,
+                ranked(member) ? QString::number(member.getPosition()) : QString(),
                 member.getDriver().getName(), member.getCar().getName());
         } else {
             clearRow(results, row);

@@ -43,7 +43,7 @@ public:
     // No to repeat, Abort to pause, 0 when the window was closed.
     int execForHeats(const Heat &last, const Heat &next);
 
-    // Members in order of their positions (unranked first); eight at most.
+    // Members in order of their positions, those without one last; eight at most.
     void showLastRaceResults(const Heat &last);
     void hideLastRaceResults();
     // Members in their order in the race, each with the lane it drives.

@@ -9,9 +9,12 @@
 #include "CTournamentList.h"
 #include "DataFolder.h"
 #include "MissingCarMessage.h"
+#include "StoredDriversAndCars.h"
 #include "TempovikSettings.h"
+#include "WholeFile.h"
 
 #include <QAbstractButton>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDebug>
 #include <QDialog>
@@ -21,11 +24,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -58,8 +61,7 @@ QStringList toldOfMarks()
     return toldOfStore()->value(toldOfKey).toStringList();
 }
 
-// Each mark takes the place of its row's earlier one. On disk before the user is told: a program
-// ended while its message waits has told.
+// Each mark takes the place of its row's earlier one.
 void recordToldOf(const QStringList &marks)
 {
     if (marks.isEmpty())
@@ -77,35 +79,60 @@ void recordToldOf(const QStringList &marks)
     store->sync();
 }
 
+// A click, Escape or closing the box's window answer it with a button. The program's end (Ctrl+C,
+// a service stop) ends its event loop with none, before the user read it, and keeps every later
+// box from showing.
+bool isAnswered(QMessageBox &box)
+{
+    box.exec();
+    if (box.clickedButton())
+        return true;
+    qDebug() << "CTournamentManager: the message" << box.windowTitle()
+             << "was closed unanswered; the next start shows it again";
+    return false;
+}
+
 QString shownName(const QString &fileName)
 {
     return QDir::toNativeSeparators(fileName);
 }
 
-bool writeTournamentFile(const CTournament &tournament, const QString &fileName)
-{
-    QSaveFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(tournament.toFileContent()) >= 0
-        && file.commit();
-}
-
 // Named by what the row holds that changes least, so that the row is written to the same file
 // at every start and one file holds it as it is now: the tournament's start, when it has one,
 // its name and the row's id, which keeps two rows of one name apart.
-QString keptApartFileName(const CTournament &tournament, int id)
+// The file is in the data folder.
+QString keptApartFilePath(const CTournament &tournament, int id)
 {
-    return datedFileName({ tournament.getName(), QString::number(id) },
-        QStringLiteral("tournament"), tournament.getStartDateAndTime());
+    return QDir(defaultDataFolder())
+        .filePath(datedFileName({ tournament.getName(), QString::number(id) },
+            QStringLiteral("tournament"), tournament.getStartDateAndTime()));
+}
+
+// Whether every byte of it reached the file, which is logged otherwise.
+bool writeKeptApart(const CTournament &tournament, const QString &filePath, const char *caller)
+{
+    return QDir().mkpath(QFileInfo(filePath).path())
+        && !writeWholeFile(filePath, tournament.toFileContent(), caller);
 }
 
 int heatsRun(const CTournament &tournament)
 {
     int run = 0;
     for (int heat = 0; heat < tournament.getHeatCount(); ++heat) {
-        if (tournament.getHeat(heat)->getRace())
+        if (tournament.getHeat(heat)->hasRunRace())
             ++run;
     }
     return run;
+}
+
+// What the tournament holds, its row's id aside: a store gives a tournament read from a file
+// the id of the row it is stored in.
+QByteArray fileContentState(const CTournament &tournament)
+{
+    QJsonObject content = tournament.toJson();
+    content.remove(QStringLiteral("id"));
+    return QCryptographicHash::hash(
+        QJsonDocument(content).toJson(QJsonDocument::Compact), QCryptographicHash::Sha1);
 }
 
 } // namespace
@@ -191,7 +218,7 @@ void CTournamentManager::takeStoredTournament()
 // something else.
 void CTournamentManager::noteRefusal(const QString &mark, const QString &refusal)
 {
-    if (toldOfMarks().contains(mark) || startNotices.marks.contains(mark))
+    if (toldOfMarks().contains(mark) || startNotices.refusalMarks.contains(mark))
         return;
     const QString database = QDir::toNativeSeparators(CDatabase::getInstance()->getFilePath());
     CDatabase::releaseInstance();
@@ -200,7 +227,7 @@ void CTournamentManager::noteRefusal(const QString &mark, const QString &refusal
                  "jetzt bearbeiten, wird getrennt davon gespeichert. Diese Meldung erscheint "
                  "erst wieder, wenn er sich ändert.")
                   .arg(database);
-    startNotices.marks << mark;
+    startNotices.refusalMarks << mark;
 }
 
 // Another temporary record that reads holds a tournament the user set up, which no window
@@ -213,14 +240,14 @@ void CTournamentManager::writeOtherTemporaryRecords()
         = tournamentList->getOtherTemporaryRecords();
     if (others.isEmpty())
         return;
-    const QStringList toldOf = toldOfMarks() + startNotices.marks;
+    const QStringList toldOf
+        = toldOfMarks() + startNotices.refusalMarks + startNotices.keptApartMarks;
     QStringList toldBefore;
     // Its missing cars concern no tournament the user sees; a refusal is told of with the rest.
     CTournamentList quiet;
     QString refusal;
     quiet.setRefusalNotice([&refusal](const QString &text) { refusal = text; });
     quiet.setMissingCarNotice({});
-    const QString folder = defaultDataFolder();
     for (const CTournamentList::TemporaryRecord &record : others) {
         const QString mark = toldOfMark(record.id, quiet.getStateOfRow(record.id));
         if (toldOf.contains(mark))
@@ -242,37 +269,46 @@ void CTournamentManager::writeOtherTemporaryRecords()
         // Without participants it holds nothing to go on with.
         if (other.getDriverCount() == 0)
             continue;
-        const QString fileName = QDir(folder).filePath(keptApartFileName(other, record.id));
-        const bool written = QDir().mkpath(folder) && writeTournamentFile(other, fileName);
+        const QString fileName = keptApartFilePath(other, record.id);
+        const bool written
+            = writeKeptApart(other, fileName, "CTournamentManager::writeOtherTemporaryRecords");
         if (written)
-            startNotices.marks << mark;
-        else
-            qDebug() << "CTournamentManager::writeOtherTemporaryRecords() could not write file:"
-                     << fileName;
+            startNotices.keptApartMarks << mark;
         startNotices.keptApart.append({ other.getName(), other.getDriverCount(), heatsRun(other),
             other.getHeatCount(), fileName, written });
     }
     recordToldOf(toldBefore);
 }
 
+// The rows a box tells of are marked as told once the user answered it, so that a program ended
+// while a box waits tells of them, and of those of the boxes after it, at the next start.
 void CTournamentManager::tellStartNotices()
 {
     if (raceRunning && raceRunning())
         return;
     const StartNotices notices = std::exchange(startNotices, StartNotices());
-    recordToldOf(notices.marks);
-    if (!notices.refusals.isEmpty())
-        QMessageBox::warning(
-            nullptr, tr("Wettkampf laden"), notices.refusals.join(QStringLiteral("\n\n")));
+    if (!notices.refusals.isEmpty()) {
+        qDebug() << "CTournamentManager::tellStartNotices() - telling of refused tournaments:"
+                 << notices.refusalMarks.size();
+        QMessageBox box(QMessageBox::Warning, tr("Wettkampf laden"),
+            notices.refusals.join(QStringLiteral("\n\n")), QMessageBox::Ok);
+        if (!isAnswered(box))
+            return;
+        recordToldOf(notices.refusalMarks);
+    }
     if (notices.carMissing)
         showMissingCarMessage();
-    if (!notices.keptApart.isEmpty())
-        showKeptApart(notices.keptApart);
+    if (notices.keptApart.isEmpty())
+        return;
+    qDebug() << "CTournamentManager::tellStartNotices() - telling of tournaments kept apart:"
+             << notices.keptApart.size();
+    if (showKeptApart(notices.keptApart))
+        recordToldOf(notices.keptApartMarks);
 }
 
 // One box for all of a start's tournaments, so that a database of many keeps the user for one
-// answer; with several, the box names each in its details.
-void CTournamentManager::showKeptApart(const QList<KeptApartFile> &files)
+// answer; with several, the box names each in its details. Whether the user answered it.
+bool CTournamentManager::showKeptApart(const QList<KeptApartFile> &files)
 {
     const bool allWritten = std::all_of(
         files.begin(), files.end(), [](const KeptApartFile &file) { return file.written; });
@@ -282,10 +318,9 @@ void CTournamentManager::showKeptApart(const QList<KeptApartFile> &files)
         const KeptApartFile &file = files.first();
         box.setWindowTitle(tr("Weiterer Wettkampf gespeichert"));
         const QString held
-            = tr("Neben dem geladenen Wettkampf ist der Wettkampf \"%1\" gespeichert: %2 "
-                 "Teilnehmer, %3 von %4 Läufen gefahren.")
-                  .arg(file.name, QString::number(file.participants),
-                      QString::number(file.heatsRun), QString::number(file.heats));
+            = tr("Neben dem geladenen Wettkampf ist der Wettkampf \"%1\" gespeichert: %2, %3.")
+                  .arg(file.name, tr("%n Teilnehmer", nullptr, file.participants),
+                      tr("%1 von %n Läufen gefahren", nullptr, file.heats).arg(file.heatsRun));
         box.setText(held + ' '
             + (file.written
                     ? tr("Er wurde in die Datei %1 geschrieben, aus der ihn \"Wettkampf laden\" "
@@ -309,9 +344,10 @@ void CTournamentManager::showKeptApart(const QList<KeptApartFile> &files)
         QStringList details;
         for (const KeptApartFile &file : files) {
             const QString shownFile = QFileInfo(file.fileName).fileName();
-            details << tr("\"%1\": %2 Teilnehmer, %3 von %4 Läufen gefahren.")
-                           .arg(file.name, QString::number(file.participants),
-                               QString::number(file.heatsRun), QString::number(file.heats))
+            details
+                << tr("\"%1\": %2, %3.")
+                        .arg(file.name, tr("%n Teilnehmer", nullptr, file.participants),
+                            tr("%1 von %n Läufen gefahren", nullptr, file.heats).arg(file.heatsRun))
                     + ' '
                     + (file.written
                             ? tr("Datei %1").arg(shownFile)
@@ -319,7 +355,7 @@ void CTournamentManager::showKeptApart(const QList<KeptApartFile> &files)
         }
         box.setDetailedText(details.join(QLatin1Char('\n')));
     }
-    box.exec();
+    return isAnswered(box);
 }
 
 bool CTournamentManager::start()
@@ -331,6 +367,11 @@ bool CTournamentManager::start()
     }
     const bool resumed = tournament->isInProgress();
     if (!resumed) {
+        // Declined, nothing was begun: tournamentTrigger then has nothing to stop or store.
+        if (!CTempovikTournament::mayDiscardResults(*tournament, nullptr)) {
+            running = false;
+            return false;
+        }
         tournament->setRaceway(racewayList->getCurrentRaceway());
         planHeatsAnew();
     } else if (!adoptCurrentRaceway()) {
@@ -379,6 +420,8 @@ bool CTournamentManager::adoptCurrentRaceway()
             QMessageBox::Yes | QMessageBox::No);
         question.button(QMessageBox::Yes)->setText(tr("Ja"));
         question.button(QMessageBox::No)->setText(tr("Nein"));
+        // Yes plans the heats run anew: Return keeps them, as Escape does.
+        question.setDefaultButton(QMessageBox::No);
         if (question.exec() != QMessageBox::Yes)
             return false;
         tournament->setRaceway(current);
@@ -539,13 +582,20 @@ void CTournamentManager::heatReported()
 void CTournamentManager::showConfigureTournament(QDialog *qrReader)
 {
     finishReadingStoredTournament();
+    // The window offers the lanes of the current raceway; a tournament it leaves as it was keeps
+    // the raceway its heats were run on.
+    const CRaceway raceway = tournament->getRaceway();
+    const CRaceSettings raceSettings = tournament->getRaceSettings();
     if (!tournament->isInProgress())
         tournament->setRaceway(racewayList->getCurrentRaceway());
     // Built when first opened: it lists every stored car and driver.
     if (!configurationDialog)
         configurationDialog = std::make_unique<CTempovikTournament>(tournament.get());
-    if (configurationDialog->execForTournament(qrReader) != QDialog::Accepted)
+    if (configurationDialog->execForTournament(qrReader) != QDialog::Accepted) {
+        tournament->setRaceway(raceway);
+        tournament->setRaceSettings(raceSettings);
         return;
+    }
     if (configurationDialog->isNewDataCreated())
         emit newDriversOrCarsCreated();
     tournament->setRaceway(racewayList->getCurrentRaceway());
@@ -556,9 +606,11 @@ void CTournamentManager::showConfigureTournament(QDialog *qrReader)
 void CTournamentManager::storeTournamentAsJson(const QString &fileName)
 {
     finishReadingStoredTournament();
-    if (writeTournamentFile(*tournament, fileName))
+    if (!writeWholeFile(
+            fileName, tournament->toFileContent(), "CTournamentManager::storeTournamentAsJson")) {
+        heldByFile = fileContentState(*tournament);
         return;
-    qDebug() << "CTournamentManager::storeTournamentAsJson() could not write file:" << fileName;
+    }
     QMessageBox::warning(nullptr, tr("Wettkampf speichern"),
         tr("Der Wettkampf konnte nicht in die Datei %1 geschrieben werden.")
             .arg(shownName(fileName)));
@@ -589,7 +641,7 @@ void CTournamentManager::loadTournamentFromJson(const QString &fileName)
     }
     // Nothing is built of a file beyond the limits.
     QString refusal = CTournament::refusalOfFile(shownName(fileName), object);
-    const CTournament loaded = refusal.isEmpty() ? CTournament::fromJson(object) : CTournament();
+    CTournament loaded = refusal.isEmpty() ? CTournament::fromJson(object) : CTournament();
     // Taken, it would run and be stored, and the next start would refuse the row it was stored
     // in.
     if (refusal.isEmpty())
@@ -600,6 +652,49 @@ void CTournamentManager::loadTournamentFromJson(const QString &fileName)
         QMessageBox::warning(nullptr, tr("Wettkampf laden"), refusal);
         return;
     }
+    // The tournament is stored by its drivers' and cars' ids, which only name the same people
+    // on the PC that wrote the file.
+    StoredDriversAndCars stored;
+    if (!stored.takeInto(loaded)) {
+        qDebug() << "CTournamentManager::loadTournamentFromJson() drivers or cars not stored "
+                    "here, file:"
+                 << fileName;
+        QMessageBox box(QMessageBox::Warning, tr("Wettkampf laden"),
+            stored.refusal(shownName(fileName)), QMessageBox::Ok);
+        box.setDetailedText(stored.refusalDetails());
+        box.exec();
+        return;
+    }
+    const std::optional<QString> keptApart = keepReplacedApart(fileName);
+    if (!keptApart)
+        return;
     *tournament = loaded;
     otherHeatsStored = false;
+    heldByFile = fileContentState(*tournament);
+    if (!keptApart->isEmpty())
+        QMessageBox::information(nullptr, tr("Wettkampf laden"), *keptApart);
+}
+
+// The next store writes the tournament loaded over the row of the one it replaces: heats run
+// that no file holds as they are now go to a file of their own first, named as the start names
+// the files of the tournaments it keeps apart. What to tell of it, empty when nothing needed
+// keeping; none when it could not be kept, which the user was told.
+std::optional<QString> CTournamentManager::keepReplacedApart(const QString &fileToLoad)
+{
+    const CTournament &replaced = *tournament;
+    if (heatsRun(replaced) == 0 || fileContentState(replaced) == heldByFile)
+        return QString();
+    const QString fileName = keptApartFilePath(replaced, replaced.getId());
+    if (writeKeptApart(replaced, fileName, "CTournamentManager::keepReplacedApart")) {
+        return tr("Der bisherige Wettkampf \"%1\" wurde mit seinen gefahrenen Läufen in die "
+                  "Datei %2 geschrieben, aus der ihn \"Wettkampf laden\" im Menü \"Wettkampf\" "
+                  "wieder lädt.")
+            .arg(replaced.getName(), shownName(fileName));
+    }
+    QMessageBox::warning(nullptr, tr("Wettkampf laden"),
+        tr("Der Wettkampf in der Datei %1 wird nicht geladen: Der bisherige Wettkampf \"%2\" "
+           "ließ sich mit seinen gefahrenen Läufen nicht in die Datei %3 schreiben und ginge "
+           "sonst verloren. Bitte ihn zuerst mit \"Wettkampf speichern\" sichern.")
+            .arg(shownName(fileToLoad), replaced.getName(), shownName(fileName)));
+    return std::nullopt;
 }

@@ -2,12 +2,14 @@
 
 #include "CTournamentList.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CRace;
 class CRacewayList;
@@ -82,7 +84,7 @@ public slots:
     void loadTournamentFromJson(const QString &fileName);
     // Shows what the reading of the stored tournament has to tell, in one box per kind, unless
     // a race runs: a box would stand over it while it runs on beneath. To be called again once
-    // the race ended.
+    // the race ended. What a box the program's end closed told is told again at the next start.
     void tellStartNotices();
 
 private:
@@ -97,13 +99,15 @@ private:
         bool written;
     };
     // What the reading at a start has to tell, and the marks of the rows' states it tells of,
-    // which are recorded as it is told.
+    // each recorded once the user answered the box that tells of its row.
     struct StartNotices
     {
         QStringList refusals;
+        QStringList refusalMarks;
         bool carMissing = false;
         QList<KeptApartFile> keptApart;
-        QStringList marks;
+        // Of the rows whose files were written.
+        QStringList keptApartMarks;
     };
 
     // Gives the current heat a fresh race, named after the heat.
@@ -119,7 +123,8 @@ private:
     void takeStoredTournament();
     void noteRefusal(const QString &mark, const QString &refusal);
     void writeOtherTemporaryRecords();
-    static void showKeptApart(const QList<KeptApartFile> &files);
+    static bool showKeptApart(const QList<KeptApartFile> &files);
+    std::optional<QString> keepReplacedApart(const QString &fileToLoad);
 
     std::unique_ptr<CTournament> tournament;
     CTournamentList *tournamentList;
@@ -135,6 +140,9 @@ private:
     // a store writes the current heat alone. Cleared whenever the heats or the participants
     // change otherwise: planning, loading a file, a confirmed configuration.
     bool otherHeatsStored = false;
+    // The tournament as the file last written or read in this program run holds it, its row's
+    // id aside (fileContentState).
+    QByteArray heldByFile;
     std::unique_ptr<CTempovikTournament> configurationDialog;
     std::unique_ptr<CTournamentHeatChangeDialog> heatChangeDialog;
 };

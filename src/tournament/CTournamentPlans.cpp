@@ -149,16 +149,17 @@ QString CTournament::refusalOfStoredHeats(const Heats &readHeats) const
     const int count = int(readHeats.size());
     if (currentHeatIndex >= count) {
         return tr("Der gespeicherte Wettkampf \"%1\" wird nicht geladen: Er steht beim %2. Lauf, "
-                  "gespeichert sind aber %3 Läufe.")
-            .arg(name, QString::number(currentHeatIndex + 1), QString::number(count));
+                  "gespeichert sind aber %n Läufe.",
+            nullptr, count)
+            .arg(name, QString::number(currentHeatIndex + 1));
     }
     const int fewest = fewestHeatsOfItsPlan(readHeats);
     if (count >= fewest)
         return QString();
-    return tr("Der gespeicherte Wettkampf \"%1\" wird nicht geladen: Gespeichert sind %2 Läufe, "
-              "sein Modus plant für %3 Teilnehmer aber mindestens %4.")
-        .arg(name, QString::number(count), QString::number(getDriverCount()),
-            QString::number(fewest));
+    return tr("Der gespeicherte Wettkampf \"%1\" wird nicht geladen: %2, sein Modus plant für %3 "
+              "aber mindestens %4.")
+        .arg(name, tr("Gespeichert sind %n Läufe", nullptr, count),
+            tr("%n Teilnehmer", nullptr, getDriverCount()), QString::number(fewest));
 }
 
 QString CTournament::refusalOfFileHeats(const QString &shownFileName) const
@@ -166,10 +167,10 @@ QString CTournament::refusalOfFileHeats(const QString &shownFileName) const
     const int fewest = fewestHeatsOfItsPlan(heats);
     if (getHeatCount() >= fewest)
         return QString();
-    return tr("Die Datei %1 enthält einen Wettkampf mit %2 Läufen, sein Modus plant für %3 "
-              "Teilnehmer aber mindestens %4.")
-        .arg(shownFileName, QString::number(getHeatCount()), QString::number(getDriverCount()),
-            QString::number(fewest));
+    return tr("Die Datei %1 enthält einen Wettkampf mit %2, sein Modus plant für %3 aber "
+              "mindestens %4.")
+        .arg(shownFileName, tr("%n Läufen", nullptr, getHeatCount()),
+            tr("%n Teilnehmer", nullptr, getDriverCount()), QString::number(fewest));
 }
 
 void CTournament::createRotationHeats(const QList<int> &lanes)

@@ -158,7 +158,7 @@ QString CInfoFrame::endConditionText(const CRaceSettings &settings)
     case CRaceSettings::EndByTime:
         return tr("Zeitlimit ") + settings.getEndTime().toString(TimeFormats::HoursMinutesSeconds);
     case CRaceSettings::EndByLaps:
-        return tr("Ende nach ") + QString::number(settings.getNumberOfLaps()) + tr(" Runden");
+        return tr("Ende nach %n Runden", nullptr, settings.getNumberOfLaps());
     default:
         return tr("Unbekannt");
     }

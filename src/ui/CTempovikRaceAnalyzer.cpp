@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,6 +30,7 @@
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
 #include <QSqlQueryModel>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -46,6 +48,22 @@ constexpr int LaneColumn = 3;
 constexpr int TimeColumn = 4;
 
 constexpr std::array<int, 2> NameColumns { DriverColumn, CarColumn };
+
+// The database returns the laps shortest first, equal times as they were stored. Sorted by time
+// ascending, as the window opens, the rows keep that order rather than being compared one with
+// another.
+class LapOrder : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    void sort(int column, Qt::SortOrder order) override
+    {
+        // Column -1 is the source's own order.
+        const bool stored = column == TimeColumn && order == Qt::AscendingOrder;
+        QSortFilterProxyModel::sort(stored ? -1 : column, order);
+    }
+};
 
 int filterOf(const QComboBox *combo)
 {
@@ -74,26 +92,21 @@ public:
     // After a refill.
     void fitColumns()
     {
-        for (const int column : { LaneColumn, TimeColumn })
-            setColumnWidth(column, contentsWidth(column));
-        // A raceway may hold many thousands of laps: as a column fitted to its contents, the
-        // names are measured in the rows the header measures.
+        // A raceway may hold many thousands of laps: as a column fitted to its contents, each
+        // column is measured in the rows the header measures.
         const int measuredRows = std::min(model()->rowCount(), header()->resizeContentsPrecision());
+        for (const int column : { LaneColumn, TimeColumn }) {
+            setColumnWidth(column,
+                std::max(
+                    widestCell(column, measuredRows).width, header()->sectionSizeHint(column)));
+        }
         for (std::size_t name = 0; name < NameColumns.size(); ++name) {
             const int column = NameColumns.at(name);
             // The cells ask for the bounded width; the longest name has its excess over it.
-            int longest = 0;
-            QSet<QString> measured;
-            for (int row = 0; row < measuredRows; ++row) {
-                const QString text = model()->index(row, column).data().toString();
-                if (!measured.contains(text)) {
-                    measured.insert(text);
-                    longest = std::max(longest, ElidedNames::excess(text, fontMetrics()));
-                }
-            }
-            const int cells = sizeHintForColumn(column);
-            least.at(name) = std::max(cells, header()->sectionSizeHint(column));
-            wanted.at(name) = std::max(least.at(name), cells + longest);
+            const Cell cell = widestCell(column, measuredRows);
+            least.at(name) = std::max(cell.width, header()->sectionSizeHint(column));
+            const int excess = ElidedNames::excess(cell.index.data().toString(), fontMetrics());
+            wanted.at(name) = std::max(least.at(name), cell.width + excess);
         }
         shareNameRoom();
         updateGeometry();
@@ -109,10 +122,43 @@ protected:
     }
 
 private:
-    // As wide as the column's title and cells ask, names cut to the bounded width.
-    int contentsWidth(int column) const
+    // A cell (none where the column is empty) and the width it asks for.
+    struct Cell
     {
-        return std::max(sizeHintForColumn(column), header()->sectionSizeHint(column));
+        QModelIndex index;
+        int width = -1;
+    };
+
+    // The cell of the column's first rows that shows the widest text, with the width it asks
+    // for: cells of a column differ by their text alone, so each text is measured once,
+    // however many laps show it, and only the widest cell is laid out as the style lays it out.
+    Cell widestCell(int column, int rows) const
+    {
+        QAbstractItemDelegate *delegate = itemDelegateForColumn(column);
+        const auto *shown
+            = qobject_cast<const QStyledItemDelegate *>(delegate ? delegate : itemDelegate());
+        const QFontMetricsF metrics(font());
+        QSet<QString> measured;
+        qreal widest = -1.0;
+        Cell cell;
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex index = model()->index(row, column);
+            const QString text = shown->displayText(index.data(), locale());
+            if (measured.contains(text))
+                continue;
+            measured.insert(text);
+            // A name may hold lines; the cell is as wide as the widest.
+            qreal width = 0.0;
+            for (const QString &line : text.split(QChar::LineSeparator))
+                width = std::max(width, metrics.horizontalAdvance(line));
+            if (width > widest) {
+                widest = width;
+                cell.index = index;
+            }
+        }
+        if (cell.index.isValid())
+            cell.width = shown->sizeHint(viewOptions(), cell.index).width();
+        return cell;
     }
 
     void shareNameRoom()
@@ -139,7 +185,7 @@ CTempovikRaceAnalyzer::CTempovikRaceAnalyzer(QWidget *parent)
     , raceways(new CRacewayList(this))
     , drivers(new CDriverList(this))
     , cars(new CCarList(this))
-    , sortModel(new QSortFilterProxyModel(this))
+    , sortModel(new LapOrder(this))
     , lapTimeDelegate(new CLapTimeDelegate(this))
 {
     setWindowTitle(tr("Schnellste Runden"));
@@ -268,8 +314,11 @@ void CTempovikRaceAnalyzer::fillCarComboBox()
 {
     const QSignalBlocker blocker(carCombo);
     restartFilter(carCombo);
-    for (const CCar &car : cars->getAllCars())
-        carCombo->addItem(car.getName(), car.getId());
+    // The filter needs ids and names alone; whole cars are read field by field, by column name.
+    const QSqlQueryModel *idsAndNames = cars->setupComboModel();
+    for (int row = 0; row < idsAndNames->rowCount(); ++row)
+        carCombo->addItem(idsAndNames->index(row, 1).data().toString(),
+            idsAndNames->index(row, 0).data().toInt());
 }
 
 void CTempovikRaceAnalyzer::updateLapList()
@@ -279,6 +328,9 @@ void CTempovikRaceAnalyzer::updateLapList()
     trackId = filterOf(trackCombo);
     driverId = filterOf(driverCombo);
     carId = filterOf(carCombo);
+    // Apart while the laps are read: the sort model would take in each batch read, rebuilding
+    // its map of all rows at each.
+    sortModel->setSourceModel(nullptr);
     sortModel->setSourceModel(fastestLaps->setupFilteredModel(racewayId, trackId, carId, driverId));
     lapView->setSortingEnabled(true);
     lapView->setColumnHidden(IdColumn, true);

@@ -684,17 +684,7 @@ void TestControllerStart::tournamentKeptApartIsToldOfOnceTheQuickRaceEnds()
 {
     ControllerFixture fixture;
     QVERIFY(DatabaseSeed::addDriversAndCars({ "Anna", "Ben" }, { "Alpha", "Capri" }));
-    {
-        CTournamentManager stored;
-        enterAnnaAndBen(stored);
-        CTournament &tournament = *stored.getTournament();
-        tournament.setName(QStringLiteral("Herbstpokal"));
-        tournament.setRaceway(CRacewayList().getCurrentRaceway());
-        tournament.resetHeats();
-        stored.storeTournament(false);
-        tournament.setName(QStringLiteral("Winterpokal"));
-        QCOMPARE(CTournamentList().addTournament(tournament, true), 2);
-    }
+    QVERIFY(storeTemporaryTournaments({ "Herbstpokal", "Winterpokal" }));
 
     const std::unique_ptr<CTempovikMain> controller = fixture.start({ "--quickRace" });
     CModalDriver user;
@@ -900,7 +890,7 @@ void TestControllerRaces::infoPanelTellsWhatTheNextStartRuns()
         return qobject_cast<QLabel *>(conditions->itemAtPosition(2, 1)->widget())->text();
     };
     const QString singleRaceEnd = endCondition();
-    const QString heatEnd = QStringLiteral("Ende nach 1 Runden");
+    const QString heatEnd = QStringLiteral("Ende nach 1 Runde");
     QVERIFY(singleRaceEnd != heatEnd);
 
     CModalDriver user;

@@ -293,13 +293,21 @@ void TestDebugLog::languages_data()
     QTest::addColumn<bool>("installed");
     QTest::addColumn<QString>("valueName");
     QTest::addColumn<QString>("logged");
+    // A counted text as the catalogue loaded holds it for one.
+    QTest::addColumn<QString>("oneLap");
 
     // The interface languages are logged.
-    QTest::newRow("en") << "en" << true << "server_address" << "Interface languages: en";
-    // The German catalogue holds no messages, but it loads: no failure line.
-    QTest::newRow("de") << "de" << true << "server_adresse" << "Interface languages: de";
+    QTest::newRow("en") << "en" << true << "server_address"
+                        << "Interface languages: en"
+                        << "End after %n lap";
+    // The German catalogue holds only the forms of counted texts, but it loads: no failure line.
+    QTest::newRow("de") << "de" << true << "server_adresse"
+                        << "Interface languages: de"
+                        << "Ende nach %n Runde";
+    // Without a catalogue of its own the interface is German, counted texts included.
     QTest::newRow("fr") << "fr" << false << "server_adresse"
-                        << "Couldn't load a language translation for QLocale(French";
+                        << "Couldn't load a language translation for QLocale(French"
+                        << "Ende nach %n Runde";
 }
 
 void TestDebugLog::languages()
@@ -317,6 +325,8 @@ void TestDebugLog::languages()
     if (!installed)
         QVERIFY(log.contains(QStringLiteral("Application will be started with german user interface")));
     QTEST(QCoreApplication::translate("main", "server_adresse"), "valueName");
+    QTEST(
+        translator.translate("CEndConditionLapLimit", "Ende nach %n Runden", nullptr, 1), "oneLap");
     // Qt's own dialogs follow the interface: German where no catalogue of ours loaded.
     QTranslator qtTranslator;
     QVERIFY(installQtLanguage(qtTranslator, installed));

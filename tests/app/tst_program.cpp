@@ -1,11 +1,16 @@
 #include "CCarList.h"
 #include "CDatabase.h"
+#include "CModalDriver.h"
 #include "CTestScope.h"
 #include "CTournament.h"
 #include "CTournamentList.h"
+#include "CTournamentManager.h"
+#include "DataFolder.h"
+#include "DatabaseSeed.h"
 #include "SqlStatements.h"
 #include "TempovikSettings.h"
 #include "TestRegistry.h"
+#include "TwoDriverTournament.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -25,6 +30,8 @@ constexpr int StartTimeoutMs = 120000;
 const QString FirstPassLine = QStringLiteral("CTempovikMain::adaptToRacewayOnFirstLoopPass");
 // Logged just before the start-up message box on a stored tournament's missing car opens.
 const QString MissingCarLine = QStringLiteral("a car of the tournament is no longer stored");
+// Logged just before the start's message on stored tournaments it refused opens.
+const QString RefusalMessageLine = QStringLiteral("telling of refused tournaments");
 
 // Where the program's windows would go: nowhere is a terminal without a display, where the
 // platform Qt takes by default finds no screen.
@@ -34,19 +41,33 @@ enum class Screen
     None,
 };
 
+// Where the program keeps its settings and its data folder: in a home of its own, or where the
+// test's own starts of the program's parts keep them (CTestScope).
+enum class Folders
+{
+    OwnHome,
+    TheTests,
+};
+
 // The program as a user starts it, in the scope's folder, with a home of its own.
 class ProgramRun
 {
 public:
-    explicit ProgramRun(const CTestScope &scope, Screen screen = Screen::Offscreen)
+    explicit ProgramRun(const CTestScope &scope, Screen screen = Screen::Offscreen,
+        Folders folders = Folders::OwnHome)
     {
         const QString home = scope.filePath(QStringLiteral("home"));
-        QDir().mkpath(home + QStringLiteral("/.config"));
-        QDir().mkpath(home + QStringLiteral("/.local/share"));
+        const bool testsFolders = folders == Folders::TheTests;
+        const QString configHome = testsFolders ? scope.filePath(QStringLiteral("settings"))
+                                                : home + QStringLiteral("/.config");
+        const QString dataHome = testsFolders ? scope.filePath(QStringLiteral("data"))
+                                              : home + QStringLiteral("/.local/share");
+        QDir().mkpath(configHome);
+        QDir().mkpath(dataHome);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), home);
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
         if (screen == Screen::None) {
             environment.remove(QStringLiteral("DISPLAY"));
             environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -59,9 +80,8 @@ public:
         process.setProgram(QStringLiteral(TEMPOVIK_PROGRAM));
 
         // A display server of its own port, so runs side by side never meet.
-        QSettings settings(home + QStringLiteral("/.config/") + TempovikSettings::organisationName()
-                + QLatin1Char('/') + TempovikSettings::applicationName()
-                + QStringLiteral(".conf"),
+        QSettings settings(configHome + QLatin1Char('/') + TempovikSettings::organisationName()
+                + QLatin1Char('/') + TempovikSettings::applicationName() + QStringLiteral(".conf"),
             QSettings::IniFormat);
         settings.setValue(QStringLiteral("network/Port"), 0);
     }
@@ -157,6 +177,16 @@ private slots:
     void sigtermEndsStartUpHeldByAMessageBox();
     void terminalSpeaksToTheUser_data();
     void terminalSpeaksToTheUser();
+};
+
+// What a start tells, when the program ends before its user read it.
+class TestProgramEndedWhileItTells : public ProgramInItsFolder
+{
+    Q_OBJECT
+
+private slots:
+    void startEndedWhileItsMessageWaitsTellsAgain_data();
+    void startEndedWhileItsMessageWaitsTellsAgain();
 };
 
 void TestProgramCommandLine::helpListsEveryOption()
@@ -402,6 +432,60 @@ void TestProgram::sigtermEndsStartUpHeldByAMessageBox()
     QVERIFY2(program.process.exitCode() == 0, qPrintable(errorText.right(2000)));
 }
 
+void TestProgramEndedWhileItTells::startEndedWhileItsMessageWaitsTellsAgain_data()
+{
+    QTest::addColumn<bool>("killed");
+    QTest::newRow("ended as Ctrl+C or a service stop ends it") << false;
+    QTest::newRow("killed") << true;
+}
+
+// A start refuses "Sommerpokal" and keeps "Herbstpokal" apart, and the program ends while its
+// message on the refusal waits, before the one on "Herbstpokal" shows. Neither was read: the next
+// start tells of both, the one after it of neither.
+void TestProgramEndedWhileItTells::startEndedWhileItsMessageWaitsTellsAgain()
+{
+    QFETCH(bool, killed);
+
+    QVERIFY(DatabaseSeed::addDriversAndCars({ "Anna", "Ben" }, { "Alpha", "Capri" }));
+    QVERIFY(storeTemporaryTournaments({ "Herbstpokal", "Winterpokal", "Sommerpokal" }));
+    {
+        // A heat short of its plan: "Sommerpokal" is refused at every start.
+        const CTournamentList keepingTheDatabaseOpen;
+        QVERIFY(executeStatement(QStringLiteral("DELETE FROM tournamentHeats WHERE id = (SELECT "
+                                                "MAX(id) FROM tournamentHeats)"),
+            {}, "test"));
+    }
+
+    ProgramRun program(*scope, Screen::Offscreen, Folders::TheTests);
+    program.process.setArguments({ QStringLiteral("--debug") });
+    program.process.start();
+    QVERIFY(program.process.waitForStarted(StartTimeoutMs));
+    QString errorText = program.readErrorsUntil({ RefusalMessageLine });
+    QVERIFY2(errorText.contains(RefusalMessageLine), qPrintable(errorText.right(2000)));
+    if (killed)
+        program.process.kill();
+    else
+        program.process.terminate();
+    QVERIFY(program.process.waitForFinished(StartTimeoutMs));
+    QCOMPARE(program.process.exitStatus(), killed ? QProcess::CrashExit : QProcess::NormalExit);
+
+    CModalDriver user;
+    user.clickButton(QStringLiteral("OK"));
+    user.clickButton(QStringLiteral("OK"));
+    for (int start = 0; start < 2; ++start) {
+        CTournamentManager next;
+        next.loadStoredTournament();
+        QCOMPARE(next.getTournament()->getName(), QStringLiteral("Winterpokal"));
+    }
+    QCOMPARE(user.titles(),
+        (QStringList {
+            QStringLiteral("Wettkampf laden"), QStringLiteral("Weiterer Wettkampf gespeichert") }));
+    QVERIFY(user.texts().constLast().contains(QStringLiteral("\"Herbstpokal\"")));
+    QVERIFY(user.unexpected().isEmpty());
+    QCOMPARE(QDir(defaultDataFolder()).entryList(QDir::Files),
+        QStringList { QStringLiteral("Herbstpokal_1.tournament") });
+}
+
 void TestProgram::terminalSpeaksToTheUser_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -452,4 +536,5 @@ void TestProgram::terminalSpeaksToTheUser()
 
 TEMPOVIK_TEST(TestProgramCommandLine)
 TEMPOVIK_TEST(TestProgram)
+TEMPOVIK_TEST(TestProgramEndedWhileItTells)
 #include "tst_program.moc"

@@ -146,8 +146,10 @@ void TestShutdownCountdown::stepsGiveTextsAndPowerOffs()
         bool isNumber = false;
         const int seconds = entry.toInt(&isNumber);
         if (isNumber)
-            expected
-                << QStringLiteral("Das System wird in %1 Sekunden heruntergefahren").arg(seconds);
+            expected << (seconds == 1
+                    ? QStringLiteral("Das System wird in 1 Sekunde heruntergefahren")
+                    : QStringLiteral("Das System wird in %1 Sekunden heruntergefahren")
+                          .arg(seconds));
         else if (entry == QLatin1String("failed"))
             expected << QStringLiteral(
                 "Das System konnte nicht heruntergefahren werden: Zugriff verweigert");
@@ -201,6 +203,8 @@ void TestShutdownCountdown::boxLooksRight()
     QVERIFY(box->isModal());
     QVERIFY(box->grab().save(
         QCoreApplication::applicationDirPath() + QStringLiteral("/shutdown_countdown.png")));
+    countdown->shutDownTriggerReceived(1);
+    QCOMPARE(box->text(), QStringLiteral("The system will be shut down in 1 second"));
 }
 
 TEMPOVIK_TEST(TestShutdownCountdown)

@@ -442,8 +442,8 @@ void TestDataDialogRaceways::importAndExport_data()
     QTest::newRow("import a list with a raceway refused")
         << true << "refused.json"
         << "Import erfolgreich"
-        << "Es wurden 1 Rennstrecken importiert. Die Einträge 2 (Schlüssel „Scale“) "
-           "wurden nicht importiert: ihre Werte passen nicht."
+        << "Es wurde 1 Rennstrecke importiert. Der Eintrag 2 (Schlüssel „Scale“) wurde nicht "
+           "importiert: seine Werte passen nicht."
         << 4 << "";
     QTest::newRow("import a list larger than any list")
         << true << "huge.json"

@@ -404,8 +404,8 @@ void TestDataDialogCars::importAndExport_data()
         << "&Importieren"
         << "refused.csv"
         << "Import erfolgreich"
-        << "Es wurden 5 Fahrzeuge importiert. Die Zeilen 3 (Spalte „Tankgroesse“) wurden "
-           "nicht importiert: ihre Werte passen nicht."
+        << "Es wurden 5 Fahrzeuge importiert. Die Zeile 3 (Spalte „Tankgroesse“) wurde nicht "
+           "importiert: ihre Werte passen nicht."
         << 10 << QByteArray();
     QTest::newRow("import .CSV") << "&Importieren" << "list.CSV" << "Inkompatibles Dateiformat"
                                  << unknownFormat << 5 << QByteArray();
@@ -646,6 +646,15 @@ class TestDataDialogDriverListEncodings : public DriversTabTest
 private slots:
     void csvImportReadsListsAsWrittenOrTellsOfAListInNoEncoding_data();
     void csvImportReadsListsAsWrittenOrTellsOfAListInNoEncoding();
+};
+
+// The question about the encoding of a CSV list of drivers that reads both ways or whose lines
+// disagree.
+class TestDataDialogDriverListEncodingQuestion : public DriversTabTest
+{
+    Q_OBJECT
+
+private slots:
     void csvImportAsksAboutAListThatReadsBothWays_data();
     void csvImportAsksAboutAListThatReadsBothWays();
 };
@@ -780,15 +789,15 @@ void TestDataDialogDrivers::importAndExport_data()
         << "&Importieren"
         << "refused.csv"
         << "Import erfolgreich"
-        << "Es wurden 2 Fahrer importiert. Die Zeilen 3 (Spalte „Fahrer Name“) wurden "
-           "nicht importiert: ihre Werte passen nicht."
+        << "Es wurden 2 Fahrer importiert. Die Zeile 3 (Spalte „Fahrer Name“) wurde nicht "
+           "importiert: ihre Werte passen nicht."
         << 6 << QByteArray();
     QTest::newRow("import a JSON list with an entry refused")
         << "&Importieren"
         << "refused.json"
         << "Import erfolgreich"
-        << "Es wurden 2 Fahrer importiert. Die Einträge 2 (Schlüssel „name“) wurden "
-           "nicht importiert: ihre Werte passen nicht."
+        << "Es wurden 2 Fahrer importiert. Der Eintrag 2 (Schlüssel „name“) wurde nicht "
+           "importiert: seine Werte passen nicht."
         << 6 << QByteArray();
     QTest::newRow("import a JSON list larger than any list")
         << "&Importieren"
@@ -927,12 +936,14 @@ void TestDataDialogDriverListEncodings::csvImportReadsListsAsWrittenOrTellsOfALi
         { "MÄKELÄ’S Garage", "M\xc4KEL\xc4\x92S Garage" },
         { "«\u00a0Pépé\u00a0»", "\xab\xa0P\xe9p\xe9\xa0\xbb" },
         { "„ZÁVODNÍ“", "\x84Z\xc1VODN\xcd\x93" }, { "Åsa Öberg", "\xc5sa \xd6\x62\x65rg" },
-        { "Peña", "Pe\xf1\x61" } };
+        { "Peña", "Pe\xf1\x61" }, { "Team MALMÖ“", "Team MALM\xd6\x93" },
+        { "Team DÉ’S", "Team D\xc9\x92S" }, { "RENÉ´S PIT-CREW", "REN\xc9\xb4S PIT-CREW" },
+        { "JOSÉ´S", "JOS\xc9\xb4S" }, { "NOË´S", "NO\xcb\xb4S" } };
     for (const auto &list : windowsLists) {
         QTest::addRow("de, Windows-1252, %s", qPrintable(list.first))
             << "Fahrer Name\r\n" + list.second + "\r\n"
             << false << "Import erfolgreich"
-            << "Es wurden 1 Fahrer importiert." << shownDrivers + QStringList(list.first);
+            << "Es wurde 1 Fahrer importiert." << shownDrivers + QStringList(list.first);
         QTest::addRow("de, Windows-1252, %s beside another umlaut", qPrintable(list.first))
             << "Fahrer Name\r\nJ\xfcrgen M\xfcller\r\n" + list.second + "\r\n"
             << false << "Import erfolgreich"
@@ -942,13 +953,28 @@ void TestDataDialogDriverListEncodings::csvImportReadsListsAsWrittenOrTellsOfALi
     const QVector<QPair<const char *, QString>> utf8Names { { "Cyrillic", "Дима" },
         { "Greek", "Ελένη" }, { "CJK", "東京" }, { "emoji", "Anna 😀" },
         { "Azerbaijani", "Elvin Məmmədov" }, { "Akan", "Kɔfi Mɛnsah" }, { "Hawaiian", "Kaʻiulani" },
-        { "Ukrainian", "Marʼyana" }, { "Czech", "Šárka Dvořák" }, { "French", "Émile Zoé" } };
+        { "Ukrainian", "Marʼyana" }, { "Czech", "Šárka Dvořák" }, { "French", "Émile Zoé" },
+        { "a registered mark", "TEAM®" } };
     for (const auto &name : utf8Names) {
         QTest::addRow("de, UTF-8, %s", name.first)
             << "Fahrer Name\n" + name.second.toUtf8() + '\n'
             << false << "Import erfolgreich"
-            << "Es wurden 1 Fahrer importiert." << shownDrivers + QStringList(name.second);
+            << "Es wurde 1 Fahrer importiert." << shownDrivers + QStringList(name.second);
     }
+    // Surnames put in capitals by a tool that changes ASCII letters alone; read in Windows-1252,
+    // the first would read sensibly too.
+    const QStringList capitals { "Jan TESAř", "Tomáš DVOřáK", "Dalia GRYBAUSKAITė",
+        "Inga PETRAUSKIENė", "Ioana MUREș", "Mihaela BăLAN" };
+    QTest::newRow("de, UTF-8, surnames in capitals of ASCII letters")
+        << "Fahrer Name\n" + capitals.join('\n').toUtf8() + '\n'
+        << false << "Import erfolgreich"
+        << "Es wurden 6 Fahrer importiert." << shownDrivers + capitals;
+    // As the release before wrote them.
+    QTest::newRow("de, Windows-1252, an acute accent for an apostrophe, exported before")
+        << QByteArray("Fahrer Name\nJOS\xc9\xb4S\nNO\xcb\xb4S\nREN\xc9\xb4S PIT-CREW\n") << false
+        << "Import erfolgreich"
+        << "Es wurden 3 Fahrer importiert."
+        << shownDrivers + QStringList { "JOSÉ´S", "NOË´S", "RENÉ´S PIT-CREW" };
     const QString mixed = QStringLiteral(
         "Die Datei %1 mischt zwei Kodierungen: Zeile %2 enthält Zeichen in UTF-8, Zeile %3 "
         "Zeichen in Windows-1252. Es wurde nichts importiert. Speichern Sie die ganze Liste in "
@@ -1010,58 +1036,112 @@ void TestDataDialogDriverListEncodings::csvImportReadsListsAsWrittenOrTellsOfALi
     harness->press(Tab::Drivers, "&Importieren");
 
     QCOMPARE(user.titles(), QStringList(title));
-    QCOMPARE(user.texts(), QStringList(text.arg(QDir::toNativeSeparators(path))));
+    QCOMPARE(user.texts(), messages(text, path));
     QCOMPARE(user.unexpected(), QStringList());
     QCOMPARE(sorted(harness->column(Tab::Drivers)), sorted(shown));
     QVERIFY(saved);
     QVERIFY(saveScreenshot(*harness->dialog, shot + "_list"));
 }
 
-void TestDataDialogDriverListEncodings::csvImportAsksAboutAListThatReadsBothWays_data()
+void TestDataDialogDriverListEncodingQuestion::csvImportAsksAboutAListThatReadsBothWays_data()
 {
+    QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("english");
-    // The button clicked in the question, empty for Escape.
+    // With the file as %1.
+    QTest::addColumn<QString>("question");
+    // The button clicked in the question, "Return" or "Escape" for a key pressed.
     QTest::addColumn<QString>("choice");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("shown");
 
+    const QByteArray bothWays("Fahrer Name\r\nAnna\r\nK\xc4\x92S Racing\r\n");
+    const QString asked = QStringLiteral(
+        "Die Datei %1 lässt sich in UTF-8 wie in Windows-1252 lesen, mit verschiedenem Text, "
+        "zuerst in Zeile 3: in UTF-8 „KĒS Racing“, in Windows-1252 „KÄ’S Racing“. In welcher "
+        "Kodierung ist sie gespeichert? Bis Sie wählen, wird nichts importiert.");
     const QString imported = QStringLiteral("Es wurden 2 Fahrer importiert.");
-    QTest::newRow("de, UTF-8") << false << "&UTF-8"
+    QTest::newRow("de, UTF-8") << bothWays << false << asked << "&UTF-8"
                                << "Import erfolgreich" << imported
                                << shownDrivers + QStringList { "Anna", "KĒS Racing" };
     QTest::newRow("de, Windows-1252")
-        << false << "&Windows-1252"
+        << bothWays << false << asked << "&Windows-1252"
         << "Import erfolgreich" << imported << shownDrivers + QStringList { "Anna", "KÄ’S Racing" };
     const QString cancelled
         = QStringLiteral("Der Import wurde abgebrochen. Es wurde nichts importiert.");
-    QTest::newRow("de, cancelled") << false << "&Abbrechen"
+    QTest::newRow("de, cancelled") << bothWays << false << asked << "&Abbrechen"
                                    << "Import abgebrochen" << cancelled << shownDrivers;
-    QTest::newRow("de, Escape") << false << ""
+    QTest::newRow("de, Escape") << bothWays << false << asked << "Escape"
+                                << "Import abgebrochen" << cancelled << shownDrivers;
+    // Return chooses nothing: the user reads both texts before he picks one.
+    QTest::newRow("de, Return") << bothWays << false << asked << "Return"
                                 << "Import abgebrochen" << cancelled << shownDrivers;
     QTest::newRow("en, Windows-1252")
-        << true << "&Windows-1252"
+        << bothWays << true
+        << "The file %1 reads in UTF-8 as well as in Windows-1252, with different texts, first "
+           "on line 3: in UTF-8 \"KĒS Racing\", in Windows-1252 \"KÄ’S Racing\". In which "
+           "encoding was it saved? Nothing is imported until you choose."
+        << "&Windows-1252"
         << "Import successful"
         << "2 drivers imported." << shownDrivers + QStringList { "Anna", "KÄ’S Racing" };
+
+    // A line UTF-8 cannot hold before one that reads both ways: Windows-1252 throughout, or
+    // UTF-8 mixed into it.
+    const QByteArray disagreeing("Fahrer Name\r\nJ\xfcrgen M\xfcller\r\nK\xc4\x92S Racing\r\n");
+    const QString askedAboutTwoLines = QStringLiteral(
+        "Die Zeilen der Datei %1 lesen sich nicht alle in derselben Kodierung sinnvoll: Zeile 2 "
+        "in UTF-8 als „J\ufffdrgen M\ufffdller“, in Windows-1252 als „Jürgen Müller“; Zeile 3 in "
+        "UTF-8 als „KĒS Racing“, in Windows-1252 als „KÄ’S Racing“. In welcher Kodierung ist sie "
+        "gespeichert? Bis Sie wählen, wird nichts importiert.");
+    QTest::newRow("de, lines that disagree, Windows-1252")
+        << disagreeing << false << askedAboutTwoLines << "&Windows-1252"
+        << "Import erfolgreich" << imported
+        << shownDrivers + QStringList { "Jürgen Müller", "KÄ’S Racing" };
+    QTest::newRow("de, lines that disagree, UTF-8")
+        << disagreeing << false << askedAboutTwoLines << "&UTF-8"
+        << "Liste nicht gelesen"
+        << "Die Datei %1 mischt zwei Kodierungen: Zeile 3 enthält Zeichen in UTF-8, Zeile 2 "
+           "Zeichen in Windows-1252. Es wurde nichts importiert. Speichern Sie die ganze Liste in "
+           "einer dieser Kodierungen und importieren Sie sie erneut."
+        << shownDrivers;
+    QTest::newRow("de, lines that disagree, Return")
+        << disagreeing << false << askedAboutTwoLines << "Return"
+        << "Import abgebrochen" << cancelled << shownDrivers;
+    QTest::newRow("en, lines that disagree, Windows-1252")
+        << disagreeing << true
+        << "The lines of the file %1 do not all read sensibly in the same encoding: line 2 reads "
+           "in UTF-8 as \"J\ufffdrgen M\ufffdller\", in Windows-1252 as \"Jürgen Müller\"; line 3 "
+           "in UTF-8 as \"KĒS Racing\", in Windows-1252 as \"KÄ’S Racing\". In which encoding was "
+           "it saved? Nothing is imported until you choose."
+        << "&Windows-1252"
+        << "Import successful"
+        << "2 drivers imported." << shownDrivers + QStringList { "Jürgen Müller", "KÄ’S Racing" };
 }
 
-// A list whose bytes read sensibly both in UTF-8 and in Windows-1252 is read in the encoding the
-// user chooses once he saw its first line that reads two ways in each; nothing is stored before.
-void TestDataDialogDriverListEncodings::csvImportAsksAboutAListThatReadsBothWays()
+// A list whose bytes read sensibly both in UTF-8 and in Windows-1252, or whose lines disagree,
+// is read in the encoding the user chooses once he saw its first line that reads two ways (and
+// the line that disagrees) in each; nothing is stored before.
+void TestDataDialogDriverListEncodingQuestion::csvImportAsksAboutAListThatReadsBothWays()
 {
+    QFETCH(QByteArray, bytes);
     QFETCH(bool, english);
+    QFETCH(QString, question);
     QFETCH(QString, choice);
     QFETCH(QString, title);
     QFETCH(QString, text);
     QFETCH(QStringList, shown);
 
     const QString path = scope->filePath("drivers.csv");
-    QVERIFY(listWritten(path, "Fahrer Name\r\nAnna\r\nK\xc4\x92S Racing\r\n"));
+    QVERIFY(listWritten(path, bytes));
     std::optional<EnglishTexts> inEnglish;
     if (english)
         inEnglish.emplace();
     const CScreenSize screen(QSize(1280, 720));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("reads as UTF-8 and as Windows-1252"));
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression("reads as UTF-8 and as Windows-1252|read sensibly in different "
+                           "encodings"));
+    if (title == "Liste nicht gelesen")
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("mixes UTF-8"));
     CScriptedPrompts prompts;
     prompts.queue(path);
     CModalDriver user;
@@ -1074,26 +1154,19 @@ void TestDataDialogDriverListEncodings::csvImportAsksAboutAListThatReadsBothWays
             QStringLiteral("data_import_two_readings_%1")
                 .arg(QTest::currentDataTag())
                 .replace(QRegularExpression("\\W+"), "_"));
+        if (choice == "Return")
+            QTest::keyClick(modal, Qt::Key_Return);
         // A box without that button, as for a list read without a question, is closed.
-        if (choice.isEmpty() || !CModalDriver::click(modal, choice))
+        else if (choice == "Escape" || !CModalDriver::click(modal, choice))
             CModalDriver::closeAsEscape(modal);
     });
     user.clickButton("OK");
     harness->press(Tab::Drivers, "&Importieren");
 
-    const QString question = english
-        ? QStringLiteral("The file %1 reads in UTF-8 as well as in Windows-1252, with different "
-                         "texts, first on line 3: in UTF-8 \"KĒS Racing\", in Windows-1252 \"KÄ’S "
-                         "Racing\". In which encoding was it saved? Nothing is imported until you "
-                         "choose.")
-        : QStringLiteral(
-            "Die Datei %1 lässt sich in UTF-8 wie in Windows-1252 lesen, mit "
-            "verschiedenem Text, zuerst in Zeile 3: in UTF-8 „KĒS Racing“, in "
-            "Windows-1252 „KÄ’S Racing“. In welcher Kodierung ist sie gespeichert? Bis "
-            "Sie wählen, wird nichts importiert.");
     QCOMPARE(user.titles(),
         (QStringList { english ? "Encoding of the list" : "Kodierung der Liste", title }));
-    QCOMPARE(user.texts(), (QStringList { question.arg(QDir::toNativeSeparators(path)), text }));
+    QCOMPARE(user.texts(),
+        QStringList(question.arg(QDir::toNativeSeparators(path))) + messages(text, path));
     QCOMPARE(user.unexpected(), QStringList());
     QCOMPARE(storedWhenAsked, shownDrivers);
     QCOMPARE(sorted(harness->column(Tab::Drivers)), sorted(shown));
@@ -1156,4 +1229,5 @@ void TestDataDialogDrivers::qrCodeSheets()
 
 TEMPOVIK_TEST(TestDataDialogDrivers)
 TEMPOVIK_TEST(TestDataDialogDriverListEncodings)
+TEMPOVIK_TEST(TestDataDialogDriverListEncodingQuestion)
 #include "tst_datadialoglists.moc"

@@ -1,15 +1,19 @@
 #include "CCarList.h"
 #include "CDriverList.h"
+#include "CFileSizeLimit.h"
 #include "CQrCodeGenerator.h"
 #include "CTestScope.h"
+#include "DataDialogHarness.h"
 #include "QrDecoding.h"
 #include "QrPayload.h"
 #include "QrSheets.h"
 #include "TestRegistry.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -53,6 +57,12 @@ CDriver driverNamed(const QString &name)
     CDriver driver;
     driver.setName(name);
     return driver;
+}
+
+QByteArray sheetBytes(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The first image cell of the sheet as printed, drawn four times larger than the document.
@@ -140,6 +150,8 @@ private slots:
     void writesPdf();
     void reportsTargetsItCannotWrite_data();
     void reportsTargetsItCannotWrite();
+    void sheetNotTakenWholeWarnsAndKeepsTheOlderSheet_data();
+    void sheetNotTakenWholeWarnsAndKeepsTheOlderSheet();
     void printedCarCodeReadsBackAsTheStoredCar();
     void printedDriverCodeReadsBackAsTheStoredDriver();
 
@@ -259,6 +271,63 @@ void TestQrCodeGenerator::reportsTargetsItCannotWrite()
     QVERIFY(!generator.generateDriverCodes(path, { driverNamed("Eve") }));
     // The sheet is still built, so a second try with another name needs no rebuild.
     QCOMPARE(cellText(sheetTable(generator), 0, 1), QString("Eve"));
+}
+
+void TestQrCodeGenerator::sheetNotTakenWholeWarnsAndKeepsTheOlderSheet_data()
+{
+    QTest::addColumn<MediumRoom>("room");
+
+    QTest::newRow("all but its last byte") << MediumRoom::AllButTheLastByte;
+    QTest::newRow("all but its end marker") << MediumRoom::AllButTheLastLine;
+    QTest::newRow("half of it") << MediumRoom::Half;
+    QTest::newRow("none of it") << MediumRoom::None;
+}
+
+// The sheet of all drivers printed again under the name of an older sheet, onto a medium that
+// takes only part of it: the user is told, and the older sheet stays as it was, with no part of
+// the new one beside it. Once the medium has room, the sheet is written whole.
+void TestQrCodeGenerator::sheetNotTakenWholeWarnsAndKeepsTheOlderSheet()
+{
+    QFETCH(MediumRoom, room);
+
+    {
+        CDriverList drivers;
+        for (const char *name : { "Anna", "Jürgen Müller", "Zoe" })
+            QVERIFY(drivers.addDriver(driverNamed(name)) > 0);
+    }
+    CDataDialogHarness harness;
+    harness.build();
+    const QString control = QStringLiteral("&QR Code Liste");
+    const QString whole = scope->filePath("whole.pdf");
+    QVERIFY(harness.pressWithFile(CDataDialogHarness::Drivers, control, whole).titles.isEmpty());
+    const QByteArray wholeSheet = sheetBytes(whole);
+    QVERIFY(wholeSheet.endsWith("\n%%EOF\n"));
+    const QString fileName = scope->filePath("drivers.pdf");
+    QVERIFY(CQrCodeGenerator().generateDriverCodes(fileName, { driverNamed("Zoe") }));
+    const QByteArray older = sheetBytes(fileName);
+    const QStringList files = QDir(scope->path()).entryList(QDir::Files | QDir::Hidden);
+
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression("^CQrCodeGenerator::writePdf: the sheet for .*/drivers\\.pdf was not "
+                           "printed whole$"));
+    CDataDialogHarness::Outcome outcome;
+    {
+        const CFileSizeLimit medium(bytesTaken(wholeSheet, room));
+        outcome = harness.pressWithFile(CDataDialogHarness::Drivers, control, fileName);
+    }
+    QCOMPARE(outcome.titles, QStringList("Datei nicht geschrieben"));
+    QCOMPARE(outcome.texts,
+        QStringList(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.")
+                        .arg(QDir::toNativeSeparators(fileName))));
+    QCOMPARE(sheetBytes(fileName), older);
+    QCOMPARE(QDir(scope->path()).entryList(QDir::Files | QDir::Hidden), files);
+
+    outcome = harness.pressWithFile(CDataDialogHarness::Drivers, control, fileName);
+    QVERIFY(outcome.titles.isEmpty());
+    const QByteArray sheet = sheetBytes(fileName);
+    QVERIFY(sheet.startsWith("%PDF-"));
+    QVERIFY(sheet.endsWith("\n%%EOF\n"));
+    QCOMPARE(sheet.size(), wholeSheet.size());
 }
 
 void TestQrCodeGenerator::printedCarCodeReadsBackAsTheStoredCar()

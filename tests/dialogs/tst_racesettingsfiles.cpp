@@ -1,3 +1,4 @@
+#include "CFileSizeLimit.h"
 #include "CModalDriver.h"
 #include "CScriptedPrompts.h"
 #include "CTempovikRaceSettings.h"
@@ -29,6 +30,12 @@ void writeFile(const QString &fileName, const QByteArray &content)
     file.write(content);
 }
 
+QByteArray settingsFileBytes(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 int storedLaps(const QString &fileName)
 {
     return QSettings(fileName, QSettings::IniFormat)
@@ -56,6 +63,8 @@ private slots:
     void existingFileBehindTheAddedSuffixIsReplacedOnlyWhenConfirmed();
     void failedExportWarnsAndWritesNothing_data();
     void failedExportWarnsAndWritesNothing();
+    void exportNotTakenWholeLeavesTheOlderFile_data();
+    void exportNotTakenWholeLeavesTheOlderFile();
     void failedImportWarnsAndKeepsTheControls_data();
     void failedImportWarnsAndKeepsTheControls();
     void keysMissingFromAFileTakeTheirReadDefaults();
@@ -236,8 +245,9 @@ void TestRaceSettingsFiles::failedExportWarnsAndWritesNothing()
     CModalDriver driver;
     driver.clickButton(QStringLiteral("OK"));
     prompts->queue(fileName);
-    QTest::ignoreMessage(
-        QtWarningMsg, QRegularExpression(QStringLiteral("^CRaceSettings::saveToFile: .*")));
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression(QStringLiteral(
+            "^CTempovikRaceSettings::exportSettings: cannot open .*/blocked/heat\\.rsf : ")));
     button(dialog, ExportButton)->click();
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
@@ -247,6 +257,60 @@ void TestRaceSettingsFiles::failedExportWarnsAndWritesNothing()
             "Die Renneinstellungen konnten nicht in die Datei %1 geschrieben werden.")
                           .arg(QDir::toNativeSeparators(fileName)) });
     QVERIFY(!QFile::exists(fileName));
+}
+
+void TestRaceSettingsFiles::exportNotTakenWholeLeavesTheOlderFile_data()
+{
+    QTest::addColumn<MediumRoom>("room");
+
+    // Every value whole: only the missing line break tells.
+    QTest::newRow("all but its last byte") << MediumRoom::AllButTheLastByte;
+    // Every line whole: only the missing key tells.
+    QTest::newRow("all but its last line") << MediumRoom::AllButTheLastLine;
+    QTest::newRow("half of it") << MediumRoom::Half;
+    QTest::newRow("none of it") << MediumRoom::None;
+}
+
+// Settings exported again under the name of an older file, onto a medium that takes only part of
+// them: the user is told, and the older file stays as it was, with no part of the new one beside
+// it. Once the medium has room, the file holds the settings alone, no key of the older file.
+void TestRaceSettingsFiles::exportNotTakenWholeLeavesTheOlderFile()
+{
+    QFETCH(MediumRoom, room);
+
+    CRaceSettings settings = raceSettingsWithEveryFieldApart();
+    CTempovikRaceSettings dialog(&settings);
+    const QString whole = scope->filePath(QStringLiteral("whole.rsf"));
+    prompts->queue(whole);
+    button(dialog, ExportButton)->click();
+    const QByteArray wholeBytes = settingsFileBytes(whole);
+    QVERIFY(!wholeBytes.isEmpty());
+    const QString fileName = scope->filePath(QStringLiteral("heat.rsf"));
+    const QByteArray older("[Club]\nname=Ringtal\n\n[DefaultRaceSettings]\nnumberOfLaps=3\n");
+    writeFile(fileName, older);
+    const QStringList files = QDir(scope->path()).entryList(QDir::Files | QDir::Hidden);
+
+    CModalDriver driver;
+    driver.clickButton(QStringLiteral("OK"));
+    prompts->queue(fileName);
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("^CRaceSettings::saveToFile: .*")));
+    {
+        const CFileSizeLimit medium(bytesTaken(wholeBytes, room));
+        button(dialog, ExportButton)->click();
+    }
+    QCOMPARE(driver.titles(), QStringList { QStringLiteral("Renneinstellungen exportieren") });
+    QCOMPARE(driver.texts(),
+        QStringList { QStringLiteral(
+            "Die Renneinstellungen konnten nicht in die Datei %1 geschrieben werden.")
+                          .arg(QDir::toNativeSeparators(fileName)) });
+    QCOMPARE(settingsFileBytes(fileName), older);
+    QCOMPARE(QDir(scope->path()).entryList(QDir::Files | QDir::Hidden), files);
+
+    prompts->queue(fileName);
+    button(dialog, ExportButton)->click();
+    QVERIFY(driver.unexpected().isEmpty());
+    QCOMPARE(settingsFileBytes(fileName), wholeBytes);
 }
 
 void TestRaceSettingsFiles::failedImportWarnsAndKeepsTheControls_data()

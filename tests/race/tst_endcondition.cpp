@@ -181,9 +181,16 @@ void TestEndCondition::factories_data()
     settings.setEndTime(QTime(1, 0, 30, 999));
     QTest::newRow("race time limit") << raceFactory(settings) << "CEndConditionTimeLimit"
                                      << "Ende nach 3630 Sekunden";
+    settings.setEndTime(QTime(0, 0, 1));
+    QTest::newRow("race time limit of a second")
+        << raceFactory(settings) << "CEndConditionTimeLimit"
+        << "Ende nach 1 Sekunde";
     QTest::newRow("race lap limit")
         << raceFactory(lapLimitSettings(25, false, true)) << "CEndConditionLapLimit"
         << "Ende nach 25 Runden";
+    QTest::newRow("race lap limit of a lap")
+        << raceFactory(lapLimitSettings(1, false, true)) << "CEndConditionLapLimit"
+        << "Ende nach 1 Runde";
     QTest::newRow("race lap limit on all lanes")
         << raceFactory(lapLimitSettings(25, true, false)) << "CEndConditionLapLimit"
         << "Ende nach 25 Runden auf allen Spuren";
@@ -200,6 +207,10 @@ void TestEndCondition::factories_data()
         << phaseFactory(Phase::Training, phaseSettings(Phase::Training, 2, QTime(0, 1), 7))
         << "CTrainingEndConditionLapLimit"
         << "Training endet nach 7 Runden auf allen Spuren";
+    QTest::newRow("training lap limit of a lap")
+        << phaseFactory(Phase::Training, phaseSettings(Phase::Training, 2, QTime(0, 1), 1))
+        << "CTrainingEndConditionLapLimit"
+        << "Training endet nach 1 Runde auf allen Spuren";
     QTest::newRow("no qualifying")
         << phaseFactory(Phase::Qualifying, phaseSettings(Phase::Qualifying, 3, QTime(0, 1), 5))
         << "CQualifyingEndConditionNone"
@@ -208,6 +219,10 @@ void TestEndCondition::factories_data()
         << phaseFactory(Phase::Qualifying, phaseSettings(Phase::Qualifying, 1, QTime(0, 2), 5))
         << "CQualifyingEndConditionTimeLimit"
         << "Qualifying endet nach 120 Sekunden";
+    QTest::newRow("qualifying time limit of a second")
+        << phaseFactory(Phase::Qualifying, phaseSettings(Phase::Qualifying, 1, QTime(0, 0, 1), 5))
+        << "CQualifyingEndConditionTimeLimit"
+        << "Qualifying endet nach 1 Sekunde";
     QTest::newRow("qualifying lap limit")
         << phaseFactory(Phase::Qualifying, phaseSettings(Phase::Qualifying, 2, QTime(0, 1), 3))
         << "CQualifyingEndConditionLapLimit"

@@ -42,6 +42,10 @@ void TestWinningConditionFactory::describesTheChosenCondition_data()
                                      << "Konstanteste Rundenzeit, die schlechtesten 2 Runden "
                                         "ignorieren"
                                      << "Most consistent lap times, ignoring the worst 2 laps";
+    QTest::newRow("6 ignoring a lap")
+        << raceCondition(6, 10000, 1)
+        << "Konstanteste Rundenzeit, die schlechteste 1 Runde ignorieren"
+        << "Most consistent lap times, ignoring the worst 1 lap";
     QTest::newRow("6 keeping every lap") << raceCondition(6, 10000, 0) << "Konstanteste Rundenzeit"
                                          << "Most consistent lap times";
     QTest::newRow("7 is none") << raceCondition(7) << "Keine Siegbedingung"

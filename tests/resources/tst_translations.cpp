@@ -1,8 +1,11 @@
 #include "TestRegistry.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QtTest>
+
+#include <utility>
 
 // The catalogues are embedded at build time; a text missing from the English one
 // would show German to English users.
@@ -87,10 +90,6 @@ void TestTranslations::englishTextsTranslate_data()
            "enthalten für %2 einen Wert außerhalb von %3 bis %4."
         << "The stored tournament \"%1\" is not loaded: its race settings hold a value for %2 "
            "outside %3 to %4.";
-    QTest::newRow("refused entries of a JSON list")
-        << "CTempovikDataDialog"
-        << "Die Einträge %1 wurden nicht importiert: ihre Werte passen nicht."
-        << "Entries %1 were not imported: their values do not fit.";
     QTest::newRow("list file larger than any list, of no size told")
         << "CTempovikDataDialog"
         << "Die Datei %1 ist größer als eine Liste, höchstens %2. Sie wurde nicht importiert."
@@ -165,14 +164,10 @@ void TestTranslations::englishTextsTranslate_data()
     QTest::newRow("participant limit") << "CTournament"
                                        << "Ein Wettkampf kann höchstens %1 Teilnehmer haben."
                                        << "A tournament can have at most %1 participants.";
-    QTest::newRow("heat limit") << "CTournament"
-                                << "Ein Wettkampf mit %1 Teilnehmern hat höchstens %2 Läufe."
-                                << "A tournament of %1 participants has at most %2 heats.";
     QTest::newRow("refused stored tournament")
         << "CTournament"
-        << "Der gespeicherte Wettkampf \"%1\" mit %2 Teilnehmern und %3 Läufen wird nicht "
-           "geladen."
-        << "The stored tournament \"%1\" of %2 participants and %3 heats is not loaded.";
+        << "Der gespeicherte Wettkampf \"%1\" mit %2 und %3 wird nicht geladen."
+        << "The stored tournament \"%1\" of %2 and %3 is not loaded.";
     QTest::newRow("refused stored tournament kept apart")
         << "CTournamentManager"
         << "Er bleibt in der Datenbank %1 gespeichert, wie er ist; der Wettkampf, den Sie jetzt "
@@ -201,10 +196,13 @@ void TestTranslations::englishTextsTranslate_data()
            "werden; die Details nennen die Dateien. Der nächste Programmstart versucht es wieder."
         << "Not every file in the folder %1 to load them from could be written; the details name "
            "the files. The next program start tries again.";
-    QTest::newRow("tournament kept apart in the details")
+    QTest::newRow("tournament kept apart")
         << "CTournamentManager"
-        << "\"%1\": %2 Teilnehmer, %3 von %4 Läufen gefahren."
-        << "\"%1\": %2 participants, %3 of %4 heats run.";
+        << "Neben dem geladenen Wettkampf ist der Wettkampf \"%1\" gespeichert: %2, %3."
+        << "Besides the tournament loaded, the tournament \"%1\" is stored: %2, %3.";
+    QTest::newRow("tournament kept apart in the details") << "CTournamentManager"
+                                                          << "\"%1\": %2, %3."
+                                                          << "\"%1\": %2, %3.";
     QTest::newRow("its file not written, in the details")
         << "CTournamentManager"
         << "Die Datei %1 konnte nicht geschrieben werden."
@@ -226,22 +224,15 @@ void TestTranslations::englishTextsTranslate_data()
         << "The file %1 holds a tournament of %2 heats.";
     QTest::newRow("heats short of the plan in a file")
         << "CTournament"
-        << "Die Datei %1 enthält einen Wettkampf mit %2 Läufen, sein Modus plant für %3 "
-           "Teilnehmer aber mindestens %4."
-        << "The file %1 holds a tournament of %2 heats, but its mode plans at least %4 for %3 "
-           "participants.";
+        << "Die Datei %1 enthält einen Wettkampf mit %2, sein Modus plant für %3 aber mindestens "
+           "%4."
+        << "The file %1 holds a tournament of %2, but its mode plans at least %4 for %3.";
     QTest::newRow("stored heats short of the plan")
         << "CTournament"
-        << "Der gespeicherte Wettkampf \"%1\" wird nicht geladen: Gespeichert sind %2 Läufe, sein "
-           "Modus plant für %3 Teilnehmer aber mindestens %4."
-        << "The stored tournament \"%1\" is not loaded: %2 heats are stored, but its mode plans "
-           "at least %4 for %3 participants.";
-    QTest::newRow("stored heats short of the current heat")
-        << "CTournament"
-        << "Der gespeicherte Wettkampf \"%1\" wird nicht geladen: Er steht beim %2. Lauf, "
-           "gespeichert sind aber %3 Läufe."
-        << "The stored tournament \"%1\" is not loaded: it stands at heat %2, but %3 heats are "
-           "stored.";
+        << "Der gespeicherte Wettkampf \"%1\" wird nicht geladen: %2, sein Modus plant für %3 "
+           "aber mindestens %4."
+        << "The stored tournament \"%1\" is not loaded: %2, but its mode plans at least %4 for "
+           "%3.";
     QTest::newRow("heat overview lane header") << "CHeatOverviewWidget"
                                                << "Slot %1"
                                                << "Lane %1";
@@ -309,21 +300,25 @@ void TestTranslations::englishTextsNameAThingAsItIsShown_data()
     // The menu or tab the text names, and whether the text quotes it as it reads.
     QTest::addColumn<QString>("named");
     QTest::addColumn<bool>("quoted");
+    // The count a text is read with, -1 for a text without one.
+    QTest::addColumn<int>("count");
 
     const QString firstRaceHint = "Return startet ein Rennen. Teilnehmer und Renneinstellungen "
                                   "im Menü \"Einzelrennen\", Grundeinstellungen im Menü "
                                   "\"Programm\".";
     QTest::newRow("first race hint, race menu")
-        << "CTempovikMainDialog" << firstRaceHint << "Einzel&rennen" << true;
+        << "CTempovikMainDialog" << firstRaceHint << "Einzel&rennen" << true << -1;
     QTest::newRow("first race hint, program menu")
-        << "CTempovikMainDialog" << firstRaceHint << "&Programm" << true;
-    QTest::newRow("raceway import, its tab")
-        << "CTempovikDataDialog" << "Es wurden %1 Rennstrecken importiert." << "Rennstrecken"
-        << false;
-    QTest::newRow("car import, its tab")
-        << "CTempovikDataDialog" << "Es wurden %1 Fahrzeuge importiert." << "Fahrzeuge" << false;
-    QTest::newRow("driver import, its tab")
-        << "CTempovikDataDialog" << "Es wurden %1 Fahrer importiert." << "Fahrer" << false;
+        << "CTempovikMainDialog" << firstRaceHint << "&Programm" << true << -1;
+    QTest::newRow("raceway import, its tab") << "CTempovikDataDialog"
+                                             << "Es wurden %n Rennstrecken importiert."
+                                             << "Rennstrecken" << false << 2;
+    QTest::newRow("car import, its tab") << "CTempovikDataDialog"
+                                         << "Es wurden %n Fahrzeuge importiert."
+                                         << "Fahrzeuge" << false << 2;
+    QTest::newRow("driver import, its tab") << "CTempovikDataDialog"
+                                            << "Es wurden %n Fahrer importiert."
+                                            << "Fahrer" << false << 2;
 }
 
 // A message that names a menu or a tab names it with the words the menu or tab shows.
@@ -333,11 +328,13 @@ void TestTranslations::englishTextsNameAThingAsItIsShown()
     QFETCH(QString, source);
     QFETCH(QString, named);
     QFETCH(bool, quoted);
+    QFETCH(int, count);
 
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral("Tempovik_en"), QStringLiteral(":/languages/")));
     const QByteArray scope = context.toUtf8();
-    const QString text = translator.translate(scope.constData(), source.toUtf8().constData());
+    const QString text
+        = translator.translate(scope.constData(), source.toUtf8().constData(), nullptr, count);
     const QString shown
         = translator.translate(scope.constData(), named.toUtf8().constData()).remove('&');
     QVERIFY(!text.isEmpty() && !shown.isEmpty());
@@ -348,5 +345,143 @@ void TestTranslations::englishTextsNameAThingAsItIsShown()
     QVERIFY2(text.contains(naming), qPrintable(text + " does not name " + shown));
 }
 
+// A text a count fills reads its noun, and its verb, in the count's number, in German as in
+// English: German, the source language, needs its own catalogue for that.
+class TestCountedTexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nounsFollowTheCount_data();
+    void nounsFollowTheCount();
+};
+
+void TestCountedTexts::nounsFollowTheCount_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("german");
+    QTest::addColumn<QString>("english");
+
+    // A row for one and a row for two; each pair of texts is German, then English.
+    const auto counted = [](const char *name, const char *context, const char *source,
+                             const QStringList &one, const QStringList &two) {
+        QTest::addRow("%s, 1", name) << context << source << 1 << one.at(0) << one.at(1);
+        QTest::addRow("%s, 2", name) << context << source << 2 << two.at(0) << two.at(1);
+    };
+    counted("race lap limit", "CEndConditionLapLimit", "Ende nach %n Runden",
+        { "Ende nach 1 Runde", "End after 1 lap" }, { "Ende nach 2 Runden", "End after 2 laps" });
+    counted("training lap limit", "CTrainingEndConditionLapLimit", "Training endet nach %n Runden",
+        { "Training endet nach 1 Runde", "Training ends after 1 lap" },
+        { "Training endet nach 2 Runden", "Training ends after 2 laps" });
+    counted("qualifying lap limit", "CQualifyingEndConditionLapLimit",
+        "Qualifying endet nach %n Runden",
+        { "Qualifying endet nach 1 Runde", "Qualifying ends after 1 lap" },
+        { "Qualifying endet nach 2 Runden", "Qualifying ends after 2 laps" });
+    counted("race time limit", "CEndConditionTimeLimit", "Ende nach %n Sekunden",
+        { "Ende nach 1 Sekunde", "End after 1 second" },
+        { "Ende nach 2 Sekunden", "End after 2 seconds" });
+    counted("training time limit", "CTrainingEndConditionTimeLimit",
+        "Training endet nach %n Sekunden",
+        { "Training endet nach 1 Sekunde", "Training ends after 1 second" },
+        { "Training endet nach 2 Sekunden", "Training ends after 2 seconds" });
+    counted("qualifying time limit", "CQualifyingEndConditionTimeLimit",
+        "Qualifying endet nach %n Sekunden",
+        { "Qualifying endet nach 1 Sekunde", "Qualifying ends after 1 second" },
+        { "Qualifying endet nach 2 Sekunden", "Qualifying ends after 2 seconds" });
+    counted("worst laps ignored", "CWinningCondition", ", die schlechtesten %n Runden ignorieren",
+        { ", die schlechteste 1 Runde ignorieren", ", ignoring the worst 1 lap" },
+        { ", die schlechtesten 2 Runden ignorieren", ", ignoring the worst 2 laps" });
+    counted("race information's lap limit", "CInfoFrame", "Ende nach %n Runden",
+        { "Ende nach 1 Runde", "End after 1 lap" }, { "Ende nach 2 Runden", "End after 2 laps" });
+    counted("shutdown countdown", "CShutdownCountdown",
+        "Das System wird in %n Sekunden heruntergefahren",
+        { "Das System wird in 1 Sekunde heruntergefahren",
+            "The system will be shut down in 1 second" },
+        { "Das System wird in 2 Sekunden heruntergefahren",
+            "The system will be shut down in 2 seconds" });
+    counted("raceways imported", "CTempovikDataDialog", "Es wurden %n Rennstrecken importiert.",
+        { "Es wurde 1 Rennstrecke importiert.", "1 raceway imported." },
+        { "Es wurden 2 Rennstrecken importiert.", "2 raceways imported." });
+    counted("cars imported", "CTempovikDataDialog", "Es wurden %n Fahrzeuge importiert.",
+        { "Es wurde 1 Fahrzeug importiert.", "1 car imported." },
+        { "Es wurden 2 Fahrzeuge importiert.", "2 cars imported." });
+    counted("drivers imported", "CTempovikDataDialog", "Es wurden %n Fahrer importiert.",
+        { "Es wurde 1 Fahrer importiert.", "1 driver imported." },
+        { "Es wurden 2 Fahrer importiert.", "2 drivers imported." });
+    // The refused lines or entries fill in as %1 afterwards.
+    counted("lines refused", "CTempovikDataDialog",
+        "Die Zeilen %1 wurden nicht importiert: ihre Werte passen nicht.",
+        { "Die Zeile %1 wurde nicht importiert: ihre Werte passen nicht.",
+            "Line %1 was not imported: its values do not fit." },
+        { "Die Zeilen %1 wurden nicht importiert: ihre Werte passen nicht.",
+            "Lines %1 were not imported: their values do not fit." });
+    counted("entries refused", "CTempovikDataDialog",
+        "Die Einträge %1 wurden nicht importiert: ihre Werte passen nicht.",
+        { "Der Eintrag %1 wurde nicht importiert: seine Werte passen nicht.",
+            "Entry %1 was not imported: its values do not fit." },
+        { "Die Einträge %1 wurden nicht importiert: ihre Werte passen nicht.",
+            "Entries %1 were not imported: their values do not fit." });
+    counted("heat limit", "CTournament", "Ein Wettkampf mit %n Teilnehmern hat höchstens %1 Läufe.",
+        { "Ein Wettkampf mit 1 Teilnehmer hat höchstens %1 Läufe.",
+            "A tournament of 1 participant has at most %1 heats." },
+        { "Ein Wettkampf mit 2 Teilnehmern hat höchstens %1 Läufe.",
+            "A tournament of 2 participants has at most %1 heats." });
+    counted("stored heats short of the current heat", "CTournament",
+        "Der gespeicherte Wettkampf \"%1\" wird nicht geladen: Er steht beim %2. Lauf, "
+        "gespeichert sind aber %n Läufe.",
+        { "Der gespeicherte Wettkampf \"%1\" wird nicht geladen: Er steht beim %2. Lauf, "
+          "gespeichert ist aber 1 Lauf.",
+            "The stored tournament \"%1\" is not loaded: it stands at heat %2, but 1 heat is "
+            "stored." },
+        { "Der gespeicherte Wettkampf \"%1\" wird nicht geladen: Er steht beim %2. Lauf, "
+          "gespeichert sind aber 2 Läufe.",
+            "The stored tournament \"%1\" is not loaded: it stands at heat %2, but 2 heats are "
+            "stored." });
+    // Pieces of a sentence that holds two counts.
+    counted("participants held", "CTournament", "%n Teilnehmern",
+        { "1 Teilnehmer", "1 participant" }, { "2 Teilnehmern", "2 participants" });
+    counted("heats held", "CTournament", "%n Läufen", { "1 Lauf", "1 heat" },
+        { "2 Läufen", "2 heats" });
+    counted("participants planned for", "CTournament", "%n Teilnehmer",
+        { "1 Teilnehmer", "1 participant" }, { "2 Teilnehmer", "2 participants" });
+    counted("heats stored", "CTournament", "Gespeichert sind %n Läufe",
+        { "Gespeichert ist 1 Lauf", "1 heat is stored" },
+        { "Gespeichert sind 2 Läufe", "2 heats are stored" });
+    counted("participants of a tournament kept apart", "CTournamentManager", "%n Teilnehmer",
+        { "1 Teilnehmer", "1 participant" }, { "2 Teilnehmer", "2 participants" });
+    counted("heats run of a tournament kept apart", "CTournamentManager",
+        "%1 von %n Läufen gefahren", { "%1 von 1 Lauf gefahren", "%1 of 1 heat run" },
+        { "%1 von 2 Läufen gefahren", "%1 of 2 heats run" });
+}
+
+void TestCountedTexts::nounsFollowTheCount()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(int, count);
+
+    const QByteArray scope = context.toUtf8();
+    const QByteArray text = source.toUtf8();
+    const std::pair<QLocale::Language, const char *> languages[]
+        = { { QLocale::German, "german" }, { QLocale::English, "english" } };
+    for (const auto &[language, column] : languages) {
+        // Loaded as the program loads the interface's catalogue.
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QLocale(language), QStringLiteral("Tempovik"), QStringLiteral("_"),
+            QStringLiteral(":/languages/")));
+        QVERIFY2(
+            !catalogue.translate(scope.constData(), text.constData(), nullptr, count).isEmpty(),
+            QByteArray("not in the ") + column + " catalogue");
+        QCoreApplication::installTranslator(&catalogue);
+        const QString shown
+            = QCoreApplication::translate(scope.constData(), text.constData(), nullptr, count);
+        QCoreApplication::removeTranslator(&catalogue);
+        QTEST(shown, column);
+    }
+}
+
 TEMPOVIK_TEST(TestTranslations)
+TEMPOVIK_TEST(TestCountedTexts)
 #include "tst_translations.moc"

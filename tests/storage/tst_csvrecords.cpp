@@ -36,6 +36,36 @@ Records readRecords(const QByteArray &bytes, qint64 *bytesRead = nullptr,
     return readRecords(buffer, bytesRead, encoding);
 }
 
+// Given names and surnames of many languages, as written.
+const QVector<QPair<QString, QString>> namesOfManyLanguages { { "Jürgen", "Müller" },
+    { "Käthe", "Weiß" }, { "Élodie", "Bérubé" }, { "René", "Noël" }, { "José", "Peña" },
+    { "Íñigo", "Muñoz" }, { "João", "Conceição" }, { "Niccolò", "Città" }, { "Núria", "Ferrà" },
+    { "Anaïs", "Geërts" }, { "Søren", "Ærø" }, { "Bjørn", "Dæhlie" }, { "Åsa", "Öberg" },
+    { "Kimi", "Räikkönen" }, { "Guðrún", "Þórsdóttir" }, { "Tõnu", "Õunapuu" },
+    { "Győző", "Lőrincz" }, { "Łukasz", "Wałęsa" }, { "Jan", "Tesař" }, { "Tomáš", "Dvořák" },
+    { "Ľubomír", "Ďuriš" }, { "Žiga", "Čebašek" }, { "Đurđica", "Šimić" }, { "Ioana", "Mureș" },
+    { "Mihaela", "Bălan" }, { "Ștefan", "Țiriac" }, { "Şahin", "Yıldırım" }, { "İlker", "Öztürk" },
+    { "Elvin", "Məmmədov" }, { "Dalia", "Grybauskaitė" }, { "Inga", "Petrauskienė" },
+    { "Kārlis", "Bērziņš" }, { "Ġorġ", "Ħaġġar" }, { "Siân", "Llŷr" }, { "Seán", "Ó Súilleabháin" },
+    { "Dritëro", "Çela" }, { "Ĵozefo", "Ĉu" }, { "Iñaki", "Etxeberría" }, { "Lǚ", "Xiǎomíng" },
+    { "Nguyễn", "Thị Hằng" }, { "Kɔfi", "Mɛnsah" }, { "Ɗanladi", "Ƙarƙashi" },
+    { "Adéwálé", "Ọlọ́run" }, { "Kaʻiulani", "Kahōʻāno" }, { "Дмитрий", "Иванов" },
+    { "Ђорђе", "Јовановић" }, { "Ελένη", "Παπαδοπούλου" }, { "שלום", "כהן" }, { "محمد", "علي" },
+    { "佐藤", "太郎" }, { "Paul", "André" }, { "Marco", "Cantù" }, { "Lucas", "Noë" },
+    { "Lars", "Malmö" } };
+
+// The letters of ASCII in capitals and every other character as it is, as some tools write
+// capitals.
+QString inAsciiCapitals(const QString &text)
+{
+    QString capitals = text;
+    for (QChar &character : capitals) {
+        if (character >= QLatin1Char('a') && character <= QLatin1Char('z'))
+            character = character.toUpper();
+    }
+    return capitals;
+}
+
 } // namespace
 
 class TestCsvRecords : public QObject
@@ -62,6 +92,16 @@ private slots:
 
 private:
     std::unique_ptr<CTestScope> scope;
+};
+
+// Lists of names of many languages as clubs write them, each read as written or asked about.
+class TestListsOfNames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readAsWrittenOrAsked_data();
+    void readAsWrittenOrAsked();
 };
 
 void TestCsvRecords::parsesFields_data()
@@ -200,7 +240,8 @@ void TestCsvRecords::tellsTheEncodingOfAList_data()
     const QStringList utf8Names { "Elvin Məmmədov", "Kɔfi Mɛnsah", "Kaʻiulani", "Marʼyana",
         QString::fromUtf8("\xde\x89\xde\xaa\xde\x99\xde\xa6\xde\x87\xde\xb0\xde\x89"), "Émile Zoé",
         "PEÑA JOSÉ", "GROßMANN", "Wałęsa", "Dvořák", "Škoda", "KOČKA", "Şahin", "Nguyễn",
-        "Ελένη ή Μαρία", "שלום", "Tシャツ", "😀 Racer" };
+        "Ελένη ή Μαρία", "שלום", "Tシャツ", "😀 Racer", "TEAM®", "Tomáš DVOřáK", "Mihaela BăLAN",
+        "Elvin MəMMəDOV", "RENÉ´S PIT-CREW" };
     for (const QString &name : utf8Names) {
         QTest::addRow("UTF-8, %s", qPrintable(name)) << "Fahrer Name\n" + name.toUtf8() + '\n'
                                                      << utf8 << 0 << 0;
@@ -210,7 +251,8 @@ void TestCsvRecords::tellsTheEncodingOfAList_data()
     // pairs beside bytes UTF-8 cannot hold on one line („MALMÖ“).
     const QStringList windowsNames { "„Spaß“", "Team Weiß…", "CAFÉ’S Racing", "Strauß’ Team",
         "„MALMÖ“", "MÄKELÄ’S Garage", "Team KÖ\u00a0Racing", "«\u00a0Pépé\u00a0»", "„ZÁVODNÍ“",
-        "KÖ’S Racing", "Team NICOLÒ’S", "Åsa Öberg", "Peña", "Šárka Œuvre" };
+        "KÖ’S Racing", "Team NICOLÒ’S", "Åsa Öberg", "Peña", "Šárka Œuvre", "Team MALMÖ“",
+        "Team DÉ’S", "RENÉ´S PIT-CREW", "JOSÉ´S", "NOË´S", "NOË’S" };
     QTextCodec *codec = QTextCodec::codecForName("Windows-1252");
     for (const QString &name : windowsNames) {
         const QByteArray bytes = codec->fromUnicode(name);
@@ -220,12 +262,17 @@ void TestCsvRecords::tellsTheEncodingOfAList_data()
             << "Fahrer Name\r\nJ\xfcrgen M\xfcller\r\n" + bytes + "\r\n"
             << windows1252 << 0 << 0;
     }
-    // Read both ways alone, beside the umlaut they are Windows-1252.
-    for (const char *name : { "Team CAFÉ…", "Ü™", "Â€", "KÄ’S Racing" }) {
-        QTest::addRow("Windows-1252, %s beside another umlaut", name)
-            << "Fahrer Name\r\nJ\xfcrgen M\xfcller\r\n" + codec->fromUnicode(name) + "\r\n"
-            << windows1252 << 0 << 0;
-    }
+    // Surnames put in capitals by a tool that changes ASCII letters alone, among them lines that
+    // read sensibly both ways on their own.
+    QTest::newRow("UTF-8, surnames in capitals of ASCII letters")
+        << QString("Fahrer Name\nJan TESAř\nTomáš DVOřáK\nDalia GRYBAUSKAITė\nInga "
+                   "PETRAUSKIENė\nIoana MUREș\nMihaela BăLAN\n")
+               .toUtf8()
+        << utf8 << 0 << 0;
+    QTest::newRow("UTF-8, a surname in capitals of ASCII letters before one that reads both ways")
+        << QString("Fahrer Name\nTomáš DVOřáK\nJan TESAř\n").toUtf8() << utf8 << 0 << 0;
+    QTest::newRow("UTF-8, a surname in capitals of ASCII letters after one that reads both ways")
+        << QString("Fahrer Name\nDalia GRYBAUSKAITė\nMihaela BăLAN\n").toUtf8() << utf8 << 0 << 0;
     // Read in Windows-1252 it would stand for no character.
     QTest::newRow("UTF-8 without a character of a name")
         << QByteArray("Fahrer Name\n\xdf\x90\n") << utf8 << 0 << 0;
@@ -277,53 +324,119 @@ void TestCsvRecords::tellsTheEncodingOfAList()
 void TestCsvRecords::asksAboutAListThatReadsBothWays_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    // The lines named, each with its first field that differs in UTF-8 and in Windows-1252.
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("utf8");
     QTest::addColumn<QString>("windows1252");
+    // 0 where the lines agree.
+    QTest::addColumn<int>("disagreeingLine");
+    QTest::addColumn<QString>("disagreeingUtf8");
+    QTest::addColumn<QString>("disagreeingWindows1252");
+    // Where a line cannot be UTF-8, a choice of UTF-8 leaves the list a mix: that line, and the
+    // line taken for UTF-8. 0 where UTF-8 may be chosen.
+    QTest::addColumn<int>("notUtf8Line");
+    QTest::addColumn<int>("utf8Line");
 
     // Each reads sensibly in both encodings, or in neither.
     QTest::newRow("a capital and an apostrophe, or a capital of Latin Extended-A")
         << QByteArray("Fahrer Name\nAnna\nK\xc4\x92S Racing\n") << 3 << "KĒS Racing"
-        << "KÄ’S Racing";
+        << "KÄ’S Racing" << 0 << QString() << QString() << 0 << 0;
     QTest::newRow("a capital of Czech in capitals, or a capital and a no-break space")
         << QByteArray("Fahrer Name\nPA\xc5\xa0\x45K\n") << 2 << "PAŠEK"
-        << "PAÅ\u00a0EK";
+        << "PAÅ\u00a0EK" << 0 << QString() << QString() << 0 << 0;
     QTest::newRow("an ellipsis after a capital, or a Latin capital")
         << QByteArray("Fahrer Name\nTeam CAF\xc9\x85\n") << 2 << "Team CAFɅ"
-        << "Team CAFÉ…";
+        << "Team CAFÉ…" << 0 << QString() << QString() << 0 << 0;
     QTest::newRow("a word of one letter with a sign, or a letter of Syriac")
         << QByteArray("Fahrer Name\n\xdc\x99\n") << 2 << "\u0719"
-        << "Ü™";
+        << "Ü™" << 0 << QString() << QString() << 0 << 0;
     QTest::newRow("neither: a control character, or a sign after \"Â\"")
         << QByteArray("Fahrer Name\n\xc2\x80\n") << 2 << "\u0080"
-        << "Â€";
+        << "Â€" << 0 << QString() << QString() << 0 << 0;
+    QTest::newRow("an acute accent for an apostrophe, or a capital of Esperanto")
+        << QByteArray("Fahrer Name\nK\xc4\xb4S RENNSTALL\n") << 2 << "KĴS RENNSTALL"
+        << "KÄ´S RENNSTALL" << 0 << QString() << QString() << 0 << 0;
+    QTest::newRow("a small letter after capitals of ASCII, or a capital and a trade mark")
+        << QByteArray("Fahrer Name\nJan TESA\xc5\x99\n") << 2 << "Jan TESAř"
+        << "Jan TESAÅ™" << 0 << QString() << QString() << 0 << 0;
     // The field of a sheet of cars that reads two ways, not its first.
     QTest::newRow("the field that differs, at the end of a line ended by CRLF")
         << QByteArray("Name;Hersteller\r\nAudi;K\xc4\x92S\r\n") << 2 << "KĒS"
-        << "KÄ’S";
+        << "KÄ’S" << 0 << QString() << QString() << 0 << 0;
     // A line that reads sensibly only in UTF-8 beside one that reads so only in Windows-1252:
     // either reading changes one line into something no one writes.
     QTest::newRow("a line of each")
         << QByteArray("Fahrer Name\nGr\xc3\xa4\x66in\nK\xd6\x92S Racing\n") << 2 << "Gräfin"
-        << "GrÃ¤fin";
+        << "GrÃ¤fin" << 3 << "K\u0592S Racing"
+        << "KÖ’S Racing" << 0 << 0;
+    QTest::newRow("a line only in Windows-1252 and one in neither")
+        << QByteArray("Fahrer Name\nK\xd6\x92S Racing\n\xc2\x80\n") << 2 << "K\u0592S Racing"
+        << "KÖ’S Racing" << 3 << "\u0080"
+        << "Â€" << 0 << 0;
+    // A line UTF-8 cannot hold beside one that reads both ways, or in neither: Windows-1252
+    // throughout, or UTF-8 mixed into it, in either order.
+    const QString umlauts = QStringLiteral("J\ufffdrgen M\ufffdller");
+    QTest::newRow("Windows-1252 before a line that reads both ways")
+        << QByteArray("Fahrer Name\nJ\xfcrgen M\xfcller\nK\xc4\x92S Racing\n") << 2 << umlauts
+        << "Jürgen Müller" << 3 << "KĒS Racing"
+        << "KÄ’S Racing" << 2 << 3;
+    QTest::newRow("Windows-1252 after a line that reads both ways")
+        << QByteArray("Fahrer Name\r\nPA\xc5\xa0\x45K\r\nJ\xfcrgen M\xfcller\r\n") << 2 << "PAŠEK"
+        << "PAÅ\u00a0EK" << 3 << umlauts << "Jürgen Müller" << 3 << 2;
+    QTest::newRow("a sheet of cars in Windows-1252 beside a line that reads both ways")
+        << QByteArray("Name;Hersteller\r\nK\xe4\x66\x65r;VW\r\nAudi;PA\xc5\xa0\x45K\r\n") << 2
+        << "K\ufffd\x66\x65r"
+        << "Käfer" << 3 << "PAŠEK"
+        << "PAÅ\u00a0EK" << 2 << 3;
+    for (const char *name : { "Team CAFÉ…", "Ü™", "KÄ´S RENNSTALL" }) {
+        const QByteArray bytes = QTextCodec::codecForName("Windows-1252")->fromUnicode(name);
+        QTest::addRow("Windows-1252 before %s", name)
+            << "Fahrer Name\r\nJ\xfcrgen M\xfcller\r\n" + bytes + "\r\n"
+            << 2 << umlauts << "Jürgen Müller" << 3 << QString::fromUtf8(bytes) << name << 2 << 3;
+    }
+    QTest::newRow("Windows-1252 before a line that reads in neither")
+        << QByteArray("Fahrer Name\r\nJ\xfcrgen M\xfcller\r\n\xc2\x80\r\n") << 2 << umlauts
+        << "Jürgen Müller" << 3 << "\u0080"
+        << "Â€" << 2 << 3;
 }
 
-// Bytes that read sensibly both ways are read in neither: the first line whose readings differ
-// is named with its first field that does, in each reading, for the user to choose.
+// Bytes that read sensibly both ways, or whose lines disagree, are read in neither: the first
+// line whose readings differ is named with its first field that does, in each reading, and so
+// is a second line where the lines disagree, for the user to choose. The list is then read in
+// the encoding chosen, unless a choice of UTF-8 leaves a line it cannot hold.
 void TestCsvRecords::asksAboutAListThatReadsBothWays()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, line);
     QFETCH(QString, utf8);
     QFETCH(QString, windows1252);
+    QFETCH(int, disagreeingLine);
+    QFETCH(QString, disagreeingUtf8);
+    QFETCH(QString, disagreeingWindows1252);
+    QFETCH(int, notUtf8Line);
+    QFETCH(int, utf8Line);
 
     const CsvRecords::EncodingCheck check = CsvRecords::encodingOf(bytes);
     QVERIFY(!check.encoding);
     QCOMPARE(check.twoReadingsLine, line);
     QCOMPARE(check.twoReadings.utf8, utf8);
     QCOMPARE(check.twoReadings.windows1252, windows1252);
+    QCOMPARE(check.disagreeingLine, disagreeingLine);
+    QCOMPARE(check.disagreeingReadings.utf8, disagreeingUtf8);
+    QCOMPARE(check.disagreeingReadings.windows1252, disagreeingWindows1252);
     QCOMPARE(check.utf8Line, 0);
     QCOMPARE(check.unreadableLine, 0);
+
+    const CsvRecords::EncodingCheck inWindows1252
+        = CsvRecords::encodingOf(bytes, CsvRecords::Encoding::Windows1252);
+    QCOMPARE(inWindows1252.encoding, CsvRecords::Encoding::Windows1252);
+    const CsvRecords::EncodingCheck inUtf8
+        = CsvRecords::encodingOf(bytes, CsvRecords::Encoding::Utf8);
+    QCOMPARE(inUtf8.encoding,
+        notUtf8Line ? std::nullopt : std::make_optional(CsvRecords::Encoding::Utf8));
+    QCOMPARE(inUtf8.unreadableLine, notUtf8Line);
+    QCOMPARE(inUtf8.utf8Line, utf8Line);
+    QCOMPARE(inUtf8.twoReadingsLine, 0);
 }
 
 void TestCsvRecords::sheetsReadBackAsWritten_data()
@@ -392,5 +505,66 @@ void TestCsvRecords::readsUtf8AndCountsItsBytes()
     QCOMPARE(bytesRead, qint64(bytes.size()));
 }
 
+void TestListsOfNames::readAsWrittenOrAsked_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("utf8");
+    QTest::addColumn<bool>("besideAnUmlaut");
+
+    // Signs as clubs put them around names, among them those typed for an apostrophe.
+    const QStringList forms { "%1", "%1’s Team", "%1´s Team", "„%1“", "%1 – Racing", "%1…",
+        "%1\u00a0Racing", "%1 (10 €)", "%1™", "%1®" };
+    QTextCodec *codec = QTextCodec::codecForName("Windows-1252");
+    for (const auto &name : namesOfManyLanguages) {
+        const QString written = name.first + ' ' + name.second;
+        // Surnames in capitals, and put in capitals by a tool that changes ASCII letters alone.
+        QStringList ways { written, written.toUpper(),
+            name.first + ' ' + inAsciiCapitals(name.second) };
+        ways.removeDuplicates();
+        for (const QString &way : qAsConst(ways)) {
+            for (const QString &form : forms) {
+                const QString line = form.arg(way);
+                for (const bool utf8 : { true, false }) {
+                    if (!utf8 && !codec->canEncode(line))
+                        continue;
+                    for (const bool besideAnUmlaut : { false, true }) {
+                        QTest::addRow("%s, %s%s", qPrintable(line), utf8 ? "UTF-8" : "Windows-1252",
+                            besideAnUmlaut ? ", beside an umlaut" : "")
+                            << line << utf8 << besideAnUmlaut;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A list written in one encoding is read as written, or asked about where it also reads
+// sensibly the other way; it is never refused, and read as written once the user chose the
+// encoding it was written in.
+void TestListsOfNames::readAsWrittenOrAsked()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, utf8);
+    QFETCH(bool, besideAnUmlaut);
+
+    const QString text = QStringLiteral("Fahrer Name\r\n")
+        + (besideAnUmlaut ? QStringLiteral("Jürgen Müller\r\n") : QString()) + name + "\r\n";
+    const QByteArray bytes
+        = utf8 ? text.toUtf8() : QTextCodec::codecForName("Windows-1252")->fromUnicode(text);
+    const CsvRecords::Encoding written
+        = utf8 ? CsvRecords::Encoding::Utf8 : CsvRecords::Encoding::Windows1252;
+    const CsvRecords::EncodingCheck check = CsvRecords::encodingOf(bytes);
+    QCOMPARE(check.unreadableLine, 0);
+    QCOMPARE(check.utf8Line, 0);
+    if (check.encoding) {
+        QCOMPARE(*check.encoding, written);
+    } else {
+        QVERIFY(check.twoReadingsLine > 0);
+        QCOMPARE(CsvRecords::encodingOf(bytes, written).encoding, written);
+    }
+    QCOMPARE(readRecords(bytes, nullptr, written), CsvRecords::parse(text));
+}
+
 TEMPOVIK_TEST(TestCsvRecords)
+TEMPOVIK_TEST(TestListsOfNames)
 #include "tst_csvrecords.moc"

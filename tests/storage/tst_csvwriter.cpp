@@ -1,4 +1,5 @@
 #include "CCsvWriter.h"
+#include "CFileSizeLimit.h"
 #include "CTestScope.h"
 #include "StorageTestHelpers.h"
 #include "TestRegistry.h"
@@ -6,7 +7,9 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <algorithm>
 #include <cerrno>
+#include <limits>
 
 struct CellText
 {
@@ -45,6 +48,8 @@ private slots:
     void writesTheSameSheetAgain();
     void reportsAFileItCannotWrite_data();
     void reportsAFileItCannotWrite();
+    void sheetNotTakenWholeLeavesTheOlderOne_data();
+    void sheetNotTakenWholeLeavesTheOlderOne();
     void failureReasonNamesTheCause_data();
     void failureReasonNamesTheCause();
 
@@ -224,6 +229,48 @@ void TestCsvWriter::reportsAFileItCannotWrite()
     sheet.setCell(0, 0, "Fahrer");
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CCsvWriter::write: cannot"));
     QVERIFY(!sheet.write(fileName));
+}
+
+void TestCsvWriter::sheetNotTakenWholeLeavesTheOlderOne_data()
+{
+    QTest::addColumn<int>("rows");
+    // Of the sheet's bytes, how many the medium has no room for.
+    QTest::addColumn<int>("untaken");
+    // A sheet of a few kilobytes waits whole in the file's buffer, and reaches the medium only
+    // as the file is closed; a larger one goes to the medium as it is written.
+    QTest::newRow("a few kilobytes, its last byte not taken") << 40 << 1;
+    QTest::newRow("a few kilobytes, none taken") << 40 << std::numeric_limits<int>::max();
+    QTest::newRow("beyond the buffer, its last byte not taken") << 2000 << 1;
+    QTest::newRow("beyond the buffer, half taken") << 2000 << 60000;
+}
+
+// A medium that takes part of a sheet: the write fails, and the sheet saved before under that
+// name stays as it was, with no part of the new one beside it.
+void TestCsvWriter::sheetNotTakenWholeLeavesTheOlderOne()
+{
+    QFETCH(int, rows);
+    QFETCH(int, untaken);
+
+    CCsvWriter sheet;
+    for (int row = 0; row < rows; ++row) {
+        sheet.setCell(0, row, row + 1);
+        sheet.setCell(1, row, QStringLiteral("Großvater Müller-Lüdenscheidt").repeated(2));
+    }
+    QVERIFY(sheet.write("whole.csv"));
+    const QByteArray whole = fileBytes("whole.csv");
+    const QByteArray older = QByteArray("1;Anna\n").repeated(3000);
+    QVERIFY(writeFile("sheet.csv", older));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CCsvWriter::write: cannot write"));
+    {
+        const CFileSizeLimit medium(std::max(0, whole.size() - untaken));
+        QVERIFY(!sheet.write("sheet.csv"));
+    }
+    QCOMPARE(fileBytes("sheet.csv"), older);
+    QCOMPARE(
+        QDir().entryList(QDir::Files | QDir::Hidden), (QStringList { "sheet.csv", "whole.csv" }));
+    QVERIFY(sheet.write("sheet.csv"));
+    QCOMPARE(fileBytes("sheet.csv"), whole);
 }
 
 void TestCsvWriter::failureReasonNamesTheCause_data()

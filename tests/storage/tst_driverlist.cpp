@@ -1,5 +1,6 @@
 #include "CDatabaseFixture.h"
 #include "CDriverList.h"
+#include "CFileSizeLimit.h"
 #include "CTestScope.h"
 #include "CsvImport.h"
 #include "StorageTestHelpers.h"
@@ -67,6 +68,8 @@ private slots:
     void jsonExportListsByName();
     void importsCountOnlyStoredDrivers();
     void exportsReportAFileTheyCannotWrite();
+    void exportNotTakenWholeLeavesTheOlderList_data();
+    void exportNotTakenWholeLeavesTheOlderList();
 };
 
 // Driver lists up to the largest size a list may have, and beyond, from files, devices and pipes.
@@ -843,6 +846,45 @@ void TestDriverList::exportsReportAFileTheyCannotWrite()
     QTest::ignoreMessage(
         QtWarningMsg, QRegularExpression("^CDriverList::exportDriverListJson: cannot open"));
     QVERIFY(!list->exportDriverListJson(unwritable + ".json"));
+}
+
+void TestDriverList::exportNotTakenWholeLeavesTheOlderList_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("CSV") << "drivers.csv"
+                         << "^CCsvWriter::write: cannot write";
+    QTest::newRow("JSON") << "drivers.json"
+                          << "^CDriverList::exportDriverListJson: cannot write";
+}
+
+// The list exported again, of more drivers now, onto a medium that takes only part of it: the
+// export fails, and the list exported before under that name stays as it was.
+void TestDriverList::exportNotTakenWholeLeavesTheOlderList()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, refusal);
+    const auto exportTo = [this, &fileName](const QString &name) {
+        return fileName.endsWith(".csv") ? list->exportDriverListCsv(name)
+                                         : list->exportDriverListJson(name);
+    };
+    addDrivers({ "Anna", "Bernd" });
+    QVERIFY(exportTo(fileName));
+    const QByteArray older = fileBytes(fileName);
+    QStringList more;
+    for (int driver = 1; driver <= 100; ++driver)
+        more << QStringLiteral("Großvater Müller-Lüdenscheidt %1").arg(driver);
+    addDrivers(more);
+    QVERIFY(exportTo("whole"));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(refusal));
+    {
+        const CFileSizeLimit medium(QFileInfo("whole").size() / 2);
+        QVERIFY(!exportTo(fileName));
+    }
+    QCOMPARE(fileBytes(fileName), older);
+    QCOMPARE(
+        QDir().entryList({ "drivers*" }, QDir::Files | QDir::Hidden), QStringList { fileName });
 }
 
 TEMPOVIK_TEST(TestDriverList)

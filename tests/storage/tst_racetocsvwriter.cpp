@@ -1,3 +1,4 @@
+#include "CFileSizeLimit.h"
 #include "CProgramSettings.h"
 #include "CRace.h"
 #include "CRaceToCsvWriter.h"
@@ -7,16 +8,15 @@
 #include "RecordFixtures.h"
 #include "StorageTestHelpers.h"
 #include "TestRegistry.h"
+#include "WholeFile.h"
 
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTimeZone>
 #include <QtTest>
 
-#include <csignal>
 #include <limits>
 #include <memory>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -93,32 +93,6 @@ const QString threeSectorSheet = header
                      "1;%1;%3;%3;%4;%2;%3;%4;%5\n"
                      "2;%1;%3;%3;%4\n");
 
-// While it lives, this process writes no file beyond the first bytes: a write past them fails
-// as on a full disk (with "file too large"), instead of ending the process.
-class CFileSizeLimit
-{
-public:
-    explicit CFileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &previousLimit);
-        rlimit limit = previousLimit;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~CFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previousLimit);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-    CFileSizeLimit(const CFileSizeLimit &) = delete;
-    CFileSizeLimit &operator=(const CFileSizeLimit &) = delete;
-
-private:
-    rlimit previousLimit {};
-    void (*previousHandler)(int) = nullptr;
-};
-
 QStringList linesOf(const QByteArray &sheet)
 {
     QStringList lines = QString::fromLatin1(sheet).split(QLatin1Char('\n'));
@@ -147,6 +121,7 @@ private slots:
     void reportsASheetItCannotWrite();
     void fallbackSheetGoesToTheFirstFolderThatTakesItWhole_data();
     void fallbackSheetGoesToTheFirstFolderThatTakesItWhole();
+    void sheetOfLongNamesIsWrittenAndCopiedUnderItsNames_data();
     void sheetOfLongNamesIsWrittenAndCopiedUnderItsNames();
 
 private:
@@ -377,11 +352,27 @@ void TestRaceToCsvWriter::fallbackSheetGoesToTheFirstFolderThatTakesItWhole()
     QCOMPARE(fileBytes(placement.path), fileBytes("asked.csv"));
 }
 
+void TestRaceToCsvWriter::sheetOfLongNamesIsWrittenAndCopiedUnderItsNames_data()
+{
+    QTest::addColumn<QDateTime>("first");
+    QTest::addColumn<QDateTime>("second");
+    const QDateTime afternoon(QDate(2024, 5, 17), QTime(14, 3, 9));
+    QTest::newRow("a second sheet in the same second") << afternoon << afternoon;
+    // 02:30 of summer time, and an hour later 02:30 again, of winter time.
+    const QTimeZone berlin("Europe/Berlin");
+    const QDateTime summerTime(QDate(2024, 10, 27), QTime(0, 30), Qt::UTC);
+    QTest::newRow("a second sheet in the hour repeated as summer time ends")
+        << summerTime.toTimeZone(berlin) << summerTime.addSecs(3600).toTimeZone(berlin);
+}
+
 // Eight drivers of long names would give a file name beyond what a file system takes, and
 // the sheet of a race the database refuses would be written nowhere: each name is cut as far as
-// needed, and a second sheet of the same second keeps its number.
+// needed, and a second sheet of the same name stamp keeps its number, within a name that leaves
+// room for the temporary file of a later save.
 void TestRaceToCsvWriter::sheetOfLongNamesIsWrittenAndCopiedUnderItsNames()
 {
+    QFETCH(QDateTime, first);
+    QFETCH(QDateTime, second);
     CRace race;
     fillRace(race, 8, 1);
     for (int lane = 0; lane < 8; ++lane) {
@@ -391,19 +382,27 @@ void TestRaceToCsvWriter::sheetOfLongNamesIsWrittenAndCopiedUnderItsNames()
     }
     const QString folder = QDir::current().absoluteFilePath("data");
 
-    const CRaceToCsvWriter::Placement placement
-        = CRaceToCsvWriter::writeResultSheetIntoFirst({ folder }, &race, CProgramSettings());
-    QCOMPARE(placement.refusals, QString());
-    QCOMPARE(QDir(folder).entryList(QDir::Files),
-        QStringList { QFileInfo(placement.path).fileName() });
-    // The copy's name is asked for its second, which a write cannot hold still.
-    const QDateTime second(QDate(2024, 5, 17), QTime(14, 3, 9));
-    for (const QString &name : { QFileInfo(placement.path).fileName(),
-             CRaceToCsvWriter::defaultFileName(race, second, 2) }) {
-        QVERIFY2(name.toUtf8().size() <= 255 && name.contains("_Anna_Bert_Großvater Müller-"),
+    QStringList written;
+    for (const QDateTime &now : { first, second }) {
+        const CRaceToCsvWriter::Placement placement = CRaceToCsvWriter::writeResultSheetIntoFirst(
+            { folder }, &race, CProgramSettings(), now);
+        QCOMPARE(placement.refusals, QString());
+        written << QFileInfo(placement.path).fileName();
+    }
+    QCOMPARE(written,
+        (QStringList { CRaceToCsvWriter::defaultFileName(race, first),
+            CRaceToCsvWriter::defaultFileName(race, second, 2) }));
+    QStringList listed = QDir(folder).entryList(QDir::Files);
+    listed.sort();
+    QStringList expected = written;
+    expected.sort();
+    QCOMPARE(listed, expected);
+    for (const QString &name : qAsConst(written)) {
+        QVERIFY2(name.toUtf8().size() <= LongestRewritableFileName
+                && name.contains("_Anna_Bert_Großvater Müller-"),
             qPrintable(name));
     }
-    QVERIFY(CRaceToCsvWriter::defaultFileName(race, second, 2).endsWith("_2.csv"));
+    QVERIFY(written.last().endsWith("_2.csv"));
 }
 
 TEMPOVIK_TEST(TestRaceToCsvWriter)

@@ -576,7 +576,10 @@ void TestChampionshipOverview::exportsTheSelectedTournament()
 {
     const CTournament cup
         = finishedTournament("Cup", QDateTime(QDate(2021, 3, 5), QTime(14, 7, 9)), "Anna", "Ben");
-    addChampionship("Saison", { cup });
+    const QString half(150, QLatin1Char('H'));
+    const CTournament longNamed = finishedTournament(
+        half + "/" + half, QDateTime(QDate(2021, 3, 6), QTime(9, 0)), "Anna", "Ben");
+    addChampionship("Saison", { cup, longNamed });
     open();
 
     // Nothing selected, nothing asked.
@@ -600,6 +603,15 @@ void TestChampionshipOverview::exportsTheSelectedTournament()
     click("Wettkampf exportieren");
     QCOMPARE(driver->titles().last(), QStringLiteral("Meisterschaften verwalten"));
     QVERIFY(driver->texts().last().contains(scope->filePath("missing/export.tournament")));
+
+    // Of a name no file name holds, the file proposed stays in the folder and leaves room for the
+    // temporary file of a later save.
+    table(1)->selectRow(1);
+    prompts->queue(QString());
+    click("Wettkampf exportieren");
+    QCOMPARE(prompts->requests().last().dir,
+        CScriptedPrompts::proposed(
+            "Tournament_" + half + "_" + QString(59, 'H') + "_20210306_090000.tournament"));
 }
 
 void TestChampionshipOverview::removalDeletesOnlyATournamentsOwnRecord()

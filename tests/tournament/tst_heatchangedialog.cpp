@@ -3,12 +3,11 @@
 #include "CRace.h"
 #include "CTournamentHeatChangeDialog.h"
 #include "EnglishTexts.h"
+#include "HeatChangeLook.h"
 #include "RecordFixtures.h"
 #include "Screenshot.h"
 #include "TestRegistry.h"
 
-#include <QGridLayout>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -35,40 +34,6 @@ std::unique_ptr<CRace> raceOf(const QList<int> &positions, const QList<int> &lan
         race->addRaceMember(member);
     }
     return race;
-}
-
-// What the window shows: "title", "repeat", ... for visible parts, and each visible label row
-// as "first|driver|car", results first.
-struct Look
-{
-    QStringList parts;
-    QStringList rows;
-};
-
-// The window's layout holds, top to bottom: results title, results grid, start grid title,
-// start grid, buttons.
-Look lookOf(QWidget *dialog)
-{
-    Look look;
-    for (const char *name : { "continueButton", "repeatButton", "abortButton" }) {
-        if (dialog->findChild<QWidget *>(QLatin1String(name))->isVisible())
-            look.parts << QLatin1String(name);
-    }
-    QLayout *layout = dialog->layout();
-    for (int part : { 0, 2 }) {
-        QWidget *title = layout->itemAt(part)->widget();
-        if (title->isVisible())
-            look.parts << static_cast<QLabel *>(title)->text();
-        auto *grid = static_cast<QGridLayout *>(layout->itemAt(part + 1)->layout());
-        for (int row = 0; row < grid->rowCount(); ++row) {
-            const auto text = [grid, row](int column) {
-                return static_cast<QLabel *>(grid->itemAtPosition(row, column)->widget())->text();
-            };
-            if (grid->itemAtPosition(row, 0)->widget()->isVisible())
-                look.rows << text(0) + "|" + text(1) + "|" + text(2);
-        }
-    }
-    return look;
 }
 
 void tick(QWidget *dialog)
@@ -103,9 +68,10 @@ void TestHeatChangeDialog::threeForms_data()
     // Each part names its heat.
     const QString results = "Ergebnisse: 2. Lauf";
     const QString grid = "Startaufstellung: 3. Lauf";
-    // Results ordered by position, unranked first; the grid in race order on planned lanes.
-    const QStringList resultRows { "-1|Driver 4|Car 4", "1|Driver 2|Car 2", "2|Driver 1|Car 1",
-        "3|Driver 3|Car 3" };
+    // Results ordered by position, and after them without one those not ranked (-1) or read
+    // without a position (0), in race order; the grid in race order on planned lanes.
+    const QStringList resultRows { "1|Driver 3|Car 3", "2|Driver 2|Car 2", "|Driver 1|Car 1",
+        "|Driver 4|Car 4" };
     const QStringList gridRows { "Spur 2|Driver 1|Car 1", "Spur 4|Driver 2|Car 2",
         "Spur 3|Driver 3|Car 3" };
     QTest::newRow("before the first heat")
@@ -126,7 +92,7 @@ void TestHeatChangeDialog::threeForms()
     QFETCH(QStringList, parts);
     QFETCH(QStringList, rows);
 
-    const auto last = raceOf({ 2, 1, 3, -1 });
+    const auto last = raceOf({ -1, 2, 1, 0 });
     // The third member has no planned lane: it drives the lane of its place.
     const auto next = raceOf({ -1, -1, -1 }, { 1, 3 });
     CTournamentHeatChangeDialog dialog;

@@ -325,21 +325,36 @@ void TestTournament::sizesBeyondTheLimitsAreRefused_data()
 {
     QTest::addColumn<int>("participants");
     QTest::addColumn<int>("heats");
-    // What a refused file is told to hold, and the limit it goes beyond; empty when taken.
+    // What a refused file and a refused stored tournament are told to hold, and the limit they
+    // go beyond; empty when taken.
     QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("storedHeld");
     QTest::addColumn<QString>("limit");
 
-    QTest::newRow("no participants, a rotation on eight lanes") << 0 << 8 << QString() << QString();
+    QTest::newRow("no participants, a rotation on eight lanes")
+        << 0 << 8 << QString() << QString() << QString();
     QTest::newRow("no participants, one heat more")
         << 0 << 9 << "mit 9 Läufen"
+        << "mit 0 Teilnehmern und 9 Läufen"
         << "Ein Wettkampf mit 0 Teilnehmern hat höchstens 8 Läufe.";
-    QTest::newRow("nine, group rotation on eight lanes") << 9 << 16 << QString() << QString();
+    QTest::newRow("one participant, one heat more")
+        << 1 << 9 << "mit 9 Läufen"
+        << "mit 1 Teilnehmer und 9 Läufen"
+        << "Ein Wettkampf mit 1 Teilnehmer hat höchstens 8 Läufe.";
+    QTest::newRow("nine, group rotation on eight lanes")
+        << 9 << 16 << QString() << QString() << QString();
     QTest::newRow("nine, one heat more")
         << 9 << 17 << "mit 17 Läufen"
+        << "mit 9 Teilnehmern und 17 Läufen"
         << "Ein Wettkampf mit 9 Teilnehmern hat höchstens 16 Läufe.";
-    QTest::newRow("the participant limit") << 1000 << 1007 << QString() << QString();
+    QTest::newRow("the participant limit") << 1000 << 1007 << QString() << QString() << QString();
     QTest::newRow("beyond the participant limit")
         << 1001 << 0 << "mit 1001 Teilnehmern"
+        << "mit 1001 Teilnehmern und 0 Läufen"
+        << "Ein Wettkampf kann höchstens 1000 Teilnehmer haben.";
+    QTest::newRow("beyond the participant limit, one heat")
+        << 1001 << 1 << "mit 1001 Teilnehmern"
+        << "mit 1001 Teilnehmern und 1 Lauf"
         << "Ein Wettkampf kann höchstens 1000 Teilnehmer haben.";
 }
 
@@ -348,6 +363,7 @@ void TestTournament::sizesBeyondTheLimitsAreRefused()
     QFETCH(int, participants);
     QFETCH(int, heats);
     QFETCH(QString, held);
+    QFETCH(QString, storedHeld);
     QFETCH(QString, limit);
 
     // Placeholders in a name stay as they are.
@@ -355,9 +371,8 @@ void TestTournament::sizesBeyondTheLimitsAreRefused()
         QStringLiteral("Cup %2"), participants, heats, CRaceSettings());
     QCOMPARE(stored,
         limit.isEmpty() ? QString()
-                        : QStringLiteral("Der gespeicherte Wettkampf \"Cup %2\" mit ")
-                + QString::number(participants) + QStringLiteral(" Teilnehmern und ")
-                + QString::number(heats) + QStringLiteral(" Läufen wird nicht geladen. ") + limit);
+                        : QStringLiteral("Der gespeicherte Wettkampf \"Cup %2\" ") + storedHeld
+                + QStringLiteral(" wird nicht geladen. ") + limit);
 
     QJsonArray drivers;
     for (int participant = 0; participant < participants; ++participant)

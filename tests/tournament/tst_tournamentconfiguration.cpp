@@ -501,6 +501,9 @@ void TestTournamentConfiguration::tournamentInProgress_data()
                         << "heats 2 at -1, in progress 0, status 0";
     QTest::newRow("Nein") << "Nein" << int(QDialog::Rejected)
                           << "heats 2 at 1, in progress 1, status 1";
+    // The heats run stay unless the user lets them go.
+    QTest::newRow("Return") << "Return" << int(QDialog::Rejected)
+                            << "heats 2 at 1, in progress 1, status 1";
 }
 
 void TestTournamentConfiguration::tournamentInProgress()
@@ -518,7 +521,10 @@ void TestTournamentConfiguration::tournamentInProgress()
     QCOMPARE(configure(tournament,
                  [&](QWidget *modal) {
                      child<QLineEdit>(modal, "nameEdit")->setText("Neu");
-                     user->clickButton(answer);
+                     if (answer == "Return")
+                         user->answer([](QWidget *box) { QTest::keyClick(box, Qt::Key_Return); });
+                     else
+                         user->clickButton(answer);
                  }),
         result);
     QCOMPARE(describe(tournament).last(), state);

@@ -475,9 +475,19 @@ void TestTournamentList::heatsShortOfThePlanRefuseTheTournament_data()
     QTest::newRow("standing at a heat, none stored")
         << TournamentMaker(halfRun) << "DELETE FROM tournamentHeats"
         << "Er steht beim 1. Lauf, gespeichert sind aber 0 Läufe.";
+    QTest::newRow("standing at the heat gone, one stored")
+        << TournamentMaker([](CStoredParts &parts) {
+               CTournament tournament = halfRun(parts);
+               tournament.setCurrentHeatIndex(1);
+               return tournament;
+           })
+        << lastGone << "Er steht beim 2. Lauf, gespeichert ist aber 1 Lauf.";
     QTest::newRow("a heat ahead gone")
         << TournamentMaker(withThirdParticipant) << lastGone
         << "Gespeichert sind 2 Läufe, sein Modus plant für 3 Teilnehmer aber mindestens 3.";
+    QTest::newRow("the heat ahead gone, one stored")
+        << TournamentMaker(halfRun) << lastGone
+        << "Gespeichert ist 1 Lauf, sein Modus plant für 2 Teilnehmer aber mindestens 2.";
     // Fewer participants than lanes: the plan is as long as the lanes are many.
     QTest::newRow("two on four lanes, a heat gone")
         << TournamentMaker(onFourLanes) << lastGone

@@ -1,10 +1,12 @@
 #include "CChampionshipList.h"
 #include "CCountdownButton.h"
 #include "CDatabaseFixture.h"
+#include "CFileSizeLimit.h"
 #include "CModalDriver.h"
 #include "CProgramSettings.h"
 #include "CRaceLogicHarness.h"
 #include "CRacewayList.h"
+#include "CTestScope.h"
 #include "CTournament.h"
 #include "CTournamentList.h"
 #include "CTournamentManager.h"
@@ -12,14 +14,18 @@
 #include "DataFolder.h"
 #include "DatabaseSeed.h"
 #include "EnglishTexts.h"
+#include "HeatChangeLook.h"
 #include "ResultDialogData.h"
 #include "Screenshot.h"
 #include "SqlStatements.h"
+#include "StorageTestHelpers.h"
 #include "TempovikSettings.h"
 #include "TestRegistry.h"
 #include "TournamentStorageData.h"
+#include "WholeFile.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlQuery>
@@ -29,6 +35,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -112,10 +119,12 @@ public:
     // Queues the answer to the next modal window.
     void answer(const QString &token)
     {
-        if (QStringList { "Ja", "Nein", "Yes", "No", "OK" }.contains(token)) {
+        if (QStringList { "Ja", "Nein", "Yes", "No", "OK", "Return" }.contains(token)) {
             user.answer([this, token](QWidget *box) {
                 log << "question " + box->windowTitle();
-                if (!CModalDriver::click(box, token)) {
+                if (token == "Return") {
+                    QTest::keyClick(box, Qt::Key_Return);
+                } else if (!CModalDriver::click(box, token)) {
                     log << "no button " + token;
                     box->close();
                 }
@@ -373,6 +382,28 @@ private slots:
     void nextHeatStartsInsideTheEngineReport();
 };
 
+// A tournament started again: a finished one, and one stopped during a heat.
+class TestTournamentStartedAgain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void finishedTournamentKeepsItsResultsUnlessTheyMayGo_data();
+    void finishedTournamentKeepsItsResultsUnlessTheyMayGo();
+    void stoppedHeatShowsThePositionsOfTheLapsDriven_data();
+    void stoppedHeatShowsThePositionsOfTheLapsDriven();
+};
+
+// Tournament files saved onto a medium that takes only part of them.
+class TestTournamentFileSaves : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fileNotTakenWholeIsNotWritten_data();
+    void fileNotTakenWholeIsNotWritten();
+};
+
 // The temporary rows besides the one a start shows: which one it shows, how the others are
 // written to files and told of, and how a refused one is told of.
 class TestTournamentsKeptApart : public QObject
@@ -386,11 +417,12 @@ private slots:
     void tournamentStoredLastWithoutParticipantsIsShown_data();
     void tournamentStoredLastWithoutParticipantsIsShown();
     void tournamentWorkedOnAgainIsWrittenAndToldOfAgain();
-    void startEndedWhileItsMessageWaitsHasTold();
+    void startEndedWhileItsMessageWaitsTellsAgain();
     void tournamentOfAnEarlierDatabaseDoesNotHideOneOfItsId();
     void tournamentsKeptApartAreToldOfInOneMessage();
     void tournamentOfALongNameIsWritten_data();
     void tournamentOfALongNameIsWritten();
+    void tournamentKeptApartIsWrittenAtALaterStartWhenItsFileFails_data();
     void tournamentKeptApartIsWrittenAtALaterStartWhenItsFileFails();
     void refusedTournamentIsToldOfOnceUntilItChanges();
     void englishTextOfAnotherStoredTournament();
@@ -446,6 +478,12 @@ void TestTournamentManager::scripts_data()
     QTest::newRow("other raceway: no")
         << plain
         << QStringList { "start", "continue", "finish", "abort", "raceway", "start", "Nein" }
+        << QStringList { "ask CA @0 stored -1", "race 1. Lauf", "ask CRA @1 stored 0", "stopRace",
+               "question Wettkampf auf aktuelle Rennstrecke anpassen?", "stopRace" }
+        << "0 1 1 0" << QStringList { "1|0|1|1" };
+    QTest::newRow("other raceway: Return keeps the heats run")
+        << plain
+        << QStringList { "start", "continue", "finish", "abort", "raceway", "start", "Return" }
         << QStringList { "ask CA @0 stored -1", "race 1. Lauf", "ask CRA @1 stored 0", "stopRace",
                "question Wettkampf auf aktuelle Rennstrecke anpassen?", "stopRace" }
         << "0 1 1 0" << QStringList { "1|0|1|1" };
@@ -811,10 +849,19 @@ void TestTournamentsKeptApart::tournamentWorkedOnLastIsShownAfterARefusal()
     QCOMPARE(CTournamentList().loadTournamentById(1).toJson(), autumn);
 }
 
+void TestTournamentsKeptApart::tournamentKeptApartIsWrittenAtALaterStartWhenItsFileFails_data()
+{
+    QTest::addColumn<bool>("mediumFull");
+    QTest::newRow("the data folder's place taken by a file") << false;
+    QTest::newRow("a medium that takes part of the file") << true;
+}
+
 // Where the tournament file cannot be written, the user is told so, not that it was, and the
 // next start tries again.
 void TestTournamentsKeptApart::tournamentKeptApartIsWrittenAtALaterStartWhenItsFileFails()
 {
+    QFETCH(bool, mediumFull);
+
     CManagerRig rig(autumnCup);
     CDatabaseFixture file(QStringLiteral("tempovik.db"));
     refuseAutumnCupOnce(rig, file, 2);
@@ -822,12 +869,20 @@ void TestTournamentsKeptApart::tournamentKeptApartIsWrittenAtALaterStartWhenItsF
     // A file where the data folder belongs takes no file of its own.
     QFile blocking(defaultDataFolder());
     QVERIFY(QDir().mkpath(QFileInfo(blocking).path()));
-    QVERIFY(blocking.open(QIODevice::WriteOnly));
-    blocking.close();
+    if (!mediumFull) {
+        QVERIFY(blocking.open(QIODevice::WriteOnly));
+        blocking.close();
+    }
 
     const int answeredBefore = rig.user.titles().size();
-    rig.user.answer(answerKeptApartMessage("kept_apart_tournament_not_written"));
+    if (mediumFull)
+        rig.user.clickButton("OK");
+    else
+        rig.user.answer(answerKeptApartMessage("kept_apart_tournament_not_written"));
     {
+        std::optional<CFileSizeLimit> medium;
+        if (mediumFull)
+            medium.emplace(CTournamentList().loadTournamentById(1).toFileContent().size() / 2);
         CTournamentManager blocked;
         blocked.loadStoredTournament();
     }
@@ -838,8 +893,10 @@ void TestTournamentsKeptApart::tournamentKeptApartIsWrittenAtALaterStartWhenItsF
     QVERIFY2(text.endsWith(".tournament, aus der er sich laden ließe, konnte nicht geschrieben "
                            "werden; der nächste Programmstart versucht es wieder."),
         qPrintable(text));
+    QCOMPARE(QDir(defaultDataFolder()).entryList(QDir::Files | QDir::Hidden), QStringList {});
 
-    QVERIFY(blocking.remove());
+    if (!mediumFull)
+        QVERIFY(blocking.remove());
     rig.user.clickButton("OK");
     for (int start = 0; start < 2; ++start) {
         CTournamentManager later;
@@ -849,7 +906,11 @@ void TestTournamentsKeptApart::tournamentKeptApartIsWrittenAtALaterStartWhenItsF
     const QString title = "Weiterer Wettkampf gespeichert";
     QCOMPARE(rig.user.titles().mid(answeredBefore), (QStringList { title, title }));
     QVERIFY(rig.user.texts().constLast().contains(" geschrieben, aus der ihn "));
-    QCOMPARE(tournamentFiles().size(), 1);
+    const QStringList files = tournamentFiles();
+    QCOMPARE(files.size(), 1);
+    CTournamentManager loading;
+    loading.loadTournamentFromJson(QDir(defaultDataFolder()).filePath(files.value(0)));
+    QCOMPARE(loading.getTournament()->toJson(), CTournamentList().loadTournamentById(1).toJson());
     QCOMPARE(rig.user.pendingAnswers(), 0);
     QVERIFY(rig.user.unexpected().isEmpty());
 }
@@ -906,13 +967,65 @@ void TestTournamentManager::fileRoundTrip()
     QCOMPARE(rig.manager->getTournament()->getTournamentStatus(), CTournament::Finished);
 
     CTournament *shared = rig.manager->getTournament();
+    const QJsonObject finished = shared->toJson();
+    const int answeredBefore = rig.user.titles().size();
+    rig.user.clickButton("OK");
     rig.manager->loadTournamentFromJson(fileName);
     QCOMPARE(rig.manager->getTournament(), shared);
     QCOMPARE(shared->toJson(), before);
-    // The database keeps the finished tournament until the next store.
+    // The database keeps the finished tournament until the next store, and a file of its own
+    // beyond it.
     QCOMPARE(CManagerRig::storedRows(), QStringList { "1|2|0|2" });
+    QCOMPARE(rig.user.titles().mid(answeredBefore), QStringList { "Wettkampf laden" });
+    const QStringList files = tournamentFiles();
+    QCOMPARE(files.size(), 1);
+    QFile keptApart(QDir(defaultDataFolder()).filePath(files.value(0)));
+    QVERIFY(keptApart.open(QIODevice::ReadOnly));
+    QCOMPARE(CTournament::fromFileContent(keptApart.readAll()).toJson(), finished);
     rig.run({ "start", "continue" });
     QCOMPARE(rig.log.constLast(), QString("race 2. Lauf"));
+}
+
+void TestTournamentFileSaves::fileNotTakenWholeIsNotWritten_data()
+{
+    QTest::addColumn<bool>("savedBefore");
+    QTest::newRow("a new file") << false;
+    QTest::newRow("over a save of that name before the heat") << true;
+}
+
+// "Wettkampf speichern" onto a medium that takes only part of the file: the user is told, and a
+// save of that name from before stays whole. With room, the save writes the file.
+void TestTournamentFileSaves::fileNotTakenWholeIsNotWritten()
+{
+    QFETCH(bool, savedBefore);
+
+    CManagerRig rig(autumnCup);
+    const QString fileName = QDir::current().filePath("Herbst.tournament");
+    if (savedBefore)
+        rig.manager->storeTournamentAsJson(fileName);
+    const QByteArray before = fileBytes(fileName);
+    rig.run({ "start", "continue", "finish", "abort" });
+    const QByteArray whole = rig.manager->getTournament()->toFileContent();
+
+    rig.user.clickButton("OK");
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression("^CTournamentManager::storeTournamentAsJson: cannot write "
+            + QRegularExpression::escape(fileName)));
+    {
+        const CFileSizeLimit medium(whole.size() / 2);
+        rig.manager->storeTournamentAsJson(fileName);
+    }
+    QCOMPARE(rig.user.titles().constLast(), QString("Wettkampf speichern"));
+    QCOMPARE(rig.user.texts().constLast(),
+        "Der Wettkampf konnte nicht in die Datei " + QDir::toNativeSeparators(fileName)
+            + " geschrieben werden.");
+    QCOMPARE(fileBytes(fileName), before);
+    QCOMPARE(QDir().entryList({ "Herbst*" }, QDir::Files | QDir::Hidden),
+        savedBefore ? QStringList { "Herbst.tournament" } : QStringList {});
+
+    rig.manager->storeTournamentAsJson(fileName);
+    QCOMPARE(fileBytes(fileName), whole);
+    QVERIFY(rig.user.unexpected().isEmpty());
 }
 
 void TestTournamentManager::fileTournamentIsReadAtTheNextStart_data()
@@ -931,9 +1044,9 @@ void TestTournamentManager::fileTournamentIsReadAtTheNextStart_data()
 
 // "Winterpokal" is "Herbstpokal", paused after its first heat, as another tool wrote it. A file
 // with fewer heats than the plan of its participants is refused, for a start would refuse it once
-// stored: the tournament shown stays. The tournament shown then runs a heat and, after a program
-// start, to its end: every later start reads it as it was, and its championship holds it, without
-// a word.
+// stored: the tournament shown stays. One taken says where "Herbstpokal" went. The tournament
+// shown then runs a heat and, after a program start, to its end: every later start reads it as it
+// was, and its championship holds it, without a word.
 void TestTournamentManager::fileTournamentIsReadAtTheNextStart()
 {
     QFETCH(bool, inChampionship);
@@ -965,13 +1078,15 @@ void TestTournamentManager::fileTournamentIsReadAtTheNextStart()
     const QJsonObject before = rig.manager->getTournament()->toJson();
     const int answeredBefore = rig.user.titles().size();
     const bool refused = heatsLeftOut > 0;
-    if (refused)
-        rig.user.clickButton("OK");
+    rig.user.clickButton("OK");
     rig.manager->loadTournamentFromJson(fileName);
-    QCOMPARE(rig.user.titles().mid(answeredBefore),
-        refused ? QStringList { "Wettkampf laden" } : QStringList());
+    QCOMPARE(rig.user.titles().mid(answeredBefore), QStringList { "Wettkampf laden" });
     if (refused)
         QCOMPARE(rig.manager->getTournament()->toJson(), before);
+    else
+        QVERIFY(rig.user.texts().constLast().startsWith(
+            "Der bisherige Wettkampf \"Herbstpokal\" wurde mit seinen gefahrenen Läufen in die "
+            "Datei "));
     QCOMPARE(rig.manager->getTournament()->getName(), shown);
 
     // The name of the tournament shown, the heat it stands at and whether each heat ran.
@@ -1076,7 +1191,8 @@ void TestTournamentManager::fileOfTheLargestSizeIsLoaded()
     QFETCH(bool, loaded);
 
     CManagerRig rig(threeParticipants);
-    CTournament other = tournamentOf(5, Lanes);
+    CTournament other;
+    addParticipants(other, 3);
     other.setName("Gross");
     QByteArray content = other.toFileContent();
     content.append(QByteArray(int(size - content.size()), ' '));
@@ -1315,6 +1431,157 @@ void TestTournamentManager::nextHeatStartsInsideTheEngineReport()
     QCOMPARE(firstHeat ? lapsOf(*firstHeat) : QList<int>(), firstHeatLaps);
 }
 
+void TestTournamentStartedAgain::finishedTournamentKeepsItsResultsUnlessTheyMayGo_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("inEnglish");
+    QTest::addColumn<QString>("name");
+    // The title of the question and how its text begins.
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("opening");
+    // After "Ja": the current heat, whether in progress, the status; the stored rows.
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("rows");
+
+    const QString title = "Ergebnisse verwerfen?";
+    const QString opening = "Der Wettkampf \"Herbstpokal\" ist beendet. Damit beginnt er von "
+                            "vorn: Seine Läufe werden neu geplant, und ihre Ergebnisse gehen "
+                            "verloren.";
+    const auto germanRow = [&](const char *tag, const QString &command, const QString &answer,
+                               const QString &state = QString(), const QStringList &rows = {}) {
+        QTest::newRow(tag) << command << answer << false << QString("Herbstpokal") << title
+                           << opening << state << rows;
+    };
+    // Started anew and paused in the first heat change window, as the tournament was emptied
+    // before.
+    germanRow("started: Ja", "start", "Ja", "-1 1 1", { "1|-1|1|1" });
+    germanRow("started: Nein", "start", "Nein");
+    germanRow("started: Return", "start", "Return");
+    QTest::newRow("started in English, unnamed: No")
+        << "start"
+        << "No" << true << QString() << "Discard the results?"
+        << "The tournament is finished. Doing so starts it over: its heats are planned anew, and "
+           "their results are lost."
+        << QString() << QStringList();
+    germanRow("configured: Ja", "configure", "Ja", "-1 0 0", { "1|-1|0|0" });
+    germanRow("configured: Nein", "configure", "Nein");
+    germanRow("configured: Escape", "configure", "Escape");
+}
+
+// Started or configured anew, a finished tournament plans its heats anew and loses its results:
+// asked first, naming it. Any answer but yes (Return and Escape among them) leaves it as it was,
+// shown and stored, on the raceway it was run on, also for the next program start.
+void TestTournamentStartedAgain::finishedTournamentKeepsItsResultsUnlessTheyMayGo()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, answer);
+    QFETCH(bool, inEnglish);
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QFETCH(QString, opening);
+    QFETCH(QString, state);
+    QFETCH(QStringList, rows);
+
+    CManagerRig rig([name](CTournament &tournament) {
+        threeParticipants(tournament);
+        tournament.setName(name);
+    });
+    rig.run({ "start", "continue", "finish", "continue", "finish", "continue", "finish" });
+    const QJsonObject finished = rig.manager->getTournament()->toJson();
+    // Another raceway is the current one: a tournament kept keeps the one it was run on.
+    rig.act("raceway");
+    rig.log.clear();
+
+    std::optional<EnglishTexts> english;
+    if (inEnglish)
+        english.emplace();
+    const auto answerQuestion = [&] {
+        rig.user.answer([&](QWidget *box) {
+            // Any other window is closed, so that a question missing fails rather than waits.
+            if (box->windowTitle() != title) {
+                CModalDriver::closeAsEscape(box);
+                return;
+            }
+            saveScreenshot(*box,
+                inEnglish ? "results_discarded_question_english" : "results_discarded_question");
+            if (answer == "Return" || answer == "Escape")
+                QTest::keyClick(box, answer == "Return" ? Qt::Key_Return : Qt::Key_Escape);
+            else
+                CModalDriver::click(box, answer);
+        });
+    };
+    if (command == "start") {
+        answerQuestion();
+        if (answer == "Ja")
+            rig.answer("abort");
+        rig.act("start");
+    } else {
+        rig.user.answer([](QWidget *dialog) { CModalDriver::click(dialog, "&Ok"); });
+        answerQuestion();
+        rig.manager->showConfigureTournament(nullptr);
+    }
+    QCOMPARE(rig.user.pendingAnswers(), 0);
+    QVERIFY(rig.user.unexpected().isEmpty());
+    const int asked = rig.user.titles().indexOf(title);
+    QVERIFY(asked >= 0);
+    QVERIFY2(
+        rig.user.texts().at(asked).startsWith(opening), qPrintable(rig.user.texts().at(asked)));
+
+    const CTournament *tournament = rig.manager->getTournament();
+    if (answer == "Ja") {
+        QCOMPARE(QStringLiteral("%1 %2 %3")
+                     .arg(tournament->getCurrentHeatIndex())
+                     .arg(tournament->isInProgress())
+                     .arg(tournament->getTournamentStatus()),
+            state);
+        QCOMPARE(CManagerRig::storedRows(), rows);
+        return;
+    }
+    // Nothing stopped, nothing stored.
+    QCOMPARE(rig.log, QStringList());
+    QCOMPARE(tournament->toJson(), finished);
+    rig.act("restart");
+    QCOMPARE(rig.manager->getTournament()->toJson(), finished);
+}
+
+// A heat stopped before its end shows, when the tournament goes on, the positions its laps
+// gave, and none before a lap was driven.
+void TestTournamentStartedAgain::stoppedHeatShowsThePositionsOfTheLapsDriven_data()
+{
+    QTest::addColumn<int>("laps");
+    QTest::addColumn<QStringList>("results");
+
+    QTest::newRow("no lap driven")
+        << 0 << QStringList { "|Anna|Audi R8", "|Bernd|BMW M1", "|Carla|Capri" };
+    QTest::newRow("a lap driven on lane 1")
+        << 1 << QStringList { "1|Anna|Audi R8", "2|Bernd|BMW M1", "3|Carla|Capri" };
+}
+
+void TestTournamentStartedAgain::stoppedHeatShowsThePositionsOfTheLapsDriven()
+{
+    QFETCH(int, laps);
+    QFETCH(QStringList, results);
+
+    CManagerRig rig([](CTournament &tournament) {
+        addParticipants(tournament, 3);
+        tournament.setRaceSettings(CRaceLogicHarness::lapLimit(3));
+    });
+    rig.run({ "start", "continue" });
+    // "finish" drives one lap on lane 1, of the three the heat needs.
+    for (int lap = 0; lap < laps; ++lap)
+        rig.act("finish");
+    rig.run({ "stop" });
+    Look look;
+    rig.user.answer([&look](QWidget *dialog) {
+        look = lookOf(dialog);
+        dialog->findChild<QPushButton *>("abortButton")->click();
+    });
+    rig.act("start");
+    QVERIFY(look.parts.contains("Ergebnisse: 1. Lauf"));
+    QCOMPARE(look.rows.mid(0, results.size()), results);
+}
+
 // The tournament stored last refused, a start shows the one stored before it, which the user
 // goes on with, and the refused one stays as it was.
 void TestTournamentsKeptApart::olderTournamentIsShownWhereTheNewerIsRefused()
@@ -1412,30 +1679,34 @@ void TestTournamentsKeptApart::tournamentWorkedOnAgainIsWrittenAndToldOfAgain()
     QVERIFY(rig.user.unexpected().isEmpty());
 }
 
-// The program ends while its message about "Herbstpokal" waits for an answer, as if killed:
-// here the next start comes meanwhile. It writes no second file and tells no more.
-void TestTournamentsKeptApart::startEndedWhileItsMessageWaitsHasTold()
+// A start refuses "Sommerpokal" and keeps "Herbstpokal" apart, and the program ends while its
+// first message waits: its end ends the message's event loop, as a service stop does, and shows
+// no later message. The next start tells of both again, writing the same one file; the start
+// after it tells of neither.
+void TestTournamentsKeptApart::startEndedWhileItsMessageWaitsTellsAgain()
 {
     CManagerRig rig(autumnCup);
+    CDatabaseFixture file(QStringLiteral("tempovik.db"));
     rig.run({ "start", "continue", "finish", "abort" });
     QCOMPARE(storeApart("Winterpokal"), 2);
+    QCOMPARE(storeApart("Sommerpokal"), 3);
+    QVERIFY(putLastHeatAside(file, 3));
     const int answeredBefore = rig.user.titles().size();
-    QStringList filesWhileItWaits;
-    rig.user.answer([&filesWhileItWaits](QWidget *message) {
-        filesWhileItWaits = tournamentFiles();
-        {
-            CTournamentManager next;
-            next.loadStoredTournament();
-        }
-        message->close();
-    });
-    CTournamentManager first;
-    first.loadStoredTournament();
-    QCOMPARE(
-        rig.user.titles().mid(answeredBefore), QStringList { "Weiterer Wettkampf gespeichert" });
+    rig.user.answer([](QWidget *message) { message->hide(); });
+    rig.act("restart");
+    QCOMPARE(rig.user.titles().mid(answeredBefore), QStringList { "Wettkampf laden" });
+    const QStringList filesOfTheEndedStart = tournamentFiles();
+    QCOMPARE(filesOfTheEndedStart.size(), 1);
+
+    rig.user.clickButton("OK");
+    rig.user.clickButton("OK");
+    rig.act("restart");
+    rig.act("restart");
+    QCOMPARE(rig.user.titles().mid(answeredBefore),
+        (QStringList { "Wettkampf laden", "Wettkampf laden", "Weiterer Wettkampf gespeichert" }));
+    QCOMPARE(rig.manager->getTournament()->getName(), QString("Winterpokal"));
+    QCOMPARE(tournamentFiles(), filesOfTheEndedStart);
     QVERIFY(rig.user.unexpected().isEmpty());
-    QCOMPARE(filesWhileItWaits.size(), 1);
-    QCOMPARE(tournamentFiles(), filesWhileItWaits);
 }
 
 // A database begun anew gives its rows the ids of the earlier one's again: "Sommerpokal" in its
@@ -1502,16 +1773,23 @@ void TestTournamentsKeptApart::tournamentsKeptApartAreToldOfInOneMessage()
 void TestTournamentsKeptApart::tournamentOfALongNameIsWritten_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("300 letters") << QString(300, QLatin1Char('H'));
-    QTest::newRow("200 umlauts of two bytes each") << QString(200, QChar(0x00FC));
-    QTest::newRow("100 flags of four bytes each") << QString::fromUcs4(U"\U0001F3C1").repeated(100);
+    // Whether the tournament is changed once its file was written.
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("300 letters") << QString(300, QLatin1Char('H')) << false;
+    QTest::newRow("200 umlauts of two bytes each") << QString(200, QChar(0x00FC)) << false;
+    QTest::newRow("100 flags of four bytes each")
+        << QString::fromUcs4(U"\U0001F3C1").repeated(100) << false;
+    // Written again, the file is first written beside the one there, under a longer name.
+    QTest::newRow("230 letters, changed after its file was written")
+        << QString(230, QLatin1Char('H')) << true;
 }
 
 // A name too long for a file name is cut in the file's name, and the tournament is written and
-// told of once, its name whole.
+// told of once, its name whole; once more when it changed, into the same file.
 void TestTournamentsKeptApart::tournamentOfALongNameIsWritten()
 {
     QFETCH(QString, name);
+    QFETCH(bool, changed);
 
     CManagerRig rig([&name](CTournament &tournament) {
         autumnCup(tournament);
@@ -1522,19 +1800,29 @@ void TestTournamentsKeptApart::tournamentOfALongNameIsWritten()
     const int answeredBefore = rig.user.titles().size();
     rig.user.clickButton("OK");
     rig.act("restart");
+    QStringList told { "Weiterer Wettkampf gespeichert" };
+    if (changed) {
+        // As another program run on the same database changes it, leaving it kept apart.
+        CTournamentSettings settings = CTournamentList().loadTournamentById(1).getSettings();
+        settings.setUseAutomaticHeatTransition(!settings.getUseAutomaticHeatTransition());
+        QVERIFY(executeStatement("UPDATE tournaments SET tournamentSettings = ? WHERE id = 1",
+            { QJsonDocument(settings.toJson()).toJson(QJsonDocument::Compact) }, "test"));
+        rig.user.clickButton("OK");
+        told << told.constFirst();
+    }
     rig.act("restart");
-    QCOMPARE(
-        rig.user.titles().mid(answeredBefore), QStringList { "Weiterer Wettkampf gespeichert" });
+    QCOMPARE(rig.user.titles().mid(answeredBefore), told);
     QVERIFY(rig.user.texts().constLast().contains(" geschrieben, aus der ihn "));
     const QStringList files = tournamentFiles();
-    QCOMPARE(files.size(), 1);
+    QVERIFY2(files.size() == 1, qPrintable(files.join("\n")));
     const QString written = files.value(0);
-    QVERIFY2(written.toUtf8().size() > 250 && written.toUtf8().size() <= 255
+    QVERIFY2(written.toUtf8().size() > LongestRewritableFileName - 4
+            && written.toUtf8().size() <= LongestRewritableFileName
             && written.endsWith("_1.tournament") && !written.contains(QChar::ReplacementCharacter),
         qPrintable(written));
     CTournamentManager loading;
     loading.loadTournamentFromJson(QDir(defaultDataFolder()).filePath(written));
-    QCOMPARE(loading.getTournament()->getName(), name);
+    QCOMPARE(loading.getTournament()->toJson(), CTournamentList().loadTournamentById(1).toJson());
     QVERIFY(rig.user.unexpected().isEmpty());
 }
 
@@ -1565,6 +1853,463 @@ void TestTournamentsKeptApart::refusedTournamentIsToldOfOnceUntilItChanges()
     QVERIFY(rig.user.unexpected().isEmpty());
 }
 
+namespace {
+
+// The record of that name among the records, or a default one.
+template<typename Record> Record named(const QList<Record> &records, const QString &name)
+{
+    for (const Record &record : records) {
+        if (record.getName() == name)
+            return record;
+    }
+    return Record();
+}
+
+// "Anna/Capri": a driver and a car by name, each followed by what this PC's database holds
+// under its id where that is another name: "Anna [Carla]/Capri".
+QString namedHere(const CDriver &driver, const CCar &car)
+{
+    const auto withHeld = [](const QString &name, const QString &held) {
+        return held == name ? name : name + " [" + held + "]";
+    };
+    return withHeld(driver.getName(), CDriverList().getDriverById(driver.getId()).getName()) + '/'
+        + withHeld(car.getName(), CCarList().getCar(car.getId()).getName());
+}
+
+QString membersOf(const CRace &race)
+{
+    QStringList members;
+    for (int index = 0; index < race.getNumberOfRaceMembers(); ++index) {
+        const CRaceMember member = race.getRaceMember(index);
+        members << namedHere(member.getDriver(), member.getCar());
+    }
+    return members.join(", ");
+}
+
+// The drivers and cars the tournament names, as namedHere shows them: its participants, then
+// each heat's lanes ("heat 2: ...") and, where its race ran, that race's members ("raced: ...").
+QStringList peopleOf(const CTournament &tournament)
+{
+    QStringList participants;
+    for (int index = 0; index < tournament.getDriverCount(); ++index)
+        participants << namedHere(tournament.getDriver(index), tournament.getCar(index));
+    QStringList people { participants.join(", ") };
+    for (int index = 0; index < tournament.getHeatCount(); ++index) {
+        const CTournamentHeat *heat = tournament.getHeat(index);
+        QStringList lanes;
+        for (int lane : heat->getOccupiedLanes())
+            lanes << namedHere(heat->getDriver(lane), heat->getCar(lane));
+        people << QStringLiteral("heat %1: %2").arg(index + 1).arg(lanes.join(", "));
+        if (heat->hasRunRace())
+            people << "raced: " + membersOf(*heat->getRace());
+    }
+    return people;
+}
+
+// What the message of a file whose names this PC does not hold says before and after its
+// lists of names.
+QString namesRefusalLead(const QString &fileName)
+{
+    return "Der Wettkampf in der Datei " + QDir::toNativeSeparators(fileName)
+        + " wird nicht geladen: Nicht jeden seiner Fahrer und nicht jedes seiner Fahrzeuge gibt "
+          "es auf diesem PC genau einmal unter seinem Namen.";
+}
+
+const QString namesRefusalHint
+    = "Bitte die Fahrer- und Fahrzeuglisten des PCs importieren, auf dem der Wettkampf "
+      "gespeichert wurde, oder die fehlenden anlegen, mehrfach gespeicherte umbenennen und den "
+      "Wettkampf dann erneut laden. Der bisherige Wettkampf bleibt erhalten.";
+
+} // namespace
+
+// Tournaments loaded from files: a file from another PC names its drivers and cars by ids of
+// that PC's database, and the tournament a load replaces holds heats of its own.
+class TestLoadedTournaments : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fileFromAnotherDatabaseKeepsItsPeople_data();
+    void fileFromAnotherDatabaseKeepsItsPeople();
+    void namesOfAFileAreMatchedLetterForLetter_data();
+    void namesOfAFileAreMatchedLetterForLetter();
+    void loadKeepsTheHeatsOfTheTournamentItReplaces_data();
+    void loadKeepsTheHeatsOfTheTournamentItReplaces();
+    void englishTexts();
+};
+
+void TestLoadedTournaments::fileFromAnotherDatabaseKeepsItsPeople_data()
+{
+    QTest::addColumn<bool>("inChampionship");
+    QTest::newRow("on its own") << false;
+    QTest::newRow("in a championship") << true;
+}
+
+// "Herbstpokal", its first heat run on the PC that wrote its file, whose database gives the same
+// drivers and cars other ids, is loaded here, runs its second heat and is stored. After a program
+// start its participants, its heats' lanes and their races' members are the same people, under
+// the ids this database gives them; so are the next heat's race and the tournament its
+// championship holds once it is finished.
+void TestLoadedTournaments::fileFromAnotherDatabaseKeepsItsPeople()
+{
+    QFETCH(bool, inChampionship);
+
+    QList<CDriver> driversThere;
+    QList<CCar> carsThere;
+    QVERIFY(!DatabaseSeed::build([&] {
+        QVERIFY(DatabaseSeed::addDriversAndCars(
+            { "Ελένη Παπαδοπούλου", "Carla", "Anna" }, { "Strauß’ Team", "Audi R8" }));
+        driversThere = CDriverList().getAllDrivers();
+        carsThere = CCarList().getAllCars();
+    }).isEmpty());
+    int championship = CTournament::NoChampionship;
+    CManagerRig rig([&](CTournament &) {
+        QVERIFY(DatabaseSeed::addDriversAndCars({ "Ελένη Παπαδοπούλου" }, { "Strauß’ Team" }));
+        if (!inChampionship)
+            return;
+        CChampionship season;
+        season.setName("Saison");
+        championship = CChampionshipList().addChampionship(season);
+    });
+    QVERIFY(!QTest::currentTestFailed());
+
+    CTournament there;
+    there.setName("Herbstpokal");
+    there.setRaceSettings(CRaceLogicHarness::lapLimit(1));
+    // The raceway races on here, so that the tournament goes on where it stands.
+    there.setRaceway(CRacewayList().getCurrentRaceway());
+    for (const auto &[driver, car] : { std::pair("Anna", "Strauß’ Team"),
+             std::pair("Carla", "Default"), std::pair("Ελένη Παπαδοπούλου", "Audi R8") }) {
+        there.addDriver(named(driversThere, driver));
+        there.addCar(named(carsThere, car));
+    }
+    there.setChampionshipId(championship);
+    there.resetHeats();
+    there.setInProgress(true);
+    there.setTournamentStatus(CTournament::Running);
+    there.setStartDateAndTime(QDateTime(QDate(2024, 10, 5), QTime(14, 0)));
+    runNextHeat(there, { { 1, 1, 6000, 3000, 3000 } });
+    const QString fileName = QDir::current().filePath("Herbstpokal.tournament");
+    QVERIFY(writeFile(fileName, there.toFileContent()));
+
+    rig.manager->loadTournamentFromJson(fileName);
+    const QString participants = "Anna/Strauß’ Team, Carla/Default, Ελένη Παπαδοπούλου/Audi R8";
+    QCOMPARE(peopleOf(*rig.manager->getTournament()).value(0), participants);
+    rig.run({ "start", "continue", "finish", "abort" });
+    const QStringList people = peopleOf(*rig.manager->getTournament());
+    QVERIFY2(!people.join('\n').contains('['), qPrintable(people.join('\n')));
+    QCOMPARE(people.filter("raced: ").size(), 2);
+    rig.act("restart");
+    QCOMPARE(peopleOf(*rig.manager->getTournament()), people);
+
+    rig.run({ "start", "continue" });
+    QCOMPARE("heat 3: " + membersOf(*rig.races.last()), people.filter("heat 3: ").value(0));
+    rig.act("finish");
+    QCOMPARE(rig.log.constLast(), QString("results"));
+    if (inChampionship) {
+        const CChampionship season = CChampionshipList().getChampionshipById(championship);
+        QCOMPARE(season.getTournamentCount(), 1);
+        QCOMPARE(peopleOf(season.getTournament(0)).value(0), participants);
+    }
+    rig.act("restart");
+    QCOMPARE(peopleOf(*rig.manager->getTournament()).value(0), participants);
+    QCOMPARE(rig.user.unexpected(), QStringList());
+}
+
+void TestLoadedTournaments::namesOfAFileAreMatchedLetterForLetter_data()
+{
+    // Stored here after the driver "---" and the car "Default" of every database (id 1), with
+    // the ids 2, 3, ...
+    QTest::addColumn<QStringList>("driversHere");
+    QTest::addColumn<QStringList>("carsHere");
+    // The file's participants as "driver#id/car#id".
+    QTest::addColumn<QStringList>("participants");
+    // The participants loaded, "id driver/id car", or the lists of names the message tells
+    // between its first and its last paragraph; with more names than it tells, all of them
+    // go to its details.
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("details");
+
+    QTest::newRow("umlauts, the file's ids another's here")
+        << QStringList { "Zoë Schäfer", "Jürgen Müller" }
+        << QStringList { "Strauß’ Team", "Citroën DS" }
+        << QStringList { "Jürgen Müller#2/Citroën DS#2" } << "3 Jürgen Müller/3 Citroën DS"
+        << QString() << QString();
+    QTest::newRow("Greek and Cyrillic")
+        << QStringList { "Ελένη Παπαδοπούλου", "Дмитрий Иванов" }
+        << QStringList { "Λάδα", "Жигули" }
+        << QStringList { "Дмитрий Иванов#2/Λάδα#3", "Ελένη Παπαδοπούλου#9/Жигули#1" }
+        << "3 Дмитрий Иванов/2 Λάδα, 2 Ελένη Παπαδοπούλου/3 Жигули" << QString() << QString();
+    QTest::newRow("typographic apostrophe beside a plain one")
+        << QStringList { "Anna" } << QStringList { "Strauß' Team", "Strauß’ Team" }
+        << QStringList { "Anna#5/Strauß’ Team#2" } << "2 Anna/3 Strauß’ Team" << QString()
+        << QString();
+    QTest::newRow("stored twice, the file's id one of them")
+        << QStringList { "Anna", "Anna" } << QStringList() << QStringList { "Anna#3/Default#1" }
+        << "3 Anna/1 Default" << QString() << QString();
+    QTest::newRow("the driver and car of every database")
+        << QStringList() << QStringList() << QStringList { "---#1/Default#1" } << "1 ---/1 Default"
+        << QString() << QString();
+    QTest::newRow("another case")
+        << QStringList { "anna adler" } << QStringList { "CAPRI" }
+        << QStringList { "Anna Adler#2/Capri#2" } << QString()
+        << "Hier nicht gespeichert: Fahrer \"Anna Adler\", Fahrzeug \"Capri\"" << QString();
+    QTest::newRow("only a plain apostrophe here")
+        << QStringList() << QStringList { "O'Brien Racing" }
+        << QStringList { "---#1/O’Brien Racing#2" } << QString()
+        << "Hier nicht gespeichert: Fahrzeug \"O’Brien Racing\"" << QString();
+    QTest::newRow("an accent and a blank more")
+        << QStringList { "Zoe", "Carla" } << QStringList()
+        << QStringList { "Zoë#2/Default#1", "Carla #3/Default#1" } << QString()
+        << "Hier nicht gespeichert: Fahrer \"Zoë\", Fahrer \"Carla \"" << QString();
+    QTest::newRow("stored twice, the file's id neither")
+        << QStringList { "Anna", "Anna" } << QStringList { "Capri", "Capri" }
+        << QStringList { "Anna#7/Capri#1" } << QString()
+        << "Hier mehrfach gespeichert: Fahrer \"Anna\", Fahrzeug \"Capri\"" << QString();
+    QTest::newRow("missing and stored twice")
+        << QStringList { "Anna", "Anna" } << QStringList()
+        << QStringList { "Anna#9/Default#1", "Bernd#3/Capri#2" } << QString()
+        << "Hier nicht gespeichert: Fahrer \"Bernd\", Fahrzeug \"Capri\"\n\nHier mehrfach "
+           "gespeichert: Fahrer \"Anna\""
+        << QString();
+    QStringList guests;
+    QStringList told;
+    for (int guest = 1; guest <= 12; ++guest) {
+        guests << QStringLiteral("Gast %1#%1/Default#1").arg(guest);
+        told << QStringLiteral("Fahrer \"Gast %1\"").arg(guest);
+    }
+    QTest::newRow("more missing than the message shows")
+        << QStringList() << QStringList() << guests << QString()
+        << "Hier nicht gespeichert: " + (told.mid(0, 10) << "…").join(", ")
+        << "Hier nicht gespeichert:\n" + told.join('\n');
+}
+
+// Each driver and car of a file is the one stored here under that very name, whatever its id:
+// another case, another apostrophe, an accent or a blank more is another name. The file's id
+// tells apart only drivers or cars stored here under one name. A file naming any that are not
+// stored here, or stored more than once without its id, is refused naming them, and nothing
+// changes.
+void TestLoadedTournaments::namesOfAFileAreMatchedLetterForLetter()
+{
+    QFETCH(QStringList, driversHere);
+    QFETCH(QStringList, carsHere);
+    QFETCH(QStringList, participants);
+    QFETCH(QString, taken);
+    QFETCH(QString, told);
+    QFETCH(QString, details);
+
+    CTestScope scope;
+    QVERIFY(DatabaseSeed::addDriversAndCars(driversHere, carsHere));
+    CModalDriver user;
+    CTournamentManager manager;
+    CTournament *tournament = manager.getTournament();
+    tournament->setName("Sommerpokal");
+    tournament->addDriver(CDriverList().getDriverById(1));
+    tournament->addCar(CCarList().getCar(1));
+
+    CTournament file;
+    for (const QString &participant : participants) {
+        const QString driver = participant.section('/', 0, 0);
+        const QString car = participant.section('/', 1);
+        file.addDriver(storedDriver(driver.section('#', 1).toInt(), driver.section('#', 0, 0)));
+        file.addCar(storedCar(car.section('#', 1).toInt(), car.section('#', 0, 0)));
+    }
+    const QString fileName = QDir::current().filePath("Namen.tournament");
+    QVERIFY(writeFile(fileName, file.toFileContent()));
+    const QJsonObject before = tournament->toJson();
+    CDatabaseFixture database(DatabaseSeed::fileName);
+    const QString storedRecords = "SELECT id, name FROM driver UNION ALL SELECT id, name FROM cars";
+    const QStringList storedBefore = database.rows(storedRecords);
+    QString shownDetails;
+    if (!told.isEmpty()) {
+        user.answer([&shownDetails](QWidget *box) {
+            shownDetails = qobject_cast<QMessageBox *>(box)->detailedText();
+            saveScreenshot(*box, "file_names_not_stored");
+            CModalDriver::click(box, "OK");
+        });
+    }
+    manager.loadTournamentFromJson(fileName);
+    QCOMPARE(user.pendingAnswers(), 0);
+    QVERIFY(user.unexpected().isEmpty());
+    if (told.isEmpty()) {
+        QStringList loaded;
+        for (int index = 0; index < tournament->getDriverCount(); ++index) {
+            loaded << QStringLiteral("%1 %2/%3 %4")
+                          .arg(tournament->getDriver(index).getId())
+                          .arg(tournament->getDriver(index).getName())
+                          .arg(tournament->getCar(index).getId())
+                          .arg(tournament->getCar(index).getName());
+        }
+        QCOMPARE(loaded.join(", "), taken);
+        return;
+    }
+    QCOMPARE(user.titles(), QStringList { "Wettkampf laden" });
+    QCOMPARE(user.texts().value(0),
+        namesRefusalLead(fileName) + "\n\n" + told + "\n\n" + namesRefusalHint);
+    QCOMPARE(shownDetails, details);
+    QCOMPARE(tournament->toJson(), before);
+    QCOMPARE(database.rows(storedRecords), storedBefore);
+}
+
+void TestLoadedTournaments::loadKeepsTheHeatsOfTheTournamentItReplaces_data()
+{
+    // Of "Winterpokal", shown when "Herbstpokal" is loaded from its file.
+    QTest::addColumn<int>("heatsRun");
+    // Whether the user saved "Winterpokal" to a file after them.
+    QTest::addColumn<bool>("savedByTheUser");
+    // Whether a file stands where the data folder belongs.
+    QTest::addColumn<bool>("folderBlocked");
+    // What the load tells: that "Winterpokal" was "kept" in a file, that "Herbstpokal" was
+    // "refused", or nothing.
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("heats run") << 2 << false << false << "kept";
+    QTest::newRow("heats run, saved by the user") << 2 << true << false << QString();
+    QTest::newRow("no heat run") << 0 << false << false << QString();
+    QTest::newRow("heats run, no file can be written") << 2 << false << true << "refused";
+}
+
+// "Winterpokal" is shown, "Herbstpokal" is kept apart in the file the start named. Loading that
+// file puts "Winterpokal" with its heats run into a file of its own first, unless the user's own
+// file holds it as it is, and says so; where no file can be written the load is refused. The
+// tournament shown then runs a heat, and after a program start the heats of "Winterpokal" are
+// still there to load, or shown.
+void TestLoadedTournaments::loadKeepsTheHeatsOfTheTournamentItReplaces()
+{
+    QFETCH(int, heatsRun);
+    QFETCH(bool, savedByTheUser);
+    QFETCH(bool, folderBlocked);
+    QFETCH(QString, told);
+
+    CManagerRig rig(autumnCup);
+    tellOfAutumnCupBesideWinterCup(rig);
+    QVERIFY(!QTest::currentTestFailed());
+    const QDir dataFolder(defaultDataFolder());
+    const QString autumnName = tournamentFiles().value(0);
+    QString autumnFile = dataFolder.filePath(autumnName);
+    if (heatsRun > 0)
+        rig.run({ "start", "continue", "finish", "continue", "finish", "abort" });
+    CTournament *shown = rig.manager->getTournament();
+    const QJsonObject winter = shown->toJson();
+    const QString savedFile = QDir::current().filePath("Winterpokal.tournament");
+    if (savedByTheUser)
+        rig.manager->storeTournamentAsJson(savedFile);
+    if (folderBlocked) {
+        const QString moved = QDir::current().filePath(autumnName);
+        QVERIFY(QFile::rename(autumnFile, moved));
+        autumnFile = moved;
+        QVERIFY(QDir(defaultDataFolder()).removeRecursively());
+        QVERIFY(writeFile(defaultDataFolder(), "kein Ordner"));
+    }
+
+    const int answeredBefore = rig.user.titles().size();
+    if (!told.isEmpty())
+        rig.user.clickButton("OK");
+    rig.manager->loadTournamentFromJson(autumnFile);
+    QCOMPARE(rig.user.titles().mid(answeredBefore),
+        told.isEmpty() ? QStringList() : QStringList { "Wettkampf laden" });
+    const QString text = rig.user.texts().value(answeredBefore);
+    const QString name = told == "refused" ? "Winterpokal" : "Herbstpokal";
+    QCOMPARE(shown->getName(), name);
+    QString keptIn = savedByTheUser ? savedFile : QString();
+    if (told == "kept") {
+        const QStringList files = tournamentFiles();
+        QCOMPARE(files.size(), 2);
+        keptIn = dataFolder.filePath(files.value(files.value(0) == autumnName ? 1 : 0));
+        QCOMPARE(text,
+            "Der bisherige Wettkampf \"Winterpokal\" wurde mit seinen gefahrenen Läufen in die "
+            "Datei "
+                + QDir::toNativeSeparators(keptIn)
+                + " geschrieben, aus der ihn \"Wettkampf laden\" im Menü \"Wettkampf\" wieder "
+                  "lädt.");
+    } else if (told == "refused") {
+        QVERIFY2(
+            text.startsWith("Der Wettkampf in der Datei " + QDir::toNativeSeparators(autumnFile)
+                + " wird nicht geladen: Der bisherige Wettkampf \"Winterpokal\" ließ sich "
+                  "mit seinen gefahrenen Läufen nicht in die Datei "
+                + QDir::toNativeSeparators(defaultDataFolder())),
+            qPrintable(text));
+        QVERIFY2(text.endsWith(".tournament schreiben und ginge sonst verloren. Bitte ihn zuerst "
+                               "mit \"Wettkampf speichern\" sichern."),
+            qPrintable(text));
+        QCOMPARE(shown->toJson(), winter);
+    } else {
+        QCOMPARE(tournamentFiles().size(), 1);
+    }
+
+    if (told != "refused")
+        rig.run({ "start", "continue", "finish", "abort" });
+    rig.act("restart");
+    QCOMPARE(rig.manager->getTournament()->getName(), name);
+    QVERIFY(rig.user.unexpected().isEmpty());
+    if (told == "refused")
+        QCOMPARE(peopleOf(*rig.manager->getTournament()).filter("raced: ").size(), heatsRun);
+    if (keptIn.isEmpty())
+        return;
+    CTournamentManager loading;
+    loading.loadTournamentFromJson(keptIn);
+    QCOMPARE(loading.getTournament()->toJson(), winter);
+}
+
+void TestLoadedTournaments::englishTexts()
+{
+    EnglishTexts english;
+    CTestScope scope;
+    CModalDriver user;
+    CTournamentManager manager;
+    CTournament *shown = manager.getTournament();
+    *shown = tournamentOf(2, Lanes);
+    shown->setName("Sommerpokal");
+    shown->resetHeats();
+    runNextHeat(*shown, { { 1, 1, 3000, 3000, 3000 } });
+    CTournament stranger;
+    stranger.addDriver(storedDriver(4, "Gast"));
+    stranger.addCar(storedCar(1, "Default"));
+    const QString strangerFile = QDir::current().filePath("Gast.tournament");
+    QVERIFY(writeFile(strangerFile, stranger.toFileContent()));
+    CTournament known;
+    known.addDriver(CDriverList().getDriverById(1));
+    known.addCar(CCarList().getCar(1));
+    const QString knownFile = QDir::current().filePath("Bekannt.tournament");
+    QVERIFY(writeFile(knownFile, known.toFileContent()));
+
+    user.clickButton("OK");
+    manager.loadTournamentFromJson(strangerFile);
+    QCOMPARE(user.texts().value(0),
+        "The tournament in the file " + QDir::toNativeSeparators(strangerFile)
+            + " is not loaded: not each of its drivers and cars is stored on this PC exactly "
+              "once under its name.\n\nNot stored here: driver \"Gast\"\n\nPlease import the "
+              "driver and car lists of the PC the tournament was saved on, or create the missing "
+              "ones, rename those stored more than once, and then load the tournament again. The "
+              "current tournament is kept.");
+    QVERIFY(QDir().mkpath(QFileInfo(defaultDataFolder()).path()));
+    QVERIFY(writeFile(defaultDataFolder(), "kein Ordner"));
+    user.clickButton("OK");
+    manager.loadTournamentFromJson(knownFile);
+    const QString kept = user.texts().value(1);
+    QVERIFY2(kept.startsWith("The tournament in the file " + QDir::toNativeSeparators(knownFile)
+                 + " is not loaded: the previous tournament \"Sommerpokal\" could not be "
+                   "written with its heats run to the file "),
+        qPrintable(kept));
+    QVERIFY2(kept.endsWith(" and would be lost otherwise. Please save it first with \"Save "
+                           "Tournament\"."),
+        qPrintable(kept));
+    QVERIFY(QFile::remove(defaultDataFolder()));
+    user.clickButton("OK");
+    manager.loadTournamentFromJson(knownFile);
+    QCOMPARE(user.texts().value(2),
+        "The previous tournament \"Sommerpokal\" was written with its heats run to the file "
+            + QDir::toNativeSeparators(
+                QDir(defaultDataFolder()).filePath(tournamentFiles().value(0)))
+            + ", from which \"Load Tournament\" in the \"Tournament\" menu loads it again.");
+    const QString title = "Load tournament";
+    QCOMPARE(user.titles(), (QStringList { title, title, title }));
+}
+
 TEMPOVIK_TEST(TestTournamentManager)
+TEMPOVIK_TEST(TestTournamentFileSaves)
 TEMPOVIK_TEST(TestTournamentsKeptApart)
+TEMPOVIK_TEST(TestLoadedTournaments)
+TEMPOVIK_TEST(TestTournamentStartedAgain)
 #include "tst_tournamentmanager.moc"

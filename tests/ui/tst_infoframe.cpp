@@ -181,11 +181,16 @@ void TestInfoFrame::rowsAndCaptions()
         QtWarningMsg, "CInfoFrame::setRaceInfo(): no race settings; the conditions stay as shown");
     frame.setRaceInfo(nullptr);
     QCOMPARE(cell(frame, EndRow, 1)->text(), QStringLiteral("Ende nach 40 Runden"));
+    settings.setNumberOfLaps(1);
+    frame.setRaceInfo(&settings);
+    QCOMPARE(cell(frame, EndRow, 1)->text(), QStringLiteral("Ende nach 1 Runde"));
 
     EnglishTexts inEnglish;
     CInfoFrame english;
     QCOMPARE(english.findChild<QGroupBox *>()->title(), QStringLiteral(" Race information "));
     QCOMPARE(cell(english, StartRow, 0)->text(), QStringLiteral("Start condition: "));
+    english.setRaceInfo(&settings);
+    QCOMPARE(cell(english, EndRow, 1)->text(), QStringLiteral("End after 1 lap"));
 }
 
 void TestInfoFrame::emptyInfoHidesItsCaption()

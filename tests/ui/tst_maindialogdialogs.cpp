@@ -755,6 +755,18 @@ void TestRaceScreenScenarios::twoHeatsRunFromTheRaceScreen()
     });
     fixture.action("heats")->trigger();
     QCOMPARE(user.pendingAnswers(), 0);
+
+    // Started again by its command, the finished tournament asks before its results go: "Nein"
+    // leaves it finished and the screen stopped.
+    const QJsonObject finished = tournament.toJson();
+    user.clickButton(QStringLiteral("Nein"));
+    fixture.action("startStopTournament")->trigger();
+    QCOMPARE(user.pendingAnswers(), 0);
+    QCOMPARE(user.titles().constLast(), QStringLiteral("Ergebnisse verwerfen?"));
+    QCOMPARE(tournament.toJson(), finished);
+    QCOMPARE(fixture.action("startStopTournament")->text(), QStringLiteral("Wettkampf starten"));
+    QVERIFY(fixture.action("startStopRace")->isEnabled());
+    QVERIFY(user.unexpected().isEmpty());
 }
 
 void TestRaceScreenScenarios::dialogRoundsLeaveTheClipsAlone_data()

@@ -128,6 +128,9 @@ private slots:
     void filtersNarrowTheList();
     void racewayChangeResetsOnlyTheLane();
     void headerClickSortsByThatColumn();
+    void sortedLapsStayAsShownAndAreActedOn_data();
+    void sortedLapsStayAsShownAndAreActedOn();
+    void everyLapShowsWhole();
     void deletesTheSelectedLapAfterAsking_data();
     void deletesTheSelectedLapAfterAsking();
     void deletingWithNothingSelectedAsksNothing();
@@ -318,6 +321,101 @@ void TestRaceAnalyzer::headerClickSortsByThatColumn()
     combo(4)->setCurrentIndex(1);
     combo(4)->setCurrentIndex(0);
     QCOMPARE(shownIds(), sorted);
+}
+
+void TestRaceAnalyzer::sortedLapsStayAsShownAndAreActedOn_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QList<int>>("ids");
+
+    // Lap 6 ("---", Ferrari, lane 2) is as fast as lap 3 and stored after it.
+    const int none = -1;
+    const int ascending = Qt::AscendingOrder;
+    const int descending = Qt::DescendingOrder;
+    QTest::newRow("time, as opened") << none << 4 << ascending << QList<int> { 3, 6, 2, 1, 4 };
+    QTest::newRow("time descending") << none << 4 << descending << QList<int> { 4, 1, 2, 3, 6 };
+    QTest::newRow("driver") << none << 1 << ascending << QList<int> { 6, 2, 1, 3, 4 };
+    QTest::newRow("driver descending") << none << 1 << descending << QList<int> { 3, 4, 2, 1, 6 };
+    QTest::newRow("car") << none << 2 << ascending << QList<int> { 1, 4, 3, 6, 2 };
+    QTest::newRow("lane descending") << none << 3 << descending << QList<int> { 6, 2, 4, 3, 1 };
+    // Back to the time, the laps as fast as one another come as stored again, as at opening.
+    QTest::newRow("time after the driver") << 1 << 4 << ascending << QList<int> { 3, 6, 2, 1, 4 };
+}
+
+// The order a header gives holds through a filter's refill and a new opening; "Löschen" deletes
+// the lap shown first, and "Exportieren" writes the laps shown, shortest first.
+void TestRaceAnalyzer::sortedLapsStayAsShownAndAreActedOn()
+{
+    QFETCH(int, before);
+    QFETCH(int, column);
+    QFETCH(int, order);
+    QFETCH(QList<int>, ids);
+
+    CFastestLapList().addFastestLap(fastestLapEntry(DefaultRaceway, LaneTwo, Ferrari, 1, 4000));
+    settings.setStorageCsvTimeFormat(4);
+    analyzer->loadForRaceway(&settings, nullptr);
+    analyzer->show();
+    QHeaderView *header = view->header();
+    if (before >= 0)
+        header->setSortIndicator(before, Qt::AscendingOrder);
+    header->setSortIndicator(column, Qt::SortOrder(order));
+    QCOMPARE(shownIds(), ids);
+    combo(4)->setCurrentIndex(1);
+    combo(4)->setCurrentIndex(0);
+    QCOMPARE(shownIds(), ids);
+    analyzer->loadForRaceway(&settings, nullptr);
+    QCOMPARE(shownIds(), ids);
+    QCOMPARE(header->sortIndicatorSection(), column);
+    QCOMPARE(int(header->sortIndicatorOrder()), order);
+
+    const QString sheet = scope->filePath("laps.csv");
+    CScriptedPrompts prompts;
+    prompts.queue(sheet);
+    analyzer->findChild<QPushButton *>()->click();
+    QCOMPARE(readLines(sheet),
+        QStringList({ "Rennstrecke;Fahrer;Fahrzeug;Spur;Bestzeit", "DEFAULT;Bernd;Ferrari;1;4000",
+            "DEFAULT;---;Ferrari;2;4000", "DEFAULT;Anna;Ferrari;2;4500",
+            "DEFAULT;Anna;Default;1;5000", "DEFAULT;Bernd;Default;2;3723456" }));
+
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+        view->visualRect(view->model()->index(0, 1)).center());
+    CModalDriver user;
+    user.clickButton("&Ja");
+    view->actions().value(0)->trigger();
+    QCOMPARE(user.pendingAnswers(), 0);
+    CFastestLap deleted;
+    deleted.setId(ids.first());
+    QCOMPARE(CFastestLapList().getFastestLapIndex(deleted), -1);
+    QCOMPARE(shownIds(), ids.mid(1));
+}
+
+// Each column is as wide as its widest text, wherever it stands among the laps: on a screen
+// with the room, every lap reads whole.
+void TestRaceAnalyzer::everyLapShowsWhole()
+{
+    const QString longDriver = QStringLiteral("Karl-Theodor Maria Nikolaus Johann");
+    const QString longCar = QStringLiteral("Alfa Romeo Tipo 33 Stradale Prototipo");
+    CDriver driver;
+    driver.setName(longDriver);
+    const int driverId = CDriverList().addDriver(driver);
+    CCar car;
+    car.setName(longCar);
+    const int carId = CCarList().addCar(car);
+    CFastestLapList laps;
+    laps.addFastestLap(fastestLapEntry(DefaultRaceway, LaneOne, carId, Anna, 4200));
+    laps.addFastestLap(fastestLapEntry(DefaultRaceway, LaneTwo, DefaultCar, driverId, 7000));
+    const CScreenSize screen(QSize(1920, 1080));
+    analyzer->loadForRaceway(&settings, nullptr);
+    analyzer->show();
+    QVERIFY(QTest::qWaitForWindowExposed(analyzer.get()));
+
+    QCOMPARE(lookOf(view).lines,
+        QStringList({ "BerndFerrari100:04:000", "Anna" + longCar + "100:04:200",
+            "AnnaFerrari200:04:500", "AnnaDefault100:05:000", longDriver + "Default200:07:000",
+            "BerndDefault262:03:456" }));
+    QVERIFY(saveScreenshot(*analyzer, "fastest_laps_whole"));
 }
 
 void TestRaceAnalyzer::deletesTheSelectedLapAfterAsking_data()
