@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QHelpEvent>
 #include <QPainter>
-#include <QSet>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -15,7 +14,9 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <numeric>
+#include <tuple>
 
 namespace {
 
@@ -135,52 +136,23 @@ private:
     mutable QHash<QPair<int, int>, CellCut> cellCuts;
 };
 
-// Whether some of a widget shows inside each widget around it in its window: a row scrolled out
-// of its area is not in sight. Widgets asked one after the other that share the widgets around
-// them, as the names of a row and the rows of a list, share the walk up.
-class Sight
+// The part of the widget that shows inside each widget around it in its window, in its own
+// coordinates: none where it is hidden, or scrolled out of its area.
+QRect shownPart(const QWidget *widget)
 {
-public:
-    bool shows(const QWidget *widget)
-    {
-        if (!widget->isVisible())
-            return false;
-        if (widget->isWindow())
-            return !widget->rect().isEmpty();
-        return widget->geometry().intersects(shownPart(widget->parentWidget(), 0));
-    }
-
-private:
-    // In the widget's own coordinates; the widget is visible. Each level up keeps the last
-    // widget it was asked for.
-    QRect shownPart(const QWidget *widget, std::size_t level)
-    {
-        if (level < last.size() && last.at(level).widget == widget)
-            return last.at(level).shown;
-        QRect shown = widget->rect();
-        if (!widget->isWindow())
-            shown &= shownPart(widget->parentWidget(), level + 1).translated(-widget->pos());
-        if (level < last.size())
-            last.at(level) = { widget, shown };
-        return shown;
-    }
-
-    struct Shown
-    {
-        const QWidget *widget = nullptr;
-        QRect shown;
-    };
-    std::array<Shown, 8> last;
-};
+    if (!widget || !widget->isVisible())
+        return QRect();
+    if (widget->isWindow())
+        return widget->rect();
+    return widget->rect() & shownPart(widget->parentWidget()).translated(-widget->pos());
+}
 
 // The filter sees the events of the widget and of those around it up to its window, which move
-// what it holds out of sight as they move, shrink or hide; those in `watched` already do.
-void watchAround(QWidget *widget, QObject *filter, QSet<const QWidget *> &watched)
+// what it holds out of sight as they move, shrink or hide.
+void watchAround(QWidget *widget, QObject *filter)
 {
-    for (; widget && !watched.contains(widget); widget = widget->parentWidget()) {
+    for (; widget; widget = widget->parentWidget())
         widget->installEventFilter(filter);
-        watched.insert(widget);
-    }
 }
 
 // A column of one name a cell, as the fastest laps list drivers and cars: different names of
@@ -240,6 +212,63 @@ private:
     mutable Cut cut;
 };
 
+// The names by the number of the text each reads, those that read one text together in the
+// order they were added.
+using Reading = std::vector<std::pair<int, int>>::const_iterator;
+
+class TextReaders
+{
+public:
+    explicit TextReaders(const std::vector<int> &read)
+    {
+        byText.reserve(read.size());
+        for (std::size_t reader = 0; reader < read.size(); ++reader)
+            byText.push_back({ read.at(reader), int(reader) });
+        std::sort(byText.begin(), byText.end());
+    }
+
+    // The readers of the text, as pairs of the text and a reader.
+    std::pair<Reading, Reading> of(int text) const
+    {
+        return { std::lower_bound(byText.cbegin(), byText.cend(), std::make_pair(text, -1)),
+            std::upper_bound(byText.cbegin(), byText.cend(),
+                std::make_pair(text, std::numeric_limits<int>::max())) };
+    }
+    // The readers of each text, the texts by the order they were first read.
+    std::vector<std::vector<int>> groups() const
+    {
+        std::vector<std::vector<int>> all;
+        for (auto reading = byText.cbegin(); reading != byText.cend();) {
+            const auto end = of(reading->first).second;
+            std::vector<int> readers;
+            for (; reading != end; ++reading)
+                readers.push_back(reading->second);
+            all.push_back(std::move(readers));
+        }
+        std::sort(all.begin(), all.end(),
+            [](const std::vector<int> &group, const std::vector<int> &other) {
+                return group.front() < other.front();
+            });
+        return all;
+    }
+    // The readers, those marked so, now read those texts.
+    void reread(const std::vector<int> &readers, const std::vector<bool> &rereading,
+        const std::vector<int> &texts)
+    {
+        byText.erase(std::remove_if(byText.begin(), byText.end(),
+                         [&rereading](const std::pair<int, int> &reading) {
+                             return rereading.at(std::size_t(reading.second));
+                         }),
+            byText.end());
+        for (std::size_t reader = 0; reader < readers.size(); ++reader)
+            byText.push_back({ texts.at(reader), readers.at(reader) });
+        std::sort(byText.begin(), byText.end());
+    }
+
+private:
+    std::vector<std::pair<int, int>> byText;
+};
+
 } // namespace
 
 int ElidedNames::widest(const QFontMetrics &metrics)
@@ -295,59 +324,77 @@ std::vector<int> ElidedNames::shareRoom(
 std::vector<Qt::TextElideMode> ElidedNames::cutApart(
     const QStringList &names, const std::function<QString(int, Qt::TextElideMode)> &cut)
 {
-    std::vector<Qt::TextElideMode> ways(std::size_t(names.size()), Qt::ElideRight);
-    QStringList read;
-    for (int index = 0; index < names.size(); ++index)
-        read << cut(index, Qt::ElideRight);
+    QHash<QString, int> numbers;
+    const auto numberOf = [&numbers](const QString &text) {
+        const auto found = numbers.constFind(text);
+        return found != numbers.cend() ? *found : *numbers.insert(text, numbers.size());
+    };
+    std::vector<int> numbered;
+    numbered.reserve(std::size_t(names.size()));
+    for (const QString &name : names)
+        numbered.push_back(numberOf(name));
+    return cutApart(numbered,
+        [&cut, &numberOf](int index, Qt::TextElideMode way) { return numberOf(cut(index, way)); });
+}
+
+std::vector<Qt::TextElideMode> ElidedNames::cutApart(
+    const std::vector<int> &names, const std::function<int(int, Qt::TextElideMode)> &cut)
+{
+    std::vector<Qt::TextElideMode> ways(names.size(), Qt::ElideRight);
+    std::vector<int> read(names.size());
+    for (std::size_t index = 0; index < names.size(); ++index)
+        read.at(index) = cut(int(index), Qt::ElideRight);
     // Names that all read whole read apart, as those of a window with the room for them, which
     // asks at every step of a scroll.
     if (read == names)
         return ways;
-    QHash<QString, QList<int>> readersOf;
-    for (int index = 0; index < names.size(); ++index)
-        readersOf[read.at(index)] << index;
-    const auto ofDifferentNames = [&names](const QList<int> &readers) {
-        return std::any_of(readers.cbegin(), readers.cend(),
-            [&](int reader) { return names.at(reader) != names.at(readers.first()); });
-    };
+    TextReaders readers(read);
+    const auto nameOf = [&names](int index) { return names.at(std::size_t(index)); };
     // Namesakes read the same whichever way they are cut.
-    QList<QList<int>> clashes;
-    for (int index = 0; index < names.size(); ++index) {
-        const QList<int> readers = readersOf.value(read.at(index));
-        if (readers.first() == index && ofDifferentNames(readers))
-            clashes << readers;
-    }
-    const auto readApart = [&](const QList<int> &clash, const QStringList &texts) {
-        QHash<QString, QString> nameOf;
-        for (int member = 0; member < clash.size(); ++member) {
-            const QString &name = names.at(clash.at(member));
-            const QString &text = texts.at(member);
-            if (nameOf.value(text, name) != name)
-                return false;
-            nameOf.insert(text, name);
-            for (const int other : readersOf.value(text)) {
-                if (!clash.contains(other) && names.at(other) != name)
+    std::vector<std::vector<int>> clashes = readers.groups();
+    clashes.erase(std::remove_if(clashes.begin(), clashes.end(),
+                      [&nameOf](const std::vector<int> &group) {
+                          return std::all_of(group.cbegin(), group.cend(),
+                              [&](int reader) { return nameOf(reader) == nameOf(group.front()); });
+                      }),
+        clashes.end());
+    std::vector<bool> inClash(names.size());
+    std::vector<int> texts;
+    // Whether the clash's names cut that way read apart from each other and from the other
+    // names as they read now; `texts` then holds them cut so.
+    const auto readApart = [&](const std::vector<int> &clash, Qt::TextElideMode way) {
+        texts.clear();
+        std::vector<std::pair<int, int>> namesByText;
+        for (const int member : clash) {
+            texts.push_back(cut(member, way));
+            namesByText.push_back({ texts.back(), nameOf(member) });
+            const auto others = readers.of(texts.back());
+            for (auto reading = others.first; reading != others.second; ++reading) {
+                if (!inClash.at(std::size_t(reading->second))
+                    && nameOf(reading->second) != nameOf(member))
                     return false;
             }
         }
-        return true;
+        std::sort(namesByText.begin(), namesByText.end());
+        return std::adjacent_find(namesByText.cbegin(), namesByText.cend(),
+                   [](const std::pair<int, int> &reading, const std::pair<int, int> &next) {
+                       return reading.first == next.first && reading.second != next.second;
+                   })
+            == namesByText.cend();
     };
-    for (const QList<int> &clash : qAsConst(clashes)) {
+    for (const std::vector<int> &clash : clashes) {
+        for (const int member : clash)
+            inClash.at(std::size_t(member)) = true;
         for (const Qt::TextElideMode way : { Qt::ElideMiddle, Qt::ElideLeft }) {
-            QStringList texts;
-            for (const int member : clash)
-                texts << cut(member, way);
-            if (!readApart(clash, texts))
+            if (!readApart(clash, way))
                 continue;
-            readersOf.remove(read.at(clash.first()));
-            for (int member = 0; member < clash.size(); ++member) {
-                const int index = clash.at(member);
-                ways[std::size_t(index)] = way;
-                read[index] = texts.at(member);
-                readersOf[read.at(index)] << index;
-            }
+            for (std::size_t member = 0; member < clash.size(); ++member)
+                ways.at(std::size_t(clash.at(member))) = way;
+            readers.reread(clash, inClash, texts);
             break;
         }
+        for (const int member : clash)
+            inClash.at(std::size_t(member)) = false;
     }
     return ways;
 }
@@ -358,24 +405,21 @@ uint qHash(const CSharedNameCuts::Cut &cut, uint seed)
         ^ (uint(cut.mode) << 16);
 }
 
-QString CSharedNameCuts::cut(const QString &whole, const QFontMetrics &metrics, const QFont &font,
+QString CSharedNameCuts::hold(const QString &whole, const QFontMetrics &metrics, const QFont &font,
     int width, Qt::TextElideMode mode)
 {
-    const Cut asked { whole, font, width, mode };
-    const auto found = thisRound.constFind(asked);
-    if (found != thisRound.cend())
-        return *found;
-    QString text = roundBefore.value(asked);
-    if (text.isNull())
-        text = metrics.elidedText(whole, mode, width);
-    thisRound.insert(asked, text);
-    return text;
+    Held &cut = held[{ whole, font, width, mode }];
+    if (cut.holders++ == 0)
+        cut.text = metrics.elidedText(whole, mode, width);
+    return cut.text;
 }
 
-void CSharedNameCuts::beginRound()
+void CSharedNameCuts::release(
+    const QString &whole, const QFont &font, int width, Qt::TextElideMode mode)
 {
-    roundBefore = std::move(thisRound);
-    thisRound.clear();
+    const auto cut = held.find({ whole, font, width, mode });
+    if (cut != held.end() && --cut->holders == 0)
+        held.erase(cut);
 }
 
 CNameLabel::CNameLabel(const QString &name, QWidget *parent) : CElidedName<QLabel>(name, parent)
@@ -411,7 +455,11 @@ QSize CNameLabel::minimumSizeHint() const
 void CNameLabel::drawWithName(const QString &shown)
 {
     QPainter painter(this);
-    drawFrame(&painter);
+    // A label without a frame draws none, style sheet or not (its border is drawn with its
+    // background), though asking the style costs a tenth of the label's paint, and a heat plan
+    // paints dozens of labels at each step of a scroll.
+    if (frameShape() != QFrame::NoFrame)
+        drawFrame(&painter);
     style()->drawItemText(&painter, nameRect(),
         QStyle::visualAlignment(layoutDirection(), alignment()), palette(), isEnabled(), shown,
         foregroundRole());
@@ -504,18 +552,24 @@ void CWholeNameComboBox::namesChanged()
 
 CNamesApart::CNamesApart(QObject *parent) : QObject(parent) { }
 
-template<class Widget>
-void CNamesApart::addName(CElidedName<Widget> *widget, std::function<QString()> whole)
+template<class Widget> void CNamesApart::addName(CElidedName<Widget> *widget)
 {
-    indexOf.insert(widget, names.size());
-    names.push_back({ widget, std::move(whole),
-        [widget](Qt::TextElideMode way) { return widget->shownTextAt(widget->width(), way); },
-        [widget](Qt::TextElideMode way, bool aboutToBePainted) {
-            widget->setElideMode(way, aboutToBePainted);
-        },
-        false, QString() });
+    Name name;
+    name.widget = widget;
+    name.whole = [widget] { return widget->nameToCutApart(); };
+    name.cut
+        = [widget](Qt::TextElideMode way) { return widget->shownTextAt(widget->width(), way); };
+    name.cutThatWay = [widget](Qt::TextElideMode way, bool aboutToBePainted) {
+        widget->setElideMode(way, aboutToBePainted);
+    };
+    names.push_back(std::move(name));
     widget->shareCuts(cuts);
+    widget->tellNameChanges([apart = QPointer<CNamesApart>(this), widget] {
+        if (apart && apart->isNameChangedSinceCut(widget))
+            apart->cutApart();
+    });
     widget->installEventFilter(this);
+    grouped = false;
     mayHaveChanged = true;
     // Painted already, it is painted again once cut as the others have it.
     widget->update();
@@ -523,36 +577,89 @@ void CNamesApart::addName(CElidedName<Widget> *widget, std::function<QString()> 
 
 void CNamesApart::add(CNameLabel *label)
 {
-    addName(label, [label] { return label->text(); });
+    addName(label);
 }
 
 void CNamesApart::add(CNameComboBox *box)
 {
-    addName(box, [box] { return box->currentText(); });
+    addName(box);
 }
 
-// The names' widgets and, once in sight, the widgets around them pass their events here. A label
-// tells no one when its text changes, but paints: a name is compared as it is painted.
+int CNamesApart::numberOf(const QString &text)
+{
+    const auto found = textNumbers.constFind(text);
+    return found != textNumbers.cend() ? *found : *textNumbers.insert(text, textNumbers.size());
+}
+
+QString CNamesApart::cutText(Name &name, Qt::TextElideMode way)
+{
+    QString &text = name.cuts.at(std::size_t(way));
+    if (text.isNull())
+        text = name.cut(way);
+    return text;
+}
+
+int CNamesApart::cutNumber(Name &name, Qt::TextElideMode way)
+{
+    int &number = name.cutNumbers.at(std::size_t(way));
+    if (number < 0)
+        number = numberOf(cutText(name, way));
+    return number;
+}
+
+int CNamesApart::wholeNumber(Name &name)
+{
+    if (name.wholeNumber < 0)
+        name.wholeNumber = numberOf(name.wholeWhenCut);
+    return name.wholeNumber;
+}
+
+// Numbers anew the texts the names hold, forgetting those no name holds any more.
+void CNamesApart::renumber()
+{
+    textNumbers.clear();
+    for (Name &name : names) {
+        if (name.wholeNumber >= 0)
+            name.wholeNumber = numberOf(name.wholeWhenCut);
+        for (std::size_t way = 0; way < name.cuts.size(); ++way) {
+            if (name.cutNumbers.at(way) >= 0)
+                name.cutNumbers.at(way) = numberOf(name.cuts.at(way));
+        }
+    }
+}
+
+// The names' widgets, the rows that hold them and the widgets around these pass their events
+// here; a name's widget tells of its name as it is painted.
 bool CNamesApart::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Paint:
-        if (mayHaveChanged || isNameChangedSinceCut(watched))
+        if (mayHaveChanged)
             cutApart();
         break;
-    case QEvent::Show:
-    case QEvent::Hide:
-    case QEvent::Move:
     case QEvent::Resize:
-    case QEvent::ParentChange:
-    case QEvent::ChildRemoved:
-        mayHaveChanged = true;
-        break;
     case QEvent::FontChange:
     case QEvent::StyleChange:
     case QEvent::ContentsRectChange:
-        // A name may read otherwise cut though its widget stays as wide.
-        cutInSight = InSight();
+        // A name reads otherwise cut in a widget resized, and may though its widget stays as
+        // wide.
+        if (Name *name = nameOf(watched))
+            name->changed = true;
+        Q_FALLTHROUGH();
+    case QEvent::Move:
+    case QEvent::Show:
+    case QEvent::Hide: {
+        mayHaveChanged = true;
+        const auto list = listOfRow.constFind(watched);
+        if (list != listOfRow.cend())
+            lists.at(*list).orderKnown = false;
+        if (const Name *name = nameOf(watched))
+            lists.at(name->list).rows.at(name->row).changed = true;
+        break;
+    }
+    case QEvent::ParentChange:
+    case QEvent::ChildRemoved:
+        grouped = false;
         mayHaveChanged = true;
         break;
     default:
@@ -561,66 +668,268 @@ bool CNamesApart::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-// Whether the widget painted is a name that has come into sight, or changed, since the names
-// were cut apart last.
-bool CNamesApart::isNameChangedSinceCut(const QObject *widget) const
+CNamesApart::Name *CNamesApart::nameOf(const QObject *widget)
 {
     const auto index = indexOf.constFind(widget);
     if (index == indexOf.cend())
-        return false;
-    const Name &name = names.at(*index);
+        return nullptr;
+    Name &name = names.at(*index);
     // A deleted name's place may have been taken by another widget.
-    return name.widget == widget && (!name.inSight || name.whole() != name.wholeWhenCut);
+    return name.widget == widget ? &name : nullptr;
+}
+
+// Whether the widget about to draw a name other than the one read is a name that has come into
+// sight, or changed, since the names were cut apart last. Names whose text changes are painted
+// one after the other: all names in sight are then read anew.
+bool CNamesApart::isNameChangedSinceCut(const QObject *widget)
+{
+    const Name *name = nameOf(widget);
+    if (!name || (name->inSight && name->whole() == name->wholeWhenCut))
+        return false;
+    namesMayHaveChanged = namesMayHaveChanged || name->inSight;
+    return true;
+}
+
+// Groups the names by the widgets that hold them, and those by theirs; a deleted name is
+// forgotten. Whether a name in sight was.
+bool CNamesApart::group()
+{
+    grouped = true;
+    const bool deletedInSight = std::any_of(names.cbegin(), names.cend(),
+        [](const Name &name) { return !name.widget && name.inSight; });
+    names.erase(
+        std::remove_if(names.begin(), names.end(), [](const Name &name) { return !name.widget; }),
+        names.end());
+    indexOf.clear();
+    lists.clear();
+    listOfRow.clear();
+    inSight.clear();
+    // Where each row stands, as its names have.
+    QHash<const QWidget *, std::pair<std::size_t, std::size_t>> placeOfRow;
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        Name &name = names.at(index);
+        indexOf.insert(name.widget, index);
+        if (name.inSight)
+            inSight.push_back(index);
+        // A window lies where the screen has it, not inside the widget it belongs to: its names
+        // are looked at one by one.
+        QWidget *row = name.widget->isWindow() ? nullptr : name.widget->parentWidget();
+        auto place = placeOfRow.constFind(row);
+        if (place == placeOfRow.cend()) {
+            QWidget *list = row && !row->isWindow() ? row->parentWidget() : nullptr;
+            const auto sameList = std::find_if(lists.cbegin(), lists.cend(),
+                [list](const List &other) { return other.widget == list; });
+            const std::size_t listIndex = std::size_t(sameList - lists.cbegin());
+            if (sameList == lists.cend()) {
+                lists.emplace_back(list);
+                watchAround(list, this);
+            }
+            std::vector<Row> &rows = lists.at(listIndex).rows;
+            rows.emplace_back(row);
+            if (row) {
+                row->installEventFilter(this);
+                listOfRow.insert(row, listIndex);
+            }
+            place = placeOfRow.insert(row, { listIndex, rows.size() - 1 });
+        }
+        std::tie(name.list, name.row) = *place;
+        lists.at(name.list).rows.at(name.row).names.push_back(index);
+    }
+    cutAtTheirEnd = std::size_t(std::count_if(inSight.cbegin(), inSight.cend(),
+        [this](std::size_t index) { return names.at(index).cutAtItsEnd; }));
+    return deletedInSight;
+}
+
+// Notes where the list's rows lie and sorts them from the top, where each row lies below the one
+// before.
+void CNamesApart::putInOrder(List &list)
+{
+    list.orderKnown = true;
+    std::vector<Row> &rows = list.rows;
+    for (Row &row : rows) {
+        row.geometry = row.widget ? row.widget->geometry() : QRect();
+        row.visible = row.widget && row.widget->isVisible();
+    }
+    list.ordered = list.widget
+        && std::all_of(rows.cbegin(), rows.cend(), [](const Row &row) { return row.widget; });
+    if (!list.ordered)
+        return;
+    const auto above = [](const Row &row, const Row &other) {
+        return row.geometry.top() < other.geometry.top();
+    };
+    if (!std::is_sorted(rows.cbegin(), rows.cend(), above)) {
+        std::stable_sort(rows.begin(), rows.end(), above);
+        for (std::size_t place = 0; place < rows.size(); ++place) {
+            for (const std::size_t index : rows.at(place).names)
+                names.at(index).row = place;
+        }
+    }
+    list.ordered = std::adjacent_find(rows.cbegin(), rows.cend(),
+                       [](const Row &row, const Row &next) {
+                           return next.geometry.top() <= row.geometry.bottom();
+                       })
+        == rows.cend();
+}
+
+// Looks at the rows in sight of each list: false where the names in sight are those cut apart
+// last, and none of their widgets changed; else `shown` holds the names in sight, by their place
+// in `names`, and `changed` those of them whose widgets changed since they were cut.
+bool CNamesApart::lookAtSight(std::vector<std::size_t> &shown, std::vector<std::size_t> &changed)
+{
+    bool differs = false;
+    for (List &list : lists) {
+        differs = differs || !list.orderKnown;
+        if (!list.orderKnown)
+            putInOrder(list);
+        const QRect listShown = shownPart(list.widget);
+        auto row = list.rows.begin();
+        auto end = list.widget && listShown.isEmpty() ? row : list.rows.end();
+        if (list.ordered) {
+            row = std::partition_point(row, end, [&listShown](const Row &above) {
+                return above.geometry.bottom() < listShown.top();
+            });
+            end = std::partition_point(row, end, [&listShown](const Row &within) {
+                return within.geometry.top() <= listShown.bottom();
+            });
+        }
+        const std::pair<std::size_t, std::size_t> rowsInSight { row - list.rows.begin(),
+            end - list.rows.begin() };
+        differs = differs || rowsInSight != list.rowsInSight;
+        list.rowsInSight = rowsInSight;
+        for (; row != end; ++row) {
+            const QWidget *holder = row->widget;
+            // A row that is a window shows where it is visible; names without a row are windows
+            // themselves, each looked at alone.
+            const QRect rowShown = !list.widget ? shownPart(holder)
+                : row->visible ? (row->geometry & listShown).translated(-row->geometry.topLeft())
+                               : QRect();
+            if (holder && rowShown == row->shown && !row->changed)
+                continue;
+            row->shown = rowShown;
+            row->changed = false;
+            std::vector<std::size_t> &namesShown = scratch.rowNames;
+            namesShown.clear();
+            for (const std::size_t index : row->names) {
+                const QWidget *widget = names.at(index).widget;
+                const bool inSightNow = !widget ? false
+                    : holder ? widget->isVisible() && widget->geometry().intersects(rowShown)
+                             : !shownPart(widget).isEmpty();
+                if (inSightNow)
+                    namesShown.push_back(index);
+                if (inSightNow && names.at(index).changed)
+                    changed.push_back(index);
+            }
+            differs = differs || namesShown != row->namesShown || !changed.empty();
+            // Copied into the room the row had: a step of a scroll allocates nothing.
+            row->namesShown.assign(namesShown.cbegin(), namesShown.cend());
+        }
+    }
+    if (!differs)
+        return false;
+    for (const List &list : lists) {
+        for (std::size_t row = list.rowsInSight.first; row < list.rowsInSight.second; ++row) {
+            const std::vector<std::size_t> &namesShown = list.rows.at(row).namesShown;
+            shown.insert(shown.end(), namesShown.cbegin(), namesShown.cend());
+        }
+    }
+    // Names are cut apart in the order they were added, as the rows of a list are.
+    if (!std::is_sorted(shown.cbegin(), shown.cend()))
+        std::sort(shown.begin(), shown.end());
+    return true;
+}
+
+// Reads the name and how it reads cut at its end anew where it or its widget changed; whether
+// it did.
+bool CNamesApart::readAnew(Name &name)
+{
+    const QString whole = name.whole();
+    if (!name.changed && whole == name.wholeWhenCut)
+        return false;
+    name.changed = false;
+    name.wholeWhenCut = whole;
+    name.wholeNumber = -1;
+    name.cuts = {};
+    name.cutNumbers.fill(-1);
+    const bool cutAtItsEnd = cutText(name, Qt::ElideRight) != whole;
+    if (name.inSight)
+        cutAtTheirEnd = cutAtTheirEnd - std::size_t(name.cutAtItsEnd) + std::size_t(cutAtItsEnd);
+    name.cutAtItsEnd = cutAtItsEnd;
+    return true;
 }
 
 void CNamesApart::cutApart()
 {
     mayHaveChanged = false;
-    cuts->beginRound();
-    const auto deleted
-        = std::remove_if(names.begin(), names.end(), [](const Name &name) { return !name.widget; });
-    if (deleted != names.end()) {
-        names.erase(deleted, names.end());
-        indexOf.clear();
-        for (std::size_t index = 0; index < names.size(); ++index)
-            indexOf.insert(names.at(index).widget, index);
+    bool changed = !grouped && group();
+    // A window dragged wider cuts its names anew at each step.
+    if (textNumbers.size() > 4 * int(names.size()) + 64)
+        renumber();
+    // The names that have come into sight, gone out of it or changed in it; the names in sight
+    // before and now are both in the order the names were added. Only those are looked at:
+    // a step of a scroll that leaves the others as they were need not fetch them.
+    std::vector<std::size_t> &shown = scratch.shown;
+    std::vector<std::size_t> &changedInSight = scratch.changed;
+    std::vector<std::size_t> &cameIntoSight = scratch.came;
+    shown.clear();
+    changedInSight.clear();
+    cameIntoSight.clear();
+    if (!lookAtSight(shown, changedInSight)) {
+        if (!changed && !namesMayHaveChanged)
+            return;
+        shown = inSight;
     }
-    Sight sight;
-    QSet<const QWidget *> watched;
-    QWidget *lastWatched = nullptr;
-    // The names in sight, and whether each was in sight when the names were cut apart last: one
-    // that has come into sight since is painted after this, as its window paints what it
-    // uncovers, and is not painted twice.
-    struct Shown
-    {
-        Name *name;
-        bool inSightBefore;
-    };
-    std::vector<Shown> shown;
-    InSight inSight;
-    for (Name &name : names) {
-        QWidget *widget = name.widget;
-        const bool inSightBefore = name.inSight;
-        name.inSight = sight.shows(widget);
-        if (!name.inSight)
-            continue;
-        name.wholeWhenCut = name.whole();
-        if (widget->parentWidget() != lastWatched) {
-            lastWatched = widget->parentWidget();
-            watchAround(lastWatched, this, watched);
+    auto before = inSight.cbegin();
+    const auto leaveSightUpTo = [&](std::size_t index) {
+        for (; before != inSight.cend() && *before < index; ++before) {
+            Name &name = names.at(*before);
+            name.inSight = false;
+            cutAtTheirEnd -= std::size_t(name.cutAtItsEnd);
+            changed = true;
         }
-        shown.push_back({ &name, inSightBefore });
-        inSight.widgets << widget;
-        inSight.names << name.wholeWhenCut;
-        inSight.widths << widget->width();
+    };
+    for (const std::size_t index : shown) {
+        leaveSightUpTo(index);
+        const bool stayed = before != inSight.cend() && *before == index;
+        if (stayed)
+            ++before;
+        if (stayed && !namesMayHaveChanged)
+            continue;
+        Name &name = names.at(index);
+        changed = readAnew(name) || changed;
+        if (!stayed) {
+            name.inSight = true;
+            cutAtTheirEnd += std::size_t(name.cutAtItsEnd);
+            cameIntoSight.push_back(index);
+            changed = true;
+        }
     }
-    if (inSight == cutInSight)
+    leaveSightUpTo(names.size());
+    for (const std::size_t index : changedInSight)
+        changed = readAnew(names.at(index)) || changed;
+    namesMayHaveChanged = false;
+    inSight.swap(shown);
+    // Names that all read whole read apart, as those of a window with the room for them: a
+    // name that fits reads whole whichever way it is cut.
+    if (!changed || cutAtTheirEnd == 0)
         return;
-    cutInSight = inSight;
+    std::vector<int> &wholes = scratch.wholes;
+    wholes.clear();
+    for (const std::size_t index : inSight)
+        wholes.push_back(wholeNumber(names.at(index)));
     const std::vector<Qt::TextElideMode> ways
-        = ElidedNames::cutApart(inSight.names, [&shown](int index, Qt::TextElideMode way) {
-              return shown.at(std::size_t(index)).name->cut(way);
+        = ElidedNames::cutApart(wholes, [this](int place, Qt::TextElideMode way) {
+              return cutNumber(names.at(inSight.at(std::size_t(place))), way);
           });
-    for (std::size_t index = 0; index < shown.size(); ++index)
-        shown.at(index).name->cutThatWay(ways.at(index), !shown.at(index).inSightBefore);
+    // One that has come into sight is painted after this, as its window paints what it
+    // uncovers, and is not painted twice.
+    auto came = cameIntoSight.cbegin();
+    for (std::size_t place = 0; place < inSight.size(); ++place) {
+        Name &name = names.at(inSight.at(place));
+        const bool cameNow = came != cameIntoSight.cend() && *came == inSight.at(place);
+        came += cameNow ? 1 : 0;
+        if (ways.at(place) != name.way) {
+            name.way = ways.at(place);
+            name.cutThatWay(name.way, cameNow);
+        }
+    }
 }

@@ -43,21 +43,24 @@ std::vector<int> shareRoom(const std::vector<int> &least, const std::vector<int>
 // where neither does.
 std::vector<Qt::TextElideMode> cutApart(
     const QStringList &names, const std::function<QString(int, Qt::TextElideMode)> &cut);
+// The same for names given by numbers, a number a text, and cut as `cut` numbers them.
+std::vector<Qt::TextElideMode> cutApart(
+    const std::vector<int> &names, const std::function<int(int, Qt::TextElideMode)> &cut);
 
 } // namespace ElidedNames
 
 // Names cut for the widgets of one window that show them alike: a name that several of them show
 // in the same font and room, as a heat plan shows a driver in each heat he drives, is cut once a
-// way. Cuts asked for in neither this round nor the one before are forgotten, so that a window
-// dragged wider keeps those of its latest widths only.
+// way. A cut is kept while a widget holds it, so that a name scrolled into sight is cut as the
+// same name in another row was, and a window dragged wider keeps the cuts of its latest width.
 class CSharedNameCuts
 {
 public:
-    // The name cut so, as the metrics of that font cut it.
-    QString cut(const QString &whole, const QFontMetrics &metrics, const QFont &font, int width,
+    // The name cut so, as the metrics of that font cut it; the widget that asks holds it.
+    QString hold(const QString &whole, const QFontMetrics &metrics, const QFont &font, int width,
         Qt::TextElideMode mode);
-    // Begins a round, as the window's names are cut apart again.
-    void beginRound();
+    // A widget that held the name cut so no longer does.
+    void release(const QString &whole, const QFont &font, int width, Qt::TextElideMode mode);
 
 private:
     struct Cut
@@ -74,9 +77,13 @@ private:
         }
     };
     friend uint qHash(const Cut &cut, uint seed);
+    struct Held
+    {
+        QString text;
+        int holders = 0;
+    };
 
-    QHash<Cut, QString> thisRound;
-    QHash<Cut, QString> roundBefore;
+    QHash<Cut, Held> held;
 };
 
 // What a widget that shows one name in that way does: it draws the name cut to the room the
@@ -95,9 +102,25 @@ public:
         return cutTo(width - (this->width() - nameRect().width()), mode);
     }
 
+    ~CElidedName() override { forgetCuts(); }
+
     // Cuts its name with those of other widgets of its window, as a window that shows names
     // more than once has them.
-    void shareCuts(std::shared_ptr<CSharedNameCuts> cuts) { sharedCuts = std::move(cuts); }
+    void shareCuts(std::shared_ptr<CSharedNameCuts> cuts)
+    {
+        forgetCuts();
+        sharedCuts = std::move(cuts);
+    }
+
+    // Its name, as the names it is cut apart with read it; `changed` is told before the widget
+    // draws another, so that the names are cut apart anew first. A label tells no one when its
+    // text changes, and a widget that shows its name compares it at each paint anyway.
+    QString nameToCutApart() const
+    {
+        nameCutApart = wholeName();
+        return nameCutApart;
+    }
+    void tellNameChanges(std::function<void()> changed) { nameChanged = std::move(changed); }
 
     // Where a name too long for the widget is cut: at its end, unless a window that lists
     // names that would then read the same has them cut elsewhere. A widget about to be painted
@@ -127,7 +150,12 @@ protected:
         return Widget::event(event);
     }
 
-    void paintEvent(QPaintEvent *) override { drawWithName(shownText()); }
+    void paintEvent(QPaintEvent *) override
+    {
+        if (nameChanged && wholeName() != nameCutApart)
+            nameChanged();
+        drawWithName(shownText());
+    }
 
 private:
     QString cutTo(int width, Qt::TextElideMode mode) const
@@ -136,14 +164,27 @@ private:
         // names cut apart are cut each way until one tells them apart: a name is cut once per
         // name, font, width and way.
         const QString whole = wholeName();
-        if (whole != shown.whole || width != shown.width || this->font() != shown.font)
+        if (whole != shown.whole || width != shown.width || this->font() != shown.font) {
+            forgetCuts();
             shown = { whole, this->font(), width, {} };
+        }
         QString &text = shown.texts.at(std::size_t(mode));
         if (text.isNull()) {
-            text = sharedCuts ? sharedCuts->cut(whole, this->fontMetrics(), shown.font, width, mode)
-                              : this->fontMetrics().elidedText(whole, mode, width);
+            text = sharedCuts
+                ? sharedCuts->hold(whole, this->fontMetrics(), shown.font, width, mode)
+                : this->fontMetrics().elidedText(whole, mode, width);
         }
         return text;
+    }
+
+    // Lets go of the cuts it holds.
+    void forgetCuts() const
+    {
+        for (std::size_t mode = 0; mode < shown.texts.size(); ++mode) {
+            if (sharedCuts && !shown.texts.at(mode).isNull())
+                sharedCuts->release(shown.whole, shown.font, shown.width, Qt::TextElideMode(mode));
+        }
+        shown = Shown();
     }
 
     struct Shown
@@ -157,6 +198,8 @@ private:
     mutable Shown shown;
     Qt::TextElideMode elideMode = Qt::ElideRight;
     std::shared_ptr<CSharedNameCuts> sharedCuts;
+    mutable QString nameCutApart;
+    std::function<void()> nameChanged;
 };
 
 // A label that shows a name (as plain text) in that way. Its text stays the whole name; the
@@ -249,7 +292,8 @@ class CNamesApart : public QObject
 public:
     explicit CNamesApart(QObject *parent);
 
-    // The widget's name belongs to the others until the widget is deleted.
+    // The widget's name belongs to the others until the widget is deleted; they alone say
+    // where it is cut.
     void add(CNameLabel *label);
     void add(CNameComboBox *box);
 
@@ -264,32 +308,97 @@ private:
         // The name as the widget would draw it at its present width, cut that way.
         std::function<QString(Qt::TextElideMode)> cut;
         std::function<void(Qt::TextElideMode, bool aboutToBePainted)> cutThatWay;
-        // Whether the name was in sight when the names were cut apart last, and what it was.
+        // Where its widget's row stands: its list in `lists`, itself in the list's rows.
+        std::size_t list = 0;
+        std::size_t row = 0;
+        // Whether the name was in sight when the names were cut apart last, what it was then
+        // and how it read cut each way (none where not cut that way yet), with their numbers
+        // (-1 where not numbered yet), whether it read cut at its end, and where it was cut.
         bool inSight = false;
         QString wholeWhenCut;
+        int wholeNumber = -1;
+        std::array<QString, Qt::ElideNone + 1> cuts;
+        std::array<int, Qt::ElideNone + 1> cutNumbers { -1, -1, -1, -1 };
+        bool cutAtItsEnd = false;
+        Qt::TextElideMode way = Qt::ElideRight;
+        // Whether its width, font or style changed since it was cut.
+        bool changed = true;
     };
-    template<class Widget>
-    void addName(CElidedName<Widget> *widget, std::function<QString()> whole);
-    bool isNameChangedSinceCut(const QObject *widget) const;
+    // The widgets that hold the names, as a row holds a heat's lanes, each with its names; and
+    // the widgets that hold those, as a list its rows, with its rows in order from the top where
+    // none reaches into the next. A step of a scroll then looks only at the rows in sight, and
+    // at the names of a row only where the row's part in sight or one of its names changed.
+    struct Row
+    {
+        explicit Row(QWidget *widget) : widget(widget) { }
+
+        QPointer<QWidget> widget;
+        std::vector<std::size_t> names;
+        // Where it lay in its list and whether it was visible when the rows were put in order.
+        QRect geometry;
+        bool visible = false;
+        // The part of the row in sight, in its own coordinates, and its names in sight, when
+        // they were last looked at; whether one of its names moved, resized, showed or hid since.
+        QRect shown;
+        std::vector<std::size_t> namesShown;
+        bool changed = true;
+    };
+    struct List
+    {
+        explicit List(QWidget *widget) : widget(widget) { }
+
+        QPointer<QWidget> widget;
+        std::vector<Row> rows;
+        // Whether the rows were put in order since one of them last moved, resized, showed or
+        // hid, and whether they are; the rows looked at last, from the first to before the last.
+        bool orderKnown = false;
+        bool ordered = false;
+        std::pair<std::size_t, std::size_t> rowsInSight;
+    };
+    template<class Widget> void addName(CElidedName<Widget> *widget);
+    Name *nameOf(const QObject *widget);
+    bool isNameChangedSinceCut(const QObject *widget);
+    bool group();
+    void putInOrder(List &list);
+    bool lookAtSight(std::vector<std::size_t> &shown, std::vector<std::size_t> &changed);
+    int numberOf(const QString &text);
+    // The name cut that way as it read when the names were cut apart last, cut now where it
+    // was not cut that way yet; its number; the number of what the name was.
+    QString cutText(Name &name, Qt::TextElideMode way);
+    int cutNumber(Name &name, Qt::TextElideMode way);
+    int wholeNumber(Name &name);
+    void renumber();
+    bool readAnew(Name &name);
     void cutApart();
 
     std::vector<Name> names;
     std::shared_ptr<CSharedNameCuts> cuts = std::make_shared<CSharedNameCuts>();
     // Where each widget's name stands in `names`.
     QHash<const QObject *, std::size_t> indexOf;
-    // Whether something that decides how the names are cut may have changed since they were cut
-    // apart last: the names in sight, their widths or fonts.
+    std::vector<List> lists;
+    // Where each row's list stands in `lists`.
+    QHash<const QObject *, std::size_t> listOfRow;
+    // Whether `lists` holds the names' widgets where they are now.
+    bool grouped = false;
+    // Whether something that decides which names are in sight may have changed since they were
+    // cut apart last, and whether a name in sight may have changed.
     bool mayHaveChanged = true;
-    // The widgets in sight, their names and widths as they were cut apart last.
-    struct InSight
+    bool namesMayHaveChanged = false;
+    // The names in sight when they were cut apart last, by their place in `names`, and how
+    // many of them read cut at their end.
+    std::vector<std::size_t> inSight;
+    std::size_t cutAtTheirEnd = 0;
+    // Room a step of a scroll works in, kept from step to step: the names in sight now, those
+    // of them changed, those come into sight, those of one row, and the numbers of the names.
+    struct
     {
-        QList<QWidget *> widgets;
-        QStringList names;
-        QList<int> widths;
-
-        bool operator==(const InSight &other) const
-        {
-            return widgets == other.widgets && names == other.names && widths == other.widths;
-        }
-    } cutInSight;
+        std::vector<std::size_t> shown;
+        std::vector<std::size_t> changed;
+        std::vector<std::size_t> came;
+        std::vector<std::size_t> rowNames;
+        std::vector<int> wholes;
+    } scratch;
+    // Each text the names hold, whole or cut, by a number of its own: a step of a scroll cuts
+    // the names in sight apart by their numbers, reading none of their texts.
+    QHash<QString, int> textNumbers;
 };

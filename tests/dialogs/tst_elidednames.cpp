@@ -88,24 +88,32 @@ QVector<DrawnText> cellLinesDrawn(
 const QStringList Partners { LongName.chopped(1) + 'A', LongName.chopped(1) + 'B' };
 
 // A scrolled column of names read together, one a row of RowHeight pixels, as the heat plan
-// lists its drivers: Shown rows in sight, each name as wide as the column.
+// lists its drivers: Shown rows in sight, each name as wide as the column. Each name lies in the
+// column itself, or in a row of its own as a heat's drivers lie in theirs.
 class NameColumn
 {
 public:
     static constexpr int RowHeight = 40;
     static constexpr int Shown = 6;
 
-    NameColumn(const QStringList &names, int width)
+    NameColumn(const QStringList &names, int width, bool eachInARow = false)
     {
         auto *column = new QWidget;
-        auto *rows = new QVBoxLayout(column);
+        rows = new QVBoxLayout(column);
         rows->setContentsMargins(0, 0, 0, 0);
         rows->setSpacing(0);
         for (const QString &name : names) {
-            auto *label = new CNameLabel(name, column);
-            label->setFixedHeight(RowHeight);
+            auto *label = new CNameLabel(name);
             label->setMinimumWidth(1);
-            rows->addWidget(label);
+            QWidget *line = label;
+            if (eachInARow) {
+                line = new QWidget;
+                auto *row = new QHBoxLayout(line);
+                row->setContentsMargins(0, 0, 0, 0);
+                row->addWidget(label);
+            }
+            line->setFixedHeight(RowHeight);
+            rows->addWidget(line);
             apart->add(label);
             labels << label;
         }
@@ -118,10 +126,25 @@ public:
     }
 
     void scrollToRow(int row) { area.verticalScrollBar()->setValue(row * RowHeight); }
+    // The line that shows the label, in the column, moves below the line of the other.
+    void moveBelow(CNameLabel *label, CNameLabel *other)
+    {
+        QWidget *line = lineOf(label);
+        rows->removeWidget(line);
+        rows->insertWidget(rows->indexOf(lineOf(other)) + 1, line);
+    }
 
     QScrollArea area;
     CNamesApart *apart = new CNamesApart(&area);
     QList<CNameLabel *> labels;
+
+private:
+    QWidget *lineOf(CNameLabel *label) const
+    {
+        return label->parentWidget() == area.widget() ? label : label->parentWidget();
+    }
+
+    QVBoxLayout *rows;
 };
 
 // A list of names that counts how often its box reads it.
@@ -278,6 +301,11 @@ void TestElidedNames::drawsANameCutToTheRoomInside()
                        .arg(drawn.first().right)
                        .arg(left)
                        .arg(right)));
+    // A label that has a frame draws it around the name.
+    if (kind == QLatin1String("framed label")) {
+        QCOMPARE(label.grab().toImage().pixelColor(1, label.height() / 2),
+            label.palette().color(QPalette::WindowText));
+    }
 }
 
 void TestElidedNames::linesOfACellReadApart_data()
@@ -435,16 +463,28 @@ void TestElidedNames::namesInSightReadApartAfterAChange_data()
     QTest::addColumn<QString>("change");
     // Where not, the second is out of sight and the first cut at its end.
     QTest::addColumn<bool>("bothInSight");
+    QTest::addColumn<bool>("eachInARow");
 
-    QTest::newRow("the second scrolled into sight") << 4 << 8 << "" << 160 << "scroll" << true;
-    QTest::newRow("the second scrolled out of sight") << 5 << 1 << "" << 160 << "scroll" << false;
-    QTest::newRow("the second renamed as its partner")
-        << 1 << 2 << "Bert Adler" << 160 << "rename" << true;
-    QTest::newRow("the second hidden") << 1 << 2 << "" << 160 << "hide" << false;
-    QTest::newRow("the second deleted") << 1 << 2 << "" << 160 << "delete" << false;
-    // Shown whole until then.
-    QTest::newRow("the column narrowed") << 1 << 2 << "" << 600 << "narrow" << true;
-    QTest::newRow("a larger font") << 1 << 2 << "" << 600 << "enlarge font" << true;
+    for (const bool eachInARow : { false, true }) {
+        const char *lying = eachInARow ? ", each in a row" : "";
+        QTest::addRow("the second scrolled into sight%s", lying)
+            << 4 << 8 << "" << 160 << "scroll" << true << eachInARow;
+        QTest::addRow("the second scrolled out of sight%s", lying)
+            << 5 << 1 << "" << 160 << "scroll" << false << eachInARow;
+        QTest::addRow("the second renamed as its partner%s", lying)
+            << 1 << 2 << "Bert Adler" << 160 << "rename" << true << eachInARow;
+        QTest::addRow("the second hidden%s", lying)
+            << 1 << 2 << "" << 160 << "hide" << false << eachInARow;
+        QTest::addRow("the second deleted%s", lying)
+            << 1 << 2 << "" << 160 << "delete" << false << eachInARow;
+        QTest::addRow("the second moved below the first from out of sight%s", lying)
+            << 1 << 9 << "" << 160 << "move" << true << eachInARow;
+        // Shown whole until then.
+        QTest::addRow("the column narrowed%s", lying)
+            << 1 << 2 << "" << 600 << "narrow" << true << eachInARow;
+        QTest::addRow("a larger font%s", lying)
+            << 1 << 2 << "" << 600 << "enlarge font" << true << eachInARow;
+    }
 }
 
 // A column of names scrolled as the heat plan's: after each change that can make two names in
@@ -458,13 +498,14 @@ void TestElidedNames::namesInSightReadApartAfterAChange()
     QFETCH(int, width);
     QFETCH(QString, change);
     QFETCH(bool, bothInSight);
+    QFETCH(bool, eachInARow);
 
     QStringList names;
     for (int row = 1; row <= 12; ++row)
         names << QStringLiteral("Fahrer %1").arg(row);
     names[first] = Partners.first();
     names[second] = secondBefore.isEmpty() ? Partners.last() : secondBefore;
-    NameColumn column(names, width);
+    NameColumn column(names, width, eachInARow);
     column.area.show();
     QVERIFY(QTest::qWaitForWindowExposed(&column.area));
     settle();
@@ -478,6 +519,8 @@ void TestElidedNames::namesInSightReadApartAfterAChange()
         secondLabel->hide();
     else if (change == QLatin1String("delete"))
         delete secondLabel;
+    else if (change == QLatin1String("move"))
+        column.moveBelow(secondLabel, column.labels.at(first));
     else if (change == QLatin1String("narrow"))
         column.area.resize(160, column.area.height());
     else if (change == QLatin1String("enlarge font"))

@@ -3,6 +3,7 @@
 #include "CScriptedPrompts.h"
 #include "CTestScope.h"
 #include "CTournamentHeatOverviewDialog.h"
+#include "ElidedNames.h"
 #include "EnglishTexts.h"
 #include "ResultDialogData.h"
 #include "ScreenSize.h"
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <memory>
@@ -22,6 +25,55 @@ namespace {
 QPushButton *csvButton(QWidget &dialog, bool english = false)
 {
     return buttonOf(dialog, english ? "Save as &CSV-file" : "Als &CSV-Datei speichern");
+}
+
+// What the event loop does before a user sees a change: the layouts and the paints, and what
+// those post in turn.
+void settle()
+{
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+}
+
+// What a user sees amiss among the drivers in sight of the plan: a name shown otherwise than the
+// names in sight, cut apart afresh, have it; and names on the screen that the plan, painted anew,
+// no longer shows.
+QStringList namesShownAmiss(QWidget &plan)
+{
+    QWidget *heats = plan.findChild<QScrollArea *>()->viewport();
+    QList<CNameLabel *> inSight;
+    QStringList names;
+    for (CNameLabel *label : plan.findChildren<CNameLabel *>()) {
+        // The title row names the lanes.
+        const QRect shown(label->mapTo(heats, QPoint(0, 0)), label->size());
+        if (!dynamic_cast<CHeatOverviewTitelWidget *>(label->parentWidget()) && label->isVisible()
+            && shown.intersects(heats->rect())) {
+            inSight << label;
+            names << label->text();
+        }
+    }
+    const auto cut = [&inSight](int index, Qt::TextElideMode way) {
+        return inSight.at(index)->shownTextAt(inSight.at(index)->width(), way);
+    };
+    const std::vector<Qt::TextElideMode> ways = ElidedNames::cutApart(names, cut);
+    QStringList amiss;
+    for (int index = 0; index < inSight.size(); ++index) {
+        const QString apart = cut(index, ways.at(std::size_t(index)));
+        if (inSight.at(index)->shownText() != apart) {
+            amiss << QStringLiteral("\"%1\" shown for \"%2\"")
+                         .arg(inSight.at(index)->shownText(), apart);
+        }
+    }
+    const QPoint at = heats->mapTo(&plan, QPoint(0, 0));
+    const QImage onScreen
+        = plan.screen()
+              ->grabWindow(plan.winId(), at.x(), at.y(), heats->width(), heats->height())
+              .toImage();
+    const QImage paintedAnew = heats->grab().toImage();
+    if (onScreen.convertToFormat(QImage::Format_RGB32)
+        != paintedAnew.convertToFormat(QImage::Format_RGB32))
+        amiss << QStringLiteral("the screen shows what the plan no longer paints");
+    return amiss;
 }
 
 } // namespace
@@ -42,6 +94,8 @@ private slots:
     void columnsOutsideTheLanesAreIgnored();
     void scrollsOnlyWhereItsRowsDoNotFit_data();
     void scrollsOnlyWhereItsRowsDoNotFit();
+    void namesInSightReadApartAtEveryStep_data();
+    void namesInSightReadApartAtEveryStep();
 
 private:
     // Shows the overview and closes it again; the rows stay for the sheet.
@@ -248,6 +302,97 @@ void TestHeatOverview::scrollsOnlyWhereItsRowsDoNotFit()
 
     QCOMPARE(driver->pendingAnswers(), 0);
     QVERIFY2(amiss.isEmpty(), qPrintable(amiss));
+}
+
+void TestHeatOverview::namesInSightReadApartAtEveryStep_data()
+{
+    QTest::addColumn<QString>("step");
+
+    QTest::newRow("line") << "line";
+    QTest::newRow("wheel notch") << "wheel";
+    QTest::newRow("page") << "page";
+    QTest::newRow("scroll bar dragged") << "drag";
+    QTest::newRow("line, the window narrowed and widened by turns") << "narrow";
+}
+
+// A plan of drivers whose long names read alike cut at their end, some heats apart, scrolled
+// down and up again: after each step, each driver in sight reads as the names in sight cut
+// apart afresh have it, a name whose partner left the sight cut at its end again, and the
+// screen shows them so.
+void TestHeatOverview::namesInSightReadApartAtEveryStep()
+{
+    QFETCH(QString, step);
+
+    const CScreenSize screen(QSize(1280, 720));
+    // Partners whose names read alike cut at their end, by their places: of 30 drivers on four
+    // lanes, each drives four heats in a row, a partner ten or eleven heats after the other, so
+    // that the sight of about ten heats holds both, one or none as the plan scrolls.
+    const QMap<QString, QList<int>> partners {
+        { QStringLiteral("Dietrich Konstantin Freiherr von Hohenstein"), { 0, 20 } },
+        { QStringLiteral("Annemarie-Luise von Hohenstein zu Sayn"), { 24, 13 } },
+        { QStringLiteral("Maximilian Alexander Graf von Wittgenstein"), { 16, 5 } },
+    };
+    QStringList names;
+    for (int index = 0; index < 30; ++index)
+        names << QStringLiteral("Fahrer %1").arg(index + 1);
+    for (auto pair = partners.cbegin(); pair != partners.cend(); ++pair) {
+        for (const int index : *pair)
+            names[index] = longName(pair.key(), index);
+    }
+    CTournament tournament = tournamentOfDrivers(names, 4, 1);
+    CTournamentHeatOverviewDialog dialog;
+    dialog.setTournament(&tournament);
+    QStringList amiss;
+    int steps = 0;
+    driver->answer([&](QWidget *modal) {
+        settle();
+        amiss << namesShownAmiss(*modal);
+        auto *area = modal->findChild<QScrollArea *>();
+        QScrollBar *bar = area->verticalScrollBar();
+        const QList<int> dragged { bar->maximum(), bar->maximum() / 3, 2 * bar->maximum() / 3, 1,
+            0 };
+        // Steps each way, at most: those of lines pass some rows by, those of a window
+        // resized lay the plan out anew at each.
+        const int most = step == QLatin1String("narrow") ? 6 : 12;
+        for (const bool down : { true, false }) {
+            for (int taken = 0;
+                 taken < most && (down ? bar->value() < bar->maximum() : bar->value() > 0);
+                 ++taken) {
+                if (step == QLatin1String("wheel")) {
+                    const QPoint at = area->viewport()->rect().center();
+                    QWheelEvent notch(at, area->viewport()->mapToGlobal(at), QPoint(),
+                        QPoint(0, (down ? -1 : 1) * QWheelEvent::DefaultDeltasPerStep),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                    QApplication::sendEvent(area->viewport(), &notch);
+                } else if (step == QLatin1String("page")) {
+                    bar->triggerAction(down ? QAbstractSlider::SliderPageStepAdd
+                                            : QAbstractSlider::SliderPageStepSub);
+                } else if (step == QLatin1String("drag")) {
+                    bar->setValue(dragged.at(steps % dragged.size()));
+                } else {
+                    bar->triggerAction(down ? QAbstractSlider::SliderSingleStepAdd
+                                            : QAbstractSlider::SliderSingleStepSub);
+                }
+                if (step == QLatin1String("narrow"))
+                    modal->resize(modal->width() + (steps % 2 == 0 ? -90 : 90), modal->height());
+                settle();
+                ++steps;
+                for (const QString &fault : namesShownAmiss(*modal)) {
+                    amiss << QStringLiteral("%1 at %2 of %3: %4")
+                                 .arg(steps)
+                                 .arg(bar->value())
+                                 .arg(bar->maximum())
+                                 .arg(fault);
+                }
+            }
+        }
+        closeWith(modal, QStringLiteral("&Schliessen"));
+    });
+    dialog.showOverview();
+
+    QCOMPARE(driver->pendingAnswers(), 0);
+    QVERIFY(steps > 1);
+    QVERIFY2(amiss.isEmpty(), qPrintable(amiss.join('\n')));
 }
 
 TEMPOVIK_TEST(TestHeatOverview)
