@@ -11,6 +11,7 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QToolTip>
+#include <QtMath>
 
 #include <algorithm>
 #include <array>
@@ -470,16 +471,25 @@ QRect CNameLabel::nameRect() const
     return contentsRect().adjusted(margin(), margin(), -margin(), -margin());
 }
 
-CNameComboBox::CNameComboBox(QWidget *parent) : CElidedName<QComboBox>(parent) { }
+CNameComboBox::CNameComboBox(QWidget *parent) : CElidedName<QComboBox>(parent)
+{
+    // Names added after the box first showed widen it too. QComboBox, asked to follow its
+    // contents, would also resize itself behind its layout's back.
+    const QAbstractItemModel *names = model();
+    connect(names, &QAbstractItemModel::rowsInserted, this, &CNameComboBox::namesChanged);
+    connect(names, &QAbstractItemModel::rowsRemoved, this, &CNameComboBox::namesChanged);
+    connect(names, &QAbstractItemModel::dataChanged, this, &CNameComboBox::namesChanged);
+    connect(names, &QAbstractItemModel::modelReset, this, &CNameComboBox::namesChanged);
+}
 
 QSize CNameComboBox::sizeHint() const
 {
-    return bounded(QComboBox::sizeHint());
+    return bounded(namesHint(NameWidth::AsQComboBox));
 }
 
 QSize CNameComboBox::minimumSizeHint() const
 {
-    return bounded(QComboBox::minimumSizeHint());
+    return bounded(namesHint(NameWidth::AsQComboBox));
 }
 
 // As QComboBox draws itself, with the text given.
@@ -494,14 +504,49 @@ void CNameComboBox::drawWithName(const QString &shown)
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
+// As QComboBox sizes itself to its contents, the names measured as QComboBox measures them or
+// as they are drawn, but once for all hints: a layout asks whenever a row beside the box
+// changes, and a box may list every stored name.
+QSize CNameComboBox::namesHint(NameWidth width) const
+{
+    if (font() != measuredFont) {
+        measuredWidths.fill(-1);
+        measuredFont = font();
+    }
+    const QFontMetrics metrics = fontMetrics();
+    int &widest = measuredWidths.at(std::size_t(width));
+    if (widest < 0) {
+        widest = count() == 0 ? 7 * metrics.horizontalAdvance(QLatin1Char('x')) : 0;
+        for (int entry = 0; entry < count(); ++entry) {
+            const QString name = itemText(entry);
+            widest = std::max(widest,
+                width == NameWidth::Drawn ? metrics.horizontalAdvance(name)
+                                          : metrics.boundingRect(name).width());
+        }
+    }
+    return hintFor(QSize(
+        std::max(widest, minimumContentsLength() * metrics.horizontalAdvance(QLatin1Char('X'))),
+        std::max(qCeil(QFontMetricsF(metrics).height()), 14) + 2));
+}
+
 QSize CNameComboBox::bounded(QSize hint) const
+{
+    hint.setWidth(qMin(hint.width(),
+        hintFor(QSize(ElidedNames::widest(fontMetrics()), fontMetrics().height())).width()));
+    return hint;
+}
+
+QSize CNameComboBox::hintFor(QSize field) const
 {
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    const QSize field(ElidedNames::widest(fontMetrics()), fontMetrics().height());
-    hint.setWidth(qMin(hint.width(),
-        style()->sizeFromContents(QStyle::CT_ComboBox, &option, field, this).width()));
-    return hint;
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, field, this);
+}
+
+void CNameComboBox::namesChanged()
+{
+    measuredWidths.fill(-1);
+    updateGeometry();
 }
 
 QRect CNameComboBox::nameRect() const
@@ -512,42 +557,6 @@ QRect CNameComboBox::nameRect() const
     return style()
         ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this)
         .adjusted(1, 0, -1, 0);
-}
-
-CWholeNameComboBox::CWholeNameComboBox(QWidget *parent) : CNameComboBox(parent)
-{
-    // Names added after the box first showed widen it too. QComboBox, asked to follow its
-    // contents, would also resize itself behind its layout's back.
-    const QAbstractItemModel *names = model();
-    connect(names, &QAbstractItemModel::rowsInserted, this, &CWholeNameComboBox::namesChanged);
-    connect(names, &QAbstractItemModel::rowsRemoved, this, &CWholeNameComboBox::namesChanged);
-    connect(names, &QAbstractItemModel::dataChanged, this, &CWholeNameComboBox::namesChanged);
-    connect(names, &QAbstractItemModel::modelReset, this, &CWholeNameComboBox::namesChanged);
-}
-
-QSize CWholeNameComboBox::sizeHint() const
-{
-    // A layout asks whenever a row beside the box changes, and a box may list every stored name.
-    if (measuredWidth < 0 || font() != measuredFont) {
-        const QFontMetrics metrics = fontMetrics();
-        int widest = minimumContentsLength() * metrics.horizontalAdvance(QLatin1Char('X'));
-        for (int entry = 0; entry < count(); ++entry)
-            widest = std::max(widest, metrics.horizontalAdvance(itemText(entry)));
-        QStyleOptionComboBox option;
-        initStyleOption(&option);
-        measuredWidth = style()
-                            ->sizeFromContents(
-                                QStyle::CT_ComboBox, &option, QSize(widest, metrics.height()), this)
-                            .width();
-        measuredFont = font();
-    }
-    return QSize(measuredWidth, CNameComboBox::sizeHint().height());
-}
-
-void CWholeNameComboBox::namesChanged()
-{
-    measuredWidth = -1;
-    updateGeometry();
 }
 
 CNamesApart::CNamesApart(QObject *parent) : QObject(parent) { }

@@ -258,8 +258,25 @@ protected:
     QRect nameRect() const override;
     void drawWithName(const QString &shown) override;
 
+    // Its size around its widest name, the names measured by the rectangles their letters
+    // take, as QComboBox measures them, or by the room they are drawn in.
+    enum class NameWidth
+    {
+        AsQComboBox,
+        Drawn
+    };
+    QSize namesHint(NameWidth width) const;
+
 private:
     QSize bounded(QSize hint) const;
+    // The box's size around a field of that size.
+    QSize hintFor(QSize field) const;
+    void namesChanged();
+
+    // The widest name's width in the font each way, measured once per names and font; -1
+    // where not measured yet.
+    mutable std::array<int, 2> measuredWidths { -1, -1 };
+    mutable QFont measuredFont;
 };
 
 // A name combo box that asks for the room of its widest name and, short of it, gives way down to
@@ -269,16 +286,9 @@ class CWholeNameComboBox : public CNameComboBox
     Q_OBJECT
 
 public:
-    explicit CWholeNameComboBox(QWidget *parent = nullptr);
+    using CNameComboBox::CNameComboBox;
 
-    QSize sizeHint() const override;
-
-private:
-    void namesChanged();
-
-    // The widest name's width in the font, measured once per names and font.
-    mutable int measuredWidth = -1;
-    mutable QFont measuredFont;
+    QSize sizeHint() const override { return namesHint(NameWidth::Drawn); }
 };
 
 // Names a user reads together, each in a widget of its own, as the drivers of a list's rows or
