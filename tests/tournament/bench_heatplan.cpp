@@ -123,8 +123,9 @@ void takeStep(QScrollArea *area, Step kind, bool down)
 }
 
 // Scrolls the plan down and up again, false where it did not show or is too short for the
-// steps. Counted, one round of steps is counted under callgrind; else each step's processor
-// time, in ns, is added to `times` for many rounds, after one that warms the caches up.
+// steps. Each way, a first round warms the caches up, as the cuts of the names it brings into
+// sight; counted, the next round of steps is counted under callgrind, else each step's processor
+// time, in ns, is added to `times` for many rounds.
 bool scrollDownAndUp(QDialog *plan, Step kind, bool counted, QVector<double> &times)
 {
     // A plan not yet on the screen would paint nothing. What its opening posts lands before the
