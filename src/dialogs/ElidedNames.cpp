@@ -270,6 +270,13 @@ private:
     std::vector<std::pair<int, int>> byText;
 };
 
+// The number of the text among those numbered so far; a text not yet numbered gets the next.
+int numberOfText(QHash<QString, int> &numbers, const QString &text)
+{
+    const auto found = numbers.constFind(text);
+    return found != numbers.cend() ? *found : *numbers.insert(text, numbers.size());
+}
+
 } // namespace
 
 int ElidedNames::widest(const QFontMetrics &metrics)
@@ -326,16 +333,13 @@ std::vector<Qt::TextElideMode> ElidedNames::cutApart(
     const QStringList &names, const std::function<QString(int, Qt::TextElideMode)> &cut)
 {
     QHash<QString, int> numbers;
-    const auto numberOf = [&numbers](const QString &text) {
-        const auto found = numbers.constFind(text);
-        return found != numbers.cend() ? *found : *numbers.insert(text, numbers.size());
-    };
     std::vector<int> numbered;
     numbered.reserve(std::size_t(names.size()));
     for (const QString &name : names)
-        numbered.push_back(numberOf(name));
-    return cutApart(numbered,
-        [&cut, &numberOf](int index, Qt::TextElideMode way) { return numberOf(cut(index, way)); });
+        numbered.push_back(numberOfText(numbers, name));
+    return cutApart(numbered, [&cut, &numbers](int index, Qt::TextElideMode way) {
+        return numberOfText(numbers, cut(index, way));
+    });
 }
 
 std::vector<Qt::TextElideMode> ElidedNames::cutApart(
@@ -594,12 +598,6 @@ void CNamesApart::add(CNameComboBox *box)
     addName(box);
 }
 
-int CNamesApart::numberOf(const QString &text)
-{
-    const auto found = textNumbers.constFind(text);
-    return found != textNumbers.cend() ? *found : *textNumbers.insert(text, textNumbers.size());
-}
-
 QString CNamesApart::cutText(Name &name, Qt::TextElideMode way)
 {
     QString &text = name.cuts.at(std::size_t(way));
@@ -612,14 +610,14 @@ int CNamesApart::cutNumber(Name &name, Qt::TextElideMode way)
 {
     int &number = name.cutNumbers.at(std::size_t(way));
     if (number < 0)
-        number = numberOf(cutText(name, way));
+        number = numberOfText(textNumbers, cutText(name, way));
     return number;
 }
 
 int CNamesApart::wholeNumber(Name &name)
 {
     if (name.wholeNumber < 0)
-        name.wholeNumber = numberOf(name.wholeWhenCut);
+        name.wholeNumber = numberOfText(textNumbers, name.wholeWhenCut);
     return name.wholeNumber;
 }
 
@@ -629,10 +627,10 @@ void CNamesApart::renumber()
     textNumbers.clear();
     for (Name &name : names) {
         if (name.wholeNumber >= 0)
-            name.wholeNumber = numberOf(name.wholeWhenCut);
+            name.wholeNumber = numberOfText(textNumbers, name.wholeWhenCut);
         for (std::size_t way = 0; way < name.cuts.size(); ++way) {
             if (name.cutNumbers.at(way) >= 0)
-                name.cutNumbers.at(way) = numberOf(name.cuts.at(way));
+                name.cutNumbers.at(way) = numberOfText(textNumbers, name.cuts.at(way));
         }
     }
 }

@@ -371,7 +371,6 @@ private:
     bool group();
     void putInOrder(List &list);
     bool lookAtSight(std::vector<std::size_t> &shown, std::vector<std::size_t> &changed);
-    int numberOf(const QString &text);
     // The name cut that way as it read when the names were cut apart last, cut now where it
     // was not cut that way yet; its number; the number of what the name was.
     QString cutText(Name &name, Qt::TextElideMode way);
