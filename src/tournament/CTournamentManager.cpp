@@ -8,13 +8,13 @@
 #include "CTournamentHeatChangeDialog.h"
 #include "CTournamentList.h"
 #include "DataFolder.h"
+#include "DetailLog.h"
 #include "MissingCarMessage.h"
 #include "StoredDriversAndCars.h"
 #include "TempovikSettings.h"
 #include "WholeFile.h"
 
 #include <QAbstractButton>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDebug>
 #include <QDialog>
@@ -97,22 +97,66 @@ QString shownName(const QString &fileName)
     return QDir::toNativeSeparators(fileName);
 }
 
-// Named by what the row holds that changes least, so that the row is written to the same file
-// at every start and one file holds it as it is now: the tournament's start, when it has one,
-// its name and the row's id, which keeps two rows of one name apart.
-// The file is in the data folder.
-QString keptApartFilePath(const CTournament &tournament, int id)
+// Named by what the row holds that changes least, so that its copies stand side by side: the
+// tournament's start, when it has one, its name and the row's id, which keeps two rows of one
+// name apart, then from the second copy on the copy's number. The file is in the data folder.
+QString keptApartFilePath(const CTournament &tournament, int id, int copy)
 {
+    QStringList parts { tournament.getName(), QString::number(id) };
+    if (copy > 1)
+        parts << QString::number(copy);
     return QDir(defaultDataFolder())
-        .filePath(datedFileName({ tournament.getName(), QString::number(id) },
-            QStringLiteral("tournament"), tournament.getStartDateAndTime()));
+        .filePath(
+            datedFileName(parts, QStringLiteral("tournament"), tournament.getStartDateAndTime()));
 }
 
-// Whether every byte of it reached the file, which is logged otherwise.
-bool writeKeptApart(const CTournament &tournament, const QString &filePath, const char *caller)
+bool holdsBytes(const QString &filePath, const QByteArray &bytes)
 {
-    return QDir().mkpath(QFileInfo(filePath).path())
-        && !writeWholeFile(filePath, tournament.toFileContent(), caller);
+    QFile file(filePath);
+    return file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+}
+
+// Where a tournament kept apart is, and whether every byte of it is there.
+struct KeptApartCopy
+{
+    QString filePath;
+    bool written;
+};
+
+// A copy takes the place of no other file, a copy of another state of the row included: it goes
+// to the first of the row's names that is free, unless a file of an earlier name holds this very
+// state, which is then left as it is. An empty file takes the name before the copy is written
+// into it, so that no file another program gives that name meanwhile is written over. A failure
+// is logged.
+KeptApartCopy writeKeptApart(const CTournament &tournament, int id, const char *caller)
+{
+    const QByteArray content = tournament.toFileContent();
+    QString filePath = keptApartFilePath(tournament, id, 1);
+    if (!QDir().mkpath(QFileInfo(filePath).path())) {
+        qCWarning(detailLog).noquote()
+            << QStringLiteral("%1: cannot make the folder of").arg(QLatin1String(caller))
+            << filePath;
+        return { filePath, false };
+    }
+    for (int copy = 2;; ++copy) {
+        QFile name(filePath);
+        if (name.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            name.close();
+            if (!writeWholeFile(filePath, content, caller))
+                return { filePath, true };
+            QFile::remove(filePath);
+            return { filePath, false };
+        }
+        if (holdsBytes(filePath, content))
+            return { filePath, true };
+        if (!QFileInfo::exists(filePath)) {
+            qCWarning(detailLog).noquote()
+                << QStringLiteral("%1: cannot open").arg(QLatin1String(caller)) << filePath << ":"
+                << name.errorString();
+            return { filePath, false };
+        }
+        filePath = keptApartFilePath(tournament, id, copy);
+    }
 }
 
 int heatsRun(const CTournament &tournament)
@@ -123,16 +167,6 @@ int heatsRun(const CTournament &tournament)
             ++run;
     }
     return run;
-}
-
-// What the tournament holds, its row's id aside: a store gives a tournament read from a file
-// the id of the row it is stored in.
-QByteArray fileContentState(const CTournament &tournament)
-{
-    QJsonObject content = tournament.toJson();
-    content.remove(QStringLiteral("id"));
-    return QCryptographicHash::hash(
-        QJsonDocument(content).toJson(QJsonDocument::Compact), QCryptographicHash::Sha1);
 }
 
 } // namespace
@@ -198,6 +232,7 @@ void CTournamentManager::takeStoredTournament()
     storedTournamentTimer->stop();
     const std::unique_ptr<CTournamentList::Reading> reading = std::move(storedTournamentReading);
     *tournament = reading->takeTournament();
+    heldByFile = false;
     if (!reading->isRefused()) {
         writeOtherTemporaryRecords();
         tellStartNotices();
@@ -269,13 +304,12 @@ void CTournamentManager::writeOtherTemporaryRecords()
         // Without participants it holds nothing to go on with.
         if (other.getDriverCount() == 0)
             continue;
-        const QString fileName = keptApartFilePath(other, record.id);
-        const bool written
-            = writeKeptApart(other, fileName, "CTournamentManager::writeOtherTemporaryRecords");
-        if (written)
+        const KeptApartCopy copy
+            = writeKeptApart(other, record.id, "CTournamentManager::writeOtherTemporaryRecords");
+        if (copy.written)
             startNotices.keptApartMarks << mark;
         startNotices.keptApart.append({ other.getName(), other.getDriverCount(), heatsRun(other),
-            other.getHeatCount(), fileName, written });
+            other.getHeatCount(), copy.filePath, copy.written });
     }
     recordToldOf(toldBefore);
 }
@@ -436,6 +470,7 @@ void CTournamentManager::planHeatsAnew()
 {
     tournament->resetHeats();
     otherHeatsStored = false;
+    heldByFile = false;
 }
 
 bool CTournamentManager::startNextHeat()
@@ -462,18 +497,25 @@ bool CTournamentManager::startNextHeat()
         = heatChangeDialog->execForHeats({ lastRace, tournament->shownHeatName(lastHeatIndex) },
             { nextRace, tournament->shownHeatName(lastHeatIndex + 1) });
     if (answer == QMessageBox::Yes && nextRace) {
-        emit startTournamentRace(nextRace);
+        startHeatRace(nextRace);
         return true;
     }
     if (hasNextHeat)
         tournament->goToPreviousHeat();
     if (answer == QMessageBox::No && lastRace) {
         // Run afresh from the heat's plan: a race read back after a restart lacks its lanes.
-        emit startTournamentRace(prepareCurrentHeatRace());
+        startHeatRace(prepareCurrentHeatRace());
         return true;
     }
     stop();
     return false;
+}
+
+// The race writes its results into the heat as it runs.
+void CTournamentManager::startHeatRace(CRace *race)
+{
+    heldByFile = false;
+    emit startTournamentRace(race);
 }
 
 CRace *CTournamentManager::prepareCurrentHeatRace()
@@ -534,6 +576,7 @@ void CTournamentManager::tournamentFinished()
 {
     tournament->setInProgress(false);
     tournament->setTournamentStatus(CTournament::Finished);
+    heldByFile = false;
     running = false;
     qDebug() << "CTournamentManager::tournamentFinished() - the tournament was finished";
     storeTournament(true);
@@ -554,8 +597,10 @@ void CTournamentManager::tournamentTrigger()
         stop();
 }
 
+// Even where the tournament stopped first, the race ran into its heat.
 void CTournamentManager::tournamentRaceFinished()
 {
+    heldByFile = false;
     if (!running)
         return;
     if (!tournament->hasNextHeat()) {
@@ -567,6 +612,7 @@ void CTournamentManager::tournamentRaceFinished()
 
 void CTournamentManager::tournamentRaceCancelled()
 {
+    heldByFile = false;
     if (running)
         heatReported();
 }
@@ -600,6 +646,7 @@ void CTournamentManager::showConfigureTournament(QDialog *qrReader)
         emit newDriversOrCarsCreated();
     tournament->setRaceway(racewayList->getCurrentRaceway());
     otherHeatsStored = false;
+    heldByFile = false;
     storeTournament(false);
 }
 
@@ -608,7 +655,7 @@ void CTournamentManager::storeTournamentAsJson(const QString &fileName)
     finishReadingStoredTournament();
     if (!writeWholeFile(
             fileName, tournament->toFileContent(), "CTournamentManager::storeTournamentAsJson")) {
-        heldByFile = fileContentState(*tournament);
+        heldByFile = true;
         return;
     }
     QMessageBox::warning(nullptr, tr("Wettkampf speichern"),
@@ -670,7 +717,7 @@ void CTournamentManager::loadTournamentFromJson(const QString &fileName)
         return;
     *tournament = loaded;
     otherHeatsStored = false;
-    heldByFile = fileContentState(*tournament);
+    heldByFile = true;
     if (!keptApart->isEmpty())
         QMessageBox::information(nullptr, tr("Wettkampf laden"), *keptApart);
 }
@@ -682,19 +729,20 @@ void CTournamentManager::loadTournamentFromJson(const QString &fileName)
 std::optional<QString> CTournamentManager::keepReplacedApart(const QString &fileToLoad)
 {
     const CTournament &replaced = *tournament;
-    if (heatsRun(replaced) == 0 || fileContentState(replaced) == heldByFile)
+    if (heldByFile || heatsRun(replaced) == 0)
         return QString();
-    const QString fileName = keptApartFilePath(replaced, replaced.getId());
-    if (writeKeptApart(replaced, fileName, "CTournamentManager::keepReplacedApart")) {
+    const KeptApartCopy copy
+        = writeKeptApart(replaced, replaced.getId(), "CTournamentManager::keepReplacedApart");
+    if (copy.written) {
         return tr("Der bisherige Wettkampf \"%1\" wurde mit seinen gefahrenen Läufen in die "
                   "Datei %2 geschrieben, aus der ihn \"Wettkampf laden\" im Menü \"Wettkampf\" "
                   "wieder lädt.")
-            .arg(replaced.getName(), shownName(fileName));
+            .arg(replaced.getName(), shownName(copy.filePath));
     }
     QMessageBox::warning(nullptr, tr("Wettkampf laden"),
         tr("Der Wettkampf in der Datei %1 wird nicht geladen: Der bisherige Wettkampf \"%2\" "
            "ließ sich mit seinen gefahrenen Läufen nicht in die Datei %3 schreiben und ginge "
            "sonst verloren. Bitte ihn zuerst mit \"Wettkampf speichern\" sichern.")
-            .arg(shownName(fileToLoad), replaced.getName(), shownName(fileName)));
+            .arg(shownName(fileToLoad), replaced.getName(), shownName(copy.filePath)));
     return std::nullopt;
 }
