@@ -1814,7 +1814,7 @@ void TestTournamentsKeptApart::tournamentOfALongNameIsWritten_data()
     QTest::newRow("200 umlauts of two bytes each") << QString(200, QChar(0x00FC)) << false;
     QTest::newRow("100 flags of four bytes each")
         << QString::fromUcs4(U"\U0001F3C1").repeated(100) << false;
-    // The second file's name is longer by the number of its copy.
+    // The name of its second file holds the number of the copy too, and still fits.
     QTest::newRow("230 letters, changed after its file was written")
         << QString(230, QLatin1Char('H')) << true;
 }
