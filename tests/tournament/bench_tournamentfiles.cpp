@@ -24,16 +24,18 @@
 // both should grow with the file, not with the cars stored.
 // Each figure is printed as its label, a tab and the number, so that
 // tests/bench/against_release.sh can set it beside the same figure of another build; it uses
-// only the commands both have. Given --callgrind and a case's name (as "load-50-2000"), it runs
-// that case alone with its step counted. Not a test; run it on a Release build (offscreen unless
-// QT_QPA_PLATFORM says otherwise).
+// only the commands both have. Given --time and a case's name (as "load-again-50-2000"), it
+// times that case alone, so that runs of two builds can take turns on a busy machine. Not a
+// test; run it on a Release build (offscreen unless QT_QPA_PLATFORM says otherwise).
 
 namespace {
 
 const QString CallgrindOption = QStringLiteral("--callgrind");
+const QString TimeOption = QStringLiteral("--time");
 
 constexpr int Lanes = 8;
-constexpr int LapsPerMember = 40;
+// A file of 50 participants is 3.3 MB, one of 200 13 MB.
+constexpr int LapsPerMember = 10;
 // Rounds timed, after one that warms the caches up.
 constexpr int TimedRounds = 7;
 
@@ -204,16 +206,28 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    if (arguments.size() == 3 && arguments.at(1) == CallgrindOption) {
+    QTextStream out(stdout);
+    const auto printTime = [&out](const Case &measured, const QVector<double> &times) {
+        out << measured.label << ", milliseconds (median)\t"
+            << QString::number(median(times) / 1e6, 'f', 1) << '\n';
+        out.flush();
+    };
+    if (arguments.size() == 3
+        && (arguments.at(1) == CallgrindOption || arguments.at(1) == TimeOption)) {
+        const bool counted = arguments.at(1) == CallgrindOption;
         for (const Case &measured : cases()) {
+            if (measured.name != arguments.at(2))
+                continue;
             QVector<double> times;
-            if (measured.name == arguments.at(2))
-                return run(measured, true, times) ? 0 : 1;
+            if (!run(measured, counted, times))
+                return 1;
+            if (!counted)
+                printTime(measured, times);
+            return 0;
         }
         return 1;
     }
 
-    QTextStream out(stdout);
     for (const Case &measured : cases()) {
         if (measured.step == Step::Load && measured.moreCars == 26) {
             const CTestScope scope;
@@ -228,9 +242,7 @@ int main(int argc, char *argv[])
         }
         out << measured.label << ", instructions\t" << QString::number(instructions, 'f', 0)
             << '\n';
-        out << measured.label << ", milliseconds (median)\t"
-            << QString::number(median(times) / 1e6, 'f', 1) << '\n';
-        out.flush();
+        printTime(measured, times);
     }
     return 0;
 }
