@@ -159,8 +159,9 @@ public:
     }
 };
 
-// Each round's step in processor time, in ns, to `times`; with `counted`, one round whose step
-// is counted under callgrind. False where the file could not be made.
+// A first round warms the caches up; counted, the step of the next round is counted under
+// callgrind, else the processor time of each later round's step, in ns, is added to `times`.
+// False where the file could not be made.
 bool run(const Case &measured, bool counted, QVector<double> &times)
 {
     const CTestScope scope;
@@ -170,13 +171,13 @@ bool run(const Case &measured, bool counted, QVector<double> &times)
         return false;
     const QString savedName = QStringLiteral("Gespeichert.tournament");
     std::unique_ptr<CTournamentManager> manager;
-    for (int round = 0; round < (counted ? 1 : 1 + TimedRounds); ++round) {
+    for (int round = 0; round < (counted ? 2 : 1 + TimedRounds); ++round) {
         if (measured.step == Step::Load || !manager) {
             manager = std::make_unique<CTournamentManager>();
             if (measured.step != Step::Load)
                 manager->loadTournamentFromJson(fileName);
         }
-        if (counted)
+        if (counted && round == 1)
             CALLGRIND_TOGGLE_COLLECT;
         const qint64 start = threadNanoseconds();
         if (measured.step == Step::Save)
@@ -184,7 +185,7 @@ bool run(const Case &measured, bool counted, QVector<double> &times)
         else
             manager->loadTournamentFromJson(fileName);
         const qint64 spent = threadNanoseconds() - start;
-        if (counted)
+        if (counted && round == 1)
             CALLGRIND_TOGGLE_COLLECT;
         if (!counted && round > 0)
             times.append(double(spent));
