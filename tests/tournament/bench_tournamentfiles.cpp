@@ -3,6 +3,7 @@
 #include "CallgrindCount.h"
 #include "DatabaseSeed.h"
 #include "ThreadTime.h"
+#include "TournamentTestData.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -16,12 +17,12 @@
 #include <valgrind/callgrind.h>
 
 // What a ".tournament" file costs to load and to save through the tournament manager's commands:
-// files of 25, 50 and 200 participants, every heat of their plan run with laps of every member,
-// in a database that stores their drivers and cars and 26 or 2,000 more cars. Three steps: a
-// load by a manager that holds no tournament yet, the same file loaded again over the tournament
-// it holds, and a save. Each step is counted in instructions under callgrind, in a run of this
-// program of its own, and timed in processor time as the median of several rounds in this run;
-// both should grow with the file, not with the cars stored.
+// files of 25, 50 and 200 participants, of 1.6, 3.2 and 13 MB, every heat of their plan run with
+// a result for every member, in a database that stores their drivers and cars and 26 or 2,000
+// more cars. Three steps: a load by a manager that holds no tournament yet, the same file loaded
+// again over the tournament it holds, and a save. Each step is counted in instructions under
+// callgrind, in a run of this program of its own, and timed in processor time as the median of
+// several rounds in this run; both should grow with the file, not with the cars stored.
 // Each figure is printed as its label, a tab and the number, so that
 // tests/bench/against_release.sh can set it beside the same figure of another build; it uses
 // only the commands both have. Given --time and a case's name (as "load-again-50-2000"), it
@@ -34,8 +35,6 @@ const QString CallgrindOption = QStringLiteral("--callgrind");
 const QString TimeOption = QStringLiteral("--time");
 
 constexpr int Lanes = 8;
-// A file of 50 participants is 3.3 MB, one of 200 13 MB.
-constexpr int LapsPerMember = 10;
 // Rounds timed, after one that warms the caches up.
 constexpr int TimedRounds = 7;
 
@@ -78,27 +77,6 @@ QVector<Case> cases()
     return all;
 }
 
-// Runs the next heat: every member drives its laps.
-void runHeat(CTournament &tournament)
-{
-    CRace *race = tournament.nextHeat()->getRace();
-    race->setRaceStartTimeAndDate(QDateTime(QDate(2024, 10, 5), QTime(14, 0)));
-    race->setRaceDuration(QTime(0, 4));
-    for (int member = 0; member < race->getNumberOfRaceMembers(); ++member) {
-        CRaceMember *lane = race->getRaceMemberObject(member);
-        quint32 tick = 1000;
-        for (int lapNumber = 0; lapNumber < LapsPerMember; ++lapNumber) {
-            CLap lap;
-            lap.startLap(tick);
-            lap.setStartTickSector2(tick + 1500);
-            lap.setStartTickSector3(tick + 3000);
-            tick += 4000 + quint32((member * 37 + lapNumber * 11) % 500);
-            lap.setEndTick(tick);
-            lane->addLap(lap, tick - 1000);
-        }
-    }
-}
-
 // Stores the participants' drivers and cars and the cars more, and writes the file of a
 // tournament of them run to its end into the working directory: its name.
 QString writeRunTournament(int participants, int moreCars)
@@ -132,8 +110,12 @@ QString writeRunTournament(int participants, int moreCars)
     tournament.setInProgress(true);
     tournament.setTournamentStatus(CTournament::Running);
     tournament.setStartDateAndTime(QDateTime(QDate(2024, 10, 5), QTime(13, 30)));
+    QVector<RaceResult> results;
+    for (quint32 lane = 0; lane < Lanes; ++lane)
+        results.append(
+            { lane + 1, 20 - lane, 300000 + 900 * lane, 4000 + 10 * lane, 4200 + 20 * lane });
     while (tournament.hasNextHeat())
-        runHeat(tournament);
+        runNextHeat(tournament, results);
     const QString fileName = QStringLiteral("Vereinsmeisterschaft.tournament");
     QFile file(fileName);
     const QByteArray content = tournament.toFileContent();

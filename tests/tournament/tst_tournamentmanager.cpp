@@ -2336,8 +2336,7 @@ void TestLoadedTournaments::tournamentKeptApartAgainTakesNoOtherFilesPlace()
     rig.user.clickButton("OK");
     rig.manager->loadTournamentFromJson(save);
     QCOMPARE(rig.user.titles().mid(answeredBefore).filter("Wettkampf laden").size(), 2);
-    const QStringList named
-        = { firstFile, fileNamedIn(rig.user.texts().value(answeredBetween)) };
+    const QStringList named = { firstFile, fileNamedIn(rig.user.texts().value(answeredBetween)) };
     QCOMPARE(named.at(1) == firstFile, restarted);
     QCOMPARE(tournamentFiles().size(), restarted ? 1 : 2);
     QCOMPARE(QFileInfo(firstFile).lastModified(), untouched);
