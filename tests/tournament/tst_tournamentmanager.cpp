@@ -392,6 +392,7 @@ private slots:
     void finishedTournamentKeepsItsResultsUnlessTheyMayGo();
     void stoppedHeatShowsThePositionsOfTheLapsDriven_data();
     void stoppedHeatShowsThePositionsOfTheLapsDriven();
+    void heatWithoutALapLeavesTheAverageAsDriven();
 };
 
 // Tournament files saved onto a medium that takes only part of them.
@@ -1580,6 +1581,82 @@ void TestTournamentStartedAgain::stoppedHeatShowsThePositionsOfTheLapsDriven()
     rig.act("start");
     QVERIFY(look.parts.contains("Ergebnisse: 1. Lauf"));
     QCOMPARE(look.rows.mid(0, results.size()), results);
+}
+
+// Each driver's sensor passes in the current heat, as ticks after `start`, on the lane the heat
+// gives the driver. The heat ends with its first lane to complete the laps.
+void driveHeat(CManagerRig &rig, quint32 start, const QHash<QString, QList<quint32>> &passes)
+{
+    const CTournament *tournament = rig.manager->getTournament();
+    const CTournamentHeat *heat = tournament->getCurrentHeat();
+    QMap<quint32, QList<int>> sensorsAt;
+    for (int lane = 0; lane < Lanes; ++lane) {
+        const QString driver = tournament->getDriver(heat->getParticipant(lane)).getName();
+        for (const quint32 pass : passes.value(driver))
+            sensorsAt[start + pass] << CRacewayIo::lapSensorOfTrack(lane);
+    }
+    for (auto set = sensorsAt.cbegin(); set != sensorsAt.cend(); ++set)
+        rig.harness.sensorSet(set.value(), set.key());
+}
+
+// The standings rows of the results window as the user reads them: driver, laps, best lap,
+// average lap time and points.
+QStringList resultsWindowRows(CManagerRig &rig)
+{
+    CProgramSettings settings;
+    CTournamentSummaryDialog results(&settings);
+    QStringList rows;
+    rig.user.answer([&rows](QWidget *window) {
+        const auto rowWidgets = window->findChild<CStandingsView *>()->getRows();
+        for (const CParticipantSummaryWidget *row : rowWidgets.mid(1)) {
+            QStringList cells;
+            for (const char *column : { "driver", "laps", "bestLap", "average", "points" })
+                cells << row->findChild<QLabel *>(QLatin1String(column))->text();
+            rows << cells.join(' ');
+        }
+        qobject_cast<QDialog *>(window)->reject();
+    });
+    results.showResults(rig.manager->getTournament());
+    return rows;
+}
+
+// "Most laps" over two laps: Carla drives every heat, Anna none in the second, Bernd none in
+// the third. A heat without a lap adds no lap time: the results window shows each average as
+// driven, never below the best lap, while the tournament runs, at its end and after a program
+// start, and the extra points for the lowest average go to the lowest average driven.
+void TestTournamentStartedAgain::heatWithoutALapLeavesTheAverageAsDriven()
+{
+    CManagerRig rig([](CTournament &tournament) {
+        addParticipants(tournament, 3);
+        tournament.setRaceSettings(CRaceLogicHarness::lapLimit(2));
+        CTournamentSettings settings = tournament.getSettings();
+        settings.setPointDistribution("10,8,6");
+        settings.setExtraPointsLowestAverage(5);
+        settings.setExtraPointsFastestLapTime(3);
+        tournament.setSettings(settings);
+    });
+    const QList<quint32> carla { 0, 3000, 6000 };
+    const QList<quint32> anna { 100, 3200 };
+    const QList<quint32> bernd { 200, 3400 };
+    rig.run({ "start", "continue" });
+    rig.answer("continue");
+    driveHeat(rig, 10000, { { "Carla", carla }, { "Anna", anna }, { "Bernd", bernd } });
+    rig.answer("abort");
+    driveHeat(rig, 30000, { { "Carla", carla }, { "Bernd", bernd } });
+    QVERIFY(rig.user.unexpected().isEmpty());
+    QCOMPARE(resultsWindowRows(rig),
+        QStringList({ "Carla 4 00:03:000 00:03:000 18", "Bernd 2 00:03:200 00:03:200 8",
+            "Anna 1 00:03:100 00:03:100 6" }));
+
+    rig.run({ "start", "continue" });
+    driveHeat(rig, 50000, { { "Carla", carla }, { "Anna", anna } });
+    QCOMPARE(rig.log.constLast(), QString("results"));
+    const QStringList finished { "Carla 6 00:03:000 00:03:000 18", "Anna 2 00:03:100 00:03:100 8",
+        "Bernd 2 00:03:200 00:03:200 6" };
+    QCOMPARE(resultsWindowRows(rig), finished);
+    rig.act("restart");
+    QCOMPARE(resultsWindowRows(rig), finished);
+    QVERIFY(rig.user.unexpected().isEmpty());
 }
 
 // The tournament stored last refused, a start shows the one stored before it, which the user
