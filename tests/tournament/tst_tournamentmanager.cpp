@@ -1456,8 +1456,8 @@ void TestTournamentStartedAgain::finishedTournamentKeepsItsResultsUnlessTheyMayG
     const auto germanRow = [&](const char *tag, const QString &command, const QString &answer,
                                const QString &then = QString(), const QString &state = QString(),
                                const QStringList &rows = {}) {
-        QTest::newRow(tag) << command << answer << then << false << QString("Herbstpokal")
-                           << title << opening << state << rows;
+        QTest::newRow(tag) << command << answer << then << false << QString("Herbstpokal") << title
+                           << opening << state << rows;
     };
     // Started anew and paused in the first heat change window, as the tournament was emptied
     // before.
@@ -1637,21 +1637,15 @@ void driveHeat(CManagerRig &rig, quint32 start, const QHash<QString, QList<quint
         rig.harness.sensorSet(set.value(), set.key());
 }
 
-// The standings rows of the results window as the user reads them: driver, laps, best lap,
-// average lap time and points.
+// The standings rows of the results window on the manager's tournament: driver, laps, best
+// lap, average lap time and points.
 QStringList resultsWindowRows(CManagerRig &rig)
 {
     CProgramSettings settings;
     CTournamentSummaryDialog results(&settings);
     QStringList rows;
     rig.user.answer([&rows](QWidget *window) {
-        const auto rowWidgets = window->findChild<CStandingsView *>()->getRows();
-        for (const CParticipantSummaryWidget *row : rowWidgets.mid(1)) {
-            QStringList cells;
-            for (const char *column : { "driver", "laps", "bestLap", "average", "points" })
-                cells << row->findChild<QLabel *>(QLatin1String(column))->text();
-            rows << cells.join(' ');
-        }
+        rows = standingsCells(window, { "driver", "laps", "bestLap", "average", "points" });
         qobject_cast<QDialog *>(window)->reject();
     });
     results.showResults(rig.manager->getTournament());
@@ -1683,14 +1677,14 @@ void TestTournamentStartedAgain::heatWithoutALapLeavesTheAverageAsDriven()
     driveHeat(rig, 30000, { { "Carla", carla }, { "Bernd", bernd } });
     QVERIFY(rig.user.unexpected().isEmpty());
     QCOMPARE(resultsWindowRows(rig),
-        QStringList({ "Carla 4 00:03:000 00:03:000 18", "Bernd 2 00:03:200 00:03:200 8",
-            "Anna 1 00:03:100 00:03:100 6" }));
+        QStringList({ "Carla;4;00:03:000;00:03:000;18", "Bernd;2;00:03:200;00:03:200;8",
+            "Anna;1;00:03:100;00:03:100;6" }));
 
     rig.run({ "start", "continue" });
     driveHeat(rig, 50000, { { "Carla", carla }, { "Anna", anna } });
     QCOMPARE(rig.log.constLast(), QString("results"));
-    const QStringList finished { "Carla 6 00:03:000 00:03:000 18", "Anna 2 00:03:100 00:03:100 8",
-        "Bernd 2 00:03:200 00:03:200 6" };
+    const QStringList finished { "Carla;6;00:03:000;00:03:000;18", "Anna;2;00:03:100;00:03:100;8",
+        "Bernd;2;00:03:200;00:03:200;6" };
     QCOMPARE(resultsWindowRows(rig), finished);
     rig.act("restart");
     QCOMPARE(resultsWindowRows(rig), finished);

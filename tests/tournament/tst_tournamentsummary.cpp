@@ -745,13 +745,7 @@ void TestTournamentSummary::windowAndSheetShowTheLapTimesDriven()
     dialog.setTournament(&tournament);
     QStringList rows;
     showAndInspect(dialog, nullptr, [&rows](QWidget *modal) {
-        const auto shown = modal->findChild<CStandingsView *>()->getRows();
-        for (const CParticipantSummaryWidget *row : shown.mid(1)) {
-            QStringList cells;
-            for (const char *column : { "driver", "laps", "bestLap", "average" })
-                cells << row->findChild<QLabel *>(QLatin1String(column))->text();
-            rows << cells.join(';');
-        }
+        rows = standingsCells(modal, { "driver", "laps", "bestLap", "average" });
     });
     QCOMPARE(rows,
         QStringList({ "Jürgen;41;00:28:000;00:29:500", "Anna;1;00:31:000;00:31:000", "Mia;0;;" }));
