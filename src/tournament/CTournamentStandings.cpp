@@ -80,7 +80,7 @@ void CTournament::addRaceResult(
     row.setLaps(row.getLaps() + quint32(result.getLapsDriven()));
     row.setDrivingTime(row.getDrivingTime() + quint32(result.getTotalTimeDriven()));
     // Without a counted lap a heat has no time: the 0 the race writes would make the participant
-    // look fastest, and would halve its average lap time under every condition.
+    // look fastest, and would pull its average lap time down under every condition.
     const bool lapped = result.getLapsDriven() > 0;
     if (isTimeBased(winningCondition) && !lapped)
         return;

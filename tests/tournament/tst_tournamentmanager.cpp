@@ -347,6 +347,37 @@ void tellOfAutumnCupBesideWinterCup(CManagerRig &rig)
     QVERIFY(rig.user.texts().constLast().startsWith(autumnCupHeld));
 }
 
+// Each driver's sensor passes in the current heat, as ticks after `start`, on the lane the heat
+// gives the driver. The heat ends with its first lane to complete the laps.
+void driveHeat(CManagerRig &rig, quint32 start, const QHash<QString, QList<quint32>> &passes)
+{
+    const CTournament *tournament = rig.manager->getTournament();
+    const CTournamentHeat *heat = tournament->getCurrentHeat();
+    QMap<quint32, QList<int>> sensorsAt;
+    for (int lane = 0; lane < Lanes; ++lane) {
+        const QString driver = tournament->getDriver(heat->getParticipant(lane)).getName();
+        for (const quint32 pass : passes.value(driver))
+            sensorsAt[start + pass] << CRacewayIo::lapSensorOfTrack(lane);
+    }
+    for (auto set = sensorsAt.cbegin(); set != sensorsAt.cend(); ++set)
+        rig.harness.sensorSet(set.value(), set.key());
+}
+
+// The standings rows of the results window on the manager's tournament: driver, laps, best
+// lap, average lap time and points.
+QStringList resultsWindowRows(CManagerRig &rig)
+{
+    CProgramSettings settings;
+    CTournamentSummaryDialog results(&settings);
+    QStringList rows;
+    rig.user.answer([&rows](QWidget *window) {
+        rows = standingsCells(window, { "driver", "laps", "bestLap", "average", "points" });
+        qobject_cast<QDialog *>(window)->reject();
+    });
+    results.showResults(rig.manager->getTournament());
+    return rows;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(CRaceSettings)
@@ -1619,37 +1650,6 @@ void TestTournamentStartedAgain::stoppedHeatShowsThePositionsOfTheLapsDriven()
     rig.act("start");
     QVERIFY(look.parts.contains("Ergebnisse: 1. Lauf"));
     QCOMPARE(look.rows.mid(0, results.size()), results);
-}
-
-// Each driver's sensor passes in the current heat, as ticks after `start`, on the lane the heat
-// gives the driver. The heat ends with its first lane to complete the laps.
-void driveHeat(CManagerRig &rig, quint32 start, const QHash<QString, QList<quint32>> &passes)
-{
-    const CTournament *tournament = rig.manager->getTournament();
-    const CTournamentHeat *heat = tournament->getCurrentHeat();
-    QMap<quint32, QList<int>> sensorsAt;
-    for (int lane = 0; lane < Lanes; ++lane) {
-        const QString driver = tournament->getDriver(heat->getParticipant(lane)).getName();
-        for (const quint32 pass : passes.value(driver))
-            sensorsAt[start + pass] << CRacewayIo::lapSensorOfTrack(lane);
-    }
-    for (auto set = sensorsAt.cbegin(); set != sensorsAt.cend(); ++set)
-        rig.harness.sensorSet(set.value(), set.key());
-}
-
-// The standings rows of the results window on the manager's tournament: driver, laps, best
-// lap, average lap time and points.
-QStringList resultsWindowRows(CManagerRig &rig)
-{
-    CProgramSettings settings;
-    CTournamentSummaryDialog results(&settings);
-    QStringList rows;
-    rig.user.answer([&rows](QWidget *window) {
-        rows = standingsCells(window, { "driver", "laps", "bestLap", "average", "points" });
-        qobject_cast<QDialog *>(window)->reject();
-    });
-    results.showResults(rig.manager->getTournament());
-    return rows;
 }
 
 // "Most laps" over two laps: Carla drives every heat, Anna none in the second, Bernd none in
