@@ -170,8 +170,9 @@ public:
     // Standings: one row per participant from the results of the heats' races, ordered by
     // the winning condition, numbered and given points.
     void calculateStandings();
-    // Under a time-based winning condition a race without a counted lap adds only its laps and
-    // driving time: it gives no result and is no race counted.
+    // A race without a counted lap adds no lap time: under a time-based winning condition it
+    // adds only its driving time, giving no result and counting as no race; under "most laps"
+    // it counts with its laps and driving time.
     static void addRaceResult(
         int winningCondition, const CRaceMemberResult &result, CParticipantSummary &row);
     void sortStandings(int winningCondition);

@@ -11,6 +11,7 @@
 #include "CTournamentList.h"
 #include "CTournamentManager.h"
 #include "CTournamentSummaryDialog.h"
+#include "ConfigurationRows.h"
 #include "DataFolder.h"
 #include "DatabaseSeed.h"
 #include "EnglishTexts.h"
@@ -346,6 +347,37 @@ void tellOfAutumnCupBesideWinterCup(CManagerRig &rig)
     QVERIFY(rig.user.texts().constLast().startsWith(autumnCupHeld));
 }
 
+// Each driver's sensor passes in the current heat, as ticks after `start`, on the lane the heat
+// gives the driver. The heat ends with its first lane to complete the laps.
+void driveHeat(CManagerRig &rig, quint32 start, const QHash<QString, QList<quint32>> &passes)
+{
+    const CTournament *tournament = rig.manager->getTournament();
+    const CTournamentHeat *heat = tournament->getCurrentHeat();
+    QMap<quint32, QList<int>> sensorsAt;
+    for (int lane = 0; lane < Lanes; ++lane) {
+        const QString driver = tournament->getDriver(heat->getParticipant(lane)).getName();
+        for (const quint32 pass : passes.value(driver))
+            sensorsAt[start + pass] << CRacewayIo::lapSensorOfTrack(lane);
+    }
+    for (auto set = sensorsAt.cbegin(); set != sensorsAt.cend(); ++set)
+        rig.harness.sensorSet(set.value(), set.key());
+}
+
+// The standings rows of the results window on the manager's tournament: driver, laps, best
+// lap, average lap time and points.
+QStringList resultsWindowRows(CManagerRig &rig)
+{
+    CProgramSettings settings;
+    CTournamentSummaryDialog results(&settings);
+    QStringList rows;
+    rig.user.answer([&rows](QWidget *window) {
+        rows = standingsCells(window, { "driver", "laps", "bestLap", "average", "points" });
+        qobject_cast<QDialog *>(window)->reject();
+    });
+    results.showResults(rig.manager->getTournament());
+    return rows;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(CRaceSettings)
@@ -392,6 +424,7 @@ private slots:
     void finishedTournamentKeepsItsResultsUnlessTheyMayGo();
     void stoppedHeatShowsThePositionsOfTheLapsDriven_data();
     void stoppedHeatShowsThePositionsOfTheLapsDriven();
+    void heatWithoutALapLeavesTheAverageAsDriven();
 };
 
 // Tournament files saved onto a medium that takes only part of them.
@@ -1435,6 +1468,9 @@ void TestTournamentStartedAgain::finishedTournamentKeepsItsResultsUnlessTheyMayG
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("answer");
+    // Configured: what the user does in the window left open by that answer, "Ja" to OK
+    // clicked again or "cancel"; none where the answer closes it.
+    QTest::addColumn<QString>("then");
     QTest::addColumn<bool>("inEnglish");
     QTest::addColumn<QString>("name");
     // The title of the question and how its text begins.
@@ -1449,33 +1485,39 @@ void TestTournamentStartedAgain::finishedTournamentKeepsItsResultsUnlessTheyMayG
                             "vorn: Seine Läufe werden neu geplant, und ihre Ergebnisse gehen "
                             "verloren.";
     const auto germanRow = [&](const char *tag, const QString &command, const QString &answer,
-                               const QString &state = QString(), const QStringList &rows = {}) {
-        QTest::newRow(tag) << command << answer << false << QString("Herbstpokal") << title
+                               const QString &then = QString(), const QString &state = QString(),
+                               const QStringList &rows = {}) {
+        QTest::newRow(tag) << command << answer << then << false << QString("Herbstpokal") << title
                            << opening << state << rows;
     };
     // Started anew and paused in the first heat change window, as the tournament was emptied
     // before.
-    germanRow("started: Ja", "start", "Ja", "-1 1 1", { "1|-1|1|1" });
+    germanRow("started: Ja", "start", "Ja", QString(), "-1 1 1", { "1|-1|1|1" });
     germanRow("started: Nein", "start", "Nein");
     germanRow("started: Return", "start", "Return");
     QTest::newRow("started in English, unnamed: No")
         << "start"
-        << "No" << true << QString() << "Discard the results?"
+        << "No" << QString() << true << QString() << "Discard the results?"
         << "The tournament is finished. Doing so starts it over: its heats are planned anew, and "
            "their results are lost."
         << QString() << QStringList();
-    germanRow("configured: Ja", "configure", "Ja", "-1 0 0", { "1|-1|0|0" });
-    germanRow("configured: Nein", "configure", "Nein");
-    germanRow("configured: Escape", "configure", "Escape");
+    // Any answer but yes returns to the configuration as the user left it.
+    germanRow("configured: Ja", "configure", "Ja", QString(), "-1 0 0", { "1|-1|0|0" });
+    germanRow("configured: Nein, then cancelled", "configure", "Nein", "cancel");
+    germanRow("configured: Escape, then cancelled", "configure", "Escape", "cancel");
+    germanRow("configured: Return, then Ja", "configure", "Return", "Ja", "-1 0 0", { "1|-1|0|0" });
+    germanRow("configured: Nein, then Ja", "configure", "Nein", "Ja", "-1 0 0", { "1|-1|0|0" });
 }
 
 // Started or configured anew, a finished tournament plans its heats anew and loses its results:
 // asked first, naming it. Any answer but yes (Return and Escape among them) leaves it as it was,
-// shown and stored, on the raceway it was run on, also for the next program start.
+// shown and stored, on the raceway it was run on, also for the next program start; configured,
+// the window stays open with the participant chosen, which a later yes takes.
 void TestTournamentStartedAgain::finishedTournamentKeepsItsResultsUnlessTheyMayGo()
 {
     QFETCH(QString, command);
     QFETCH(QString, answer);
+    QFETCH(QString, then);
     QFETCH(bool, inEnglish);
     QFETCH(QString, name);
     QFETCH(QString, title);
@@ -1496,8 +1538,8 @@ void TestTournamentStartedAgain::finishedTournamentKeepsItsResultsUnlessTheyMayG
     std::optional<EnglishTexts> english;
     if (inEnglish)
         english.emplace();
-    const auto answerQuestion = [&] {
-        rig.user.answer([&](QWidget *box) {
+    const auto answerQuestion = [&](const QString &key) {
+        rig.user.answer([&, key](QWidget *box) {
             // Any other window is closed, so that a question missing fails rather than waits.
             if (box->windowTitle() != title) {
                 CModalDriver::closeAsEscape(box);
@@ -1505,20 +1547,42 @@ void TestTournamentStartedAgain::finishedTournamentKeepsItsResultsUnlessTheyMayG
             }
             saveScreenshot(*box,
                 inEnglish ? "results_discarded_question_english" : "results_discarded_question");
-            if (answer == "Return" || answer == "Escape")
-                QTest::keyClick(box, answer == "Return" ? Qt::Key_Return : Qt::Key_Escape);
+            if (key == "Return" || key == "Escape")
+                QTest::keyClick(box, key == "Return" ? Qt::Key_Return : Qt::Key_Escape);
             else
-                CModalDriver::click(box, answer);
+                CModalDriver::click(box, key);
         });
     };
+    const CTournament *tournament = rig.manager->getTournament();
+    // The participants chosen, whether the window stayed open, and whether the tournament's
+    // participants, heats and results stayed while it was.
+    QStringList leftOpen;
     if (command == "start") {
-        answerQuestion();
+        answerQuestion(answer);
         if (answer == "Ja")
             rig.answer("abort");
         rig.act("start");
     } else {
-        rig.user.answer([](QWidget *dialog) { CModalDriver::click(dialog, "&Ok"); });
-        answerQuestion();
+        rig.user.answer([&](QWidget *dialog) {
+            rowsOf(dialog).first()->setDriverName("Carla");
+            answerQuestion(answer);
+            CModalDriver::click(dialog, "&Ok");
+            if (then.isEmpty())
+                return;
+            const QJsonObject whileOpen = tournament->toJson();
+            leftOpen << choicesOf(rowsOf(dialog)) << QString::number(dialog->isVisible())
+                     << QString::number(whileOpen.value("tournamentDriverList")
+                                == finished.value("tournamentDriverList")
+                            && whileOpen.value("heatVector") == finished.value("heatVector")
+                            && whileOpen.value("tournamentStatus")
+                                == finished.value("tournamentStatus"));
+            if (then == "Ja") {
+                answerQuestion(then);
+                CModalDriver::click(dialog, "&Ok");
+            } else {
+                CModalDriver::click(dialog, "&Abbrechen");
+            }
+        });
         rig.manager->showConfigureTournament(nullptr);
     }
     QCOMPARE(rig.user.pendingAnswers(), 0);
@@ -1527,15 +1591,21 @@ void TestTournamentStartedAgain::finishedTournamentKeepsItsResultsUnlessTheyMayG
     QVERIFY(asked >= 0);
     QVERIFY2(
         rig.user.texts().at(asked).startsWith(opening), qPrintable(rig.user.texts().at(asked)));
+    QCOMPARE(leftOpen,
+        then.isEmpty() ? QStringList()
+                       : QStringList({ "Carla/Audi R8", "Bernd/BMW M1", "Carla/Capri", "1", "1" }));
 
-    const CTournament *tournament = rig.manager->getTournament();
-    if (answer == "Ja") {
+    QStringList drivers;
+    for (int participant = 0; participant < tournament->getDriverCount(); ++participant)
+        drivers << tournament->getDriver(participant).getName();
+    if (answer == "Ja" || then == "Ja") {
         QCOMPARE(QStringLiteral("%1 %2 %3")
                      .arg(tournament->getCurrentHeatIndex())
                      .arg(tournament->isInProgress())
                      .arg(tournament->getTournamentStatus()),
             state);
         QCOMPARE(CManagerRig::storedRows(), rows);
+        QCOMPARE(drivers.first(), command == "configure" ? "Carla" : "Anna");
         return;
     }
     // Nothing stopped, nothing stored.
@@ -1580,6 +1650,45 @@ void TestTournamentStartedAgain::stoppedHeatShowsThePositionsOfTheLapsDriven()
     rig.act("start");
     QVERIFY(look.parts.contains("Ergebnisse: 1. Lauf"));
     QCOMPARE(look.rows.mid(0, results.size()), results);
+}
+
+// "Most laps" over two laps: Carla drives every heat, Anna none in the second, Bernd none in
+// the third. A heat without a lap adds no lap time: the results window shows each average as
+// driven, never below the best lap, while the tournament runs, at its end and after a program
+// start, and the extra points for the lowest average go to the lowest average driven.
+void TestTournamentStartedAgain::heatWithoutALapLeavesTheAverageAsDriven()
+{
+    CManagerRig rig([](CTournament &tournament) {
+        addParticipants(tournament, 3);
+        tournament.setRaceSettings(CRaceLogicHarness::lapLimit(2));
+        CTournamentSettings settings = tournament.getSettings();
+        settings.setPointDistribution("10,8,6");
+        settings.setExtraPointsLowestAverage(5);
+        settings.setExtraPointsFastestLapTime(3);
+        tournament.setSettings(settings);
+    });
+    const QList<quint32> carla { 0, 3000, 6000 };
+    const QList<quint32> anna { 100, 3200 };
+    const QList<quint32> bernd { 200, 3400 };
+    rig.run({ "start", "continue" });
+    rig.answer("continue");
+    driveHeat(rig, 10000, { { "Carla", carla }, { "Anna", anna }, { "Bernd", bernd } });
+    rig.answer("abort");
+    driveHeat(rig, 30000, { { "Carla", carla }, { "Bernd", bernd } });
+    QVERIFY(rig.user.unexpected().isEmpty());
+    QCOMPARE(resultsWindowRows(rig),
+        QStringList({ "Carla;4;00:03:000;00:03:000;18", "Bernd;2;00:03:200;00:03:200;8",
+            "Anna;1;00:03:100;00:03:100;6" }));
+
+    rig.run({ "start", "continue" });
+    driveHeat(rig, 50000, { { "Carla", carla }, { "Anna", anna } });
+    QCOMPARE(rig.log.constLast(), QString("results"));
+    const QStringList finished { "Carla;6;00:03:000;00:03:000;18", "Anna;2;00:03:100;00:03:100;8",
+        "Bernd;2;00:03:200;00:03:200;6" };
+    QCOMPARE(resultsWindowRows(rig), finished);
+    rig.act("restart");
+    QCOMPARE(resultsWindowRows(rig), finished);
+    QVERIFY(rig.user.unexpected().isEmpty());
 }
 
 // The tournament stored last refused, a start shows the one stored before it, which the user
