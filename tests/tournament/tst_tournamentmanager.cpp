@@ -1915,10 +1915,27 @@ QString namesRefusalLead(const QString &fileName)
           "es auf diesem PC genau einmal unter seinem Namen.";
 }
 
-const QString namesRefusalHint
-    = "Bitte die Fahrer- und Fahrzeuglisten des PCs importieren, auf dem der Wettkampf "
-      "gespeichert wurde, oder die fehlenden anlegen, mehrfach gespeicherte umbenennen und den "
-      "Wettkampf dann erneut laden. Der bisherige Wettkampf bleibt erhalten.";
+// Where the file also names some not stored here, the advice says that the load then offers to
+// create them.
+QString namesRefusalHint(bool missing)
+{
+    return QString("Bitte unter \"Daten verwalten\" im Menü \"Programm\" von jedem mehrfach "
+                   "gespeicherten Namen alle Einträge bis auf den gemeinten umbenennen, sodass "
+                   "jeder Name nur einmal gespeichert ist, und den Wettkampf dann erneut laden.")
+        + (missing ? " Die hier nicht gespeicherten bietet das Laden dann an anzulegen." : "")
+        + " Der bisherige Wettkampf bleibt erhalten.";
+}
+
+// What the question whether to create the names of a file this PC lacks says before and after
+// its list of them.
+QString namesQuestionLead(const QString &fileName)
+{
+    return "Nicht jeden Fahrer und nicht jedes Fahrzeug des Wettkampfs in der Datei "
+        + QDir::toNativeSeparators(fileName) + " gibt es auf diesem PC.";
+}
+
+const QString namesQuestion = "Sollen die fehlenden hier angelegt und der Wettkampf geladen "
+                              "werden? Bei \"Nein\" bleibt alles, wie es ist.";
 
 } // namespace
 
@@ -1992,7 +2009,12 @@ void TestLoadedTournaments::fileFromAnotherDatabaseKeepsItsPeople()
     const QString fileName = QDir::current().filePath("Herbstpokal.tournament");
     QVERIFY(writeFile(fileName, there.toFileContent()));
 
+    // A file that does not name its database, as the programs before wrote, may be this PC's:
+    // the user is asked, and says that it belongs to the championship of its number here.
+    if (inChampionship)
+        rig.answer("Ja");
     rig.manager->loadTournamentFromJson(fileName);
+    QCOMPARE(rig.user.pendingAnswers(), 0);
     const QString participants = "Anna/Strauß’ Team, Carla/Default, Ελένη Παπαδοπούλου/Audi R8";
     QCOMPARE(peopleOf(*rig.manager->getTournament()).value(0), participants);
     rig.run({ "start", "continue", "finish", "abort" });
@@ -2026,7 +2048,8 @@ void TestLoadedTournaments::namesOfAFileAreMatchedLetterForLetter_data()
     QTest::addColumn<QStringList>("participants");
     // The participants loaded, "id driver/id car", or the lists of names the message tells
     // between its first and its last paragraph; with more names than it tells, all of them
-    // go to its details.
+    // go to its details. Names only missing here are told in a question whether to create
+    // them, which the user answers "Nein".
     QTest::addColumn<QString>("taken");
     QTest::addColumn<QString>("told");
     QTest::addColumn<QString>("details");
@@ -2085,11 +2108,11 @@ void TestLoadedTournaments::namesOfAFileAreMatchedLetterForLetter_data()
         << "Hier nicht gespeichert:\n" + told.join('\n');
 }
 
-// Each driver and car of a file is the one stored here under that very name, whatever its id:
-// another case, another apostrophe, an accent or a blank more is another name. The file's id
-// tells apart only drivers or cars stored here under one name. A file naming any that are not
-// stored here, or stored more than once without its id, is refused naming them, and nothing
-// changes.
+// Each driver and car of a file without the identity of this PC's database is the one stored
+// here under that very name, whatever its id: another case, another apostrophe, an accent or a
+// blank more is another name. The file's id tells apart only drivers or cars stored here under
+// one name. A file naming any stored more than once without its id is refused naming them; one
+// naming only some not stored here asks whether to create them. Nothing changes either way.
 void TestLoadedTournaments::namesOfAFileAreMatchedLetterForLetter()
 {
     QFETCH(QStringList, driversHere);
@@ -2122,11 +2145,12 @@ void TestLoadedTournaments::namesOfAFileAreMatchedLetterForLetter()
     const QString storedRecords = "SELECT id, name FROM driver UNION ALL SELECT id, name FROM cars";
     const QStringList storedBefore = database.rows(storedRecords);
     QString shownDetails;
+    const bool asked = !told.contains("mehrfach");
     if (!told.isEmpty()) {
-        user.answer([&shownDetails](QWidget *box) {
+        user.answer([&shownDetails, asked](QWidget *box) {
             shownDetails = qobject_cast<QMessageBox *>(box)->detailedText();
-            saveScreenshot(*box, "file_names_not_stored");
-            CModalDriver::click(box, "OK");
+            saveScreenshot(*box, asked ? "file_names_not_stored" : "file_names_stored_twice");
+            CModalDriver::click(box, asked ? "Nein" : "OK");
         });
     }
     manager.loadTournamentFromJson(fileName);
@@ -2146,7 +2170,9 @@ void TestLoadedTournaments::namesOfAFileAreMatchedLetterForLetter()
     }
     QCOMPARE(user.titles(), QStringList { "Wettkampf laden" });
     QCOMPARE(user.texts().value(0),
-        namesRefusalLead(fileName) + "\n\n" + told + "\n\n" + namesRefusalHint);
+        asked ? namesQuestionLead(fileName) + "\n\n" + told + "\n\n" + namesQuestion
+              : namesRefusalLead(fileName) + "\n\n" + told + "\n\n"
+                + namesRefusalHint(told.contains("nicht gespeichert")));
     QCOMPARE(shownDetails, details);
     QCOMPARE(tournament->toJson(), before);
     QCOMPARE(database.rows(storedRecords), storedBefore);
@@ -2274,15 +2300,14 @@ void TestLoadedTournaments::englishTexts()
     const QString knownFile = QDir::current().filePath("Bekannt.tournament");
     QVERIFY(writeFile(knownFile, known.toFileContent()));
 
-    user.clickButton("OK");
+    user.clickButton("No");
     manager.loadTournamentFromJson(strangerFile);
     QCOMPARE(user.texts().value(0),
-        "The tournament in the file " + QDir::toNativeSeparators(strangerFile)
-            + " is not loaded: not each of its drivers and cars is stored on this PC exactly "
-              "once under its name.\n\nNot stored here: driver \"Gast\"\n\nPlease import the "
-              "driver and car lists of the PC the tournament was saved on, or create the missing "
-              "ones, rename those stored more than once, and then load the tournament again. The "
-              "current tournament is kept.");
+        "Not each driver and car of the tournament in the file "
+            + QDir::toNativeSeparators(strangerFile)
+            + " is stored on this PC.\n\nNot stored here: driver \"Gast\"\n\nShall the missing "
+              "ones be created here and the tournament be loaded? \"No\" leaves everything as it "
+              "is.");
     QVERIFY(QDir().mkpath(QFileInfo(defaultDataFolder()).path()));
     QVERIFY(writeFile(defaultDataFolder(), "kein Ordner"));
     user.clickButton("OK");
