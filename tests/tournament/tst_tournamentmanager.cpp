@@ -1937,6 +1937,81 @@ QString namesQuestionLead(const QString &fileName)
 const QString namesQuestion = "Sollen die fehlenden hier angelegt und der Wettkampf geladen "
                               "werden? Bei \"Nein\" bleibt alles, wie es ist.";
 
+// Renames a stored driver or car as "Daten verwalten" does: by its row in the list shown.
+void renameDriver(const QString &name, const QString &newName)
+{
+    CDriverList drivers;
+    const int row = drivers.getDriverNameIndex(name);
+    CDriver driver = drivers.getDriver(row);
+    driver.setName(newName);
+    drivers.updateDriver(drivers.getIdNameModel()->index(row, 0), driver);
+}
+
+void renameCar(const QString &name, const QString &newName)
+{
+    CCarList cars;
+    CCar car = cars.getCarByRow(cars.getCarNameIndex(name));
+    car.setName(newName);
+    cars.updateCar(cars.getIndexOfCarId(car.getId()), car);
+}
+
+// The laps each member of a heat's race drove, "heat 2: 1 0 0", for every heat run.
+QStringList resultsOf(const CTournament &tournament)
+{
+    QStringList results;
+    for (int index = 0; index < tournament.getHeatCount(); ++index) {
+        const CTournamentHeat *heat = tournament.getHeat(index);
+        if (!heat->hasRunRace())
+            continue;
+        QStringList laps;
+        for (int lap : lapsOf(*heat->getRace()))
+            laps << QString::number(lap);
+        results << QStringLiteral("heat %1: %2").arg(index + 1).arg(laps.join(' '));
+    }
+    return results;
+}
+
+// The file of the tournament as the PC of that database identity writes it.
+QByteArray fileOfDatabase(const CTournament &tournament, qint32 identity)
+{
+    QJsonObject content = tournament.toJson();
+    content.insert("databaseIdentity", identity);
+    return QJsonDocument(content).toJson();
+}
+
+// An identity that the database of this test has not.
+qint32 identityOfAnotherPc()
+{
+    const int here = queryValue("PRAGMA application_id", {}, "identityOfAnotherPc").toInt();
+    return here == 7 ? 8 : 7;
+}
+
+// "Herbstpokal" of another PC, whose database gives the rig's drivers and cars other ids,
+// in its championship 1 and with two of its three heats run, on the raceway of this PC, which
+// goes on with it where it stands. The file names that PC's database, or none where
+// `databaseNamed` is false, as the programs before wrote.
+QByteArray autumnCupOfAnotherPc(bool databaseNamed)
+{
+    CTournament there;
+    there.setName("Herbstpokal");
+    there.setRaceSettings(CRaceLogicHarness::lapLimit(1));
+    there.setRaceway(CRacewayList().getCurrentRaceway());
+    const std::pair<const char *, const char *> participants[]
+        = { { "Anna", "Audi R8" }, { "Bernd", "BMW M1" }, { "Carla", "Capri" } };
+    for (const auto &[driver, car] : participants) {
+        there.addDriver(storedDriver(there.getDriverCount() + 11, driver));
+        there.addCar(storedCar(there.getCarCount() + 21, car));
+    }
+    there.setChampionshipId(1);
+    there.resetHeats();
+    there.setInProgress(true);
+    there.setTournamentStatus(CTournament::Running);
+    there.setStartDateAndTime(QDateTime(QDate(2024, 10, 5), QTime(14, 0)));
+    runNextHeat(there, { { 1, 1, 3000, 3000, 3000 } });
+    runNextHeat(there, { { 1, 1, 3000, 3000, 3000 } });
+    return databaseNamed ? fileOfDatabase(there, identityOfAnotherPc()) : there.toFileContent();
+}
+
 } // namespace
 
 // Tournaments loaded from files: a file from another PC names its drivers and cars by ids of
@@ -1952,6 +2027,12 @@ private slots:
     void namesOfAFileAreMatchedLetterForLetter();
     void loadKeepsTheHeatsOfTheTournamentItReplaces_data();
     void loadKeepsTheHeatsOfTheTournamentItReplaces();
+    void fileOfThisPcLoadsAfterARename_data();
+    void fileOfThisPcLoadsAfterARename();
+    void tournamentJoinsOnlyAChampionshipOfItsOwnPc_data();
+    void tournamentJoinsOnlyAChampionshipOfItsOwnPc();
+    void adviceOnNamesHeldHereEndsInALoad_data();
+    void adviceOnNamesHeldHereEndsInALoad();
     void englishTexts();
 };
 
@@ -2276,6 +2357,243 @@ void TestLoadedTournaments::loadKeepsTheHeatsOfTheTournamentItReplaces()
     CTournamentManager loading;
     loading.loadTournamentFromJson(keptIn);
     QCOMPARE(loading.getTournament()->toJson(), winter);
+}
+
+void TestLoadedTournaments::fileOfThisPcLoadsAfterARename_data()
+{
+    // Whether the data window mends the name of Anna's car rather than Anna's.
+    QTest::addColumn<bool>("carRenamed");
+    // Whether the program starts anew after the second heat.
+    QTest::addColumn<bool>("restarted");
+    // Whether the file is the copy a load keeps apart rather than the one the user saves.
+    QTest::addColumn<bool>("keptApart");
+    for (const bool carRenamed : { false, true }) {
+        for (const bool restarted : { false, true }) {
+            for (const bool keptApart : { false, true }) {
+                QTest::addRow("%s renamed, %s, %s", carRenamed ? "car" : "driver",
+                    restarted ? "restarted" : "in one run",
+                    keptApart ? "copy kept apart" : "file saved")
+                    << carRenamed << restarted << keptApart;
+            }
+        }
+    }
+}
+
+// "Herbstpokal" runs its first heat; the data window then mends a name of its first participant,
+// and the second heat is run. The file "Wettkampf speichern" writes of it, or the copy a load
+// keeps apart, loads again on this PC with its heats and their results, whatever the heats'
+// races were told on the day they were run: the participants, the heats' lanes and their races'
+// drivers under the names stored now, the cars of the races as they raced.
+void TestLoadedTournaments::fileOfThisPcLoadsAfterARename()
+{
+    QFETCH(bool, carRenamed);
+    QFETCH(bool, restarted);
+    QFETCH(bool, keptApart);
+
+    CManagerRig rig(autumnCup);
+    rig.run({ "start", "continue", "finish", "abort" });
+    if (carRenamed)
+        renameCar("Audi R8", "Audi R8 GT");
+    else
+        renameDriver("Anna", "Anna Adler");
+    rig.run({ "start", "continue", "finish", "abort" });
+    if (restarted)
+        rig.act("restart");
+    CTournament *shown = rig.manager->getTournament();
+    const QStringList results = resultsOf(*shown);
+    QCOMPARE(results.size(), 2);
+
+    QString fileName = QDir::current().filePath("Herbstpokal.tournament");
+    if (keptApart) {
+        CTournament other;
+        other.setName("Sommerpokal");
+        const QString otherFile = QDir::current().filePath("Sommerpokal.tournament");
+        QVERIFY(writeFile(otherFile, other.toFileContent()));
+        rig.user.clickButton("OK");
+        rig.manager->loadTournamentFromJson(otherFile);
+        QCOMPARE(shown->getName(), QString("Sommerpokal"));
+        QCOMPARE(tournamentFiles().size(), 1);
+        fileName = QDir(defaultDataFolder()).filePath(tournamentFiles().value(0));
+    } else {
+        rig.manager->storeTournamentAsJson(fileName);
+    }
+    rig.manager->loadTournamentFromJson(fileName);
+    QCOMPARE(rig.user.unexpected(), QStringList());
+    QCOMPARE(rig.user.pendingAnswers(), 0);
+    QCOMPARE(shown->getName(), QString("Herbstpokal"));
+    QCOMPARE(resultsOf(*shown), results);
+    QStringList people = peopleOf(*shown);
+    QCOMPARE(people.value(0),
+        carRenamed ? QString("Anna/Audi R8 GT, Bernd/BMW M1, Carla/Capri")
+                   : QString("Anna Adler/Audi R8, Bernd/BMW M1, Carla/Capri"));
+    QCOMPARE(people.filter("raced: ").size(), 2);
+    for (QString &line : people) {
+        if (line.startsWith("raced: "))
+            line.remove("Audi R8 [Audi R8 GT]");
+    }
+    QVERIFY2(!people.join('\n').contains('['), qPrintable(people.join('\n')));
+}
+
+void TestLoadedTournaments::tournamentJoinsOnlyAChampionshipOfItsOwnPc_data()
+{
+    // Whose database the file names: "this" PC's, "another" PC's, or "none", as the programs
+    // before wrote.
+    QTest::addColumn<QString>("writtenBy");
+    // Whether this PC holds a championship of the number the file names when it is loaded;
+    // else this PC makes its first championship once the tournament ended.
+    QTest::addColumn<bool>("championshipBefore");
+    // The answer to the question whether the tournament belongs to it, where one is asked.
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("joins");
+
+    QTest::newRow("another PC's, championship made after") << "another" << false << "" << false;
+    QTest::newRow("another PC's, championship of its number here")
+        << "another" << true << "" << false;
+    QTest::newRow("this PC's, loaded again") << "this" << true << "" << true;
+    QTest::newRow("no database named, championship of its number here, Nein")
+        << "none" << true << "Nein" << false;
+    QTest::newRow("no database named, championship made after") << "none" << false << "" << false;
+}
+
+// "Herbstpokal", two of its three heats run in championship 1 of the PC that wrote its file, is
+// loaded and ends here. It stays in that championship where this PC wrote the file, and joins
+// none of another PC, whose championship of that number is another one: neither one that this
+// PC holds then nor the first it makes after lists it or counts its points. Of a file that
+// names no database the user is asked where this PC holds a championship of its number.
+void TestLoadedTournaments::tournamentJoinsOnlyAChampionshipOfItsOwnPc()
+{
+    QFETCH(QString, writtenBy);
+    QFETCH(bool, championshipBefore);
+    QFETCH(QString, answer);
+    QFETCH(bool, joins);
+
+    int championship = CTournament::NoChampionship;
+    CManagerRig rig([&](CTournament &tournament) {
+        if (championshipBefore) {
+            CChampionship held;
+            held.setName(writtenBy == "this" ? "Clubmeisterschaft A" : "Winter league B");
+            championship = CChampionshipList().addChampionship(held);
+        }
+        if (writtenBy != "this")
+            return;
+        autumnCup(tournament);
+        tournament.setChampionshipId(championship);
+    });
+    QVERIFY(!QTest::currentTestFailed());
+    const QString fileName = QDir::current().filePath("Herbstpokal.tournament");
+    if (writtenBy == "this") {
+        rig.run({ "start", "continue", "finish", "continue", "finish", "abort" });
+        rig.manager->storeTournamentAsJson(fileName);
+    } else {
+        QVERIFY(writeFile(fileName, autumnCupOfAnotherPc(writtenBy == "another")));
+    }
+
+    if (!answer.isEmpty())
+        rig.answer(answer);
+    rig.manager->loadTournamentFromJson(fileName);
+    QCOMPARE(rig.user.pendingAnswers(), 0);
+    QCOMPARE(rig.manager->getTournament()->getName(), QString("Herbstpokal"));
+    rig.run({ "start", "continue", "finish" });
+    QCOMPARE(rig.log.constLast(), QString("results"));
+    if (!championshipBefore) {
+        CChampionship first;
+        first.setName("Winter league B");
+        championship = CChampionshipList().addChampionship(first);
+    }
+    QCOMPARE(rig.manager->getTournament()->getChampionshipId(),
+        joins ? championship : int(CTournament::NoChampionship));
+    CChampionship held = CChampionshipList().getChampionshipById(championship);
+    QCOMPARE(held.getTournamentCount(), joins ? 1 : 0);
+    held.calculateStandings();
+    QCOMPARE(held.getStandingsCount(), joins ? 3 : 0);
+    QCOMPARE(rig.user.unexpected(), QStringList());
+}
+
+void TestLoadedTournaments::adviceOnNamesHeldHereEndsInALoad_data()
+{
+    // To the question whether the load should create the driver and the car missing here.
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("Ja") << "Ja";
+    QTest::newRow("Nein") << "Nein";
+    QTest::newRow("Escape") << "Escape";
+}
+
+// This PC holds "Anna Adler" once, "Bert Berger" twice and neither "Carl Conrad" nor his car,
+// which a file of another PC names with the others. The load is refused with advice that,
+// followed as written, ends in a load: after a question naming Carl and his car, which it then
+// creates, the car as the file holds it; no name is then held more often than before, or than
+// once. "Nein" or Escape to the question changes nothing.
+void TestLoadedTournaments::adviceOnNamesHeldHereEndsInALoad()
+{
+    QFETCH(QString, answer);
+
+    CTestScope scope;
+    QVERIFY(DatabaseSeed::addDriversAndCars(
+        { "Anna Adler", "Bert Berger", "Bert Berger" }, { "Audi R8", "BMW M1" }));
+    CModalDriver user;
+    CTournamentManager manager;
+    CTournament *tournament = manager.getTournament();
+    tournament->setName("Sommerpokal");
+
+    CTournament file;
+    file.setName("Herbstpokal");
+    file.setRaceSettings(CRaceLogicHarness::lapLimit(1));
+    file.setRaceway(CRacewayList().getCurrentRaceway());
+    CCar capri = storedCar(40, "Capri");
+    capri.setStartNumber("7");
+    for (const auto &[driver, car] : { std::pair(storedDriver(31, "Anna Adler"), storedCar(41, "Audi R8")),
+             std::pair(storedDriver(32, "Bert Berger"), storedCar(42, "BMW M1")),
+             std::pair(storedDriver(33, "Carl Conrad"), capri) }) {
+        file.addDriver(driver);
+        file.addCar(car);
+    }
+    file.resetHeats();
+    const QString fileName = QDir::current().filePath("Herbstpokal.tournament");
+    QVERIFY(writeFile(fileName, fileOfDatabase(file, identityOfAnotherPc())));
+
+    user.clickButton("OK");
+    manager.loadTournamentFromJson(fileName);
+    const QString missing = "Hier nicht gespeichert: Fahrer \"Carl Conrad\", Fahrzeug \"Capri\"";
+    QCOMPARE(user.texts().value(0),
+        namesRefusalLead(fileName) + "\n\n" + missing
+            + "\n\nHier mehrfach gespeichert: Fahrer \"Bert Berger\"\n\n"
+            + namesRefusalHint(true));
+
+    renameDriver("Bert Berger", "Bert Berger (Jugend)");
+    CDatabaseFixture database(DatabaseSeed::fileName);
+    const QString heldNames = "SELECT name, COUNT(*) FROM driver GROUP BY name UNION ALL "
+                              "SELECT name, COUNT(*) FROM cars GROUP BY name";
+    const QStringList heldBefore = database.rows(heldNames);
+    const QString storedRecords = "SELECT * FROM driver UNION ALL SELECT id, name FROM cars";
+    const QStringList storedBefore = database.rows(storedRecords);
+    const QJsonObject before = tournament->toJson();
+    if (answer == "Escape")
+        user.reject();
+    else
+        user.clickButton(answer);
+    manager.loadTournamentFromJson(fileName);
+    QCOMPARE(user.titles(), (QStringList { "Wettkampf laden", "Wettkampf laden" }));
+    QCOMPARE(user.texts().value(1),
+        namesQuestionLead(fileName) + "\n\n" + missing + "\n\n" + namesQuestion);
+    QVERIFY(user.unexpected().isEmpty());
+    if (answer != "Ja") {
+        QCOMPARE(tournament->toJson(), before);
+        QCOMPARE(database.rows(storedRecords), storedBefore);
+        return;
+    }
+    QCOMPARE(tournament->getName(), QString("Herbstpokal"));
+    const QStringList people = peopleOf(*tournament);
+    QCOMPARE(people.value(0), QString("Anna Adler/Audi R8, Bert Berger/BMW M1, Carl Conrad/Capri"));
+    QVERIFY2(!people.join('\n').contains('['), qPrintable(people.join('\n')));
+    QStringList heldAfter = database.rows(heldNames);
+    QStringList heldOnceMore = heldBefore + QStringList { "Carl Conrad|1", "Capri|1" };
+    heldAfter.sort();
+    heldOnceMore.sort();
+    QCOMPARE(heldAfter, heldOnceMore);
+    CCarList cars;
+    const CCar stored = cars.getCarByRow(cars.getCarNameIndex("Capri"));
+    QCOMPARE(stored.getId(), tournament->getCar(2).getId());
+    QCOMPARE(stored.getStartNumber(), QString("7"));
 }
 
 void TestLoadedTournaments::englishTexts()
