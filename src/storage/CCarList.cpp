@@ -390,9 +390,9 @@ namespace {
 QList<CCar> carsOfValues(const QString &column, const QVariantList &values, const char *caller)
 {
     QList<CCar> cars;
-    forEachRowOfValues(QStringLiteral("SELECT * FROM cars WHERE ") + column
-            + QStringLiteral(" IN (%1)"),
-        values, caller, [&cars](const QSqlRecord &record) {
+    forEachRowOfValues(
+        QStringLiteral("SELECT * FROM cars WHERE ") + column + QStringLiteral(" IN (%1)"), values,
+        caller, [&cars](const QSqlRecord &record) {
             CCar car;
             CCarList::carFromRecord(record, car);
             cars << car;
@@ -417,8 +417,7 @@ QList<CCar> CCarList::getCarsOfIds(const QList<int> &ids)
 
 QList<CCar> CCarList::getCarsNamed(const QStringList &names)
 {
-    return carsOfValues(
-        QStringLiteral("name"), QVariant(names).toList(), "CCarList::getCarsNamed");
+    return carsOfValues(QStringLiteral("name"), QVariant(names).toList(), "CCarList::getCarsNamed");
 }
 
 CCar CCarList::getCarOfIndex(const QModelIndex &index)

@@ -47,8 +47,8 @@ QList<CDriver> driversOfValues(
     const QString &column, const QVariantList &values, const char *caller)
 {
     QList<CDriver> drivers;
-    forEachRowOfValues(QStringLiteral("SELECT id, name FROM driver WHERE ") + column
-            + QStringLiteral(" IN (%1)"),
+    forEachRowOfValues(
+        QStringLiteral("SELECT id, name FROM driver WHERE ") + column + QStringLiteral(" IN (%1)"),
         values, caller,
         [&drivers](const QSqlRecord &record) { drivers << driverFromRecord(record); });
     return drivers;

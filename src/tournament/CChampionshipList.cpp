@@ -137,8 +137,9 @@ int CChampionshipList::getPositionOfName(const QString &name)
 
 std::optional<QString> CChampionshipList::nameOfId(int id)
 {
-    const QSqlRecord record = queryRecord(QStringLiteral("SELECT name FROM championships WHERE id = ?"),
-        { id }, "CChampionshipList::nameOfId");
+    const QSqlRecord record
+        = queryRecord(QStringLiteral("SELECT name FROM championships WHERE id = ?"), { id },
+            "CChampionshipList::nameOfId");
     if (record.isEmpty())
         return std::nullopt;
     return record.value(0).toString();

@@ -676,8 +676,8 @@ void CTournamentManager::loadTournamentFromJson(const QString &fileName)
         return;
     }
     if (stored.hasMissing()
-        && !isAnsweredYes(tr("Wettkampf laden"), stored.question(shownName(fileName)),
-            stored.details()))
+        && !isAnsweredYes(
+            tr("Wettkampf laden"), stored.question(shownName(fileName)), stored.details()))
         return;
     const int championship = championshipOfFile(loaded, fileIdentity, ofThisDatabase, fileName);
     const std::optional<QString> keptApart = keepReplacedApart(fileName);

@@ -40,22 +40,15 @@ QString shownEntries(const QStringList &entries)
     return shown.join(QStringLiteral(", "));
 }
 
-template<typename Record> QList<Record> participantsOf(const CTournament &tournament);
-
-template<> QList<CDriver> participantsOf(const CTournament &tournament)
+// The drivers or cars of the participants, as getDriver or getCar gives them.
+template<typename Record>
+QList<Record> participantsOf(
+    const CTournament &tournament, int count, Record (CTournament::*get)(int) const)
 {
-    QList<CDriver> drivers;
-    for (int index = 0; index < tournament.getDriverCount(); ++index)
-        drivers << tournament.getDriver(index);
-    return drivers;
-}
-
-template<> QList<CCar> participantsOf(const CTournament &tournament)
-{
-    QList<CCar> cars;
-    for (int index = 0; index < tournament.getCarCount(); ++index)
-        cars << tournament.getCar(index);
-    return cars;
+    QList<Record> records;
+    for (int index = 0; index < count; ++index)
+        records << (tournament.*get)(index);
+    return records;
 }
 
 } // namespace
@@ -125,11 +118,11 @@ StoredDriversAndCars::StoredDriversAndCars(const CTournament &named, bool idsOfT
     CDriverList driverList;
     CCarList carList;
     drivers.lookUp(
-        participantsOf<CDriver>(named), idsOfThisDatabase,
+        participantsOf(named, named.getDriverCount(), &CTournament::getDriver), idsOfThisDatabase,
         [&driverList](const QList<int> &ids) { return driverList.getDriversOfIds(ids); },
         [&driverList](const QStringList &names) { return driverList.getDriversNamed(names); });
     cars.lookUp(
-        participantsOf<CCar>(named), idsOfThisDatabase,
+        participantsOf(named, named.getCarCount(), &CTournament::getCar), idsOfThisDatabase,
         [&carList](const QList<int> &ids) { return carList.getCarsOfIds(ids); },
         [&carList](const QStringList &names) { return carList.getCarsNamed(names); });
 }
@@ -161,8 +154,7 @@ bool StoredDriversAndCars::storeMissing()
         return false;
     drivers.takeMissing(
         [&driverList](const QStringList &names) { return driverList.getDriversNamed(names); });
-    cars.takeMissing(
-        [&carList](const QStringList &names) { return carList.getCarsNamed(names); });
+    cars.takeMissing([&carList](const QStringList &names) { return carList.getCarsNamed(names); });
     return true;
 }
 
@@ -191,10 +183,11 @@ QString StoredDriversAndCars::refusal(const QString &shownFileName) const
                                  .arg(shownFileName) };
     paragraphs << namesParagraphs();
     // Importing the lists of the PC that wrote the file would store every name once more.
-    QString advice = tr("Bitte unter \"Daten verwalten\" im Menü \"Programm\" von jedem mehrfach "
-                        "gespeicherten Namen alle Einträge bis auf den gemeinten umbenennen, sodass "
-                        "jeder Name nur einmal gespeichert ist, und den Wettkampf dann erneut "
-                        "laden.");
+    QString advice
+        = tr("Bitte unter \"Daten verwalten\" im Menü \"Programm\" von jedem mehrfach "
+             "gespeicherten Namen alle Einträge bis auf den gemeinten umbenennen, sodass "
+             "jeder Name nur einmal gespeichert ist, und den Wettkampf dann erneut "
+             "laden.");
     if (hasMissing())
         advice += QLatin1Char(' ')
             + tr("Die hier nicht gespeicherten bietet das Laden dann an anzulegen.");

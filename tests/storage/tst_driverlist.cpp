@@ -3,8 +3,8 @@
 #include "CFileSizeLimit.h"
 #include "CTestScope.h"
 #include "CsvImport.h"
-#include "StorageTestHelpers.h"
 #include "SqlStatements.h"
+#include "StorageTestHelpers.h"
 #include "TestRegistry.h"
 
 #include <QJsonArray>

@@ -66,6 +66,12 @@ void threeParticipants(CTournament &tournament)
     tournament.setRaceSettings(CRaceLogicHarness::lapLimit(1));
 }
 
+// The identity of the test's database, which the files it writes name.
+qint32 databaseIdentityHere()
+{
+    return queryValue("PRAGMA application_id", {}, "databaseIdentityHere").toInt();
+}
+
 // The laps of each member of a race.
 QList<int> lapsOf(const CRace &race)
 {
@@ -1005,7 +1011,7 @@ void TestTournamentFileSaves::fileNotTakenWholeIsNotWritten()
         rig.manager->storeTournamentAsJson(fileName);
     const QByteArray before = fileBytes(fileName);
     rig.run({ "start", "continue", "finish", "abort" });
-    const QByteArray whole = rig.manager->getTournament()->toFileContent();
+    const QByteArray whole = rig.manager->getTournament()->toFileContent(databaseIdentityHere());
 
     rig.user.clickButton("OK");
     QTest::ignoreMessage(QtWarningMsg,
@@ -1078,9 +1084,15 @@ void TestTournamentManager::fileTournamentIsReadAtTheNextStart()
     const QJsonObject before = rig.manager->getTournament()->toJson();
     const int answeredBefore = rig.user.titles().size();
     const bool refused = heatsLeftOut > 0;
+    // The file does not name the database that wrote it: the user says where it belongs.
+    const bool asked = inChampionship && !refused;
+    if (asked)
+        rig.answer("Ja");
     rig.user.clickButton("OK");
     rig.manager->loadTournamentFromJson(fileName);
-    QCOMPARE(rig.user.titles().mid(answeredBefore), QStringList { "Wettkampf laden" });
+    QCOMPARE(rig.user.titles().mid(answeredBefore),
+        QStringList { "Wettkampf laden" }
+            + (asked ? QStringList { "Wettkampf laden" } : QStringList()));
     if (refused)
         QCOMPARE(rig.manager->getTournament()->toJson(), before);
     else
@@ -1982,8 +1994,7 @@ QByteArray fileOfDatabase(const CTournament &tournament, qint32 identity)
 // An identity that the database of this test has not.
 qint32 identityOfAnotherPc()
 {
-    const int here = queryValue("PRAGMA application_id", {}, "identityOfAnotherPc").toInt();
-    return here == 7 ? 8 : 7;
+    return databaseIdentityHere() == 7 ? 8 : 7;
 }
 
 // "Herbstpokal" of another PC, whose database gives the rig's drivers and cars other ids,
@@ -2541,9 +2552,10 @@ void TestLoadedTournaments::adviceOnNamesHeldHereEndsInALoad()
     file.setRaceway(CRacewayList().getCurrentRaceway());
     CCar capri = storedCar(40, "Capri");
     capri.setStartNumber("7");
-    for (const auto &[driver, car] : { std::pair(storedDriver(31, "Anna Adler"), storedCar(41, "Audi R8")),
-             std::pair(storedDriver(32, "Bert Berger"), storedCar(42, "BMW M1")),
-             std::pair(storedDriver(33, "Carl Conrad"), capri) }) {
+    for (const auto &[driver, car] :
+        { std::pair(storedDriver(31, "Anna Adler"), storedCar(41, "Audi R8")),
+            std::pair(storedDriver(32, "Bert Berger"), storedCar(42, "BMW M1")),
+            std::pair(storedDriver(33, "Carl Conrad"), capri) }) {
         file.addDriver(driver);
         file.addCar(car);
     }
@@ -2556,8 +2568,7 @@ void TestLoadedTournaments::adviceOnNamesHeldHereEndsInALoad()
     const QString missing = "Hier nicht gespeichert: Fahrer \"Carl Conrad\", Fahrzeug \"Capri\"";
     QCOMPARE(user.texts().value(0),
         namesRefusalLead(fileName) + "\n\n" + missing
-            + "\n\nHier mehrfach gespeichert: Fahrer \"Bert Berger\"\n\n"
-            + namesRefusalHint(true));
+            + "\n\nHier mehrfach gespeichert: Fahrer \"Bert Berger\"\n\n" + namesRefusalHint(true));
 
     renameDriver("Bert Berger", "Bert Berger (Jugend)");
     CDatabaseFixture database(DatabaseSeed::fileName);
