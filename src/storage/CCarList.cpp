@@ -409,10 +409,7 @@ bool CCarList::isWithinEditorBounds(const CCar &car)
 
 QList<CCar> CCarList::getCarsOfIds(const QList<int> &ids)
 {
-    QVariantList values;
-    for (int id : ids)
-        values << id;
-    return carsOfValues(QStringLiteral("id"), values, "CCarList::getCarsOfIds");
+    return carsOfValues(QStringLiteral("id"), valuesOfIds(ids), "CCarList::getCarsOfIds");
 }
 
 QList<CCar> CCarList::getCarsNamed(const QStringList &names)

@@ -122,10 +122,7 @@ CDriver CDriverList::getDriverById(int id)
 
 QList<CDriver> CDriverList::getDriversOfIds(const QList<int> &ids)
 {
-    QVariantList values;
-    for (int id : ids)
-        values << id;
-    return driversOfValues(QStringLiteral("id"), values, "CDriverList::getDriversOfIds");
+    return driversOfValues(QStringLiteral("id"), valuesOfIds(ids), "CDriverList::getDriversOfIds");
 }
 
 QList<CDriver> CDriverList::getDriversNamed(const QStringList &names)

@@ -82,6 +82,14 @@ QSqlRecord queryRecord(const QString &statement, const QVariantList &values, con
     return query.record();
 }
 
+QVariantList valuesOfIds(const QList<int> &ids)
+{
+    QVariantList values;
+    for (int id : ids)
+        values << id;
+    return values;
+}
+
 bool forEachRowOfValues(const QString &statement, const QVariantList &values, const char *caller,
     const std::function<void(const QSqlRecord &)> &row)
 {

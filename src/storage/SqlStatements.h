@@ -25,6 +25,8 @@ bool executeStatement(const QString &statement, const QVariantList &values, cons
 QVariant queryValue(const QString &statement, const QVariantList &values, const char *caller);
 // The first row; a record without fields when there is none.
 QSqlRecord queryRecord(const QString &statement, const QVariantList &values, const char *caller);
+// Ids as values to bind.
+QVariantList valuesOfIds(const QList<int> &ids);
 // The rows of a statement whose "%1" stands for a list of placeholders, given to `row` one by
 // one: it runs once per batch of the values, as SQLite takes only so many values per
 // statement. False when a run failed, which is logged.
