@@ -59,10 +59,10 @@ public:
     QString getFilePath() const;
     // A translated sentence for the user; empty when the database is ready.
     QString getStatusText() const;
-    // A random number, never 0, that this file carries in its header ("PRAGMA application_id")
-    // from its first opening by this program on: it travels with the file to its copies, and a
-    // database begun anew gets another. Records of two databases of one identity share their
-    // ids. 0 while a file opened only for reading has none.
+    // A random number, never 0, that the file carries in its header ("PRAGMA application_id")
+    // from its first opening by this program on, so that what is written of its records can
+    // tell whether their ids are this database's: it travels with the file to its copies, and a
+    // database begun anew gets another. 0 while a file opened only for reading has none.
     qint32 getIdentity() const { return identity; }
 
     // The schema version: -2 to 0 for files from before the version number, else their

@@ -2392,9 +2392,10 @@ void TestLoadedTournaments::fileOfThisPcLoadsAfterARename_data()
 
 // "Herbstpokal" runs its first heat; the data window then mends a name of its first participant,
 // and the second heat is run. The file "Wettkampf speichern" writes of it, or the copy a load
-// keeps apart, loads again on this PC with its heats and their results, whatever the heats'
-// races were told on the day they were run: the participants, the heats' lanes and their races'
-// drivers under the names stored now, the cars of the races as they raced.
+// keeps apart, names the participant as stored now and loads again on this PC with its heats and
+// their results, whatever the heats' races were told on the day they were run: the
+// participants, the heats' lanes and their races' drivers under the names stored now, the cars
+// of the races as they raced.
 void TestLoadedTournaments::fileOfThisPcLoadsAfterARename()
 {
     QFETCH(bool, carRenamed);
@@ -2428,6 +2429,15 @@ void TestLoadedTournaments::fileOfThisPcLoadsAfterARename()
     } else {
         rig.manager->storeTournamentAsJson(fileName);
     }
+    // Another PC, which goes by the names, finds the first participant as it is stored now.
+    const QJsonObject written = QJsonDocument::fromJson(fileBytes(fileName)).object();
+    QCOMPARE(written.value(carRenamed ? "tournamentCarList" : "tournamentDriverList")
+                 .toArray()
+                 .at(0)
+                 .toObject()
+                 .value("name")
+                 .toString(),
+        carRenamed ? QString("Audi R8 GT") : QString("Anna Adler"));
     rig.manager->loadTournamentFromJson(fileName);
     QCOMPARE(rig.user.unexpected(), QStringList());
     QCOMPARE(rig.user.pendingAnswers(), 0);
