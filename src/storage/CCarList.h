@@ -36,9 +36,15 @@ public:
     CCar getCarByRow(int row);
     // Every car in name order, read at once: a lookup by row reads the whole table for one car.
     QList<CCar> getAllCars();
+    // The stored cars of these ids, or of these names letter for letter, in no order; only
+    // their rows are read.
+    QList<CCar> getCarsOfIds(const QList<int> &ids);
+    QList<CCar> getCarsNamed(const QStringList &names);
     CCar getCarOfIndex(const QModelIndex &index);
     // Fills every field from the record's columns; a column the record lacks reads as empty.
     static void carFromRecord(const QSqlRecord &record, CCar &car);
+    // Whether the car editor would take every value of the car, as a list import asks.
+    static bool isWithinEditorBounds(const CCar &car);
 
     // The row decides which car changes; the car's id is ignored.
     void updateCar(const QModelIndex &index, const CCar &car);

@@ -36,6 +36,10 @@ public:
     // driver.
     QList<CDriver> getAllDrivers();
     CDriver getDriverById(int id);
+    // The stored drivers of these ids, or of these names letter for letter, in no order; only
+    // their rows are read.
+    QList<CDriver> getDriversOfIds(const QList<int> &ids);
+    QList<CDriver> getDriversNamed(const QStringList &names);
     // The row decides which driver changes; the driver's id is ignored.
     void updateDriver(const QModelIndex &index, const CDriver &driver);
     bool deleteDriverOfIndex(const QModelIndex &index);

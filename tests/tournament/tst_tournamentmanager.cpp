@@ -67,6 +67,12 @@ void threeParticipants(CTournament &tournament)
     tournament.setRaceSettings(CRaceLogicHarness::lapLimit(1));
 }
 
+// The identity of the test's database, which the files it writes name.
+qint32 databaseIdentityHere()
+{
+    return queryValue("PRAGMA application_id", {}, "databaseIdentityHere").toInt();
+}
+
 // The laps of each member of a race.
 QList<int> lapsOf(const CRace &race)
 {
@@ -1038,7 +1044,7 @@ void TestTournamentFileSaves::fileNotTakenWholeIsNotWritten()
         rig.manager->storeTournamentAsJson(fileName);
     const QByteArray before = fileBytes(fileName);
     rig.run({ "start", "continue", "finish", "abort" });
-    const QByteArray whole = rig.manager->getTournament()->toFileContent();
+    const QByteArray whole = rig.manager->getTournament()->toFileContent(databaseIdentityHere());
 
     rig.user.clickButton("OK");
     QTest::ignoreMessage(QtWarningMsg,
@@ -1111,9 +1117,15 @@ void TestTournamentManager::fileTournamentIsReadAtTheNextStart()
     const QJsonObject before = rig.manager->getTournament()->toJson();
     const int answeredBefore = rig.user.titles().size();
     const bool refused = heatsLeftOut > 0;
+    // The file does not name the database that wrote it: the user says where it belongs.
+    const bool asked = inChampionship && !refused;
+    if (asked)
+        rig.answer("Ja");
     rig.user.clickButton("OK");
     rig.manager->loadTournamentFromJson(fileName);
-    QCOMPARE(rig.user.titles().mid(answeredBefore), QStringList { "Wettkampf laden" });
+    QCOMPARE(rig.user.titles().mid(answeredBefore),
+        QStringList { "Wettkampf laden" }
+            + (asked ? QStringList { "Wettkampf laden" } : QStringList()));
     if (refused)
         QCOMPARE(rig.manager->getTournament()->toJson(), before);
     else
@@ -2024,10 +2036,101 @@ QString namesRefusalLead(const QString &fileName)
           "es auf diesem PC genau einmal unter seinem Namen.";
 }
 
-const QString namesRefusalHint
-    = "Bitte die Fahrer- und Fahrzeuglisten des PCs importieren, auf dem der Wettkampf "
-      "gespeichert wurde, oder die fehlenden anlegen, mehrfach gespeicherte umbenennen und den "
-      "Wettkampf dann erneut laden. Der bisherige Wettkampf bleibt erhalten.";
+// Where the file also names some not stored here, the advice says that the load then offers to
+// create them.
+QString namesRefusalHint(bool missing)
+{
+    return QString("Bitte unter \"Daten verwalten\" im Menü \"Programm\" von jedem mehrfach "
+                   "gespeicherten Namen alle Einträge bis auf den gemeinten umbenennen, sodass "
+                   "jeder Name nur einmal gespeichert ist, und den Wettkampf dann erneut laden.")
+        + (missing ? " Die hier nicht gespeicherten bietet das Laden dann an anzulegen." : "")
+        + " Der bisherige Wettkampf bleibt erhalten.";
+}
+
+// What the question whether to create the names of a file this PC lacks says before and after
+// its list of them.
+QString namesQuestionLead(const QString &fileName)
+{
+    return "Nicht jeden Fahrer und nicht jedes Fahrzeug des Wettkampfs in der Datei "
+        + QDir::toNativeSeparators(fileName) + " gibt es auf diesem PC.";
+}
+
+const QString namesQuestion = "Sollen die fehlenden hier angelegt und der Wettkampf geladen "
+                              "werden? Bei \"Nein\" bleibt alles, wie es ist.";
+
+// Renames a stored driver or car as "Daten verwalten" does: by its row in the list shown.
+void renameDriver(const QString &name, const QString &newName)
+{
+    CDriverList drivers;
+    const int row = drivers.getDriverNameIndex(name);
+    CDriver driver = drivers.getDriver(row);
+    driver.setName(newName);
+    drivers.updateDriver(drivers.getIdNameModel()->index(row, 0), driver);
+}
+
+void renameCar(const QString &name, const QString &newName)
+{
+    CCarList cars;
+    CCar car = cars.getCarByRow(cars.getCarNameIndex(name));
+    car.setName(newName);
+    cars.updateCar(cars.getIndexOfCarId(car.getId()), car);
+}
+
+// The laps each member of a heat's race drove, "heat 2: 1 0 0", for every heat run.
+QStringList resultsOf(const CTournament &tournament)
+{
+    QStringList results;
+    for (int index = 0; index < tournament.getHeatCount(); ++index) {
+        const CTournamentHeat *heat = tournament.getHeat(index);
+        if (!heat->hasRunRace())
+            continue;
+        QStringList laps;
+        for (int lap : lapsOf(*heat->getRace()))
+            laps << QString::number(lap);
+        results << QStringLiteral("heat %1: %2").arg(index + 1).arg(laps.join(' '));
+    }
+    return results;
+}
+
+// The file of the tournament as the PC of that database identity writes it.
+QByteArray fileOfDatabase(const CTournament &tournament, qint32 identity)
+{
+    QJsonObject content = tournament.toJson();
+    content.insert("databaseIdentity", identity);
+    return QJsonDocument(content).toJson();
+}
+
+// An identity that the database of this test has not.
+qint32 identityOfAnotherPc()
+{
+    return databaseIdentityHere() == 7 ? 8 : 7;
+}
+
+// "Herbstpokal" of another PC, whose database gives the rig's drivers and cars other ids,
+// in its championship 1 and with two of its three heats run, on the raceway of this PC, which
+// goes on with it where it stands. The file names that PC's database, or none where
+// `databaseNamed` is false, as the programs before wrote.
+QByteArray autumnCupOfAnotherPc(bool databaseNamed)
+{
+    CTournament there;
+    there.setName("Herbstpokal");
+    there.setRaceSettings(CRaceLogicHarness::lapLimit(1));
+    there.setRaceway(CRacewayList().getCurrentRaceway());
+    const std::pair<const char *, const char *> participants[]
+        = { { "Anna", "Audi R8" }, { "Bernd", "BMW M1" }, { "Carla", "Capri" } };
+    for (const auto &[driver, car] : participants) {
+        there.addDriver(storedDriver(there.getDriverCount() + 11, driver));
+        there.addCar(storedCar(there.getCarCount() + 21, car));
+    }
+    there.setChampionshipId(1);
+    there.resetHeats();
+    there.setInProgress(true);
+    there.setTournamentStatus(CTournament::Running);
+    there.setStartDateAndTime(QDateTime(QDate(2024, 10, 5), QTime(14, 0)));
+    runNextHeat(there, { { 1, 1, 3000, 3000, 3000 } });
+    runNextHeat(there, { { 1, 1, 3000, 3000, 3000 } });
+    return databaseNamed ? fileOfDatabase(there, identityOfAnotherPc()) : there.toFileContent();
+}
 
 } // namespace
 
@@ -2044,6 +2147,12 @@ private slots:
     void namesOfAFileAreMatchedLetterForLetter();
     void loadKeepsTheHeatsOfTheTournamentItReplaces_data();
     void loadKeepsTheHeatsOfTheTournamentItReplaces();
+    void fileOfThisPcLoadsAfterARename_data();
+    void fileOfThisPcLoadsAfterARename();
+    void tournamentJoinsOnlyAChampionshipOfItsOwnPc_data();
+    void tournamentJoinsOnlyAChampionshipOfItsOwnPc();
+    void adviceOnNamesHeldHereEndsInALoad_data();
+    void adviceOnNamesHeldHereEndsInALoad();
     void englishTexts();
 };
 
@@ -2101,7 +2210,12 @@ void TestLoadedTournaments::fileFromAnotherDatabaseKeepsItsPeople()
     const QString fileName = QDir::current().filePath("Herbstpokal.tournament");
     QVERIFY(writeFile(fileName, there.toFileContent()));
 
+    // A file that does not name its database, as the programs before wrote, may be this PC's:
+    // the user is asked, and says that it belongs to the championship of its number here.
+    if (inChampionship)
+        rig.answer("Ja");
     rig.manager->loadTournamentFromJson(fileName);
+    QCOMPARE(rig.user.pendingAnswers(), 0);
     const QString participants = "Anna/Strauß’ Team, Carla/Default, Ελένη Παπαδοπούλου/Audi R8";
     QCOMPARE(peopleOf(*rig.manager->getTournament()).value(0), participants);
     rig.run({ "start", "continue", "finish", "abort" });
@@ -2135,7 +2249,8 @@ void TestLoadedTournaments::namesOfAFileAreMatchedLetterForLetter_data()
     QTest::addColumn<QStringList>("participants");
     // The participants loaded, "id driver/id car", or the lists of names the message tells
     // between its first and its last paragraph; with more names than it tells, all of them
-    // go to its details.
+    // go to its details. Names only missing here are told in a question whether to create
+    // them, which the user answers "Nein".
     QTest::addColumn<QString>("taken");
     QTest::addColumn<QString>("told");
     QTest::addColumn<QString>("details");
@@ -2194,11 +2309,11 @@ void TestLoadedTournaments::namesOfAFileAreMatchedLetterForLetter_data()
         << "Hier nicht gespeichert:\n" + told.join('\n');
 }
 
-// Each driver and car of a file is the one stored here under that very name, whatever its id:
-// another case, another apostrophe, an accent or a blank more is another name. The file's id
-// tells apart only drivers or cars stored here under one name. A file naming any that are not
-// stored here, or stored more than once without its id, is refused naming them, and nothing
-// changes.
+// Each driver and car of a file without the identity of this PC's database is the one stored
+// here under that very name, whatever its id: another case, another apostrophe, an accent or a
+// blank more is another name. The file's id tells apart only drivers or cars stored here under
+// one name. A file naming any stored more than once without its id is refused naming them; one
+// naming only some not stored here asks whether to create them. Nothing changes either way.
 void TestLoadedTournaments::namesOfAFileAreMatchedLetterForLetter()
 {
     QFETCH(QStringList, driversHere);
@@ -2231,11 +2346,12 @@ void TestLoadedTournaments::namesOfAFileAreMatchedLetterForLetter()
     const QString storedRecords = "SELECT id, name FROM driver UNION ALL SELECT id, name FROM cars";
     const QStringList storedBefore = database.rows(storedRecords);
     QString shownDetails;
+    const bool asked = !told.contains("mehrfach");
     if (!told.isEmpty()) {
-        user.answer([&shownDetails](QWidget *box) {
+        user.answer([&shownDetails, asked](QWidget *box) {
             shownDetails = qobject_cast<QMessageBox *>(box)->detailedText();
-            saveScreenshot(*box, "file_names_not_stored");
-            CModalDriver::click(box, "OK");
+            saveScreenshot(*box, asked ? "file_names_not_stored" : "file_names_stored_twice");
+            CModalDriver::click(box, asked ? "Nein" : "OK");
         });
     }
     manager.loadTournamentFromJson(fileName);
@@ -2255,7 +2371,9 @@ void TestLoadedTournaments::namesOfAFileAreMatchedLetterForLetter()
     }
     QCOMPARE(user.titles(), QStringList { "Wettkampf laden" });
     QCOMPARE(user.texts().value(0),
-        namesRefusalLead(fileName) + "\n\n" + told + "\n\n" + namesRefusalHint);
+        asked ? namesQuestionLead(fileName) + "\n\n" + told + "\n\n" + namesQuestion
+              : namesRefusalLead(fileName) + "\n\n" + told + "\n\n"
+                + namesRefusalHint(told.contains("nicht gespeichert")));
     QCOMPARE(shownDetails, details);
     QCOMPARE(tournament->toJson(), before);
     QCOMPARE(database.rows(storedRecords), storedBefore);
@@ -2361,6 +2479,253 @@ void TestLoadedTournaments::loadKeepsTheHeatsOfTheTournamentItReplaces()
     QCOMPARE(loading.getTournament()->toJson(), winter);
 }
 
+void TestLoadedTournaments::fileOfThisPcLoadsAfterARename_data()
+{
+    // Whether the data window mends the name of Anna's car rather than Anna's.
+    QTest::addColumn<bool>("carRenamed");
+    // Whether the program starts anew after the second heat.
+    QTest::addColumn<bool>("restarted");
+    // Whether the file is the copy a load keeps apart rather than the one the user saves.
+    QTest::addColumn<bool>("keptApart");
+    for (const bool carRenamed : { false, true }) {
+        for (const bool restarted : { false, true }) {
+            for (const bool keptApart : { false, true }) {
+                QTest::addRow("%s renamed, %s, %s", carRenamed ? "car" : "driver",
+                    restarted ? "restarted" : "in one run",
+                    keptApart ? "copy kept apart" : "file saved")
+                    << carRenamed << restarted << keptApart;
+            }
+        }
+    }
+}
+
+// "Herbstpokal" runs its first heat; the data window then mends a name of its first participant,
+// and the second heat is run. The file "Wettkampf speichern" writes of it, or the copy a load
+// keeps apart, names the participant as stored now and loads again on this PC with its heats and
+// their results, whatever the heats' races were told on the day they were run: the
+// participants, the heats' lanes and their races' drivers under the names stored now, the cars
+// of the races as they raced.
+void TestLoadedTournaments::fileOfThisPcLoadsAfterARename()
+{
+    QFETCH(bool, carRenamed);
+    QFETCH(bool, restarted);
+    QFETCH(bool, keptApart);
+
+    CManagerRig rig(autumnCup);
+    rig.run({ "start", "continue", "finish", "abort" });
+    if (carRenamed)
+        renameCar("Audi R8", "Audi R8 GT");
+    else
+        renameDriver("Anna", "Anna Adler");
+    rig.run({ "start", "continue", "finish", "abort" });
+    if (restarted)
+        rig.act("restart");
+    CTournament *shown = rig.manager->getTournament();
+    const QStringList results = resultsOf(*shown);
+    QCOMPARE(results.size(), 2);
+
+    QString fileName = QDir::current().filePath("Herbstpokal.tournament");
+    if (keptApart) {
+        CTournament other;
+        other.setName("Sommerpokal");
+        const QString otherFile = QDir::current().filePath("Sommerpokal.tournament");
+        QVERIFY(writeFile(otherFile, other.toFileContent()));
+        rig.user.clickButton("OK");
+        rig.manager->loadTournamentFromJson(otherFile);
+        QCOMPARE(shown->getName(), QString("Sommerpokal"));
+        QCOMPARE(tournamentFiles().size(), 1);
+        fileName = QDir(defaultDataFolder()).filePath(tournamentFiles().value(0));
+    } else {
+        rig.manager->storeTournamentAsJson(fileName);
+    }
+    // Another PC, which goes by the names, finds the first participant as it is stored now.
+    const QJsonObject written = QJsonDocument::fromJson(fileBytes(fileName)).object();
+    QCOMPARE(written.value(carRenamed ? "tournamentCarList" : "tournamentDriverList")
+                 .toArray()
+                 .at(0)
+                 .toObject()
+                 .value("name")
+                 .toString(),
+        carRenamed ? QString("Audi R8 GT") : QString("Anna Adler"));
+    rig.manager->loadTournamentFromJson(fileName);
+    QCOMPARE(rig.user.unexpected(), QStringList());
+    QCOMPARE(rig.user.pendingAnswers(), 0);
+    QCOMPARE(shown->getName(), QString("Herbstpokal"));
+    QCOMPARE(resultsOf(*shown), results);
+    QStringList people = peopleOf(*shown);
+    QCOMPARE(people.value(0),
+        carRenamed ? QString("Anna/Audi R8 GT, Bernd/BMW M1, Carla/Capri")
+                   : QString("Anna Adler/Audi R8, Bernd/BMW M1, Carla/Capri"));
+    QCOMPARE(people.filter("raced: ").size(), 2);
+    for (QString &line : people) {
+        if (line.startsWith("raced: "))
+            line.remove("Audi R8 [Audi R8 GT]");
+    }
+    QVERIFY2(!people.join('\n').contains('['), qPrintable(people.join('\n')));
+}
+
+void TestLoadedTournaments::tournamentJoinsOnlyAChampionshipOfItsOwnPc_data()
+{
+    // Whose database the file names: "this" PC's, "another" PC's, or "none", as the programs
+    // before wrote.
+    QTest::addColumn<QString>("writtenBy");
+    // Whether this PC holds a championship of the number the file names when it is loaded;
+    // else this PC makes its first championship once the tournament ended.
+    QTest::addColumn<bool>("championshipBefore");
+    // The answer to the question whether the tournament belongs to it, where one is asked.
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("joins");
+
+    QTest::newRow("another PC's, championship made after") << "another" << false << "" << false;
+    QTest::newRow("another PC's, championship of its number here")
+        << "another" << true << "" << false;
+    QTest::newRow("this PC's, loaded again") << "this" << true << "" << true;
+    QTest::newRow("no database named, championship of its number here, Nein")
+        << "none" << true << "Nein" << false;
+    QTest::newRow("no database named, championship made after") << "none" << false << "" << false;
+}
+
+// "Herbstpokal", two of its three heats run in championship 1 of the PC that wrote its file, is
+// loaded and ends here. It stays in that championship where this PC wrote the file, and joins
+// none of another PC, whose championship of that number is another one: neither one that this
+// PC holds then nor the first it makes after lists it or counts its points. Of a file that
+// names no database the user is asked where this PC holds a championship of its number.
+void TestLoadedTournaments::tournamentJoinsOnlyAChampionshipOfItsOwnPc()
+{
+    QFETCH(QString, writtenBy);
+    QFETCH(bool, championshipBefore);
+    QFETCH(QString, answer);
+    QFETCH(bool, joins);
+
+    int championship = CTournament::NoChampionship;
+    CManagerRig rig([&](CTournament &tournament) {
+        if (championshipBefore) {
+            CChampionship held;
+            held.setName(writtenBy == "this" ? "Clubmeisterschaft A" : "Winter league B");
+            championship = CChampionshipList().addChampionship(held);
+        }
+        if (writtenBy != "this")
+            return;
+        autumnCup(tournament);
+        tournament.setChampionshipId(championship);
+    });
+    QVERIFY(!QTest::currentTestFailed());
+    const QString fileName = QDir::current().filePath("Herbstpokal.tournament");
+    if (writtenBy == "this") {
+        rig.run({ "start", "continue", "finish", "continue", "finish", "abort" });
+        rig.manager->storeTournamentAsJson(fileName);
+    } else {
+        QVERIFY(writeFile(fileName, autumnCupOfAnotherPc(writtenBy == "another")));
+    }
+
+    if (!answer.isEmpty())
+        rig.answer(answer);
+    rig.manager->loadTournamentFromJson(fileName);
+    QCOMPARE(rig.user.pendingAnswers(), 0);
+    QCOMPARE(rig.manager->getTournament()->getName(), QString("Herbstpokal"));
+    rig.run({ "start", "continue", "finish" });
+    QCOMPARE(rig.log.constLast(), QString("results"));
+    if (!championshipBefore) {
+        CChampionship first;
+        first.setName("Winter league B");
+        championship = CChampionshipList().addChampionship(first);
+    }
+    QCOMPARE(rig.manager->getTournament()->getChampionshipId(),
+        joins ? championship : int(CTournament::NoChampionship));
+    CChampionship held = CChampionshipList().getChampionshipById(championship);
+    QCOMPARE(held.getTournamentCount(), joins ? 1 : 0);
+    held.calculateStandings();
+    QCOMPARE(held.getStandingsCount(), joins ? 3 : 0);
+    QCOMPARE(rig.user.unexpected(), QStringList());
+}
+
+void TestLoadedTournaments::adviceOnNamesHeldHereEndsInALoad_data()
+{
+    // To the question whether the load should create the driver and the car missing here.
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("Ja") << "Ja";
+    QTest::newRow("Nein") << "Nein";
+    QTest::newRow("Escape") << "Escape";
+}
+
+// This PC holds "Anna Adler" once, "Bert Berger" twice and neither "Carl Conrad" nor his car,
+// which a file of another PC names with the others. The load is refused with advice that,
+// followed as written, ends in a load: after a question naming Carl and his car, which it then
+// creates, the car as the file holds it; no name is then held more often than before, or than
+// once. "Nein" or Escape to the question changes nothing.
+void TestLoadedTournaments::adviceOnNamesHeldHereEndsInALoad()
+{
+    QFETCH(QString, answer);
+
+    CTestScope scope;
+    QVERIFY(DatabaseSeed::addDriversAndCars(
+        { "Anna Adler", "Bert Berger", "Bert Berger" }, { "Audi R8", "BMW M1" }));
+    CModalDriver user;
+    CTournamentManager manager;
+    CTournament *tournament = manager.getTournament();
+    tournament->setName("Sommerpokal");
+
+    CTournament file;
+    file.setName("Herbstpokal");
+    file.setRaceSettings(CRaceLogicHarness::lapLimit(1));
+    file.setRaceway(CRacewayList().getCurrentRaceway());
+    CCar capri = storedCar(40, "Capri");
+    capri.setStartNumber("7");
+    for (const auto &[driver, car] :
+        { std::pair(storedDriver(31, "Anna Adler"), storedCar(41, "Audi R8")),
+            std::pair(storedDriver(32, "Bert Berger"), storedCar(42, "BMW M1")),
+            std::pair(storedDriver(33, "Carl Conrad"), capri) }) {
+        file.addDriver(driver);
+        file.addCar(car);
+    }
+    file.resetHeats();
+    const QString fileName = QDir::current().filePath("Herbstpokal.tournament");
+    QVERIFY(writeFile(fileName, fileOfDatabase(file, identityOfAnotherPc())));
+
+    user.clickButton("OK");
+    manager.loadTournamentFromJson(fileName);
+    const QString missing = "Hier nicht gespeichert: Fahrer \"Carl Conrad\", Fahrzeug \"Capri\"";
+    QCOMPARE(user.texts().value(0),
+        namesRefusalLead(fileName) + "\n\n" + missing
+            + "\n\nHier mehrfach gespeichert: Fahrer \"Bert Berger\"\n\n" + namesRefusalHint(true));
+
+    renameDriver("Bert Berger", "Bert Berger (Jugend)");
+    CDatabaseFixture database(DatabaseSeed::fileName);
+    const QString heldNames = "SELECT name, COUNT(*) FROM driver GROUP BY name UNION ALL "
+                              "SELECT name, COUNT(*) FROM cars GROUP BY name";
+    const QStringList heldBefore = database.rows(heldNames);
+    const QString storedRecords = "SELECT * FROM driver UNION ALL SELECT id, name FROM cars";
+    const QStringList storedBefore = database.rows(storedRecords);
+    const QJsonObject before = tournament->toJson();
+    if (answer == "Escape")
+        user.reject();
+    else
+        user.clickButton(answer);
+    manager.loadTournamentFromJson(fileName);
+    QCOMPARE(user.titles(), (QStringList { "Wettkampf laden", "Wettkampf laden" }));
+    QCOMPARE(user.texts().value(1),
+        namesQuestionLead(fileName) + "\n\n" + missing + "\n\n" + namesQuestion);
+    QVERIFY(user.unexpected().isEmpty());
+    if (answer != "Ja") {
+        QCOMPARE(tournament->toJson(), before);
+        QCOMPARE(database.rows(storedRecords), storedBefore);
+        return;
+    }
+    QCOMPARE(tournament->getName(), QString("Herbstpokal"));
+    const QStringList people = peopleOf(*tournament);
+    QCOMPARE(people.value(0), QString("Anna Adler/Audi R8, Bert Berger/BMW M1, Carl Conrad/Capri"));
+    QVERIFY2(!people.join('\n').contains('['), qPrintable(people.join('\n')));
+    QStringList heldAfter = database.rows(heldNames);
+    QStringList heldOnceMore = heldBefore + QStringList { "Carl Conrad|1", "Capri|1" };
+    heldAfter.sort();
+    heldOnceMore.sort();
+    QCOMPARE(heldAfter, heldOnceMore);
+    CCarList cars;
+    const CCar stored = cars.getCarByRow(cars.getCarNameIndex("Capri"));
+    QCOMPARE(stored.getId(), tournament->getCar(2).getId());
+    QCOMPARE(stored.getStartNumber(), QString("7"));
+}
+
 void TestLoadedTournaments::englishTexts()
 {
     EnglishTexts english;
@@ -2383,15 +2748,14 @@ void TestLoadedTournaments::englishTexts()
     const QString knownFile = QDir::current().filePath("Bekannt.tournament");
     QVERIFY(writeFile(knownFile, known.toFileContent()));
 
-    user.clickButton("OK");
+    user.clickButton("No");
     manager.loadTournamentFromJson(strangerFile);
     QCOMPARE(user.texts().value(0),
-        "The tournament in the file " + QDir::toNativeSeparators(strangerFile)
-            + " is not loaded: not each of its drivers and cars is stored on this PC exactly "
-              "once under its name.\n\nNot stored here: driver \"Gast\"\n\nPlease import the "
-              "driver and car lists of the PC the tournament was saved on, or create the missing "
-              "ones, rename those stored more than once, and then load the tournament again. The "
-              "current tournament is kept.");
+        "Not each driver and car of the tournament in the file "
+            + QDir::toNativeSeparators(strangerFile)
+            + " is stored on this PC.\n\nNot stored here: driver \"Gast\"\n\nShall the missing "
+              "ones be created here and the tournament be loaded? \"No\" leaves everything as it "
+              "is.");
     QVERIFY(QDir().mkpath(QFileInfo(defaultDataFolder()).path()));
     QVERIFY(writeFile(defaultDataFolder(), "kein Ordner"));
     user.clickButton("OK");
