@@ -45,17 +45,17 @@ int importCsvList(const QString &fileName, ListImport *import,
         return -1;
     const CsvRecords::EncodingCheck found = CsvRecords::encodingOf(*bytes, state.chosenEncoding);
     if (!found.encoding) {
-        const QString asked = QStringLiteral("line %1 (\"%2\" or \"%3\")")
-                                  .arg(QString::number(found.twoReadingsLine),
-                                      found.twoReadings.utf8, found.twoReadings.windows1252);
+        const QString lineInDoubt = QStringLiteral("line %1 (\"%2\" or \"%3\")")
+                                        .arg(QString::number(found.twoReadingsLine),
+                                            found.twoReadings.utf8, found.twoReadings.windows1252);
         const QString where = found.twoReadingsLine > 0 && found.utf8Offered
             ? QStringLiteral("reads as UTF-8 and as Windows-1252 alike, first differing on %1, "
                              "and no encoding is chosen")
-                  .arg(asked)
+                  .arg(lineInDoubt)
             : found.twoReadingsLine > 0
             ? QStringLiteral("reads whole only as Windows-1252, which makes no sense of %1, and "
                              "no encoding is chosen")
-                  .arg(asked)
+                  .arg(lineInDoubt)
             : found.utf8Line > 0
             ? QStringLiteral("mixes UTF-8, first on line %1, with Windows-1252, first on line %2")
                   .arg(QString::number(found.utf8Line), QString::number(found.unreadableLine))

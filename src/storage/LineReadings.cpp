@@ -211,6 +211,7 @@ bool isSensibleSequence(const Utf8Line &line, int start, int length)
         return false;
     const QChar last = at(start + length - 1);
     const QChar after = at(start + length);
+    // A capital that ends a longer word, and the sign after it.
     if (length == 2 && before.isLetter() && first.isLetter() && followsCapital(last)
         && !after.isLetter())
         return true;
