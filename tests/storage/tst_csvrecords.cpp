@@ -258,7 +258,7 @@ void TestCsvRecords::tellsTheEncodingOfAList_data()
     const QStringList windowsNames { "„Spaß“", "Team Weiß…", "CAFÉ’S Racing", "Strauß’ Team",
         "„MALMÖ“", "MÄKELÄ’S Garage", "Team KÖ\u00a0Racing", "«\u00a0Pépé\u00a0»", "„ZÁVODNÍ“",
         "KÖ’S Racing", "Team NICOLÒ’S", "Åsa Öberg", "Peña", "Šárka Œuvre", "Team MALMÖ“",
-        "Team DÉ’S", "RENÉ´S PIT-CREW", "JOSÉ´S", "NOË´S", "NOË’S", "Team CAFÉ\u00a0racing" };
+        "Team DÉ’S", "RENÉ´S PIT-CREW", "JOSÉ´S", "NOË´S", "NOË’S" };
     QTextCodec *codec = QTextCodec::codecForName("Windows-1252");
     for (const QString &name : windowsNames) {
         const QByteArray bytes = codec->fromUnicode(name);
@@ -268,6 +268,10 @@ void TestCsvRecords::tellsTheEncodingOfAList_data()
             << "Fahrer Name\r\nJ\xfcrgen M\xfcller\r\n" + bytes + "\r\n"
             << windows1252 << 0 << 0;
     }
+    // Read in UTF-8, a phonetic letter would follow capitals in a word with small ASCII letters
+    // after it ("CAFɠracing"), which no tool that puts ASCII letters alone in capitals writes.
+    QTest::newRow("Windows-1252, a capital and a no-break space before small letters")
+        << codec->fromUnicode("Fahrer Name\r\nTeam CAFÉ\u00a0racing\r\n") << windows1252 << 0 << 0;
     // Names in capitals joined by a dash or ending in a sign, and lines that read sensibly both
     // ways, each beside a line UTF-8 cannot hold: Windows-1252 alone reads every line.
     const QStringList besideAnUmlaut { "JOSÉ–MARIA", "RENÉ—TEAM", "NESTLÉ© CUP", "TEAM CAFÉ²",
