@@ -2911,8 +2911,8 @@
         <translation>The file %1 reads in UTF-8 as well as in Windows-1252, with different texts, first on line %2: in UTF-8 &quot;%3&quot;, in Windows-1252 &quot;%4&quot;. In which encoding was it saved? Nothing is imported until you choose.</translation>
     </message>
     <message>
-        <source>Die Zeilen der Datei %1 lesen sich nicht alle in derselben Kodierung sinnvoll: Zeile %2 in UTF-8 als „%3“, in Windows-1252 als „%4“; Zeile %5 in UTF-8 als „%6“, in Windows-1252 als „%7“. In welcher Kodierung ist sie gespeichert? Bis Sie wählen, wird nichts importiert.</source>
-        <translation>The lines of the file %1 do not all read sensibly in the same encoding: line %2 reads in UTF-8 as &quot;%3&quot;, in Windows-1252 as &quot;%4&quot;; line %5 in UTF-8 as &quot;%6&quot;, in Windows-1252 as &quot;%7&quot;. In which encoding was it saved? Nothing is imported until you choose.</translation>
+        <source>Die Datei %1 lässt sich ganz nur in Windows-1252 lesen, doch Zeile %2 ergibt darin einen Text, den kaum jemand so schreibt: „%3“. Soll sie so in Windows-1252 importiert werden? Bis Sie wählen, wird nichts importiert.</source>
+        <translation>The file %1 reads whole only in Windows-1252, but there line %2 gives a text hardly anyone writes: &quot;%3&quot;. Import it so in Windows-1252? Nothing is imported until you choose.</translation>
     </message>
     <message>
         <source>&amp;UTF-8</source>

@@ -80,11 +80,11 @@ public:
     bool exportCarsCsv(const QString &fileName, QStringList *namesNotWrittenWhole = nullptr);
     // The number of cars stored, or -1 for a file that cannot be read, is larger than any list
     // or is no car list, a CSV list also one in no one encoding (ListImport::unreadableLine) or
-    // one that reads both ways or whose lines disagree while no encoding is chosen
-    // (ListImport::twoReadingsLine). A car is refused when it names no car or a name longer than
-    // the car editor takes, or when a number lies outside what the editor takes; a CSV line also
-    // when its fields do not fit the header or a number cell holds no number (a decimal may have
-    // a point or a comma, whatever language runs).
+    // one left to the user while no encoding is chosen (ListImport::twoReadingsLine). A car is
+    // refused when it names no car or a name longer than the car editor takes, or when a number
+    // lies outside what the editor takes; a CSV line also when its fields do not fit the header
+    // or a number cell holds no number (a decimal may have a point or a comma, whatever language
+    // runs).
     int importCarListJson(const QString &fileName, ListImport *import = nullptr);
     int importCarsCsv(const QString &fileName, ListImport *import = nullptr);
 
