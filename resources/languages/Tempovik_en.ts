@@ -18,6 +18,9 @@
         <source>nein</source>
         <translation>no</translation>
     </message>
+</context>
+<context>
+    <name>FileWriteFailure</name>
     <message>
         <source>kein Platz frei</source>
         <translation>no space left</translation>
@@ -25,6 +28,10 @@
     <message>
         <source>keine Berechtigung zum Schreiben</source>
         <translation>no permission to write</translation>
+    </message>
+    <message>
+        <source>Name zu lang für das Dateisystem</source>
+        <translation>name too long for the file system</translation>
     </message>
 </context>
 <context>

@@ -58,8 +58,6 @@ public:
     // stays as it was when the sheet cannot be written. Nothing when it was written; otherwise
     // logged, and no part of the sheet is left behind.
     std::optional<WriteFailure> writeWhole(const QString &fileName) const;
-    // The reason as the user is told it: no space, no permission, or the system's own words.
-    static QString failureReason(const WriteFailure &failure);
 
 private:
     // The lines of the sheet in the bytes CsvRecords::sheetBytes gives.

@@ -177,7 +177,7 @@ CRaceToCsvWriter::Placement CRaceToCsvWriter::writeResultSheetIntoFirst(
                 return { path, QString() };
         }
         refusals << QStringLiteral("%1: %2").arg(
-            QDir::toNativeSeparators(dir.absolutePath()), failureReason(*failure));
+            QDir::toNativeSeparators(dir.absolutePath()), failure->cause());
     }
     return { QString(), refusals.join(QStringLiteral("; ")) };
 }

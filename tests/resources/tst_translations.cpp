@@ -75,9 +75,9 @@ void TestTranslations::englishTextsTranslate_data()
         << "CTempovikMainDialog"
         << "Standard-Renneinstellungen nicht verwendet"
         << "Default race settings not used";
-    QTest::newRow("sheet not written for want of space") << "CCsvWriter"
-                                                         << "kein Platz frei"
-                                                         << "no space left";
+    QTest::newRow("file not written for want of space") << "FileWriteFailure"
+                                                        << "kein Platz frei"
+                                                        << "no space left";
     QTest::newRow("tournament file with race settings beyond the bounds")
         << "CTournament"
         << "Die Datei %1 enthält einen Wettkampf, dessen Renneinstellungen für %2 einen Wert "
