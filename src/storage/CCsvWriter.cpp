@@ -85,10 +85,10 @@ void CCsvWriter::setFileName(const QString &fileName)
     this->fileName = fileName;
 }
 
-bool CCsvWriter::write(const QString &fileName)
+bool CCsvWriter::write(const QString &fileName, FileWriteFailure *failure)
 {
     setFileName(fileName);
-    return write();
+    return wasWritten(writeWhole(fileName), failure);
 }
 
 bool CCsvWriter::write()

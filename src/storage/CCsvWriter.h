@@ -49,8 +49,9 @@ public:
     QStringList cellsNotWrittenWhole() const;
 
     void setFileName(const QString &fileName);
-    // Both write as writeWhole does; false when the file was not written.
-    bool write(const QString &fileName);
+    // Both write as writeWhole does; false when the file was not written, and the failure goes
+    // to `failure` where given.
+    bool write(const QString &fileName, FileWriteFailure *failure = nullptr);
     bool write();
 
     using WriteFailure = FileWriteFailure;

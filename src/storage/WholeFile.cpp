@@ -3,6 +3,7 @@
 #include "DetailLog.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -224,6 +225,13 @@ QString FileWriteFailure::cause() const
     }
 }
 
+FileWriteFailure FileWriteFailure::notMadeInTemporaryFolder()
+{
+    return { 0,
+        tr("der Ordner für temporäre Dateien %1 nahm die Daten nicht auf")
+            .arg(QDir::toNativeSeparators(QDir::tempPath())) };
+}
+
 std::optional<FileWriteFailure> writeWholeFile(
     const QString &fileName, const QByteArray &bytes, const char *caller)
 {
@@ -254,4 +262,22 @@ std::optional<FileWriteFailure> writeWholeFile(
         << QStringLiteral("%1: cannot %2").arg(QLatin1String(caller), QLatin1String(failed->step))
         << fileName << ":" << reason;
     return FileWriteFailure { failed->systemError, reason };
+}
+
+std::optional<FileWriteFailure> makeFolder(const QString &folder, const char *caller)
+{
+    if (QDir().mkpath(folder))
+        return std::nullopt;
+    const int systemError = errno;
+    const QString reason = qt_error_string(systemError);
+    qCWarning(detailLog).noquote() << QStringLiteral("%1: cannot make").arg(QLatin1String(caller))
+                                   << folder << ":" << reason;
+    return FileWriteFailure { systemError, reason };
+}
+
+bool wasWritten(const std::optional<FileWriteFailure> &outcome, FileWriteFailure *failure)
+{
+    if (outcome && failure)
+        *failure = *outcome;
+    return !outcome;
 }

@@ -18,12 +18,15 @@ struct FileWriteFailure
     Q_DECLARE_TR_FUNCTIONS(FileWriteFailure)
 
 public:
-    int systemError;
+    int systemError = 0;
     QString systemText;
 
     // The cause as the user is told it: no room, no right to write there, a name too long for
     // the file system, or else the system's own words.
     QString cause() const;
+    // Of bytes that are made in a file of the temporary folder first, which failed there: the
+    // cause names that folder rather than the medium of the file.
+    static FileWriteFailure notMadeInTemporaryFolder();
 };
 
 // Writes the bytes whole or not at all, and an older file of the name stays as it was unless
@@ -43,3 +46,11 @@ public:
 // again. A device or a pipe is written as it is: it holds no older file to keep.
 std::optional<FileWriteFailure> writeWholeFile(
     const QString &fileName, const QByteArray &bytes, const char *caller);
+
+// Makes the folder, and those above it, where missing. Nothing when it is there then; otherwise
+// why not, logged as "<caller>: cannot make" and the folder.
+std::optional<FileWriteFailure> makeFolder(const QString &folder, const char *caller);
+
+// For a writer that answers whether it wrote its file: true when the file was written; false
+// when not, and the failure goes to `failure` where one is asked for.
+bool wasWritten(const std::optional<FileWriteFailure> &outcome, FileWriteFailure *failure);

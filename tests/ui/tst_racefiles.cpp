@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 #include <optional>
 
@@ -172,8 +173,11 @@ void TestRaceFiles::unwritableSheetIsReported_data()
     QTest::addColumn<bool>("english");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("German") << false << "Die Datei %1 konnte nicht geschrieben werden.";
-    QTest::newRow("English") << true << "The file %1 could not be written.";
+    // The system's words for a missing folder are its own in either language.
+    QTest::newRow("German") << false
+                            << "Die Datei %1 konnte nicht geschrieben werden: "
+            + qt_error_string(ENOENT) + ".";
+    QTest::newRow("English") << true << "The file %1 could not be written: " + qt_error_string(ENOENT) + ".";
 }
 
 void TestRaceFiles::unwritableSheetIsReported()
