@@ -7,8 +7,8 @@
 #include <QDir>
 #include <QMessageBox>
 
-void CSheetMessages::warnNotWritten(QWidget *parent, const QString &fileName,
-    const FileWriteFailure &failure, const QString &title)
+void CSheetMessages::warnNotWritten(
+    QWidget *parent, const QString &fileName, const FileWriteFailure &failure, const QString &title)
 {
     QMessageBox::warning(parent, title.isEmpty() ? tr("Datei nicht geschrieben") : title,
         tr("Die Datei %1 konnte nicht geschrieben werden: %2.")

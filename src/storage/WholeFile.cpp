@@ -20,28 +20,48 @@
 
 namespace {
 
-// A step of the write that failed, with errno as it was right after it.
-struct FailedStep
+enum class WriteStep
 {
-    const char *step;
+    Open,
+    Write,
+    Rename,
+};
+
+// A step of the write that failed, with errno as it was right after it.
+struct FailedWriteStep
+{
+    WriteStep step;
     int systemError;
 };
 
-using Outcome = std::optional<FailedStep>;
+const char *nameOf(WriteStep step)
+{
+    switch (step) {
+    case WriteStep::Open:
+        return "open";
+    case WriteStep::Write:
+        return "write";
+    case WriteStep::Rename:
+        return "rename";
+    }
+    return "";
+}
+
+using WriteOutcome = std::optional<FailedWriteStep>;
 
 // Closes the descriptor however the write ends; close() reports a failure of its own, which
 // counts where the write got that far.
-class Descriptor
+class OpenFile
 {
 public:
-    explicit Descriptor(int descriptor) : descriptor(descriptor) { }
-    ~Descriptor()
+    explicit OpenFile(int descriptor) : descriptor(descriptor) { }
+    ~OpenFile()
     {
         if (descriptor >= 0)
             ::close(descriptor);
     }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
+    OpenFile(const OpenFile &) = delete;
+    OpenFile &operator=(const OpenFile &) = delete;
 
     int get() const { return descriptor; }
     bool isOpen() const { return descriptor >= 0; }
@@ -57,7 +77,7 @@ private:
 };
 
 // errno of a write that failed; 0 once every byte was written.
-int writeAll(int descriptor, const QByteArray &bytes)
+int writeEveryByte(int descriptor, const QByteArray &bytes)
 {
     qint64 done = 0;
     while (done < bytes.size()) {
@@ -76,15 +96,16 @@ int writeAll(int descriptor, const QByteArray &bytes)
 }
 
 // The file's bytes, or nothing when they cannot be read whole.
-std::optional<QByteArray> readAll(int descriptor)
+std::optional<QByteArray> readOlderBytes(int descriptor)
 {
-    struct stat status {};
+    struct stat status = {};
     if (::fstat(descriptor, &status) != 0 || status.st_size > std::numeric_limits<int>::max())
         return std::nullopt;
     QByteArray bytes(int(status.st_size), Qt::Uninitialized);
     qint64 done = 0;
     while (done < bytes.size()) {
-        const ssize_t read = ::pread(descriptor, bytes.data() + done, size_t(bytes.size() - done), done);
+        const ssize_t read
+            = ::pread(descriptor, bytes.data() + done, size_t(bytes.size() - done), done);
         if (read < 0 && errno == EINTR)
             continue;
         if (read <= 0)
@@ -112,8 +133,8 @@ QByteArray temporaryName(const QString &fileName, bool cut)
 
 // errno of the step that failed: the temporary file made, written, synced, given the older
 // file's permissions and renamed over it. A new file has what the user's umask leaves of 0666.
-Outcome writeThroughTemporary(
-    const QFileInfo &target, const QByteArray &path, const struct stat *older, const QByteArray &bytes)
+WriteOutcome writeThroughTemporary(const QFileInfo &target, const QByteArray &path,
+    const struct stat *older, const QByteArray &bytes)
 {
     const QByteArray folder = QFile::encodeName(target.path()) + '/';
     QByteArray temporary;
@@ -133,69 +154,69 @@ Outcome writeThroughTemporary(
             break;
     }
     if (error != 0)
-        return FailedStep { "open", error };
-    Descriptor file(created);
-    error = writeAll(file.get(), bytes);
+        return FailedWriteStep { WriteStep::Open, error };
+    OpenFile file(created);
+    error = writeEveryByte(file.get(), bytes);
     if (error == 0 && older && ::fchmod(file.get(), older->st_mode & 0777) != 0)
         error = errno;
-    if (error == 0 && ::fsync(file.get()) != 0)
+    if (error == 0 && ::fdatasync(file.get()) != 0)
         error = errno;
     if (error == 0)
         error = file.close();
-    const char *step = "write";
+    WriteStep step = WriteStep::Write;
     if (error == 0 && ::rename(temporary.constData(), path.constData()) != 0) {
         error = errno;
-        step = "rename";
+        step = WriteStep::Rename;
     }
     if (error == 0)
         return std::nullopt;
     ::unlink(temporary.constData());
-    return FailedStep { step, error };
+    return FailedWriteStep { step, error };
 }
 
 // errno of the step that failed. The older bytes are read aside where the user may read them,
 // and written back, the file cut to their size again, when the new ones are not taken whole.
-Outcome writeInPlace(const QByteArray &path, const QByteArray &bytes, const char *caller)
+WriteOutcome writeInPlace(const QByteArray &path, const QByteArray &bytes, const char *caller)
 {
     std::optional<QByteArray> older;
     int opened = ::open(path.constData(), O_RDWR | O_CLOEXEC);
     if (opened >= 0)
-        older = readAll(opened);
+        older = readOlderBytes(opened);
     else if (errno == EACCES)
         opened = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
     if (opened < 0)
-        return FailedStep { "open", errno };
-    Descriptor file(opened);
-    int error = writeAll(file.get(), bytes);
+        return FailedWriteStep { WriteStep::Open, errno };
+    OpenFile file(opened);
+    int error = writeEveryByte(file.get(), bytes);
     if (error == 0 && ::ftruncate(file.get(), bytes.size()) != 0)
         error = errno;
-    if (error == 0 && ::fsync(file.get()) != 0)
+    if (error == 0 && ::fdatasync(file.get()) != 0)
         error = errno;
     if (error == 0) {
         error = file.close();
-        return error == 0 ? Outcome() : FailedStep { "write", error };
+        return error == 0 ? WriteOutcome() : FailedWriteStep { WriteStep::Write, error };
     }
     const bool restored = older && ::lseek(file.get(), 0, SEEK_SET) == 0
-        && writeAll(file.get(), *older) == 0
-        && ::ftruncate(file.get(), older->size()) == 0 && ::fsync(file.get()) == 0;
+        && writeEveryByte(file.get(), *older) == 0 && ::ftruncate(file.get(), older->size()) == 0
+        && ::fdatasync(file.get()) == 0;
     if (!restored) {
         qCWarning(detailLog).noquote()
             << QStringLiteral("%1: cannot keep the older bytes of").arg(QLatin1String(caller))
             << QFile::decodeName(path);
     }
-    return FailedStep { "write", error };
+    return FailedWriteStep { WriteStep::Write, error };
 }
 
 // errno of the step that failed.
-Outcome writeAsItIs(const QByteArray &path, const QByteArray &bytes)
+WriteOutcome writeAsItIs(const QByteArray &path, const QByteArray &bytes)
 {
-    Descriptor device(::open(path.constData(), O_WRONLY | O_CLOEXEC));
+    OpenFile device(::open(path.constData(), O_WRONLY | O_CLOEXEC));
     if (!device.isOpen())
-        return FailedStep { "open", errno };
-    int error = writeAll(device.get(), bytes);
+        return FailedWriteStep { WriteStep::Open, errno };
+    int error = writeEveryByte(device.get(), bytes);
     if (error == 0)
         error = device.close();
-    return error == 0 ? Outcome() : FailedStep { "write", error };
+    return error == 0 ? WriteOutcome() : FailedWriteStep { WriteStep::Write, error };
 }
 
 // A folder that takes no new file, or a sticky one that keeps another owner's file from being
@@ -239,16 +260,16 @@ std::optional<FileWriteFailure> writeWholeFile(
     for (int depth = 0; depth < 128 && target.isSymLink(); ++depth)
         target.setFile(target.symLinkTarget());
     const QByteArray path = QFile::encodeName(target.filePath());
-    struct stat status {};
+    struct stat status = {};
     const bool exists = ::stat(path.constData(), &status) == 0;
-    Outcome failed;
+    WriteOutcome failed;
     if (exists && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
         failed = writeAsItIs(path, bytes);
     } else {
         failed = writeThroughTemporary(target, path, exists ? &status : nullptr, bytes);
         // Where the rules let this user write the file but not replace it, the release before
         // wrote it in place.
-        if (failed && exists && S_ISREG(status.st_mode) && qstrcmp(failed->step, "write") != 0
+        if (failed && exists && S_ISREG(status.st_mode) && failed->step != WriteStep::Write
             && isRefusedRight(failed->systemError)) {
             qDebug().noquote() << QStringLiteral("%1: writes in place").arg(QLatin1String(caller))
                                << fileName << ":" << qt_error_string(failed->systemError);
@@ -259,7 +280,8 @@ std::optional<FileWriteFailure> writeWholeFile(
         return std::nullopt;
     const QString reason = qt_error_string(failed->systemError);
     qCWarning(detailLog).noquote()
-        << QStringLiteral("%1: cannot %2").arg(QLatin1String(caller), QLatin1String(failed->step))
+        << QStringLiteral("%1: cannot %2")
+               .arg(QLatin1String(caller), QLatin1String(nameOf(failed->step)))
         << fileName << ":" << reason;
     return FileWriteFailure { failed->systemError, reason };
 }
@@ -270,8 +292,8 @@ std::optional<FileWriteFailure> makeFolder(const QString &folder, const char *ca
         return std::nullopt;
     const int systemError = errno;
     const QString reason = qt_error_string(systemError);
-    qCWarning(detailLog).noquote() << QStringLiteral("%1: cannot make").arg(QLatin1String(caller))
-                                   << folder << ":" << reason;
+    qCWarning(detailLog).noquote()
+        << QStringLiteral("%1: cannot make").arg(QLatin1String(caller)) << folder << ":" << reason;
     return FileWriteFailure { systemError, reason };
 }
 

@@ -35,6 +35,6 @@ public:
     static bool writeFile(const QByteArray &content, const QString &fileName, QWidget *dialog);
 
 private:
-    static bool toldIfNotWritten(const std::optional<FileWriteFailure> &failure,
-        const QString &fileName, QWidget *dialog);
+    static bool toldIfNotWritten(
+        const std::optional<FileWriteFailure> &failure, const QString &fileName, QWidget *dialog);
 };

@@ -351,10 +351,9 @@ bool CTournamentManager::showKeptApart(const QList<KeptApartFile> &files)
                         .arg(file.name, tr("%n Teilnehmer", nullptr, file.participants),
                             tr("%1 von %n Läufen gefahren", nullptr, file.heats).arg(file.heatsRun))
                     + ' '
-                    + (file.written
-                            ? tr("Datei %1").arg(shownFile)
-                            : tr("Die Datei %1 konnte nicht geschrieben werden: %2.")
-                                  .arg(shownFile, file.cause));
+                    + (file.written ? tr("Datei %1").arg(shownFile)
+                                    : tr("Die Datei %1 konnte nicht geschrieben werden: %2.")
+                                          .arg(shownFile, file.cause));
         }
         box.setDetailedText(details.join(QLatin1Char('\n')));
     }

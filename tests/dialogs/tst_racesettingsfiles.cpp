@@ -245,7 +245,8 @@ void TestRaceSettingsFiles::exportIsWrittenOrToldWhyNot()
             QSKIP(qPrintable("root cannot be held to the permissions: " + ordinary.failed()));
         if (!cause.isEmpty()) {
             QTest::ignoreMessage(QtWarningMsg,
-                QRegularExpression(QStringLiteral("^CTempovikRaceSettings::exportSettings: cannot")));
+                QRegularExpression(
+                    QStringLiteral("^CTempovikRaceSettings::exportSettings: cannot")));
         }
         button(dialog, ExportButton)->click();
     }

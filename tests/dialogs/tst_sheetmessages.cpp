@@ -146,8 +146,9 @@ void TestSheetMessages::notWrittenNamesTheCause_data()
 
     const QString german = QStringLiteral("Datei nicht geschrieben");
     const QString english = QStringLiteral("File not written");
-    QTest::newRow("de, no room") << false << ENOSPC << german
-                                 << "Die Datei %1 konnte nicht geschrieben werden: kein Platz frei.";
+    QTest::newRow("de, no room")
+        << false << ENOSPC << german
+        << "Die Datei %1 konnte nicht geschrieben werden: kein Platz frei.";
     QTest::newRow("de, no right") << false << EACCES << german
                                   << "Die Datei %1 konnte nicht geschrieben werden: keine "
                                      "Berechtigung zum Schreiben.";

@@ -42,12 +42,13 @@ constexpr uid_t AnotherUser = 54321;
 
 QStringList entriesOf(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 mode_t modeOf(const QString &fileName)
 {
-    struct stat status {};
+    struct stat status = {};
     return ::stat(QFile::encodeName(fileName).constData(), &status) == 0 ? status.st_mode & 07777
                                                                          : 0;
 }
@@ -161,8 +162,8 @@ void TestWholeFile::writesWholeOrNotAtAll()
         QVERIFY(QDir().mkpath(fileName));
     } else if (older != Older::None) {
         QVERIFY(writeFile(written, olderBytes));
-        const mode_t mode = older == Older::ReadOnlyFile ? (ofAnother ? 0644 : 0440)
-                                                         : (ofAnother ? 0666 : 0640);
+        const mode_t mode
+            = older == Older::ReadOnlyFile ? (ofAnother ? 0644 : 0440) : (ofAnother ? 0666 : 0640);
         QCOMPARE(::chmod(QFile::encodeName(written).constData(), mode), 0);
     }
     if (older == Older::Link)
@@ -170,8 +171,7 @@ void TestWholeFile::writesWholeOrNotAtAll()
     if (ofAnother) {
         if (::chown(QFile::encodeName(place).constData(), AnotherUser, AnotherUser) != 0
             || (older != Older::None
-                && ::chown(QFile::encodeName(fileName).constData(), AnotherUser, AnotherUser)
-                    != 0))
+                && ::chown(QFile::encodeName(fileName).constData(), AnotherUser, AnotherUser) != 0))
             QSKIP(qPrintable("only root gives files to another user: " + qt_error_string(errno)));
     }
     const mode_t folderMode = folder == Folder::Closed ? 0555 : ofAnother ? 01777 : 0755;

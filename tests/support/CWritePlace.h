@@ -46,13 +46,14 @@ public:
             << WritePlace::ClosedFolder << QStringLiteral("keine Berechtigung zum Schreiben");
         QTest::newRow("a name too long")
             << WritePlace::NameTooLong << QStringLiteral("Name zu lang für das Dateisystem");
-        QTest::newRow("a full device") << WritePlace::FullDevice << QStringLiteral("kein Platz frei");
+        QTest::newRow("a full device")
+            << WritePlace::FullDevice << QStringLiteral("kein Platz frei");
     }
 
     // The file is named `name`, of its suffix, lengthened where the place asks for it; an older
     // file holds `older`.
-    CWritePlace(const QString &folder, WritePlace place, const QString &name,
-        const QByteArray &older)
+    CWritePlace(
+        const QString &folder, WritePlace place, const QString &name, const QByteArray &older)
         : m_folder(QDir(folder).filePath(QStringLiteral("place"))), m_place(place)
     {
         QDir().mkpath(m_folder);
@@ -79,7 +80,8 @@ public:
             m_fileName = QDir(m_folder).filePath(name);
             break;
         }
-        if (place == WritePlace::LongNameOverOlder || place == WritePlace::WritableFileInClosedFolder) {
+        if (place == WritePlace::LongNameOverOlder
+            || place == WritePlace::WritableFileInClosedFolder) {
             QFile file(m_fileName);
             m_ready = file.open(QIODevice::WriteOnly) && file.write(older) == older.size();
         } else if (place == WritePlace::FullDevice) {

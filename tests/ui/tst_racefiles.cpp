@@ -174,10 +174,11 @@ void TestRaceFiles::unwritableSheetIsReported_data()
     QTest::addColumn<QString>("message");
 
     // The system's words for a missing folder are its own in either language.
-    QTest::newRow("German") << false
-                            << "Die Datei %1 konnte nicht geschrieben werden: "
-            + qt_error_string(ENOENT) + ".";
-    QTest::newRow("English") << true << "The file %1 could not be written: " + qt_error_string(ENOENT) + ".";
+    const QString missing = qt_error_string(ENOENT);
+    QTest::newRow("German")
+        << false << QString("Die Datei %1 konnte nicht geschrieben werden: %2.").arg("%1", missing);
+    QTest::newRow("English") << true
+                             << QString("The file %1 could not be written: %2.").arg("%1", missing);
 }
 
 void TestRaceFiles::unwritableSheetIsReported()
