@@ -1,5 +1,6 @@
 #include "CCarList.h"
 #include "CDriverList.h"
+#include "CFileSizeLimit.h"
 #include "CModalDriver.h"
 #include "COrdinaryUserRights.h"
 #include "CQrCodeGenerator.h"
@@ -486,23 +487,25 @@ void TestDataDialogCars::exportIsWrittenOrToldWhyNot()
         const COrdinaryUserRights ordinary;
         if (!ordinary.failed().isEmpty())
             QSKIP(qPrintable("root cannot be held to the permissions: " + ordinary.failed()));
-        if (!cause.isEmpty()) {
+        if (!cause.isEmpty())
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CCsvWriter::write: cannot"));
-        }
+        std::optional<CFileSizeLimit> medium;
+        if (target.room() > 0)
+            medium.emplace(target.room());
         outcome = harness->pressWithFile(Tab::Cars, "&Exportieren", target.fileName());
     }
 
+    QCOMPARE(target.filesAdded(), QStringList());
     if (cause.isEmpty()) {
         QCOMPARE(outcome.texts, QStringList());
         QVERIFY2(target.bytes().startsWith("Fahrzeug Name;"), target.bytes().constData());
-        QCOMPARE(target.filesAdded(), QStringList());
-    } else {
-        QCOMPARE(outcome.titles, QStringList("Datei nicht geschrieben"));
-        QCOMPARE(outcome.texts,
-            QStringList(QString("Die Datei %1 konnte nicht geschrieben werden: %2.")
-                            .arg(QDir::toNativeSeparators(target.fileName()), cause)));
-        QCOMPARE(target.filesAdded(), QStringList());
+        return;
     }
+    QCOMPARE(outcome.titles, QStringList("Datei nicht geschrieben"));
+    QCOMPARE(outcome.texts,
+        QStringList(QString("Die Datei %1 konnte nicht geschrieben werden: %2.")
+                        .arg(QDir::toNativeSeparators(target.fileName()), cause)));
+    QCOMPARE(target.bytes(), target.older());
 }
 
 void TestDataDialogCars::importReportShowsItsTitleWhole_data()

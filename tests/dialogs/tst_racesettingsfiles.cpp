@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 using namespace RaceSettingsControls;
 
@@ -217,7 +218,9 @@ void TestRaceSettingsFiles::existingFileBehindTheAddedSuffixIsReplacedOnlyWhenCo
 
 void TestRaceSettingsFiles::exportIsWrittenOrToldWhyNot_data()
 {
-    CWritePlace::addRows();
+    CWritePlace::addRows(
+        QStringLiteral("der Ordner für temporäre Dateien %1 nahm die Daten nicht auf")
+            .arg(QDir::toNativeSeparators(QDir::tempPath())));
 }
 
 // As an ordinary user: the settings are written wherever the user may write their file, and a
@@ -243,18 +246,22 @@ void TestRaceSettingsFiles::exportIsWrittenOrToldWhyNot()
         const COrdinaryUserRights ordinary;
         if (!ordinary.failed().isEmpty())
             QSKIP(qPrintable("root cannot be held to the permissions: " + ordinary.failed()));
+        // A full medium takes no settings into the temporary folder either.
         if (!cause.isEmpty()) {
             QTest::ignoreMessage(QtWarningMsg,
-                QRegularExpression(
-                    QStringLiteral("^CTempovikRaceSettings::exportSettings: cannot")));
+                QRegularExpression(QStringLiteral("^(CTempovikRaceSettings::exportSettings: "
+                                                  "cannot|CRaceSettings::saveToFile: )")));
         }
+        std::optional<CFileSizeLimit> medium;
+        if (target.room() > 0)
+            medium.emplace(target.room());
         button(dialog, ExportButton)->click();
     }
 
+    QCOMPARE(target.filesAdded(), QStringList());
     if (cause.isEmpty()) {
         QCOMPARE(driver.texts(), QStringList());
         QCOMPARE(target.bytes(), settingsFileBytes(whole));
-        QCOMPARE(target.filesAdded(), QStringList());
         return;
     }
     QCOMPARE(driver.titles(), QStringList { QStringLiteral("Renneinstellungen exportieren") });
@@ -262,7 +269,7 @@ void TestRaceSettingsFiles::exportIsWrittenOrToldWhyNot()
         QStringList { QStringLiteral(
             "Die Renneinstellungen konnten nicht in die Datei %1 geschrieben werden: %2.")
                           .arg(QDir::toNativeSeparators(target.fileName()), cause) });
-    QCOMPARE(target.filesAdded(), QStringList());
+    QCOMPARE(target.bytes(), target.older());
 }
 
 void TestRaceSettingsFiles::exportNotTakenWholeLeavesTheOlderFile_data()

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTest>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 // Where a file the program writes lands, as a test lays it out. Written as an ordinary user
@@ -22,6 +23,8 @@ enum class WritePlace
     ClosedFolder,
     // A name of 256 bytes, longer than the file system takes.
     NameTooLong,
+    // Over an older file, on a medium with room for a few bytes (CFileSizeLimit).
+    FullMediumOverOlder,
     // A link of the name to a device that is always full.
     FullDevice,
 };
@@ -33,8 +36,10 @@ class CWritePlace
 {
 public:
     // The rows of a table over the places: "place", and "cause", the cause the user is told,
-    // empty where the file is written.
-    static void addRows()
+    // empty where the file is written. A file whose bytes are made in the temporary folder first
+    // is not written for the cause `fullMedium` on a full medium: the temporary folder's is as
+    // full.
+    static void addRows(const QString &fullMedium = QStringLiteral("kein Platz frei"))
     {
         QTest::addColumn<WritePlace>("place");
         QTest::addColumn<QString>("cause");
@@ -46,6 +51,8 @@ public:
             << WritePlace::ClosedFolder << QStringLiteral("keine Berechtigung zum Schreiben");
         QTest::newRow("a name too long")
             << WritePlace::NameTooLong << QStringLiteral("Name zu lang für das Dateisystem");
+        QTest::newRow("a full medium, over an older file")
+            << WritePlace::FullMediumOverOlder << fullMedium;
         QTest::newRow("a full device")
             << WritePlace::FullDevice << QStringLiteral("kein Platz frei");
     }
@@ -54,7 +61,9 @@ public:
     // file holds `older`.
     CWritePlace(
         const QString &folder, WritePlace place, const QString &name, const QByteArray &older)
-        : m_folder(QDir(folder).filePath(QStringLiteral("place"))), m_place(place)
+        : m_folder(QDir(folder).filePath(QStringLiteral("place")))
+        , m_place(place)
+        , m_older(laysOutAnOlderFile(place) ? older : QByteArray())
     {
         QDir().mkpath(m_folder);
         const int dot = name.lastIndexOf(QLatin1Char('.'));
@@ -76,12 +85,12 @@ public:
         case WritePlace::NameTooLong:
             m_fileName = QDir(m_folder).filePath(ofBytes(256));
             break;
+        case WritePlace::FullMediumOverOlder:
         case WritePlace::FullDevice:
             m_fileName = QDir(m_folder).filePath(name);
             break;
         }
-        if (place == WritePlace::LongNameOverOlder
-            || place == WritePlace::WritableFileInClosedFolder) {
+        if (laysOutAnOlderFile(place)) {
             QFile file(m_fileName);
             m_ready = file.open(QIODevice::WriteOnly) && file.write(older) == older.size();
         } else if (place == WritePlace::FullDevice) {
@@ -104,6 +113,10 @@ public:
     // Whether the place is laid out: a system without /dev/full has no full device.
     bool isReady() const { return m_ready; }
     QString fileName() const { return m_fileName; }
+    // The room the medium has for a file while the program writes it; 0 for any.
+    rlim_t room() const { return m_place == WritePlace::FullMediumOverOlder ? 16 : 0; }
+    // The older file's bytes; none where the place has no older file.
+    QByteArray older() const { return m_older; }
     // The file's bytes; none of the device.
     QByteArray bytes() const
     {
@@ -125,6 +138,13 @@ public:
 private:
     static constexpr const char *FullDevice = "/dev/full";
 
+    static bool laysOutAnOlderFile(WritePlace place)
+    {
+        return place == WritePlace::LongNameOverOlder
+            || place == WritePlace::WritableFileInClosedFolder
+            || place == WritePlace::FullMediumOverOlder;
+    }
+
     QStringList files() const
     {
         return QDir(m_folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -132,6 +152,7 @@ private:
 
     QString m_folder;
     WritePlace m_place;
+    QByteArray m_older;
     QString m_fileName;
     QStringList m_files;
     bool m_closed = false;

@@ -33,8 +33,8 @@
 #include <QSqlQuery>
 #include <QtTest>
 
-#include <functional>
 #include <cerrno>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -899,7 +899,7 @@ void TestTournamentsKeptApart::tournamentKeptApartIsWrittenAtALaterStartWhenItsF
         qPrintable(text));
     QVERIFY2(text.endsWith(".tournament, aus der er sich laden ließe, konnte nicht geschrieben "
                            "werden ("
-            + cause + "); der nächste Programmstart versucht es wieder."),
+                 + cause + "); der nächste Programmstart versucht es wieder."),
         qPrintable(text));
     QCOMPARE(QDir(defaultDataFolder()).entryList(QDir::Files | QDir::Hidden), QStringList {});
 
@@ -1061,20 +1061,23 @@ void TestTournamentFileSaves::saveIsWrittenOrToldWhyNot()
             QTest::ignoreMessage(QtWarningMsg,
                 QRegularExpression("^CTournamentManager::storeTournamentAsJson: cannot"));
         }
+        std::optional<CFileSizeLimit> medium;
+        if (target.room() > 0)
+            medium.emplace(target.room());
         rig.manager->storeTournamentAsJson(target.fileName());
     }
 
+    QCOMPARE(target.filesAdded(), QStringList());
     if (cause.isEmpty()) {
         QCOMPARE(rig.user.texts(), QStringList());
         QCOMPARE(target.bytes(), rig.manager->getTournament()->toFileContent());
-        QCOMPARE(target.filesAdded(), QStringList());
         return;
     }
     QCOMPARE(rig.user.titles(), QStringList("Wettkampf speichern"));
     QCOMPARE(rig.user.texts(),
         QStringList("Der Wettkampf konnte nicht in die Datei "
             + QDir::toNativeSeparators(target.fileName()) + " geschrieben werden: " + cause + "."));
-    QCOMPARE(target.filesAdded(), QStringList());
+    QCOMPARE(target.bytes(), target.older());
 }
 
 void TestTournamentManager::fileTournamentIsReadAtTheNextStart_data()
@@ -2280,8 +2283,8 @@ void TestLoadedTournaments::loadKeepsTheHeatsOfTheTournamentItReplaces()
                 + QDir::toNativeSeparators(defaultDataFolder())),
             qPrintable(text));
         QVERIFY2(text.endsWith(".tournament schreiben (" + qt_error_string(EEXIST)
-                + ") und ginge sonst verloren. Bitte ihn zuerst mit \"Wettkampf speichern\" "
-                  "sichern."),
+                     + ") und ginge sonst verloren. Bitte ihn zuerst mit \"Wettkampf speichern\" "
+                       "sichern."),
             qPrintable(text));
         QCOMPARE(shown->toJson(), winter);
     } else {
