@@ -2907,8 +2907,8 @@
         <translation>The file %1 reads in UTF-8 as well as in Windows-1252, with different texts, first on line %2: in UTF-8 &quot;%3&quot;, in Windows-1252 &quot;%4&quot;. In which encoding was it saved? Nothing is imported until you choose.</translation>
     </message>
     <message>
-        <source>Die Zeilen der Datei %1 lesen sich nicht alle in derselben Kodierung sinnvoll: Zeile %2 in UTF-8 als „%3“, in Windows-1252 als „%4“; Zeile %5 in UTF-8 als „%6“, in Windows-1252 als „%7“. In welcher Kodierung ist sie gespeichert? Bis Sie wählen, wird nichts importiert.</source>
-        <translation>The lines of the file %1 do not all read sensibly in the same encoding: line %2 reads in UTF-8 as &quot;%3&quot;, in Windows-1252 as &quot;%4&quot;; line %5 in UTF-8 as &quot;%6&quot;, in Windows-1252 as &quot;%7&quot;. In which encoding was it saved? Nothing is imported until you choose.</translation>
+        <source>Die Datei %1 lässt sich ganz nur in Windows-1252 lesen, doch Zeile %2 ergibt darin einen Text, den kaum jemand so schreibt: „%3“. Soll sie so in Windows-1252 importiert werden? Bis Sie wählen, wird nichts importiert.</source>
+        <translation>The file %1 reads whole only in Windows-1252, but there line %2 gives a text hardly anyone writes: &quot;%3&quot;. Import it so in Windows-1252? Nothing is imported until you choose.</translation>
     </message>
     <message>
         <source>&amp;UTF-8</source>
@@ -3635,8 +3635,24 @@
         <translation>The tournament in the file %1 is not loaded: not each of its drivers and cars is stored on this PC exactly once under its name.</translation>
     </message>
     <message>
-        <source>Bitte die Fahrer- und Fahrzeuglisten des PCs importieren, auf dem der Wettkampf gespeichert wurde, oder die fehlenden anlegen, mehrfach gespeicherte umbenennen und den Wettkampf dann erneut laden. Der bisherige Wettkampf bleibt erhalten.</source>
-        <translation>Please import the driver and car lists of the PC the tournament was saved on, or create the missing ones, rename those stored more than once, and then load the tournament again. The current tournament is kept.</translation>
+        <source>Bitte unter &quot;Daten verwalten&quot; im Menü &quot;Programm&quot; von jedem mehrfach gespeicherten Namen alle Einträge bis auf den gemeinten umbenennen, sodass jeder Name nur einmal gespeichert ist, und den Wettkampf dann erneut laden.</source>
+        <translation>Please rename, under &quot;Data Management&quot; in the &quot;Program&quot; menu, every entry of each name stored more than once except the one meant, so that each name is stored once, and then load the tournament again.</translation>
+    </message>
+    <message>
+        <source>Die hier nicht gespeicherten bietet das Laden dann an anzulegen.</source>
+        <translation>The load then offers to create those not stored here.</translation>
+    </message>
+    <message>
+        <source>Der bisherige Wettkampf bleibt erhalten.</source>
+        <translation>The current tournament is kept.</translation>
+    </message>
+    <message>
+        <source>Nicht jeden Fahrer und nicht jedes Fahrzeug des Wettkampfs in der Datei %1 gibt es auf diesem PC.</source>
+        <translation>Not each driver and car of the tournament in the file %1 is stored on this PC.</translation>
+    </message>
+    <message>
+        <source>Sollen die fehlenden hier angelegt und der Wettkampf geladen werden? Bei &quot;Nein&quot; bleibt alles, wie es ist.</source>
+        <translation>Shall the missing ones be created here and the tournament be loaded? &quot;No&quot; leaves everything as it is.</translation>
     </message>
     <message>
         <source>Hier nicht gespeichert:</source>
@@ -3692,6 +3708,14 @@
     <message>
         <source>Die Datei %1 enthält keinen Wettkampf. Der bisherige Wettkampf bleibt erhalten.</source>
         <translation>The file %1 holds no tournament. The current tournament is kept.</translation>
+    </message>
+    <message>
+        <source>Der Wettkampf in der Datei %1 wird nicht geladen: Seine Fahrer und Fahrzeuge ließen sich auf diesem PC nicht speichern. Der bisherige Wettkampf bleibt erhalten.</source>
+        <translation>The tournament in the file %1 is not loaded: its drivers and cars could not be stored on this PC. The current tournament is kept.</translation>
+    </message>
+    <message>
+        <source>Der Wettkampf &quot;%1&quot; in der Datei %2 gehört zu einer Meisterschaft, doch die Datei sagt nicht, ob zu einer dieses PCs oder eines anderen. Gehört er zur Meisterschaft &quot;%3&quot; dieses PCs? Nur dann zählt er in ihrer Wertung.</source>
+        <translation>The tournament &quot;%1&quot; in the file %2 belongs to a championship, but the file does not say whether to one of this PC or of another. Does it belong to this PC's championship &quot;%3&quot;? Only then does it count in its standings.</translation>
     </message>
     <message>
         <source>Der bisherige Wettkampf &quot;%1&quot; wurde mit seinen gefahrenen Läufen in die Datei %2 geschrieben, aus der ihn &quot;Wettkampf laden&quot; im Menü &quot;Wettkampf&quot; wieder lädt.</source>

@@ -126,15 +126,16 @@ private:
         const ListFileImport &jsonImport, const char *successText);
     // Imports the list file, showing the progress of a long import, which the user can stop;
     // then tells how many entries came in and which were refused, or why the file was not read.
-    // A CSV list that reads both ways is imported in the encoding the user chooses, if any.
+    // A CSV list left to the user is imported in the encoding he chooses, if any.
     void runListImport(
         const QString &fileName, const ListFileImport &listImport, const char *successText);
     int importShowingProgress(
         const QString &fileName, const ListFileImport &listImport, ListImport &followed);
-    // Shows the first text of a list that reads both ways whose readings differ, in both (and that
-    // of a second line where its lines disagree), and asks which encoding the list is in: a new
-    // import of it in that encoding, or a cancelled one.
-    ListImport askListEncoding(const QString &fileName, const ListImport &readBothWays);
+    // Shows the first text of a list left to the user whose reading is in doubt, in each
+    // encoding that reads every line, and asks which encoding the list is in (or whether it is in
+    // Windows-1252 where that alone reads every line): a new import of it in the encoding
+    // chosen, or a cancelled one.
+    ListImport askListEncoding(const QString &fileName, const ListImport &leftToUser);
     // The sentence that lists the refused lines of a sheet, or entries of a JSON list, with
     // the column or key that refused each; empty when none was refused.
     static QString refusalText(const ListImport &import, bool sheet);

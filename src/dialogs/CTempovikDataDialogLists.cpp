@@ -351,39 +351,38 @@ int CTempovikDataDialog::importShowingProgress(
 }
 
 ListImport CTempovikDataDialog::askListEncoding(
-    const QString &fileName, const ListImport &readBothWays)
+    const QString &fileName, const ListImport &leftToUser)
 {
     const QFontMetrics metrics = fontMetrics();
     const auto shown
         = [&metrics](const QString &text) { return ElidedNames::cutToWidest(text, metrics); };
     const QString file = QDir::toNativeSeparators(fileName);
-    const QString line = QString::number(readBothWays.twoReadingsLine);
-    const CsvRecords::TwoReadings &first = readBothWays.twoReadings;
-    const CsvRecords::TwoReadings &second = readBothWays.disagreeingReadings;
-    const QString text = readBothWays.disagreeingLine > 0
-        ? tr("Die Zeilen der Datei %1 lesen sich nicht alle in derselben Kodierung sinnvoll: "
-             "Zeile %2 in UTF-8 als „%3“, in Windows-1252 als „%4“; Zeile %5 in UTF-8 als „%6“, "
-             "in Windows-1252 als „%7“. In welcher Kodierung ist sie gespeichert? Bis Sie wählen, "
-             "wird nichts importiert.")
-              .arg(file, line, shown(first.utf8), shown(first.windows1252),
-                  QString::number(readBothWays.disagreeingLine), shown(second.utf8),
-                  shown(second.windows1252))
-        : tr("Die Datei %1 lässt sich in UTF-8 wie in Windows-1252 lesen, mit verschiedenem Text, "
+    const QString line = QString::number(leftToUser.twoReadingsLine);
+    const CsvRecords::TwoReadings &readings = leftToUser.twoReadings;
+    const QString text = leftToUser.utf8Offered
+        ? tr("Die Datei %1 lässt sich in UTF-8 wie in Windows-1252 lesen, mit verschiedenem Text, "
              "zuerst in Zeile %2: in UTF-8 „%3“, in Windows-1252 „%4“. In welcher Kodierung ist sie "
              "gespeichert? Bis Sie wählen, wird nichts importiert.")
-              .arg(file, line, shown(first.utf8), shown(first.windows1252));
+              .arg(file, line, shown(readings.utf8), shown(readings.windows1252))
+        : tr("Die Datei %1 lässt sich ganz nur in Windows-1252 lesen, doch Zeile %2 ergibt darin "
+             "einen Text, den kaum jemand so schreibt: „%3“. Soll sie so in Windows-1252 importiert "
+             "werden? Bis Sie wählen, wird nichts importiert.")
+              .arg(file, line, shown(readings.windows1252));
     QMessageBox question(
         QMessageBox::Question, tr("Kodierung der Liste"), text, QMessageBox::NoButton, this);
-    const QPushButton *utf8 = question.addButton(tr("&UTF-8"), QMessageBox::AcceptRole);
+    // Only an encoding that reads every line is offered.
+    const QPushButton *utf8 = leftToUser.utf8Offered
+        ? question.addButton(tr("&UTF-8"), QMessageBox::AcceptRole)
+        : nullptr;
     const QPushButton *windows1252
         = question.addButton(tr("&Windows-1252"), QMessageBox::AcceptRole);
-    // Enter chooses nothing: the user reads both texts before he picks one.
+    // Enter chooses nothing: the user reads the texts before he picks one.
     QPushButton *cancel = question.addButton(tr("&Abbrechen"), QMessageBox::RejectRole);
     question.setDefaultButton(cancel);
     question.setEscapeButton(cancel);
     question.exec();
     ListImport chosen;
-    if (question.clickedButton() == utf8)
+    if (utf8 && question.clickedButton() == utf8)
         chosen.chosenEncoding = CsvRecords::Encoding::Utf8;
     else if (question.clickedButton() == windows1252)
         chosen.chosenEncoding = CsvRecords::Encoding::Windows1252;
@@ -398,7 +397,6 @@ void CTempovikDataDialog::runListImport(
     ListImport followed;
     int count = importShowingProgress(fileName, listImport, followed);
     if (followed.twoReadingsLine > 0) {
-        // Asked about lines that disagree, a choice of UTF-8 may still find the list a mix.
         followed = askListEncoding(fileName, followed);
         if (!followed.cancelled)
             count = importShowingProgress(fileName, listImport, followed);

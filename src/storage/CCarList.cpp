@@ -384,6 +384,39 @@ QList<CCar> CCarList::getAllCars()
     return all;
 }
 
+namespace {
+
+// The cars whose column holds one of the values.
+QList<CCar> carsOfValues(const QString &column, const QVariantList &values, const char *caller)
+{
+    QList<CCar> cars;
+    forEachRowOfValues(
+        QStringLiteral("SELECT * FROM cars WHERE ") + column + QStringLiteral(" IN (%1)"), values,
+        caller, [&cars](const QSqlRecord &record) {
+            CCar car;
+            CCarList::carFromRecord(record, car);
+            cars << car;
+        });
+    return cars;
+}
+
+} // namespace
+
+bool CCarList::isWithinEditorBounds(const CCar &car)
+{
+    return columnOutsideEditorBounds(recordOfCar(car)).isEmpty();
+}
+
+QList<CCar> CCarList::getCarsOfIds(const QList<int> &ids)
+{
+    return carsOfValues(QStringLiteral("id"), valuesOfIds(ids), "CCarList::getCarsOfIds");
+}
+
+QList<CCar> CCarList::getCarsNamed(const QStringList &names)
+{
+    return carsOfValues(QStringLiteral("name"), QVariant(names).toList(), "CCarList::getCarsNamed");
+}
+
 CCar CCarList::getCarOfIndex(const QModelIndex &index)
 {
     return getCarByRow(index.row());

@@ -38,9 +38,15 @@ public:
     CCar getCarByRow(int row);
     // Every car in name order, read at once: a lookup by row reads the whole table for one car.
     QList<CCar> getAllCars();
+    // The stored cars of these ids, or of these names letter for letter, in no order; only
+    // their rows are read.
+    QList<CCar> getCarsOfIds(const QList<int> &ids);
+    QList<CCar> getCarsNamed(const QStringList &names);
     CCar getCarOfIndex(const QModelIndex &index);
     // Fills every field from the record's columns; a column the record lacks reads as empty.
     static void carFromRecord(const QSqlRecord &record, CCar &car);
+    // Whether the car editor would take every value of the car, as a list import asks.
+    static bool isWithinEditorBounds(const CCar &car);
 
     // The row decides which car changes; the car's id is ignored.
     void updateCar(const QModelIndex &index, const CCar &car);
@@ -78,11 +84,11 @@ public:
         FileWriteFailure *failure = nullptr);
     // The number of cars stored, or -1 for a file that cannot be read, is larger than any list
     // or is no car list, a CSV list also one in no one encoding (ListImport::unreadableLine) or
-    // one that reads both ways or whose lines disagree while no encoding is chosen
-    // (ListImport::twoReadingsLine). A car is refused when it names no car or a name longer than
-    // the car editor takes, or when a number lies outside what the editor takes; a CSV line also
-    // when its fields do not fit the header or a number cell holds no number (a decimal may have
-    // a point or a comma, whatever language runs).
+    // one left to the user while no encoding is chosen (ListImport::twoReadingsLine). A car is
+    // refused when it names no car or a name longer than the car editor takes, or when a number
+    // lies outside what the editor takes; a CSV line also when its fields do not fit the header
+    // or a number cell holds no number (a decimal may have a point or a comma, whatever language
+    // runs).
     int importCarListJson(const QString &fileName, ListImport *import = nullptr);
     int importCarsCsv(const QString &fileName, ListImport *import = nullptr);
 

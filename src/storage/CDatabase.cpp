@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -410,8 +411,10 @@ void CDatabase::openDatabase(const QString &fileName)
             keepReadOnly(Status::CreationFailed);
         return;
     }
-    if (version == currentVersion)
+    if (version == currentVersion) {
+        takeIdentity();
         return;
+    }
 
     database.close();
     const bool backedUp = makeBackup(fileName);
@@ -421,6 +424,8 @@ void CDatabase::openDatabase(const QString &fileName)
         keepReadOnly(Status::BackupFailed);
     else if (!migrateDatabaseToCurrent(version))
         keepReadOnly(Status::MigrationFailed);
+    else
+        takeIdentity();
 }
 
 bool CDatabase::open()
@@ -518,7 +523,7 @@ bool CDatabase::setUpNewFile(const QStringList &leftoverTables)
     bool done = true;
     for (const QString &table : leftoverTables)
         done = done && execute(QStringLiteral("DROP TABLE \"%1\"").arg(table));
-    done = done && createCurrentLayout() && insertDefaultData();
+    done = done && createCurrentLayout() && insertDefaultData() && giveFreshIdentity();
     if (done && !database.commit()) {
         logFailure("setUpNewFile", QStringLiteral("COMMIT"), database.lastError());
         done = false;
@@ -526,8 +531,30 @@ bool CDatabase::setUpNewFile(const QStringList &leftoverTables)
     if (!done) {
         qCCritical(detailLog, "CDatabase::setUpNewFile: the creation is rolled back");
         database.rollback();
+        identity = 0;
     }
     return done;
+}
+
+bool CDatabase::giveFreshIdentity()
+{
+    qint32 fresh = 0;
+    while (fresh == 0)
+        fresh = qint32(QRandomGenerator::system()->generate());
+    if (!execute(QStringLiteral("PRAGMA application_id = %1").arg(fresh)))
+        return false;
+    identity = fresh;
+    return true;
+}
+
+// The file of an older program, or of one before the identity, gets its identity at its first
+// opening here; one that cannot take it works on without, as a file only read does.
+void CDatabase::takeIdentity()
+{
+    bool read = false;
+    identity = qint32(queryNumber(QStringLiteral("PRAGMA application_id"), {}, &read));
+    if (read && identity == 0)
+        giveFreshIdentity();
 }
 
 qint32 CDatabase::getDatabaseVersion(bool *ok) const

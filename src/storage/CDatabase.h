@@ -59,6 +59,11 @@ public:
     QString getFilePath() const;
     // A translated sentence for the user; empty when the database is ready.
     QString getStatusText() const;
+    // A random number, never 0, that the file carries in its header ("PRAGMA application_id")
+    // from its first opening by this program on, so that what is written of its records can
+    // tell whether their ids are this database's: it travels with the file to its copies, and a
+    // database begun anew gets another. 0 while a file opened only for reading has none.
+    qint32 getIdentity() const { return identity; }
 
     // The schema version: -2 to 0 for files from before the version number, else their
     // "PRAGMA user_version". *ok is false when the file could not be asked, so that an unreadable
@@ -99,6 +104,9 @@ private:
     Status probeWriting(qint32 userVersion);
     bool isUnfinishedCreation(QStringList *tables, bool *ok) const;
     bool setUpNewFile(const QStringList &leftoverTables = {});
+    bool giveFreshIdentity();
+    // Reads the identity of a file opened for writing, and gives it one where it has none.
+    void takeIdentity();
     bool migrateDatabaseToCurrent(int baseVersion);
 
     bool createCurrentLayout();
@@ -140,6 +148,7 @@ private:
     QString fileName;
     qint32 currentVersion;
     Status status = Status::Ready;
+    qint32 identity = 0;
 
     static CDatabase *instance;
     static StatementGate statementGate;

@@ -42,6 +42,18 @@ CDriver driverFromRecord(const QSqlRecord &record)
     return driver;
 }
 
+// The drivers whose column holds one of the values.
+QList<CDriver> driversOfValues(
+    const QString &column, const QVariantList &values, const char *caller)
+{
+    QList<CDriver> drivers;
+    forEachRowOfValues(
+        QStringLiteral("SELECT id, name FROM driver WHERE ") + column + QStringLiteral(" IN (%1)"),
+        values, caller,
+        [&drivers](const QSqlRecord &record) { drivers << driverFromRecord(record); });
+    return drivers;
+}
+
 } // namespace
 
 CDriverList::CDriverList(QObject *parent)
@@ -106,6 +118,17 @@ CDriver CDriverList::getDriverById(int id)
 {
     return driverFromRecord(queryRecord(QStringLiteral("SELECT id, name FROM driver WHERE id = ?"),
         { id }, "CDriverList::getDriverById"));
+}
+
+QList<CDriver> CDriverList::getDriversOfIds(const QList<int> &ids)
+{
+    return driversOfValues(QStringLiteral("id"), valuesOfIds(ids), "CDriverList::getDriversOfIds");
+}
+
+QList<CDriver> CDriverList::getDriversNamed(const QStringList &names)
+{
+    return driversOfValues(
+        QStringLiteral("name"), QVariant(names).toList(), "CDriverList::getDriversNamed");
 }
 
 void CDriverList::updateDriver(const QModelIndex &index, const CDriver &driver)

@@ -38,6 +38,10 @@ public:
     // driver.
     QList<CDriver> getAllDrivers();
     CDriver getDriverById(int id);
+    // The stored drivers of these ids, or of these names letter for letter, in no order; only
+    // their rows are read.
+    QList<CDriver> getDriversOfIds(const QList<int> &ids);
+    QList<CDriver> getDriversNamed(const QStringList &names);
     // The row decides which driver changes; the driver's id is ignored.
     void updateDriver(const QModelIndex &index, const CDriver &driver);
     bool deleteDriverOfIndex(const QModelIndex &index);
@@ -52,9 +56,9 @@ public:
 
     // The number of drivers stored, or -1 for a file that cannot be read, is larger than any
     // list or is not a driver list; a CSV list also without the export's header, in no one
-    // encoding (ListImport::unreadableLine) or reading both ways or with lines that disagree
-    // while no encoding is chosen (ListImport::twoReadingsLine). A driver whose name is empty or
-    // longer than the driver editor takes is refused.
+    // encoding (ListImport::unreadableLine) or left to the user while no encoding is chosen
+    // (ListImport::twoReadingsLine). A driver whose name is empty or longer than the driver
+    // editor takes is refused.
     int importDriverListCsv(const QString &fileName, ListImport *import = nullptr);
     int importDriverListJson(const QString &fileName, ListImport *import = nullptr);
     // False, and logged, when the file cannot be written; the failure goes to `failure` where

@@ -25,10 +25,10 @@ bool isExportedHeader(
 
 // The list in the file, taken line by line: `acceptsHeader` decides on its first line, `check`
 // on each later line; a line without any text is passed over. A list is read in UTF-8 or in
-// Windows-1252 as CsvRecords::encodingOf decides, one that reads both ways or whose lines
-// disagree in the encoding the import was given; one that reads in neither, or is left to a
-// choice not given, is refused, the lines that show it kept in the import. Progress follows the
-// bytes taken of all the list holds, which are read first, from a pipe as from a file.
+// Windows-1252 as CsvRecords::encodingOf decides, one it leaves to the user in the encoding the
+// import was given; one that reads in neither, or is left to a choice not given, is refused,
+// the lines that show it kept in the import. Progress follows the bytes taken of all the list
+// holds, which are read first, from a pipe as from a file.
 // The number of rows stored; -1 for a file that cannot be read, is too large, reads in neither
 // encoding (or is left to a choice not given) or has a header that is not accepted; 0 when the
 // import was stopped or a row could not be stored.
@@ -45,19 +45,17 @@ int importCsvList(const QString &fileName, ListImport *import,
         return -1;
     const CsvRecords::EncodingCheck found = CsvRecords::encodingOf(*bytes, state.chosenEncoding);
     if (!found.encoding) {
-        const auto readings = [](int line, const CsvRecords::TwoReadings &readings) {
-            return QStringLiteral("line %1 (\"%2\" or \"%3\")")
-                .arg(QString::number(line), readings.utf8, readings.windows1252);
-        };
-        const QString where = found.disagreeingLine > 0
-            ? QStringLiteral("has lines that read sensibly in different encodings, %1 and %2, and "
-                             "no encoding is chosen")
-                  .arg(readings(found.twoReadingsLine, found.twoReadings),
-                      readings(found.disagreeingLine, found.disagreeingReadings))
-            : found.twoReadingsLine > 0
+        const QString lineInDoubt = QStringLiteral("line %1 (\"%2\" or \"%3\")")
+                                        .arg(QString::number(found.twoReadingsLine),
+                                            found.twoReadings.utf8, found.twoReadings.windows1252);
+        const QString where = found.twoReadingsLine > 0 && found.utf8Offered
             ? QStringLiteral("reads as UTF-8 and as Windows-1252 alike, first differing on %1, "
                              "and no encoding is chosen")
-                  .arg(readings(found.twoReadingsLine, found.twoReadings))
+                  .arg(lineInDoubt)
+            : found.twoReadingsLine > 0
+            ? QStringLiteral("reads whole only as Windows-1252, which makes no sense of %1, and "
+                             "no encoding is chosen")
+                  .arg(lineInDoubt)
             : found.utf8Line > 0
             ? QStringLiteral("mixes UTF-8, first on line %1, with Windows-1252, first on line %2")
                   .arg(QString::number(found.utf8Line), QString::number(found.unreadableLine))
@@ -69,8 +67,7 @@ int importCsvList(const QString &fileName, ListImport *import,
         state.utf8Line = found.utf8Line;
         state.twoReadingsLine = found.twoReadingsLine;
         state.twoReadings = found.twoReadings;
-        state.disagreeingLine = found.disagreeingLine;
-        state.disagreeingReadings = found.disagreeingReadings;
+        state.utf8Offered = found.utf8Offered;
         return -1;
     }
     QBuffer list(&*bytes);

@@ -234,18 +234,13 @@ void noteFirst(ListLine &first, const ListLine &line)
         first = line;
 }
 
-// The two lines shown to the user, in the order of the list.
-CsvRecords::EncodingCheck askedAbout(ListLine earlier, ListLine later)
+// The line shown to the user, with the readings he may choose.
+CsvRecords::EncodingCheck askedAbout(const ListLine &line, bool utf8Offered)
 {
-    if (later && later.number < earlier.number)
-        std::swap(earlier, later);
     CsvRecords::EncodingCheck check;
-    check.twoReadingsLine = earlier.number;
-    check.twoReadings = firstDifference(earlier.bytes, earlier.size);
-    if (later) {
-        check.disagreeingLine = later.number;
-        check.disagreeingReadings = firstDifference(later.bytes, later.size);
-    }
+    check.twoReadingsLine = line.number;
+    check.twoReadings = firstDifference(line.bytes, line.size);
+    check.utf8Offered = utf8Offered;
     return check;
 }
 
@@ -347,40 +342,28 @@ CsvRecords::EncodingCheck CsvRecords::encodingOf(
         return { std::nullopt, first.unreadable.number };
     if (marked)
         return { Encoding::Utf8 };
+    // Each reading would change a line into something no one writes.
+    if (first.utf8Only && first.windows1252Only)
+        return { std::nullopt, first.windows1252Only.number, first.utf8Only.number };
+    if (first.utf8Only)
+        return { Encoding::Utf8 };
+    if (first.notUtf8 || first.windows1252Only) {
+        // Windows-1252 alone reads every line: it is asked about only where a line makes no
+        // sense in it either.
+        if (!first.neither || chosen == Encoding::Windows1252)
+            return { Encoding::Windows1252 };
+        return askedAbout(first.neither, false);
+    }
     // The first line that reads sensibly both ways or in neither.
     const ListLine &undecided
         = !first.neither || (first.bothWays && first.bothWays.number < first.neither.number)
         ? first.bothWays
         : first.neither;
-    // The lines shown where the user chooses.
-    ListLine asked;
-    ListLine disagreeing;
-    if (first.notUtf8) {
-        if (!undecided)
-            return { Encoding::Windows1252 };
-        // Read in UTF-8, the line it cannot hold mixes the two.
-        if (chosen == Encoding::Utf8)
-            return { std::nullopt, first.notUtf8.number, undecided.number };
-        asked = undecided;
-        disagreeing = first.notUtf8;
-    } else if (first.utf8Only) {
-        if (!first.windows1252Only)
-            return { Encoding::Utf8 };
-        asked = first.utf8Only;
-        disagreeing = first.windows1252Only;
-    } else if (first.windows1252Only) {
-        if (!first.neither)
-            return { Encoding::Windows1252 };
-        asked = first.windows1252Only;
-        disagreeing = first.neither;
-    } else if (undecided) {
-        asked = undecided;
-    } else {
+    if (!undecided)
         return { Encoding::Utf8 };
-    }
     if (chosen)
         return { chosen };
-    return askedAbout(asked, disagreeing);
+    return askedAbout(undecided, true);
 }
 
 bool CsvRecords::isWrittenWhole(const QString &text)

@@ -41,41 +41,41 @@ struct EncodingCheck
 {
     // Nothing for bytes that are read in neither encoding.
     std::optional<Encoding> encoding;
-    // For bytes that read in neither, the first line (the first is 1) that shows it: the first
-    // UTF-8 cannot hold where another line is surely UTF-8, else the first with a byte
+    // For bytes that read in neither, the first line (the first is 1) that shows it: where they
+    // mix the two encodings, the first that only Windows-1252 reads, else the first with a byte
     // Windows-1252 has no character for.
     int unreadableLine = 0;
-    // For bytes that mix the two encodings, the first line surely in UTF-8; 0 for any other.
+    // For bytes that mix the two encodings, the first line only UTF-8 reads; 0 for any other.
     int utf8Line = 0;
-    // For bytes that are read in neither until the user chooses, as they read sensibly both
-    // ways or their lines disagree: the first line whose readings differ, and the first field on
-    // it that does, in each reading. 0 for any other.
+    // For bytes that are read in neither until the user chooses: the first line whose reading is
+    // in doubt, and the first field on it whose readings differ, in each reading. 0 for any
+    // other.
     int twoReadingsLine = 0;
     TwoReadings twoReadings {};
-    // Where the lines disagree, the later of two lines that show it (twoReadingsLine is the
-    // earlier), with its first field that differs in each reading: the user sees both before he
-    // chooses. 0 for any other.
-    int disagreeingLine = 0;
-    TwoReadings disagreeingReadings {};
+    // Whether UTF-8 may be chosen beside Windows-1252: not where a line is no UTF-8 or makes
+    // sense only in Windows-1252, which then alone reads every line.
+    bool utf8Offered = false;
 };
 
 // How a list reads is judged on each of its lines beyond ASCII (LineReadings): a line UTF-8
 // cannot hold can only be Windows-1252; one that it holds may read sensibly only in UTF-8, only
-// in Windows-1252, both ways or in neither. A list is read in an encoding only where its lines
-// agree on it:
-// - in Windows-1252 where each line beyond ASCII reads sensibly in it alone or only it holds the
-//   line, and at least one does: the program's own sheets, lists in ISO 8859-1 and lists saved on
-//   Windows, also where a capital or "ß" stands right before a sign („Spaß“, "KÖ’S"), which as
-//   bytes is a character of UTF-8 as well;
+// in Windows-1252, both ways or in neither. An encoding reads a line it holds unless the line
+// reads sensibly only in the other. A list is read in an encoding only where it reads all its
+// lines:
+// - in Windows-1252 where each line beyond ASCII reads sensibly in it or only it holds the line:
+//   the program's own sheets, lists in ISO 8859-1 and lists saved on Windows, also where a
+//   capital or "ß" stands right before a sign („Spaß“, "KÖ’S", "JOSÉ–MARIA"), which as bytes is
+//   a character of UTF-8 as well;
 // - in UTF-8 where it begins with a byte-order mark, or is UTF-8 throughout with a line that
 //   reads sensibly only as UTF-8 (or that Windows-1252 has no character for) and none that reads
 //   so only in Windows-1252; a text of ASCII alone reads the same either way.
-// Neither is chosen for bytes where one line is surely UTF-8 and another cannot be (they mix the
-// two), nor for bytes Windows-1252 has no character for in a list that is no UTF-8. Bytes whose
-// lines disagree otherwise, or read sensibly both ways or in neither throughout, are read in
-// `chosen` where the user chose one, else in none until he does: read in either, some characters
-// could come out wrong without a word. Chosen UTF-8 still leaves a list with a line it cannot
-// hold a mix of the two.
+// Where no encoding reads every line, the bytes mix the two: one line reads only in UTF-8 (or
+// begins after a byte-order mark) and another only in Windows-1252. Bytes Windows-1252 has no
+// character for in a list that is no UTF-8 read in neither. Where both read every line and one
+// reads sensibly both ways or in neither, or Windows-1252 alone reads every line but not each
+// sensibly, the bytes are read in `chosen` where the user chose an encoding that reads every
+// line, else in none until he does: read in either, some characters could come out wrong
+// without a word.
 EncodingCheck encodingOf(
     const QByteArray &bytes, std::optional<Encoding> chosen = std::optional<Encoding>());
 

@@ -16,7 +16,8 @@ constexpr ushort Windows1252Signs[]
 
 // The signs among Windows-1252's bytes 0x80 to 0xBF that end a word: closing quotes, an
 // ellipsis, dashes, a no-break space, marks of a name. The others (€, ‰, ©, °, ¼ …) follow
-// digits or stand alone, and its letters there (Š, Œ, ž …) do not follow a letter beyond ASCII.
+// digits or stand alone, but for the end of a longer word in capitals (followsCapital), and its
+// letters there (Š, Œ, ž …) do not follow a letter beyond ASCII.
 bool endsWord(QChar sign)
 {
     switch (sign.unicode()) {
@@ -41,10 +42,30 @@ bool endsWord(QChar sign)
     }
 }
 
-// May stand between two letters.
-bool joinsLetters(QChar sign)
+// May stand between two letters; a dash only before a name that begins with a capital
+// ("JOSÉ–MARIA", "KASSÉ—NDIAYE"), as the UTF-8 of "ė" stands inside words of small letters.
+bool joinsLetters(QChar sign, QChar next)
 {
-    return sign == QChar(Apostrophe) || sign == QChar(AcuteAccent) || sign == QChar(NoBreakSpace);
+    switch (sign.unicode()) {
+    case Apostrophe:
+    case AcuteAccent:
+    case NoBreakSpace:
+        return true;
+    case 0x2013: // –
+    case 0x2014: // —
+        return next.isUpper();
+    default:
+        return false;
+    }
+}
+
+// A sign that may follow a capital (or "ß") at the end of a word of several letters: any but a
+// letter, such as a footnote's or a brand's ("NESTLÉ© CUP", "TEAM CAFÉ²"). Not a small tilde,
+// which follows no word and after a capital is the UTF-8 of "Ř", "Ș" and "Ę" that Czech,
+// Romanian and Polish surnames end in ("TESAŘ").
+bool followsCapital(QChar sign)
+{
+    return !sign.isLetter() && sign != QChar(0x02dc);
 }
 
 bool isText(uint point)
@@ -188,11 +209,17 @@ bool isSensibleSequence(const Utf8Line &line, int start, int length)
     if (first == QChar(0xc2) || first == QChar(0xc3) || (!before.isLetter() && !wordOfOneLetter)
         || (first.isUpper() && before.isLower()))
         return false;
+    const QChar last = at(start + length - 1);
+    const QChar after = at(start + length);
+    // A capital that ends a longer word, and the sign after it.
+    if (length == 2 && before.isLetter() && first.isLetter() && followsCapital(last)
+        && !after.isLetter())
+        return true;
     for (int offset = 1; offset < length; ++offset) {
         if (!endsWord(at(start + offset)))
             return false;
     }
-    return !at(start + length).isLetter() || joinsLetters(at(start + length - 1));
+    return !after.isLetter() || joinsLetters(last, after);
 }
 
 } // namespace

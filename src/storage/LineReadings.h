@@ -28,9 +28,11 @@ bool isSensibleUtf8(const char *line, int size);
 // that UTF-8 reads from several bytes, the letter its first byte reads as stands inside a word
 // (or is one on its own before a sign other than a no-break space) and, where it is a capital,
 // not after a small letter, and each of its other bytes reads as a sign that may end a word (’ ´
-// ” “ » … – ™ …), between two letters only an apostrophe (’ or ´) or a no-break space: "KÖ’S",
-// "RENÉ´S", "MALMÖ“", "Team KÖ" and a no-break space before "Racing". "Ã" and "Â", which begin the
-// UTF-8 of every letter and sign of ISO 8859-1, never stand before such a sign in Windows-1252.
+// ” “ » … – ™ …), between two letters only an apostrophe (’ or ´), a no-break space or a dash
+// before a capital: "KÖ’S", "RENÉ´S", "MALMÖ“", "Team KÖ" and a no-break space before "Racing",
+// "JOSÉ–MARIA". A capital that ends a word of several letters may be followed by any sign but a
+// letter or a small tilde ("NESTLÉ© CUP", "TEAM CAFÉ²"). "Ã" and "Â", which begin the UTF-8 of
+// every letter and sign of ISO 8859-1, never stand before a sign in Windows-1252.
 bool isSensibleWindows1252(const char *line, int size);
 
 } // namespace LineReadings

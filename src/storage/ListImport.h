@@ -44,23 +44,21 @@ struct ListImport
     // which tells no size, or a file that grew after it told its size.
     bool oversizedWhenRead = false;
     // The first line (the header is line 1) of a CSV list that reads in no one encoding, which is
-    // not imported: where it mixes the encodings, the first line with a byte UTF-8 cannot hold;
-    // else the first with a byte that stands for no character in Windows-1252. 0 for a list that
+    // not imported: where it mixes the encodings, the first line only Windows-1252 reads; else
+    // the first with a byte that stands for no character in Windows-1252. 0 for a list that
     // reads.
     int unreadableLine = 0;
-    // For a list that mixes the encodings, its first line in UTF-8; else 0.
+    // For a list that mixes the encodings, its first line only UTF-8 reads; else 0.
     int utf8Line = 0;
-    // For a CSV list that is imported only once `chosenEncoding` says which, as it reads
-    // sensibly both in UTF-8 and in Windows-1252 or its lines disagree: its first line whose
-    // readings differ and the first field on it that does, in each reading. 0 for any other list.
+    // For a CSV list that is imported only once `chosenEncoding` says which (CsvRecords::
+    // encodingOf): its first line whose reading is in doubt and the first field on it whose
+    // readings differ, in each reading. 0 for any other list.
     int twoReadingsLine = 0;
     CsvRecords::TwoReadings twoReadings;
-    // Where its lines disagree, the second line that shows it, with its first field that
-    // differs in each reading; else 0.
-    int disagreeingLine = 0;
-    CsvRecords::TwoReadings disagreeingReadings;
-    // The encoding the user chose for a CSV list that reads both ways or whose lines disagree; it
-    // reads every other list as it reads.
+    // For such a list, whether UTF-8 may be chosen beside Windows-1252.
+    bool utf8Offered = false;
+    // The encoding the user chose for a CSV list left to him; it reads every other list as it
+    // reads.
     std::optional<CsvRecords::Encoding> chosenEncoding;
     // Why reading the file failed before its end (a failing disk, a device that errs), in the
     // system's words; empty when it was read to its end. What was read before is not imported:

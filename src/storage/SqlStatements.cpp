@@ -82,6 +82,32 @@ QSqlRecord queryRecord(const QString &statement, const QVariantList &values, con
     return query.record();
 }
 
+QVariantList valuesOfIds(const QList<int> &ids)
+{
+    QVariantList values;
+    for (int id : ids)
+        values << id;
+    return values;
+}
+
+bool forEachRowOfValues(const QString &statement, const QVariantList &values, const char *caller,
+    const std::function<void(const QSqlRecord &)> &row)
+{
+    // Below the 999 values the oldest SQLite builds take.
+    constexpr int valuesPerRun = 500;
+    for (int first = 0; first < values.size(); first += valuesPerRun) {
+        const QVariantList batch = values.mid(first, valuesPerRun);
+        QSqlQuery query;
+        query.setForwardOnly(true);
+        const QString placeholders = QStringLiteral("?, ").repeated(batch.size()).chopped(2);
+        if (!executeStatement(query, statement.arg(placeholders), batch, caller))
+            return false;
+        while (query.next())
+            row(query.record());
+    }
+    return true;
+}
+
 qint32 insertRecord(const QString &table, const QSqlRecord &values, const char *caller)
 {
     QStringList placeholders;

@@ -25,6 +25,13 @@ bool executeStatement(const QString &statement, const QVariantList &values, cons
 QVariant queryValue(const QString &statement, const QVariantList &values, const char *caller);
 // The first row; a record without fields when there is none.
 QSqlRecord queryRecord(const QString &statement, const QVariantList &values, const char *caller);
+// Ids as values to bind.
+QVariantList valuesOfIds(const QList<int> &ids);
+// The rows of a statement whose "%1" stands for a list of placeholders, given to `row` one by
+// one: it runs once per batch of the values, as SQLite takes only so many values per
+// statement. False when a run failed, which is logged.
+bool forEachRowOfValues(const QString &statement, const QVariantList &values, const char *caller,
+    const std::function<void(const QSqlRecord &)> &row);
 // Inserts the record's fields as columns of a new row; its id, or 0 when nothing was stored.
 qint32 insertRecord(const QString &table, const QSqlRecord &values, const char *caller);
 // Writes the record's fields into the rows that meet the condition ("id = ?" with its values);

@@ -102,6 +102,7 @@ void CChampionship::accumulateResult(int rowIndex, const CParticipantSummary &to
     row.setDrivingTime(row.getDrivingTime() + tournamentRow.getDrivingTime());
     row.setAverageTimeSum(row.getAverageTimeSum() + tournamentRow.getAverageTimeSum());
     row.setRaceCount(row.getRaceCount() + tournamentRow.getRaceCount());
+    row.setLappedRaceCount(row.getLappedRaceCount() + tournamentRow.getLappedRaceCount());
     row.setResultSum(row.getResultSum() + tournamentRow.getResultSum());
     row.takeBestLapTime(tournamentRow.getBestLapTime());
 }

@@ -135,6 +135,16 @@ int CChampionshipList::getPositionOfName(const QString &name)
         championshipsTable, QStringLiteral("name"), name, "CChampionshipList::getPositionOfName");
 }
 
+std::optional<QString> CChampionshipList::nameOfId(int id)
+{
+    const QSqlRecord record
+        = queryRecord(QStringLiteral("SELECT name FROM championships WHERE id = ?"), { id },
+            "CChampionshipList::nameOfId");
+    if (record.isEmpty())
+        return std::nullopt;
+    return record.value(0).toString();
+}
+
 QSqlQueryModel *CChampionshipList::setupListModel()
 {
     loadQueryModel(*listModel,

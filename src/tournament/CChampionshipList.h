@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class CDatabase;
 class CTournamentList;
@@ -39,6 +40,8 @@ public:
     int getPositionOfId(int id);
     int getPositionOfChampionship(const CChampionship &championship);
     int getPositionOfName(const QString &name);
+    // The name of the championship of that id; none when no row has the id.
+    std::optional<QString> nameOfId(int id);
 
     // {"tournamentList": [...]} with every tournament that has no row in the tournament table.
     QJsonObject tournamentListToJson(const CChampionship &championship);

@@ -22,6 +22,10 @@ public:
     void setResultSum(quint32 value) { resultSum = value; }
     quint32 getRaceCount() const { return raceCount; }
     void setRaceCount(quint32 value) { raceCount = value; }
+    // The races with a counted lap: only they have a lap time to average. A race without a lap
+    // counts under "most laps", with no laps, yet it has no average.
+    quint32 getLappedRaceCount() const { return lappedRaceCount; }
+    void setLappedRaceCount(quint32 value) { lappedRaceCount = value; }
     // What the rows are ordered by.
     quint32 getResult() const { return result; }
     void setResult(quint32 value) { result = value; }
@@ -37,8 +41,11 @@ public:
     quint32 getPoints() const { return points; }
     void setPoints(quint32 value) { points = value; }
 
-    // The mean of the races' average lap times; 0 without a race.
-    quint32 getAverageTime() const { return raceCount == 0 ? 0 : averageTimeSum / raceCount; }
+    // The mean of the average lap times of the races with a lap; 0, none, without such a race.
+    quint32 getAverageTime() const
+    {
+        return lappedRaceCount == 0 ? 0 : averageTimeSum / lappedRaceCount;
+    }
     // A best lap of 0 is none and never replaces a best lap.
     void takeBestLapTime(quint32 lapTime);
 
@@ -48,6 +55,7 @@ private:
     CDriver driver;
     quint32 resultSum = 0;
     quint32 raceCount = 0;
+    quint32 lappedRaceCount = 0;
     quint32 result = 0;
     quint32 laps = 0;
     quint32 drivingTime = 0;

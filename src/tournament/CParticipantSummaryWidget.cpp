@@ -14,6 +14,12 @@ QString lapTime(quint32 milliseconds)
     return DurationText::format(milliseconds, TimeFormats::LapTime);
 }
 
+// A best or average lap time of 0 is none: a participant without a lap shows no time.
+QString lapTimeOrNone(quint32 milliseconds)
+{
+    return milliseconds == 0 ? QString() : lapTime(milliseconds);
+}
+
 } // namespace
 
 CParticipantSummaryWidget::CParticipantSummaryWidget(
@@ -66,8 +72,8 @@ void CParticipantSummaryWidget::showRow(const CParticipantSummary &row)
             resultIsTime ? lapTime(row.getResult()) : QString::number(row.getResult()));
     label(Laps)->setText(QString::number(row.getLaps()));
     label(DrivingTime)->setText(lapTime(row.getDrivingTime()));
-    label(BestLap)->setText(lapTime(row.getBestLapTime()));
-    label(Average)->setText(lapTime(row.getAverageTime()));
+    label(BestLap)->setText(lapTimeOrNone(row.getBestLapTime()));
+    label(Average)->setText(lapTimeOrNone(row.getAverageTime()));
     label(Points)->setText(QString::number(row.getPoints()));
 }
 

@@ -23,6 +23,10 @@ void CResultFiles::fillStandingsSheet(CCsvWriter &sheet, const QStringList &head
     const auto time = [&timeFormat](quint32 milliseconds) {
         return DurationText::format(milliseconds, timeFormat);
     };
+    // A best or average lap time of 0 is none: its cell stays empty, as the window shows it.
+    const auto lapTime = [&time](quint32 milliseconds) {
+        return milliseconds == 0 ? QString() : time(milliseconds);
+    };
     const bool withPoints = headers.size() > PointsColumn;
     int line = 1;
     for (const CParticipantSummary &row : rows) {
@@ -31,8 +35,8 @@ void CResultFiles::fillStandingsSheet(CCsvWriter &sheet, const QStringList &head
         sheet.setCell(2, line, row.getCar().getName());
         sheet.setCell(3, line, QString::number(row.getLaps()));
         sheet.setCell(4, line, time(row.getDrivingTime()));
-        sheet.setCell(5, line, time(row.getBestLapTime()));
-        sheet.setCell(6, line, time(row.getAverageTime()));
+        sheet.setCell(5, line, lapTime(row.getBestLapTime()));
+        sheet.setCell(6, line, lapTime(row.getAverageTime()));
         if (withPoints)
             sheet.setCell(PointsColumn, line, QString::number(row.getPoints()));
         ++line;

@@ -23,8 +23,9 @@ class CResultFiles
 
 public:
     // Row 0 the headers; then one row per standings row: position, driver, car, laps, driving
-    // time, best lap and average time in the sheet time format (StorageCsvTimeFormat), and
-    // the points when the headers name an eighth column.
+    // time, best lap and average time in the sheet time format (StorageCsvTimeFormat), a best
+    // lap or average of none left empty, and the points when the headers name an eighth
+    // column.
     static void fillStandingsSheet(CCsvWriter &sheet, const QStringList &headers,
         const std::vector<CParticipantSummary> &rows, int csvTimeFormat);
 

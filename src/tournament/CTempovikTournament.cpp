@@ -521,10 +521,10 @@ void CTempovikTournament::onOkButtonPressed()
                "Wettkampf abbrechen und mit den aktuellen Einstellungen einen neuen starten?</p>"),
             this)
         : mayDiscardResults(*tournament, this);
-    if (!mayPlanAnew) {
-        reject();
+    // Kept heats are no reason to lose what was entered: the window stays open with it, to be
+    // changed further or cancelled.
+    if (!mayPlanAnew)
         return;
-    }
     storeTournament();
     tournament->resetHeats();
     accept();

@@ -46,8 +46,9 @@ private:
 // "Wettkampfkonfiguration": name and championship of a tournament, its mode and lane order,
 // fixed cars per lane, race settings, automatic next heat, participants and points. Built once
 // on the tournament it edits; each opening loads the tournament, and only a confirmation
-// rebuilds it, participants and heat plan included. Drivers and cars created here are stored
-// at once.
+// rebuilds it, participants and heat plan included. A confirmation that would discard heats
+// run asks first; any answer but "Ja" leaves the window open as the user left it. Drivers and
+// cars created here are stored at once.
 class CTempovikTournament : public QDialog
 {
     Q_OBJECT

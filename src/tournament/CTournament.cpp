@@ -15,6 +15,8 @@ namespace {
 const QLatin1String TournamentDriversKey("tournamentDriverList");
 const QLatin1String TournamentHeatsKey("heatVector");
 const QLatin1String TournamentRaceSettingsKey("tournamentRaceSettings");
+// Added after the file format was first released: readers before it pass over it.
+const QLatin1String DatabaseIdentityKey("databaseIdentity");
 
 template<typename T> QJsonArray arrayOf(const QList<T> &values)
 {
@@ -279,16 +281,26 @@ void CTournament::replaceDriversAndCars(const std::function<CDriver(const CDrive
     for (CCar &car : cars)
         car = carFor(car);
     for (const auto &heat : heats) {
-        for (int lane = 0; lane < CTournamentHeat::MaxLanes; ++lane) {
-            heat->setDriver(driverFor(heat->getDriver(lane)), lane);
-            heat->setCar(carFor(heat->getCar(lane)), lane);
-        }
+        for (int lane = 0; lane < CTournamentHeat::MaxLanes; ++lane)
+            fillLane(*heat, lane);
         CRace *race = heat->getRace();
-        for (int index = 0; race && index < race->getNumberOfRaceMembers(); ++index) {
+        if (!race)
+            continue;
+        // Member j of the race drove the j-th occupied lane, as the standings count it.
+        const QVector<int> lanes = heat->getOccupiedLanes();
+        for (int index = 0; index < race->getNumberOfRaceMembers(); ++index) {
             CRaceMember *member = race->getRaceMemberObject(index);
-            member->setDriver(driverFor(member->getDriver()));
+            CDriver driver = member->getDriver();
             CCar raced = member->getCar();
-            raced.setId(carFor(raced).getId());
+            if (index < lanes.size()) {
+                const int lane = lanes.at(index);
+                driver = heat->getDriver(lane);
+                raced.setId(heat->getCar(lane).getId());
+            } else {
+                driver.setId(CDriver::NotStoredId);
+                raced.setId(CCar::NotStoredId);
+            }
+            member->setDriver(driver);
             member->setCar(raced);
         }
     }
@@ -341,9 +353,17 @@ CTournament CTournament::fromJson(const QJsonObject &object)
     return tournament;
 }
 
-QByteArray CTournament::toFileContent() const
+QByteArray CTournament::toFileContent(qint32 databaseIdentity) const
 {
-    return QJsonDocument(toJson()).toJson();
+    QJsonObject content = toJson();
+    if (databaseIdentity != 0)
+        content.insert(DatabaseIdentityKey, databaseIdentity);
+    return QJsonDocument(content).toJson();
+}
+
+qint32 CTournament::databaseIdentityOfFile(const QJsonObject &object)
+{
+    return object.value(DatabaseIdentityKey).toInt(0);
 }
 
 CTournament CTournament::fromFileContent(const QByteArray &content)

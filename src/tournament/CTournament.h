@@ -170,8 +170,9 @@ public:
     // Standings: one row per participant from the results of the heats' races, ordered by
     // the winning condition, numbered and given points.
     void calculateStandings();
-    // Under a time-based winning condition a race without a counted lap adds only its laps and
-    // driving time: it gives no result and is no race counted.
+    // A race without a counted lap adds no lap time: under a time-based winning condition it
+    // adds only its driving time, giving no result and counting as no race; under "most laps"
+    // it counts with its laps and driving time.
     static void addRaceResult(
         int winningCondition, const CRaceMemberResult &result, CParticipantSummary &row);
     void sortStandings(int winningCondition);
@@ -183,17 +184,23 @@ public:
     // A default row for an index outside the rows.
     CParticipantSummary getStandingsRow(int index) const;
 
-    // Every driver and car the tournament names (its participants, its heats' lanes and the
-    // members of their races) becomes what driverFor and carFor give for it. A race keeps its
-    // members' cars as they raced and takes the given car's id alone.
+    // Each participant's driver and car become what driverFor and carFor give for them (with
+    // fixed cars per lane, each lane's car); the heats' lanes and the members of their races
+    // follow the participant they hold, whatever names they had on the day they raced. A race
+    // keeps its members' cars as they raced and takes the id of the participant's car alone; a
+    // member of no participant keeps its names without ids.
     void replaceDriversAndCars(const std::function<CDriver(const CDriver &)> &driverFor,
         const std::function<CCar(const CCar &)> &carFor);
 
     QJsonObject toJson() const;
     // Missing keys read as 0, false, empty texts or lists, or an invalid date and time.
     static CTournament fromJson(const QJsonObject &object);
-    // A ".tournament" file: the JSON form as an indented UTF-8 document.
-    QByteArray toFileContent() const;
+    // A ".tournament" file: the JSON form as an indented UTF-8 document, with the identity of
+    // the database whose ids it holds (CDatabase::getIdentity) unless that is 0.
+    QByteArray toFileContent(qint32 databaseIdentity = 0) const;
+    // The database identity a file's object names; 0 for a file without one, as the programs
+    // before it wrote.
+    static qint32 databaseIdentityOfFile(const QJsonObject &object);
     // Content that holds no JSON object reads as an empty object does.
     static CTournament fromFileContent(const QByteArray &content);
 
@@ -210,6 +217,8 @@ private:
     void createGroupRotationHeats(const QList<int> &offsets);
     void createSprintHeats(int lanes);
     void dropUnknownParticipants(CTournamentHeat &heat) const;
+    // Puts the driver and car of the lane's participant on it; default ones on an empty lane.
+    void fillLane(CTournamentHeat &heat, int lane) const;
     // The fewest heats the plan of its mode gives its participants on the lanes these heats
     // use; none for no heats.
     int fewestHeatsOfItsPlan(const Heats &readHeats) const;

@@ -1,5 +1,6 @@
 #include "CTournamentManager.h"
 
+#include "CChampionshipList.h"
 #include "CDatabase.h"
 #include "CRace.h"
 #include "CRacewayList.h"
@@ -92,6 +93,17 @@ bool isAnswered(QMessageBox &box)
     return false;
 }
 
+// A question whose "Ja" changes something: Return and Escape answer "Nein".
+bool isAnsweredYes(const QString &title, const QString &text, const QString &details = QString())
+{
+    QMessageBox question(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
+    question.button(QMessageBox::Yes)->setText(CTournamentManager::tr("Ja"));
+    question.button(QMessageBox::No)->setText(CTournamentManager::tr("Nein"));
+    question.setDefaultButton(QMessageBox::No);
+    question.setDetailedText(details);
+    return question.exec() == QMessageBox::Yes;
+}
+
 QString shownName(const QString &fileName)
 {
     return QDir::toNativeSeparators(fileName);
@@ -113,7 +125,9 @@ std::optional<FileWriteFailure> writeKeptApart(
     const CTournament &tournament, const QString &filePath, const char *caller)
 {
     std::optional<FileWriteFailure> failure = makeFolder(QFileInfo(filePath).path(), caller);
-    return failure ? failure : writeWholeFile(filePath, tournament.toFileContent(), caller);
+    return failure
+        ? failure
+        : writeWholeFile(filePath, StoredDriversAndCars::fileContent(tournament), caller);
 }
 
 int heatsRun(const CTournament &tournament)
@@ -414,17 +428,11 @@ bool CTournamentManager::adoptCurrentRaceway()
 {
     const CRaceway current = racewayList->getCurrentRaceway();
     if (current.getId() != tournament->getRaceway().getId()) {
-        QMessageBox question(QMessageBox::Question,
-            tr("Wettkampf auf aktuelle Rennstrecke anpassen?"),
-            tr("Der Wettkampf wurde für eine andere als die aktuell ausgewählte Rennstrecke "
-               "gestartet. Soll der Wettkampf auf der aktuell gewählten Strecke fortgesetzt "
-               "werden?"),
-            QMessageBox::Yes | QMessageBox::No);
-        question.button(QMessageBox::Yes)->setText(tr("Ja"));
-        question.button(QMessageBox::No)->setText(tr("Nein"));
-        // Yes plans the heats run anew: Return keeps them, as Escape does.
-        question.setDefaultButton(QMessageBox::No);
-        if (question.exec() != QMessageBox::Yes)
+        // Yes plans the heats run anew.
+        if (!isAnsweredYes(tr("Wettkampf auf aktuelle Rennstrecke anpassen?"),
+                tr("Der Wettkampf wurde für eine andere als die aktuell ausgewählte Rennstrecke "
+                   "gestartet. Soll der Wettkampf auf der aktuell gewählten Strecke fortgesetzt "
+                   "werden?")))
             return false;
         tournament->setRaceway(current);
         planHeatsAnew();
@@ -608,8 +616,9 @@ void CTournamentManager::showConfigureTournament(QDialog *qrReader)
 void CTournamentManager::storeTournamentAsJson(const QString &fileName)
 {
     finishReadingStoredTournament();
-    const std::optional<FileWriteFailure> failure = writeWholeFile(
-        fileName, tournament->toFileContent(), "CTournamentManager::storeTournamentAsJson");
+    const std::optional<FileWriteFailure> failure
+        = writeWholeFile(fileName, StoredDriversAndCars::fileContent(*tournament),
+            "CTournamentManager::storeTournamentAsJson");
     if (!failure) {
         heldByFile = fileContentState(*tournament);
         return;
@@ -656,26 +665,70 @@ void CTournamentManager::loadTournamentFromJson(const QString &fileName)
         return;
     }
     // The tournament is stored by its drivers' and cars' ids, which only name the same people
-    // on the PC that wrote the file.
-    StoredDriversAndCars stored;
-    if (!stored.takeInto(loaded)) {
-        qDebug() << "CTournamentManager::loadTournamentFromJson() drivers or cars not stored "
-                    "here, file:"
+    // on the PC that wrote the file, and only while its database is the one it wrote.
+    const qint32 fileIdentity = CTournament::databaseIdentityOfFile(object);
+    CDatabase *database = CDatabase::getInstance();
+    const bool ofThisDatabase = fileIdentity != 0 && fileIdentity == database->getIdentity();
+    CDatabase::releaseInstance();
+    StoredDriversAndCars stored(loaded, ofThisDatabase);
+    if (stored.isAmbiguous()) {
+        qDebug() << "CTournamentManager::loadTournamentFromJson() drivers or cars stored here "
+                    "more than once, file:"
                  << fileName;
         QMessageBox box(QMessageBox::Warning, tr("Wettkampf laden"),
             stored.refusal(shownName(fileName)), QMessageBox::Ok);
-        box.setDetailedText(stored.refusalDetails());
+        box.setDetailedText(stored.details());
         box.exec();
         return;
     }
+    if (stored.hasMissing()
+        && !isAnsweredYes(
+            tr("Wettkampf laden"), stored.question(shownName(fileName)), stored.details()))
+        return;
+    const int championship = championshipOfFile(loaded, fileIdentity, ofThisDatabase, fileName);
     const std::optional<QString> keptApart = keepReplacedApart(fileName);
     if (!keptApart)
         return;
+    // Stored only now that nothing keeps the load from going ahead.
+    if (stored.hasMissing() && !stored.storeMissing()) {
+        QMessageBox::warning(nullptr, tr("Wettkampf laden"),
+            tr("Der Wettkampf in der Datei %1 wird nicht geladen: Seine Fahrer und Fahrzeuge "
+               "ließen sich auf diesem PC nicht speichern. Der bisherige Wettkampf bleibt "
+               "erhalten.")
+                .arg(shownName(fileName)));
+        return;
+    }
+    stored.takeInto(loaded);
+    loaded.setChampionshipId(championship);
     *tournament = loaded;
     otherHeatsStored = false;
     heldByFile = fileContentState(*tournament);
     if (!keptApart->isEmpty())
         QMessageBox::information(nullptr, tr("Wettkampf laden"), *keptApart);
+}
+
+// A tournament joins a championship of this PC only where it was run in it on this PC: the
+// championship a file of another PC's database names is one of that database, whose id here is
+// another championship or none. A file written before the database identity may be either, so
+// the user decides, "Nein" keeping it out.
+int CTournamentManager::championshipOfFile(
+    const CTournament &loaded, qint32 fileIdentity, bool ofThisDatabase, const QString &fileName)
+{
+    const int named = loaded.getChampionshipId();
+    if (named == CTournament::NoChampionship || (fileIdentity != 0 && !ofThisDatabase))
+        return CTournament::NoChampionship;
+    const std::optional<QString> championship = CChampionshipList().nameOfId(named);
+    if (!championship)
+        return CTournament::NoChampionship;
+    if (ofThisDatabase)
+        return named;
+    return isAnsweredYes(tr("Wettkampf laden"),
+               tr("Der Wettkampf \"%1\" in der Datei %2 gehört zu einer Meisterschaft, doch die "
+                  "Datei sagt nicht, ob zu einer dieses PCs oder eines anderen. Gehört er zur "
+                  "Meisterschaft \"%3\" dieses PCs? Nur dann zählt er in ihrer Wertung.")
+                   .arg(loaded.getName(), shownName(fileName), *championship))
+        ? named
+        : CTournament::NoChampionship;
 }
 
 // The next store writes the tournament loaded over the row of the one it replaces: heats run

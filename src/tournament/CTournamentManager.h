@@ -127,6 +127,10 @@ private:
     void writeOtherTemporaryRecords();
     static bool showKeptApart(const QList<KeptApartFile> &files);
     std::optional<QString> keepReplacedApart(const QString &fileToLoad);
+    // The championship of this PC the tournament loaded from the file belongs to, asked where
+    // the file does not tell; CTournament::NoChampionship for none.
+    static int championshipOfFile(const CTournament &loaded, qint32 fileIdentity,
+        bool ofThisDatabase, const QString &fileName);
 
     std::unique_ptr<CTournament> tournament;
     CTournamentList *tournamentList;

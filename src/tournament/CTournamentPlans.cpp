@@ -258,17 +258,21 @@ void CTournament::fillHeatLanes(int heatIndex)
     if (!heat)
         return;
     dropUnknownParticipants(*heat);
-    for (int lane = 0; lane < getNumberOfLanes(); ++lane) {
-        const int participant = heat->getParticipant(lane);
-        CDriver driver;
-        CCar car;
-        if (participant != CTournamentHeat::EmptyLane) {
-            driver = getDriver(participant);
-            car = getCar(settings.getFixedCarPerSlot() ? lane : participant);
-        }
-        heat->setDriver(driver, lane);
-        heat->setCar(car, lane);
+    for (int lane = 0; lane < getNumberOfLanes(); ++lane)
+        fillLane(*heat, lane);
+}
+
+void CTournament::fillLane(CTournamentHeat &heat, int lane) const
+{
+    const int participant = heat.getParticipant(lane);
+    CDriver driver;
+    CCar car;
+    if (participant != CTournamentHeat::EmptyLane) {
+        driver = getDriver(participant);
+        car = getCar(settings.getFixedCarPerSlot() ? lane : participant);
     }
+    heat.setDriver(driver, lane);
+    heat.setCar(car, lane);
 }
 
 void CTournament::fillAllHeatLanes()

@@ -79,15 +79,19 @@ void CTournament::addRaceResult(
 {
     row.setLaps(row.getLaps() + quint32(result.getLapsDriven()));
     row.setDrivingTime(row.getDrivingTime() + quint32(result.getTotalTimeDriven()));
-    // Without a counted lap a heat has no time to rank by: the 0 the race writes would make
-    // the participant look fastest.
-    if (isTimeBased(winningCondition) && result.getLapsDriven() <= 0)
+    // Without a counted lap a heat has no time: the 0 the race writes would make the participant
+    // look fastest, and would pull its average lap time down under every condition.
+    const bool lapped = result.getLapsDriven() > 0;
+    if (isTimeBased(winningCondition) && !lapped)
         return;
     const quint32 value = quint32(result.getResult());
     row.setResultSum(row.getResultSum() + value);
     row.setRaceCount(row.getRaceCount() + 1);
-    row.takeBestLapTime(quint32(result.getFastestLap()));
-    row.setAverageTimeSum(row.getAverageTimeSum() + quint32(result.getAverageLapTime()));
+    if (lapped) {
+        row.takeBestLapTime(quint32(result.getFastestLap()));
+        row.setAverageTimeSum(row.getAverageTimeSum() + quint32(result.getAverageLapTime()));
+        row.setLappedRaceCount(row.getLappedRaceCount() + 1);
+    }
     switch (winningCondition) {
     case MostLaps:
         row.setResult(row.getResultSum());

@@ -1,54 +1,19 @@
 #include "StoredDriversAndCars.h"
 
 #include "CCarList.h"
+#include "CDatabase.h"
 #include "CDriverList.h"
 #include "CTournament.h"
+#include "SqlStatements.h"
 
-#include <QHash>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
-// The names a refusal's text shows at most; its details list them all.
+// The names a text shows at most; its details list them all.
 constexpr int NamesShownAtMost = 10;
-
-// The stored records of each name.
-template<typename Record> class StoredByName
-{
-public:
-    explicit StoredByName(const QList<Record> &stored)
-    {
-        for (const Record &record : stored)
-            byName[record.getName()].append(record);
-    }
-
-    // The stored record that takes the named one's place; the named one itself where none or
-    // several of its name are stored, noting its name among the missing or the several.
-    Record storedFor(const Record &named)
-    {
-        if (!named.isValid())
-            return named;
-        const QList<Record> candidates = byName.value(named.getName());
-        for (const Record &candidate : candidates) {
-            if (candidate.getId() == named.getId())
-                return candidate;
-        }
-        if (candidates.size() == 1)
-            return candidates.first();
-        if (!noted.contains(named.getName())) {
-            noted.insert(named.getName());
-            (candidates.isEmpty() ? missing : several) << named.getName();
-        }
-        return named;
-    }
-
-    QStringList missing;
-    QStringList several;
-
-private:
-    QHash<QString, QList<Record>> byName;
-    QSet<QString> noted;
-};
 
 QStringList labelled(const QString &label, const QStringList &names)
 {
@@ -56,6 +21,14 @@ QStringList labelled(const QString &label, const QStringList &names)
     for (const QString &name : names)
         entries << label.arg(name);
     return entries;
+}
+
+template<typename Record> QStringList namesOf(const QList<Record> &records)
+{
+    QStringList names;
+    for (const Record &record : records)
+        names << record.getName();
+    return names;
 }
 
 // The first entries, and "…" where there are more.
@@ -67,24 +40,139 @@ QString shownEntries(const QStringList &entries)
     return shown.join(QStringLiteral(", "));
 }
 
+// The drivers or cars of the participants, as getDriver or getCar gives them.
+template<typename Record>
+QList<Record> participantsOf(
+    const CTournament &tournament, int count, Record (CTournament::*get)(int) const)
+{
+    QList<Record> records;
+    for (int index = 0; index < count; ++index)
+        records << (tournament.*get)(index);
+    return records;
+}
+
 } // namespace
 
-StoredDriversAndCars::StoredDriversAndCars()
-    : drivers(CDriverList().getAllDrivers()), cars(CCarList().getAllCars())
-{ }
-
-bool StoredDriversAndCars::takeInto(CTournament &tournament)
+template<typename Record>
+std::optional<Record> StoredDriversAndCars::Stored<Record>::storedFor(const Record &named) const
 {
-    StoredByName<CDriver> storedDrivers(drivers);
-    StoredByName<CCar> storedCars(cars);
+    if (!named.isValid())
+        return std::nullopt;
+    const auto ofId = byId.constFind(named.getId());
+    if (ofId != byId.cend())
+        return *ofId;
+    const QList<Record> candidates = byName.value(named.getName());
+    for (const Record &candidate : candidates) {
+        if (candidate.getId() == named.getId())
+            return candidate;
+    }
+    return candidates.size() == 1 ? std::optional<Record>(candidates.first()) : std::nullopt;
+}
+
+// Two queries at most, each reading only the rows of the ids or names asked for.
+template<typename Record>
+template<typename ById, typename ByName>
+void StoredDriversAndCars::Stored<Record>::lookUp(
+    const QList<Record> &named, bool idsOfThisDatabase, ById storedOfIds, ByName storedNamed)
+{
+    if (idsOfThisDatabase) {
+        QList<int> ids;
+        for (const Record &record : named) {
+            if (record.isValid())
+                ids << record.getId();
+        }
+        for (const Record &record : storedOfIds(ids))
+            byId.insert(record.getId(), record);
+    }
+    QSet<QString> names;
+    for (const Record &record : named) {
+        if (record.isValid() && !byId.contains(record.getId()))
+            names.insert(record.getName());
+    }
+    for (const Record &record : storedNamed(names.values()))
+        byName[record.getName()] << record;
+    QSet<QString> noted;
+    for (const Record &record : named) {
+        const QString name = record.getName();
+        if (!record.isValid() || storedFor(record) || noted.contains(name))
+            continue;
+        noted.insert(name);
+        if (byName.contains(name))
+            several << name;
+        else
+            missing << record;
+    }
+}
+
+template<typename Record>
+template<typename ByName>
+void StoredDriversAndCars::Stored<Record>::takeMissing(ByName storedNamed)
+{
+    for (const Record &record : storedNamed(namesOf(missing)))
+        byName[record.getName()] << record;
+    missing.clear();
+}
+
+StoredDriversAndCars::StoredDriversAndCars(const CTournament &named, bool idsOfThisDatabase)
+{
+    CDriverList driverList;
+    CCarList carList;
+    drivers.lookUp(
+        participantsOf(named, named.getDriverCount(), &CTournament::getDriver), idsOfThisDatabase,
+        [&driverList](const QList<int> &ids) { return driverList.getDriversOfIds(ids); },
+        [&driverList](const QStringList &names) { return driverList.getDriversNamed(names); });
+    cars.lookUp(
+        participantsOf(named, named.getCarCount(), &CTournament::getCar), idsOfThisDatabase,
+        [&carList](const QList<int> &ids) { return carList.getCarsOfIds(ids); },
+        [&carList](const QStringList &names) { return carList.getCarsNamed(names); });
+}
+
+bool StoredDriversAndCars::storeMissing()
+{
+    CDriverList driverList;
+    CCarList carList;
+    const bool stored = runInTransaction(
+        [&] {
+            for (const CDriver &named : qAsConst(drivers.missing)) {
+                CDriver driver;
+                driver.setName(named.getName());
+                if (driverList.addDriver(driver) == CDriver::NotStoredId)
+                    return false;
+            }
+            for (const CCar &named : qAsConst(cars.missing)) {
+                CCar car;
+                if (CCarList::isWithinEditorBounds(named))
+                    car = named;
+                car.setName(named.getName());
+                if (carList.addCar(car) == CCar::NotStoredId)
+                    return false;
+            }
+            return true;
+        },
+        "StoredDriversAndCars::storeMissing");
+    if (!stored)
+        return false;
+    drivers.takeMissing(
+        [&driverList](const QStringList &names) { return driverList.getDriversNamed(names); });
+    cars.takeMissing([&carList](const QStringList &names) { return carList.getCarsNamed(names); });
+    return true;
+}
+
+void StoredDriversAndCars::takeInto(CTournament &tournament) const
+{
     tournament.replaceDriversAndCars(
-        [&storedDrivers](const CDriver &driver) { return storedDrivers.storedFor(driver); },
-        [&storedCars](const CCar &car) { return storedCars.storedFor(car); });
-    const QString driverLabel = tr("Fahrer \"%1\"");
-    const QString carLabel = tr("Fahrzeug \"%1\"");
-    missing = labelled(driverLabel, storedDrivers.missing) + labelled(carLabel, storedCars.missing);
-    several = labelled(driverLabel, storedDrivers.several) + labelled(carLabel, storedCars.several);
-    return missing.isEmpty() && several.isEmpty();
+        [this](const CDriver &driver) { return drivers.storedFor(driver).value_or(driver); },
+        [this](const CCar &car) { return cars.storedFor(car).value_or(car); });
+}
+
+QByteArray StoredDriversAndCars::fileContent(const CTournament &tournament)
+{
+    CTournament asStored = tournament;
+    StoredDriversAndCars(tournament, true).takeInto(asStored);
+    CDatabase *database = CDatabase::getInstance();
+    const qint32 identity = database->getIdentity();
+    CDatabase::releaseInstance();
+    return asStored.toFileContent(identity);
 }
 
 QString StoredDriversAndCars::refusal(const QString &shownFileName) const
@@ -93,31 +181,64 @@ QString StoredDriversAndCars::refusal(const QString &shownFileName) const
                                 "seiner Fahrer und nicht jedes seiner Fahrzeuge gibt es auf "
                                 "diesem PC genau einmal unter seinem Namen.")
                                  .arg(shownFileName) };
-    for (const auto &[heading, entries] : headedLists()) {
-        if (!entries.isEmpty())
-            paragraphs << heading + QLatin1Char(' ') + shownEntries(entries);
-    }
-    paragraphs << tr("Bitte die Fahrer- und Fahrzeuglisten des PCs importieren, auf dem der "
-                     "Wettkampf gespeichert wurde, oder die fehlenden anlegen, mehrfach "
-                     "gespeicherte umbenennen und den Wettkampf dann erneut laden. Der bisherige "
-                     "Wettkampf bleibt erhalten.");
+    paragraphs << namesParagraphs();
+    // Importing the lists of the PC that wrote the file would store every name once more.
+    QString advice
+        = tr("Bitte unter \"Daten verwalten\" im Menü \"Programm\" von jedem mehrfach "
+             "gespeicherten Namen alle Einträge bis auf den gemeinten umbenennen, sodass "
+             "jeder Name nur einmal gespeichert ist, und den Wettkampf dann erneut "
+             "laden.");
+    if (hasMissing())
+        advice += QLatin1Char(' ')
+            + tr("Die hier nicht gespeicherten bietet das Laden dann an anzulegen.");
+    paragraphs << advice + QLatin1Char(' ') + tr("Der bisherige Wettkampf bleibt erhalten.");
     return paragraphs.join(QStringLiteral("\n\n"));
 }
 
-QString StoredDriversAndCars::refusalDetails() const
+QString StoredDriversAndCars::question(const QString &shownFileName) const
 {
-    if (missing.size() <= NamesShownAtMost && several.size() <= NamesShownAtMost)
+    QStringList paragraphs { tr("Nicht jeden Fahrer und nicht jedes Fahrzeug des Wettkampfs in "
+                                "der Datei %1 gibt es auf diesem PC.")
+                                 .arg(shownFileName) };
+    paragraphs << namesParagraphs()
+               << tr("Sollen die fehlenden hier angelegt und der Wettkampf geladen werden? Bei "
+                     "\"Nein\" bleibt alles, wie es ist.");
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+QString StoredDriversAndCars::details() const
+{
+    const QList<QPair<QString, QStringList>> lists = headedLists();
+    const bool allShown = std::all_of(lists.cbegin(), lists.cend(),
+        [](const auto &list) { return list.second.size() <= NamesShownAtMost; });
+    if (allShown)
         return QString();
     QStringList paragraphs;
-    for (const auto &[heading, entries] : headedLists()) {
+    for (const auto &[heading, entries] : lists) {
         if (!entries.isEmpty())
             paragraphs << (QStringList { heading } + entries).join(QLatin1Char('\n'));
     }
     return paragraphs.join(QStringLiteral("\n\n"));
 }
 
+QStringList StoredDriversAndCars::namesParagraphs() const
+{
+    QStringList paragraphs;
+    for (const auto &[heading, entries] : headedLists()) {
+        if (!entries.isEmpty())
+            paragraphs << heading + QLatin1Char(' ') + shownEntries(entries);
+    }
+    return paragraphs;
+}
+
+// "Fahrer "Anna"", "Fahrzeug "Capri"": drivers first, each once.
 QList<QPair<QString, QStringList>> StoredDriversAndCars::headedLists() const
 {
-    return { { tr("Hier nicht gespeichert:"), missing },
-        { tr("Hier mehrfach gespeichert:"), several } };
+    const QString driverLabel = tr("Fahrer \"%1\"");
+    const QString carLabel = tr("Fahrzeug \"%1\"");
+    return { { tr("Hier nicht gespeichert:"),
+                 labelled(driverLabel, namesOf(drivers.missing))
+                     + labelled(carLabel, namesOf(cars.missing)) },
+        { tr("Hier mehrfach gespeichert:"),
+            labelled(driverLabel, drivers.several) + labelled(carLabel, cars.several) } };
 }

@@ -17,6 +17,7 @@
 #include "TestRegistry.h"
 #include "TitleBar.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
+#include <QTextCodec>
 #include <QtTest>
 
 #include <cerrno>
@@ -1024,10 +1026,41 @@ void TestDataDialogDriverListEncodings::csvImportReadsListsAsWrittenOrTellsOfALi
         << "Import erfolgreich"
         << "Es wurden 3 Fahrer importiert."
         << shownDrivers + QStringList { "JOSÉ´S", "NOË´S", "RENÉ´S PIT-CREW" };
+    // Club lists whose first line beyond ASCII reads both ways, or in neither, beside names
+    // UTF-8 cannot hold: Windows-1252 alone reads them, and reads them sensibly.
+    const QVector<QPair<const char *, QStringList>> clubLists {
+        { "a French club list in capitals", { "PAUL ANDRÉ…", "François L’Hôte" } },
+        { "a Mexican club list", { "GUTIÉRREZ MATA’S Team", "CANTÚ–FIERRO" } },
+        { "a Senegalese club list", { "Demba KASSÉ–NDIAYE", "Mactar BALDÉ–KA", "Aïssatou SÈNE" } }
+    };
+    QTextCodec *windows1252 = QTextCodec::codecForName("Windows-1252");
+    for (const auto &list : clubLists) {
+        const QByteArray bytes
+            = windows1252->fromUnicode("Fahrer Name\r\n" + list.second.join("\r\n") + "\r\n");
+        const QString count = QString::number(list.second.size());
+        QTest::addRow("de, Windows-1252, %s", list.first)
+            << bytes << false << "Import erfolgreich"
+            << "Es wurden " + count + " Fahrer importiert." << shownDrivers + list.second;
+        QTest::addRow("en, Windows-1252, %s", list.first)
+            << bytes << true << "Import successful" << count + " drivers imported."
+            << shownDrivers + list.second;
+    }
     const QString mixed = QStringLiteral(
         "Die Datei %1 mischt zwei Kodierungen: Zeile %2 enthält Zeichen in UTF-8, Zeile %3 "
         "Zeichen in Windows-1252. Es wurde nichts importiert. Speichern Sie die ganze Liste in "
         "einer dieser Kodierungen und importieren Sie sie erneut.");
+    // A line in Windows-1252 that UTF-8 holds, beside lines in UTF-8: neither reading reads every
+    // line.
+    const QByteArray trueMix
+        = "Fahrer Name\nJ\xc3\xbcrgen M\xc3\xbcller\nCAF\xc9\x92S Racing\nAnna\n";
+    QTest::newRow("de, a line in Windows-1252 beside lines in UTF-8")
+        << trueMix << false << "Liste nicht gelesen" << mixed.arg("%1", "2", "3") << shownDrivers;
+    QTest::newRow("en, a line in Windows-1252 beside lines in UTF-8")
+        << trueMix << true << "List not read"
+        << "The file %1 mixes two encodings: line 2 holds characters in UTF-8, line 3 characters "
+           "in Windows-1252. Nothing was imported. Save the whole list in one of these encodings "
+           "and import it again."
+        << shownDrivers;
     QTest::newRow("de, UTF-8 with a byte it cannot hold")
         << QByteArray("Fahrer Name\nGr\xc3\xa4"
                       "fin\nM\xfcller\n")
@@ -1070,7 +1103,7 @@ void TestDataDialogDriverListEncodings::csvImportReadsListsAsWrittenOrTellsOfALi
     const QString shot = QStringLiteral("data_import_encoding_%1")
                              .arg(QTest::currentDataTag())
                              .replace(QRegularExpression("\\W+"), "_");
-    if (title != "Import erfolgreich")
+    if (title == "Liste nicht gelesen" || title == "List not read")
         QTest::ignoreMessage(
             QtWarningMsg, QRegularExpression("is neither UTF-8 nor Windows-1252|mixes UTF-8"));
     CScriptedPrompts prompts;
@@ -1098,6 +1131,8 @@ void TestDataDialogDriverListEncodingQuestion::csvImportAsksAboutAListThatReadsB
     QTest::addColumn<bool>("english");
     // With the file as %1.
     QTest::addColumn<QString>("question");
+    // The buttons of the question: only encodings that read every line are offered.
+    QTest::addColumn<QStringList>("offered");
     // The button clicked in the question, "Return" or "Escape" for a key pressed.
     QTest::addColumn<QString>("choice");
     QTest::addColumn<QString>("title");
@@ -1110,71 +1145,68 @@ void TestDataDialogDriverListEncodingQuestion::csvImportAsksAboutAListThatReadsB
         "zuerst in Zeile 3: in UTF-8 „KĒS Racing“, in Windows-1252 „KÄ’S Racing“. In welcher "
         "Kodierung ist sie gespeichert? Bis Sie wählen, wird nichts importiert.");
     const QString imported = QStringLiteral("Es wurden 2 Fahrer importiert.");
-    QTest::newRow("de, UTF-8") << bothWays << false << asked << "&UTF-8"
+    const QStringList bothOffered { "&UTF-8", "&Windows-1252", "&Abbrechen" };
+    const QStringList windows1252Offered { "&Windows-1252", "&Abbrechen" };
+    QTest::newRow("de, UTF-8") << bothWays << false << asked << bothOffered << "&UTF-8"
                                << "Import erfolgreich" << imported
                                << shownDrivers + QStringList { "Anna", "KĒS Racing" };
     QTest::newRow("de, Windows-1252")
-        << bothWays << false << asked << "&Windows-1252"
+        << bothWays << false << asked << bothOffered << "&Windows-1252"
         << "Import erfolgreich" << imported << shownDrivers + QStringList { "Anna", "KÄ’S Racing" };
     const QString cancelled
         = QStringLiteral("Der Import wurde abgebrochen. Es wurde nichts importiert.");
-    QTest::newRow("de, cancelled") << bothWays << false << asked << "&Abbrechen"
+    QTest::newRow("de, cancelled") << bothWays << false << asked << bothOffered << "&Abbrechen"
                                    << "Import abgebrochen" << cancelled << shownDrivers;
-    QTest::newRow("de, Escape") << bothWays << false << asked << "Escape"
+    QTest::newRow("de, Escape") << bothWays << false << asked << bothOffered << "Escape"
                                 << "Import abgebrochen" << cancelled << shownDrivers;
     // Return chooses nothing: the user reads both texts before he picks one.
-    QTest::newRow("de, Return") << bothWays << false << asked << "Return"
+    QTest::newRow("de, Return") << bothWays << false << asked << bothOffered << "Return"
                                 << "Import abgebrochen" << cancelled << shownDrivers;
     QTest::newRow("en, Windows-1252")
         << bothWays << true
         << "The file %1 reads in UTF-8 as well as in Windows-1252, with different texts, first "
            "on line 3: in UTF-8 \"KĒS Racing\", in Windows-1252 \"KÄ’S Racing\". In which "
            "encoding was it saved? Nothing is imported until you choose."
-        << "&Windows-1252"
+        << QStringList { "&UTF-8", "&Windows-1252", "&Cancel" } << "&Windows-1252"
         << "Import successful"
         << "2 drivers imported." << shownDrivers + QStringList { "Anna", "KÄ’S Racing" };
 
-    // A line UTF-8 cannot hold before one that reads both ways: Windows-1252 throughout, or
-    // UTF-8 mixed into it.
-    const QByteArray disagreeing("Fahrer Name\r\nJ\xfcrgen M\xfcller\r\nK\xc4\x92S Racing\r\n");
-    const QString askedAboutTwoLines = QStringLiteral(
-        "Die Zeilen der Datei %1 lesen sich nicht alle in derselben Kodierung sinnvoll: Zeile 2 "
-        "in UTF-8 als „J\ufffdrgen M\ufffdller“, in Windows-1252 als „Jürgen Müller“; Zeile 3 in "
-        "UTF-8 als „KĒS Racing“, in Windows-1252 als „KÄ’S Racing“. In welcher Kodierung ist sie "
-        "gespeichert? Bis Sie wählen, wird nichts importiert.");
-    QTest::newRow("de, lines that disagree, Windows-1252")
-        << disagreeing << false << askedAboutTwoLines << "&Windows-1252"
-        << "Import erfolgreich" << imported
-        << shownDrivers + QStringList { "Jürgen Müller", "KÄ’S Racing" };
-    QTest::newRow("de, lines that disagree, UTF-8")
-        << disagreeing << false << askedAboutTwoLines << "&UTF-8"
-        << "Liste nicht gelesen"
-        << "Die Datei %1 mischt zwei Kodierungen: Zeile 3 enthält Zeichen in UTF-8, Zeile 2 "
-           "Zeichen in Windows-1252. Es wurde nichts importiert. Speichern Sie die ganze Liste in "
-           "einer dieser Kodierungen und importieren Sie sie erneut."
-        << shownDrivers;
-    QTest::newRow("de, lines that disagree, Return")
-        << disagreeing << false << askedAboutTwoLines << "Return"
-        << "Import abgebrochen" << cancelled << shownDrivers;
-    QTest::newRow("en, lines that disagree, Windows-1252")
-        << disagreeing << true
-        << "The lines of the file %1 do not all read sensibly in the same encoding: line 2 reads "
-           "in UTF-8 as \"J\ufffdrgen M\ufffdller\", in Windows-1252 as \"Jürgen Müller\"; line 3 "
-           "in UTF-8 as \"KĒS Racing\", in Windows-1252 as \"KÄ’S Racing\". In which encoding was "
-           "it saved? Nothing is imported until you choose."
+    // A line UTF-8 cannot hold beside one that makes sense in neither encoding, as a dash of
+    // Windows-1252 taken for ISO 8859-1 and saved in UTF-8: Windows-1252 alone reads every line
+    // and is offered alone, showing what it would store.
+    const QByteArray windows1252Alone("Fahrer Name\r\nJ\xfcrgen M\xfcller\r\nAnna\xc2\x96Lena\r\n");
+    const QString askedAboutWindows1252 = QStringLiteral(
+        "Die Datei %1 lässt sich ganz nur in Windows-1252 lesen, doch Zeile 3 ergibt darin einen "
+        "Text, den kaum jemand so schreibt: „AnnaÂ–Lena“. Soll sie so in Windows-1252 importiert "
+        "werden? Bis Sie wählen, wird nichts importiert.");
+    const QStringList readInWindows1252
+        = shownDrivers + QStringList { "Jürgen Müller", "AnnaÂ–Lena" };
+    QTest::newRow("de, Windows-1252 alone, Windows-1252")
+        << windows1252Alone << false << askedAboutWindows1252 << windows1252Offered
         << "&Windows-1252"
+        << "Import erfolgreich" << imported << readInWindows1252;
+    QTest::newRow("de, Windows-1252 alone, Return")
+        << windows1252Alone << false << askedAboutWindows1252 << windows1252Offered << "Return"
+        << "Import abgebrochen" << cancelled << shownDrivers;
+    QTest::newRow("en, Windows-1252 alone, Windows-1252")
+        << windows1252Alone << true
+        << "The file %1 reads whole only in Windows-1252, but there line 3 gives a text hardly "
+           "anyone writes: \"AnnaÂ–Lena\". Import it so in Windows-1252? Nothing is imported "
+           "until you choose."
+        << QStringList { "&Windows-1252", "&Cancel" } << "&Windows-1252"
         << "Import successful"
-        << "2 drivers imported." << shownDrivers + QStringList { "Jürgen Müller", "KÄ’S Racing" };
+        << "2 drivers imported." << readInWindows1252;
 }
 
-// A list whose bytes read sensibly both in UTF-8 and in Windows-1252, or whose lines disagree,
-// is read in the encoding the user chooses once he saw its first line that reads two ways (and
-// the line that disagrees) in each; nothing is stored before.
+// A list whose reading is in doubt is read in the encoding the user chooses, among those that
+// read every line, once he saw its first line in doubt as each would store it; nothing is stored
+// before.
 void TestDataDialogDriverListEncodingQuestion::csvImportAsksAboutAListThatReadsBothWays()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, english);
     QFETCH(QString, question);
+    QFETCH(QStringList, offered);
     QFETCH(QString, choice);
     QFETCH(QString, title);
     QFETCH(QString, text);
@@ -1187,18 +1219,18 @@ void TestDataDialogDriverListEncodingQuestion::csvImportAsksAboutAListThatReadsB
         inEnglish.emplace();
     const CScreenSize screen(QSize(1280, 720));
     QTest::ignoreMessage(QtWarningMsg,
-        QRegularExpression("reads as UTF-8 and as Windows-1252|read sensibly in different "
-                           "encodings"));
-    if (title == "Liste nicht gelesen")
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("mixes UTF-8"));
+        QRegularExpression("reads as UTF-8 and as Windows-1252|reads whole only as Windows-1252"));
     CScriptedPrompts prompts;
     prompts.queue(path);
     CModalDriver user;
     QStringList storedWhenAsked;
+    QStringList buttons;
     bool saved = false;
     user.answer([&](QWidget *modal) {
         for (const CDriver &driver : CDriverList().getAllDrivers())
             storedWhenAsked << driver.getName();
+        for (const QAbstractButton *button : modal->findChildren<QAbstractButton *>())
+            buttons << button->text();
         saved = saveScreenshotOfScreen(QRect(0, 0, 1280, 720), { harness->dialog.get(), modal },
             QStringLiteral("data_import_two_readings_%1")
                 .arg(QTest::currentDataTag())
@@ -1218,6 +1250,7 @@ void TestDataDialogDriverListEncodingQuestion::csvImportAsksAboutAListThatReadsB
         QStringList(question.arg(QDir::toNativeSeparators(path))) + messages(text, path));
     QCOMPARE(user.unexpected(), QStringList());
     QCOMPARE(storedWhenAsked, shownDrivers);
+    QCOMPARE(buttons, offered);
     QCOMPARE(sorted(harness->column(Tab::Drivers)), sorted(shown));
     QVERIFY(saved);
 }

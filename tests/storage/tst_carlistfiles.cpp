@@ -610,38 +610,46 @@ void TestCarListFiles::csvListInWindows1252ImportsWhole_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("utf8Line");
     QTest::addColumn<int>("unreadableLine");
-    // For an added line that reads sensibly both ways, where the list is left to the user.
-    QTest::addColumn<int>("disagreeingLine");
+    // For an added line read as the rest of the list, whose one field fits no car.
+    QTest::addColumn<int>("refusedLine");
+    // Where that line makes no sense in Windows-1252 either, the list is left to the user, who
+    // is offered Windows-1252 alone.
+    QTest::addColumn<bool>("asked");
 
     const QString cars = QStringLiteral("cars.csv");
-    QTest::newRow("as exported") << QByteArray() << cars << 0 << 0 << 0;
+    QTest::newRow("as exported") << QByteArray() << cars << 0 << 0 << 0 << false;
     // The export's "Š", on line 3 after the default car, is no UTF-8.
     const QByteArray utf8Line("Gr\xc3\xa4"
                               "fin");
-    QTest::newRow("with a line in UTF-8") << utf8Line << cars << 4 << 3 << 0;
+    QTest::newRow("with a line in UTF-8") << utf8Line << cars << 4 << 3 << 0 << false;
     // The refusal is logged with the file's name as it is written.
     QTest::newRow("with a line in UTF-8, named with %1")
-        << utf8Line << "100%1 Racing.csv" << 4 << 3 << 0;
+        << utf8Line << "100%1 Racing.csv" << 4 << 3 << 0 << false;
     QTest::newRow("with a line in UTF-8, named with %2")
-        << utf8Line << "Team %2.csv" << 4 << 3 << 0;
+        << utf8Line << "Team %2.csv" << 4 << 3 << 0 << false;
     QTest::newRow("with a line in UTF-8, named with %L1")
-        << utf8Line << "%L1 Speed.csv" << 4 << 3 << 0;
-    // In UTF-8 or in Windows-1252 as the rest.
+        << utf8Line << "%L1 Speed.csv" << 4 << 3 << 0 << false;
+    // Windows-1252 alone reads the export's line, and the added line makes sense in it.
     QTest::newRow("with a line that reads both ways")
-        << QByteArray("K\xc4\x92S Racing") << cars << 0 << 0 << 4;
-    QTest::newRow("with a line that reads both ways, named with %1")
-        << QByteArray("PA\xc5\xa0\x45K") << "100%1 Racing.csv" << 0 << 0 << 4;
+        << QByteArray("K\xc4\x92S Racing") << cars << 0 << 0 << 4 << false;
+    QTest::newRow("with a capital of Czech in capitals, or a capital and a no-break space")
+        << QByteArray("PA\xc5\xa0\x45K") << cars << 0 << 0 << 4 << false;
+    QTest::newRow("with a line that reads sensibly in neither, named with %1")
+        << QByteArray("\xc2\x80") << "100%1 Racing.csv" << 0 << 0 << 4 << true;
 }
 
-// Its letters beyond ISO 8859-1 go out whole and come back whole, in every cell; a list that
-// mixes them with UTF-8, or may, stores nothing and names the lines that show it.
+// Its letters beyond ISO 8859-1 go out whole and come back whole, in every cell, also beside a
+// line that reads both ways; a list that mixes them with UTF-8 stores nothing and names the lines
+// that show it, and one with a line that makes sense in neither encoding stores nothing until
+// Windows-1252, which alone reads the export's lines, is chosen.
 void TestCarListFiles::csvListInWindows1252ImportsWhole()
 {
     QFETCH(QByteArray, addedLine);
     QFETCH(QString, file);
     QFETCH(int, utf8Line);
     QFETCH(int, unreadableLine);
-    QFETCH(int, disagreeingLine);
+    QFETCH(int, refusedLine);
+    QFETCH(bool, asked);
     CCarList cars;
     CCar skoda = sampleCar("Škoda Fan");
     skoda.setComment("„Sieger“ – 100 €");
@@ -662,48 +670,30 @@ void TestCarListFiles::csvListInWindows1252ImportsWhole()
                                       "with Windows-1252, first on line %3; it is not read")
                            .arg(file, QString::number(utf8Line), QString::number(unreadableLine))));
     }
-    const QString added = QString::fromUtf8(addedLine);
-    const QString addedInWindows1252
-        = QTextCodec::codecForName("Windows-1252")->toUnicode(addedLine);
-    if (disagreeingLine > 0) {
+    if (asked) {
         QTest::ignoreMessage(QtWarningMsg,
-            qPrintable(
-                QStringLiteral("CCarList::importCarsCsv: %1 has lines that read sensibly in "
-                               "different encodings, line 3 (\"\ufffdkoda Fan\" or \"Škoda "
-                               "Fan\") and line %2 (\"%3\" or \"%4\"), and no encoding is "
-                               "chosen; it is not read")
-                    .arg(file, QString::number(disagreeingLine), added, addedInWindows1252)));
+            qPrintable(QStringLiteral("CCarList::importCarsCsv: %1 reads whole only as "
+                                      "Windows-1252, which makes no sense of line %2 (\"\u0080\" "
+                                      "or \"Â€\"), and no encoding is chosen; it is not read")
+                           .arg(file, QString::number(refusedLine))));
     }
     ListImport followed;
-    const bool refused = unreadableLine > 0 || disagreeingLine > 0;
+    const bool refused = unreadableLine > 0 || asked;
     QCOMPARE(cars.importCarsCsv(file, &followed), refused ? -1 : 2);
     QCOMPARE(followed.utf8Line, utf8Line);
     QCOMPARE(followed.unreadableLine, unreadableLine);
-    QCOMPARE(followed.twoReadingsLine, disagreeingLine > 0 ? 3 : 0);
-    QCOMPARE(followed.disagreeingLine, disagreeingLine);
-    QCOMPARE(followed.disagreeingReadings.utf8, disagreeingLine > 0 ? added : QString());
+    QCOMPARE(followed.twoReadingsLine, asked ? refusedLine : 0);
+    QCOMPARE(followed.utf8Offered, false);
     QCOMPARE(carsStoredAfter(cars, 2), refused ? QList<QByteArray>() : before);
-    if (disagreeingLine == 0)
-        return;
-
-    // Chosen, Windows-1252 takes the list as the rest of it; UTF-8 finds it a mix.
-    ListImport inUtf8;
-    inUtf8.chosenEncoding = CsvRecords::Encoding::Utf8;
-    QTest::ignoreMessage(QtWarningMsg,
-        qPrintable(QStringLiteral("CCarList::importCarsCsv: %1 mixes UTF-8, first on line %2, "
-                                  "with Windows-1252, first on line 3; it is not read")
-                       .arg(file, QString::number(disagreeingLine))));
-    QCOMPARE(cars.importCarsCsv(file, &inUtf8), -1);
-    QCOMPARE(inUtf8.utf8Line, disagreeingLine);
-    QCOMPARE(inUtf8.unreadableLine, 3);
-    QCOMPARE(carsStoredAfter(cars, 2), QList<QByteArray>());
-    ListImport inWindows1252;
-    inWindows1252.chosenEncoding = CsvRecords::Encoding::Windows1252;
-    QCOMPARE(cars.importCarsCsv(file, &inWindows1252), 2);
-    // The line of one field fits no car.
-    QCOMPARE(
-        inWindows1252.refused, (QVector<ListImport::Refusal> { { disagreeingLine, QString() } }));
-    QCOMPARE(carsStoredAfter(cars, 2), before);
+    if (asked) {
+        // Chosen, Windows-1252 takes the list as the rest of it.
+        followed = ListImport();
+        followed.chosenEncoding = CsvRecords::Encoding::Windows1252;
+        QCOMPARE(cars.importCarsCsv(file, &followed), 2);
+        QCOMPARE(carsStoredAfter(cars, 2), before);
+    }
+    const QVector<ListImport::Refusal> refusals { { refusedLine, QString() } };
+    QCOMPARE(followed.refused, refusedLine > 0 ? refusals : QVector<ListImport::Refusal>());
 }
 
 void TestCarListFiles::exportsReportFilesTheyCannotWrite()

@@ -102,6 +102,12 @@ class TestListsOfNames : public QObject
 private slots:
     void readAsWrittenOrAsked_data();
     void readAsWrittenOrAsked();
+    void capitalsBesideSignsReadAsWrittenOrAsked_data();
+    void capitalsBesideSignsReadAsWrittenOrAsked();
+    void cleanupTestCase();
+
+private:
+    int capitalsBesideSignsAsked = 0;
 };
 
 void TestCsvRecords::parsesFields_data()
@@ -262,6 +268,36 @@ void TestCsvRecords::tellsTheEncodingOfAList_data()
             << "Fahrer Name\r\nJ\xfcrgen M\xfcller\r\n" + bytes + "\r\n"
             << windows1252 << 0 << 0;
     }
+    // Read in UTF-8, a phonetic letter would follow capitals in a word with small ASCII letters
+    // after it ("CAFɠracing"), which no tool that puts ASCII letters alone in capitals writes.
+    QTest::newRow("Windows-1252, a capital and a no-break space before small letters")
+        << codec->fromUnicode("Fahrer Name\r\nTeam CAFÉ\u00a0racing\r\n") << windows1252 << 0 << 0;
+    // Names in capitals joined by a dash or ending in a sign, and lines that read sensibly both
+    // ways, each beside a line UTF-8 cannot hold: Windows-1252 alone reads every line.
+    const QStringList besideAnUmlaut { "JOSÉ–MARIA", "RENÉ—TEAM", "NESTLÉ© CUP", "TEAM CAFÉ²",
+        "Demba KASSÉ–NDIAYE", "Mactar BALDÉ–KA", "KÄ’S Racing", "Team CAFÉ…", "Ü™",
+        "KÄ´S RENNSTALL" };
+    for (const QString &name : besideAnUmlaut) {
+        QTest::addRow("Windows-1252, %s beside another umlaut", qPrintable(name))
+            << "Fahrer Name\r\nJ\xfcrgen M\xfcller\r\n" + codec->fromUnicode(name) + "\r\n"
+            << windows1252 << 0 << 0;
+    }
+    QTest::newRow("Windows-1252, a line that reads both ways before an umlaut")
+        << QByteArray("Fahrer Name\r\nPA\xc5\xa0\x45K\r\nJ\xfcrgen M\xfcller\r\n") << windows1252
+        << 0 << 0;
+    QTest::newRow("Windows-1252, a sheet of cars beside a line that reads both ways")
+        << QByteArray("Name;Hersteller\r\nK\xe4\x66\x65r;VW\r\nAudi;PA\xc5\xa0\x45K\r\n")
+        << windows1252 << 0 << 0;
+    // Club lists whose first line beyond ASCII reads both ways or in neither.
+    QTest::newRow("Windows-1252, a French club list in capitals")
+        << codec->fromUnicode("Fahrer Name\r\nPAUL ANDRÉ…\r\nFrançois L’Hôte\r\n") << windows1252
+        << 0 << 0;
+    QTest::newRow("Windows-1252, a Mexican club list")
+        << codec->fromUnicode("Fahrer Name\r\nCANTÚ–FIERRO\r\nGUTIÉRREZ MATA’S Team\r\n")
+        << windows1252 << 0 << 0;
+    QTest::newRow("Windows-1252, a Senegalese club list") << codec->fromUnicode(
+        "Fahrer Name\r\nDemba KASSÉ–NDIAYE\r\nMactar BALDÉ–KA\r\nAïssatou "
+        "SÈNE\r\n") << windows1252 << 0 << 0;
     // Surnames put in capitals by a tool that changes ASCII letters alone, among them lines that
     // read sensibly both ways on their own.
     QTest::newRow("UTF-8, surnames in capitals of ASCII letters")
@@ -300,6 +336,10 @@ void TestCsvRecords::tellsTheEncodingOfAList_data()
     QTest::newRow("a pair without a character beside Windows-1252")
         << QByteArray("Fahrer Name\nM\xfcller\n\xdf\x90\n") << QString() << 3 << 2;
     QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80\n") << QString() << 0 << 1;
+    // A line that reads sensibly only in UTF-8 beside one that reads so only in Windows-1252:
+    // either reading changes one line into something no one writes.
+    QTest::newRow("a line of each")
+        << QByteArray("Fahrer Name\nGr\xc3\xa4\x66in\nK\xd6\x92S Racing\n") << QString() << 2 << 3;
     QTest::newRow("UTF-8 beside a byte without a character")
         << QByteArray("\xc3\xa4\n\n\x8d\n") << QString() << 1 << 3;
 }
@@ -324,106 +364,74 @@ void TestCsvRecords::tellsTheEncodingOfAList()
 void TestCsvRecords::asksAboutAListThatReadsBothWays_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    // The lines named, each with its first field that differs in UTF-8 and in Windows-1252.
+    // The line named, with its first field that differs in UTF-8 and in Windows-1252.
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("utf8");
     QTest::addColumn<QString>("windows1252");
-    // 0 where the lines agree.
-    QTest::addColumn<int>("disagreeingLine");
-    QTest::addColumn<QString>("disagreeingUtf8");
-    QTest::addColumn<QString>("disagreeingWindows1252");
-    // Where a line cannot be UTF-8, a choice of UTF-8 leaves the list a mix: that line, and the
-    // line taken for UTF-8. 0 where UTF-8 may be chosen.
-    QTest::addColumn<int>("notUtf8Line");
-    QTest::addColumn<int>("utf8Line");
+    // Whether UTF-8 is offered beside Windows-1252: not where a line cannot be UTF-8 or reads
+    // sensibly only in Windows-1252.
+    QTest::addColumn<bool>("utf8Offered");
 
     // Each reads sensibly in both encodings, or in neither.
     QTest::newRow("a capital and an apostrophe, or a capital of Latin Extended-A")
         << QByteArray("Fahrer Name\nAnna\nK\xc4\x92S Racing\n") << 3 << "KĒS Racing"
-        << "KÄ’S Racing" << 0 << QString() << QString() << 0 << 0;
+        << "KÄ’S Racing" << true;
     QTest::newRow("a capital of Czech in capitals, or a capital and a no-break space")
         << QByteArray("Fahrer Name\nPA\xc5\xa0\x45K\n") << 2 << "PAŠEK"
-        << "PAÅ\u00a0EK" << 0 << QString() << QString() << 0 << 0;
+        << "PAÅ\u00a0EK" << true;
     QTest::newRow("an ellipsis after a capital, or a Latin capital")
         << QByteArray("Fahrer Name\nTeam CAF\xc9\x85\n") << 2 << "Team CAFɅ"
-        << "Team CAFÉ…" << 0 << QString() << QString() << 0 << 0;
+        << "Team CAFÉ…" << true;
     QTest::newRow("a word of one letter with a sign, or a letter of Syriac")
         << QByteArray("Fahrer Name\n\xdc\x99\n") << 2 << "\u0719"
-        << "Ü™" << 0 << QString() << QString() << 0 << 0;
+        << "Ü™" << true;
     QTest::newRow("neither: a control character, or a sign after \"Â\"")
         << QByteArray("Fahrer Name\n\xc2\x80\n") << 2 << "\u0080"
-        << "Â€" << 0 << QString() << QString() << 0 << 0;
+        << "Â€" << true;
     QTest::newRow("an acute accent for an apostrophe, or a capital of Esperanto")
         << QByteArray("Fahrer Name\nK\xc4\xb4S RENNSTALL\n") << 2 << "KĴS RENNSTALL"
-        << "KÄ´S RENNSTALL" << 0 << QString() << QString() << 0 << 0;
+        << "KÄ´S RENNSTALL" << true;
     QTest::newRow("a small letter after capitals of ASCII, or a capital and a trade mark")
         << QByteArray("Fahrer Name\nJan TESA\xc5\x99\n") << 2 << "Jan TESAř"
-        << "Jan TESAÅ™" << 0 << QString() << QString() << 0 << 0;
+        << "Jan TESAÅ™" << true;
+    // Names joined by a dash or ending in a sign, or a phonetic letter inside capitals.
+    QTest::newRow("a dash joining two names, or a phonetic letter")
+        << QByteArray("Fahrer Name\nJOS\xc9\x96MARIA\n") << 2 << "JOSɖMARIA"
+        << "JOSÉ–MARIA" << true;
+    QTest::newRow("a sign after a word, or a phonetic letter")
+        << QByteArray("Fahrer Name\nNESTL\xc9\xa9 CUP\n") << 2 << "NESTLɩ CUP"
+        << "NESTLÉ© CUP" << true;
     // The field of a sheet of cars that reads two ways, not its first.
     QTest::newRow("the field that differs, at the end of a line ended by CRLF")
         << QByteArray("Name;Hersteller\r\nAudi;K\xc4\x92S\r\n") << 2 << "KĒS"
-        << "KÄ’S" << 0 << QString() << QString() << 0 << 0;
-    // A line that reads sensibly only in UTF-8 beside one that reads so only in Windows-1252:
-    // either reading changes one line into something no one writes.
-    QTest::newRow("a line of each")
-        << QByteArray("Fahrer Name\nGr\xc3\xa4\x66in\nK\xd6\x92S Racing\n") << 2 << "Gräfin"
-        << "GrÃ¤fin" << 3 << "K\u0592S Racing"
-        << "KÖ’S Racing" << 0 << 0;
+        << "KÄ’S" << true;
+    // Windows-1252 alone reads every line, but makes no sense of the line shown.
     QTest::newRow("a line only in Windows-1252 and one in neither")
-        << QByteArray("Fahrer Name\nK\xd6\x92S Racing\n\xc2\x80\n") << 2 << "K\u0592S Racing"
-        << "KÖ’S Racing" << 3 << "\u0080"
-        << "Â€" << 0 << 0;
-    // A line UTF-8 cannot hold beside one that reads both ways, or in neither: Windows-1252
-    // throughout, or UTF-8 mixed into it, in either order.
-    const QString umlauts = QStringLiteral("J\ufffdrgen M\ufffdller");
-    QTest::newRow("Windows-1252 before a line that reads both ways")
-        << QByteArray("Fahrer Name\nJ\xfcrgen M\xfcller\nK\xc4\x92S Racing\n") << 2 << umlauts
-        << "Jürgen Müller" << 3 << "KĒS Racing"
-        << "KÄ’S Racing" << 2 << 3;
-    QTest::newRow("Windows-1252 after a line that reads both ways")
-        << QByteArray("Fahrer Name\r\nPA\xc5\xa0\x45K\r\nJ\xfcrgen M\xfcller\r\n") << 2 << "PAŠEK"
-        << "PAÅ\u00a0EK" << 3 << umlauts << "Jürgen Müller" << 3 << 2;
-    QTest::newRow("a sheet of cars in Windows-1252 beside a line that reads both ways")
-        << QByteArray("Name;Hersteller\r\nK\xe4\x66\x65r;VW\r\nAudi;PA\xc5\xa0\x45K\r\n") << 2
-        << "K\ufffd\x66\x65r"
-        << "Käfer" << 3 << "PAŠEK"
-        << "PAÅ\u00a0EK" << 2 << 3;
-    for (const char *name : { "Team CAFÉ…", "Ü™", "KÄ´S RENNSTALL" }) {
-        const QByteArray bytes = QTextCodec::codecForName("Windows-1252")->fromUnicode(name);
-        QTest::addRow("Windows-1252 before %s", name)
-            << "Fahrer Name\r\nJ\xfcrgen M\xfcller\r\n" + bytes + "\r\n"
-            << 2 << umlauts << "Jürgen Müller" << 3 << QString::fromUtf8(bytes) << name << 2 << 3;
-    }
+        << QByteArray("Fahrer Name\nK\xd6\x92S Racing\n\xc2\x80\n") << 3 << "\u0080"
+        << "Â€" << false;
     QTest::newRow("Windows-1252 before a line that reads in neither")
-        << QByteArray("Fahrer Name\r\nJ\xfcrgen M\xfcller\r\n\xc2\x80\r\n") << 2 << umlauts
-        << "Jürgen Müller" << 3 << "\u0080"
-        << "Â€" << 2 << 3;
+        << QByteArray("Fahrer Name\r\nJ\xfcrgen M\xfcller\r\n\xc2\x80\r\n") << 3 << "\u0080"
+        << "Â€" << false;
 }
 
-// Bytes that read sensibly both ways, or whose lines disagree, are read in neither: the first
-// line whose readings differ is named with its first field that does, in each reading, and so
-// is a second line where the lines disagree, for the user to choose. The list is then read in
-// the encoding chosen, unless a choice of UTF-8 leaves a line it cannot hold.
+// Bytes whose reading is in doubt are read in neither: the first line that shows it is named
+// with its first field that differs, in each reading, for the user to choose among the encodings
+// that read every line. The list is then read in the encoding chosen; a choice not offered is
+// no choice.
 void TestCsvRecords::asksAboutAListThatReadsBothWays()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, line);
     QFETCH(QString, utf8);
     QFETCH(QString, windows1252);
-    QFETCH(int, disagreeingLine);
-    QFETCH(QString, disagreeingUtf8);
-    QFETCH(QString, disagreeingWindows1252);
-    QFETCH(int, notUtf8Line);
-    QFETCH(int, utf8Line);
+    QFETCH(bool, utf8Offered);
 
     const CsvRecords::EncodingCheck check = CsvRecords::encodingOf(bytes);
     QVERIFY(!check.encoding);
     QCOMPARE(check.twoReadingsLine, line);
     QCOMPARE(check.twoReadings.utf8, utf8);
     QCOMPARE(check.twoReadings.windows1252, windows1252);
-    QCOMPARE(check.disagreeingLine, disagreeingLine);
-    QCOMPARE(check.disagreeingReadings.utf8, disagreeingUtf8);
-    QCOMPARE(check.disagreeingReadings.windows1252, disagreeingWindows1252);
+    QCOMPARE(check.utf8Offered, utf8Offered);
     QCOMPARE(check.utf8Line, 0);
     QCOMPARE(check.unreadableLine, 0);
 
@@ -433,10 +441,8 @@ void TestCsvRecords::asksAboutAListThatReadsBothWays()
     const CsvRecords::EncodingCheck inUtf8
         = CsvRecords::encodingOf(bytes, CsvRecords::Encoding::Utf8);
     QCOMPARE(inUtf8.encoding,
-        notUtf8Line ? std::nullopt : std::make_optional(CsvRecords::Encoding::Utf8));
-    QCOMPARE(inUtf8.unreadableLine, notUtf8Line);
-    QCOMPARE(inUtf8.utf8Line, utf8Line);
-    QCOMPARE(inUtf8.twoReadingsLine, 0);
+        utf8Offered ? std::make_optional(CsvRecords::Encoding::Utf8) : std::nullopt);
+    QCOMPARE(inUtf8.twoReadingsLine, utf8Offered ? 0 : line);
 }
 
 void TestCsvRecords::sheetsReadBackAsWritten_data()
@@ -563,6 +569,79 @@ void TestListsOfNames::readAsWrittenOrAsked()
         QCOMPARE(CsvRecords::encodingOf(bytes, written).encoding, written);
     }
     QCOMPARE(readRecords(bytes, nullptr, written), CsvRecords::parse(text));
+}
+
+void TestListsOfNames::capitalsBesideSignsReadAsWrittenOrAsked_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("besideAnUmlaut");
+
+    QTextCodec *codec = QTextCodec::codecForName("Windows-1252");
+    QString capitals;
+    QString signs;
+    for (int byte = 0x80; byte <= 0xff; ++byte) {
+        if (QByteArray("\x81\x8d\x8f\x90\x9d").contains(char(byte)))
+            continue;
+        const QChar character = codec->toUnicode(QByteArray(1, char(byte))).at(0);
+        // "Â" and "Ã" before a sign are the UTF-8 of the signs and letters of ISO 8859-1 that
+        // UTF-8 lists hold ("TEAM®", "MALMÖ").
+        if (character.isUpper() && character != QChar(0xc2) && character != QChar(0xc3))
+            capitals += character;
+        else if (byte <= 0xbf && !character.isLetter())
+            signs += character;
+    }
+    // A word may end in any sign but a small tilde, which after a capital is the UTF-8 of "Ř"
+    // and "Ș" that Czech and Romanian surnames end in ("TESAŘ"); two names are joined by an
+    // apostrophe, a no-break space or a dash.
+    signs.remove(QChar(0x02dc));
+    const QStringList wordEnds { "NESTL%1 CUP", "CAF%1’S TEAM", "TEAM CAF%1" };
+    const QString joiners = QStringLiteral("’´\u00a0–—");
+    QStringList names;
+    for (const QChar capital : qAsConst(capitals)) {
+        for (const QChar sign : qAsConst(signs)) {
+            for (const QString &place : wordEnds)
+                names << place.arg(QString(capital) + sign);
+        }
+        for (const QChar sign : joiners)
+            names << QStringLiteral("JOS%1%2MARIA").arg(capital).arg(sign);
+    }
+    for (const QString &name : qAsConst(names)) {
+        for (const bool besideAnUmlaut : { false, true }) {
+            QTest::addRow("%s%s", qPrintable(name), besideAnUmlaut ? ", beside an umlaut" : "")
+                << name << besideAnUmlaut;
+        }
+    }
+}
+
+// A list in Windows-1252 of names in capitals that end in a sign or are joined by one, beside
+// names in ASCII or one UTF-8 cannot hold, is read as written or asked about offering
+// Windows-1252: never read as the UTF-8 its pairs of a capital and a sign would be, never
+// refused.
+void TestListsOfNames::capitalsBesideSignsReadAsWrittenOrAsked()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, besideAnUmlaut);
+
+    const QString text = QStringLiteral("Fahrer Name\r\n")
+        + (besideAnUmlaut ? QStringLiteral("Jürgen Müller") : QStringLiteral("Anna Schmidt"))
+        + "\r\n" + name + "\r\nBob\r\n";
+    const QByteArray bytes = QTextCodec::codecForName("Windows-1252")->fromUnicode(text);
+    const CsvRecords::EncodingCheck check = CsvRecords::encodingOf(bytes);
+    QCOMPARE(check.unreadableLine, 0);
+    QCOMPARE(check.utf8Line, 0);
+    if (check.encoding) {
+        QCOMPARE(*check.encoding, CsvRecords::Encoding::Windows1252);
+    } else {
+        QVERIFY(check.twoReadingsLine > 0);
+        QCOMPARE(CsvRecords::encodingOf(bytes, CsvRecords::Encoding::Windows1252).encoding,
+            CsvRecords::Encoding::Windows1252);
+        ++capitalsBesideSignsAsked;
+    }
+}
+
+void TestListsOfNames::cleanupTestCase()
+{
+    qInfo("Lists of capitals beside signs asked about: %d", capitalsBesideSignsAsked);
 }
 
 TEMPOVIK_TEST(TestCsvRecords)

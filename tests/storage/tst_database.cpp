@@ -27,6 +27,7 @@ private slots:
     void newOrEmptyFileGetsCurrentLayoutAndDefaultRows_data();
     void newOrEmptyFileGetsCurrentLayoutAndDefaultRows();
     void currentFileIsOpenedUnchanged();
+    void identityStaysWithItsFile();
     void referencesShareOneConnection();
     void oldFileIsBackedUpBeforeMigration();
     void backupOfTheSameSecondIsReplaced();
@@ -108,6 +109,35 @@ void TestDatabase::currentFileIsOpenedUnchanged()
     }
     QCOMPARE(fileBytes("tempovik.db"), before);
     QVERIFY(backupsInWorkingDirectory().isEmpty());
+}
+
+// A database carries an identity of its own in its file's header: a new file gets one, every
+// later opening keeps it, a file an older program left without one gets one at its first
+// opening here, and a database begun anew gets another.
+void TestDatabase::identityStaysWithItsFile()
+{
+    const auto opened = [] {
+        CDatabaseReference database;
+        return database->getIdentity();
+    };
+    const auto inHeader = [] {
+        return CDatabaseFixture("tempovik.db").rows("PRAGMA application_id").value(0).toInt();
+    };
+    const qint32 created = opened();
+    QVERIFY(created != 0);
+    QCOMPARE(inHeader(), created);
+    QCOMPARE(opened(), created);
+
+    QVERIFY(CDatabaseFixture("tempovik.db").execute("PRAGMA application_id = 0"));
+    const qint32 given = opened();
+    QVERIFY(given != 0);
+    QCOMPARE(inHeader(), given);
+    QCOMPARE(opened(), given);
+
+    QVERIFY(QFile::remove("tempovik.db"));
+    const qint32 anew = opened();
+    QVERIFY(anew != 0);
+    QVERIFY(anew != given);
 }
 
 void TestDatabase::referencesShareOneConnection()

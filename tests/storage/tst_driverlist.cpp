@@ -3,6 +3,7 @@
 #include "CFileSizeLimit.h"
 #include "CTestScope.h"
 #include "CsvImport.h"
+#include "SqlStatements.h"
 #include "StorageTestHelpers.h"
 #include "TestRegistry.h"
 
@@ -45,6 +46,7 @@ private slots:
     void keepsOneDefaultDriver();
     void equalNamesShareOneOrderEverywhere();
     void looksUpByIdNameAndRow();
+    void looksUpOnlyTheIdsAndNamesAskedFor();
     void updatesAndDeletesByRow();
     void readsBeyondTheFirstFetch();
     void importsCsv_data();
@@ -177,6 +179,39 @@ void TestDriverList::looksUpByIdNameAndRow()
     CDriver notStored;
     notStored.setId(9999);
     QCOMPARE(list->getDriverIndex(notStored), -1);
+}
+
+// A tournament's drivers are looked up by their ids or their names alone, letter for letter,
+// however many it has: each one asked for once, whatever the runs the lookup takes.
+void TestDriverList::looksUpOnlyTheIdsAndNamesAskedFor()
+{
+    QStringList names { "Anna", "anna", "Jörg" };
+    for (int number = 1; number <= 600; ++number)
+        names << QStringLiteral("Fahrer %1").arg(number);
+    QVERIFY(runInTransaction(
+        [&] {
+            addDrivers(names);
+            return !QTest::currentTestFailed();
+        },
+        "looksUpOnlyTheIdsAndNamesAskedFor"));
+
+    const QStringList asked = QStringList { "Anna", "Niemand" } + names.mid(2);
+    QStringList found;
+    QList<int> ids;
+    for (const CDriver &driver : list->getDriversNamed(asked)) {
+        found << driver.getName();
+        ids << driver.getId();
+    }
+    QStringList expected = names.mid(2) << "Anna";
+    found.sort();
+    expected.sort();
+    QCOMPARE(found, expected);
+
+    QStringList foundById;
+    for (const CDriver &driver : list->getDriversOfIds(ids + QList<int> { 9999 }))
+        foundById << driver.getName();
+    foundById.sort();
+    QCOMPARE(foundById, expected);
 }
 
 void TestDriverList::updatesAndDeletesByRow()

@@ -118,6 +118,22 @@ inline int cellTextMargin(const QAbstractItemView &view)
     return view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
 }
 
+// The standings rows of a results window as the user reads them, without the title row: the
+// texts of the columns named, "driver;laps;…".
+inline QStringList standingsCells(QWidget *window, const QList<const char *> &columns)
+{
+    QStringList rows;
+    const QList<CParticipantSummaryWidget *> shown
+        = window->findChild<CStandingsView *>()->getRows();
+    for (const CParticipantSummaryWidget *row : shown.mid(1)) {
+        QStringList cells;
+        for (const char *column : columns)
+            cells << row->findChild<QLabel *>(QLatin1String(column))->text();
+        rows << cells.join(';');
+    }
+    return rows;
+}
+
 // What of the standings a user does not see without scrolling sideways: the place, driver and
 // points of each row, each shown and lying whole in the view's width, the place and points
 // whole (a long name may be cut to its column), and a view that scrolls sideways at all.

@@ -54,6 +54,7 @@ private slots:
     void sumsPointsByDriverName();
     void rowsSumEveryFigure();
     void bestLapOfZeroIsNone();
+    void averageLeavesOutHeatsWithoutALap();
     void countsNamesUntilCalculated();
     void listChangesOutsideTheListChangeNothing();
     void jsonKeepsTheTournaments();
@@ -121,6 +122,25 @@ void TestChampionship::bestLapOfZeroIsNone()
     championship.addTournament(tournamentPlacing({ "A" }, { 4300 }));
     championship.calculateStandings();
     QCOMPARE(championship.getStandingsRow(0).getBestLapTime(), 4100u);
+}
+
+// A heat without a lap adds no lap time to a championship's average, as it adds none to its
+// tournament's: the average is the mean of the heats driven.
+void TestChampionship::averageLeavesOutHeatsWithoutALap()
+{
+    CTournament stopped = tournamentPlacing({ "A", "B" });
+    runNextHeat(stopped, { RaceResult(), RaceResult() });
+    CChampionship championship;
+    championship.addTournament(stopped);
+    championship.calculateStandings();
+    QCOMPARE(championship.getStandingsRow(0).getAverageTime(), 4100u);
+
+    championship.addTournament(tournamentPlacing({ "X", "A" }));
+    championship.calculateStandings();
+    const CParticipantSummary a = championship.getStandingsRow(0);
+    QCOMPARE(a.getDriver().getName(), QStringLiteral("A"));
+    QCOMPARE(a.getRaceCount(), 3u);
+    QCOMPARE(a.getAverageTime(), 4100u);
 }
 
 void TestChampionship::countsNamesUntilCalculated()

@@ -55,6 +55,8 @@ class TestStandings : public QObject
 private slots:
     void standings_data();
     void standings();
+    void heatWithoutALapAddsNoLapTime_data();
+    void heatWithoutALapAddsNoLapTime();
     void sumsEveryFigure();
     void bestLapOfZeroIsNone();
     void membersCountForTheLaneTheyDrove();
@@ -145,6 +147,74 @@ void TestStandings::standings()
     // A second calculation starts afresh.
     tournament.calculateStandings();
     QCOMPARE(standingsText(tournament), rows);
+}
+
+void TestStandings::heatWithoutALapAddsNoLapTime_data()
+{
+    QTest::addColumn<Races>("races");
+    QTest::addColumn<QStringList>("rows");
+
+    // P2 drives every heat; P1 drives its laps in the heats marked "lap".
+    const RaceResult none;
+    const RaceResult everyHeat { 10, 10, 56000, 5400, 5500 };
+    const RaceResult lap { 8, 8, 44344, 5450, 5543 };
+    const auto heats = [&](const QVector<RaceResult> &ofP1) {
+        Races races;
+        for (const RaceResult &result : ofP1)
+            races << Race { { 1, result }, { 2, everyHeat } };
+        return races;
+    };
+    // Driver, laps, best lap, average and points: 10 or 8 by laps, 5 for the lowest average,
+    // 3 for the fastest lap.
+    QTest::newRow("a heat without a lap in the middle")
+        << heats({ lap, none, lap })
+        << QStringList { "P2 30 laps, best 5400, average 5500, 18 points",
+               "P1 16 laps, best 5450, average 5543, 8 points" };
+    QTest::newRow("a heat without a lap at the end")
+        << heats({ lap, lap, none })
+        << QStringList { "P2 30 laps, best 5400, average 5500, 18 points",
+               "P1 16 laps, best 5450, average 5543, 8 points" };
+    QTest::newRow("one lap, then a heat stopped before the next")
+        << heats({ { 1, 1, 5543, 5543, 5543 }, none })
+        << QStringList { "P2 20 laps, best 5400, average 5500, 18 points",
+               "P1 1 laps, best 5543, average 5543, 8 points" };
+    QTest::newRow("every heat driven")
+        << heats({ lap, lap, lap })
+        << QStringList { "P2 30 laps, best 5400, average 5500, 18 points",
+               "P1 24 laps, best 5450, average 5543, 8 points" };
+    // No lap at all: no lap time, and none of the extra points.
+    QTest::newRow("no lap in any heat")
+        << heats({ none, none, none })
+        << QStringList { "P2 30 laps, best 5400, average 5500, 18 points",
+               "P1 0 laps, best 0, average 0, 8 points" };
+}
+
+// Under "most laps" a heat without a lap counts with its laps, but adds no lap time: the
+// average stays the mean of the heats driven, never below the best lap, and the lowest average
+// is found among those.
+void TestStandings::heatWithoutALapAddsNoLapTime()
+{
+    QFETCH(Races, races);
+    QFETCH(QStringList, rows);
+
+    CTournament tournament = tournamentWithRaces(2, 1, races);
+    CTournamentSettings settings = tournament.getSettings();
+    settings.setPointDistribution("10,8");
+    settings.setExtraPointsLowestAverage(5);
+    settings.setExtraPointsFastestLapTime(3);
+    tournament.setSettings(settings);
+    tournament.calculateStandings();
+    QStringList shown;
+    for (int row = 0; row < tournament.getStandingsCount(); ++row) {
+        const CParticipantSummary summary = tournament.getStandingsRow(row);
+        shown << QStringLiteral("%1 %2 laps, best %3, average %4, %5 points")
+                     .arg(summary.getDriver().getName())
+                     .arg(summary.getLaps())
+                     .arg(summary.getBestLapTime())
+                     .arg(summary.getAverageTime())
+                     .arg(summary.getPoints());
+    }
+    QCOMPARE(shown, rows);
 }
 
 void TestStandings::sumsEveryFigure()

@@ -34,9 +34,10 @@ CParticipantSummary standing(int position, const QString &driver, quint32 result
     row.setCar(storedCar(position, QStringLiteral("Wagen %1").arg(position)));
     row.setResult(result);
     row.setRaceCount(races);
+    row.setLappedRaceCount(races);
     row.setLaps(races * 20);
     row.setDrivingTime(races * 3723000);
-    row.setBestLapTime(83456);
+    row.setBestLapTime(races == 0 ? 0 : 83456);
     row.setAverageTimeSum(races * 90000);
     row.setPoints(quint32(100 / position));
     return row;
@@ -89,13 +90,19 @@ void TestStandingsRows::rowTexts_data()
     QTest::newRow("laps") << standing(1, "Ben", 63, 3) << false
                           << QStringList { "1", "Ben", "Wagen 1", "63", "60", "186:09:000",
                                  "01:23:456", "01:30:000", "100" };
+    // Without a lap there is no best lap and no average, rather than times of 0.
     QTest::newRow("no race, closest to target")
         << standing(3, "Cem", std::numeric_limits<quint32>::max(), 0) << true
-        << QStringList { "3", "Cem", "Wagen 3", "", "0", "00:00:000", "01:23:456", "00:00:000",
-               "33" };
-    QTest::newRow("no race, laps") << standing(4, "Dora", 0, 0) << false
-                                   << QStringList { "4", "Dora", "Wagen 4", "", "0", "00:00:000",
-                                          "01:23:456", "00:00:000", "25" };
+        << QStringList { "3", "Cem", "Wagen 3", "", "0", "00:00:000", "", "", "33" };
+    QTest::newRow("no race, laps")
+        << standing(4, "Dora", 0, 0) << false
+        << QStringList { "4", "Dora", "Wagen 4", "", "0", "00:00:000", "", "", "25" };
+    // Under "most laps" two heats without a lap are a result of 0 laps, with no lap time.
+    CParticipantSummary lapless = standing(5, "Emil", 0, 0);
+    lapless.setRaceCount(2);
+    QTest::newRow("two races without a lap, laps")
+        << lapless << false
+        << QStringList { "5", "Emil", "Wagen 5", "0", "0", "00:00:000", "", "", "20" };
 }
 
 void TestStandingsRows::rowTexts()

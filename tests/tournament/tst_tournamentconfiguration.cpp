@@ -6,6 +6,7 @@
 #include "CTempovikTournament.h"
 #include "CTestScope.h"
 #include "CTournament.h"
+#include "ConfigurationRows.h"
 #include "DatabaseSeed.h"
 #include "EditorAnswers.h"
 #include "EnglishTexts.h"
@@ -23,7 +24,6 @@
 #include <QTimeEdit>
 #include <QtTest>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -94,29 +94,6 @@ template<typename T> T *child(QWidget *dialog, const char *name)
     if (!found)
         qWarning("no %s", name);
     return found;
-}
-
-// The participant rows in their order, or the eight rows of the cars per slot.
-QList<CParticipantWidget *> rowsOf(QWidget *dialog, bool fixedCars = false)
-{
-    QList<CParticipantWidget *> rows;
-    // A removed participant row is hidden until it is deleted.
-    for (CParticipantWidget *row : dialog->findChildren<CParticipantWidget *>()) {
-        const bool participant = row->getLabelText().isEmpty();
-        if (fixedCars ? !participant : participant && !row->isHidden())
-            rows << row;
-    }
-    std::sort(rows.begin(), rows.end(),
-        [](CParticipantWidget *a, CParticipantWidget *b) { return a->getIndex() < b->getIndex(); });
-    return rows;
-}
-
-QStringList choicesOf(const QList<CParticipantWidget *> &rows)
-{
-    QStringList choices;
-    for (const CParticipantWidget *row : rows)
-        choices << row->getDriverName() + "/" + row->getCarName();
-    return choices;
 }
 
 QStringList tabTitles(QWidget *dialog)
@@ -494,21 +471,26 @@ void TestTournamentConfiguration::carsPerSlot()
 void TestTournamentConfiguration::tournamentInProgress_data()
 {
     QTest::addColumn<QString>("answer");
+    // What the user does in the window left open: "Ja" to OK clicked again, or cancels.
+    QTest::addColumn<QString>("then");
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("state");
 
-    QTest::newRow("Ja") << "Ja" << int(QDialog::Accepted)
-                        << "heats 2 at -1, in progress 0, status 0";
-    QTest::newRow("Nein") << "Nein" << int(QDialog::Rejected)
-                          << "heats 2 at 1, in progress 1, status 1";
-    // The heats run stay unless the user lets them go.
-    QTest::newRow("Return") << "Return" << int(QDialog::Rejected)
-                            << "heats 2 at 1, in progress 1, status 1";
+    const QString planned = "heats 2 at -1, in progress 0, status 0";
+    const QString asItWas = "heats 2 at 1, in progress 1, status 1";
+    QTest::newRow("Ja") << "Ja" << QString() << int(QDialog::Accepted) << planned;
+    // The heats run stay unless the user lets them go, and so does what the user entered.
+    QTest::newRow("Nein, then cancelled")
+        << "Nein" << "cancel" << int(QDialog::Rejected) << asItWas;
+    QTest::newRow("Return, then Ja") << "Return" << "Ja" << int(QDialog::Accepted) << planned;
+    QTest::newRow("Escape, then cancelled")
+        << "Escape" << "cancel" << int(QDialog::Rejected) << asItWas;
 }
 
 void TestTournamentConfiguration::tournamentInProgress()
 {
     QFETCH(QString, answer);
+    QFETCH(QString, then);
     QFETCH(int, result);
     QFETCH(QString, state);
 
@@ -518,18 +500,43 @@ void TestTournamentConfiguration::tournamentInProgress()
     tournament.nextHeat();
     tournament.setInProgress(true);
     tournament.setTournamentStatus(CTournament::Running);
-    QCOMPARE(configure(tournament,
-                 [&](QWidget *modal) {
-                     child<QLineEdit>(modal, "nameEdit")->setText("Neu");
-                     if (answer == "Return")
-                         user->answer([](QWidget *box) { QTest::keyClick(box, Qt::Key_Return); });
-                     else
-                         user->clickButton(answer);
-                 }),
-        result);
+    const QJsonObject before = tournament.toJson();
+    const auto answerWith = [this](const QString &key) {
+        user->answer([key](QWidget *box) {
+            if (key == "Return" || key == "Escape")
+                QTest::keyClick(box, key == "Return" ? Qt::Key_Return : Qt::Key_Escape);
+            else
+                CModalDriver::click(box, key);
+        });
+    };
+    QStringList leftOpen;
+    const int closed = configure(tournament, [&](QWidget *modal) {
+        child<QLineEdit>(modal, "nameEdit")->setText("Neu");
+        answerWith(answer);
+        CModalDriver::click(modal, ok);
+        if (then.isEmpty())
+            return;
+        // Nothing of the tournament changes while the window stays open.
+        leftOpen << QString::number(modal->isVisible())
+                 << child<QLineEdit>(modal, "nameEdit")->text()
+                 << (tournament.toJson() == before ? "unchanged" : "changed");
+        if (then == "Ja") {
+            answerWith(then);
+            CModalDriver::click(modal, ok);
+        } else {
+            CModalDriver::click(modal, "&Abbrechen");
+        }
+    });
+    QCOMPARE(closed, result);
+    QCOMPARE(leftOpen, then.isEmpty() ? QStringList() : QStringList({ "1", "Neu", "unchanged" }));
     QCOMPARE(describe(tournament).last(), state);
-    QCOMPARE(tournament.getName() == "Neu", answer == "Ja");
-    QCOMPARE(user->titles().at(1), QString("Laufenden Wettkampf abbrechen?"));
+    QCOMPARE(tournament.getName() == "Neu", result == QDialog::Accepted);
+    if (result == QDialog::Rejected)
+        QCOMPARE(tournament.toJson(), before);
+    QStringList asked { "Laufenden Wettkampf abbrechen?" };
+    if (then == "Ja")
+        asked << asked.first();
+    QCOMPARE(user->titles().mid(1), asked);
 }
 
 void TestTournamentConfiguration::participantRows()

@@ -13,6 +13,7 @@
 #include "CTournamentManager.h"
 #include "CTournamentSummaryDialog.h"
 #include "CWritePlace.h"
+#include "ConfigurationRows.h"
 #include "DataFolder.h"
 #include "DatabaseSeed.h"
 #include "EnglishTexts.h"
@@ -67,6 +68,12 @@ void threeParticipants(CTournament &tournament)
 {
     addParticipants(tournament, 3);
     tournament.setRaceSettings(CRaceLogicHarness::lapLimit(1));
+}
+
+// The identity of the test's database, which the files it writes name.
+qint32 databaseIdentityHere()
+{
+    return queryValue("PRAGMA application_id", {}, "databaseIdentityHere").toInt();
 }
 
 // The laps of each member of a race.
@@ -349,6 +356,37 @@ void tellOfAutumnCupBesideWinterCup(CManagerRig &rig)
     QVERIFY(rig.user.texts().constLast().startsWith(autumnCupHeld));
 }
 
+// Each driver's sensor passes in the current heat, as ticks after `start`, on the lane the heat
+// gives the driver. The heat ends with its first lane to complete the laps.
+void driveHeat(CManagerRig &rig, quint32 start, const QHash<QString, QList<quint32>> &passes)
+{
+    const CTournament *tournament = rig.manager->getTournament();
+    const CTournamentHeat *heat = tournament->getCurrentHeat();
+    QMap<quint32, QList<int>> sensorsAt;
+    for (int lane = 0; lane < Lanes; ++lane) {
+        const QString driver = tournament->getDriver(heat->getParticipant(lane)).getName();
+        for (const quint32 pass : passes.value(driver))
+            sensorsAt[start + pass] << CRacewayIo::lapSensorOfTrack(lane);
+    }
+    for (auto set = sensorsAt.cbegin(); set != sensorsAt.cend(); ++set)
+        rig.harness.sensorSet(set.value(), set.key());
+}
+
+// The standings rows of the results window on the manager's tournament: driver, laps, best
+// lap, average lap time and points.
+QStringList resultsWindowRows(CManagerRig &rig)
+{
+    CProgramSettings settings;
+    CTournamentSummaryDialog results(&settings);
+    QStringList rows;
+    rig.user.answer([&rows](QWidget *window) {
+        rows = standingsCells(window, { "driver", "laps", "bestLap", "average", "points" });
+        qobject_cast<QDialog *>(window)->reject();
+    });
+    results.showResults(rig.manager->getTournament());
+    return rows;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(CRaceSettings)
@@ -395,6 +433,7 @@ private slots:
     void finishedTournamentKeepsItsResultsUnlessTheyMayGo();
     void stoppedHeatShowsThePositionsOfTheLapsDriven_data();
     void stoppedHeatShowsThePositionsOfTheLapsDriven();
+    void heatWithoutALapLeavesTheAverageAsDriven();
 };
 
 // Tournament files saved onto a medium that takes only part of them.
@@ -1013,7 +1052,7 @@ void TestTournamentFileSaves::fileNotTakenWholeIsNotWritten()
         rig.manager->storeTournamentAsJson(fileName);
     const QByteArray before = fileBytes(fileName);
     rig.run({ "start", "continue", "finish", "abort" });
-    const QByteArray whole = rig.manager->getTournament()->toFileContent();
+    const QByteArray whole = rig.manager->getTournament()->toFileContent(databaseIdentityHere());
 
     rig.user.clickButton("OK");
     QTest::ignoreMessage(QtWarningMsg,
@@ -1070,7 +1109,8 @@ void TestTournamentFileSaves::saveIsWrittenOrToldWhyNot()
     QCOMPARE(target.filesAdded(), QStringList());
     if (cause.isEmpty()) {
         QCOMPARE(rig.user.texts(), QStringList());
-        QCOMPARE(target.bytes(), rig.manager->getTournament()->toFileContent());
+        QCOMPARE(
+            target.bytes(), rig.manager->getTournament()->toFileContent(databaseIdentityHere()));
         return;
     }
     QCOMPARE(rig.user.titles(), QStringList("Wettkampf speichern"));
@@ -1130,9 +1170,15 @@ void TestTournamentManager::fileTournamentIsReadAtTheNextStart()
     const QJsonObject before = rig.manager->getTournament()->toJson();
     const int answeredBefore = rig.user.titles().size();
     const bool refused = heatsLeftOut > 0;
+    // The file does not name the database that wrote it: the user says where it belongs.
+    const bool asked = inChampionship && !refused;
+    if (asked)
+        rig.answer("Ja");
     rig.user.clickButton("OK");
     rig.manager->loadTournamentFromJson(fileName);
-    QCOMPARE(rig.user.titles().mid(answeredBefore), QStringList { "Wettkampf laden" });
+    QCOMPARE(rig.user.titles().mid(answeredBefore),
+        QStringList { "Wettkampf laden" }
+            + (asked ? QStringList { "Wettkampf laden" } : QStringList()));
     if (refused)
         QCOMPARE(rig.manager->getTournament()->toJson(), before);
     else
@@ -1487,6 +1533,9 @@ void TestTournamentStartedAgain::finishedTournamentKeepsItsResultsUnlessTheyMayG
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("answer");
+    // Configured: what the user does in the window left open by that answer, "Ja" to OK
+    // clicked again or "cancel"; none where the answer closes it.
+    QTest::addColumn<QString>("then");
     QTest::addColumn<bool>("inEnglish");
     QTest::addColumn<QString>("name");
     // The title of the question and how its text begins.
@@ -1501,33 +1550,39 @@ void TestTournamentStartedAgain::finishedTournamentKeepsItsResultsUnlessTheyMayG
                             "vorn: Seine Läufe werden neu geplant, und ihre Ergebnisse gehen "
                             "verloren.";
     const auto germanRow = [&](const char *tag, const QString &command, const QString &answer,
-                               const QString &state = QString(), const QStringList &rows = {}) {
-        QTest::newRow(tag) << command << answer << false << QString("Herbstpokal") << title
+                               const QString &then = QString(), const QString &state = QString(),
+                               const QStringList &rows = {}) {
+        QTest::newRow(tag) << command << answer << then << false << QString("Herbstpokal") << title
                            << opening << state << rows;
     };
     // Started anew and paused in the first heat change window, as the tournament was emptied
     // before.
-    germanRow("started: Ja", "start", "Ja", "-1 1 1", { "1|-1|1|1" });
+    germanRow("started: Ja", "start", "Ja", QString(), "-1 1 1", { "1|-1|1|1" });
     germanRow("started: Nein", "start", "Nein");
     germanRow("started: Return", "start", "Return");
     QTest::newRow("started in English, unnamed: No")
         << "start"
-        << "No" << true << QString() << "Discard the results?"
+        << "No" << QString() << true << QString() << "Discard the results?"
         << "The tournament is finished. Doing so starts it over: its heats are planned anew, and "
            "their results are lost."
         << QString() << QStringList();
-    germanRow("configured: Ja", "configure", "Ja", "-1 0 0", { "1|-1|0|0" });
-    germanRow("configured: Nein", "configure", "Nein");
-    germanRow("configured: Escape", "configure", "Escape");
+    // Any answer but yes returns to the configuration as the user left it.
+    germanRow("configured: Ja", "configure", "Ja", QString(), "-1 0 0", { "1|-1|0|0" });
+    germanRow("configured: Nein, then cancelled", "configure", "Nein", "cancel");
+    germanRow("configured: Escape, then cancelled", "configure", "Escape", "cancel");
+    germanRow("configured: Return, then Ja", "configure", "Return", "Ja", "-1 0 0", { "1|-1|0|0" });
+    germanRow("configured: Nein, then Ja", "configure", "Nein", "Ja", "-1 0 0", { "1|-1|0|0" });
 }
 
 // Started or configured anew, a finished tournament plans its heats anew and loses its results:
 // asked first, naming it. Any answer but yes (Return and Escape among them) leaves it as it was,
-// shown and stored, on the raceway it was run on, also for the next program start.
+// shown and stored, on the raceway it was run on, also for the next program start; configured,
+// the window stays open with the participant chosen, which a later yes takes.
 void TestTournamentStartedAgain::finishedTournamentKeepsItsResultsUnlessTheyMayGo()
 {
     QFETCH(QString, command);
     QFETCH(QString, answer);
+    QFETCH(QString, then);
     QFETCH(bool, inEnglish);
     QFETCH(QString, name);
     QFETCH(QString, title);
@@ -1548,8 +1603,8 @@ void TestTournamentStartedAgain::finishedTournamentKeepsItsResultsUnlessTheyMayG
     std::optional<EnglishTexts> english;
     if (inEnglish)
         english.emplace();
-    const auto answerQuestion = [&] {
-        rig.user.answer([&](QWidget *box) {
+    const auto answerQuestion = [&](const QString &key) {
+        rig.user.answer([&, key](QWidget *box) {
             // Any other window is closed, so that a question missing fails rather than waits.
             if (box->windowTitle() != title) {
                 CModalDriver::closeAsEscape(box);
@@ -1557,20 +1612,42 @@ void TestTournamentStartedAgain::finishedTournamentKeepsItsResultsUnlessTheyMayG
             }
             saveScreenshot(*box,
                 inEnglish ? "results_discarded_question_english" : "results_discarded_question");
-            if (answer == "Return" || answer == "Escape")
-                QTest::keyClick(box, answer == "Return" ? Qt::Key_Return : Qt::Key_Escape);
+            if (key == "Return" || key == "Escape")
+                QTest::keyClick(box, key == "Return" ? Qt::Key_Return : Qt::Key_Escape);
             else
-                CModalDriver::click(box, answer);
+                CModalDriver::click(box, key);
         });
     };
+    const CTournament *tournament = rig.manager->getTournament();
+    // The participants chosen, whether the window stayed open, and whether the tournament's
+    // participants, heats and results stayed while it was.
+    QStringList leftOpen;
     if (command == "start") {
-        answerQuestion();
+        answerQuestion(answer);
         if (answer == "Ja")
             rig.answer("abort");
         rig.act("start");
     } else {
-        rig.user.answer([](QWidget *dialog) { CModalDriver::click(dialog, "&Ok"); });
-        answerQuestion();
+        rig.user.answer([&](QWidget *dialog) {
+            rowsOf(dialog).first()->setDriverName("Carla");
+            answerQuestion(answer);
+            CModalDriver::click(dialog, "&Ok");
+            if (then.isEmpty())
+                return;
+            const QJsonObject whileOpen = tournament->toJson();
+            leftOpen << choicesOf(rowsOf(dialog)) << QString::number(dialog->isVisible())
+                     << QString::number(whileOpen.value("tournamentDriverList")
+                                == finished.value("tournamentDriverList")
+                            && whileOpen.value("heatVector") == finished.value("heatVector")
+                            && whileOpen.value("tournamentStatus")
+                                == finished.value("tournamentStatus"));
+            if (then == "Ja") {
+                answerQuestion(then);
+                CModalDriver::click(dialog, "&Ok");
+            } else {
+                CModalDriver::click(dialog, "&Abbrechen");
+            }
+        });
         rig.manager->showConfigureTournament(nullptr);
     }
     QCOMPARE(rig.user.pendingAnswers(), 0);
@@ -1579,15 +1656,21 @@ void TestTournamentStartedAgain::finishedTournamentKeepsItsResultsUnlessTheyMayG
     QVERIFY(asked >= 0);
     QVERIFY2(
         rig.user.texts().at(asked).startsWith(opening), qPrintable(rig.user.texts().at(asked)));
+    QCOMPARE(leftOpen,
+        then.isEmpty() ? QStringList()
+                       : QStringList({ "Carla/Audi R8", "Bernd/BMW M1", "Carla/Capri", "1", "1" }));
 
-    const CTournament *tournament = rig.manager->getTournament();
-    if (answer == "Ja") {
+    QStringList drivers;
+    for (int participant = 0; participant < tournament->getDriverCount(); ++participant)
+        drivers << tournament->getDriver(participant).getName();
+    if (answer == "Ja" || then == "Ja") {
         QCOMPARE(QStringLiteral("%1 %2 %3")
                      .arg(tournament->getCurrentHeatIndex())
                      .arg(tournament->isInProgress())
                      .arg(tournament->getTournamentStatus()),
             state);
         QCOMPARE(CManagerRig::storedRows(), rows);
+        QCOMPARE(drivers.first(), command == "configure" ? "Carla" : "Anna");
         return;
     }
     // Nothing stopped, nothing stored.
@@ -1632,6 +1715,45 @@ void TestTournamentStartedAgain::stoppedHeatShowsThePositionsOfTheLapsDriven()
     rig.act("start");
     QVERIFY(look.parts.contains("Ergebnisse: 1. Lauf"));
     QCOMPARE(look.rows.mid(0, results.size()), results);
+}
+
+// "Most laps" over two laps: Carla drives every heat, Anna none in the second, Bernd none in
+// the third. A heat without a lap adds no lap time: the results window shows each average as
+// driven, never below the best lap, while the tournament runs, at its end and after a program
+// start, and the extra points for the lowest average go to the lowest average driven.
+void TestTournamentStartedAgain::heatWithoutALapLeavesTheAverageAsDriven()
+{
+    CManagerRig rig([](CTournament &tournament) {
+        addParticipants(tournament, 3);
+        tournament.setRaceSettings(CRaceLogicHarness::lapLimit(2));
+        CTournamentSettings settings = tournament.getSettings();
+        settings.setPointDistribution("10,8,6");
+        settings.setExtraPointsLowestAverage(5);
+        settings.setExtraPointsFastestLapTime(3);
+        tournament.setSettings(settings);
+    });
+    const QList<quint32> carla { 0, 3000, 6000 };
+    const QList<quint32> anna { 100, 3200 };
+    const QList<quint32> bernd { 200, 3400 };
+    rig.run({ "start", "continue" });
+    rig.answer("continue");
+    driveHeat(rig, 10000, { { "Carla", carla }, { "Anna", anna }, { "Bernd", bernd } });
+    rig.answer("abort");
+    driveHeat(rig, 30000, { { "Carla", carla }, { "Bernd", bernd } });
+    QVERIFY(rig.user.unexpected().isEmpty());
+    QCOMPARE(resultsWindowRows(rig),
+        QStringList({ "Carla;4;00:03:000;00:03:000;18", "Bernd;2;00:03:200;00:03:200;8",
+            "Anna;1;00:03:100;00:03:100;6" }));
+
+    rig.run({ "start", "continue" });
+    driveHeat(rig, 50000, { { "Carla", carla }, { "Anna", anna } });
+    QCOMPARE(rig.log.constLast(), QString("results"));
+    const QStringList finished { "Carla;6;00:03:000;00:03:000;18", "Anna;2;00:03:100;00:03:100;8",
+        "Bernd;2;00:03:200;00:03:200;6" };
+    QCOMPARE(resultsWindowRows(rig), finished);
+    rig.act("restart");
+    QCOMPARE(resultsWindowRows(rig), finished);
+    QVERIFY(rig.user.unexpected().isEmpty());
 }
 
 // The tournament stored last refused, a start shows the one stored before it, which the user
@@ -1967,10 +2089,101 @@ QString namesRefusalLead(const QString &fileName)
           "es auf diesem PC genau einmal unter seinem Namen.";
 }
 
-const QString namesRefusalHint
-    = "Bitte die Fahrer- und Fahrzeuglisten des PCs importieren, auf dem der Wettkampf "
-      "gespeichert wurde, oder die fehlenden anlegen, mehrfach gespeicherte umbenennen und den "
-      "Wettkampf dann erneut laden. Der bisherige Wettkampf bleibt erhalten.";
+// Where the file also names some not stored here, the advice says that the load then offers to
+// create them.
+QString namesRefusalHint(bool missing)
+{
+    return QString("Bitte unter \"Daten verwalten\" im Menü \"Programm\" von jedem mehrfach "
+                   "gespeicherten Namen alle Einträge bis auf den gemeinten umbenennen, sodass "
+                   "jeder Name nur einmal gespeichert ist, und den Wettkampf dann erneut laden.")
+        + (missing ? " Die hier nicht gespeicherten bietet das Laden dann an anzulegen." : "")
+        + " Der bisherige Wettkampf bleibt erhalten.";
+}
+
+// What the question whether to create the names of a file this PC lacks says before and after
+// its list of them.
+QString namesQuestionLead(const QString &fileName)
+{
+    return "Nicht jeden Fahrer und nicht jedes Fahrzeug des Wettkampfs in der Datei "
+        + QDir::toNativeSeparators(fileName) + " gibt es auf diesem PC.";
+}
+
+const QString namesQuestion = "Sollen die fehlenden hier angelegt und der Wettkampf geladen "
+                              "werden? Bei \"Nein\" bleibt alles, wie es ist.";
+
+// Renames a stored driver or car as "Daten verwalten" does: by its row in the list shown.
+void renameDriver(const QString &name, const QString &newName)
+{
+    CDriverList drivers;
+    const int row = drivers.getDriverNameIndex(name);
+    CDriver driver = drivers.getDriver(row);
+    driver.setName(newName);
+    drivers.updateDriver(drivers.getIdNameModel()->index(row, 0), driver);
+}
+
+void renameCar(const QString &name, const QString &newName)
+{
+    CCarList cars;
+    CCar car = cars.getCarByRow(cars.getCarNameIndex(name));
+    car.setName(newName);
+    cars.updateCar(cars.getIndexOfCarId(car.getId()), car);
+}
+
+// The laps each member of a heat's race drove, "heat 2: 1 0 0", for every heat run.
+QStringList resultsOf(const CTournament &tournament)
+{
+    QStringList results;
+    for (int index = 0; index < tournament.getHeatCount(); ++index) {
+        const CTournamentHeat *heat = tournament.getHeat(index);
+        if (!heat->hasRunRace())
+            continue;
+        QStringList laps;
+        for (int lap : lapsOf(*heat->getRace()))
+            laps << QString::number(lap);
+        results << QStringLiteral("heat %1: %2").arg(index + 1).arg(laps.join(' '));
+    }
+    return results;
+}
+
+// The file of the tournament as the PC of that database identity writes it.
+QByteArray fileOfDatabase(const CTournament &tournament, qint32 identity)
+{
+    QJsonObject content = tournament.toJson();
+    content.insert("databaseIdentity", identity);
+    return QJsonDocument(content).toJson();
+}
+
+// An identity that the database of this test has not.
+qint32 identityOfAnotherPc()
+{
+    return databaseIdentityHere() == 7 ? 8 : 7;
+}
+
+// "Herbstpokal" of another PC, whose database gives the rig's drivers and cars other ids,
+// in its championship 1 and with two of its three heats run, on the raceway of this PC, which
+// goes on with it where it stands. The file names that PC's database, or none where
+// `databaseNamed` is false, as the programs before wrote.
+QByteArray autumnCupOfAnotherPc(bool databaseNamed)
+{
+    CTournament there;
+    there.setName("Herbstpokal");
+    there.setRaceSettings(CRaceLogicHarness::lapLimit(1));
+    there.setRaceway(CRacewayList().getCurrentRaceway());
+    const std::pair<const char *, const char *> participants[]
+        = { { "Anna", "Audi R8" }, { "Bernd", "BMW M1" }, { "Carla", "Capri" } };
+    for (const auto &[driver, car] : participants) {
+        there.addDriver(storedDriver(there.getDriverCount() + 11, driver));
+        there.addCar(storedCar(there.getCarCount() + 21, car));
+    }
+    there.setChampionshipId(1);
+    there.resetHeats();
+    there.setInProgress(true);
+    there.setTournamentStatus(CTournament::Running);
+    there.setStartDateAndTime(QDateTime(QDate(2024, 10, 5), QTime(14, 0)));
+    runNextHeat(there, { { 1, 1, 3000, 3000, 3000 } });
+    runNextHeat(there, { { 1, 1, 3000, 3000, 3000 } });
+    return databaseNamed ? fileOfDatabase(there, identityOfAnotherPc()) : there.toFileContent();
+}
 
 } // namespace
 
@@ -1987,6 +2200,12 @@ private slots:
     void namesOfAFileAreMatchedLetterForLetter();
     void loadKeepsTheHeatsOfTheTournamentItReplaces_data();
     void loadKeepsTheHeatsOfTheTournamentItReplaces();
+    void fileOfThisPcLoadsAfterARename_data();
+    void fileOfThisPcLoadsAfterARename();
+    void tournamentJoinsOnlyAChampionshipOfItsOwnPc_data();
+    void tournamentJoinsOnlyAChampionshipOfItsOwnPc();
+    void adviceOnNamesHeldHereEndsInALoad_data();
+    void adviceOnNamesHeldHereEndsInALoad();
     void englishTexts();
 };
 
@@ -2044,7 +2263,12 @@ void TestLoadedTournaments::fileFromAnotherDatabaseKeepsItsPeople()
     const QString fileName = QDir::current().filePath("Herbstpokal.tournament");
     QVERIFY(writeFile(fileName, there.toFileContent()));
 
+    // A file that does not name its database, as the programs before wrote, may be this PC's:
+    // the user is asked, and says that it belongs to the championship of its number here.
+    if (inChampionship)
+        rig.answer("Ja");
     rig.manager->loadTournamentFromJson(fileName);
+    QCOMPARE(rig.user.pendingAnswers(), 0);
     const QString participants = "Anna/Strauß’ Team, Carla/Default, Ελένη Παπαδοπούλου/Audi R8";
     QCOMPARE(peopleOf(*rig.manager->getTournament()).value(0), participants);
     rig.run({ "start", "continue", "finish", "abort" });
@@ -2078,7 +2302,8 @@ void TestLoadedTournaments::namesOfAFileAreMatchedLetterForLetter_data()
     QTest::addColumn<QStringList>("participants");
     // The participants loaded, "id driver/id car", or the lists of names the message tells
     // between its first and its last paragraph; with more names than it tells, all of them
-    // go to its details.
+    // go to its details. Names only missing here are told in a question whether to create
+    // them, which the user answers "Nein".
     QTest::addColumn<QString>("taken");
     QTest::addColumn<QString>("told");
     QTest::addColumn<QString>("details");
@@ -2137,11 +2362,11 @@ void TestLoadedTournaments::namesOfAFileAreMatchedLetterForLetter_data()
         << "Hier nicht gespeichert:\n" + told.join('\n');
 }
 
-// Each driver and car of a file is the one stored here under that very name, whatever its id:
-// another case, another apostrophe, an accent or a blank more is another name. The file's id
-// tells apart only drivers or cars stored here under one name. A file naming any that are not
-// stored here, or stored more than once without its id, is refused naming them, and nothing
-// changes.
+// Each driver and car of a file without the identity of this PC's database is the one stored
+// here under that very name, whatever its id: another case, another apostrophe, an accent or a
+// blank more is another name. The file's id tells apart only drivers or cars stored here under
+// one name. A file naming any stored more than once without its id is refused naming them; one
+// naming only some not stored here asks whether to create them. Nothing changes either way.
 void TestLoadedTournaments::namesOfAFileAreMatchedLetterForLetter()
 {
     QFETCH(QStringList, driversHere);
@@ -2174,11 +2399,12 @@ void TestLoadedTournaments::namesOfAFileAreMatchedLetterForLetter()
     const QString storedRecords = "SELECT id, name FROM driver UNION ALL SELECT id, name FROM cars";
     const QStringList storedBefore = database.rows(storedRecords);
     QString shownDetails;
+    const bool asked = !told.contains("mehrfach");
     if (!told.isEmpty()) {
-        user.answer([&shownDetails](QWidget *box) {
+        user.answer([&shownDetails, asked](QWidget *box) {
             shownDetails = qobject_cast<QMessageBox *>(box)->detailedText();
-            saveScreenshot(*box, "file_names_not_stored");
-            CModalDriver::click(box, "OK");
+            saveScreenshot(*box, asked ? "file_names_not_stored" : "file_names_stored_twice");
+            CModalDriver::click(box, asked ? "Nein" : "OK");
         });
     }
     manager.loadTournamentFromJson(fileName);
@@ -2198,7 +2424,9 @@ void TestLoadedTournaments::namesOfAFileAreMatchedLetterForLetter()
     }
     QCOMPARE(user.titles(), QStringList { "Wettkampf laden" });
     QCOMPARE(user.texts().value(0),
-        namesRefusalLead(fileName) + "\n\n" + told + "\n\n" + namesRefusalHint);
+        asked ? namesQuestionLead(fileName) + "\n\n" + told + "\n\n" + namesQuestion
+              : namesRefusalLead(fileName) + "\n\n" + told + "\n\n"
+                + namesRefusalHint(told.contains("nicht gespeichert")));
     QCOMPARE(shownDetails, details);
     QCOMPARE(tournament->toJson(), before);
     QCOMPARE(database.rows(storedRecords), storedBefore);
@@ -2305,6 +2533,253 @@ void TestLoadedTournaments::loadKeepsTheHeatsOfTheTournamentItReplaces()
     QCOMPARE(loading.getTournament()->toJson(), winter);
 }
 
+void TestLoadedTournaments::fileOfThisPcLoadsAfterARename_data()
+{
+    // Whether the data window mends the name of Anna's car rather than Anna's.
+    QTest::addColumn<bool>("carRenamed");
+    // Whether the program starts anew after the second heat.
+    QTest::addColumn<bool>("restarted");
+    // Whether the file is the copy a load keeps apart rather than the one the user saves.
+    QTest::addColumn<bool>("keptApart");
+    for (const bool carRenamed : { false, true }) {
+        for (const bool restarted : { false, true }) {
+            for (const bool keptApart : { false, true }) {
+                QTest::addRow("%s renamed, %s, %s", carRenamed ? "car" : "driver",
+                    restarted ? "restarted" : "in one run",
+                    keptApart ? "copy kept apart" : "file saved")
+                    << carRenamed << restarted << keptApart;
+            }
+        }
+    }
+}
+
+// "Herbstpokal" runs its first heat; the data window then mends a name of its first participant,
+// and the second heat is run. The file "Wettkampf speichern" writes of it, or the copy a load
+// keeps apart, names the participant as stored now and loads again on this PC with its heats and
+// their results, whatever the heats' races were told on the day they were run: the
+// participants, the heats' lanes and their races' drivers under the names stored now, the cars
+// of the races as they raced.
+void TestLoadedTournaments::fileOfThisPcLoadsAfterARename()
+{
+    QFETCH(bool, carRenamed);
+    QFETCH(bool, restarted);
+    QFETCH(bool, keptApart);
+
+    CManagerRig rig(autumnCup);
+    rig.run({ "start", "continue", "finish", "abort" });
+    if (carRenamed)
+        renameCar("Audi R8", "Audi R8 GT");
+    else
+        renameDriver("Anna", "Anna Adler");
+    rig.run({ "start", "continue", "finish", "abort" });
+    if (restarted)
+        rig.act("restart");
+    CTournament *shown = rig.manager->getTournament();
+    const QStringList results = resultsOf(*shown);
+    QCOMPARE(results.size(), 2);
+
+    QString fileName = QDir::current().filePath("Herbstpokal.tournament");
+    if (keptApart) {
+        CTournament other;
+        other.setName("Sommerpokal");
+        const QString otherFile = QDir::current().filePath("Sommerpokal.tournament");
+        QVERIFY(writeFile(otherFile, other.toFileContent()));
+        rig.user.clickButton("OK");
+        rig.manager->loadTournamentFromJson(otherFile);
+        QCOMPARE(shown->getName(), QString("Sommerpokal"));
+        QCOMPARE(tournamentFiles().size(), 1);
+        fileName = QDir(defaultDataFolder()).filePath(tournamentFiles().value(0));
+    } else {
+        rig.manager->storeTournamentAsJson(fileName);
+    }
+    // Another PC, which goes by the names, finds the first participant as it is stored now.
+    const QJsonObject written = QJsonDocument::fromJson(fileBytes(fileName)).object();
+    QCOMPARE(written.value(carRenamed ? "tournamentCarList" : "tournamentDriverList")
+                 .toArray()
+                 .at(0)
+                 .toObject()
+                 .value("name")
+                 .toString(),
+        carRenamed ? QString("Audi R8 GT") : QString("Anna Adler"));
+    rig.manager->loadTournamentFromJson(fileName);
+    QCOMPARE(rig.user.unexpected(), QStringList());
+    QCOMPARE(rig.user.pendingAnswers(), 0);
+    QCOMPARE(shown->getName(), QString("Herbstpokal"));
+    QCOMPARE(resultsOf(*shown), results);
+    QStringList people = peopleOf(*shown);
+    QCOMPARE(people.value(0),
+        carRenamed ? QString("Anna/Audi R8 GT, Bernd/BMW M1, Carla/Capri")
+                   : QString("Anna Adler/Audi R8, Bernd/BMW M1, Carla/Capri"));
+    QCOMPARE(people.filter("raced: ").size(), 2);
+    for (QString &line : people) {
+        if (line.startsWith("raced: "))
+            line.remove("Audi R8 [Audi R8 GT]");
+    }
+    QVERIFY2(!people.join('\n').contains('['), qPrintable(people.join('\n')));
+}
+
+void TestLoadedTournaments::tournamentJoinsOnlyAChampionshipOfItsOwnPc_data()
+{
+    // Whose database the file names: "this" PC's, "another" PC's, or "none", as the programs
+    // before wrote.
+    QTest::addColumn<QString>("writtenBy");
+    // Whether this PC holds a championship of the number the file names when it is loaded;
+    // else this PC makes its first championship once the tournament ended.
+    QTest::addColumn<bool>("championshipBefore");
+    // The answer to the question whether the tournament belongs to it, where one is asked.
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("joins");
+
+    QTest::newRow("another PC's, championship made after") << "another" << false << "" << false;
+    QTest::newRow("another PC's, championship of its number here")
+        << "another" << true << "" << false;
+    QTest::newRow("this PC's, loaded again") << "this" << true << "" << true;
+    QTest::newRow("no database named, championship of its number here, Nein")
+        << "none" << true << "Nein" << false;
+    QTest::newRow("no database named, championship made after") << "none" << false << "" << false;
+}
+
+// "Herbstpokal", two of its three heats run in championship 1 of the PC that wrote its file, is
+// loaded and ends here. It stays in that championship where this PC wrote the file, and joins
+// none of another PC, whose championship of that number is another one: neither one that this
+// PC holds then nor the first it makes after lists it or counts its points. Of a file that
+// names no database the user is asked where this PC holds a championship of its number.
+void TestLoadedTournaments::tournamentJoinsOnlyAChampionshipOfItsOwnPc()
+{
+    QFETCH(QString, writtenBy);
+    QFETCH(bool, championshipBefore);
+    QFETCH(QString, answer);
+    QFETCH(bool, joins);
+
+    int championship = CTournament::NoChampionship;
+    CManagerRig rig([&](CTournament &tournament) {
+        if (championshipBefore) {
+            CChampionship held;
+            held.setName(writtenBy == "this" ? "Clubmeisterschaft A" : "Winter league B");
+            championship = CChampionshipList().addChampionship(held);
+        }
+        if (writtenBy != "this")
+            return;
+        autumnCup(tournament);
+        tournament.setChampionshipId(championship);
+    });
+    QVERIFY(!QTest::currentTestFailed());
+    const QString fileName = QDir::current().filePath("Herbstpokal.tournament");
+    if (writtenBy == "this") {
+        rig.run({ "start", "continue", "finish", "continue", "finish", "abort" });
+        rig.manager->storeTournamentAsJson(fileName);
+    } else {
+        QVERIFY(writeFile(fileName, autumnCupOfAnotherPc(writtenBy == "another")));
+    }
+
+    if (!answer.isEmpty())
+        rig.answer(answer);
+    rig.manager->loadTournamentFromJson(fileName);
+    QCOMPARE(rig.user.pendingAnswers(), 0);
+    QCOMPARE(rig.manager->getTournament()->getName(), QString("Herbstpokal"));
+    rig.run({ "start", "continue", "finish" });
+    QCOMPARE(rig.log.constLast(), QString("results"));
+    if (!championshipBefore) {
+        CChampionship first;
+        first.setName("Winter league B");
+        championship = CChampionshipList().addChampionship(first);
+    }
+    QCOMPARE(rig.manager->getTournament()->getChampionshipId(),
+        joins ? championship : int(CTournament::NoChampionship));
+    CChampionship held = CChampionshipList().getChampionshipById(championship);
+    QCOMPARE(held.getTournamentCount(), joins ? 1 : 0);
+    held.calculateStandings();
+    QCOMPARE(held.getStandingsCount(), joins ? 3 : 0);
+    QCOMPARE(rig.user.unexpected(), QStringList());
+}
+
+void TestLoadedTournaments::adviceOnNamesHeldHereEndsInALoad_data()
+{
+    // To the question whether the load should create the driver and the car missing here.
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("Ja") << "Ja";
+    QTest::newRow("Nein") << "Nein";
+    QTest::newRow("Escape") << "Escape";
+}
+
+// This PC holds "Anna Adler" once, "Bert Berger" twice and neither "Carl Conrad" nor his car,
+// which a file of another PC names with the others. The load is refused with advice that,
+// followed as written, ends in a load: after a question naming Carl and his car, which it then
+// creates, the car as the file holds it; no name is then held more often than before, or than
+// once. "Nein" or Escape to the question changes nothing.
+void TestLoadedTournaments::adviceOnNamesHeldHereEndsInALoad()
+{
+    QFETCH(QString, answer);
+
+    CTestScope scope;
+    QVERIFY(DatabaseSeed::addDriversAndCars(
+        { "Anna Adler", "Bert Berger", "Bert Berger" }, { "Audi R8", "BMW M1" }));
+    CModalDriver user;
+    CTournamentManager manager;
+    CTournament *tournament = manager.getTournament();
+    tournament->setName("Sommerpokal");
+
+    CTournament file;
+    file.setName("Herbstpokal");
+    file.setRaceSettings(CRaceLogicHarness::lapLimit(1));
+    file.setRaceway(CRacewayList().getCurrentRaceway());
+    CCar capri = storedCar(40, "Capri");
+    capri.setStartNumber("7");
+    for (const auto &[driver, car] :
+        { std::pair(storedDriver(31, "Anna Adler"), storedCar(41, "Audi R8")),
+            std::pair(storedDriver(32, "Bert Berger"), storedCar(42, "BMW M1")),
+            std::pair(storedDriver(33, "Carl Conrad"), capri) }) {
+        file.addDriver(driver);
+        file.addCar(car);
+    }
+    file.resetHeats();
+    const QString fileName = QDir::current().filePath("Herbstpokal.tournament");
+    QVERIFY(writeFile(fileName, fileOfDatabase(file, identityOfAnotherPc())));
+
+    user.clickButton("OK");
+    manager.loadTournamentFromJson(fileName);
+    const QString missing = "Hier nicht gespeichert: Fahrer \"Carl Conrad\", Fahrzeug \"Capri\"";
+    QCOMPARE(user.texts().value(0),
+        namesRefusalLead(fileName) + "\n\n" + missing
+            + "\n\nHier mehrfach gespeichert: Fahrer \"Bert Berger\"\n\n" + namesRefusalHint(true));
+
+    renameDriver("Bert Berger", "Bert Berger (Jugend)");
+    CDatabaseFixture database(DatabaseSeed::fileName);
+    const QString heldNames = "SELECT name, COUNT(*) FROM driver GROUP BY name UNION ALL "
+                              "SELECT name, COUNT(*) FROM cars GROUP BY name";
+    const QStringList heldBefore = database.rows(heldNames);
+    const QString storedRecords = "SELECT * FROM driver UNION ALL SELECT id, name FROM cars";
+    const QStringList storedBefore = database.rows(storedRecords);
+    const QJsonObject before = tournament->toJson();
+    if (answer == "Escape")
+        user.reject();
+    else
+        user.clickButton(answer);
+    manager.loadTournamentFromJson(fileName);
+    QCOMPARE(user.titles(), (QStringList { "Wettkampf laden", "Wettkampf laden" }));
+    QCOMPARE(user.texts().value(1),
+        namesQuestionLead(fileName) + "\n\n" + missing + "\n\n" + namesQuestion);
+    QVERIFY(user.unexpected().isEmpty());
+    if (answer != "Ja") {
+        QCOMPARE(tournament->toJson(), before);
+        QCOMPARE(database.rows(storedRecords), storedBefore);
+        return;
+    }
+    QCOMPARE(tournament->getName(), QString("Herbstpokal"));
+    const QStringList people = peopleOf(*tournament);
+    QCOMPARE(people.value(0), QString("Anna Adler/Audi R8, Bert Berger/BMW M1, Carl Conrad/Capri"));
+    QVERIFY2(!people.join('\n').contains('['), qPrintable(people.join('\n')));
+    QStringList heldAfter = database.rows(heldNames);
+    QStringList heldOnceMore = heldBefore + QStringList { "Carl Conrad|1", "Capri|1" };
+    heldAfter.sort();
+    heldOnceMore.sort();
+    QCOMPARE(heldAfter, heldOnceMore);
+    CCarList cars;
+    const CCar stored = cars.getCarByRow(cars.getCarNameIndex("Capri"));
+    QCOMPARE(stored.getId(), tournament->getCar(2).getId());
+    QCOMPARE(stored.getStartNumber(), QString("7"));
+}
+
 void TestLoadedTournaments::englishTexts()
 {
     EnglishTexts english;
@@ -2327,15 +2802,14 @@ void TestLoadedTournaments::englishTexts()
     const QString knownFile = QDir::current().filePath("Bekannt.tournament");
     QVERIFY(writeFile(knownFile, known.toFileContent()));
 
-    user.clickButton("OK");
+    user.clickButton("No");
     manager.loadTournamentFromJson(strangerFile);
     QCOMPARE(user.texts().value(0),
-        "The tournament in the file " + QDir::toNativeSeparators(strangerFile)
-            + " is not loaded: not each of its drivers and cars is stored on this PC exactly "
-              "once under its name.\n\nNot stored here: driver \"Gast\"\n\nPlease import the "
-              "driver and car lists of the PC the tournament was saved on, or create the missing "
-              "ones, rename those stored more than once, and then load the tournament again. The "
-              "current tournament is kept.");
+        "Not each driver and car of the tournament in the file "
+            + QDir::toNativeSeparators(strangerFile)
+            + " is stored on this PC.\n\nNot stored here: driver \"Gast\"\n\nShall the missing "
+              "ones be created here and the tournament be loaded? \"No\" leaves everything as it "
+              "is.");
     QVERIFY(QDir().mkpath(QFileInfo(defaultDataFolder()).path()));
     QVERIFY(writeFile(defaultDataFolder(), "kein Ordner"));
     user.clickButton("OK");

@@ -129,6 +129,7 @@ private slots:
     void givenTournamentIsShownOnceThenTheSetOneAgain();
     void sheetInEachFormatAndLanguage_data();
     void sheetInEachFormatAndLanguage();
+    void windowAndSheetShowTheLapTimesDriven();
     void unwritableSheetWarnsNamingTheFile();
     void sheetTellsOnlyOfWhatNoEncodingHolds();
 
@@ -717,6 +718,44 @@ void TestTournamentSummary::sheetInEachFormatAndLanguage()
     QVERIFY2(CScriptedPrompts::proposedDated(prompts->requests().first().dir,
                  english ? "_Tournament results_Pokal.csv" : "_Wettkampfergebnisse_Pokal.csv"),
         qPrintable(prompts->requests().first().dir));
+}
+
+// "Most laps" after two heats: Jürgen drove both, Anna one lap in the first and none in the
+// second, Mia none at all. Window and sheet show the same lap times: Anna's average is her
+// lap's, and Mia has neither a best lap nor an average.
+void TestTournamentSummary::windowAndSheetShowTheLapTimesDriven()
+{
+    CTournament tournament = tournamentOfDrivers({ "Anna", "Jürgen", "Mia" }, 3, 1);
+    tournament.resetHeats();
+    const QHash<QString, RaceResult> heats[] = {
+        { { "Jürgen", { 20, 20, 600000, 29000, 30000 } },
+            { "Anna", { 1, 1, 31000, 31000, 31000 } } },
+        { { "Jürgen", { 21, 21, 600000, 28000, 29000 } } },
+    };
+    for (const auto &results : heats) {
+        CRace *race = tournament.nextHeat()->getRace();
+        race->setRaceStartTimeAndDate(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
+        for (int member = 0; member < race->getNumberOfRaceMembers(); ++member) {
+            CRaceMember *raced = race->getRaceMemberObject(member);
+            raced->setResult(memberResult(results.value(raced->getDriver().getName()), 1));
+        }
+    }
+    settings.setStorageCsvTimeFormat(4);
+    CTournamentSummaryDialog dialog(&settings);
+    dialog.setTournament(&tournament);
+    QStringList rows;
+    showAndInspect(dialog, nullptr, [&rows](QWidget *modal) {
+        rows = standingsCells(modal, { "driver", "laps", "bestLap", "average" });
+    });
+    QCOMPARE(rows,
+        QStringList({ "Jürgen;41;00:28:000;00:29:500", "Anna;1;00:31:000;00:31:000", "Mia;0;;" }));
+
+    const QString fileName = scope->filePath("results.csv");
+    prompts->queue(fileName);
+    buttonOf(dialog, "Ergebnisse als &CSV-Datei speichern")->click();
+    QCOMPARE(sheetRecords(fileName).mid(1),
+        QStringList({ "1;Jürgen;Wagen 2;41;1200000;28000;29500",
+            "2;Anna;Wagen 1;1;31000;31000;31000", "3;Mia;Wagen 3;0;0;;" }));
 }
 
 void TestTournamentSummary::unwritableSheetWarnsNamingTheFile()
