@@ -120,11 +120,14 @@ QString keptApartFilePath(const CTournament &tournament, int id)
             QStringLiteral("tournament"), tournament.getStartDateAndTime()));
 }
 
-// Whether every byte of it reached the file, which is logged otherwise.
-bool writeKeptApart(const CTournament &tournament, const QString &filePath, const char *caller)
+// Nothing when every byte of it reached the file; otherwise why not, which is logged.
+std::optional<FileWriteFailure> writeKeptApart(
+    const CTournament &tournament, const QString &filePath, const char *caller)
 {
-    return QDir().mkpath(QFileInfo(filePath).path())
-        && !writeWholeFile(filePath, StoredDriversAndCars::fileContent(tournament), caller);
+    std::optional<FileWriteFailure> failure = makeFolder(QFileInfo(filePath).path(), caller);
+    return failure
+        ? failure
+        : writeWholeFile(filePath, StoredDriversAndCars::fileContent(tournament), caller);
 }
 
 int heatsRun(const CTournament &tournament)
@@ -282,12 +285,12 @@ void CTournamentManager::writeOtherTemporaryRecords()
         if (other.getDriverCount() == 0)
             continue;
         const QString fileName = keptApartFilePath(other, record.id);
-        const bool written
+        const std::optional<FileWriteFailure> failure
             = writeKeptApart(other, fileName, "CTournamentManager::writeOtherTemporaryRecords");
-        if (written)
+        if (!failure)
             startNotices.keptApartMarks << mark;
         startNotices.keptApart.append({ other.getName(), other.getDriverCount(), heatsRun(other),
-            other.getHeatCount(), fileName, written });
+            other.getHeatCount(), fileName, !failure, failure ? failure->cause() : QString() });
     }
     recordToldOf(toldBefore);
 }
@@ -337,9 +340,10 @@ bool CTournamentManager::showKeptApart(const QList<KeptApartFile> &files)
             + (file.written
                     ? tr("Er wurde in die Datei %1 geschrieben, aus der ihn \"Wettkampf laden\" "
                          "im Menü \"Wettkampf\" lädt. Diese Meldung erscheint nur einmal.")
+                          .arg(shownName(file.fileName))
                     : tr("Die Datei %1, aus der er sich laden ließe, konnte nicht geschrieben "
-                         "werden; der nächste Programmstart versucht es wieder."))
-                  .arg(shownName(file.fileName)));
+                         "werden (%2); der nächste Programmstart versucht es wieder.")
+                          .arg(shownName(file.fileName), file.cause)));
     } else {
         box.setWindowTitle(tr("Weitere Wettkämpfe gespeichert"));
         const QString folder = shownName(QFileInfo(files.first().fileName).path());
@@ -361,9 +365,9 @@ bool CTournamentManager::showKeptApart(const QList<KeptApartFile> &files)
                         .arg(file.name, tr("%n Teilnehmer", nullptr, file.participants),
                             tr("%1 von %n Läufen gefahren", nullptr, file.heats).arg(file.heatsRun))
                     + ' '
-                    + (file.written
-                            ? tr("Datei %1").arg(shownFile)
-                            : tr("Die Datei %1 konnte nicht geschrieben werden.").arg(shownFile));
+                    + (file.written ? tr("Datei %1").arg(shownFile)
+                                    : tr("Die Datei %1 konnte nicht geschrieben werden: %2.")
+                                          .arg(shownFile, file.cause));
         }
         box.setDetailedText(details.join(QLatin1Char('\n')));
     }
@@ -612,14 +616,16 @@ void CTournamentManager::showConfigureTournament(QDialog *qrReader)
 void CTournamentManager::storeTournamentAsJson(const QString &fileName)
 {
     finishReadingStoredTournament();
-    if (!writeWholeFile(fileName, StoredDriversAndCars::fileContent(*tournament),
-            "CTournamentManager::storeTournamentAsJson")) {
+    const std::optional<FileWriteFailure> failure
+        = writeWholeFile(fileName, StoredDriversAndCars::fileContent(*tournament),
+            "CTournamentManager::storeTournamentAsJson");
+    if (!failure) {
         heldByFile = fileContentState(*tournament);
         return;
     }
     QMessageBox::warning(nullptr, tr("Wettkampf speichern"),
-        tr("Der Wettkampf konnte nicht in die Datei %1 geschrieben werden.")
-            .arg(shownName(fileName)));
+        tr("Der Wettkampf konnte nicht in die Datei %1 geschrieben werden: %2.")
+            .arg(shownName(fileName), failure->cause()));
 }
 
 void CTournamentManager::loadTournamentFromJson(const QString &fileName)
@@ -735,7 +741,9 @@ std::optional<QString> CTournamentManager::keepReplacedApart(const QString &file
     if (heatsRun(replaced) == 0 || fileContentState(replaced) == heldByFile)
         return QString();
     const QString fileName = keptApartFilePath(replaced, replaced.getId());
-    if (writeKeptApart(replaced, fileName, "CTournamentManager::keepReplacedApart")) {
+    const std::optional<FileWriteFailure> failure
+        = writeKeptApart(replaced, fileName, "CTournamentManager::keepReplacedApart");
+    if (!failure) {
         return tr("Der bisherige Wettkampf \"%1\" wurde mit seinen gefahrenen Läufen in die "
                   "Datei %2 geschrieben, aus der ihn \"Wettkampf laden\" im Menü \"Wettkampf\" "
                   "wieder lädt.")
@@ -743,8 +751,8 @@ std::optional<QString> CTournamentManager::keepReplacedApart(const QString &file
     }
     QMessageBox::warning(nullptr, tr("Wettkampf laden"),
         tr("Der Wettkampf in der Datei %1 wird nicht geladen: Der bisherige Wettkampf \"%2\" "
-           "ließ sich mit seinen gefahrenen Läufen nicht in die Datei %3 schreiben und ginge "
-           "sonst verloren. Bitte ihn zuerst mit \"Wettkampf speichern\" sichern.")
-            .arg(shownName(fileToLoad), replaced.getName(), shownName(fileName)));
+           "ließ sich mit seinen gefahrenen Läufen nicht in die Datei %3 schreiben (%4) und "
+           "ginge sonst verloren. Bitte ihn zuerst mit \"Wettkampf speichern\" sichern.")
+            .arg(shownName(fileToLoad), replaced.getName(), shownName(fileName), failure->cause()));
     return std::nullopt;
 }
