@@ -18,6 +18,9 @@
         <source>nein</source>
         <translation>no</translation>
     </message>
+</context>
+<context>
+    <name>FileWriteFailure</name>
     <message>
         <source>kein Platz frei</source>
         <translation>no space left</translation>
@@ -25,6 +28,14 @@
     <message>
         <source>keine Berechtigung zum Schreiben</source>
         <translation>no permission to write</translation>
+    </message>
+    <message>
+        <source>Name zu lang für das Dateisystem</source>
+        <translation>name too long for the file system</translation>
+    </message>
+    <message>
+        <source>der Ordner für temporäre Dateien %1 nahm die Daten nicht auf</source>
+        <translation>the folder for temporary files %1 did not take the data</translation>
     </message>
 </context>
 <context>
@@ -1214,8 +1225,8 @@
         <translation>Export race settings</translation>
     </message>
     <message>
-        <source>Die Renneinstellungen konnten nicht in die Datei %1 geschrieben werden.</source>
-        <translation>The race settings could not be written to the file %1.</translation>
+        <source>Die Renneinstellungen konnten nicht in die Datei %1 geschrieben werden: %2.</source>
+        <translation>The race settings could not be written to the file %1: %2.</translation>
     </message>
     <message>
         <source>Renneinstellungen importieren ...</source>
@@ -2416,13 +2427,6 @@
     </message>
 </context>
 <context>
-    <name>CResultFiles</name>
-    <message>
-        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
-        <translation>The file %1 could not be written.</translation>
-    </message>
-</context>
-<context>
     <name>CCarEditorConfigDlg</name>
     <message>
         <source>&amp;Ok</source>
@@ -2745,14 +2749,6 @@
         <translation>The format of the file you have selected is not known.</translation>
     </message>
     <message>
-        <source>Datei nicht geschrieben</source>
-        <translation>File not written</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
-        <translation>The file %1 could not be written.</translation>
-    </message>
-    <message>
         <source>QR &amp;Code</source>
         <translation>QR &amp;code</translation>
     </message>
@@ -2948,6 +2944,14 @@
 <context>
     <name>CSheetMessages</name>
     <message>
+        <source>Datei nicht geschrieben</source>
+        <translation>File not written</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden: %2.</source>
+        <translation>The file %1 could not be written: %2.</translation>
+    </message>
+    <message>
         <source>%1 und %2 weiteren</source>
         <translation>%1 and %2 more</translation>
     </message>
@@ -2981,14 +2985,6 @@
     <message>
         <source>Wettkampf-Datei zum Laden auswählen</source>
         <translation>Select tournament file</translation>
-    </message>
-    <message>
-        <source>Datei nicht geschrieben</source>
-        <translation>File not written</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
-        <translation>The file %1 could not be written.</translation>
     </message>
 </context>
 <context>
@@ -3698,8 +3694,8 @@
         <translation>Save tournament</translation>
     </message>
     <message>
-        <source>Der Wettkampf konnte nicht in die Datei %1 geschrieben werden.</source>
-        <translation>The tournament could not be written to the file %1.</translation>
+        <source>Der Wettkampf konnte nicht in die Datei %1 geschrieben werden: %2.</source>
+        <translation>The tournament could not be written to the file %1: %2.</translation>
     </message>
     <message>
         <source>Wettkampf laden</source>
@@ -3726,8 +3722,8 @@
         <translation>The previous tournament &quot;%1&quot; was written with its heats run to the file %2, from which &quot;Load Tournament&quot; in the &quot;Tournament&quot; menu loads it again.</translation>
     </message>
     <message>
-        <source>Der Wettkampf in der Datei %1 wird nicht geladen: Der bisherige Wettkampf &quot;%2&quot; ließ sich mit seinen gefahrenen Läufen nicht in die Datei %3 schreiben und ginge sonst verloren. Bitte ihn zuerst mit &quot;Wettkampf speichern&quot; sichern.</source>
-        <translation>The tournament in the file %1 is not loaded: the previous tournament &quot;%2&quot; could not be written with its heats run to the file %3 and would be lost otherwise. Please save it first with &quot;Save Tournament&quot;.</translation>
+        <source>Der Wettkampf in der Datei %1 wird nicht geladen: Der bisherige Wettkampf &quot;%2&quot; ließ sich mit seinen gefahrenen Läufen nicht in die Datei %3 schreiben (%4) und ginge sonst verloren. Bitte ihn zuerst mit &quot;Wettkampf speichern&quot; sichern.</source>
+        <translation>The tournament in the file %1 is not loaded: the previous tournament &quot;%2&quot; could not be written with its heats run to the file %3 (%4) and would be lost otherwise. Please save it first with &quot;Save Tournament&quot;.</translation>
     </message>
     <message>
         <source>Er bleibt in der Datenbank %1 gespeichert, wie er ist; der Wettkampf, den Sie jetzt bearbeiten, wird getrennt davon gespeichert. Diese Meldung erscheint erst wieder, wenn er sich ändert.</source>
@@ -3742,8 +3738,8 @@
         <translation>Another tournament stored</translation>
     </message>
     <message>
-        <source>Die Datei %1, aus der er sich laden ließe, konnte nicht geschrieben werden; der nächste Programmstart versucht es wieder.</source>
-        <translation>The file %1 to load it from could not be written; the next program start tries again.</translation>
+        <source>Die Datei %1, aus der er sich laden ließe, konnte nicht geschrieben werden (%2); der nächste Programmstart versucht es wieder.</source>
+        <translation>The file %1 to load it from could not be written (%2); the next program start tries again.</translation>
     </message>
     <message>
         <source>Er wurde in die Datei %1 geschrieben, aus der ihn &quot;Wettkampf laden&quot; im Menü &quot;Wettkampf&quot; lädt. Diese Meldung erscheint nur einmal.</source>
@@ -3774,8 +3770,8 @@
         <translation>File %1</translation>
     </message>
     <message>
-        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
-        <translation>The file %1 could not be written.</translation>
+        <source>Die Datei %1 konnte nicht geschrieben werden: %2.</source>
+        <translation>The file %1 could not be written: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n Teilnehmer</source>

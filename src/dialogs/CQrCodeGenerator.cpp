@@ -65,27 +65,29 @@ QImage CQrCodeGenerator::qrCodeImage(const QString &payload)
         QZXing::EncodeErrorCorrectionLevel_L, false, false);
 }
 
-bool CQrCodeGenerator::generateCarCodes(const QString &fileName, const QList<CCar> &cars)
+bool CQrCodeGenerator::generateCarCodes(
+    const QString &fileName, const QList<CCar> &cars, FileWriteFailure *failure)
 {
     startTable();
     for (const CCar &car : cars) {
         if (!isPlaceholder(car.getName()))
             addCode(qrCodeImage(carQrPayload(car)), carCaption(car));
     }
-    return writePdf(fileName);
+    return writePdf(fileName, failure);
 }
 
-bool CQrCodeGenerator::generateDriverCodes(const QString &fileName, const QList<CDriver> &drivers)
+bool CQrCodeGenerator::generateDriverCodes(
+    const QString &fileName, const QList<CDriver> &drivers, FileWriteFailure *failure)
 {
     startTable();
     for (const CDriver &driver : drivers) {
         if (!isPlaceholder(driver.getName()))
             addCode(qrCodeImage(driverQrPayload(driver)), driverCaption(driver));
     }
-    return writePdf(fileName);
+    return writePdf(fileName, failure);
 }
 
-bool CQrCodeGenerator::writePdf(const QString &fileName)
+bool CQrCodeGenerator::writePdf(const QString &fileName, FileWriteFailure *failure)
 {
     if (fileName.isEmpty())
         return false;
@@ -96,7 +98,7 @@ bool CQrCodeGenerator::writePdf(const QString &fileName)
     if (!folder.isValid()) {
         qCWarning(detailLog, "CQrCodeGenerator::writePdf: cannot make a folder in %s: %s",
             qPrintable(QDir::tempPath()), qPrintable(folder.errorString()));
-        return false;
+        return wasWritten(FileWriteFailure::notMadeInTemporaryFolder(), failure);
     }
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -107,9 +109,9 @@ bool CQrCodeGenerator::writePdf(const QString &fileName)
     if (!isWholePdf(sheet) || sheet.size() != printed.size()) {
         qCWarning(detailLog, "CQrCodeGenerator::writePdf: the sheet for %s was not printed whole",
             qPrintable(fileName));
-        return false;
+        return wasWritten(FileWriteFailure::notMadeInTemporaryFolder(), failure);
     }
-    return !writeWholeFile(fileName, sheet, "CQrCodeGenerator::writePdf");
+    return wasWritten(writeWholeFile(fileName, sheet, "CQrCodeGenerator::writePdf"), failure);
 }
 
 void CQrCodeGenerator::startTable()

@@ -11,6 +11,7 @@
 class QTextCursor;
 class QTextDocument;
 class QTextTable;
+struct FileWriteFailure;
 
 // Prints QR code sheets of cars and drivers as PDF files: a table of four columns in which
 // every code takes two cells, its image and its caption, so that a row holds two codes.
@@ -32,12 +33,14 @@ public slots:
     // Build the sheet in list order, without the default driver and car "---", and write it
     // whole. False, and logged, when no file was written: the file name is empty or the sheet
     // cannot be written whole, and an older file of the name stays as it was; the caller tells
-    // the user.
-    bool generateCarCodes(const QString &fileName, const QList<CCar> &cars);
-    bool generateDriverCodes(const QString &fileName, const QList<CDriver> &drivers);
+    // the user, of the failure given to `failure` where asked for.
+    bool generateCarCodes(
+        const QString &fileName, const QList<CCar> &cars, FileWriteFailure *failure = nullptr);
+    bool generateDriverCodes(const QString &fileName, const QList<CDriver> &drivers,
+        FileWriteFailure *failure = nullptr);
 
 private slots:
-    bool writePdf(const QString &fileName);
+    bool writePdf(const QString &fileName, FileWriteFailure *failure);
 
 private:
     void startTable();

@@ -1,10 +1,20 @@
 #include "CSheetMessages.h"
 
 #include "ElidedNames.h"
+#include "WholeFile.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+
+void CSheetMessages::warnNotWritten(
+    QWidget *parent, const QString &fileName, const FileWriteFailure &failure, const QString &title)
+{
+    QMessageBox::warning(parent, title.isEmpty() ? tr("Datei nicht geschrieben") : title,
+        tr("Die Datei %1 konnte nicht geschrieben werden: %2.")
+            .arg(QDir::toNativeSeparators(fileName), failure.cause()),
+        QMessageBox::Ok);
+}
 
 void CSheetMessages::warnNamesNotWrittenWhole(
     QWidget *parent, const QString &fileName, const QStringList &names, const QString &remedy)

@@ -9,10 +9,12 @@
 #include "CRaceway.h"
 #include "CRacewayList.h"
 #include "CRacewayWizard.h"
+#include "CSheetMessages.h"
 #include "CUiPrompts.h"
 #include "DataDialogDelegates.h"
 #include "DialogKeys.h"
 #include "ScreenRoom.h"
+#include "WholeFile.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -253,8 +255,9 @@ void CTempovikDataDialog::vExportRaceways()
         warnUnknownFormat();
         return;
     }
-    if (!raceways->exportRacewayListJson(fileName))
-        warnNotWritten(fileName);
+    FileWriteFailure failure;
+    if (!raceways->exportRacewayListJson(fileName, &failure))
+        CSheetMessages::warnNotWritten(this, fileName, failure);
 }
 
 QList<int> CTempovikDataDialog::selectedIds(const QTreeView *view)
@@ -300,13 +303,6 @@ void CTempovikDataDialog::warnUnknownFormat()
 {
     QMessageBox::warning(nullptr, tr("Inkompatibles Dateiformat"),
         tr("Die ausgewählte Datei entspricht keinem bekannten Format. "), QMessageBox::Ok);
-}
-
-void CTempovikDataDialog::warnNotWritten(const QString &fileName)
-{
-    QMessageBox::warning(this, tr("Datei nicht geschrieben"),
-        tr("Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(fileName)),
-        QMessageBox::Ok);
 }
 
 QString CTempovikDataDialog::proposedPdfName(const QString &name)

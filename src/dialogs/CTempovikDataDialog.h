@@ -8,6 +8,8 @@
 
 #include <functional>
 
+struct FileWriteFailure;
+
 class CCarEditorDlg;
 class CCarList;
 class CDriverEditorDlg;
@@ -113,10 +115,11 @@ private:
     void updateDriversList();
 
     using ListFileImport = std::function<int(const QString &fileName, ListImport *import)>;
-    using FileWriter = std::function<bool(const QString &fileName)>;
+    // Whether the file was written; the failure goes to `failure` where it was not.
+    using FileWriter = std::function<bool(const QString &fileName, FileWriteFailure *failure)>;
     // Writes a CSV list, giving the names it could not write whole.
-    using SheetWriter
-        = std::function<bool(const QString &fileName, QStringList *namesNotWrittenWhole)>;
+    using SheetWriter = std::function<bool(
+        const QString &fileName, QStringList *namesNotWrittenWhole, FileWriteFailure *failure)>;
     // Asks for a CSV or JSON list and imports it by its ending (case-sensitive). False when the
     // user chose no file.
     bool importList(const QString &caption, const ListFileImport &csvImport,
@@ -157,7 +160,6 @@ private:
     // the refusals. The success text is untranslated, so that its noun follows the count.
     void reportImport(int count, const char *successText, const QString &refusals);
     void warnUnknownFormat();
-    void warnNotWritten(const QString &fileName);
     // A car or driver name as a file name in the chosen folder.
     static QString proposedPdfName(const QString &name);
 

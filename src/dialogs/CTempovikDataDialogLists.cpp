@@ -10,6 +10,7 @@
 #include "DataDialogDelegates.h"
 #include "ElidedNames.h"
 #include "ListImport.h"
+#include "WholeFile.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -186,10 +187,12 @@ void CTempovikDataDialog::vImportCars()
 void CTempovikDataDialog::vExportCars()
 {
     exportList(tr("Fahrzeugliste exportieren nach ..."), QStringLiteral("carList.csv"),
-        [this](const QString &file, QStringList *notWhole) {
-            return cars->exportCarsCsv(file, notWhole);
+        [this](const QString &file, QStringList *notWhole, FileWriteFailure *failure) {
+            return cars->exportCarsCsv(file, notWhole, failure);
         },
-        [this](const QString &file) { return cars->exportCarListJson(file); });
+        [this](const QString &file, FileWriteFailure *failure) {
+            return cars->exportCarListJson(file, failure);
+        });
 }
 
 void CTempovikDataDialog::vGenerateQrCodesCars()
@@ -199,7 +202,9 @@ void CTempovikDataDialog::vGenerateQrCodesCars()
     if (fileName.isEmpty())
         return;
     const QList<CCar> all = cars->getAllCars();
-    writeQrSheet(fileName, [&](const QString &file) { return qrCodes->generateCarCodes(file, all); });
+    writeQrSheet(fileName, [&](const QString &file, FileWriteFailure *failure) {
+        return qrCodes->generateCarCodes(file, all, failure);
+    });
 }
 
 void CTempovikDataDialog::vGenerateQrCodesCar()
@@ -212,8 +217,9 @@ void CTempovikDataDialog::vGenerateQrCodesCar()
     }
     const QString fileName = askQrSheetName(names, tr("QR Code für Fahrzeug erstellen ..."),
         tr("QR Code Liste für Fahrzeuge erstellen ..."), carListSheetName);
-    writeQrSheet(
-        fileName, [&](const QString &file) { return qrCodes->generateCarCodes(file, chosen); });
+    writeQrSheet(fileName, [&](const QString &file, FileWriteFailure *failure) {
+        return qrCodes->generateCarCodes(file, chosen, failure);
+    });
 }
 
 void CTempovikDataDialog::vNewDriver()
@@ -275,10 +281,12 @@ void CTempovikDataDialog::vImportDrivers()
 void CTempovikDataDialog::vExportDrivers()
 {
     exportList(tr("Fahrerliste exportieren nach ..."), QStringLiteral("driverList.csv"),
-        [this](const QString &file, QStringList *notWhole) {
-            return drivers->exportDriverListCsv(file, notWhole);
+        [this](const QString &file, QStringList *notWhole, FileWriteFailure *failure) {
+            return drivers->exportDriverListCsv(file, notWhole, failure);
         },
-        [this](const QString &file) { return drivers->exportDriverListJson(file); });
+        [this](const QString &file, FileWriteFailure *failure) {
+            return drivers->exportDriverListJson(file, failure);
+        });
 }
 
 void CTempovikDataDialog::vGenerateQrCodesDrivers()
@@ -288,8 +296,9 @@ void CTempovikDataDialog::vGenerateQrCodesDrivers()
     if (fileName.isEmpty())
         return;
     const QList<CDriver> all = drivers->getAllDrivers();
-    writeQrSheet(
-        fileName, [&](const QString &file) { return qrCodes->generateDriverCodes(file, all); });
+    writeQrSheet(fileName, [&](const QString &file, FileWriteFailure *failure) {
+        return qrCodes->generateDriverCodes(file, all, failure);
+    });
 }
 
 void CTempovikDataDialog::vGenerateQrCodesDriver()
@@ -303,8 +312,9 @@ void CTempovikDataDialog::vGenerateQrCodesDriver()
     // The sheet of several drivers keeps the caption and name of the sheet of all drivers.
     const QString fileName = askQrSheetName(names, tr("QR Code für Fahrer erstellen ..."),
         tr("QR Code Liste für alle Fahrer erstellen ..."), driverListSheetName);
-    writeQrSheet(
-        fileName, [&](const QString &file) { return qrCodes->generateDriverCodes(file, chosen); });
+    writeQrSheet(fileName, [&](const QString &file, FileWriteFailure *failure) {
+        return qrCodes->generateDriverCodes(file, chosen, failure);
+    });
 }
 
 bool CTempovikDataDialog::importList(const QString &caption, const ListFileImport &csvImport,
@@ -459,10 +469,12 @@ void CTempovikDataDialog::exportList(const QString &caption, const QString &prop
     if (fileName.isEmpty())
         return;
     QStringList notWrittenWhole;
-    const bool written = fileName.endsWith(csvEnding) ? csvExport(fileName, &notWrittenWhole)
-                                                      : jsonExport(fileName);
+    FileWriteFailure failure;
+    const bool written = fileName.endsWith(csvEnding)
+        ? csvExport(fileName, &notWrittenWhole, &failure)
+        : jsonExport(fileName, &failure);
     if (!written)
-        warnNotWritten(fileName);
+        CSheetMessages::warnNotWritten(this, fileName, failure);
     else if (!notWrittenWhole.isEmpty())
         CSheetMessages::warnNamesNotWrittenWhole(
             this, fileName, notWrittenWhole, tr("Der Export als Json-Datei behält alle Zeichen."));
@@ -480,8 +492,9 @@ QString CTempovikDataDialog::askQrSheetName(const QStringList &names, const QStr
 
 void CTempovikDataDialog::writeQrSheet(const QString &fileName, const FileWriter &write)
 {
-    if (!fileName.isEmpty() && !write(fileName))
-        warnNotWritten(fileName);
+    FileWriteFailure failure;
+    if (!fileName.isEmpty() && !write(fileName, &failure))
+        CSheetMessages::warnNotWritten(this, fileName, failure);
 }
 
 QString CTempovikDataDialog::listFilter()

@@ -186,10 +186,13 @@ void CTempovikRaceSettings::exportSettings()
     CRaceSettings exported;
     storeToRace(&exported);
     const std::optional<QByteArray> content = exported.toFileContent();
-    if (!content || writeWholeFile(fileName, *content, "CTempovikRaceSettings::exportSettings")) {
-        warnAboutFile(tr("Renneinstellungen exportieren"),
-            tr("Die Renneinstellungen konnten nicht in die Datei %1 geschrieben werden."),
-            fileName);
+    const std::optional<FileWriteFailure> failure = content
+        ? writeWholeFile(fileName, *content, "CTempovikRaceSettings::exportSettings")
+        : FileWriteFailure::notMadeInTemporaryFolder();
+    if (failure) {
+        QMessageBox::warning(this, tr("Renneinstellungen exportieren"),
+            tr("Die Renneinstellungen konnten nicht in die Datei %1 geschrieben werden: %2.")
+                .arg(QDir::toNativeSeparators(fileName), failure->cause()));
     }
 }
 

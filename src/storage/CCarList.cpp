@@ -606,12 +606,13 @@ QModelIndex CCarList::getIndexOfCarId(int id)
     return tableModel->index(row, 0);
 }
 
-bool CCarList::exportCarListJson(const QString &fileName)
+bool CCarList::exportCarListJson(const QString &fileName, FileWriteFailure *failure)
 {
     QJsonArray list;
     for (const CCar &car : getAllCars())
         list.append(car.toJson());
-    return writeJsonList(fileName, QStringLiteral("carList"), list, "CCarList::exportCarListJson");
+    return writeJsonList(
+        fileName, QStringLiteral("carList"), list, "CCarList::exportCarListJson", failure);
 }
 
 int CCarList::importCarListJson(const QString &fileName, ListImport *import)
@@ -631,7 +632,8 @@ int CCarList::importCarListJson(const QString &fileName, ListImport *import)
         "CCarList::importCarListJson");
 }
 
-bool CCarList::exportCarsCsv(const QString &fileName, QStringList *namesNotWrittenWhole)
+bool CCarList::exportCarsCsv(
+    const QString &fileName, QStringList *namesNotWrittenWhole, FileWriteFailure *failure)
 {
     CCsvWriter sheet;
     for (int column = 0; column < sheetColumnCount; ++column)
@@ -646,7 +648,7 @@ bool CCarList::exportCarsCsv(const QString &fileName, QStringList *namesNotWritt
     }
     if (namesNotWrittenWhole)
         *namesNotWrittenWhole = sheet.cellsOfRowsNotWrittenWhole(0);
-    return sheet.write(fileName);
+    return sheet.write(fileName, failure);
 }
 
 int CCarList::importCarsCsv(const QString &fileName, ListImport *import)

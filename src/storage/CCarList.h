@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+struct FileWriteFailure;
+
 class CDatabase;
 struct ListImport;
 class CNameOrderedTableModel;
@@ -73,11 +75,13 @@ public:
     // has it. A view that leaves guest cars out addresses its cars through their ids this way.
     QModelIndex getIndexOfCarId(int id);
 
-    // The exports return false, and log, when the file cannot be written. The CSV list is
-    // written as CCsvWriter writes it; the names of the cars it cannot write whole, each half of a
-    // UTF-16 pair written as "?", go to `namesNotWrittenWhole` where given.
-    bool exportCarListJson(const QString &fileName);
-    bool exportCarsCsv(const QString &fileName, QStringList *namesNotWrittenWhole = nullptr);
+    // The exports return false, and log, when the file cannot be written; the failure goes to
+    // `failure` where given. The CSV list is written as CCsvWriter writes it; the names of the
+    // cars it cannot write whole, each half of a UTF-16 pair written as "?", go to
+    // `namesNotWrittenWhole` where given.
+    bool exportCarListJson(const QString &fileName, FileWriteFailure *failure = nullptr);
+    bool exportCarsCsv(const QString &fileName, QStringList *namesNotWrittenWhole = nullptr,
+        FileWriteFailure *failure = nullptr);
     // The number of cars stored, or -1 for a file that cannot be read, is larger than any list
     // or is no car list, a CSV list also one in no one encoding (ListImport::unreadableLine) or
     // one left to the user while no encoding is chosen (ListImport::twoReadingsLine). A car is

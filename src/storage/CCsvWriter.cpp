@@ -4,7 +4,6 @@
 #include "WholeFile.h"
 
 #include <algorithm>
-#include <cerrno>
 
 CCsvWriter::CCsvWriter() : rows { QStringList() } { }
 
@@ -86,10 +85,10 @@ void CCsvWriter::setFileName(const QString &fileName)
     this->fileName = fileName;
 }
 
-bool CCsvWriter::write(const QString &fileName)
+bool CCsvWriter::write(const QString &fileName, FileWriteFailure *failure)
 {
     setFileName(fileName);
-    return write();
+    return wasWritten(writeWhole(fileName), failure);
 }
 
 bool CCsvWriter::write()
@@ -100,22 +99,6 @@ bool CCsvWriter::write()
 std::optional<CCsvWriter::WriteFailure> CCsvWriter::writeWhole(const QString &fileName) const
 {
     return writeWholeFile(fileName, encodedSheet(), "CCsvWriter::write");
-}
-
-QString CCsvWriter::failureReason(const WriteFailure &failure)
-{
-    switch (failure.systemError) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return tr("kein Platz frei");
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return tr("keine Berechtigung zum Schreiben");
-    default:
-        return failure.systemText;
-    }
 }
 
 QByteArray CCsvWriter::encodedSheet() const

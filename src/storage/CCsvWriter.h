@@ -49,8 +49,9 @@ public:
     QStringList cellsNotWrittenWhole() const;
 
     void setFileName(const QString &fileName);
-    // Both write as writeWhole does; false when the file was not written.
-    bool write(const QString &fileName);
+    // Both write as writeWhole does; false when the file was not written, and the failure goes
+    // to `failure` where given.
+    bool write(const QString &fileName, FileWriteFailure *failure = nullptr);
     bool write();
 
     using WriteFailure = FileWriteFailure;
@@ -58,8 +59,6 @@ public:
     // stays as it was when the sheet cannot be written. Nothing when it was written; otherwise
     // logged, and no part of the sheet is left behind.
     std::optional<WriteFailure> writeWhole(const QString &fileName) const;
-    // The reason as the user is told it: no space, no permission, or the system's own words.
-    static QString failureReason(const WriteFailure &failure);
 
 private:
     // The lines of the sheet in the bytes CsvRecords::sheetBytes gives.

@@ -219,15 +219,17 @@ int CDriverList::importDriverListJson(const QString &fileName, ListImport *impor
         "CDriverList::importDriverListJson");
 }
 
-bool CDriverList::exportDriverListJson(const QString &fileName)
+bool CDriverList::exportDriverListJson(const QString &fileName, FileWriteFailure *failure)
 {
     QJsonArray list;
     for (const CDriver &driver : getAllDrivers())
         list.append(driver.toJson());
-    return writeJsonList(fileName, driversListKey, list, "CDriverList::exportDriverListJson");
+    return writeJsonList(
+        fileName, driversListKey, list, "CDriverList::exportDriverListJson", failure);
 }
 
-bool CDriverList::exportDriverListCsv(const QString &fileName, QStringList *namesNotWrittenWhole)
+bool CDriverList::exportDriverListCsv(
+    const QString &fileName, QStringList *namesNotWrittenWhole, FileWriteFailure *failure)
 {
     CCsvWriter sheet;
     sheet.setCell(0, 0, tr(driverSheetHeader));
@@ -236,5 +238,5 @@ bool CDriverList::exportDriverListCsv(const QString &fileName, QStringList *name
         sheet.setCell(0, row + 1, tableModel->record(row).value(QStringLiteral("name")).toString());
     if (namesNotWrittenWhole)
         *namesNotWrittenWhole = sheet.cellsOfRowsNotWrittenWhole(0);
-    return sheet.write(fileName);
+    return sheet.write(fileName, failure);
 }

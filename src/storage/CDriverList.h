@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+struct FileWriteFailure;
+
 class CDatabase;
 struct ListImport;
 class CNameOrderedTableModel;
@@ -59,11 +61,12 @@ public:
     // editor takes is refused.
     int importDriverListCsv(const QString &fileName, ListImport *import = nullptr);
     int importDriverListJson(const QString &fileName, ListImport *import = nullptr);
-    // False, and logged, when the file cannot be written. The CSV list is written as CCsvWriter
-    // writes it; the names it cannot write whole, each half of a UTF-16 pair written as "?", go
-    // to `namesNotWrittenWhole` where given.
-    bool exportDriverListJson(const QString &fileName);
-    bool exportDriverListCsv(const QString &fileName, QStringList *namesNotWrittenWhole = nullptr);
+    // False, and logged, when the file cannot be written; the failure goes to `failure` where
+    // given. The CSV list is written as CCsvWriter writes it; the names it cannot write whole,
+    // each half of a UTF-16 pair written as "?", go to `namesNotWrittenWhole` where given.
+    bool exportDriverListJson(const QString &fileName, FileWriteFailure *failure = nullptr);
+    bool exportDriverListCsv(const QString &fileName, QStringList *namesNotWrittenWhole = nullptr,
+        FileWriteFailure *failure = nullptr);
 
 private:
     bool removeRows(const QModelIndexList &indexes);

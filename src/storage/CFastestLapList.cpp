@@ -237,7 +237,7 @@ QSqlQueryModel *CFastestLapList::showEntries(
 
 bool CFastestLapList::exportFastestLapsCsv(const QString &fileName, const QString &racewayName,
     const QString &timeFormat, int racewayId, int trackId, int carId, int driverId,
-    QStringList *namesNotWrittenWhole)
+    QStringList *namesNotWrittenWhole, FileWriteFailure *failure)
 {
     // A model of its own: the shared one may be what a window shows, which a reset would leave
     // with its columns as the model has them.
@@ -258,5 +258,5 @@ bool CFastestLapList::exportFastestLapsCsv(const QString &fileName, const QStrin
     }
     if (namesNotWrittenWhole)
         *namesNotWrittenWhole = sheet.cellsNotWrittenWhole();
-    return sheet.write(fileName);
+    return sheet.write(fileName, failure);
 }

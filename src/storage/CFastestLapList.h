@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+struct FileWriteFailure;
+
 class CDatabase;
 class QSqlQueryModel;
 
@@ -57,11 +59,11 @@ public:
 
     // The display model of these filters as a sheet, with the raceway name on every row and the
     // time in the given QTime format (or "millisecOnly"); the shared model stays as it was. False,
-    // and logged, when the file cannot be written. The names it could not write whole go to
-    // `namesNotWrittenWhole` where given.
+    // and logged, when the file cannot be written, the failure given to `failure` where asked
+    // for. The names it could not write whole go to `namesNotWrittenWhole` where given.
     bool exportFastestLapsCsv(const QString &fileName, const QString &racewayName,
         const QString &timeFormat, int racewayId, int trackId, int carId, int driverId,
-        QStringList *namesNotWrittenWhole = nullptr);
+        QStringList *namesNotWrittenWhole = nullptr, FileWriteFailure *failure = nullptr);
 
 private:
     // The laps of these filters, in the display model's columns and order.

@@ -14,7 +14,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cerrno>
 #include <memory>
 
 namespace {
@@ -57,13 +56,13 @@ void CRaceToCsvWriter::fillInFormatOf(CRace *race, const CProgramSettings &setti
 }
 
 bool CRaceToCsvWriter::writeResultSheet(CRace *race, const CProgramSettings &settings,
-    const QString &fileName, QStringList *namesNotWrittenWhole)
+    const QString &fileName, QStringList *namesNotWrittenWhole, FileWriteFailure *failure)
 {
     CRaceToCsvWriter writer;
     writer.fillInFormatOf(race, settings);
     if (namesNotWrittenWhole)
         *namesNotWrittenWhole = writer.cellsNotWrittenWhole();
-    if (writer.write(fileName))
+    if (writer.write(fileName, failure))
         return true;
     qCWarning(detailLog).noquote()
         << "CRaceToCsvWriter::writeResultSheet: the result sheet could not be "
@@ -161,14 +160,10 @@ CRaceToCsvWriter::Placement CRaceToCsvWriter::writeResultSheetIntoFirst(
     const QString name = defaultFileName(*race, now);
     QStringList refusals;
     for (const QString &folder : folders) {
-        std::optional<WriteFailure> failure;
         const QDir dir(folder);
-        if (!QDir().mkpath(folder)) {
-            failure = WriteFailure { errno, qt_error_string(errno) };
-            qCWarning(detailLog).noquote()
-                << "CRaceToCsvWriter::writeResultSheetIntoFirst: cannot make" << folder << ":"
-                << failure->systemText;
-        } else {
+        std::optional<WriteFailure> failure
+            = makeFolder(folder, "CRaceToCsvWriter::writeResultSheetIntoFirst");
+        if (!failure) {
             QString path = dir.absoluteFilePath(name);
             for (int copy = 2; QFileInfo::exists(path); ++copy)
                 path = dir.absoluteFilePath(defaultFileName(*race, now, copy));
@@ -177,7 +172,7 @@ CRaceToCsvWriter::Placement CRaceToCsvWriter::writeResultSheetIntoFirst(
                 return { path, QString() };
         }
         refusals << QStringLiteral("%1: %2").arg(
-            QDir::toNativeSeparators(dir.absolutePath()), failureReason(*failure));
+            QDir::toNativeSeparators(dir.absolutePath()), failure->cause());
     }
     return { QString(), refusals.join(QStringLiteral("; ")) };
 }

@@ -28,10 +28,12 @@ public:
     void fillFromRace(CRace *race);
 
     // Lays the race out in the CSV time format of the settings and writes it to the file.
-    // False, and logged, when the sheet could not be written; the caller tells the user. The
-    // names it could not write whole go to `namesNotWrittenWhole` where given.
+    // False, and logged, when the sheet could not be written; the caller tells the user, of the
+    // failure given to `failure` where asked for. The names it could not write whole go to
+    // `namesNotWrittenWhole` where given.
     static bool writeResultSheet(CRace *race, const CProgramSettings &settings,
-        const QString &fileName, QStringList *namesNotWrittenWhole = nullptr);
+        const QString &fileName, QStringList *namesNotWrittenWhole = nullptr,
+        FileWriteFailure *failure = nullptr);
     // Where a sheet written without asking went: its path, or, when no folder took it, each
     // folder with the reason it gave, joined by "; ".
     struct Placement

@@ -455,15 +455,15 @@ int CRacewayList::importRacewayListJson(const QString &fileName, ListImport *imp
         [caller](const CRaceway &raceway) { return insertRaceway(raceway, caller); }, caller);
 }
 
-bool CRacewayList::exportRacewayListJson(const QString &fileName)
+bool CRacewayList::exportRacewayListJson(const QString &fileName, FileWriteFailure *failure)
 {
     QJsonArray list;
     tableModel->selectAll();
     for (int row = 0; row < tableModel->rowCount(); ++row)
         list.append(
             getRaceway(tableModel->record(row).value(QStringLiteral("id")).toInt()).toJson());
-    return writeJsonList(
-        fileName, QStringLiteral("racewayList"), list, "CRacewayList::exportRacewayListJson");
+    return writeJsonList(fileName, QStringLiteral("racewayList"), list,
+        "CRacewayList::exportRacewayListJson", failure);
 }
 
 QString CRacewayList::encodeIoSettings(const QByteArray &ioSettings)

@@ -8,6 +8,8 @@
 #include <QSqlQueryModel>
 #include <QString>
 
+struct FileWriteFailure;
+
 class CDatabase;
 class CNameOrderedTableModel;
 struct ListImport;
@@ -58,8 +60,9 @@ public:
     // list or is no raceway list. A raceway whose name, lanes, scale, lap-time limits or sectors
     // the raceway set-up would not take is refused.
     int importRacewayListJson(const QString &fileName, ListImport *import = nullptr);
-    // False, and logged, when the file cannot be written.
-    bool exportRacewayListJson(const QString &fileName);
+    // False, and logged, when the file cannot be written; the failure goes to `failure` where
+    // given.
+    bool exportRacewayListJson(const QString &fileName, FileWriteFailure *failure = nullptr);
 
     // The "ioSettings" column: the interface configuration in base64, closed by "|end_stream|".
     static QString encodeIoSettings(const QByteArray &ioSettings);

@@ -11,13 +11,14 @@
 #include <cmath>
 #include <limits>
 
-bool writeJsonList(
-    const QString &fileName, const QString &key, const QJsonArray &list, const char *caller)
+bool writeJsonList(const QString &fileName, const QString &key, const QJsonArray &list,
+    const char *caller, FileWriteFailure *failure)
 {
     QJsonObject document;
     document.insert(key, list);
-    return !writeWholeFile(
-        fileName, QJsonDocument(document).toJson(QJsonDocument::Indented), caller);
+    return wasWritten(
+        writeWholeFile(fileName, QJsonDocument(document).toJson(QJsonDocument::Indented), caller),
+        failure);
 }
 
 std::optional<QJsonArray> readJsonList(

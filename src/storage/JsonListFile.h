@@ -12,13 +12,15 @@
 #include <utility>
 #include <vector>
 
+struct FileWriteFailure;
+
 // The list files of cars, drivers and raceways: one JSON object whose single key holds the
 // array of records.
 
 // Written whole or not at all, as writeWholeFile writes; false, and logged under the caller's
-// name, when the file was not written.
-bool writeJsonList(
-    const QString &fileName, const QString &key, const QJsonArray &list, const char *caller);
+// name, when the file was not written, and the failure goes to `failure` where given.
+bool writeJsonList(const QString &fileName, const QString &key, const QJsonArray &list,
+    const char *caller, FileWriteFailure *failure);
 // Nothing for a file that cannot be read, is larger than any list (its size kept in the
 // import), is no JSON (logged as "<caller> Json Error: ...") or holds no array under the key.
 std::optional<QJsonArray> readJsonList(

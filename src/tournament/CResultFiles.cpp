@@ -6,8 +6,6 @@
 #include "DurationText.h"
 #include "WholeFile.h"
 
-#include <QDir>
-#include <QMessageBox>
 #include <QWidget>
 
 namespace {
@@ -47,10 +45,8 @@ void CResultFiles::fillStandingsSheet(CCsvWriter &sheet, const QStringList &head
 
 bool CResultFiles::writeSheet(CCsvWriter &sheet, const QString &fileName, QWidget *dialog)
 {
-    if (!sheet.write(fileName)) {
-        warnNotWritten(fileName, dialog);
+    if (!toldIfNotWritten(sheet.writeWhole(fileName), fileName, dialog))
         return false;
-    }
     const QStringList notWrittenWhole = sheet.cellsNotWrittenWhole();
     if (!notWrittenWhole.isEmpty())
         CSheetMessages::warnNamesNotWrittenWhole(dialog, fileName, notWrittenWhole);
@@ -59,15 +55,17 @@ bool CResultFiles::writeSheet(CCsvWriter &sheet, const QString &fileName, QWidge
 
 bool CResultFiles::writeFile(const QByteArray &content, const QString &fileName, QWidget *dialog)
 {
-    if (!writeWholeFile(fileName, content, "CResultFiles::writeFile"))
-        return true;
-    warnNotWritten(fileName, dialog);
-    return false;
+    return toldIfNotWritten(
+        writeWholeFile(fileName, content, "CResultFiles::writeFile"), fileName, dialog);
 }
 
-void CResultFiles::warnNotWritten(const QString &fileName, QWidget *dialog)
+// Whether the file was written; the user is told why not.
+bool CResultFiles::toldIfNotWritten(
+    const std::optional<FileWriteFailure> &failure, const QString &fileName, QWidget *dialog)
 {
-    QMessageBox::warning(dialog, dialog ? dialog->windowTitle() : QString(),
-        tr("Die Datei %1 konnte nicht geschrieben werden.")
-            .arg(QDir::toNativeSeparators(fileName)));
+    if (!failure)
+        return true;
+    CSheetMessages::warnNotWritten(
+        dialog, fileName, *failure, dialog ? dialog->windowTitle() : QString());
+    return false;
 }

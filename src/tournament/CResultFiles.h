@@ -7,14 +7,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class CCsvWriter;
+struct FileWriteFailure;
 class QWidget;
 
 // The files the result dialogs write: standings sheets, the heat plan sheet and tournament
-// files. A file that cannot be written is reported to the user by name, in a box titled as
-// the dialog that wrote it.
+// files. A file that cannot be written is reported to the user by name and cause, in a box
+// titled as the dialog that wrote it.
 class CResultFiles
 {
     Q_DECLARE_TR_FUNCTIONS(CResultFiles)
@@ -34,5 +36,6 @@ public:
     static bool writeFile(const QByteArray &content, const QString &fileName, QWidget *dialog);
 
 private:
-    static void warnNotWritten(const QString &fileName, QWidget *dialog);
+    static bool toldIfNotWritten(
+        const std::optional<FileWriteFailure> &failure, const QString &fileName, QWidget *dialog);
 };

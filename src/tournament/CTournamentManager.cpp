@@ -128,11 +128,11 @@ bool holdsBytes(const QString &filePath, const QByteArray &bytes)
     return file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
 }
 
-// Where a tournament kept apart is, and whether every byte of it is there.
+// Where a tournament kept apart is, and why not every byte of it is there, where not.
 struct KeptApartCopy
 {
     QString filePath;
-    bool written;
+    std::optional<FileWriteFailure> failure;
 };
 
 // A copy takes the place of no other file, a copy of another state of the row included: it goes
@@ -144,28 +144,27 @@ KeptApartCopy writeKeptApart(const CTournament &tournament, int id, const char *
 {
     const QByteArray content = StoredDriversAndCars::fileContent(tournament);
     QString filePath = keptApartFilePath(tournament, id, 1);
-    if (!QDir().mkpath(QFileInfo(filePath).path())) {
-        qCWarning(detailLog).noquote()
-            << QStringLiteral("%1: cannot make the folder of").arg(QLatin1String(caller))
-            << filePath;
-        return { filePath, false };
-    }
+    if (std::optional<FileWriteFailure> failure = makeFolder(QFileInfo(filePath).path(), caller))
+        return { filePath, failure };
     for (int copy = 2;; ++copy) {
         QFile name(filePath);
         if (name.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             name.close();
-            if (!writeWholeFile(filePath, content, caller))
-                return { filePath, true };
-            QFile::remove(filePath);
-            return { filePath, false };
+            const std::optional<FileWriteFailure> failure
+                = writeWholeFile(filePath, content, caller);
+            if (failure)
+                QFile::remove(filePath);
+            return { filePath, failure };
         }
+        const int systemError = errno;
         if (holdsBytes(filePath, content))
-            return { filePath, true };
+            return { filePath, std::nullopt };
         if (!QFileInfo::exists(filePath)) {
+            const QString reason = qt_error_string(systemError);
             qCWarning(detailLog).noquote()
                 << QStringLiteral("%1: cannot open").arg(QLatin1String(caller)) << filePath << ":"
-                << name.errorString();
-            return { filePath, false };
+                << reason;
+            return { filePath, FileWriteFailure { systemError, reason } };
         }
         filePath = keptApartFilePath(tournament, id, copy);
     }
@@ -318,10 +317,11 @@ void CTournamentManager::writeOtherTemporaryRecords()
             continue;
         const KeptApartCopy copy
             = writeKeptApart(other, record.id, "CTournamentManager::writeOtherTemporaryRecords");
-        if (copy.written)
+        if (!copy.failure)
             startNotices.keptApartMarks << mark;
-        startNotices.keptApart.append({ other.getName(), other.getDriverCount(), heatsRun(other),
-            other.getHeatCount(), copy.filePath, copy.written });
+        startNotices.keptApart.append(
+            { other.getName(), other.getDriverCount(), heatsRun(other), other.getHeatCount(),
+                copy.filePath, !copy.failure, copy.failure ? copy.failure->cause() : QString() });
     }
     recordToldOf(toldBefore);
 }
@@ -371,9 +371,10 @@ bool CTournamentManager::showKeptApart(const QList<KeptApartFile> &files)
             + (file.written
                     ? tr("Er wurde in die Datei %1 geschrieben, aus der ihn \"Wettkampf laden\" "
                          "im Menü \"Wettkampf\" lädt. Diese Meldung erscheint nur einmal.")
+                          .arg(shownName(file.fileName))
                     : tr("Die Datei %1, aus der er sich laden ließe, konnte nicht geschrieben "
-                         "werden; der nächste Programmstart versucht es wieder."))
-                  .arg(shownName(file.fileName)));
+                         "werden (%2); der nächste Programmstart versucht es wieder.")
+                          .arg(shownName(file.fileName), file.cause)));
     } else {
         box.setWindowTitle(tr("Weitere Wettkämpfe gespeichert"));
         const QString folder = shownName(QFileInfo(files.first().fileName).path());
@@ -395,9 +396,9 @@ bool CTournamentManager::showKeptApart(const QList<KeptApartFile> &files)
                         .arg(file.name, tr("%n Teilnehmer", nullptr, file.participants),
                             tr("%1 von %n Läufen gefahren", nullptr, file.heats).arg(file.heatsRun))
                     + ' '
-                    + (file.written
-                            ? tr("Datei %1").arg(shownFile)
-                            : tr("Die Datei %1 konnte nicht geschrieben werden.").arg(shownFile));
+                    + (file.written ? tr("Datei %1").arg(shownFile)
+                                    : tr("Die Datei %1 konnte nicht geschrieben werden: %2.")
+                                          .arg(shownFile, file.cause));
         }
         box.setDetailedText(details.join(QLatin1Char('\n')));
     }
@@ -659,14 +660,16 @@ void CTournamentManager::showConfigureTournament(QDialog *qrReader)
 void CTournamentManager::storeTournamentAsJson(const QString &fileName)
 {
     finishReadingStoredTournament();
-    if (!writeWholeFile(fileName, StoredDriversAndCars::fileContent(*tournament),
-            "CTournamentManager::storeTournamentAsJson")) {
+    const std::optional<FileWriteFailure> failure
+        = writeWholeFile(fileName, StoredDriversAndCars::fileContent(*tournament),
+            "CTournamentManager::storeTournamentAsJson");
+    if (!failure) {
         heldByFile = true;
         return;
     }
     QMessageBox::warning(nullptr, tr("Wettkampf speichern"),
-        tr("Der Wettkampf konnte nicht in die Datei %1 geschrieben werden.")
-            .arg(shownName(fileName)));
+        tr("Der Wettkampf konnte nicht in die Datei %1 geschrieben werden: %2.")
+            .arg(shownName(fileName), failure->cause()));
 }
 
 void CTournamentManager::loadTournamentFromJson(const QString &fileName)
@@ -783,7 +786,7 @@ std::optional<QString> CTournamentManager::keepReplacedApart(const QString &file
         return QString();
     const KeptApartCopy copy
         = writeKeptApart(replaced, replaced.getId(), "CTournamentManager::keepReplacedApart");
-    if (copy.written) {
+    if (!copy.failure) {
         return tr("Der bisherige Wettkampf \"%1\" wurde mit seinen gefahrenen Läufen in die "
                   "Datei %2 geschrieben, aus der ihn \"Wettkampf laden\" im Menü \"Wettkampf\" "
                   "wieder lädt.")
@@ -791,8 +794,9 @@ std::optional<QString> CTournamentManager::keepReplacedApart(const QString &file
     }
     QMessageBox::warning(nullptr, tr("Wettkampf laden"),
         tr("Der Wettkampf in der Datei %1 wird nicht geladen: Der bisherige Wettkampf \"%2\" "
-           "ließ sich mit seinen gefahrenen Läufen nicht in die Datei %3 schreiben und ginge "
-           "sonst verloren. Bitte ihn zuerst mit \"Wettkampf speichern\" sichern.")
-            .arg(shownName(fileToLoad), replaced.getName(), shownName(copy.filePath)));
+           "ließ sich mit seinen gefahrenen Läufen nicht in die Datei %3 schreiben (%4) und "
+           "ginge sonst verloren. Bitte ihn zuerst mit \"Wettkampf speichern\" sichern.")
+            .arg(shownName(fileToLoad), replaced.getName(), shownName(copy.filePath),
+                copy.failure->cause()));
     return std::nullopt;
 }

@@ -97,6 +97,8 @@ private:
         int heats;
         QString fileName;
         bool written;
+        // Why it was not written.
+        QString cause;
     };
     // What the reading at a start has to tell, and the marks of the rows' states it tells of,
     // each recorded once the user answered the box that tells of its row.

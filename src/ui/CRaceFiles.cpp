@@ -5,9 +5,9 @@
 #include "CRaceToCsvWriter.h"
 #include "CSheetMessages.h"
 #include "CUiPrompts.h"
+#include "WholeFile.h"
 
 #include <QDir>
-#include <QMessageBox>
 
 namespace {
 
@@ -56,8 +56,9 @@ bool CRaceFiles::saveRaceToCsv(
     if (!race)
         return false;
     QStringList notWrittenWhole;
-    if (!CRaceToCsvWriter::writeResultSheet(race, settings, fileName, &notWrittenWhole)) {
-        warnNotWritten(fileName, parent);
+    FileWriteFailure failure;
+    if (!CRaceToCsvWriter::writeResultSheet(race, settings, fileName, &notWrittenWhole, &failure)) {
+        CSheetMessages::warnNotWritten(parent, fileName, failure);
         return false;
     }
     if (!notWrittenWhole.isEmpty())
@@ -78,10 +79,4 @@ QString CRaceFiles::tournamentFileToLoad(QWidget *parent)
 {
     return CUiPrompts::instance().openFileName(
         parent, tr("Wettkampf-Datei zum Laden auswählen"), QString(), tournamentFilter());
-}
-
-void CRaceFiles::warnNotWritten(const QString &fileName, QWidget *parent)
-{
-    QMessageBox::warning(parent, tr("Datei nicht geschrieben"),
-        tr("Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(fileName)));
 }

@@ -33,6 +33,4 @@ public:
     static QString tournamentFileToStore(const CProgramSettings &settings, QWidget *parent);
     // The tournament file the user picks to load; empty when cancelled.
     static QString tournamentFileToLoad(QWidget *parent);
-
-    static void warnNotWritten(const QString &fileName, QWidget *parent);
 };

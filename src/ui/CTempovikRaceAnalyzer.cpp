@@ -14,6 +14,7 @@
 #include "ElidedNames.h"
 #include "QrPayload.h"
 #include "ScreenRoom.h"
+#include "WholeFile.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -368,9 +369,10 @@ void CTempovikRaceAnalyzer::vExportFastestLapList()
     const QString timeFormat = CProgramSettings::csvTimeFormatString(
         programSettings ? programSettings->getStorageCsvTimeFormat() : 0);
     QStringList notWrittenWhole;
+    FileWriteFailure failure;
     if (!fastestLaps->exportFastestLapsCsv(fileName, racewayCombo->currentText(), timeFormat,
-            racewayId, trackId, carId, driverId, &notWrittenWhole))
-        CRaceFiles::warnNotWritten(fileName, this);
+            racewayId, trackId, carId, driverId, &notWrittenWhole, &failure))
+        CSheetMessages::warnNotWritten(this, fileName, failure);
     else if (!notWrittenWhole.isEmpty())
         CSheetMessages::warnNamesNotWrittenWhole(this, fileName, notWrittenWhole);
 }

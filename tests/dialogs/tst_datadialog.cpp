@@ -29,6 +29,7 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -463,7 +464,9 @@ void TestDataDialogRaceways::importAndExport_data()
                                   << 3 << "";
     QTest::newRow("export into a file as folder")
         << false << "blocker/out.json" << "Datei nicht geschrieben"
-        << "Die Datei %1 konnte nicht geschrieben werden." << 3 << "";
+        << QString("Die Datei %1 konnte nicht geschrieben werden: %2.")
+               .arg("%1", qt_error_string(ENOTDIR))
+        << 3 << "";
 }
 
 void TestDataDialogRaceways::importAndExport()

@@ -1,8 +1,11 @@
 #include "CCarList.h"
 #include "CDriverList.h"
+#include "CFileSizeLimit.h"
 #include "CModalDriver.h"
+#include "COrdinaryUserRights.h"
 #include "CQrCodeGenerator.h"
 #include "CTestScope.h"
+#include "CWritePlace.h"
 #include "DataDialogDelegates.h"
 #include "DataDialogHarness.h"
 #include "DatabaseSeed.h"
@@ -25,6 +28,7 @@
 #include <QTextCodec>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 #include <optional>
 
@@ -46,7 +50,9 @@ QStringList sorted(QStringList names)
 using Tab = CDataDialogHarness;
 
 using namespace ButtonText;
-const QString notWritten = QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.");
+// Of a file in a folder that is a file.
+const QString notWritten = QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2.")
+                               .arg(QStringLiteral("%1"), qt_error_string(ENOTDIR));
 const QString unknownFormat
     = QStringLiteral("Die ausgewählte Datei entspricht keinem bekannten Format. ");
 
@@ -218,6 +224,8 @@ private slots:
     void deleteAsksFirst();
     void importAndExport_data();
     void importAndExport();
+    void exportIsWrittenOrToldWhyNot_data();
+    void exportIsWrittenOrToldWhyNot();
     void importReportShowsItsTitleWhole_data();
     void importReportShowsItsTitleWhole();
     void csvListComesBackOnAnotherPc_data();
@@ -459,6 +467,47 @@ void TestDataDialogCars::importAndExport()
     } else {
         QCOMPARE(asked.caption, QString("Datei mit Fahrzeugliste für Import wählen"));
     }
+}
+
+void TestDataDialogCars::exportIsWrittenOrToldWhyNot_data()
+{
+    CWritePlace::addRows();
+}
+
+// As an ordinary user: the list is written wherever the user may write its file, and a box
+// names why it was not.
+void TestDataDialogCars::exportIsWrittenOrToldWhyNot()
+{
+    QFETCH(WritePlace, place);
+    QFETCH(QString, cause);
+
+    const CWritePlace target(scope->path(), place, "cars.csv", "older list\n");
+    if (!target.isReady())
+        QSKIP("this system has no /dev/full");
+    CDataDialogHarness::Outcome outcome;
+    {
+        const COrdinaryUserRights ordinary;
+        if (!ordinary.failed().isEmpty())
+            QSKIP(qPrintable("root cannot be held to the permissions: " + ordinary.failed()));
+        if (!cause.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CCsvWriter::write: cannot"));
+        std::optional<CFileSizeLimit> medium;
+        if (target.room() > 0)
+            medium.emplace(target.room());
+        outcome = harness->pressWithFile(Tab::Cars, "&Exportieren", target.fileName());
+    }
+
+    QCOMPARE(target.filesAdded(), QStringList());
+    if (cause.isEmpty()) {
+        QCOMPARE(outcome.texts, QStringList());
+        QVERIFY2(target.bytes().startsWith("Fahrzeug Name;"), target.bytes().constData());
+        return;
+    }
+    QCOMPARE(outcome.titles, QStringList("Datei nicht geschrieben"));
+    QCOMPARE(outcome.texts,
+        QStringList(QString("Die Datei %1 konnte nicht geschrieben werden: %2.")
+                        .arg(QDir::toNativeSeparators(target.fileName()), cause)));
+    QCOMPARE(target.bytes(), target.older());
 }
 
 void TestDataDialogCars::importReportShowsItsTitleWhole_data()

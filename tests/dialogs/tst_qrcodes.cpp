@@ -316,9 +316,12 @@ void TestQrCodeGenerator::sheetNotTakenWholeWarnsAndKeepsTheOlderSheet()
         outcome = harness.pressWithFile(CDataDialogHarness::Drivers, control, fileName);
     }
     QCOMPARE(outcome.titles, QStringList("Datei nicht geschrieben"));
+    // The medium of the temporary folder, where the sheet is printed first, is as full.
     QCOMPARE(outcome.texts,
-        QStringList(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.")
-                        .arg(QDir::toNativeSeparators(fileName))));
+        QStringList(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: der Ordner für "
+                                   "temporäre Dateien %2 nahm die Daten nicht auf.")
+                        .arg(QDir::toNativeSeparators(fileName),
+                            QDir::toNativeSeparators(QDir::tempPath()))));
     QCOMPARE(sheetBytes(fileName), older);
     QCOMPARE(QDir(scope->path()).entryList(QDir::Files | QDir::Hidden), files);
 

@@ -1,8 +1,10 @@
 #include "CFileSizeLimit.h"
 #include "CModalDriver.h"
+#include "COrdinaryUserRights.h"
 #include "CScriptedPrompts.h"
 #include "CTempovikRaceSettings.h"
 #include "CTestScope.h"
+#include "CWritePlace.h"
 #include "RaceSettingsControls.h"
 #include "RecordFixtures.h"
 #include "TestRegistry.h"
@@ -15,6 +17,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 using namespace RaceSettingsControls;
 
@@ -61,8 +64,8 @@ private slots:
     void typedNameWithoutSuffixGainsRsf();
     void existingFileBehindTheAddedSuffixIsReplacedOnlyWhenConfirmed_data();
     void existingFileBehindTheAddedSuffixIsReplacedOnlyWhenConfirmed();
-    void failedExportWarnsAndWritesNothing_data();
-    void failedExportWarnsAndWritesNothing();
+    void exportIsWrittenOrToldWhyNot_data();
+    void exportIsWrittenOrToldWhyNot();
     void exportNotTakenWholeLeavesTheOlderFile_data();
     void exportNotTakenWholeLeavesTheOlderFile();
     void failedImportWarnsAndKeepsTheControls_data();
@@ -213,50 +216,60 @@ void TestRaceSettingsFiles::existingFileBehindTheAddedSuffixIsReplacedOnlyWhenCo
     QCOMPARE(storedLaps(existing), laps);
 }
 
-void TestRaceSettingsFiles::failedExportWarnsAndWritesNothing_data()
+void TestRaceSettingsFiles::exportIsWrittenOrToldWhyNot_data()
 {
-    QTest::addColumn<QString>("blocked");
-
-    QTest::newRow("read-only folder") << "folder";
-    QTest::newRow("a file where the folder should be") << "file";
+    CWritePlace::addRows(
+        QStringLiteral("der Ordner für temporäre Dateien %1 nahm die Daten nicht auf")
+            .arg(QDir::toNativeSeparators(QDir::tempPath())));
 }
 
-void TestRaceSettingsFiles::failedExportWarnsAndWritesNothing()
+// As an ordinary user: the settings are written wherever the user may write their file, and a
+// box names why they were not.
+void TestRaceSettingsFiles::exportIsWrittenOrToldWhyNot()
 {
-    QFETCH(QString, blocked);
+    QFETCH(WritePlace, place);
+    QFETCH(QString, cause);
 
-    const QString folder = scope->filePath(QStringLiteral("blocked"));
-    if (blocked == QStringLiteral("folder")) {
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-        QFile probe(folder + QStringLiteral("/probe"));
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.remove();
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            QSKIP("this user may write into read-only folders");
-        }
-    } else {
-        writeFile(folder, "not a folder");
-    }
-    const QString fileName = folder + QStringLiteral("/heat.rsf");
-
-    CRaceSettings settings;
+    CRaceSettings settings = raceSettingsWithEveryFieldApart();
     CTempovikRaceSettings dialog(&settings);
+    const QString whole = scope->filePath(QStringLiteral("whole.rsf"));
+    prompts->queue(whole);
+    button(dialog, ExportButton)->click();
+    const CWritePlace target(scope->path(), place, QStringLiteral("heat.rsf"), "[Club]\n");
+    if (!target.isReady())
+        QSKIP("this system has no /dev/full");
+
     CModalDriver driver;
     driver.clickButton(QStringLiteral("OK"));
-    prompts->queue(fileName);
-    QTest::ignoreMessage(QtWarningMsg,
-        QRegularExpression(QStringLiteral(
-            "^CTempovikRaceSettings::exportSettings: cannot open .*/blocked/heat\\.rsf : ")));
-    button(dialog, ExportButton)->click();
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    prompts->queue(target.fileName());
+    {
+        const COrdinaryUserRights ordinary;
+        if (!ordinary.failed().isEmpty())
+            QSKIP(qPrintable("root cannot be held to the permissions: " + ordinary.failed()));
+        // A full medium takes no settings into the temporary folder either.
+        if (!cause.isEmpty()) {
+            QTest::ignoreMessage(QtWarningMsg,
+                QRegularExpression(QStringLiteral("^(CTempovikRaceSettings::exportSettings: "
+                                                  "cannot|CRaceSettings::saveToFile: )")));
+        }
+        std::optional<CFileSizeLimit> medium;
+        if (target.room() > 0)
+            medium.emplace(target.room());
+        button(dialog, ExportButton)->click();
+    }
 
+    QCOMPARE(target.filesAdded(), QStringList());
+    if (cause.isEmpty()) {
+        QCOMPARE(driver.texts(), QStringList());
+        QCOMPARE(target.bytes(), settingsFileBytes(whole));
+        return;
+    }
     QCOMPARE(driver.titles(), QStringList { QStringLiteral("Renneinstellungen exportieren") });
     QCOMPARE(driver.texts(),
         QStringList { QStringLiteral(
-            "Die Renneinstellungen konnten nicht in die Datei %1 geschrieben werden.")
-                          .arg(QDir::toNativeSeparators(fileName)) });
-    QVERIFY(!QFile::exists(fileName));
+            "Die Renneinstellungen konnten nicht in die Datei %1 geschrieben werden: %2.")
+                          .arg(QDir::toNativeSeparators(target.fileName()), cause) });
+    QCOMPARE(target.bytes(), target.older());
 }
 
 void TestRaceSettingsFiles::exportNotTakenWholeLeavesTheOlderFile_data()
@@ -300,10 +313,13 @@ void TestRaceSettingsFiles::exportNotTakenWholeLeavesTheOlderFile()
         button(dialog, ExportButton)->click();
     }
     QCOMPARE(driver.titles(), QStringList { QStringLiteral("Renneinstellungen exportieren") });
+    // The settings are made in a file of the temporary folder first, on a medium as full.
     QCOMPARE(driver.texts(),
-        QStringList { QStringLiteral(
-            "Die Renneinstellungen konnten nicht in die Datei %1 geschrieben werden.")
-                          .arg(QDir::toNativeSeparators(fileName)) });
+        QStringList { QStringLiteral("Die Renneinstellungen konnten nicht in die Datei %1 "
+                                     "geschrieben werden: der Ordner für temporäre Dateien %2 "
+                                     "nahm die Daten nicht auf.")
+                          .arg(QDir::toNativeSeparators(fileName),
+                              QDir::toNativeSeparators(QDir::tempPath())) });
     QCOMPARE(settingsFileBytes(fileName), older);
     QCOMPARE(QDir(scope->path()).entryList(QDir::Files | QDir::Hidden), files);
 

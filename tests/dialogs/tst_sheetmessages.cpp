@@ -5,10 +5,12 @@
 #include "ScreenSize.h"
 #include "Screenshot.h"
 #include "TestRegistry.h"
+#include "WholeFile.h"
 
 #include <QDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <optional>
 
 namespace {
@@ -28,6 +30,8 @@ class TestSheetMessages : public QObject
 private slots:
     void namesNotWrittenWholeFitTheScreen_data();
     void namesNotWrittenWholeFitTheScreen();
+    void notWrittenNamesTheCause_data();
+    void notWrittenNamesTheCause();
 };
 
 void TestSheetMessages::namesNotWrittenWholeFitTheScreen_data()
@@ -130,6 +134,53 @@ void TestSheetMessages::namesNotWrittenWholeFitTheScreen()
                        .arg(box.height())
                        .arg(box.x())
                        .arg(box.y())));
+}
+
+void TestSheetMessages::notWrittenNamesTheCause_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("systemError");
+    QTest::addColumn<QString>("title");
+    // With the file as %1.
+    QTest::addColumn<QString>("text");
+
+    const QString german = QStringLiteral("Datei nicht geschrieben");
+    const QString english = QStringLiteral("File not written");
+    QTest::newRow("de, no room")
+        << false << ENOSPC << german
+        << "Die Datei %1 konnte nicht geschrieben werden: kein Platz frei.";
+    QTest::newRow("de, no right") << false << EACCES << german
+                                  << "Die Datei %1 konnte nicht geschrieben werden: keine "
+                                     "Berechtigung zum Schreiben.";
+    QTest::newRow("de, a name too long")
+        << false << ENAMETOOLONG << german
+        << "Die Datei %1 konnte nicht geschrieben werden: Name zu lang für das Dateisystem.";
+    QTest::newRow("en, no room") << true << ENOSPC << english
+                                 << "The file %1 could not be written: no space left.";
+    QTest::newRow("en, no right") << true << EACCES << english
+                                  << "The file %1 could not be written: no permission to write.";
+    QTest::newRow("en, a name too long")
+        << true << ENAMETOOLONG << english
+        << "The file %1 could not be written: name too long for the file system.";
+}
+
+void TestSheetMessages::notWrittenNamesTheCause()
+{
+    QFETCH(bool, english);
+    QFETCH(int, systemError);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+
+    std::optional<EnglishTexts> inEnglish;
+    if (english)
+        inEnglish.emplace();
+    const QString file = QStringLiteral("/media/stick/drivers.csv");
+    CModalDriver user;
+    user.clickButton("OK");
+    CSheetMessages::warnNotWritten(
+        nullptr, file, FileWriteFailure { systemError, qt_error_string(systemError) });
+    QCOMPARE(user.titles(), QStringList(title));
+    QCOMPARE(user.texts(), QStringList(text.arg(file)));
 }
 
 TEMPOVIK_TEST(TestSheetMessages)

@@ -703,19 +703,17 @@ void TestIoWarrior::outputsAtARacesEndReachAHangingBoard()
     QTRY_VERIFY(!boards.io.isRunning());
 
     board.failTransfers(error);
-    const int failedBefore = board.failedTransfers();
-    QElapsedTimer asking;
-    asking.start();
     for (int lane = 0; lane < CRacewayIo::NumberOfTracks; ++lane)
         boards.io.setOutput(CRacewayIo::powerOutputOfTrack(lane), false);
     for (int light = 0; light < CRacewayIo::NumberOfStartLights; ++light)
         boards.io.setOutput(CRacewayIo::startLightOutput(light), true);
     boards.io.setOutput(14, false); // green light
     boards.io.setOutput(16, true); // end signal
-    // The board is asked again a reopen interval after each miss, and never by the window.
-    QTRY_VERIFY(board.failedTransfers() >= failedBefore + 4);
-    QVERIFY2(
-        asking.elapsed() >= 3 * kReopenIntervalMs, qPrintable(QString::number(asking.elapsed())));
+    // The board is given the word again a reopen interval after each miss, and never by the
+    // window. The stopped run may miss it once more in its last pass, beside the thread that
+    // writes it again: of five misses, three at least are writes again.
+    QTRY_VERIFY(board.failedOutputReports() >= 5);
+    QCOMPARE(board.failedOutputReportsRetriedWithin(kReopenIntervalMs), 0);
     QCOMPARE(board.failedTransfersIn(QThread::currentThread()), 0);
 
     board.failTransfers(0);

@@ -75,9 +75,12 @@ void TestTranslations::englishTextsTranslate_data()
         << "CTempovikMainDialog"
         << "Standard-Renneinstellungen nicht verwendet"
         << "Default race settings not used";
-    QTest::newRow("sheet not written for want of space") << "CCsvWriter"
-                                                         << "kein Platz frei"
-                                                         << "no space left";
+    QTest::newRow("file not written for want of space") << "FileWriteFailure"
+                                                        << "kein Platz frei"
+                                                        << "no space left";
+    QTest::newRow("file not written for a name too long") << "FileWriteFailure"
+                                                          << "Name zu lang für das Dateisystem"
+                                                          << "name too long for the file system";
     QTest::newRow("tournament file with race settings beyond the bounds")
         << "CTournament"
         << "Die Datei %1 enthält einen Wettkampf, dessen Renneinstellungen für %2 einen Wert "
@@ -205,8 +208,8 @@ void TestTranslations::englishTextsTranslate_data()
                                                           << "\"%1\": %2, %3.";
     QTest::newRow("its file not written, in the details")
         << "CTournamentManager"
-        << "Die Datei %1 konnte nicht geschrieben werden."
-        << "The file %1 could not be written.";
+        << "Die Datei %1 konnte nicht geschrieben werden: %2."
+        << "The file %1 could not be written: %2.";
     QTest::newRow("import without a championship")
         << "CChampionshipOverviewDialog"
         << "Es ist keine Meisterschaft ausgewählt. Bitte zuerst die Meisterschaft anlegen oder "

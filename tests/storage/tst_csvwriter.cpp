@@ -8,7 +8,6 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <cerrno>
 #include <limits>
 
 struct CellText
@@ -50,8 +49,6 @@ private slots:
     void reportsAFileItCannotWrite();
     void sheetNotTakenWholeLeavesTheOlderOne_data();
     void sheetNotTakenWholeLeavesTheOlderOne();
-    void failureReasonNamesTheCause_data();
-    void failureReasonNamesTheCause();
 
 private:
     CTestScope *scope = nullptr;
@@ -271,28 +268,6 @@ void TestCsvWriter::sheetNotTakenWholeLeavesTheOlderOne()
         QDir().entryList(QDir::Files | QDir::Hidden), (QStringList { "sheet.csv", "whole.csv" }));
     QVERIFY(sheet.write("sheet.csv"));
     QCOMPARE(fileBytes("sheet.csv"), whole);
-}
-
-void TestCsvWriter::failureReasonNamesTheCause_data()
-{
-    QTest::addColumn<int>("systemError");
-    QTest::addColumn<QString>("reason");
-    const QString noSpace = QStringLiteral("kein Platz frei");
-    const QString noPermission = QStringLiteral("keine Berechtigung zum Schreiben");
-    QTest::newRow("full disk") << ENOSPC << noSpace;
-    QTest::newRow("quota used up") << EDQUOT << noSpace;
-    QTest::newRow("larger than a file may be") << EFBIG << noSpace;
-    QTest::newRow("folder without write permission") << EACCES << noPermission;
-    QTest::newRow("operation not permitted") << EPERM << noPermission;
-    QTest::newRow("read-only medium") << EROFS << noPermission;
-    QTest::newRow("anything else, in the system's words") << EIO << qt_error_string(EIO);
-}
-
-void TestCsvWriter::failureReasonNamesTheCause()
-{
-    QFETCH(int, systemError);
-    QFETCH(QString, reason);
-    QCOMPARE(CCsvWriter::failureReason({ systemError, qt_error_string(systemError) }), reason);
 }
 
 TEMPOVIK_TEST(TestCsvWriter)

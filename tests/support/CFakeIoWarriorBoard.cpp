@@ -28,9 +28,9 @@ struct CFakeIoWarriorBoard::State
     int openAttempts = 0;
     int transfersWhileUnplugged = 0;
     int failingWith = 0;
-    int failedTransfers = 0;
     int pinReads = 0;
-    QHash<const QThread *, int> failedTransfersByThread;
+    CFailedTransfers failedTransfers;
+    CFailedTransfers failedOutputReports;
 
     // True (and counted) while the board is away.
     bool isAway()
@@ -43,13 +43,14 @@ struct CFakeIoWarriorBoard::State
 
     // What the kit gives for a transfer that fails now: 0 for a board that stays, -1 for one
     // that is gone; nothing when none fails.
-    std::optional<int> failure()
+    std::optional<int> failure(bool outputReport)
     {
         QMutexLocker locker(&mutex);
         if (failingWith == 0)
             return std::nullopt;
-        ++failedTransfers;
-        ++failedTransfersByThread[QThread::currentThread()];
+        failedTransfers.add();
+        if (outputReport)
+            failedOutputReports.add();
         return failingWith == ENODEV || failingWith == ESHUTDOWN ? -1 : 0;
     }
 
@@ -138,14 +139,15 @@ CFakeIoWarriorBoard::CFakeIoWarriorBoard(int productId, Route route)
         kit.readReport = [state](CIoWarriorKit::Handle, int, char *buffer, int size) {
             if (state->isAway())
                 return -1;
-            if (const std::optional<int> failed = state->failure())
+            if (const std::optional<int> failed = state->failure(false))
                 return *failed;
             return state->read(buffer, size);
         };
         kit.writeReport = [state](CIoWarriorKit::Handle, int pipe, const char *report, int length) {
             if (state->isAway())
                 return -1;
-            if (const std::optional<int> failed = state->failure())
+            if (const std::optional<int> failed
+                = state->failure(pipe == IoWarriorReports::OutputPipe))
                 return *failed;
             state->write(pipe, report, length);
             return length;
@@ -241,7 +243,7 @@ int CFakeIoWarriorBoard::failedTransfers() const
     if (m_nodes)
         return m_nodes->failedTransfers();
     QMutexLocker locker(&m_state->mutex);
-    return m_state->failedTransfers;
+    return m_state->failedTransfers.count();
 }
 
 int CFakeIoWarriorBoard::failedTransfersIn(const QThread *thread) const
@@ -249,7 +251,23 @@ int CFakeIoWarriorBoard::failedTransfersIn(const QThread *thread) const
     if (m_nodes)
         return m_nodes->failedTransfersIn(thread);
     QMutexLocker locker(&m_state->mutex);
-    return m_state->failedTransfersByThread.value(thread);
+    return m_state->failedTransfers.countIn(thread);
+}
+
+int CFakeIoWarriorBoard::failedOutputReports() const
+{
+    if (m_nodes)
+        return m_nodes->failedOutputReports();
+    QMutexLocker locker(&m_state->mutex);
+    return m_state->failedOutputReports.count();
+}
+
+int CFakeIoWarriorBoard::failedOutputReportsRetriedWithin(int milliseconds) const
+{
+    if (m_nodes)
+        return m_nodes->failedOutputReportsRetriedWithin(milliseconds);
+    QMutexLocker locker(&m_state->mutex);
+    return m_state->failedOutputReports.retriedWithin(milliseconds);
 }
 
 int CFakeIoWarriorBoard::pinReads() const

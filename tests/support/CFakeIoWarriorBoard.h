@@ -8,8 +8,6 @@
 
 #include <memory>
 
-class QThread;
-
 // An IO-Warrior board for every device opened while the fake exists, in place of this
 // platform's kit or behind the kernel driver's nodes that the program's own kit opens. Its
 // pins read as the levels the test drives from outside, except that a pin the program has
@@ -56,6 +54,11 @@ public:
     int failedTransfers() const;
     // Those of them the thread tried.
     int failedTransfersIn(const QThread *thread) const;
+    // The output reports that failed so, and those of them a thread wrote within `milliseconds`
+    // of its failed one before: writes again that did not wait. Told by the times they came,
+    // which a busy machine only draws apart.
+    int failedOutputReports() const;
+    int failedOutputReportsRetriedWithin(int milliseconds) const;
     // The requests for its pins the board answered.
     int pinReads() const;
     // Runs the event loop until the board has answered `count` more requests for its pins, each

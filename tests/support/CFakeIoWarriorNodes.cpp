@@ -1,5 +1,7 @@
 #include "CFakeIoWarriorNodes.h"
 
+#include "IoWarriorReports.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -68,8 +70,8 @@ struct CFakeIoWarriorNodes::State
     // Those of boards that were unplugged since.
     QSet<int> vanished;
     int failedTransfers = 0;
-    int injectedFailures = 0;
-    QHash<const QThread *, int> injectedFailuresByThread;
+    CFailedTransfers injectedFailures;
+    CFailedTransfers failedOutputReports;
     // The socket pairs of nodes that vanished; the player may still be waiting on them.
     QList<int> retiredEnds;
     int nextNode = 0;
@@ -140,15 +142,17 @@ struct CFakeIoWarriorNodes::State
         {
             QMutexLocker locker(&mutex);
             const auto node = opened.constFind(descriptor);
+            const bool outputReport = request && node != opened.constEnd()
+                && int(node->info.interfaceNumber) == IoWarriorReports::OutputPipe;
             if (request && node != opened.constEnd()
                 && !answeredInTime(node->board, int(node->info.interfaceNumber)))
-                return injectedFailure(ETIMEDOUT);
+                return injectedFailure(ETIMEDOUT, outputReport);
             if (vanished.contains(descriptor)) {
                 ++failedTransfers;
                 return -ENODEV;
             }
             if (node != opened.constEnd() && boards[node->board].failingWith != 0)
-                return injectedFailure(boards[node->board].failingWith);
+                return injectedFailure(boards[node->board].failingWith, outputReport);
         }
         const ssize_t moved = move();
         return moved >= 0 ? moved : -errno;
@@ -175,10 +179,11 @@ struct CFakeIoWarriorNodes::State
     }
 
     // With the mutex held.
-    ssize_t injectedFailure(int error)
+    ssize_t injectedFailure(int error, bool outputReport)
     {
-        ++injectedFailures;
-        ++injectedFailuresByThread[QThread::currentThread()];
+        injectedFailures.add();
+        if (outputReport)
+            failedOutputReports.add();
         return -error;
     }
 
@@ -356,13 +361,25 @@ int CFakeIoWarriorNodes::hangingRequests() const
 int CFakeIoWarriorNodes::failedTransfers() const
 {
     QMutexLocker locker(&m_state->mutex);
-    return m_state->injectedFailures;
+    return m_state->injectedFailures.count();
 }
 
 int CFakeIoWarriorNodes::failedTransfersIn(const QThread *thread) const
 {
     QMutexLocker locker(&m_state->mutex);
-    return m_state->injectedFailuresByThread.value(thread);
+    return m_state->injectedFailures.countIn(thread);
+}
+
+int CFakeIoWarriorNodes::failedOutputReports() const
+{
+    QMutexLocker locker(&m_state->mutex);
+    return m_state->failedOutputReports.count();
+}
+
+int CFakeIoWarriorNodes::failedOutputReportsRetriedWithin(int milliseconds) const
+{
+    QMutexLocker locker(&m_state->mutex);
+    return m_state->failedOutputReports.retriedWithin(milliseconds);
 }
 
 int CFakeIoWarriorNodes::timesOpened(int board) const

@@ -3,12 +3,50 @@
 #include "CIoWarriorKernel.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QString>
+#include <QThread>
+#include <QVector>
 
 #include <functional>
 #include <memory>
 
-class QThread;
+// The transfers a fake board failed, each thread's with the times they came on the monotonic
+// clock the program's waits between its attempts go by too, which a busy machine only draws
+// apart. Not locked: its board holds its own lock around it.
+class CFailedTransfers
+{
+public:
+    CFailedTransfers() { m_clock.start(); }
+
+    // One of the current thread, now.
+    void add() { m_times[QThread::currentThread()].append(m_clock.nsecsElapsed()); }
+    int count() const
+    {
+        int all = 0;
+        for (const QVector<qint64> &times : m_times)
+            all += times.size();
+        return all;
+    }
+    int countIn(const QThread *thread) const { return m_times.value(thread).size(); }
+    // Of them, how many a thread tried within `milliseconds` of its failed one before.
+    int retriedWithin(int milliseconds) const
+    {
+        int retried = 0;
+        for (const QVector<qint64> &times : m_times) {
+            for (int next = 1; next < times.size(); ++next) {
+                if (times.at(next) - times.at(next - 1) < qint64(milliseconds) * 1000000)
+                    ++retried;
+            }
+        }
+        return retried;
+    }
+
+private:
+    QElapsedTimer m_clock;
+    QHash<const QThread *, QVector<qint64>> m_times;
+};
 
 // IO-Warrior boards as the kernel's iowarrior driver shows them, for the kit on the kernel:
 // the driver's class folder and the device folder in a temporary folder, and one node per
@@ -82,6 +120,10 @@ public:
     int failedTransfers() const;
     // Those of them the thread tried.
     int failedTransfersIn(const QThread *thread) const;
+    // The output reports, written to the node of the pins, that failed so, and those of them a
+    // thread wrote within `milliseconds` of its failed one before.
+    int failedOutputReports() const;
+    int failedOutputReportsRetriedWithin(int milliseconds) const;
     // How often the kit opened the node of the board's pins.
     int timesOpened(int board) const;
 

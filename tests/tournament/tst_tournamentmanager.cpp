@@ -3,6 +3,7 @@
 #include "CDatabaseFixture.h"
 #include "CFileSizeLimit.h"
 #include "CModalDriver.h"
+#include "COrdinaryUserRights.h"
 #include "CProgramSettings.h"
 #include "CRaceLogicHarness.h"
 #include "CRacewayList.h"
@@ -11,6 +12,7 @@
 #include "CTournamentList.h"
 #include "CTournamentManager.h"
 #include "CTournamentSummaryDialog.h"
+#include "CWritePlace.h"
 #include "ConfigurationRows.h"
 #include "DataFolder.h"
 #include "DatabaseSeed.h"
@@ -32,6 +34,7 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <cerrno>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -456,6 +459,8 @@ class TestTournamentFileSaves : public QObject
 private slots:
     void fileNotTakenWholeIsNotWritten_data();
     void fileNotTakenWholeIsNotWritten();
+    void saveIsWrittenOrToldWhyNot_data();
+    void saveIsWrittenOrToldWhyNot();
 };
 
 // The temporary rows besides the one a start shows: which one it shows, how the others are
@@ -907,8 +912,9 @@ void TestTournamentsKeptApart::tournamentWorkedOnLastIsShownAfterARefusal()
 void TestTournamentsKeptApart::tournamentKeptApartIsWrittenAtALaterStartWhenItsFileFails_data()
 {
     QTest::addColumn<bool>("mediumFull");
-    QTest::newRow("the data folder's place taken by a file") << false;
-    QTest::newRow("a medium that takes part of the file") << true;
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("the data folder's place taken by a file") << false << qt_error_string(EEXIST);
+    QTest::newRow("a medium that takes part of the file") << true << "kein Platz frei";
 }
 
 // Where the tournament file cannot be written, the user is told so, not that it was, and the
@@ -916,6 +922,7 @@ void TestTournamentsKeptApart::tournamentKeptApartIsWrittenAtALaterStartWhenItsF
 void TestTournamentsKeptApart::tournamentKeptApartIsWrittenAtALaterStartWhenItsFileFails()
 {
     QFETCH(bool, mediumFull);
+    QFETCH(QString, cause);
 
     CManagerRig rig(autumnCup);
     CDatabaseFixture file(QStringLiteral("tempovik.db"));
@@ -946,7 +953,8 @@ void TestTournamentsKeptApart::tournamentKeptApartIsWrittenAtALaterStartWhenItsF
                  autumnCupHeld + " Die Datei " + QDir::toNativeSeparators(defaultDataFolder())),
         qPrintable(text));
     QVERIFY2(text.endsWith(".tournament, aus der er sich laden ließe, konnte nicht geschrieben "
-                           "werden; der nächste Programmstart versucht es wieder."),
+                           "werden ("
+                 + cause + "); der nächste Programmstart versucht es wieder."),
         qPrintable(text));
     QCOMPARE(QDir(defaultDataFolder()).entryList(QDir::Files | QDir::Hidden), QStringList {});
 
@@ -1073,7 +1081,7 @@ void TestTournamentFileSaves::fileNotTakenWholeIsNotWritten()
     QCOMPARE(rig.user.titles().constLast(), QString("Wettkampf speichern"));
     QCOMPARE(rig.user.texts().constLast(),
         "Der Wettkampf konnte nicht in die Datei " + QDir::toNativeSeparators(fileName)
-            + " geschrieben werden.");
+            + " geschrieben werden: kein Platz frei.");
     QCOMPARE(fileBytes(fileName), before);
     QCOMPARE(QDir().entryList({ "Herbst*" }, QDir::Files | QDir::Hidden),
         savedBefore ? QStringList { "Herbst.tournament" } : QStringList {});
@@ -1081,6 +1089,51 @@ void TestTournamentFileSaves::fileNotTakenWholeIsNotWritten()
     rig.manager->storeTournamentAsJson(fileName);
     QCOMPARE(fileBytes(fileName), whole);
     QVERIFY(rig.user.unexpected().isEmpty());
+}
+
+void TestTournamentFileSaves::saveIsWrittenOrToldWhyNot_data()
+{
+    CWritePlace::addRows();
+}
+
+// As an ordinary user: "Wettkampf speichern" writes the file wherever the user may write it, and
+// a box names why it did not.
+void TestTournamentFileSaves::saveIsWrittenOrToldWhyNot()
+{
+    QFETCH(WritePlace, place);
+    QFETCH(QString, cause);
+
+    CManagerRig rig(autumnCup);
+    const CWritePlace target(QDir::currentPath(), place, "Herbst.tournament", "{}");
+    if (!target.isReady())
+        QSKIP("this system has no /dev/full");
+    rig.user.clickButton("OK");
+    {
+        const COrdinaryUserRights ordinary;
+        if (!ordinary.failed().isEmpty())
+            QSKIP(qPrintable("root cannot be held to the permissions: " + ordinary.failed()));
+        if (!cause.isEmpty()) {
+            QTest::ignoreMessage(QtWarningMsg,
+                QRegularExpression("^CTournamentManager::storeTournamentAsJson: cannot"));
+        }
+        std::optional<CFileSizeLimit> medium;
+        if (target.room() > 0)
+            medium.emplace(target.room());
+        rig.manager->storeTournamentAsJson(target.fileName());
+    }
+
+    QCOMPARE(target.filesAdded(), QStringList());
+    if (cause.isEmpty()) {
+        QCOMPARE(rig.user.texts(), QStringList());
+        QCOMPARE(
+            target.bytes(), rig.manager->getTournament()->toFileContent(databaseIdentityHere()));
+        return;
+    }
+    QCOMPARE(rig.user.titles(), QStringList("Wettkampf speichern"));
+    QCOMPARE(rig.user.texts(),
+        QStringList("Der Wettkampf konnte nicht in die Datei "
+            + QDir::toNativeSeparators(target.fileName()) + " geschrieben werden: " + cause + "."));
+    QCOMPARE(target.bytes(), target.older());
 }
 
 void TestTournamentManager::fileTournamentIsReadAtTheNextStart_data()
@@ -2498,8 +2551,9 @@ void TestLoadedTournaments::loadKeepsTheHeatsOfTheTournamentItReplaces()
                   "mit seinen gefahrenen Läufen nicht in die Datei "
                 + QDir::toNativeSeparators(defaultDataFolder())),
             qPrintable(text));
-        QVERIFY2(text.endsWith(".tournament schreiben und ginge sonst verloren. Bitte ihn zuerst "
-                               "mit \"Wettkampf speichern\" sichern."),
+        QVERIFY2(text.endsWith(".tournament schreiben (" + qt_error_string(EEXIST)
+                     + ") und ginge sonst verloren. Bitte ihn zuerst mit \"Wettkampf speichern\" "
+                       "sichern."),
             qPrintable(text));
         QCOMPARE(shown->toJson(), winter);
     } else {

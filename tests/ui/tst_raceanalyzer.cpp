@@ -30,6 +30,7 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 #include <optional>
 
@@ -530,8 +531,8 @@ void TestRaceAnalyzer::exportCancelledOrUnwritable()
 
     QCOMPARE(prompts.requests().size(), 2);
     QCOMPARE(user.texts(),
-        QStringList { QString("Die Datei %1 konnte nicht geschrieben werden.")
-                          .arg(scope->filePath("missing/laps.csv")) });
+        QStringList { QString("Die Datei %1 konnte nicht geschrieben werden: %2.")
+                          .arg(scope->filePath("missing/laps.csv"), qt_error_string(ENOENT)) });
     QVERIFY(QDir(scope->path()).entryList({ "*.csv" }, QDir::Files).isEmpty());
 }
 

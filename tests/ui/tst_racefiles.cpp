@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 #include <optional>
 
@@ -172,8 +173,12 @@ void TestRaceFiles::unwritableSheetIsReported_data()
     QTest::addColumn<bool>("english");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("German") << false << "Die Datei %1 konnte nicht geschrieben werden.";
-    QTest::newRow("English") << true << "The file %1 could not be written.";
+    // The system's words for a missing folder are its own in either language.
+    const QString missing = qt_error_string(ENOENT);
+    QTest::newRow("German")
+        << false << QString("Die Datei %1 konnte nicht geschrieben werden: %2.").arg("%1", missing);
+    QTest::newRow("English") << true
+                             << QString("The file %1 could not be written: %2.").arg("%1", missing);
 }
 
 void TestRaceFiles::unwritableSheetIsReported()

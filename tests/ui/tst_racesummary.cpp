@@ -21,6 +21,7 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 #include <optional>
 
@@ -387,8 +388,8 @@ void TestRaceSummary::savesTheSheetOrReportsItsFailure()
     QVERIFY(CRaceToCsvWriter::writeResultSheet(race.get(), settings, scope->filePath("ref.csv")));
     QCOMPARE(bytesOf(sheet), bytesOf(scope->filePath("ref.csv")));
     QCOMPARE(user.texts(),
-        QStringList { QString("Die Datei %1 konnte nicht geschrieben werden.")
-                          .arg(scope->filePath("missing/sheet.csv")) });
+        QStringList { QString("Die Datei %1 konnte nicht geschrieben werden: %2.")
+                          .arg(scope->filePath("missing/sheet.csv"), qt_error_string(ENOENT)) });
     QVERIFY(user.unexpected().isEmpty());
 }
 
