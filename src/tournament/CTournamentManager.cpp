@@ -9,13 +9,13 @@
 #include "CTournamentHeatChangeDialog.h"
 #include "CTournamentList.h"
 #include "DataFolder.h"
+#include "DetailLog.h"
 #include "MissingCarMessage.h"
 #include "StoredDriversAndCars.h"
 #include "TempovikSettings.h"
 #include "WholeFile.h"
 
 #include <QAbstractButton>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDebug>
 #include <QDialog>
@@ -109,25 +109,65 @@ QString shownName(const QString &fileName)
     return QDir::toNativeSeparators(fileName);
 }
 
-// Named by what the row holds that changes least, so that the row is written to the same file
-// at every start and one file holds it as it is now: the tournament's start, when it has one,
-// its name and the row's id, which keeps two rows of one name apart.
-// The file is in the data folder.
-QString keptApartFilePath(const CTournament &tournament, int id)
+// Named by what the row holds that changes least, so that its copies stand side by side: the
+// tournament's start, when it has one, its name and the row's id, which keeps two rows of one
+// name apart, then from the second copy on the copy's number. The file is in the data folder.
+QString keptApartFilePath(const CTournament &tournament, int id, int copy)
 {
+    QStringList parts { tournament.getName(), QString::number(id) };
+    if (copy > 1)
+        parts << QString::number(copy);
     return QDir(defaultDataFolder())
-        .filePath(datedFileName({ tournament.getName(), QString::number(id) },
-            QStringLiteral("tournament"), tournament.getStartDateAndTime()));
+        .filePath(
+            datedFileName(parts, QStringLiteral("tournament"), tournament.getStartDateAndTime()));
 }
 
-// Nothing when every byte of it reached the file; otherwise why not, which is logged.
-std::optional<FileWriteFailure> writeKeptApart(
-    const CTournament &tournament, const QString &filePath, const char *caller)
+bool holdsBytes(const QString &filePath, const QByteArray &bytes)
 {
-    std::optional<FileWriteFailure> failure = makeFolder(QFileInfo(filePath).path(), caller);
-    return failure
-        ? failure
-        : writeWholeFile(filePath, StoredDriversAndCars::fileContent(tournament), caller);
+    QFile file(filePath);
+    return file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+}
+
+// Where a tournament kept apart is, and why not every byte of it is there, where not.
+struct KeptApartCopy
+{
+    QString filePath;
+    std::optional<FileWriteFailure> failure;
+};
+
+// A copy takes the place of no other file, a copy of another state of the row included: it goes
+// to the first of the row's names that is free, unless a file of an earlier name holds this very
+// state, which is then left as it is. An empty file takes the name before the copy is written
+// into it, so that no file another program gives that name meanwhile is written over. A failure
+// is logged.
+KeptApartCopy writeKeptApart(const CTournament &tournament, int id, const char *caller)
+{
+    const QByteArray content = StoredDriversAndCars::fileContent(tournament);
+    QString filePath = keptApartFilePath(tournament, id, 1);
+    if (std::optional<FileWriteFailure> failure = makeFolder(QFileInfo(filePath).path(), caller))
+        return { filePath, failure };
+    for (int copy = 2;; ++copy) {
+        QFile name(filePath);
+        if (name.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            name.close();
+            const std::optional<FileWriteFailure> failure
+                = writeWholeFile(filePath, content, caller);
+            if (failure)
+                QFile::remove(filePath);
+            return { filePath, failure };
+        }
+        const int systemError = errno;
+        if (holdsBytes(filePath, content))
+            return { filePath, std::nullopt };
+        if (!QFileInfo::exists(filePath)) {
+            const QString reason = qt_error_string(systemError);
+            qCWarning(detailLog).noquote()
+                << QStringLiteral("%1: cannot open").arg(QLatin1String(caller)) << filePath << ":"
+                << reason;
+            return { filePath, FileWriteFailure { systemError, reason } };
+        }
+        filePath = keptApartFilePath(tournament, id, copy);
+    }
 }
 
 int heatsRun(const CTournament &tournament)
@@ -138,16 +178,6 @@ int heatsRun(const CTournament &tournament)
             ++run;
     }
     return run;
-}
-
-// What the tournament holds, its row's id aside: a store gives a tournament read from a file
-// the id of the row it is stored in.
-QByteArray fileContentState(const CTournament &tournament)
-{
-    QJsonObject content = tournament.toJson();
-    content.remove(QStringLiteral("id"));
-    return QCryptographicHash::hash(
-        QJsonDocument(content).toJson(QJsonDocument::Compact), QCryptographicHash::Sha1);
 }
 
 } // namespace
@@ -213,6 +243,7 @@ void CTournamentManager::takeStoredTournament()
     storedTournamentTimer->stop();
     const std::unique_ptr<CTournamentList::Reading> reading = std::move(storedTournamentReading);
     *tournament = reading->takeTournament();
+    heldByFile = false;
     if (!reading->isRefused()) {
         writeOtherTemporaryRecords();
         tellStartNotices();
@@ -284,13 +315,13 @@ void CTournamentManager::writeOtherTemporaryRecords()
         // Without participants it holds nothing to go on with.
         if (other.getDriverCount() == 0)
             continue;
-        const QString fileName = keptApartFilePath(other, record.id);
-        const std::optional<FileWriteFailure> failure
-            = writeKeptApart(other, fileName, "CTournamentManager::writeOtherTemporaryRecords");
-        if (!failure)
+        const KeptApartCopy copy
+            = writeKeptApart(other, record.id, "CTournamentManager::writeOtherTemporaryRecords");
+        if (!copy.failure)
             startNotices.keptApartMarks << mark;
-        startNotices.keptApart.append({ other.getName(), other.getDriverCount(), heatsRun(other),
-            other.getHeatCount(), fileName, !failure, failure ? failure->cause() : QString() });
+        startNotices.keptApart.append(
+            { other.getName(), other.getDriverCount(), heatsRun(other), other.getHeatCount(),
+                copy.filePath, !copy.failure, copy.failure ? copy.failure->cause() : QString() });
     }
     recordToldOf(toldBefore);
 }
@@ -446,6 +477,7 @@ void CTournamentManager::planHeatsAnew()
 {
     tournament->resetHeats();
     otherHeatsStored = false;
+    heldByFile = false;
 }
 
 bool CTournamentManager::startNextHeat()
@@ -472,18 +504,25 @@ bool CTournamentManager::startNextHeat()
         = heatChangeDialog->execForHeats({ lastRace, tournament->shownHeatName(lastHeatIndex) },
             { nextRace, tournament->shownHeatName(lastHeatIndex + 1) });
     if (answer == QMessageBox::Yes && nextRace) {
-        emit startTournamentRace(nextRace);
+        startHeatRace(nextRace);
         return true;
     }
     if (hasNextHeat)
         tournament->goToPreviousHeat();
     if (answer == QMessageBox::No && lastRace) {
         // Run afresh from the heat's plan: a race read back after a restart lacks its lanes.
-        emit startTournamentRace(prepareCurrentHeatRace());
+        startHeatRace(prepareCurrentHeatRace());
         return true;
     }
     stop();
     return false;
+}
+
+// The race writes its results into the heat as it runs.
+void CTournamentManager::startHeatRace(CRace *race)
+{
+    heldByFile = false;
+    emit startTournamentRace(race);
 }
 
 CRace *CTournamentManager::prepareCurrentHeatRace()
@@ -544,6 +583,7 @@ void CTournamentManager::tournamentFinished()
 {
     tournament->setInProgress(false);
     tournament->setTournamentStatus(CTournament::Finished);
+    heldByFile = false;
     running = false;
     qDebug() << "CTournamentManager::tournamentFinished() - the tournament was finished";
     storeTournament(true);
@@ -564,8 +604,10 @@ void CTournamentManager::tournamentTrigger()
         stop();
 }
 
+// Even where the tournament stopped first, the race ran into its heat.
 void CTournamentManager::tournamentRaceFinished()
 {
+    heldByFile = false;
     if (!running)
         return;
     if (!tournament->hasNextHeat()) {
@@ -577,6 +619,7 @@ void CTournamentManager::tournamentRaceFinished()
 
 void CTournamentManager::tournamentRaceCancelled()
 {
+    heldByFile = false;
     if (running)
         heatReported();
 }
@@ -610,6 +653,7 @@ void CTournamentManager::showConfigureTournament(QDialog *qrReader)
         emit newDriversOrCarsCreated();
     tournament->setRaceway(racewayList->getCurrentRaceway());
     otherHeatsStored = false;
+    heldByFile = false;
     storeTournament(false);
 }
 
@@ -620,7 +664,7 @@ void CTournamentManager::storeTournamentAsJson(const QString &fileName)
         = writeWholeFile(fileName, StoredDriversAndCars::fileContent(*tournament),
             "CTournamentManager::storeTournamentAsJson");
     if (!failure) {
-        heldByFile = fileContentState(*tournament);
+        heldByFile = true;
         return;
     }
     QMessageBox::warning(nullptr, tr("Wettkampf speichern"),
@@ -702,7 +746,7 @@ void CTournamentManager::loadTournamentFromJson(const QString &fileName)
     loaded.setChampionshipId(championship);
     *tournament = loaded;
     otherHeatsStored = false;
-    heldByFile = fileContentState(*tournament);
+    heldByFile = true;
     if (!keptApart->isEmpty())
         QMessageBox::information(nullptr, tr("Wettkampf laden"), *keptApart);
 }
@@ -738,21 +782,21 @@ int CTournamentManager::championshipOfFile(
 std::optional<QString> CTournamentManager::keepReplacedApart(const QString &fileToLoad)
 {
     const CTournament &replaced = *tournament;
-    if (heatsRun(replaced) == 0 || fileContentState(replaced) == heldByFile)
+    if (heldByFile || heatsRun(replaced) == 0)
         return QString();
-    const QString fileName = keptApartFilePath(replaced, replaced.getId());
-    const std::optional<FileWriteFailure> failure
-        = writeKeptApart(replaced, fileName, "CTournamentManager::keepReplacedApart");
-    if (!failure) {
+    const KeptApartCopy copy
+        = writeKeptApart(replaced, replaced.getId(), "CTournamentManager::keepReplacedApart");
+    if (!copy.failure) {
         return tr("Der bisherige Wettkampf \"%1\" wurde mit seinen gefahrenen Läufen in die "
                   "Datei %2 geschrieben, aus der ihn \"Wettkampf laden\" im Menü \"Wettkampf\" "
                   "wieder lädt.")
-            .arg(replaced.getName(), shownName(fileName));
+            .arg(replaced.getName(), shownName(copy.filePath));
     }
     QMessageBox::warning(nullptr, tr("Wettkampf laden"),
         tr("Der Wettkampf in der Datei %1 wird nicht geladen: Der bisherige Wettkampf \"%2\" "
            "ließ sich mit seinen gefahrenen Läufen nicht in die Datei %3 schreiben (%4) und "
            "ginge sonst verloren. Bitte ihn zuerst mit \"Wettkampf speichern\" sichern.")
-            .arg(shownName(fileToLoad), replaced.getName(), shownName(fileName), failure->cause()));
+            .arg(shownName(fileToLoad), replaced.getName(), shownName(copy.filePath),
+                copy.failure->cause()));
     return std::nullopt;
 }

@@ -2,7 +2,6 @@
 
 #include "CTournamentList.h"
 
-#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -38,9 +37,10 @@ public:
     // Reads the temporary record stored last into the tournament, or without one the stored
     // tournament with the lowest id, when there is one and no tournament runs. When that one
     // is refused, the temporary record stored before it is read instead, and so on. Each other
-    // temporary record that reads is written to a tournament file in the data folder, one file
-    // per record holding it as it is now, and the user told what it holds and where, once for
-    // each state the record reaches; a refused record is told of likewise, with where it stays.
+    // temporary record that reads is written to a tournament file in the data folder, each state
+    // the record reaches to a file of its own beside those of its earlier states, and the user
+    // told what it holds and where, once for each state; a refused record is told of likewise,
+    // with where it stays.
     // All of it is told as tellStartNotices says.
     void loadStoredTournament();
     // Does the same a part per pass of the event loop, so that the program takes its user's
@@ -115,6 +115,7 @@ private:
     // Gives the current heat a fresh race, named after the heat.
     CRace *prepareCurrentHeatRace();
     CRace *nameCurrentHeatRace();
+    void startHeatRace(CRace *race);
     // Seconds of the automatic heat transition; -1 without one.
     int countdown() const;
     bool adoptCurrentRaceway();
@@ -146,9 +147,13 @@ private:
     // a store writes the current heat alone. Cleared whenever the heats or the participants
     // change otherwise: planning, loading a file, a confirmed configuration.
     bool otherHeatsStored = false;
-    // The tournament as the file last written or read in this program run holds it, its row's
-    // id aside (fileContentState).
-    QByteArray heldByFile;
+    // Whether the file last written or read in this program run holds the tournament as it is,
+    // its row's id aside, which a store changes. Cleared wherever the tournament changes
+    // otherwise: a heat's race started or reported, the heats planned anew, a finish, a
+    // confirmed configuration, the stored tournament read. A load over a tournament with heats
+    // run that no file holds keeps it apart first: cleared once too often, a file too many is
+    // written; once too few, heats would be lost.
+    bool heldByFile = false;
     std::unique_ptr<CTempovikTournament> configurationDialog;
     std::unique_ptr<CTournamentHeatChangeDialog> heatChangeDialog;
 };

@@ -10,8 +10,8 @@
 # build/bench) and run in this run, one beside the other: figures printed as a label, a tab and
 # the number are set side by side with their ratio, any other output is shown whole for each
 # build. Without benches named, those that print their figures so are run: bench_resultwindows,
-# bench_textlayouts and bench_heatplan. The temporary folder and the worktree are removed at the
-# end. JOBS sets the build's parallel jobs (3 by default).
+# bench_textlayouts, bench_heatplan and bench_tournamentfiles. The temporary folder and the
+# worktree are removed at the end. JOBS sets the build's parallel jobs (3 by default).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -24,7 +24,9 @@ fi
 commit=$(git -C "$root" rev-parse --verify "$1^{commit}")
 shift
 benches=("$@")
-[ ${#benches[@]} -gt 0 ] || benches=(bench_resultwindows bench_textlayouts bench_heatplan)
+if [ ${#benches[@]} -eq 0 ]; then
+  benches=(bench_resultwindows bench_textlayouts bench_heatplan bench_tournamentfiles)
+fi
 jobs=${JOBS:-3}
 
 work=$(mktemp -d /tmp/tempovik-against-release.XXXXXX)

@@ -344,6 +344,21 @@ QStringList tournamentFiles()
     return QDir(defaultDataFolder()).entryList({ "*.tournament" }, QDir::Files);
 }
 
+// The file a message says a tournament was written to.
+QString fileNamedIn(const QString &text)
+{
+    return QDir::fromNativeSeparators(
+        QRegularExpression("Datei (.+) geschrieben").match(text).captured(1));
+}
+
+// The tournament "Wettkampf laden" reads from the file.
+QJsonObject loadedFrom(const QString &fileName)
+{
+    CTournamentManager loading;
+    loading.loadTournamentFromJson(fileName);
+    return loading.getTournament()->toJson();
+}
+
 // "Herbstpokal", paused after its first heat, and "Winterpokal" stored after it: a start shows
 // "Winterpokal" and tells of "Herbstpokal".
 void tellOfAutumnCupBesideWinterCup(CManagerRig &rig)
@@ -461,6 +476,7 @@ private slots:
     void tournamentStoredLastWithoutParticipantsIsShown_data();
     void tournamentStoredLastWithoutParticipantsIsShown();
     void tournamentWorkedOnAgainIsWrittenAndToldOfAgain();
+    void startEndedWhileItsMessageWaitsTellsAgain_data();
     void startEndedWhileItsMessageWaitsTellsAgain();
     void tournamentOfAnEarlierDatabaseDoesNotHideOneOfItsId();
     void tournamentsKeptApartAreToldOfInOneMessage();
@@ -1816,13 +1832,15 @@ void TestTournamentsKeptApart::tournamentStoredLastWithoutParticipantsIsShown()
 
 // "Herbstpokal", told of once, is gone on with at a start that refuses the tournament stored
 // after it, and that one at the next start in turn. Kept apart again, "Herbstpokal" is told of
-// again, and its one file holds the heat run since.
+// again, in a file of its own beside the one told of first, which still holds it as it was then.
 void TestTournamentsKeptApart::tournamentWorkedOnAgainIsWrittenAndToldOfAgain()
 {
     CManagerRig rig(autumnCup);
     CDatabaseFixture file(QStringLiteral("tempovik.db"));
     tellOfAutumnCupBesideWinterCup(rig);
     QVERIFY(!QTest::currentTestFailed());
+    const QString firstFile = fileNamedIn(rig.user.texts().constLast());
+    const QJsonObject autumnFirst = CTournamentList().loadTournamentById(1).toJson();
 
     for (const int refused : { 2, 1 }) {
         QVERIFY(putLastHeatAside(file, refused));
@@ -1845,41 +1863,58 @@ void TestTournamentsKeptApart::tournamentWorkedOnAgainIsWrittenAndToldOfAgain()
                              "gespeichert: 3 Teilnehmer, 2 von 3 Läufen gefahren. Er wurde in die "
                              "Datei "),
         qPrintable(text));
-    const QStringList files = tournamentFiles();
-    QCOMPARE(files.size(), 1);
-    CTournamentManager loading;
-    loading.loadTournamentFromJson(QDir(defaultDataFolder()).filePath(files.value(0)));
-    QCOMPARE(loading.getTournament()->toJson(), autumn);
+    QCOMPARE(tournamentFiles().size(), 2);
+    QVERIFY(fileNamedIn(text) != firstFile);
+    QCOMPARE(loadedFrom(fileNamedIn(text)), autumn);
+    QCOMPARE(loadedFrom(firstFile), autumnFirst);
     QVERIFY(rig.user.unexpected().isEmpty());
 }
 
-// A start refuses "Sommerpokal" and keeps "Herbstpokal" apart, and the program ends while its
-// first message waits: its end ends the message's event loop, as a service stop does, and shows
-// no later message. The next start tells of both again, writing the same one file; the start
-// after it tells of neither.
+void TestTournamentsKeptApart::startEndedWhileItsMessageWaitsTellsAgain_data()
+{
+    // Whether "Sommerpokal" is refused, so that its message comes before the one of
+    // "Herbstpokal".
+    QTest::addColumn<bool>("refusal");
+    QTest::newRow("at the message of a tournament refused") << true;
+    QTest::newRow("at the message of a tournament kept apart") << false;
+}
+
+// A start keeps "Herbstpokal" apart, maybe refusing "Sommerpokal" too, and the program ends
+// while its first message waits: its end ends the message's event loop, as a service stop does,
+// and shows no later message. The next start tells of each again, naming the same one file; the
+// start after it tells of none.
 void TestTournamentsKeptApart::startEndedWhileItsMessageWaitsTellsAgain()
 {
+    QFETCH(bool, refusal);
+
     CManagerRig rig(autumnCup);
     CDatabaseFixture file(QStringLiteral("tempovik.db"));
     rig.run({ "start", "continue", "finish", "abort" });
     QCOMPARE(storeApart("Winterpokal"), 2);
-    QCOMPARE(storeApart("Sommerpokal"), 3);
-    QVERIFY(putLastHeatAside(file, 3));
+    if (refusal) {
+        QCOMPARE(storeApart("Sommerpokal"), 3);
+        QVERIFY(putLastHeatAside(file, 3));
+    }
+    const QString refused = "Wettkampf laden";
+    const QString keptApart = "Weiterer Wettkampf gespeichert";
     const int answeredBefore = rig.user.titles().size();
     rig.user.answer([](QWidget *message) { message->hide(); });
     rig.act("restart");
-    QCOMPARE(rig.user.titles().mid(answeredBefore), QStringList { "Wettkampf laden" });
+    QCOMPARE(rig.user.titles().mid(answeredBefore), QStringList { refusal ? refused : keptApart });
     const QStringList filesOfTheEndedStart = tournamentFiles();
     QCOMPARE(filesOfTheEndedStart.size(), 1);
 
-    rig.user.clickButton("OK");
-    rig.user.clickButton("OK");
+    const QStringList toldAgain
+        = refusal ? QStringList { refused, keptApart } : QStringList { keptApart };
+    for (int message = 0; message < toldAgain.size(); ++message)
+        rig.user.clickButton("OK");
     rig.act("restart");
     rig.act("restart");
-    QCOMPARE(rig.user.titles().mid(answeredBefore),
-        (QStringList { "Wettkampf laden", "Wettkampf laden", "Weiterer Wettkampf gespeichert" }));
+    QCOMPARE(rig.user.titles().mid(answeredBefore + 1), toldAgain);
     QCOMPARE(rig.manager->getTournament()->getName(), QString("Winterpokal"));
     QCOMPARE(tournamentFiles(), filesOfTheEndedStart);
+    QCOMPARE(QFileInfo(fileNamedIn(rig.user.texts().constLast())).fileName(),
+        filesOfTheEndedStart.value(0));
     QVERIFY(rig.user.unexpected().isEmpty());
 }
 
@@ -1953,13 +1988,13 @@ void TestTournamentsKeptApart::tournamentOfALongNameIsWritten_data()
     QTest::newRow("200 umlauts of two bytes each") << QString(200, QChar(0x00FC)) << false;
     QTest::newRow("100 flags of four bytes each")
         << QString::fromUcs4(U"\U0001F3C1").repeated(100) << false;
-    // Written again, the file is first written beside the one there, under a longer name.
+    // The name of its second file holds the number of the copy too, and still fits.
     QTest::newRow("230 letters, changed after its file was written")
         << QString(230, QLatin1Char('H')) << true;
 }
 
 // A name too long for a file name is cut in the file's name, and the tournament is written and
-// told of once, its name whole; once more when it changed, into the same file.
+// told of once, its name whole; once more when it changed, into a second file.
 void TestTournamentsKeptApart::tournamentOfALongNameIsWritten()
 {
     QFETCH(QString, name);
@@ -1988,15 +2023,17 @@ void TestTournamentsKeptApart::tournamentOfALongNameIsWritten()
     QCOMPARE(rig.user.titles().mid(answeredBefore), told);
     QVERIFY(rig.user.texts().constLast().contains(" geschrieben, aus der ihn "));
     const QStringList files = tournamentFiles();
-    QVERIFY2(files.size() == 1, qPrintable(files.join("\n")));
-    const QString written = files.value(0);
-    QVERIFY2(written.toUtf8().size() > LongestRewritableFileName - 4
-            && written.toUtf8().size() <= LongestRewritableFileName
-            && written.endsWith("_1.tournament") && !written.contains(QChar::ReplacementCharacter),
-        qPrintable(written));
-    CTournamentManager loading;
-    loading.loadTournamentFromJson(QDir(defaultDataFolder()).filePath(written));
-    QCOMPARE(loading.getTournament()->toJson(), CTournamentList().loadTournamentById(1).toJson());
+    QVERIFY2(files.size() == (changed ? 2 : 1), qPrintable(files.join("\n")));
+    for (const QString &written : files) {
+        QVERIFY2(written.toUtf8().size() > LongestRewritableFileName - 4
+                && written.toUtf8().size() <= LongestRewritableFileName
+                && !written.contains(QChar::ReplacementCharacter),
+            qPrintable(written));
+    }
+    const QString last = QFileInfo(fileNamedIn(rig.user.texts().constLast())).fileName();
+    QVERIFY2(last.endsWith(changed ? "_1_2.tournament" : "_1.tournament"), qPrintable(last));
+    QCOMPARE(loadedFrom(QDir(defaultDataFolder()).filePath(last)),
+        CTournamentList().loadTournamentById(1).toJson());
     QVERIFY(rig.user.unexpected().isEmpty());
 }
 
@@ -2200,6 +2237,10 @@ private slots:
     void namesOfAFileAreMatchedLetterForLetter();
     void loadKeepsTheHeatsOfTheTournamentItReplaces_data();
     void loadKeepsTheHeatsOfTheTournamentItReplaces();
+    void tournamentKeptApartAgainTakesNoOtherFilesPlace_data();
+    void tournamentKeptApartAgainTakesNoOtherFilesPlace();
+    void fileLoadedAgainKeepsApartOnlyAChangedTournament_data();
+    void fileLoadedAgainKeepsApartOnlyAChangedTournament();
     void fileOfThisPcLoadsAfterARename_data();
     void fileOfThisPcLoadsAfterARename();
     void tournamentJoinsOnlyAChampionshipOfItsOwnPc_data();
@@ -2531,6 +2572,111 @@ void TestLoadedTournaments::loadKeepsTheHeatsOfTheTournamentItReplaces()
     CTournamentManager loading;
     loading.loadTournamentFromJson(keptIn);
     QCOMPARE(loading.getTournament()->toJson(), winter);
+}
+
+void TestLoadedTournaments::tournamentKeptApartAgainTakesNoOtherFilesPlace_data()
+{
+    // Whether a program start comes before the save is loaded again, showing "Herbstpokal" as
+    // stored, as the first file holds it.
+    QTest::addColumn<bool>("restarted");
+    QTest::newRow("heat 2 run again") << false;
+    QTest::newRow("the same state read at a program start") << true;
+}
+
+// "Herbstpokal" is saved after heat 1 and run to its end; loading the save keeps it apart in a
+// file. Heat 2 is run again, and the save loaded again: the tournament goes to a file of its
+// own, which the message names, and each state loads from the file its message named. Where
+// the tournament is as the first file holds it, that file is named again and left as it is.
+void TestLoadedTournaments::tournamentKeptApartAgainTakesNoOtherFilesPlace()
+{
+    QFETCH(bool, restarted);
+
+    CManagerRig rig(autumnCup);
+    rig.run({ "start", "continue", "finish", "abort" });
+    const QString save = QDir::current().filePath("Herbstpokal.tournament");
+    rig.manager->storeTournamentAsJson(save);
+    rig.run({ "start", "continue", "finish", "continue", "finish" });
+    QCOMPARE(rig.log.constLast(), QString("results"));
+    QList<QJsonObject> states { rig.manager->getTournament()->toJson() };
+    const int answeredBefore = rig.user.titles().size();
+    rig.user.clickButton("OK");
+    rig.manager->loadTournamentFromJson(save);
+    const QString firstFile = fileNamedIn(rig.user.texts().constLast());
+    QFile first(firstFile);
+    const QDateTime untouched(QDate(2024, 1, 1), QTime(12, 0));
+    QVERIFY(first.open(QIODevice::Append)
+        && first.setFileTime(untouched, QFileDevice::FileModificationTime));
+    first.close();
+
+    if (restarted)
+        rig.act("restart");
+    else
+        rig.run({ "start", "continue", "finish", "abort" });
+    states << rig.manager->getTournament()->toJson();
+    const int answeredBetween = rig.user.titles().size();
+    rig.user.clickButton("OK");
+    rig.manager->loadTournamentFromJson(save);
+    QCOMPARE(rig.user.titles().mid(answeredBefore).filter("Wettkampf laden").size(), 2);
+    const QStringList named = { firstFile, fileNamedIn(rig.user.texts().value(answeredBetween)) };
+    QCOMPARE(named.at(1) == firstFile, restarted);
+    QCOMPARE(tournamentFiles().size(), restarted ? 1 : 2);
+    QCOMPARE(QFileInfo(firstFile).lastModified(), untouched);
+    for (int state = 0; state < states.size(); ++state)
+        QCOMPARE(loadedFrom(named.at(state)), states.at(state));
+    QVERIFY(rig.user.unexpected().isEmpty());
+}
+
+void TestLoadedTournaments::fileLoadedAgainKeepsApartOnlyAChangedTournament_data()
+{
+    // What is done between the two loads of the file: "store" stores the tournament, anything
+    // else is the rig's script.
+    QTest::addColumn<QStringList>("between");
+    QTest::addColumn<bool>("keptApart");
+
+    QTest::newRow("nothing") << QStringList() << false;
+    QTest::newRow("stored in a row of another id") << QStringList { "store" } << false;
+    QTest::newRow("a heat run") << QStringList { "start", "continue", "finish", "abort" } << true;
+    QTest::newRow("its last heat run again")
+        << QStringList { "start", "repeat", "finish", "abort" } << true;
+    QTest::newRow("a heat stopped midway") << QStringList { "start", "continue", "stop" } << true;
+}
+
+// "Herbstpokal", its first heat run, is loaded from a file that gives it the id of another row
+// than the one it is stored in here. Loaded again, it is kept apart in a file of its own, and
+// the load tells so, only when it changed in between: a store changes no more than its id.
+void TestLoadedTournaments::fileLoadedAgainKeepsApartOnlyAChangedTournament()
+{
+    QFETCH(QStringList, between);
+    QFETCH(bool, keptApart);
+
+    CManagerRig rig(autumnCup);
+    CTournament cup = *rig.manager->getTournament();
+    cup.setId(5);
+    cup.setRaceway(CRacewayList().getCurrentRaceway());
+    cup.resetHeats();
+    cup.setInProgress(true);
+    cup.setTournamentStatus(CTournament::Running);
+    cup.setStartDateAndTime(QDateTime(QDate(2024, 10, 5), QTime(14, 0)));
+    runNextHeat(cup, { { 1, 1, 6000, 3000, 3000 } });
+    const QString fileName = QDir::current().filePath("Herbstpokal.tournament");
+    QVERIFY(writeFile(fileName, cup.toFileContent()));
+    rig.manager->loadTournamentFromJson(fileName);
+
+    if (between == QStringList { "store" })
+        rig.manager->storeTournament(false);
+    else
+        rig.run(between);
+    const QJsonObject changed = rig.manager->getTournament()->toJson();
+    const int answeredBefore = rig.user.titles().size();
+    if (keptApart)
+        rig.user.clickButton("OK");
+    rig.manager->loadTournamentFromJson(fileName);
+    QCOMPARE(rig.user.titles().mid(answeredBefore),
+        keptApart ? QStringList { "Wettkampf laden" } : QStringList());
+    QCOMPARE(tournamentFiles().size(), keptApart ? 1 : 0);
+    if (keptApart)
+        QCOMPARE(loadedFrom(fileNamedIn(rig.user.texts().constLast())), changed);
+    QVERIFY(rig.user.unexpected().isEmpty());
 }
 
 void TestLoadedTournaments::fileOfThisPcLoadsAfterARename_data()
