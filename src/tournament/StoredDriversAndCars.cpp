@@ -165,14 +165,36 @@ void StoredDriversAndCars::takeInto(CTournament &tournament) const
         [this](const CCar &car) { return cars.storedFor(car).value_or(car); });
 }
 
+// A copy of the tournament, its races with every lap, costs as much as writing it out: it is
+// made only where a participant is stored under another name now.
 QByteArray StoredDriversAndCars::fileContent(const CTournament &tournament)
 {
-    CTournament asStored = tournament;
-    StoredDriversAndCars(tournament, true).takeInto(asStored);
     CDatabase *database = CDatabase::getInstance();
     const qint32 identity = database->getIdentity();
     CDatabase::releaseInstance();
+    const StoredDriversAndCars stored(tournament, true);
+    if (!stored.renamesAParticipantOf(tournament))
+        return tournament.toFileContent(identity);
+    CTournament asStored = tournament;
+    stored.takeInto(asStored);
     return asStored.toFileContent(identity);
+}
+
+bool StoredDriversAndCars::renamesAParticipantOf(const CTournament &tournament) const
+{
+    const auto renames = [](const auto &stored, const auto &named) {
+        const auto now = stored.storedFor(named);
+        return now && (now->getId() != named.getId() || now->getName() != named.getName());
+    };
+    for (int index = 0; index < tournament.getDriverCount(); ++index) {
+        if (renames(drivers, tournament.getDriver(index)))
+            return true;
+    }
+    for (int index = 0; index < tournament.getCarCount(); ++index) {
+        if (renames(cars, tournament.getCar(index)))
+            return true;
+    }
+    return false;
 }
 
 QString StoredDriversAndCars::refusal(const QString &shownFileName) const

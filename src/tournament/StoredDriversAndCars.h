@@ -76,6 +76,9 @@ private:
         template<typename ByName> void takeMissing(ByName storedNamed);
     };
 
+    // Whether a participant of the tournament is stored under another name or id than it
+    // names.
+    bool renamesAParticipantOf(const CTournament &tournament) const;
     // Each list of names with the words that lead it.
     QList<QPair<QString, QStringList>> headedLists() const;
     // A text's paragraphs of names, between its lead and its advice.
