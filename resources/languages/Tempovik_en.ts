@@ -3674,14 +3674,6 @@
         <translation>The tournament was started for a different raceway than the currently active one. Do you want to continue the tournament on the currently selected raceway?</translation>
     </message>
     <message>
-        <source>Ja</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation>No</translation>
-    </message>
-    <message>
         <source>Wettkampf starten</source>
         <translation>Start tournament</translation>
     </message>

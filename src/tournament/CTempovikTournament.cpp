@@ -513,7 +513,7 @@ void CTempovikTournament::openRaceSettings()
 void CTempovikTournament::onOkButtonPressed()
 {
     const bool mayPlanAnew = tournament->isInProgress()
-        ? askBeforeDiscarding(tr("Laufenden Wettkampf abbrechen?"),
+        ? isAnsweredYes(tr("Laufenden Wettkampf abbrechen?"),
             tr("Ein Wettkampf wurde gestartet, aber noch nicht beendet. Wenn die Konfiguration "
                "während eines noch nicht beendeten Wettkampfes geändert wird, wird der Wettkampf "
                "abgebrochen. <b>Dabei gehen alle bisherigen Rennen verloren.</b> Dieser Vorgang "
@@ -537,7 +537,7 @@ bool CTempovikTournament::mayDiscardResults(const CTournament &tournament, QWidg
     const QString name = tournament.getName();
     const QString finished = name.isEmpty() ? tr("Der Wettkampf ist beendet.")
                                             : tr("Der Wettkampf \"%1\" ist beendet.").arg(name);
-    return askBeforeDiscarding(tr("Ergebnisse verwerfen?"),
+    return isAnsweredYes(tr("Ergebnisse verwerfen?"),
         finished + ' '
             + tr("Damit beginnt er von vorn: Seine Läufe werden neu geplant, und ihre Ergebnisse "
                  "gehen verloren. Wer sie behalten will, speichert den Wettkampf vorher mit "
@@ -546,8 +546,8 @@ bool CTempovikTournament::mayDiscardResults(const CTournament &tournament, QWidg
         parent);
 }
 
-bool CTempovikTournament::askBeforeDiscarding(
-    const QString &title, const QString &text, QWidget *parent)
+bool CTempovikTournament::isAnsweredYes(
+    const QString &title, const QString &text, QWidget *parent, const QString &details)
 {
     QMessageBox question(
         QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
@@ -555,6 +555,7 @@ bool CTempovikTournament::askBeforeDiscarding(
     question.button(QMessageBox::No)->setText(tr("Nein"));
     question.setDefaultButton(QMessageBox::No);
     question.setEscapeButton(QMessageBox::No);
+    question.setDetailedText(details);
     return question.exec() == QMessageBox::Yes;
 }
 

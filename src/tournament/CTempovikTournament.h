@@ -66,6 +66,10 @@ public:
     // Whether the results of a finished tournament may go, as planning its heats anew discards
     // them: asked, naming the tournament.
     static bool mayDiscardResults(const CTournament &tournament, QWidget *parent);
+    // A question of the tournament whose "Ja" changes or discards something: "Nein" is the answer
+    // of Return and Escape. `details` go under the box's details button.
+    static bool isAnsweredYes(const QString &title, const QString &text, QWidget *parent,
+        const QString &details = QString());
 
 private slots:
     void openRaceSettings();
@@ -111,10 +115,6 @@ private:
     // Puts the rows back into the layout in list order, followed by a stretch.
     static void relayRows(QVBoxLayout *layout, const QList<CParticipantWidget *> &rows);
     int numberOfLanes() const;
-    // What is asked before heats run are discarded: "Ja" lets them go, and "Nein", the answer of
-    // Return and Escape, keeps them.
-    static bool askBeforeDiscarding(const QString &title, const QString &text, QWidget *parent);
-
     CTournament *tournament;
     CQrCodeReaderDialog *qrReaderDialog = nullptr;
     CProgramSettings programSettings;

@@ -93,17 +93,6 @@ bool isAnswered(QMessageBox &box)
     return false;
 }
 
-// A question whose "Ja" changes something: Return and Escape answer "Nein".
-bool isAnsweredYes(const QString &title, const QString &text, const QString &details = QString())
-{
-    QMessageBox question(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
-    question.button(QMessageBox::Yes)->setText(CTournamentManager::tr("Ja"));
-    question.button(QMessageBox::No)->setText(CTournamentManager::tr("Nein"));
-    question.setDefaultButton(QMessageBox::No);
-    question.setDetailedText(details);
-    return question.exec() == QMessageBox::Yes;
-}
-
 QString shownName(const QString &fileName)
 {
     return QDir::toNativeSeparators(fileName);
@@ -460,10 +449,11 @@ bool CTournamentManager::adoptCurrentRaceway()
     const CRaceway current = racewayList->getCurrentRaceway();
     if (current.getId() != tournament->getRaceway().getId()) {
         // Yes plans the heats run anew.
-        if (!isAnsweredYes(tr("Wettkampf auf aktuelle Rennstrecke anpassen?"),
+        if (!CTempovikTournament::isAnsweredYes(tr("Wettkampf auf aktuelle Rennstrecke anpassen?"),
                 tr("Der Wettkampf wurde für eine andere als die aktuell ausgewählte Rennstrecke "
                    "gestartet. Soll der Wettkampf auf der aktuell gewählten Strecke fortgesetzt "
-                   "werden?")))
+                   "werden?"),
+                nullptr))
             return false;
         tournament->setRaceway(current);
         planHeatsAnew();
@@ -726,8 +716,8 @@ void CTournamentManager::loadTournamentFromJson(const QString &fileName)
         return;
     }
     if (stored.hasMissing()
-        && !isAnsweredYes(
-            tr("Wettkampf laden"), stored.question(shownName(fileName)), stored.details()))
+        && !CTempovikTournament::isAnsweredYes(
+            tr("Wettkampf laden"), stored.question(shownName(fileName)), nullptr, stored.details()))
         return;
     const int championship = championshipOfFile(loaded, fileIdentity, ofThisDatabase, fileName);
     const std::optional<QString> keptApart = keepReplacedApart(fileName);
@@ -766,11 +756,12 @@ int CTournamentManager::championshipOfFile(
         return CTournament::NoChampionship;
     if (ofThisDatabase)
         return named;
-    return isAnsweredYes(tr("Wettkampf laden"),
+    return CTempovikTournament::isAnsweredYes(tr("Wettkampf laden"),
                tr("Der Wettkampf \"%1\" in der Datei %2 gehört zu einer Meisterschaft, doch die "
                   "Datei sagt nicht, ob zu einer dieses PCs oder eines anderen. Gehört er zur "
                   "Meisterschaft \"%3\" dieses PCs? Nur dann zählt er in ihrer Wertung.")
-                   .arg(loaded.getName(), shownName(fileName), *championship))
+                   .arg(loaded.getName(), shownName(fileName), *championship),
+               nullptr)
         ? named
         : CTournament::NoChampionship;
 }
