@@ -126,12 +126,15 @@ public:
             tournaments, &CTournamentManager::showTournamentResults, [this] { log << "results"; });
     }
 
-    // Queues the answer to the next modal window.
-    void answer(const QString &token)
+    // Queues the answer to the next modal window, a box of which is saved as that screenshot
+    // where one is named.
+    void answer(const QString &token, const QString &screenshot = QString())
     {
         if (QStringList { "Ja", "Nein", "Yes", "No", "OK", "Return" }.contains(token)) {
-            user.answer([this, token](QWidget *box) {
+            user.answer([this, token, screenshot](QWidget *box) {
                 log << "question " + box->windowTitle();
+                if (!screenshot.isEmpty())
+                    saveScreenshot(*box, screenshot);
                 if (token == "Return") {
                     QTest::keyClick(box, Qt::Key_Return);
                 } else if (!CModalDriver::click(box, token)) {
@@ -1651,6 +1654,7 @@ void TestTournamentStartedAgain::finishedTournamentKeepsItsResultsUnlessTheyMayG
             if (then.isEmpty())
                 return;
             const QJsonObject whileOpen = tournament->toJson();
+            saveScreenshot(*dialog, "configuration_left_open_after_" + answer.toLower());
             leftOpen << choicesOf(rowsOf(dialog)) << QString::number(dialog->isVisible())
                      << QString::number(whileOpen.value("tournamentDriverList")
                                 == finished.value("tournamentDriverList")
@@ -2819,7 +2823,7 @@ void TestLoadedTournaments::tournamentJoinsOnlyAChampionshipOfItsOwnPc()
     }
 
     if (!answer.isEmpty())
-        rig.answer(answer);
+        rig.answer(answer, "file_championship_question");
     rig.manager->loadTournamentFromJson(fileName);
     QCOMPARE(rig.user.pendingAnswers(), 0);
     QCOMPARE(rig.manager->getTournament()->getName(), QString("Herbstpokal"));

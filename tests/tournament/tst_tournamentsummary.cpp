@@ -746,6 +746,7 @@ void TestTournamentSummary::windowAndSheetShowTheLapTimesDriven()
     QStringList rows;
     showAndInspect(dialog, nullptr, [&rows](QWidget *modal) {
         rows = standingsCells(modal, { "driver", "laps", "bestLap", "average" });
+        QVERIFY(saveScreenshot(*modal, "tournament_summary_without_a_lap"));
     });
     QCOMPARE(rows,
         QStringList({ "Jürgen;41;00:28:000;00:29:500", "Anna;1;00:31:000;00:31:000", "Mia;0;;" }));
