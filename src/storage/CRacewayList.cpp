@@ -245,6 +245,15 @@ int CRacewayList::getRacewayCount()
         .toInt();
 }
 
+QList<int> CRacewayList::getIdsOfRacewaysNamed(const QString &name)
+{
+    QList<int> ids;
+    forEachRowOfValues(QStringLiteral("SELECT id FROM raceways WHERE name IN (%1)"), { name },
+        "CRacewayList::getIdsOfRacewaysNamed",
+        [&ids](const QSqlRecord &record) { ids << record.value(0).toInt(); });
+    return ids;
+}
+
 int CRacewayList::getRacewayIdOfRow(int row)
 {
     return tableModel->idOfRow(row);

@@ -31,6 +31,8 @@ public:
     int getRacewayIdOfRow(int row);
     // 0 when no raceway has the id.
     static int getRowOfRacewayId(int id);
+    // The ids of the raceways stored under that very name.
+    static QList<int> getIdsOfRacewaysNamed(const QString &name);
 
     void setCurrentRaceway(int row);
     int getCurrentRacewayRow();

@@ -159,6 +159,18 @@ KeptApartCopy writeKeptApart(const CTournament &tournament, int id, const char *
     }
 }
 
+// A raceway's id names it only in the database that gave it: the raceway of a file of another
+// PC's database, or of one that does not name its database, is this PC's of that very name
+// where it holds one alone, and else none stored here, which a start offers to replace by the
+// current raceway as for any tournament of another raceway.
+void takeRacewayOfThisPc(CTournament &loaded)
+{
+    CRaceway raceway = loaded.getRaceway();
+    const QList<int> named = CRacewayList::getIdsOfRacewaysNamed(raceway.getName());
+    raceway.setId(named.size() == 1 ? named.first() : CRaceway().getId());
+    loaded.setRaceway(raceway);
+}
+
 int heatsRun(const CTournament &tournament)
 {
     int run = 0;
@@ -734,6 +746,8 @@ void CTournamentManager::loadTournamentFromJson(const QString &fileName)
     }
     stored.takeInto(loaded);
     loaded.setChampionshipId(championship);
+    if (!ofThisDatabase)
+        takeRacewayOfThisPc(loaded);
     *tournament = loaded;
     otherHeatsStored = false;
     heldByFile = true;

@@ -2202,14 +2202,15 @@ qint32 identityOfAnotherPc()
 
 // "Herbstpokal" of another PC, whose database gives the rig's drivers and cars other ids,
 // in its championship 1 and with two of its three heats run, on the raceway of this PC, which
-// goes on with it where it stands. The file names that PC's database, or none where
-// `databaseNamed` is false, as the programs before wrote.
-QByteArray autumnCupOfAnotherPc(bool databaseNamed)
+// goes on with it where it stands, or on the raceway given. The file names that PC's database,
+// or none where `databaseNamed` is false, as the programs before wrote.
+QByteArray autumnCupOfAnotherPc(
+    bool databaseNamed, const CRaceway &raceway = CRacewayList().getCurrentRaceway())
 {
     CTournament there;
     there.setName("Herbstpokal");
     there.setRaceSettings(CRaceLogicHarness::lapLimit(1));
-    there.setRaceway(CRacewayList().getCurrentRaceway());
+    there.setRaceway(raceway);
     const std::pair<const char *, const char *> participants[]
         = { { "Anna", "Audi R8" }, { "Bernd", "BMW M1" }, { "Carla", "Capri" } };
     for (const auto &[driver, car] : participants) {
@@ -2249,6 +2250,8 @@ private slots:
     void fileOfThisPcLoadsAfterARename();
     void tournamentJoinsOnlyAChampionshipOfItsOwnPc_data();
     void tournamentJoinsOnlyAChampionshipOfItsOwnPc();
+    void racewayOfAnotherPcIsThisPcsOfItsName_data();
+    void racewayOfAnotherPcIsThisPcsOfItsName();
     void adviceOnNamesHeldHereEndsInALoad_data();
     void adviceOnNamesHeldHereEndsInALoad();
     void englishTexts();
@@ -2841,6 +2844,49 @@ void TestLoadedTournaments::tournamentJoinsOnlyAChampionshipOfItsOwnPc()
     held.calculateStandings();
     QCOMPARE(held.getStandingsCount(), joins ? 3 : 0);
     QCOMPARE(rig.user.unexpected(), QStringList());
+}
+
+void TestLoadedTournaments::racewayOfAnotherPcIsThisPcsOfItsName_data()
+{
+    // The name of the file's raceway, and whether its id there is that of this PC's raceway.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("idOfThisPc");
+    // Whether the tournament goes on on this PC's raceway of that name, as it stands.
+    QTest::addColumn<bool>("goesOn");
+
+    const QString here = CRaceLogicHarness::lapRaceway(Lanes).getName();
+    QTest::newRow("its name stored here under another id") << here << false << true;
+    QTest::newRow("another raceway of this PC's id") << "Holzbahn am Rhein" << true << false;
+}
+
+// A raceway of another PC is this PC's of the same name, whatever its id there; of a name not
+// stored here, the tournament is of no raceway here, and its start asks whether it goes on on
+// the current one, which would plan its heats anew.
+void TestLoadedTournaments::racewayOfAnotherPcIsThisPcsOfItsName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, idOfThisPc);
+    QFETCH(bool, goesOn);
+
+    CManagerRig rig([](CTournament &) {});
+    QVERIFY(!QTest::currentTestFailed());
+    const CRaceway current = CRacewayList().getCurrentRaceway();
+    CRaceway there = current;
+    there.setName(name);
+    there.setId(idOfThisPc ? current.getId() : current.getId() + 40);
+    const QString fileName = QDir::current().filePath("Herbstpokal.tournament");
+    QVERIFY(writeFile(fileName, autumnCupOfAnotherPc(true, there)));
+    rig.manager->loadTournamentFromJson(fileName);
+    QCOMPARE(rig.manager->getTournament()->getName(), QString("Herbstpokal"));
+    QCOMPARE(rig.manager->getTournament()->getRaceway().getId(),
+        goesOn ? current.getId() : CRaceway().getId());
+
+    rig.log.clear();
+    rig.run({ "start", goesOn ? "continue" : "Nein" });
+    QCOMPARE(rig.log.first(),
+        goesOn ? QString("ask CRA @2 stored -1")
+               : QString("question Wettkampf auf aktuelle Rennstrecke anpassen?"));
+    QCOMPARE(rig.manager->getTournament()->getCurrentHeatIndex(), goesOn ? 2 : 1);
 }
 
 void TestLoadedTournaments::adviceOnNamesHeldHereEndsInALoad_data()
