@@ -3097,6 +3097,8 @@ void TestLoadedTournaments::fileGoesOnOnTheRacewayItRanOn()
     rig.manager->loadTournamentFromJson(fileName);
     QCOMPARE(rig.user.pendingAnswers(), 0);
     QCOMPARE(rig.manager->getTournament()->getName(), QString("Herbstpokal"));
+    QCOMPARE(rig.manager->getTournament()->getRaceway().getId(),
+        question.isEmpty() || lanes > Lanes ? current.getId() : CRaceway().getId());
     if (!answer.isEmpty()) {
         QCOMPARE(rig.user.texts().constLast(),
             "Die Rennstrecke \"Testbahn\" des Wettkampfs in der Datei "
@@ -3112,7 +3114,7 @@ void TestLoadedTournaments::fileGoesOnOnTheRacewayItRanOn()
     if (question.isEmpty())
         rig.answer("continue");
     else
-        rig.answer("Nein", lanes > 3 ? "raceway_lanes_question" : "raceway_not_here_question");
+        rig.answer("Nein", lanes > Lanes ? "raceway_lanes_question" : "raceway_not_here_question");
     rig.act("start");
     QCOMPARE(rig.user.pendingAnswers(), 0);
     QCOMPARE(rig.log.value(0),
