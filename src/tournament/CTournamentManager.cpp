@@ -478,7 +478,7 @@ bool CTournamentManager::adoptCurrentRaceway()
         return true;
     }
     if (!CTempovikTournament::isAnsweredYes(tr("Wettkampf auf aktuelle Rennstrecke anpassen?"),
-            planAnewQuestion(current, onItsRaceway ? lanes : 0), nullptr)
+            planAnewQuestion(current, lanes), nullptr)
         || !keepPlannedAnewApart())
         return false;
     tournament->setRaceway(current);
@@ -487,25 +487,25 @@ bool CTournamentManager::adoptCurrentRaceway()
 }
 
 // Why the tournament does not go on where it stands, what planning it anew on the current
-// raceway costs, how to go on where it stands instead, and the question. `lanesNeeded` is the
-// number of lanes its heats use where the current raceway is its own but has fewer, else 0.
-QString CTournamentManager::planAnewQuestion(const CRaceway &current, int lanesNeeded) const
+// raceway costs, how to go on where it stands instead, and the question. Its heats use
+// `lanesUsed` lanes.
+QString CTournamentManager::planAnewQuestion(const CRaceway &current, int lanesUsed) const
 {
     const CRaceway own = tournament->getRaceway();
     const CRaceway ownHere = racewayList->getRaceway(own.getId());
     QString why;
     QString instead;
-    if (lanesNeeded > 0) {
+    if (isStoredHere(ownHere) && ownHere.getNumberOfTracks() < lanesUsed) {
         why = tr("Die Läufe des Wettkampfs nutzen %1 Spuren, seine Rennstrecke \"%2\" hat nur %3.")
-                  .arg(QString::number(lanesNeeded), current.getName(),
-                      QString::number(current.getNumberOfTracks()));
+                  .arg(QString::number(lanesUsed), ownHere.getName(),
+                      QString::number(ownHere.getNumberOfTracks()));
         instead = tr("Um ihn stattdessen fortzusetzen, wo er steht, braucht er eine Rennstrecke mit "
                      "%1 Spuren: \"Nein\" wählen und unter \"Daten verwalten\" im Menü "
                      "\"Programm\" der Rennstrecke \"%2\" mit \"Bearbeiten\" so viele Spuren "
                      "geben oder, kommt er aus der Datei eines anderen PCs, einer Rennstrecke mit "
                      "so vielen Spuren den Namen \"%2\" und der bisherigen einen anderen geben und "
                      "ihn erneut aus der Datei laden.")
-                      .arg(QString::number(lanesNeeded), current.getName());
+                      .arg(QString::number(lanesUsed), ownHere.getName());
     } else if (isStoredHere(ownHere)) {
         why = tr("Der Wettkampf läuft auf der Rennstrecke \"%1\", gewählt ist die Rennstrecke "
                  "\"%2\".")

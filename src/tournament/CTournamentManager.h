@@ -121,7 +121,7 @@ private:
     // Seconds of the automatic heat transition; -1 without one.
     int countdown() const;
     bool adoptCurrentRaceway();
-    QString planAnewQuestion(const CRaceway &current, int lanesNeeded) const;
+    QString planAnewQuestion(const CRaceway &current, int lanesUsed) const;
     bool keepPlannedAnewApart();
     bool hasParticipantOnALane() const;
     void planHeatsAnew();
