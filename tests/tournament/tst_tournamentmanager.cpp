@@ -544,43 +544,28 @@ void TestTournamentManager::scripts_data()
         << QStringList { "ask CA @0 stored -1", "race 1. Lauf", "stopRace", "ask CRA @1 stored 0",
                "race 1. Lauf" }
         << "0 1 1 1" << QStringList { "1|0|1|1" };
-    QTest::newRow("other raceway: no")
-        << plain
-        << QStringList { "start", "continue", "finish", "abort", "raceway", "start", "Nein" }
-        << QStringList { "ask CA @0 stored -1", "race 1. Lauf", "ask CRA @1 stored 0", "stopRace",
-               "question Wettkampf auf aktuelle Rennstrecke anpassen?", "stopRace" }
-        << "0 1 1 0" << QStringList { "1|0|1|1" };
+    const QStringList pausedAfterHeatOne { "start", "continue", "finish", "abort" };
+    const QStringList askedAfterHeatOne { "ask CA @0 stored -1", "race 1. Lauf",
+        "ask CRA @1 stored 0", "stopRace", "question Wettkampf auf aktuelle Rennstrecke anpassen?" };
     QTest::newRow("other raceway: Return keeps the heats run")
-        << plain
-        << QStringList { "start", "continue", "finish", "abort", "raceway", "start", "Return" }
-        << QStringList { "ask CA @0 stored -1", "race 1. Lauf", "ask CRA @1 stored 0", "stopRace",
-               "question Wettkampf auf aktuelle Rennstrecke anpassen?", "stopRace" }
-        << "0 1 1 0" << QStringList { "1|0|1|1" };
-    // The heat run goes to a file first, which a message names.
-    QTest::newRow("other raceway: yes, planned anew")
-        << plain
-        << QStringList { "start", "continue", "finish", "abort", "raceway", "start", "Ja", "OK",
-               "continue" }
-        << QStringList { "ask CA @0 stored -1", "race 1. Lauf", "ask CRA @1 stored 0", "stopRace",
-               "question Wettkampf auf aktuelle Rennstrecke anpassen?",
-               "question Wettkampf starten", "ask CA @0 stored 0", "race 1. Lauf" }
-        << "0 1 1 1" << QStringList { "1|0|1|1" };
-    // Its own raceway with a lane fewer than its heats use, on which the participant of the
-    // lane gone would get no lap.
-    QTest::newRow("its raceway narrowed: no")
-        << plain
-        << QStringList { "start", "continue", "finish", "abort", "narrow", "start", "Nein" }
-        << QStringList { "ask CA @0 stored -1", "race 1. Lauf", "ask CRA @1 stored 0", "stopRace",
-               "question Wettkampf auf aktuelle Rennstrecke anpassen?", "stopRace" }
-        << "0 1 1 0" << QStringList { "1|0|1|1" };
-    QTest::newRow("its raceway narrowed: yes, planned anew")
-        << plain
-        << QStringList { "start", "continue", "finish", "abort", "narrow", "start", "Ja", "OK",
-               "continue" }
-        << QStringList { "ask CA @0 stored -1", "race 1. Lauf", "ask CRA @1 stored 0", "stopRace",
-               "question Wettkampf auf aktuelle Rennstrecke anpassen?",
-               "question Wettkampf starten", "ask CA @0 stored 0", "race 1. Lauf" }
-        << "0 1 1 1" << QStringList { "1|0|1|1" };
+        << plain << pausedAfterHeatOne + QStringList { "raceway", "start", "Return" }
+        << askedAfterHeatOne + QStringList { "stopRace" } << "0 1 1 0"
+        << QStringList { "1|0|1|1" };
+    // On another raceway, or on its own with a lane fewer than its heats use (the participant of
+    // the lane gone would get no lap), "Ja" plans the heats anew once the heat run went to a file,
+    // which a message names.
+    for (const auto &[change, label] : { std::pair("raceway", "other raceway"),
+             std::pair("narrow", "its raceway narrowed") }) {
+        QTest::addRow("%s: no", label)
+            << plain << pausedAfterHeatOne + QStringList { change, "start", "Nein" }
+            << askedAfterHeatOne + QStringList { "stopRace" } << "0 1 1 0"
+            << QStringList { "1|0|1|1" };
+        QTest::addRow("%s: yes, planned anew", label)
+            << plain << pausedAfterHeatOne + QStringList { change, "start", "Ja", "OK", "continue" }
+            << askedAfterHeatOne
+                + QStringList { "question Wettkampf starten", "ask CA @0 stored 0", "race 1. Lauf" }
+            << "0 1 1 1" << QStringList { "1|0|1|1" };
+    }
     const QStringList toLastHeat { "start", "continue", "finish", "continue", "finish",
         "continue" };
     const QStringList lastHeatStarted { "ask CA @0 stored -1", "race 1. Lauf",
