@@ -499,13 +499,14 @@ QString CTournamentManager::planAnewQuestion(const CRaceway &current, int lanesU
         why = tr("Die Läufe des Wettkampfs nutzen %1 Spuren, seine Rennstrecke \"%2\" hat nur %3.")
                   .arg(QString::number(lanesUsed), ownHere.getName(),
                       QString::number(ownHere.getNumberOfTracks()));
-        instead = tr("Um ihn stattdessen fortzusetzen, wo er steht, braucht er eine Rennstrecke mit "
-                     "%1 Spuren: \"Nein\" wählen und unter \"Daten verwalten\" im Menü "
-                     "\"Programm\" der Rennstrecke \"%2\" mit \"Bearbeiten\" so viele Spuren "
-                     "geben oder, kommt er aus der Datei eines anderen PCs, einer Rennstrecke mit "
-                     "so vielen Spuren den Namen \"%2\" und der bisherigen einen anderen geben und "
-                     "ihn erneut aus der Datei laden.")
-                      .arg(QString::number(lanesUsed), ownHere.getName());
+        instead
+            = tr("Um ihn stattdessen fortzusetzen, wo er steht, braucht er eine Rennstrecke mit "
+                 "%1 Spuren: \"Nein\" wählen und unter \"Daten verwalten\" im Menü "
+                 "\"Programm\" der Rennstrecke \"%2\" mit \"Bearbeiten\" so viele Spuren "
+                 "geben oder, kommt er aus der Datei eines anderen PCs, einer Rennstrecke mit "
+                 "so vielen Spuren den Namen \"%2\" und der bisherigen einen anderen geben und "
+                 "ihn erneut aus der Datei laden.")
+                  .arg(QString::number(lanesUsed), ownHere.getName());
     } else if (isStoredHere(ownHere)) {
         why = tr("Der Wettkampf läuft auf der Rennstrecke \"%1\", gewählt ist die Rennstrecke "
                  "\"%2\".")

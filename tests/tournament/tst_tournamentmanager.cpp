@@ -546,7 +546,8 @@ void TestTournamentManager::scripts_data()
         << "0 1 1 1" << QStringList { "1|0|1|1" };
     const QStringList pausedAfterHeatOne { "start", "continue", "finish", "abort" };
     const QStringList askedAfterHeatOne { "ask CA @0 stored -1", "race 1. Lauf",
-        "ask CRA @1 stored 0", "stopRace", "question Wettkampf auf aktuelle Rennstrecke anpassen?" };
+        "ask CRA @1 stored 0", "stopRace",
+        "question Wettkampf auf aktuelle Rennstrecke anpassen?" };
     QTest::newRow("other raceway: Return keeps the heats run")
         << plain << pausedAfterHeatOne + QStringList { "raceway", "start", "Return" }
         << askedAfterHeatOne + QStringList { "stopRace" } << "0 1 1 0"
@@ -2990,7 +2991,8 @@ void TestLoadedTournaments::fileGoesOnOnTheRacewayItRanOn_data()
     // where it stands.
     QTest::addColumn<QString>("question");
 
-    // "Herbstpokal", two of its heats run, planned anew on the current raceway.
+    // What the start asks of "Herbstpokal", two of its heats run, before it plans them anew on
+    // the current raceway.
     const auto planAnew = [](const QString &why, const QString &instead,
                               const QString &current = "Testbahn") {
         return why + " Auf der Rennstrecke \"" + current
@@ -3015,7 +3017,8 @@ void TestLoadedTournaments::fileGoesOnOnTheRacewayItRanOn_data()
     QTest::newRow("another PC's, its name here under another id")
         << "another" << "Testbahn" << false << 3 << "" << "" << "";
     QTest::newRow("another PC's, another raceway of this PC's id")
-        << "another" << "Holzbahn am Rhein" << true << 3 << "" << "" << notHere("Holzbahn am Rhein");
+        << "another" << "Holzbahn am Rhein" << true << 3 << "" << ""
+        << notHere("Holzbahn am Rhein");
     // Ids of another database never choose between namesakes.
     QTest::newRow("another PC's, its name here twice, its id one of them")
         << "another" << "Testbahn" << true << 3 << "another of its name" << ""
@@ -3041,7 +3044,8 @@ void TestLoadedTournaments::fileGoesOnOnTheRacewayItRanOn_data()
     QTest::newRow("no database named, its name here under another id")
         << "none" << "Testbahn" << false << 3 << "" << "" << "";
     QTest::newRow("no database named, neither its name nor its id here")
-        << "none" << "Holzbahn am Rhein" << false << 3 << "" << "" << notHere("Holzbahn am Rhein");
+        << "none" << "Holzbahn am Rhein" << false << 3 << "" << ""
+        << notHere("Holzbahn am Rhein");
 }
 
 // "Herbstpokal" of another PC's file, or of one that names no database, goes on where it stands
