@@ -921,10 +921,10 @@ int CTournamentManager::racewayOfFile(const CTournament &loaded, qint32 fileIden
 
 // The next store writes the tournament loaded over the row of the one it replaces: heats run
 // that no file holds as they are now go to a file of their own first, named as the start names
-// the files of the tournaments it keeps apart. The file being loaded holds the tournament as it
-// is where it holds what that file would, its row's id aside: loaded from it, stored, and read
-// again at a program start. What to tell of it, empty when nothing needed keeping; none when it
-// could not be kept, which the user was told.
+// the files of the tournaments it keeps apart. Nothing is kept where the file being loaded holds
+// exactly what that copy would, its row's id aside, as after a load of it, a store and a program
+// start. What to tell of it, empty when nothing needed keeping; none when it could not be kept,
+// which the user was told.
 std::optional<QString> CTournamentManager::keepReplacedApart(
     const QString &fileToLoad, const QJsonObject &fileToLoadObject)
 {
