@@ -260,15 +260,15 @@ void CTempovikMain::offerResultDialogs()
     CTournament *tournament = manager->getTournament();
     window->setRaceSummaryDialog(builtWhenFirstOpened(raceSummaryDialog,
         [settings, window] { return std::make_unique<CRaceSummaryDialog>(settings, window); }));
-    window->setTournamentSummaryDialog(afterManagerStep<CTournamentSummaryDialog>(manager,
+    window->setTournamentSummaryDialog(
+        afterManagerStep<CTournamentSummaryDialog>(manager, &CTournamentManager::followStoredNames,
+            builtWhenFirstOpened(tournamentSummaryDialog, [settings, window, tournament] {
+                auto dialog = std::make_unique<CTournamentSummaryDialog>(settings, window);
+                dialog->setTournament(tournament);
+                return dialog;
+            })));
+    window->setTournamentHeatOverviewDialog(afterManagerStep<CTournamentHeatOverviewDialog>(manager,
         &CTournamentManager::followStoredNames,
-        builtWhenFirstOpened(tournamentSummaryDialog, [settings, window, tournament] {
-            auto dialog = std::make_unique<CTournamentSummaryDialog>(settings, window);
-            dialog->setTournament(tournament);
-            return dialog;
-        })));
-    window->setTournamentHeatOverviewDialog(afterManagerStep<CTournamentHeatOverviewDialog>(
-        manager, &CTournamentManager::followStoredNames,
         builtWhenFirstOpened(heatOverviewDialog, [window, tournament] {
             auto dialog = std::make_unique<CTournamentHeatOverviewDialog>(window);
             dialog->setTournament(tournament);

@@ -1,7 +1,7 @@
 #include "CTournamentManager.h"
 
-#include "CChampionshipList.h"
 #include "CCarList.h"
+#include "CChampionshipList.h"
 #include "CDatabase.h"
 #include "CDriverList.h"
 #include "CRace.h"

@@ -196,6 +196,18 @@ QString infoLine(const CTempovikMain &controller)
 const QString nothingStoredNote
     = QStringLiteral("Die Datenbank ist nicht verfügbar: es wird nichts gespeichert.");
 
+// Anna and Ben and their tournament "Pokal" of two heats of one lap, stored as the program's
+// tournament; false where the drivers and cars could not be stored.
+bool storeAnnaAndBensCup()
+{
+    if (!DatabaseSeed::addDriversAndCars({ "Anna", "Ben" }, { "Alpha", "Capri" }))
+        return false;
+    CTournamentManager stored;
+    stored.getTournament()->setName(QStringLiteral("Pokal"));
+    enterAnnaAndBen(stored);
+    return true;
+}
+
 } // namespace
 
 // Building the program: the order of start-up, the window, and what a newcomer gets.
@@ -876,13 +888,7 @@ void TestControllerRaces::raceTheDatabaseRefusesIsToldAtOnce()
 void TestControllerRaces::infoPanelTellsWhatTheNextStartRuns()
 {
     ControllerFixture fixture(CFakeParallelPort::Port::Missing);
-    QVERIFY(DatabaseSeed::addDriversAndCars({ "Anna", "Ben" }, { "Alpha", "Capri" }));
-    {
-        // Two heats of one lap, stored as the program's tournament.
-        CTournamentManager stored;
-        stored.getTournament()->setName(QStringLiteral("Pokal"));
-        enterAnnaAndBen(stored);
-    }
+    QVERIFY(storeAnnaAndBensCup());
     const std::unique_ptr<CTempovikMain> controller = fixture.start();
     QTRY_COMPARE(controller->getTournamentManager()->getTournament()->getName(),
         QStringLiteral("Pokal"));
@@ -926,12 +932,7 @@ void TestControllerRaces::infoPanelTellsWhatTheNextStartRuns()
 void TestControllerRaces::renamedDriverRacesOnUnderTheNameStoredNow()
 {
     ControllerFixture fixture(CFakeParallelPort::Port::Missing);
-    QVERIFY(DatabaseSeed::addDriversAndCars({ "Anna", "Ben" }, { "Alpha", "Capri" }));
-    {
-        CTournamentManager stored;
-        stored.getTournament()->setName(QStringLiteral("Pokal"));
-        enterAnnaAndBen(stored);
-    }
+    QVERIFY(storeAnnaAndBensCup());
     const std::unique_ptr<CTempovikMain> controller = fixture.start();
     const CTournamentManager *manager = controller->getTournamentManager();
     QTRY_COMPARE(manager->getTournament()->getName(), QStringLiteral("Pokal"));
@@ -952,12 +953,13 @@ void TestControllerRaces::renamedDriverRacesOnUnderTheNameStoredNow()
         // The drivers' page; their names stand in the second column.
         dialog->findChild<QTabWidget *>()->setCurrentIndex(2);
         auto *view = dialog->findChild<QTreeView *>(QStringLiteral("driversView"));
-        const QModelIndexList found = view->model()->match(
-            view->model()->index(0, 1), Qt::DisplayRole, QStringLiteral("Anna"), 1, Qt::MatchExactly);
+        const QModelIndexList found = view->model()->match(view->model()->index(0, 1),
+            Qt::DisplayRole, QStringLiteral("Anna"), 1, Qt::MatchExactly);
         QCOMPARE(found.size(), 1);
         view->setCurrentIndex(found.first());
         user.answer([](QWidget *editor) {
-            QVERIFY(CModalDriver::fill(editor, QStringLiteral("nameEdit"), QStringLiteral("Anna Adler")));
+            QVERIFY(CModalDriver::fill(
+                editor, QStringLiteral("nameEdit"), QStringLiteral("Anna Adler")));
             QVERIFY(CModalDriver::click(editor, ButtonText::ok));
         });
         QVERIFY(CModalDriver::click(dialog, QStringLiteral("&Bearbeiten")));
@@ -1000,7 +1002,8 @@ void TestControllerRaces::renamedDriverRacesOnUnderTheNameStoredNow()
     QVERIFY2(asked.contains("Anna Adler"), qPrintable(asked.join(", ")));
     // The second heat swaps the lanes of the first.
     QVERIFY(controller->getRaceLogic()->isRaceRunning());
-    QCOMPARE(laneLabel(*controller, 1, QStringLiteral("driverLabel")), QStringLiteral("Anna Adler"));
+    QCOMPARE(
+        laneLabel(*controller, 1, QStringLiteral("driverLabel")), QStringLiteral("Anna Adler"));
     trigger("startStopTournament");
     QVERIFY(!manager->isRunning());
 }
