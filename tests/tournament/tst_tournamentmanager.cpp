@@ -390,15 +390,16 @@ void driveHeat(CManagerRig &rig, quint32 start, const QHash<QString, QList<quint
         rig.harness.sensorSet(set.value(), set.key());
 }
 
-// The standings rows of the results window on the manager's tournament: driver, laps, best
-// lap, average lap time and points.
-QStringList resultsWindowRows(CManagerRig &rig)
+// The standings rows of the results window on the manager's tournament, of those columns: by
+// default driver, laps, best lap, average lap time and points.
+QStringList resultsWindowRows(CManagerRig &rig,
+    const QList<const char *> &columns = { "driver", "laps", "bestLap", "average", "points" })
 {
     CProgramSettings settings;
     CTournamentSummaryDialog results(&settings);
     QStringList rows;
-    rig.user.answer([&rows](QWidget *window) {
-        rows = standingsCells(window, { "driver", "laps", "bestLap", "average", "points" });
+    rig.user.answer([&rows, &columns](QWidget *window) {
+        rows = standingsCells(window, columns);
         qobject_cast<QDialog *>(window)->reject();
     });
     results.showResults(rig.manager->getTournament());
@@ -3104,15 +3105,7 @@ void TestTournamentStartedAgain::pausedTournamentGoesOnUnderTheNamesStoredNow()
     QCOMPARE(look.rows.mid(3), grid);
     QCOMPARE(rig.log.constLast(), QString("race 2. Lauf"));
     QCOMPARE(membersOf(*rig.races.constLast()), members);
-
-    CProgramSettings settings;
-    CTournamentSummaryDialog results(&settings);
-    QStringList shown;
-    rig.user.answer([&shown](QWidget *window) {
-        shown = standingsCells(window, { "driver", "car" });
-        qobject_cast<QDialog *>(window)->reject();
-    });
-    results.showResults(rig.manager->getTournament());
+    QStringList shown = resultsWindowRows(rig, { "driver", "car" });
     shown.sort();
     QCOMPARE(shown, standings);
 }
