@@ -63,6 +63,12 @@ public:
     void tournamentFinished();
     // The temporary record, and for a finished championship tournament also a row of its own.
     void storeTournament(bool finished);
+    // A driver or car renamed since the tournament took it goes on under the name stored now:
+    // each participant takes the record stored under its id, and the heats follow them, the
+    // races of the heats run too, as a file written now names them. One whose id is no longer
+    // stored stays as it is, whoever holds its name now. One lookup of the participants' ids.
+    // Not while a heat's race runs: its lanes would change names under the race screen.
+    void followStoredNames();
 
 signals:
     void newDriversOrCarsCreated();

@@ -394,15 +394,16 @@ void driveHeat(CManagerRig &rig, quint32 start, const QHash<QString, QList<quint
         rig.harness.sensorSet(set.value(), set.key());
 }
 
-// The standings rows of the results window on the manager's tournament: driver, laps, best
-// lap, average lap time and points.
-QStringList resultsWindowRows(CManagerRig &rig)
+// The standings rows of the results window on the manager's tournament, of those columns: by
+// default driver, laps, best lap, average lap time and points.
+QStringList resultsWindowRows(CManagerRig &rig,
+    const QList<const char *> &columns = { "driver", "laps", "bestLap", "average", "points" })
 {
     CProgramSettings settings;
     CTournamentSummaryDialog results(&settings);
     QStringList rows;
-    rig.user.answer([&rows](QWidget *window) {
-        rows = standingsCells(window, { "driver", "laps", "bestLap", "average", "points" });
+    rig.user.answer([&rows, &columns](QWidget *window) {
+        rows = standingsCells(window, columns);
         qobject_cast<QDialog *>(window)->reject();
     });
     results.showResults(rig.manager->getTournament());
@@ -458,6 +459,8 @@ private slots:
     void heatWithoutALapLeavesTheAverageAsDriven();
     void heatsRunAreKeptBeforeTheyArePlannedAnew_data();
     void heatsRunAreKeptBeforeTheyArePlannedAnew();
+    void pausedTournamentGoesOnUnderTheNamesStoredNow_data();
+    void pausedTournamentGoesOnUnderTheNamesStoredNow();
 };
 
 // Tournament files saved onto a medium that takes only part of them.
@@ -2276,6 +2279,13 @@ void renameCar(const QString &name, const QString &newName)
     cars.updateCar(cars.getIndexOfCarId(car.getId()), car);
 }
 
+void deleteDriver(const QString &name)
+{
+    CDriverList drivers;
+    const int row = drivers.getDriverNameIndex(name);
+    QVERIFY(drivers.deleteDriverOfIndex(drivers.getIdNameModel()->index(row, 0)));
+}
+
 // The laps each member of a heat's race drove, "heat 2: 1 0 0", for every heat run.
 QStringList resultsOf(const CTournament &tournament)
 {
@@ -3253,6 +3263,76 @@ void TestLoadedTournaments::englishTexts()
             + ", from which \"Load Tournament\" in the \"Tournament\" menu loads it again.");
     const QString title = "Load tournament";
     QCOMPARE(user.titles(), (QStringList { title, title, title }));
+}
+
+void TestTournamentStartedAgain::pausedTournamentGoesOnUnderTheNamesStoredNow_data()
+{
+    // Made while the tournament is paused after its first heat.
+    QTest::addColumn<Setup>("change");
+    // The start grid the question before the second heat shows, its race's members as namedHere
+    // shows them ("[]" where an id is no longer stored), and the standings' drivers and cars.
+    QTest::addColumn<QStringList>("grid");
+    QTest::addColumn<QString>("members");
+    QTest::addColumn<QStringList>("standings");
+
+    QTest::newRow("driver renamed")
+        << Setup([](CTournament &) { renameDriver("Anna", "Anna Adler"); })
+        << QStringList { "Spur 1|Carla|Capri", "Spur 2|Anna Adler|Audi R8", "Spur 3|Bernd|BMW M1" }
+        << "Carla/Capri, Anna Adler/Audi R8, Bernd/BMW M1"
+        << QStringList { "Anna Adler;Audi R8", "Bernd;BMW M1", "Carla;Capri" };
+    QTest::newRow("car renamed")
+        << Setup([](CTournament &) { renameCar("Audi R8", "Audi R8 GT"); })
+        << QStringList { "Spur 1|Carla|Capri", "Spur 2|Anna|Audi R8 GT", "Spur 3|Bernd|BMW M1" }
+        << "Carla/Capri, Anna/Audi R8 GT, Bernd/BMW M1"
+        << QStringList { "Anna;Audi R8 GT", "Bernd;BMW M1", "Carla;Capri" };
+    // The id decides: the new "Anna" is someone else.
+    QTest::newRow("driver renamed, another stored under the old name")
+        << Setup([](CTournament &) {
+               renameDriver("Anna", "Anna Adler");
+               QVERIFY(DatabaseSeed::addDriversAndCars({ "Anna" }, {}));
+           })
+        << QStringList { "Spur 1|Carla|Capri", "Spur 2|Anna Adler|Audi R8", "Spur 3|Bernd|BMW M1" }
+        << "Carla/Capri, Anna Adler/Audi R8, Bernd/BMW M1"
+        << QStringList { "Anna Adler;Audi R8", "Bernd;BMW M1", "Carla;Capri" };
+    // No rename: the driver stored under the name now is not the one who raced.
+    QTest::newRow("driver deleted, another stored under the name")
+        << Setup([](CTournament &) {
+               deleteDriver("Anna");
+               QVERIFY(DatabaseSeed::addDriversAndCars({ "Anna" }, {}));
+           })
+        << QStringList { "Spur 1|Carla|Capri", "Spur 2|Anna|Audi R8", "Spur 3|Bernd|BMW M1" }
+        << "Carla/Capri, Anna []/Audi R8, Bernd/BMW M1"
+        << QStringList { "Anna;Audi R8", "Bernd;BMW M1", "Carla;Capri" };
+}
+
+// A driver or car renamed while the tournament is paused goes on under the name stored now:
+// in the start grid of the question before the next heat, in that heat's race as the race screen
+// runs it, and in the standings.
+void TestTournamentStartedAgain::pausedTournamentGoesOnUnderTheNamesStoredNow()
+{
+    QFETCH(Setup, change);
+    QFETCH(QStringList, grid);
+    QFETCH(QString, members);
+    QFETCH(QStringList, standings);
+
+    CManagerRig rig(threeParticipants);
+    rig.run({ "start", "continue", "finish", "abort" });
+    change(*rig.manager->getTournament());
+    Look look;
+    rig.user.answer([&look](QWidget *dialog) {
+        look = lookOf(dialog);
+        dialog->findChild<QPushButton *>("continueButton")->click();
+    });
+    rig.act("start");
+    QVERIFY(rig.user.unexpected().isEmpty());
+    QVERIFY(look.parts.contains("Startaufstellung: 2. Lauf"));
+    // The first heat's results come first.
+    QCOMPARE(look.rows.mid(3), grid);
+    QCOMPARE(rig.log.constLast(), QString("race 2. Lauf"));
+    QCOMPARE(membersOf(*rig.races.constLast()), members);
+    QStringList shown = resultsWindowRows(rig, { "driver", "car" });
+    shown.sort();
+    QCOMPARE(shown, standings);
 }
 
 TEMPOVIK_TEST(TestTournamentManager)
