@@ -93,8 +93,8 @@ std::optional<QStringList> parseRecord(const QString &text, int &pos, bool atEnd
             if (quoted->outcome == QuotedScan::Unterminated && !atEnd)
                 return std::nullopt;
         }
-        // A quote that closes no field, as in a name that begins with a quoted nickname and was
-        // written unquoted before cells were quoted, is part of the text.
+        // A quote that opens no well-formed field, as that of a name such as `"Blitz" Schulz`
+        // that older sheets wrote unquoted, is part of the text.
         if (quoted && quoted->outcome == QuotedScan::Field) {
             fields << quoted->field;
             at = quoted->end;
