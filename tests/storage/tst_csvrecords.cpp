@@ -171,9 +171,9 @@ void TestCsvRecords::parsesFields()
 void TestCsvRecords::writerOutputReadsBackCellForCell()
 {
     const QStringList cells { "Porsche; 917", "Jägermeister", "\"Bob\"", "line\nbreak",
-        "\"Blitz\" Schulz", "Meier, Hans", "tab\t", "Hans \"Hansi\" Meier",
-        "\"quoted;\" end", "\"01:02:003\t\"", "", "\"Gulf", "x", "Porsche\"", "\"", "\"\"",
-        "\"\"\"", "\"\"x\"", "\"a\"b", "\"a\"\"", "end\"" };
+        "\"Blitz\" Schulz", "Meier, Hans", "tab\t", "Hans \"Hansi\" Meier", "\"quoted;\" end",
+        "\"01:02:003\t\"", "", "\"Gulf", "x", "Porsche\"", "\"", "\"\"", "\"\"\"", "\"\"x\"",
+        "\"a\"b", "\"a\"\"", "end\"" };
     CCsvWriter writer;
     for (int column = 0; column < cells.size(); ++column)
         writer.setCell(column, 0, cells.at(column));

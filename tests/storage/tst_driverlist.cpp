@@ -273,22 +273,20 @@ void TestDriverList::importsCsv_data()
     QTest::newRow("header only") << QByteArray("Fahrer Name\n") << 0 << QStringList {}
                                  << QVector<int> {};
     // A spreadsheet program writes as many fields on each line as its widest line has.
-    QTest::newRow("umlaut, empty further fields, empty first field, empty line")
-        << QByteArray("Fahrer Name\nJ\xf6rg;;\n;Anna;B\n\n") << 1 << QStringList { "Jörg" }
-        << QVector<int> { 3 };
-    QTest::newRow("quoted by the writer")
-        << QByteArray("Fahrer Name\n\"Team; Nord\";\n") << 1 << QStringList { "Team; Nord" }
-        << QVector<int> {};
+    QTest::newRow("umlaut, empty further fields, empty first field, empty line") << QByteArray(
+        "Fahrer Name\nJ\xf6rg;;\n;Anna;B\n\n") << 1 << QStringList { "Jörg" } << QVector<int> { 3 };
+    QTest::newRow("quoted by the writer") << QByteArray("Fahrer Name\n\"Team; Nord\";\n") << 1
+                                          << QStringList { "Team; Nord" } << QVector<int> {};
     // Text beyond the one column is the rest of a name, not a column to drop.
-    QTest::newRow("text beyond the name")
-        << QByteArray("Fahrer Name\nAnna\nJ\xf6rg;MSC;A\nBen; \n") << 1 << QStringList { "Anna" }
-        << QVector<int> { 3, 4 };
+    QTest::newRow("text beyond the name") << QByteArray("Fahrer Name\nAnna\nJ\xf6rg;MSC;A\nBen; \n")
+                                          << 1 << QStringList { "Anna" } << QVector<int> { 3, 4 };
     // Lists as a spreadsheet program saves them with its default options: a cell quoted where it
     // holds the separator or a quote, or every text cell with "quote all text cells".
     QTest::newRow("saved by a spreadsheet with \";\"")
         << QByteArray("Fahrer Name\n\"Hans \"\"Hansi\"\" Meier\"\n\"Leif Leist; Laura\"\n"
                       "Meier, Hans\n\"\"\"Blitz\"\" Schulz\"\n")
-        << 4 << QStringList { "Hans \"Hansi\" Meier", "Leif Leist; Laura", "Meier, Hans",
+        << 4
+        << QStringList { "Hans \"Hansi\" Meier", "Leif Leist; Laura", "Meier, Hans",
                "\"Blitz\" Schulz" }
         << QVector<int> {};
     QTest::newRow("saved quoting all text cells")
@@ -299,8 +297,8 @@ void TestDriverList::importsCsv_data()
         << QByteArray("Fahrer Name\n\"Hans \"\"Hansi\"\" Meier\"\nLeif Leist; Laura\n"
                       "\"Meier, Hans\"\n")
         << 2 << QStringList { "Hans \"Hansi\" Meier", "Meier, Hans" } << QVector<int> { 3 };
-    QTest::newRow("English header, quoted") << QByteArray("\"Driver name\"\nAnna\n") << 1
-                                            << QStringList { "Anna" } << QVector<int> {};
+    QTest::newRow("English header, quoted")
+        << QByteArray("\"Driver name\"\nAnna\n") << 1 << QStringList { "Anna" } << QVector<int> {};
     // As the export writes it in English, read whatever language runs.
     QTest::newRow("English header") << QByteArray("Driver name\nAnna\n") << 1
                                     << QStringList { "Anna" } << QVector<int> {};

@@ -311,9 +311,10 @@ void TestFastestLapList::sheetShowsEachCellAsStored()
     QVERIFY(list->exportFastestLapsCsv("laps.csv", "Halle 2, Hauptbahn",
         CProgramSettings::csvTimeFormatString(0), 1, LaneOne, -1, -1));
     QCOMPARE(sheetCells("laps.csv"),
-        std::make_optional(QVector<QStringList> {
-            { "Rennstrecke", "Fahrer", "Fahrzeug", "Spur", "Bestzeit" },
-            { "Halle 2, Hauptbahn", "\"Blitz\" Schulz", "BMW \"M1\", Gruppe 4", "1", "01:23:456\t" } }));
+        std::make_optional(
+            QVector<QStringList> { { "Rennstrecke", "Fahrer", "Fahrzeug", "Spur", "Bestzeit" },
+                { "Halle 2, Hauptbahn", "\"Blitz\" Schulz", "BMW \"M1\", Gruppe 4", "1",
+                    "01:23:456\t" } }));
 }
 
 void TestFastestLapList::readsBeyondTheFirstFetch()

@@ -15,9 +15,8 @@ inline std::optional<QVector<QStringList>> standardCsvRecords(
     const QString &text, const QString &separators)
 {
     const QChar quote = QLatin1Char('"');
-    const auto isSeparator = [&separators](QChar character) {
-        return separators.contains(character);
-    };
+    const auto isSeparator
+        = [&separators](QChar character) { return separators.contains(character); };
     const auto isLineBreak = [](QChar character) {
         return character == QLatin1Char('\n') || character == QLatin1Char('\r');
     };
@@ -39,7 +38,8 @@ inline std::optional<QVector<QStringList>> standardCsvRecords(
             }
             ++at;
         } else {
-            for (; at < text.size() && !isSeparator(text.at(at)) && !isLineBreak(text.at(at)); ++at) {
+            for (; at < text.size() && !isSeparator(text.at(at)) && !isLineBreak(text.at(at));
+                 ++at) {
                 if (text.at(at) == quote)
                     return std::nullopt;
                 field += text.at(at);

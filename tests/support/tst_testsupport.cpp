@@ -190,12 +190,12 @@ void TestSupport::standardCsvReadsOnlyWellFormedFields_data()
     QTest::addColumn<Records>("records");
 
     QTest::newRow("bare and quoted fields, CRLF, empty line")
-        << "a;\"b;\"\"c\"\"\";\r\n\nd\n" << true
-        << Records { { "a", "b;\"c\"", "" }, { "" }, { "d" } };
+        << "a;\"b;\"\"c\"\"\";\r\n\nd\n"
+        << true << Records { { "a", "b;\"c\"", "" }, { "" }, { "d" } };
     QTest::newRow("line break in quotes, no line end at the end")
         << "\"x\ny\";z" << true << Records { { "x\ny", "z" } };
-    QTest::newRow("split at a comma and a tab")
-        << "Meier, Hans\t1\n" << true << Records { { "Meier", " Hans", "1" } };
+    QTest::newRow("split at a comma and a tab") << "Meier, Hans\t1\n"
+                                                << true << Records { { "Meier", " Hans", "1" } };
     QTest::newRow("quote in a bare field") << "Hans \"Hansi\" Meier\n" << false << Records {};
     QTest::newRow("text after a closing quote") << "\"Blitz\" Schulz;x\n" << false << Records {};
     QTest::newRow("quote never closed") << "\"a;b\n" << false << Records {};
