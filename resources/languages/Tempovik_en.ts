@@ -2907,6 +2907,10 @@
         <translation>The file %1 reads in UTF-8 as well as in Windows-1252, with different texts, first on line %2: in UTF-8 &quot;%3&quot;, in Windows-1252 &quot;%4&quot;. In which encoding was it saved? Nothing is imported until you choose.</translation>
     </message>
     <message>
+        <source>Die Datei %1 lässt sich ganz nur in Windows-1252 lesen, doch Zeile %2 ergibt auch in UTF-8 sinnvollen Text: in UTF-8 „%3“, in Windows-1252 „%4“. Ist diese Zeile in UTF-8 gespeichert, mischt die Liste zwei Kodierungen; speichern Sie sie dann ganz in einer davon. Soll die Liste so in Windows-1252 importiert werden? Bis Sie wählen, wird nichts importiert.</source>
+        <translation>The file %1 reads whole only in Windows-1252, but line %2 gives a sensible text in UTF-8 too: in UTF-8 &quot;%3&quot;, in Windows-1252 &quot;%4&quot;. If that line was saved in UTF-8, the list mixes two encodings; then save it whole in one of them. Import the list so in Windows-1252? Nothing is imported until you choose.</translation>
+    </message>
+    <message>
         <source>Die Datei %1 lässt sich ganz nur in Windows-1252 lesen, doch Zeile %2 ergibt darin einen Text, den kaum jemand so schreibt: „%3“. Soll sie so in Windows-1252 importiert werden? Bis Sie wählen, wird nichts importiert.</source>
         <translation>The file %1 reads whole only in Windows-1252, but there line %2 gives a text hardly anyone writes: &quot;%3&quot;. Import it so in Windows-1252? Nothing is imported until you choose.</translation>
     </message>

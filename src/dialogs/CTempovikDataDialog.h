@@ -132,9 +132,9 @@ private:
     int importShowingProgress(
         const QString &fileName, const ListFileImport &listImport, ListImport &followed);
     // Shows the first text of a list left to the user whose reading is in doubt, in each
-    // encoding that reads every line, and asks which encoding the list is in (or whether it is in
-    // Windows-1252 where that alone reads every line): a new import of it in the encoding
-    // chosen, or a cancelled one.
+    // encoding that reads every line (and in UTF-8 too where it reads sensibly so), and asks
+    // which encoding the list is in (or whether it is in Windows-1252 where that alone reads every
+    // line): a new import of it in the encoding chosen, or a cancelled one.
     ListImport askListEncoding(const QString &fileName, const ListImport &leftToUser);
     // The sentence that lists the refused lines of a sheet, or entries of a JSON list, with
     // the column or key that refused each; empty when none was refused.

@@ -364,6 +364,15 @@ ListImport CTempovikDataDialog::askListEncoding(
              "zuerst in Zeile %2: in UTF-8 „%3“, in Windows-1252 „%4“. In welcher Kodierung ist sie "
              "gespeichert? Bis Sie wählen, wird nichts importiert.")
               .arg(file, line, shown(readings.utf8), shown(readings.windows1252))
+        // The line may be UTF-8 among lines in Windows-1252, which Windows-1252 would garble:
+        // the user sees both readings before he chooses.
+        : leftToUser.utf8ReadingSensible
+        ? tr("Die Datei %1 lässt sich ganz nur in Windows-1252 lesen, doch Zeile %2 ergibt auch in "
+             "UTF-8 sinnvollen Text: in UTF-8 „%3“, in Windows-1252 „%4“. Ist diese Zeile in UTF-8 "
+             "gespeichert, mischt die Liste zwei Kodierungen; speichern Sie sie dann ganz in einer "
+             "davon. Soll die Liste so in Windows-1252 importiert werden? Bis Sie wählen, wird "
+             "nichts importiert.")
+              .arg(file, line, shown(readings.utf8), shown(readings.windows1252))
         : tr("Die Datei %1 lässt sich ganz nur in Windows-1252 lesen, doch Zeile %2 ergibt darin "
              "einen Text, den kaum jemand so schreibt: „%3“. Soll sie so in Windows-1252 importiert "
              "werden? Bis Sie wählen, wird nichts importiert.")

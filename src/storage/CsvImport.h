@@ -52,6 +52,10 @@ int importCsvList(const QString &fileName, ListImport *import,
             ? QStringLiteral("reads as UTF-8 and as Windows-1252 alike, first differing on %1, "
                              "and no encoding is chosen")
                   .arg(lineInDoubt)
+            : found.twoReadingsLine > 0 && found.utf8ReadingSensible
+            ? QStringLiteral("reads whole only as Windows-1252, but %1 reads sensibly as UTF-8 "
+                             "too, and no encoding is chosen")
+                  .arg(lineInDoubt)
             : found.twoReadingsLine > 0
             ? QStringLiteral("reads whole only as Windows-1252, which makes no sense of %1, and "
                              "no encoding is chosen")
@@ -68,6 +72,7 @@ int importCsvList(const QString &fileName, ListImport *import,
         state.twoReadingsLine = found.twoReadingsLine;
         state.twoReadings = found.twoReadings;
         state.utf8Offered = found.utf8Offered;
+        state.utf8ReadingSensible = found.utf8ReadingSensible;
         return -1;
     }
     QBuffer list(&*bytes);

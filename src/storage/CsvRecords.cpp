@@ -244,12 +244,14 @@ void noteFirst(ListLine &first, const ListLine &line)
 }
 
 // The line shown to the user, with the readings he may choose.
-CsvRecords::EncodingCheck askedAbout(const ListLine &line, bool utf8Offered)
+CsvRecords::EncodingCheck askedAbout(
+    const ListLine &line, bool utf8Offered, bool utf8ReadingSensible)
 {
     CsvRecords::EncodingCheck check;
     check.twoReadingsLine = line.number;
     check.twoReadings = firstDifference(line.bytes, line.size);
     check.utf8Offered = utf8Offered;
+    check.utf8ReadingSensible = utf8ReadingSensible;
     return check;
 }
 
@@ -349,22 +351,24 @@ CsvRecords::EncodingCheck CsvRecords::encodingOf(
     if (first.utf8Only)
         return { Encoding::Utf8 };
     if (first.notUtf8 || first.windows1252Only) {
-        // Windows-1252 alone reads every line: it is asked about only where a line makes no
-        // sense in it either.
-        if (!first.neither || chosen == Encoding::Windows1252)
+        // Windows-1252 alone reads every line, yet a line that reads sensibly in UTF-8 too may
+        // be one of UTF-8 beside them ("KĒS Racing" beside "Jürgen Müller"), which Windows-1252
+        // would garble without a word: the user sees that line in both readings first, or else
+        // a line that makes no sense in Windows-1252 either.
+        if ((!first.bothWays && !first.neither) || chosen == Encoding::Windows1252)
             return { Encoding::Windows1252 };
-        return askedAbout(first.neither, false);
+        return first.bothWays ? askedAbout(first.bothWays, false, true)
+                              : askedAbout(first.neither, false, false);
     }
     // The first line that reads sensibly both ways or in neither.
-    const ListLine &undecided
-        = !first.neither || (first.bothWays && first.bothWays.number < first.neither.number)
-        ? first.bothWays
-        : first.neither;
+    const bool bothWaysFirst
+        = !first.neither || (first.bothWays && first.bothWays.number < first.neither.number);
+    const ListLine &undecided = bothWaysFirst ? first.bothWays : first.neither;
     if (!undecided)
         return { Encoding::Utf8 };
     if (chosen)
         return { chosen };
-    return askedAbout(undecided, true);
+    return askedAbout(undecided, true, bothWaysFirst);
 }
 
 bool CsvRecords::isWrittenWhole(const QString &text)

@@ -49,13 +49,17 @@ struct EncodingCheck
     // For bytes that mix the two encodings, the first line only UTF-8 reads; 0 for any other.
     int utf8Line = 0;
     // For bytes that are read in neither until the user chooses: the first line whose reading is
-    // in doubt, and the first field on it whose readings differ, in each reading. 0 for any
+    // in doubt (where Windows-1252 alone reads every line, the first that reads sensibly in UTF-8
+    // too, if any), and the first field on it whose readings differ, in each reading. 0 for any
     // other.
     int twoReadingsLine = 0;
     TwoReadings twoReadings {};
     // Whether UTF-8 may be chosen beside Windows-1252: not where a line is no UTF-8 or makes
     // sense only in Windows-1252, which then alone reads every line.
     bool utf8Offered = false;
+    // Whether that line reads sensibly in UTF-8 as well as in Windows-1252, not in neither:
+    // where UTF-8 is not offered, it may be a line of UTF-8 in a list that mixes the two.
+    bool utf8ReadingSensible = false;
 };
 
 // How a list reads is judged on each of its lines beyond ASCII (LineReadings): a line UTF-8
@@ -63,20 +67,20 @@ struct EncodingCheck
 // in Windows-1252, both ways or in neither. An encoding reads a line it holds unless the line
 // reads sensibly only in the other. A list is read in an encoding only where it reads all its
 // lines:
-// - in Windows-1252 where each line beyond ASCII reads sensibly in it or only it holds the line:
-//   the program's own sheets, lists in ISO 8859-1 and lists saved on Windows, also where a
-//   capital or "ß" stands right before a sign („Spaß“, "KÖ’S", "JOSÉ–MARIA"), which as bytes is
-//   a character of UTF-8 as well;
+// - in Windows-1252 where each line beyond ASCII reads sensibly only in it or only it holds the
+//   line: the program's own sheets, lists in ISO 8859-1 and lists saved on Windows, also where a
+//   capital or "ß" stands right before a sign („Spaß“, "KÖ’S"), which as bytes is a character of
+//   UTF-8 as well;
 // - in UTF-8 where it begins with a byte-order mark, or is UTF-8 throughout with a line that
 //   reads sensibly only as UTF-8 (or that Windows-1252 has no character for) and none that reads
 //   so only in Windows-1252; a text of ASCII alone reads the same either way.
 // Where no encoding reads every line, the bytes mix the two: one line reads only in UTF-8 (or
 // begins after a byte-order mark) and another only in Windows-1252. Bytes Windows-1252 has no
 // character for in a list that is no UTF-8 read in neither. Where both read every line and one
-// reads sensibly both ways or in neither, or Windows-1252 alone reads every line but not each
-// sensibly, the bytes are read in `chosen` where the user chose an encoding that reads every
-// line, else in none until he does: read in either, some characters could come out wrong
-// without a word.
+// reads sensibly both ways or in neither, or Windows-1252 alone reads every line but one of them
+// reads sensibly in UTF-8 too (it may be UTF-8 beside Windows-1252) or in neither, the bytes are
+// read in `chosen` where the user chose an encoding that reads every line, else in none until he
+// does: read in either, some characters could come out wrong without a word.
 EncodingCheck encodingOf(
     const QByteArray &bytes, std::optional<Encoding> chosen = std::optional<Encoding>());
 

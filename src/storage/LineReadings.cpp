@@ -16,8 +16,8 @@ constexpr ushort Windows1252Signs[]
 
 // The signs among Windows-1252's bytes 0x80 to 0xBF that end a word: closing quotes, an
 // ellipsis, dashes, a no-break space, marks of a name. The others (€, ‰, ©, °, ¼ …) follow
-// digits or stand alone, but for the end of a longer word in capitals (followsCapital), and its
-// letters there (Š, Œ, ž …) do not follow a letter beyond ASCII.
+// digits or stand alone, but for those a brand or a footnote puts after a word (marksWord),
+// and its letters there (Š, Œ, ž …) do not follow a letter beyond ASCII.
 bool endsWord(QChar sign)
 {
     switch (sign.unicode()) {
@@ -59,13 +59,22 @@ bool joinsLetters(QChar sign, QChar next)
     }
 }
 
-// A sign that may follow a capital (or "ß") at the end of a word of several letters: any but a
-// letter, such as a footnote's or a brand's ("NESTLÉ© CUP", "TEAM CAFÉ²"). Not a small tilde,
-// which follows no word and after a capital is the UTF-8 of "Ř", "Ș" and "Ę" that Czech,
-// Romanian and Polish surnames end in ("TESAŘ").
-bool followsCapital(QChar sign)
+// A sign that a brand or a footnote puts right after a word ("NESTLÉ© CUP", "TEAM CAFÉ²"). Few
+// signs are: after any other ("†", "°", "˜") a capital ending a word is rather the UTF-8 of a
+// capital of Latin Extended-A that surnames in capitals end in ("PETROVIĆ", "ALİ", "TESAŘ").
+bool marksWord(QChar sign)
 {
-    return !sign.isLetter() && sign != QChar(0x02dc);
+    switch (sign.unicode()) {
+    case 0x00a9: // ©
+    case 0x00ae: // ®
+    case 0x2122: // ™
+    case 0x00b9: // ¹
+    case 0x00b2: // ²
+    case 0x00b3: // ³
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool isText(uint point)
@@ -211,8 +220,8 @@ bool isSensibleSequence(const Utf8Line &line, int start, int length)
         return false;
     const QChar last = at(start + length - 1);
     const QChar after = at(start + length);
-    // A capital that ends a longer word, and the sign after it.
-    if (length == 2 && before.isLetter() && first.isLetter() && followsCapital(last)
+    // A capital that ends a longer word, and a brand's or a footnote's sign after it.
+    if (length == 2 && before.isLetter() && first.isLetter() && marksWord(last)
         && !after.isLetter())
         return true;
     for (int offset = 1; offset < length; ++offset) {

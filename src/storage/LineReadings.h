@@ -30,9 +30,10 @@ bool isSensibleUtf8(const char *line, int size);
 // not after a small letter, and each of its other bytes reads as a sign that may end a word (’ ´
 // ” “ » … – ™ …), between two letters only an apostrophe (’ or ´), a no-break space or a dash
 // before a capital: "KÖ’S", "RENÉ´S", "MALMÖ“", "Team KÖ" and a no-break space before "Racing",
-// "JOSÉ–MARIA". A capital that ends a word of several letters may be followed by any sign but a
-// letter or a small tilde ("NESTLÉ© CUP", "TEAM CAFÉ²"). "Ã" and "Â", which begin the UTF-8 of
-// every letter and sign of ISO 8859-1, never stand before a sign in Windows-1252.
+// "JOSÉ–MARIA". A capital that ends a word of several letters may also be followed by a sign a
+// brand or a footnote puts there (© ® ™ ¹ ² ³: "NESTLÉ© CUP", "TEAM CAFÉ²"), not by any other
+// ("PETROVIÄ†" is the UTF-8 of "PETROVIĆ"). "Ã" and "Â", which begin the UTF-8 of every letter
+// and sign of ISO 8859-1, never stand before a sign in Windows-1252.
 bool isSensibleWindows1252(const char *line, int size);
 
 } // namespace LineReadings

@@ -55,8 +55,10 @@ struct ListImport
     // readings differ, in each reading. 0 for any other list.
     int twoReadingsLine = 0;
     CsvRecords::TwoReadings twoReadings;
-    // For such a list, whether UTF-8 may be chosen beside Windows-1252.
+    // For such a list, whether UTF-8 may be chosen beside Windows-1252, and whether that line
+    // reads sensibly in UTF-8 too (not in neither).
     bool utf8Offered = false;
+    bool utf8ReadingSensible = false;
     // The encoding the user chose for a CSV list left to him; it reads every other list as it
     // reads.
     std::optional<CsvRecords::Encoding> chosenEncoding;

@@ -1026,25 +1026,18 @@ void TestDataDialogDriverListEncodings::csvImportReadsListsAsWrittenOrTellsOfALi
         << "Import erfolgreich"
         << "Es wurden 3 Fahrer importiert."
         << shownDrivers + QStringList { "JOSÉ´S", "NOË´S", "RENÉ´S PIT-CREW" };
-    // Club lists whose first line beyond ASCII reads both ways, or in neither, beside names
-    // UTF-8 cannot hold: Windows-1252 alone reads them, and reads them sensibly.
-    const QVector<QPair<const char *, QStringList>> clubLists {
-        { "a French club list in capitals", { "PAUL ANDRÉ…", "François L’Hôte" } },
-        { "a Mexican club list", { "GUTIÉRREZ MATA’S Team", "CANTÚ–FIERRO" } },
-        { "a Senegalese club list", { "Demba KASSÉ–NDIAYE", "Mactar BALDÉ–KA", "Aïssatou SÈNE" } }
-    };
-    QTextCodec *windows1252 = QTextCodec::codecForName("Windows-1252");
-    for (const auto &list : clubLists) {
-        const QByteArray bytes
-            = windows1252->fromUnicode("Fahrer Name\r\n" + list.second.join("\r\n") + "\r\n");
-        const QString count = QString::number(list.second.size());
-        QTest::addRow("de, Windows-1252, %s", list.first)
-            << bytes << false << "Import erfolgreich"
-            << "Es wurden " + count + " Fahrer importiert." << shownDrivers + list.second;
-        QTest::addRow("en, Windows-1252, %s", list.first)
-            << bytes << true << "Import successful" << count + " drivers imported."
-            << shownDrivers + list.second;
-    }
+    // A club list whose first line beyond ASCII makes sense in Windows-1252 alone, beside names
+    // UTF-8 cannot hold.
+    const QStringList mexicanClub { "GUTIÉRREZ MATA’S Team", "CANTÚ–FIERRO" };
+    const QByteArray mexicanList
+        = QTextCodec::codecForName("Windows-1252")
+              ->fromUnicode("Fahrer Name\r\n" + mexicanClub.join("\r\n") + "\r\n");
+    QTest::newRow("de, Windows-1252, a Mexican club list")
+        << mexicanList << false << "Import erfolgreich"
+        << "Es wurden 2 Fahrer importiert." << shownDrivers + mexicanClub;
+    QTest::newRow("en, Windows-1252, a Mexican club list")
+        << mexicanList << true << "Import successful"
+        << "2 drivers imported." << shownDrivers + mexicanClub;
     const QString mixed = QStringLiteral(
         "Die Datei %1 mischt zwei Kodierungen: Zeile %2 enthält Zeichen in UTF-8, Zeile %3 "
         "Zeichen in Windows-1252. Es wurde nichts importiert. Speichern Sie die ganze Liste in "
@@ -1196,6 +1189,53 @@ void TestDataDialogDriverListEncodingQuestion::csvImportAsksAboutAListThatReadsB
         << QStringList { "&Windows-1252", "&Cancel" } << "&Windows-1252"
         << "Import successful"
         << "2 drivers imported." << readInWindows1252;
+
+    // A line in UTF-8 beside one UTF-8 cannot hold, whose bytes Windows-1252 reads sensibly too:
+    // Windows-1252 alone reads every line, but only after the user saw that line in both
+    // readings.
+    const QByteArray utf8BesideWindows1252(
+        "Fahrer Name\r\nJ\xfcrgen M\xfcller\r\nK\xc4\x92S Racing\r\n");
+    const QString askedAboutAMix = QStringLiteral(
+        "Die Datei %1 lässt sich ganz nur in Windows-1252 lesen, doch Zeile %2 ergibt auch in "
+        "UTF-8 sinnvollen Text: in UTF-8 „%3“, in Windows-1252 „%4“. Ist diese Zeile in UTF-8 "
+        "gespeichert, mischt die Liste zwei Kodierungen; speichern Sie sie dann ganz in einer "
+        "davon. Soll die Liste so in Windows-1252 importiert werden? Bis Sie wählen, wird nichts "
+        "importiert.");
+    QTest::newRow("de, a line that reads both ways beside Windows-1252, cancelled")
+        << utf8BesideWindows1252 << false
+        << askedAboutAMix.arg("%1", "3", "KĒS Racing", "KÄ’S Racing") << windows1252Offered
+        << "&Abbrechen"
+        << "Import abgebrochen" << cancelled << shownDrivers;
+    QTest::newRow("de, a line that reads both ways beside Windows-1252, Return")
+        << utf8BesideWindows1252 << false
+        << askedAboutAMix.arg("%1", "3", "KĒS Racing", "KÄ’S Racing") << windows1252Offered
+        << "Return"
+        << "Import abgebrochen" << cancelled << shownDrivers;
+    QTest::newRow("en, a line that reads both ways beside Windows-1252, Windows-1252")
+        << utf8BesideWindows1252 << true
+        << "The file %1 reads whole only in Windows-1252, but line 3 gives a sensible text in "
+           "UTF-8 too: in UTF-8 \"KĒS Racing\", in Windows-1252 \"KÄ’S Racing\". If that line "
+           "was saved in UTF-8, the list mixes two encodings; then save it whole in one of them. "
+           "Import the list so in Windows-1252? Nothing is imported until you choose."
+        << QStringList { "&Windows-1252", "&Cancel" } << "&Windows-1252"
+        << "Import successful"
+        << "2 drivers imported." << shownDrivers + QStringList { "Jürgen Müller", "KÄ’S Racing" };
+    // Club lists in Windows-1252 whose names in capitals read sensibly in UTF-8 too, beside names
+    // UTF-8 cannot hold: read as written once Windows-1252 is chosen.
+    QTextCodec *windows1252 = QTextCodec::codecForName("Windows-1252");
+    const QStringList frenchClub { "PAUL ANDRÉ…", "François L’Hôte" };
+    QTest::newRow("de, a French club list in capitals, Windows-1252")
+        << windows1252->fromUnicode("Fahrer Name\r\n" + frenchClub.join("\r\n") + "\r\n") << false
+        << askedAboutAMix.arg("%1", "2", "PAUL ANDRɅ", "PAUL ANDRÉ…") << windows1252Offered
+        << "&Windows-1252"
+        << "Import erfolgreich" << imported << shownDrivers + frenchClub;
+    const QStringList senegaleseClub { "Demba KASSÉ–NDIAYE", "Mactar BALDÉ–KA", "Aïssatou SÈNE" };
+    QTest::newRow("de, a Senegalese club list, Windows-1252")
+        << windows1252->fromUnicode("Fahrer Name\r\n" + senegaleseClub.join("\r\n") + "\r\n")
+        << false << askedAboutAMix.arg("%1", "2", "Demba KASSɖNDIAYE", "Demba KASSÉ–NDIAYE")
+        << windows1252Offered << "&Windows-1252"
+        << "Import erfolgreich"
+        << "Es wurden 3 Fahrer importiert." << shownDrivers + senegaleseClub;
 }
 
 // A list whose reading is in doubt is read in the encoding the user chooses, among those that

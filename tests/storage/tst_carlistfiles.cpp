@@ -678,36 +678,41 @@ void TestCarListFiles::csvListInWindows1252ImportsWhole_data()
     QTest::addColumn<int>("unreadableLine");
     // For an added line read as the rest of the list, whose one field fits no car.
     QTest::addColumn<int>("refusedLine");
-    // Where that line makes no sense in Windows-1252 either, the list is left to the user, who
-    // is offered Windows-1252 alone.
-    QTest::addColumn<bool>("asked");
+    // Where that line makes sense in UTF-8 too, or in neither encoding, the list is left to the
+    // user, who is offered Windows-1252 alone: what the log says of the line. Empty for a list
+    // that is not left to him.
+    QTest::addColumn<QString>("doubt");
+    QTest::addColumn<bool>("sensibleInUtf8");
 
     const QString cars = QStringLiteral("cars.csv");
-    QTest::newRow("as exported") << QByteArray() << cars << 0 << 0 << 0 << false;
+    QTest::newRow("as exported") << QByteArray() << cars << 0 << 0 << 0 << QString() << false;
     // The export's "Š", on line 3 after the default car, is no UTF-8.
     const QByteArray utf8Line("Gr\xc3\xa4"
                               "fin");
-    QTest::newRow("with a line in UTF-8") << utf8Line << cars << 4 << 3 << 0 << false;
+    QTest::newRow("with a line in UTF-8") << utf8Line << cars << 4 << 3 << 0 << QString() << false;
     // The refusal is logged with the file's name as it is written.
     QTest::newRow("with a line in UTF-8, named with %1")
-        << utf8Line << "100%1 Racing.csv" << 4 << 3 << 0 << false;
+        << utf8Line << "100%1 Racing.csv" << 4 << 3 << 0 << QString() << false;
     QTest::newRow("with a line in UTF-8, named with %2")
-        << utf8Line << "Team %2.csv" << 4 << 3 << 0 << false;
+        << utf8Line << "Team %2.csv" << 4 << 3 << 0 << QString() << false;
     QTest::newRow("with a line in UTF-8, named with %L1")
-        << utf8Line << "%L1 Speed.csv" << 4 << 3 << 0 << false;
-    // Windows-1252 alone reads the export's line, and the added line makes sense in it.
+        << utf8Line << "%L1 Speed.csv" << 4 << 3 << 0 << QString() << false;
+    // Windows-1252 alone reads the export's line, but the added line may be UTF-8 beside it.
     QTest::newRow("with a line that reads both ways")
-        << QByteArray("K\xc4\x92S Racing") << cars << 0 << 0 << 4 << false;
+        << QByteArray("K\xc4\x92S Racing") << cars << 0 << 0 << 4
+        << "but line 4 (\"KĒS Racing\" or \"KÄ’S Racing\") reads sensibly as UTF-8 too" << true;
     QTest::newRow("with a capital of Czech in capitals, or a capital and a no-break space")
-        << QByteArray("PA\xc5\xa0\x45K") << cars << 0 << 0 << 4 << false;
+        << QByteArray("PA\xc5\xa0\x45K") << cars << 0 << 0 << 4
+        << "but line 4 (\"PAŠEK\" or \"PAÅ\u00a0EK\") reads sensibly as UTF-8 too" << true;
     QTest::newRow("with a line that reads sensibly in neither, named with %1")
-        << QByteArray("\xc2\x80") << "100%1 Racing.csv" << 0 << 0 << 4 << true;
+        << QByteArray("\xc2\x80") << "100%1 Racing.csv" << 0 << 0 << 4
+        << "which makes no sense of line 4 (\"\u0080\" or \"Â€\")" << false;
 }
 
-// Its letters beyond ISO 8859-1 go out whole and come back whole, in every cell, also beside a
-// line that reads both ways; a list that mixes them with UTF-8 stores nothing and names the lines
-// that show it, and one with a line that makes sense in neither encoding stores nothing until
-// Windows-1252, which alone reads the export's lines, is chosen.
+// Its letters beyond ISO 8859-1 go out whole and come back whole, in every cell; a list that
+// mixes them with UTF-8 stores nothing and names the lines that show it, and one with a line that
+// makes sense in UTF-8 too, or in neither encoding, stores nothing until Windows-1252, which
+// alone reads the export's lines, is chosen.
 void TestCarListFiles::csvListInWindows1252ImportsWhole()
 {
     QFETCH(QByteArray, addedLine);
@@ -715,7 +720,9 @@ void TestCarListFiles::csvListInWindows1252ImportsWhole()
     QFETCH(int, utf8Line);
     QFETCH(int, unreadableLine);
     QFETCH(int, refusedLine);
-    QFETCH(bool, asked);
+    QFETCH(QString, doubt);
+    QFETCH(bool, sensibleInUtf8);
+    const bool asked = !doubt.isEmpty();
     CCarList cars;
     CCar skoda = sampleCar("Škoda Fan");
     skoda.setComment("„Sieger“ – 100 €");
@@ -739,9 +746,8 @@ void TestCarListFiles::csvListInWindows1252ImportsWhole()
     if (asked) {
         QTest::ignoreMessage(QtWarningMsg,
             qPrintable(QStringLiteral("CCarList::importCarsCsv: %1 reads whole only as "
-                                      "Windows-1252, which makes no sense of line %2 (\"\u0080\" "
-                                      "or \"Â€\"), and no encoding is chosen; it is not read")
-                           .arg(file, QString::number(refusedLine))));
+                                      "Windows-1252, %2, and no encoding is chosen; it is not read")
+                           .arg(file, doubt)));
     }
     ListImport followed;
     const bool refused = unreadableLine > 0 || asked;
@@ -750,6 +756,7 @@ void TestCarListFiles::csvListInWindows1252ImportsWhole()
     QCOMPARE(followed.unreadableLine, unreadableLine);
     QCOMPARE(followed.twoReadingsLine, asked ? refusedLine : 0);
     QCOMPARE(followed.utf8Offered, false);
+    QCOMPARE(followed.utf8ReadingSensible, sensibleInUtf8);
     QCOMPARE(carsStoredAfter(cars, 2), refused ? QList<QByteArray>() : before);
     if (asked) {
         // Chosen, Windows-1252 takes the list as the rest of it.

@@ -105,6 +105,8 @@ private slots:
     void readAsWrittenOrAsked();
     void capitalsBesideSignsReadAsWrittenOrAsked_data();
     void capitalsBesideSignsReadAsWrittenOrAsked();
+    void utf8CapitalsEndingAWordReadAsUtf8_data();
+    void utf8CapitalsEndingAWordReadAsUtf8();
     void cleanupTestCase();
 
 private:
@@ -263,7 +265,8 @@ void TestCsvRecords::tellsTheEncodingOfAList_data()
         QString::fromUtf8("\xde\x89\xde\xaa\xde\x99\xde\xa6\xde\x87\xde\xb0\xde\x89"), "Émile Zoé",
         "PEÑA JOSÉ", "GROßMANN", "Wałęsa", "Dvořák", "Škoda", "KOČKA", "Şahin", "Nguyễn",
         "Ελένη ή Μαρία", "שלום", "Tシャツ", "😀 Racer", "TEAM®", "Tomáš DVOřáK", "Mihaela BăLAN",
-        "Elvin MəMMəDOV", "RENÉ´S PIT-CREW" };
+        "Elvin MəMMəDOV", "RENÉ´S PIT-CREW", "MARKO PETROVIĆ", "MARIA KMIEĆ", "MATJAŽ HRIBAR",
+        "ALİ YILMAZ", "Rėda" };
     for (const QString &name : utf8Names) {
         QTest::addRow("UTF-8, %s", qPrintable(name)) << "Fahrer Name\n" + name.toUtf8() + '\n'
                                                      << utf8 << 0 << 0;
@@ -288,32 +291,10 @@ void TestCsvRecords::tellsTheEncodingOfAList_data()
     // after it ("CAFɠracing"), which no tool that puts ASCII letters alone in capitals writes.
     QTest::newRow("Windows-1252, a capital and a no-break space before small letters")
         << codec->fromUnicode("Fahrer Name\r\nTeam CAFÉ\u00a0racing\r\n") << windows1252 << 0 << 0;
-    // Names in capitals joined by a dash or ending in a sign, and lines that read sensibly both
-    // ways, each beside a line UTF-8 cannot hold: Windows-1252 alone reads every line.
-    const QStringList besideAnUmlaut { "JOSÉ–MARIA", "RENÉ—TEAM", "NESTLÉ© CUP", "TEAM CAFÉ²",
-        "Demba KASSÉ–NDIAYE", "Mactar BALDÉ–KA", "KÄ’S Racing", "Team CAFÉ…", "Ü™",
-        "KÄ´S RENNSTALL" };
-    for (const QString &name : besideAnUmlaut) {
-        QTest::addRow("Windows-1252, %s beside another umlaut", qPrintable(name))
-            << "Fahrer Name\r\nJ\xfcrgen M\xfcller\r\n" + codec->fromUnicode(name) + "\r\n"
-            << windows1252 << 0 << 0;
-    }
-    QTest::newRow("Windows-1252, a line that reads both ways before an umlaut")
-        << QByteArray("Fahrer Name\r\nPA\xc5\xa0\x45K\r\nJ\xfcrgen M\xfcller\r\n") << windows1252
-        << 0 << 0;
-    QTest::newRow("Windows-1252, a sheet of cars beside a line that reads both ways")
-        << QByteArray("Name;Hersteller\r\nK\xe4\x66\x65r;VW\r\nAudi;PA\xc5\xa0\x45K\r\n")
-        << windows1252 << 0 << 0;
-    // Club lists whose first line beyond ASCII reads both ways or in neither.
-    QTest::newRow("Windows-1252, a French club list in capitals")
-        << codec->fromUnicode("Fahrer Name\r\nPAUL ANDRÉ…\r\nFrançois L’Hôte\r\n") << windows1252
-        << 0 << 0;
+    // A club list whose lines beyond ASCII read sensibly only in Windows-1252, or only it holds.
     QTest::newRow("Windows-1252, a Mexican club list")
         << codec->fromUnicode("Fahrer Name\r\nCANTÚ–FIERRO\r\nGUTIÉRREZ MATA’S Team\r\n")
         << windows1252 << 0 << 0;
-    QTest::newRow("Windows-1252, a Senegalese club list") << codec->fromUnicode(
-        "Fahrer Name\r\nDemba KASSÉ–NDIAYE\r\nMactar BALDÉ–KA\r\nAïssatou "
-        "SÈNE\r\n") << windows1252 << 0 << 0;
     // Surnames put in capitals by a tool that changes ASCII letters alone, among them lines that
     // read sensibly both ways on their own.
     QTest::newRow("UTF-8, surnames in capitals of ASCII letters")
@@ -356,6 +337,10 @@ void TestCsvRecords::tellsTheEncodingOfAList_data()
     // either reading changes one line into something no one writes.
     QTest::newRow("a line of each")
         << QByteArray("Fahrer Name\nGr\xc3\xa4\x66in\nK\xd6\x92S Racing\n") << QString() << 2 << 3;
+    // UTF-8 that ends a surname in capitals, beside Windows-1252 that UTF-8 cannot hold.
+    QTest::newRow("a surname in capitals in UTF-8 beside Windows-1252")
+        << "Fahrer Name\r\nJ\xfcrgen M\xfcller\r\n" + QStringLiteral("Nikola JOKIĆ\r\n").toUtf8()
+        << QString() << 3 << 2;
     QTest::newRow("UTF-8 beside a byte without a character")
         << QByteArray("\xc3\xa4\n\n\x8d\n") << QString() << 1 << 3;
 }
@@ -387,47 +372,95 @@ void TestCsvRecords::asksAboutAListThatReadsBothWays_data()
     // Whether UTF-8 is offered beside Windows-1252: not where a line cannot be UTF-8 or reads
     // sensibly only in Windows-1252.
     QTest::addColumn<bool>("utf8Offered");
+    // Whether the line named reads sensibly both ways, not in neither.
+    QTest::addColumn<bool>("sensibleInUtf8");
 
     // Each reads sensibly in both encodings, or in neither.
     QTest::newRow("a capital and an apostrophe, or a capital of Latin Extended-A")
         << QByteArray("Fahrer Name\nAnna\nK\xc4\x92S Racing\n") << 3 << "KĒS Racing"
-        << "KÄ’S Racing" << true;
+        << "KÄ’S Racing" << true << true;
     QTest::newRow("a capital of Czech in capitals, or a capital and a no-break space")
         << QByteArray("Fahrer Name\nPA\xc5\xa0\x45K\n") << 2 << "PAŠEK"
-        << "PAÅ\u00a0EK" << true;
+        << "PAÅ\u00a0EK" << true << true;
     QTest::newRow("an ellipsis after a capital, or a Latin capital")
         << QByteArray("Fahrer Name\nTeam CAF\xc9\x85\n") << 2 << "Team CAFɅ"
-        << "Team CAFÉ…" << true;
+        << "Team CAFÉ…" << true << true;
     QTest::newRow("a word of one letter with a sign, or a letter of Syriac")
         << QByteArray("Fahrer Name\n\xdc\x99\n") << 2 << "\u0719"
-        << "Ü™" << true;
+        << "Ü™" << true << true;
     QTest::newRow("neither: a control character, or a sign after \"Â\"")
         << QByteArray("Fahrer Name\n\xc2\x80\n") << 2 << "\u0080"
-        << "Â€" << true;
+        << "Â€" << true << false;
     QTest::newRow("an acute accent for an apostrophe, or a capital of Esperanto")
         << QByteArray("Fahrer Name\nK\xc4\xb4S RENNSTALL\n") << 2 << "KĴS RENNSTALL"
-        << "KÄ´S RENNSTALL" << true;
+        << "KÄ´S RENNSTALL" << true << true;
     QTest::newRow("a small letter after capitals of ASCII, or a capital and a trade mark")
         << QByteArray("Fahrer Name\nJan TESA\xc5\x99\n") << 2 << "Jan TESAř"
-        << "Jan TESAÅ™" << true;
+        << "Jan TESAÅ™" << true << true;
     // Names joined by a dash or ending in a sign, or a phonetic letter inside capitals.
     QTest::newRow("a dash joining two names, or a phonetic letter")
         << QByteArray("Fahrer Name\nJOS\xc9\x96MARIA\n") << 2 << "JOSɖMARIA"
-        << "JOSÉ–MARIA" << true;
+        << "JOSÉ–MARIA" << true << true;
     QTest::newRow("a sign after a word, or a phonetic letter")
         << QByteArray("Fahrer Name\nNESTL\xc9\xa9 CUP\n") << 2 << "NESTLɩ CUP"
-        << "NESTLÉ© CUP" << true;
+        << "NESTLÉ© CUP" << true << true;
     // The field of a sheet of cars that reads two ways, not its first.
     QTest::newRow("the field that differs, at the end of a line ended by CRLF")
         << QByteArray("Name;Hersteller\r\nAudi;K\xc4\x92S\r\n") << 2 << "KĒS"
-        << "KÄ’S" << true;
+        << "KÄ’S" << true << true;
     // Windows-1252 alone reads every line, but makes no sense of the line shown.
     QTest::newRow("a line only in Windows-1252 and one in neither")
         << QByteArray("Fahrer Name\nK\xd6\x92S Racing\n\xc2\x80\n") << 3 << "\u0080"
-        << "Â€" << false;
+        << "Â€" << false << false;
     QTest::newRow("Windows-1252 before a line that reads in neither")
         << QByteArray("Fahrer Name\r\nJ\xfcrgen M\xfcller\r\n\xc2\x80\r\n") << 3 << "\u0080"
-        << "Â€" << false;
+        << "Â€" << false << false;
+
+    // Windows-1252 alone reads every line, and reads each sensibly, but a line reads sensibly in
+    // UTF-8 too: it may be a line of UTF-8 beside them, which Windows-1252 would garble.
+    QTextCodec *codec = QTextCodec::codecForName("Windows-1252");
+    const QString umlauts = QStringLiteral("Jürgen Müller");
+    const QStringList utf8BesideAnUmlaut { "KĒS Racing", "PAŠEK", "Dalia GRYBAUSKAITĖ" };
+    for (const QString &name : utf8BesideAnUmlaut) {
+        const QByteArray bytes = name.toUtf8();
+        QTest::addRow("UTF-8, %s beside Windows-1252", qPrintable(name))
+            << "Fahrer Name\r\n" + codec->fromUnicode(umlauts) + "\r\n" + bytes + "\r\n"
+            << 3 << name << codec->toUnicode(bytes) << false << true;
+    }
+    // Or a line of Windows-1252 that reads sensibly in UTF-8 too, such as names in capitals
+    // joined by a dash or ending in a sign.
+    const QStringList windows1252BesideAnUmlaut { "JOSÉ–MARIA", "RENÉ—TEAM", "NESTLÉ© CUP",
+        "TEAM CAFÉ²", "Demba KASSÉ–NDIAYE", "Mactar BALDÉ–KA", "Team CAFÉ…", "Ü™",
+        "KÄ´S RENNSTALL" };
+    for (const QString &name : windows1252BesideAnUmlaut) {
+        const QByteArray bytes = codec->fromUnicode(name);
+        QTest::addRow("Windows-1252, %s beside another umlaut", qPrintable(name))
+            << "Fahrer Name\r\n" + codec->fromUnicode(umlauts) + "\r\n" + bytes + "\r\n"
+            << 3 << QString::fromUtf8(bytes) << name << false << true;
+    }
+    QTest::newRow("a line that reads both ways before an umlaut")
+        << QByteArray("Fahrer Name\r\nPA\xc5\xa0\x45K\r\nJ\xfcrgen M\xfcller\r\n") << 2 << "PAŠEK"
+        << "PAÅ\u00a0EK" << false << true;
+    QTest::newRow("a sheet of cars beside a line that reads both ways")
+        << QByteArray("Name;Hersteller\r\nK\xe4\x66\x65r;VW\r\nAudi;PA\xc5\xa0\x45K\r\n") << 3
+        << "PAŠEK"
+        << "PAÅ\u00a0EK" << false << true;
+    QTest::newRow("beside a line only in Windows-1252 that UTF-8 holds")
+        << QByteArray("Fahrer Name\nK\xd6\x92S Racing\nK\xc4\x92S Racing\n") << 3 << "KĒS Racing"
+        << "KÄ’S Racing" << false << true;
+    // Rather than an earlier line that makes sense in neither.
+    QTest::newRow("after a line that reads in neither")
+        << QByteArray("Fahrer Name\nJ\xfcrgen M\xfcller\n\xc2\x80\nK\xc4\x92S Racing\n") << 4
+        << "KĒS Racing"
+        << "KÄ’S Racing" << false << true;
+    QTest::newRow("a French club list in capitals")
+        << codec->fromUnicode("Fahrer Name\r\nPAUL ANDRÉ…\r\nFrançois L’Hôte\r\n") << 2
+        << "PAUL ANDRɅ"
+        << "PAUL ANDRÉ…" << false << true;
+    QTest::newRow("a Senegalese club list") << codec->fromUnicode(
+        "Fahrer Name\r\nDemba KASSÉ–NDIAYE\r\nMactar BALDÉ–KA\r\nAïssatou SÈNE\r\n")
+                                            << 2 << "Demba KASSɖNDIAYE"
+                                            << "Demba KASSÉ–NDIAYE" << false << true;
 }
 
 // Bytes whose reading is in doubt are read in neither: the first line that shows it is named
@@ -441,6 +474,7 @@ void TestCsvRecords::asksAboutAListThatReadsBothWays()
     QFETCH(QString, utf8);
     QFETCH(QString, windows1252);
     QFETCH(bool, utf8Offered);
+    QFETCH(bool, sensibleInUtf8);
 
     const CsvRecords::EncodingCheck check = CsvRecords::encodingOf(bytes);
     QVERIFY(!check.encoding);
@@ -448,6 +482,7 @@ void TestCsvRecords::asksAboutAListThatReadsBothWays()
     QCOMPARE(check.twoReadings.utf8, utf8);
     QCOMPARE(check.twoReadings.windows1252, windows1252);
     QCOMPARE(check.utf8Offered, utf8Offered);
+    QCOMPARE(check.utf8ReadingSensible, sensibleInUtf8);
     QCOMPARE(check.utf8Line, 0);
     QCOMPARE(check.unreadableLine, 0);
 
@@ -594,7 +629,6 @@ void TestListsOfNames::capitalsBesideSignsReadAsWrittenOrAsked_data()
 
     QTextCodec *codec = QTextCodec::codecForName("Windows-1252");
     QString capitals;
-    QString signs;
     for (int byte = 0x80; byte <= 0xff; ++byte) {
         if (QByteArray("\x81\x8d\x8f\x90\x9d").contains(char(byte)))
             continue;
@@ -603,13 +637,10 @@ void TestListsOfNames::capitalsBesideSignsReadAsWrittenOrAsked_data()
         // UTF-8 lists hold ("TEAM®", "MALMÖ").
         if (character.isUpper() && character != QChar(0xc2) && character != QChar(0xc3))
             capitals += character;
-        else if (byte <= 0xbf && !character.isLetter())
-            signs += character;
     }
-    // A word may end in any sign but a small tilde, which after a capital is the UTF-8 of "Ř"
-    // and "Ș" that Czech and Romanian surnames end in ("TESAŘ"); two names are joined by an
-    // apostrophe, a no-break space or a dash.
-    signs.remove(QChar(0x02dc));
+    // A word ends in a sign that closes it or that a brand or a footnote puts after it; two
+    // names are joined by an apostrophe, a no-break space or a dash.
+    const QString signs = QStringLiteral("’´\u00a0‘“”«»‹›…–—©®™¹²³");
     const QStringList wordEnds { "NESTL%1 CUP", "CAF%1’S TEAM", "TEAM CAF%1" };
     const QString joiners = QStringLiteral("’´\u00a0–—");
     QStringList names;
@@ -653,6 +684,43 @@ void TestListsOfNames::capitalsBesideSignsReadAsWrittenOrAsked()
             CsvRecords::Encoding::Windows1252);
         ++capitalsBesideSignsAsked;
     }
+}
+
+void TestListsOfNames::utf8CapitalsEndingAWordReadAsUtf8_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("asked");
+
+    // Their second byte reads in Windows-1252 as a sign that closes a word (’ ” – … » ´ or a
+    // no-break space) or that a brand or a footnote puts after one (® ¹ ²), as in "KÄ’S" or
+    // "TEAM CAFÄ²".
+    const QString readBothWays = QStringLiteral("ĒĔĖĠĮĲĴĹĻŅŒŔŖŠŮŲŴŹŻ");
+    for (ushort point = 0x100; point <= 0x17f; ++point) {
+        const QChar capital(point);
+        if (!capital.isUpper())
+            continue;
+        for (const QString &place :
+            { QStringLiteral("MARKO PETROVI%1"), QStringLiteral("ALI%1 YILMAZ") }) {
+            const QString name = place.arg(capital);
+            QTest::addRow("%s", qPrintable(name)) << name << readBothWays.contains(capital);
+        }
+    }
+}
+
+// A list in UTF-8 of names in capitals whose last letter is a capital of Latin Extended-A, as
+// Serbian, Croatian, Polish and Turkish names are written ("PETROVIĆ", "KMIEĆ", "ALİ"), beside
+// ASCII names, is read as UTF-8; it is asked about, offering UTF-8, only where the capital's
+// bytes read in Windows-1252 as a capital and a sign a word may end in.
+void TestListsOfNames::utf8CapitalsEndingAWordReadAsUtf8()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, asked);
+
+    const QByteArray bytes = ("Fahrer Name\r\nAnna Schmidt\r\n" + name + "\r\nBob\r\n").toUtf8();
+    const CsvRecords::EncodingCheck check = CsvRecords::encodingOf(bytes);
+    QCOMPARE(check.encoding, asked ? std::nullopt : std::make_optional(CsvRecords::Encoding::Utf8));
+    QCOMPARE(check.twoReadingsLine, asked ? 3 : 0);
+    QCOMPARE(check.utf8Offered, asked);
 }
 
 void TestListsOfNames::cleanupTestCase()
