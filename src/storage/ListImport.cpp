@@ -39,9 +39,9 @@ std::optional<QByteArray> ListImportSteps::readList(
     }
     // The size told is no bound: a device or a pipe tells 0 and may never end.
     QByteArray bytes;
-    // Room for all that will be read, taken at once rather than grown by copying what was read,
-    // which for a list of the largest size copied it whole only to find its end: a file's size
-    // and the read that finds its end, or, for a device or a pipe, as much as may be read.
+    // Room for all that will be read, taken at once: grown step by step, what was read is copied
+    // at each step, a list of the largest size about twice over. A file needs its size and the
+    // read that finds its end; a device or a pipe as much as may be read.
     bytes.reserve(int(device.isSequential()
             ? LargestListFileBytes + 1
             : qMin(device.size() + ListReadChunkBytes, LargestListFileBytes + 1)));
