@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -90,7 +91,8 @@ int importCsvList(const QString &fileName, ListImport *import,
             int linesChecked = 0;
             while (const std::optional<QStringList> fields = reader.next()) {
                 ++line;
-                if (fields->join(QString()).isEmpty())
+                if (std::all_of(fields->cbegin(), fields->cend(),
+                        [](const QString &field) { return field.isEmpty(); }))
                     continue;
                 if (!ListImportSteps::storeOrRefuse(check(*fields), line, store, state, stored))
                     return false;

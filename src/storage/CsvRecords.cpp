@@ -79,6 +79,24 @@ QuotedScan scanQuoted(const QString &text, int pos)
     return { QuotedScan::Unterminated, {}, 0 };
 }
 
+// Where the field that begins at pos ends when it is taken as it stands. A field may be as long
+// as the largest list, so the characters that cannot end it are passed over without a call:
+// where calls are not inlined, as in a debug build, a few for each character were most of the
+// cost of reading such a list.
+int unquotedFieldEnd(const QString &text, int pos)
+{
+    const ushort *const characters = text.utf16();
+    const int size = text.size();
+    const ushort separator = Separator.unicode();
+    for (; pos < size; ++pos) {
+        const ushort character = characters[pos];
+        if ((character == separator || character == '\n' || character == '\r')
+            && isFieldEnd(text, pos))
+            break;
+    }
+    return pos;
+}
+
 // The record that begins at pos, with pos moved past its line end. Nothing, and pos unchanged,
 // when a quoted field runs on to the end of the text and more text may follow (not atEnd): the
 // text then has to grow before the record can be read. More text may only follow a line end.
@@ -100,8 +118,7 @@ std::optional<QStringList> parseRecord(const QString &text, int &pos, bool atEnd
             at = quoted->end;
         } else {
             const int start = at;
-            while (!isFieldEnd(text, at))
-                ++at;
+            at = unquotedFieldEnd(text, at);
             fields << text.mid(start, at - start);
         }
         if (at < text.size() && text.at(at) == Separator) {
@@ -425,9 +442,16 @@ void CsvRecordReader::readMore()
     // At least as much as is held: a record that keeps needing more is read in a number of
     // steps that grows with the logarithm of its length, not with its length.
     QByteArray bytes = device.read(qMax<qint64>(ReadChunkBytes, text.size()));
-    // Whole lines only, so that no line end, and no quote before one, is cut in two.
-    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
-        bytes += device.readLine();
+    // Whole lines only, so that no line end, and no quote before one, is cut in two. The rest of
+    // the line is read in steps as large as what was read: QIODevice::readLine takes a line
+    // longer than the device's buffer byte by byte.
+    while (!bytes.isEmpty() && !bytes.endsWith('\n')) {
+        const QByteArray ahead = device.peek(bytes.size());
+        if (ahead.isEmpty())
+            break;
+        const int lineFeed = ahead.indexOf('\n');
+        bytes += device.read(lineFeed < 0 ? ahead.size() : lineFeed + 1);
+    }
     // A chunk ends at a line end or the end of the device, so it never cuts a UTF-8 character in
     // two.
     text += decoded(bytes.constData(), bytes.size(), encoding);

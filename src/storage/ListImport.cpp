@@ -39,6 +39,12 @@ std::optional<QByteArray> ListImportSteps::readList(
     }
     // The size told is no bound: a device or a pipe tells 0 and may never end.
     QByteArray bytes;
+    // Room for all that will be read, taken at once: grown step by step, what was read is copied
+    // at each step, a list of the largest size about twice over. A file needs its size and the
+    // read that finds its end; a device or a pipe as much as may be read.
+    bytes.reserve(int(device.isSequential()
+            ? LargestListFileBytes + 1
+            : qMin(device.size() + ListReadChunkBytes, LargestListFileBytes + 1)));
     while (bytes.size() <= LargestListFileBytes) {
         const int held = bytes.size();
         const qint64 wanted = qMin(ListReadChunkBytes, LargestListFileBytes + 1 - held);

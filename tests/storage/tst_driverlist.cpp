@@ -548,7 +548,7 @@ void TestDriverListsOfTheLargestSize::importRefusesAFileLargerThanAnyList()
     const bool json = fileName.endsWith(".json");
     // No NUL may follow a JSON object, so a list that is read ends in blanks, written; the
     // others end in a hole, no data written.
-    QVERIFY(json && added != -1 ? writeFile(fileName, bytes + QByteArray(size - bytes.size(), ' '))
+    QVERIFY(json && added != -1 ? writeFile(fileName, bytes.leftJustified(int(size), ' '))
                                 : writeSparseFile(fileName, bytes, size));
     if (added == -1)
         QTest::ignoreMessage(QtWarningMsg,

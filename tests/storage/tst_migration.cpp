@@ -32,6 +32,8 @@ private slots:
     void singleRowOfTheOldestLayoutIsKept_data();
     void singleRowOfTheOldestLayoutIsKept();
     void indexesLeaveEveryRowAsItWas();
+    void identityIsGivenAtTheMigratingOpening_data();
+    void identityIsGivenAtTheMigratingOpening();
 
 private:
     static void addOldVersions();
@@ -349,6 +351,30 @@ void TestMigration::indexesLeaveEveryRowAsItWas()
         QCOMPARE(database->getStatus(), CDatabase::Status::Ready);
     }
     QCOMPARE(everyRow(), before);
+}
+
+void TestMigration::identityIsGivenAtTheMigratingOpening_data()
+{
+    addOldVersions();
+}
+
+// A file of an older program has no identity: the opening that migrates it gives it one, not
+// only the next start, so that what is saved in that first run names the database.
+void TestMigration::identityIsGivenAtTheMigratingOpening()
+{
+    QFETCH(int, version);
+    QVERIFY(CDatabaseFixture("tempovik.db").create(version));
+    qint32 given = 0;
+    {
+        CDatabaseReference database;
+        QCOMPARE(database->getStatus(), CDatabase::Status::Ready);
+        given = database->getIdentity();
+        QVERIFY(given != 0);
+        QCOMPARE(CDatabaseFixture("tempovik.db").rows("PRAGMA application_id"),
+            QStringList { QString::number(given) });
+    }
+    CDatabaseReference reopened;
+    QCOMPARE(reopened->getIdentity(), given);
 }
 
 TEMPOVIK_TEST(TestMigration)

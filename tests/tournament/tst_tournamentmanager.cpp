@@ -463,7 +463,8 @@ private slots:
     void pausedTournamentGoesOnUnderTheNamesStoredNow();
 };
 
-// Tournament files saved onto a medium that takes only part of them.
+// Tournament files saved onto a medium that takes only part of them, or wherever the user may
+// write, and in the run that migrated the database.
 class TestTournamentFileSaves : public QObject
 {
     Q_OBJECT
@@ -473,6 +474,7 @@ private slots:
     void fileNotTakenWholeIsNotWritten();
     void saveIsWrittenOrToldWhyNot_data();
     void saveIsWrittenOrToldWhyNot();
+    void saveInTheRunThatMigratedTheDatabaseNamesIt();
 };
 
 // The temporary rows besides the one a start shows: which one it shows, how the others are
@@ -1149,6 +1151,31 @@ void TestTournamentFileSaves::saveIsWrittenOrToldWhyNot()
         QStringList("Der Wettkampf konnte nicht in die Datei "
             + QDir::toNativeSeparators(target.fileName()) + " geschrieben werden: " + cause + "."));
     QCOMPARE(target.bytes(), target.older());
+}
+
+// A database of an older program, migrated at this start: "Wettkampf speichern" in the same run
+// writes a file that names it, as the saves of every later start do.
+void TestTournamentFileSaves::saveInTheRunThatMigratedTheDatabaseNamesIt()
+{
+    CTestScope scope;
+    QVERIFY(CDatabaseFixture(DatabaseSeed::fileName).create(3));
+    // One run of the program: the database is opened once, and migrated then.
+    const CDatabaseReference run;
+    QCOMPARE(run->getStatus(), CDatabase::Status::Ready);
+    CModalDriver user;
+    CTournamentManager manager;
+    CTournament *tournament = manager.getTournament();
+    tournament->setName("Herbstpokal");
+    tournament->addDriver(CDriverList().getDriverById(1));
+    tournament->addCar(CCarList().getCar(1));
+    const QString fileName = QDir::current().filePath("Herbstpokal.tournament");
+    manager.storeTournamentAsJson(fileName);
+
+    const qint32 named = CTournament::databaseIdentityOfFile(
+        QJsonDocument::fromJson(fileBytes(fileName)).object());
+    QVERIFY(named != 0);
+    QCOMPARE(named, databaseIdentityHere());
+    QCOMPARE(user.unexpected(), QStringList());
 }
 
 void TestTournamentManager::fileTournamentIsReadAtTheNextStart_data()
