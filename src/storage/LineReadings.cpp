@@ -261,7 +261,10 @@ bool LineReadings::isSensibleUtf8(const char *bytes, int size)
         const bool mark = QChar::isMark(point);
         if (mark && !QChar::isLetter(before) && !QChar::isMark(before))
             return false;
-        if ((mark || QChar::isLetterOrNumber(point))
+        // A sign of a script of its own (Armenian, Hebrew, Syriac punctuation) stands among
+        // that script's letters as a letter does: after a Latin letter, "CAF܀" is the euro sign
+        // after "Ü" in Windows-1252.
+        if ((mark || QChar::isLetterOrNumber(point) || QChar::script(point) > QChar::Script_Common)
             && (!sameScript(before, point) || !sameScript(point, after)))
             return false;
         if ((isPhoneticSign(point) && QChar::isLetter(before))

@@ -15,13 +15,14 @@ QChar windows1252Character(char byte);
 
 // Whether the line read in UTF-8 is text: no control character, none unassigned or for private
 // use, and each letter, digit and accent of two bytes in UTF-8 (Latin beyond ISO 8859-1, Greek,
-// Cyrillic, Armenian, Hebrew, Arabic, Syriac, Thaana, N'Ko) beside letters of its own script, an
-// accent after a letter (after a Latin letter only one of the Latin script), no sign of the
-// phonetic alphabet ("˒", "ˠ") right after a letter, and a small letter inside a word in
-// capitals only where it is a letter of the Latin alphabets of living languages in a word whose
-// ASCII letters are all capitals ("TESAř", "MUREș"), as a tool that puts ASCII letters alone in
-// capitals leaves it; a phonetic letter ("CAFɒS", "RENɴS") is none. The characters of three and
-// four bytes are taken as they are: their scripts mix with Latin in names ("Tシャツ").
+// Cyrillic, Armenian, Hebrew, Arabic, Syriac, Thaana, N'Ko), and each sign of one of those
+// scripts, beside letters of its own script, an accent after a letter (after a Latin letter
+// only one of the Latin script), no sign of the phonetic alphabet ("˒", "ˠ") right after a letter,
+// and a small letter inside a word in capitals only where it is a letter of the Latin alphabets of
+// living languages in a word whose ASCII letters are all capitals ("TESAř", "MUREș"), as a tool
+// that puts ASCII letters alone in capitals leaves it; a phonetic letter ("CAFɒS", "RENɴS") is
+// none. The characters of three and four bytes are taken as they are: their scripts mix with Latin
+// in names ("Tシャツ").
 bool isSensibleUtf8(const char *line, int size);
 
 // Whether the same bytes read in Windows-1252, a character a byte, are text: for each character

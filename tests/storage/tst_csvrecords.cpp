@@ -391,6 +391,9 @@ void TestCsvRecords::asksAboutAListThatReadsBothWays_data()
     QTest::newRow("neither: a control character, or a sign after \"Â\"")
         << QByteArray("Fahrer Name\n\xc2\x80\n") << 2 << "\u0080"
         << "Â€" << true << false;
+    QTest::newRow("neither: a sign of Syriac after a Latin letter, or a capital and the euro sign")
+        << QByteArray("Fahrer Name\nTEAM CAF\xdc\x80\n") << 2 << "TEAM CAF\u0700"
+        << "TEAM CAFÜ€" << true << false;
     QTest::newRow("an acute accent for an apostrophe, or a capital of Esperanto")
         << QByteArray("Fahrer Name\nK\xc4\xb4S RENNSTALL\n") << 2 << "KĴS RENNSTALL"
         << "KÄ´S RENNSTALL" << true << true;
