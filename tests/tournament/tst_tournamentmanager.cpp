@@ -2,6 +2,7 @@
 #include "CCountdownButton.h"
 #include "CDatabaseFixture.h"
 #include "CFileSizeLimit.h"
+#include "CFolderWrites.h"
 #include "CModalDriver.h"
 #include "COrdinaryUserRights.h"
 #include "CProgramSettings.h"
@@ -2593,7 +2594,9 @@ void TestLoadedTournaments::tournamentKeptApartAgainTakesNoOtherFilesPlace_data(
 // "Herbstpokal" is saved after heat 1 and run to its end; loading the save keeps it apart in a
 // file. Heat 2 is run again, and the save loaded again: the tournament goes to a file of its
 // own, which the message names, and each state loads from the file its message named. Where
-// the tournament is as the first file holds it, that file is named again and left as it is.
+// the tournament is as the first file holds it, that file is named again and left as it is. A
+// file has its name only once it holds the whole tournament: a crash leaves no part of one, nor
+// an empty file, under a name of the copies.
 void TestLoadedTournaments::tournamentKeptApartAgainTakesNoOtherFilesPlace()
 {
     QFETCH(bool, restarted);
@@ -2603,17 +2606,24 @@ void TestLoadedTournaments::tournamentKeptApartAgainTakesNoOtherFilesPlace()
     const QString save = QDir::current().filePath("Herbstpokal.tournament");
     rig.manager->storeTournamentAsJson(save);
     rig.run({ "start", "continue", "finish", "continue", "finish" });
+    QVERIFY(QDir().mkpath(defaultDataFolder()));
+    CFolderWrites copiesWritten(defaultDataFolder());
+    QVERIFY(copiesWritten.isWatching());
     QCOMPARE(rig.log.constLast(), QString("results"));
     QList<QJsonObject> states { rig.manager->getTournament()->toJson() };
     const int answeredBefore = rig.user.titles().size();
     rig.user.clickButton("OK");
     rig.manager->loadTournamentFromJson(save);
     const QString firstFile = fileNamedIn(rig.user.texts().constLast());
+    const QRegularExpression copies("\\.tournament$");
+    QCOMPARE(copiesWritten.names().filter(copies), QStringList());
     QFile first(firstFile);
     const QDateTime untouched(QDate(2024, 1, 1), QTime(12, 0));
     QVERIFY(first.open(QIODevice::Append)
         && first.setFileTime(untouched, QFileDevice::FileModificationTime));
     first.close();
+    // Opened for writing by the test itself.
+    copiesWritten.names();
 
     if (restarted)
         rig.act("restart");
@@ -2631,6 +2641,7 @@ void TestLoadedTournaments::tournamentKeptApartAgainTakesNoOtherFilesPlace()
     for (int state = 0; state < states.size(); ++state)
         QCOMPARE(loadedFrom(named.at(state)), states.at(state));
     QVERIFY(rig.user.unexpected().isEmpty());
+    QCOMPARE(copiesWritten.names().filter(copies), QStringList());
 }
 
 void TestLoadedTournaments::fileLoadedAgainKeepsApartOnlyAChangedTournament_data()
