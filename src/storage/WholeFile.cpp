@@ -193,14 +193,13 @@ bool hasNoUnnamedFiles(int systemError)
     return systemError == EOPNOTSUPP || systemError == EISDIR;
 }
 
-// errno of giving the file the name; 0 once it has it. Where it has no name yet, it is linked
-// to it, which takes no other file's place; an older file is replaced by a rename from a
-// temporary name, as no link takes another file's place.
+// errno of giving the file the name; 0 once it has it. `replacing` lets it take an older file's
+// place, which a link never takes: the older file is replaced by a rename from a temporary name.
 int giveName(int descriptor, const QByteArray &temporary, const QFileInfo &target,
     const QByteArray &path, bool replacing)
 {
     if (temporary.isEmpty()) {
-        // A link of the descriptor needs no privilege through /proc, as it does without.
+        // Through /proc, a link of the descriptor needs no privilege.
         const QByteArray opened = "/proc/self/fd/" + QByteArray::number(descriptor);
         const auto link = [&opened](const QByteArray &name) {
             return ::linkat(AT_FDCWD, opened.constData(), AT_FDCWD, name.constData(),
@@ -216,20 +215,21 @@ int giveName(int descriptor, const QByteArray &temporary, const QFileInfo &targe
             return error;
         return giveName(descriptor, linked, target, path, replacing);
     }
+    int renamed = 0;
     if (replacing) {
-        if (::rename(temporary.constData(), path.constData()) == 0)
-            return 0;
-    } else if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, path.constData(),
-                   RENAME_NOREPLACE)
-        == 0) {
-        return 0;
-    } else if (errno == EINVAL || errno == ENOSYS) {
-        // A file system without a rename that keeps another file may still link.
-        if (::link(temporary.constData(), path.constData()) == 0) {
-            ::unlink(temporary.constData());
-            return 0;
+        renamed = ::rename(temporary.constData(), path.constData());
+    } else {
+        renamed = ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, path.constData(),
+            RENAME_NOREPLACE);
+        // A file system whose renames cannot leave another file in place may still link.
+        if (renamed != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            renamed = ::link(temporary.constData(), path.constData());
+            if (renamed == 0)
+                ::unlink(temporary.constData());
         }
     }
+    if (renamed == 0)
+        return 0;
     const int error = errno;
     ::unlink(temporary.constData());
     return error;
@@ -237,7 +237,7 @@ int giveName(int descriptor, const QByteArray &temporary, const QFileInfo &targe
 
 // errno of the step that failed: the file made without a name, written, synced, given the older
 // file's permissions, named and its folder synced. A new file has what the user's umask leaves
-// of 0666.
+// of 0666. Without `replacing`, it takes no other file's place.
 WriteOutcome writeThroughTemporary(const QFileInfo &target, const QByteArray &path,
     const struct stat *older, bool replacing, const QByteArray &bytes, const WholeFileSteps &steps)
 {
