@@ -29,8 +29,8 @@ QString linkOfNumber(int number)
 QString copyOfNumber(int number, const QString &fileName)
 {
     return QDir(keptOlderBytesFolder())
-        .filePath(withBytesAtMost(QString::number(number) + QLatin1Char('_')
-                + QFileInfo(fileName).fileName(),
+        .filePath(withBytesAtMost(
+            QString::number(number) + QLatin1Char('_') + QFileInfo(fileName).fileName(),
             LongestFileNameBytes));
 }
 

@@ -24,14 +24,14 @@ QString keptOlderBytesFolder();
 
 // Copies the older bytes of `fileName`, which is about to be written in place. The copy and the
 // link to the file are on the medium when it returns; nothing is left where it fails, and the
-// failure is logged as "<caller>: cannot keep the older bytes of".
-std::optional<FileWriteFailure> keepOlderBytes(const QString &fileName, const QByteArray &bytes,
-    const char *caller, KeptOlderBytes *kept);
+// failure is logged under the caller's name.
+std::optional<FileWriteFailure> keepOlderBytes(
+    const QString &fileName, const QByteArray &bytes, const char *caller, KeptOlderBytes *kept);
 
 // The copy and its link are removed: the file holds its new bytes, or its older ones again.
 void releaseOlderBytes(const KeptOlderBytes &kept);
 
 // The copies that writes which did not end left behind (a crash, a power cut, a kill), in the
-// order of their numbers. A link left without its copy, by a write that ended while making or removing it, is
-// removed; a copy whose link is gone is not touched, nor told of.
+// order of their numbers. A link left without its copy, by a write that ended while making or
+// removing it, is removed; a copy whose link is gone is not touched, nor told of.
 QList<KeptOlderBytes> olderBytesLeftKept();

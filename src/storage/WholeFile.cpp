@@ -155,9 +155,8 @@ QByteArray temporaryName(const QString &fileName, bool cut)
 {
     constexpr int Added = 7;
     static const char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    const QString stem = cut
-        ? withBytesAtMost(fileName, QFile::encodeName(fileName).size() - Added)
-        : fileName;
+    const QString stem
+        = cut ? withBytesAtMost(fileName, QFile::encodeName(fileName).size() - Added) : fileName;
     QByteArray name = QFile::encodeName(stem) + '.';
     for (int letter = 1; letter < Added; ++letter)
         name += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)];
@@ -202,8 +201,8 @@ int giveName(int descriptor, const QByteArray &temporary, const QFileInfo &targe
         // Through /proc, a link of the descriptor needs no privilege.
         const QByteArray opened = "/proc/self/fd/" + QByteArray::number(descriptor);
         const auto link = [&opened](const QByteArray &name) {
-            return ::linkat(AT_FDCWD, opened.constData(), AT_FDCWD, name.constData(),
-                       AT_SYMLINK_FOLLOW)
+            return ::linkat(
+                       AT_FDCWD, opened.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW)
                 == 0;
         };
         if (link(path))
@@ -219,8 +218,8 @@ int giveName(int descriptor, const QByteArray &temporary, const QFileInfo &targe
     if (replacing) {
         renamed = ::rename(temporary.constData(), path.constData());
     } else {
-        renamed = ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, path.constData(),
-            RENAME_NOREPLACE);
+        renamed = ::renameat2(
+            AT_FDCWD, temporary.constData(), AT_FDCWD, path.constData(), RENAME_NOREPLACE);
         // A file system whose renames cannot leave another file in place may still link.
         if (renamed != 0 && (errno == EINVAL || errno == ENOSYS)) {
             renamed = ::link(temporary.constData(), path.constData());
@@ -249,11 +248,11 @@ WriteOutcome writeThroughTemporary(const QFileInfo &target, const QByteArray &pa
     int created = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
     int error = created < 0 ? errno : 0;
     if (hasNoUnnamedFiles(error)) {
-        std::tie(temporary, error) = makeUnderTemporaryName(
-            target, [&created, mode](const QByteArray &name) {
-                created = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-                return created >= 0;
-            });
+        std::tie(temporary, error)
+            = makeUnderTemporaryName(target, [&created, mode](const QByteArray &name) {
+                  created = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+                  return created >= 0;
+              });
     }
     if (error != 0)
         return FailedWriteStep { WriteStep::Open, error };
@@ -347,10 +346,10 @@ bool isRefusedRight(int systemError)
     return systemError == EACCES || systemError == EPERM;
 }
 
-// The outcome as the caller is told it, a failure logged. A name another file has is no failure
-// for a writer that asked for a new file, only an answer.
-std::optional<FileWriteFailure> toldOutcome(const WriteOutcome &failed, const QString &fileName,
-    const char *caller, bool replacing)
+// The outcome as the caller is told it, a failure logged; but for a writer that asked for a new
+// file, a name another file has is an answer, not a fault.
+std::optional<FileWriteFailure> toldOutcome(
+    const WriteOutcome &failed, const QString &fileName, const char *caller, bool replacing)
 {
     if (!failed)
         return std::nullopt;
@@ -419,8 +418,8 @@ std::optional<FileWriteFailure> writeWholeFile(const QString &fileName, const QB
         // effective rights, as a write would be.
         failed = FailedWriteStep { WriteStep::Open, errno };
     } else {
-        failed = writeThroughTemporary(
-            target, path, exists ? &status : nullptr, true, bytes, steps);
+        failed
+            = writeThroughTemporary(target, path, exists ? &status : nullptr, true, bytes, steps);
         // Where the rules let this user write the file but not replace it, the release before
         // wrote it in place.
         if (failed && exists && S_ISREG(status.st_mode) && failed->step != WriteStep::Write

@@ -192,9 +192,9 @@ void TestWholeFile::writesWholeOrNotAtAll()
     } else if (older != Older::None) {
         QVERIFY(writeFile(written, olderBytes));
         const mode_t mode = older == Older::WriteOnlyFile ? 0200
-            : older == Older::ReadOnlyFile               ? (ofAnother ? 0644 : 0444)
-            : older == Older::AnothersFile               ? 0644
-                                                         : (ofAnother ? 0666 : 0644);
+            : older == Older::ReadOnlyFile                ? (ofAnother ? 0644 : 0444)
+            : older == Older::AnothersFile                ? 0644
+                                                          : (ofAnother ? 0666 : 0644);
         QCOMPARE(::chmod(QFile::encodeName(written).constData(), mode), 0);
     }
     if (older == Older::Link)
@@ -202,8 +202,7 @@ void TestWholeFile::writesWholeOrNotAtAll()
     const auto giveToAnother = [](const QString &name) {
         return ::chown(QFile::encodeName(name).constData(), AnotherUser, AnotherUser) == 0;
     };
-    if ((ofAnother
-            && (!giveToAnother(place) || (older != Older::None && !giveToAnother(fileName))))
+    if ((ofAnother && (!giveToAnother(place) || (older != Older::None && !giveToAnother(fileName))))
         || (older == Older::AnothersFile && !giveToAnother(fileName)))
         QSKIP(qPrintable("only root gives files to another user: " + qt_error_string(errno)));
     const mode_t folderMode = folder == Folder::Closed ? 0555 : ofAnother ? 01777 : 0755;
@@ -276,14 +275,13 @@ void TestWholeFile::killedWriteLeavesTheOlderFileOrTheNew_data()
         QTest::addRow("a file under a name no file has, killed %s", when)
             << CKilledWrite::Writer::NewFile << false << false << point << "nothing" << false;
     }
-    QTest::newRow("over a file, killed once named") << whole << true << false << named << "new"
-                                                    << false;
+    QTest::newRow("over a file, killed once named")
+        << whole << true << false << named << "new" << false;
     QTest::newRow("a file under a name no file has, killed once named")
         << CKilledWrite::Writer::NewFile << false << false << named << "new" << false;
 
     QTest::newRow("in place, killed once the older bytes are kept")
-        << whole << true << true << KillPoint::at(WholeFileStep::OlderBytesKept) << "older"
-        << true;
+        << whole << true << true << KillPoint::at(WholeFileStep::OlderBytesKept) << "older" << true;
     QTest::newRow("in place, killed during its bytes")
         << whole << true << true << KillPoint::duringBytes(2000) << "neither" << true;
     QTest::newRow("in place, killed once its bytes are synced")

@@ -17,8 +17,8 @@ public:
         : descriptor(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
     {
         watching = descriptor >= 0
-            && ::inotify_add_watch(descriptor, QFile::encodeName(folder).constData(),
-                   IN_MODIFY | IN_CLOSE_WRITE)
+            && ::inotify_add_watch(
+                   descriptor, QFile::encodeName(folder).constData(), IN_MODIFY | IN_CLOSE_WRITE)
                 >= 0;
     }
     ~CFolderWrites()

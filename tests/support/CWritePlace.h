@@ -108,8 +108,8 @@ public:
             QFile file(m_fileName);
             m_ready = file.open(QIODevice::WriteOnly) && file.write(older) == older.size();
             const mode_t mode = place == WritePlace::WriteOnlyFileInClosedFolder ? 0200
-                : place == WritePlace::ReadOnlyFile                             ? 0444
-                                                                                : 0644;
+                : place == WritePlace::ReadOnlyFile                              ? 0444
+                                                                                 : 0644;
             m_ready = m_ready && ::chmod(QFile::encodeName(m_fileName).constData(), mode) == 0;
         } else if (place == WritePlace::FullDevice) {
             m_ready = QFile::exists(FullDevice) && QFile::link(FullDevice, m_fileName);
@@ -160,8 +160,8 @@ private:
     {
         return place == WritePlace::LongNameOverOlder
             || place == WritePlace::WritableFileInClosedFolder
-            || place == WritePlace::WriteOnlyFileInClosedFolder
-            || place == WritePlace::ReadOnlyFile || place == WritePlace::FullMediumOverOlder;
+            || place == WritePlace::WriteOnlyFileInClosedFolder || place == WritePlace::ReadOnlyFile
+            || place == WritePlace::FullMediumOverOlder;
     }
 
     QStringList files() const
