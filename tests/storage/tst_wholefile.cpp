@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <optional>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -309,6 +310,10 @@ void TestWholeFile::killedWriteLeavesTheOlderFileOrTheNew()
         ? defaultDataFolder()
         : scope.filePath(QStringLiteral("place"));
     QVERIFY(QDir().mkpath(place));
+    const int unnamed = ::open(QFile::encodeName(place).constData(), O_TMPFILE | O_WRONLY, 0600);
+    if (unnamed < 0 && (errno == EOPNOTSUPP || errno == EISDIR))
+        QSKIP("the file system has no files without a name: the temporary file is named");
+    ::close(unnamed);
     const QString fileName = QDir(place).filePath(QStringLiteral("Winterpokal.tournament"));
     const QByteArray olderBytes = QByteArray("older line\n").repeated(50);
     const QByteArray newerBytes = QByteArray("newer line\n").repeated(1000);
