@@ -12,6 +12,8 @@
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace {
 
 const QString driverTable = QStringLiteral("driver");
@@ -195,7 +197,11 @@ int CDriverList::importDriverListCsv(const QString &fileName, ListImport *import
         },
         [&nameColumn](const QStringList &fields) {
             const QString &name = fields.first();
-            if (!isEditorName(name))
+            // The list has one column: text beyond it is the rest of a name cut at a ";" that a
+            // list saved with another separator left unquoted, and part of a name is no name.
+            const bool cut = std::any_of(fields.cbegin() + 1, fields.cend(),
+                [](const QString &field) { return !field.isEmpty(); });
+            if (cut || !isEditorName(name))
                 return CheckedRecord<CDriver>::refused(nameColumn);
             CDriver driver;
             driver.setName(name);
