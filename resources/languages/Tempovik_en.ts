@@ -37,6 +37,18 @@
         <source>der Ordner für temporäre Dateien %1 nahm die Daten nicht auf</source>
         <translation>the folder for temporary files %1 did not take the data</translation>
     </message>
+    <message>
+        <source>der Ordner nimmt keine neue Datei auf, und ihr bisheriger Inhalt lässt sich nicht lesen, um ihn bis zum Ende des Schreibens aufzubewahren</source>
+        <translation>the folder takes no new file, and its previous content cannot be read to keep it until the write is done</translation>
+    </message>
+    <message>
+        <source>der Ordner nimmt keine neue Datei auf, und ihr bisheriger Inhalt ließ sich nicht in %1 aufbewahren: %2</source>
+        <translation>the folder takes no new file, and its previous content could not be kept in %1: %2</translation>
+    </message>
+    <message>
+        <source>%1; ihr bisheriger Inhalt steht in %2</source>
+        <translation>%1; its previous content is in %2</translation>
+    </message>
 </context>
 <context>
     <name>CDatabase</name>
@@ -764,6 +776,18 @@
     <message>
         <source>Kein Parallelport gefunden: der Simulator Modus ist eingeschaltet.</source>
         <translation>No parallel port found: simulator mode is switched on.</translation>
+    </message>
+    <message>
+        <source>Tempovik wurde beendet, während es die Datei %1 schrieb; ihr bisheriger Inhalt steht in der Datei %2.</source>
+        <translation>Tempovik was ended while it wrote the file %1; its previous content is in the file %2.</translation>
+    </message>
+    <message>
+        <source>Wo eine Datei nun unvollständig ist, lässt sie sich durch ihre Kopie ersetzen. Diese Meldung erscheint bei jedem Programmstart wieder, solange eine Kopie dort liegt.</source>
+        <translation>Where a file is now incomplete, it can be replaced by its copy. This message appears again at every program start as long as a copy is there.</translation>
+    </message>
+    <message>
+        <source>Datei nicht fertig geschrieben</source>
+        <translation>File not completely written</translation>
     </message>
 </context>
 <context>

@@ -21,11 +21,14 @@
 #include "CTournamentManager.h"
 #include "CTournamentSummaryDialog.h"
 #include "DetailLog.h"
+#include "KeptOlderBytes.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QTextCodec>
 #include <QTimer>
 
@@ -84,6 +87,7 @@ CTempovikMain::CTempovikMain(
         mainWindow->omitFirstStartText();
     showMainWindow(options.isWindowed());
     reportDatabaseFault();
+    tellOlderBytesLeftKept();
     if (!refusedDefaults.isEmpty())
         mainWindow->showRefusedRaceSettings(refusedDefaults);
     raceLogic->vStop();
@@ -206,6 +210,30 @@ void CTempovikMain::reportDatabaseFault()
     CDatabase::releaseInstance();
     if (!fault.isEmpty())
         mainWindow->showDatabaseFault(fault);
+}
+
+// A write in place that did not end may have left its file with part of the new bytes: the
+// copy of the older ones stays where it is until the user moves it, and each start names it.
+void CTempovikMain::tellOlderBytesLeftKept()
+{
+    const QList<KeptOlderBytes> kept = olderBytesLeftKept();
+    if (kept.isEmpty())
+        return;
+    QStringList told;
+    for (const KeptOlderBytes &copy : kept) {
+        told << tr("Tempovik wurde beendet, während es die Datei %1 schrieb; ihr bisheriger "
+                   "Inhalt steht in der Datei %2.")
+                    .arg(QDir::toNativeSeparators(copy.fileName),
+                        QDir::toNativeSeparators(copy.copy));
+    }
+    told << tr("Wo eine Datei nun unvollständig ist, lässt sie sich durch ihre Kopie ersetzen. "
+               "Diese Meldung erscheint bei jedem Programmstart wieder, solange eine Kopie dort "
+               "liegt.");
+    // Without waiting for an answer: the race screen takes keys meanwhile.
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("Datei nicht fertig geschrieben"),
+        told.join(QStringLiteral("\n\n")), QMessageBox::Ok, mainWindow.get());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void CTempovikMain::adaptToRacewayOnFirstLoopPass()

@@ -80,6 +80,7 @@ protected:
 
 private:
     void reportDatabaseFault();
+    void tellOlderBytesLeftKept();
     // The race screen is up: what the start does not need to show it comes now.
     void firstPaintDone();
     void firstKeyHandled();

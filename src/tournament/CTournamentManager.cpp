@@ -129,9 +129,9 @@ struct KeptApartCopy
 
 // A copy of `content`, the tournament's file, takes the place of no other file, a copy of another
 // state of the row included: it goes to the first of the row's names that is free, unless a file
-// of an earlier name holds this very state, which is then left as it is. An empty file takes the
-// name before the copy is written into it, so that no file another program gives that name
-// meanwhile is written over. A failure is logged.
+// of an earlier name holds this very state, which is then left as it is. The copy has its name
+// only once it holds every byte, so that no file another program gives that name meanwhile is
+// written over and a crash leaves no part of a copy under it. A failure is logged.
 KeptApartCopy writeKeptApart(
     const CTournament &tournament, int id, const QByteArray &content, const char *caller)
 {
@@ -139,25 +139,11 @@ KeptApartCopy writeKeptApart(
     if (std::optional<FileWriteFailure> failure = makeFolder(QFileInfo(filePath).path(), caller))
         return { filePath, failure };
     for (int copy = 2;; ++copy) {
-        QFile name(filePath);
-        if (name.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            name.close();
-            const std::optional<FileWriteFailure> failure
-                = writeWholeFile(filePath, content, caller);
-            if (failure)
-                QFile::remove(filePath);
+        const std::optional<FileWriteFailure> failure = writeNewFile(filePath, content, caller);
+        if (!failure || failure->systemError != EEXIST)
             return { filePath, failure };
-        }
-        const int systemError = errno;
         if (holdsBytes(filePath, content))
             return { filePath, std::nullopt };
-        if (!QFileInfo::exists(filePath)) {
-            const QString reason = qt_error_string(systemError);
-            qCWarning(detailLog).noquote()
-                << QStringLiteral("%1: cannot open").arg(QLatin1String(caller)) << filePath << ":"
-                << reason;
-            return { filePath, FileWriteFailure { systemError, reason } };
-        }
         filePath = keptApartFilePath(tournament, id, copy);
     }
 }

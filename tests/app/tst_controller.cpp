@@ -1,5 +1,6 @@
 #include "CChampionshipOverviewDialog.h"
 #include "CInfoFrame.h"
+#include "CKilledWrite.h"
 #include "CLights.h"
 #include "CModalDriver.h"
 #include "CRace.h"
@@ -31,6 +32,7 @@
 #include "DamagedDatabases.h"
 #include "DataFolder.h"
 #include "EnglishTexts.h"
+#include "KeptOlderBytes.h"
 #include "LogCapture.h"
 #include "RecordFixtures.h"
 #include "Screenshot.h"
@@ -64,6 +66,8 @@
 #include <limits>
 #include <memory>
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -232,6 +236,7 @@ private slots:
     void startShowsTheRaceScreenBeforeDialogsAndTournament();
     void storedTournamentIsReadWhileTheScreenTakesKeys();
     void tournamentKeptApartIsToldOfOnceTheQuickRaceEnds();
+    void olderBytesOfAnUnfinishedWriteAreToldOfAtEachStart();
     void clipsAreMadeOnceTheScreenIsPainted_data();
     void clipsAreMadeOnceTheScreenIsPainted();
 };
@@ -711,6 +716,61 @@ void TestControllerStart::tournamentKeptApartIsToldOfOnceTheQuickRaceEnds()
     emit controller->getMainWindow()->raceStop();
     QTRY_COMPARE(user.titles(), QStringList { QStringLiteral("Weiterer Wettkampf gespeichert") });
     QVERIFY(user.unexpected().isEmpty());
+}
+
+// A sheet written in place, in a folder that takes no new file, is killed halfway: each start
+// names the sheet and the copy of its older bytes, which stays, until the copy is moved away.
+void TestControllerStart::olderBytesOfAnUnfinishedWriteAreToldOfAtEachStart()
+{
+    ControllerFixture fixture;
+    const QString place = fixture.scope.filePath(QStringLiteral("closed"));
+    QVERIFY(QDir().mkpath(place));
+    const QString sheet = QDir(place).filePath(QStringLiteral("Ergebnisse.csv"));
+    const QByteArray older("Fahrer;Runden\nAnna;12\n");
+    QFile file(sheet);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(older) == older.size());
+    file.close();
+    QCOMPARE(::chmod(QFile::encodeName(place).constData(), 0555), 0);
+    bool skipped = false;
+    const QString killed = CKilledWrite::run(CKilledWrite::Writer::WholeFile, sheet,
+        QByteArray("Fahrer;Runden\n").repeated(500), KillPoint::duringBytes(1000), true,
+        &skipped);
+    QCOMPARE(::chmod(QFile::encodeName(place).constData(), 0755), 0);
+    if (skipped)
+        QSKIP("root cannot be held to the permissions");
+    QVERIFY2(killed.isEmpty(), qPrintable(killed));
+    const QList<KeptOlderBytes> kept = olderBytesLeftKept();
+    QCOMPARE(kept.size(), 1);
+    const QString copy = kept.constFirst().copy;
+
+    const QString title = QStringLiteral("Datei nicht fertig geschrieben");
+    const QString told = "Tempovik wurde beendet, während es die Datei "
+        + QDir::toNativeSeparators(sheet) + " schrieb; ihr bisheriger Inhalt steht in der Datei "
+        + QDir::toNativeSeparators(copy)
+        + ".\n\nWo eine Datei nun unvollständig ist, lässt sie sich durch ihre Kopie ersetzen. "
+          "Diese Meldung erscheint bei jedem Programmstart wieder, solange eine Kopie dort liegt.";
+    CModalDriver user;
+    for (int start = 1; start <= 2; ++start) {
+        user.clickButton(QStringLiteral("OK"));
+        const std::unique_ptr<CTempovikMain> controller = fixture.start();
+        QTRY_COMPARE(user.titles(), QVector<QString>(start, title).toList());
+        QCOMPARE(user.texts().constLast(), told);
+        QFile kept(copy);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), older);
+    }
+    QVERIFY(QFile::rename(copy, fixture.scope.filePath(QStringLiteral("Ergebnisse.csv"))));
+    {
+        const std::unique_ptr<CTempovikMain> controller = fixture.start();
+        QSignalSpy firstPass(controller.get(), &CTempovikMain::firstLoopPassDone);
+        QVERIFY(waitForSignals(firstPass));
+        QTest::qWait(100);
+    }
+    QCOMPARE(user.titles().size(), 2);
+    QVERIFY(user.unexpected().isEmpty());
+    QCOMPARE(QDir(keptOlderBytesFolder()).entryList(QDir::AllEntries | QDir::System
+                 | QDir::NoDotAndDotDot),
+        QStringList());
 }
 
 void TestControllerStart::clipsAreMadeOnceTheScreenIsPainted_data()

@@ -1,6 +1,9 @@
 #include "CFileSizeLimit.h"
+#include "CKilledWrite.h"
 #include "COrdinaryUserRights.h"
 #include "CTestScope.h"
+#include "DataFolder.h"
+#include "KeptOlderBytes.h"
 #include "StorageTestHelpers.h"
 #include "TestRegistry.h"
 #include "WholeFile.h"
@@ -11,6 +14,7 @@
 #include <cerrno>
 #include <optional>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,16 +33,27 @@ enum class Older
     None,
     File,
     ReadOnlyFile,
+    // The user may write it but not read it.
+    WriteOnlyFile,
+    // Another user's, which the user may read but not write, in a folder of the user's.
+    AnothersFile,
     Directory,
     // A link to a file beside it.
     Link,
 };
 Q_DECLARE_METATYPE(Older)
+Q_DECLARE_METATYPE(CKilledWrite::Writer)
+Q_DECLARE_METATYPE(WholeFileStep)
 
 namespace {
 
 // No account has it.
 constexpr uid_t AnotherUser = 54321;
+
+const QString noRight = QStringLiteral("keine Berechtigung zum Schreiben");
+const QString unreadableInPlace
+    = QStringLiteral("der Ordner nimmt keine neue Datei auf, und ihr bisheriger Inhalt lässt sich "
+                     "nicht lesen, um ihn bis zum Ende des Schreibens aufzubewahren");
 
 QStringList entriesOf(const QString &folder)
 {
@@ -73,6 +88,10 @@ class TestWholeFile : public QObject
 private slots:
     void writesWholeOrNotAtAll_data();
     void writesWholeOrNotAtAll();
+    void killedWriteLeavesTheOlderFileOrTheNew_data();
+    void killedWriteLeavesTheOlderFileOrTheNew();
+    void bytesAreOnTheMediumBeforeTheyTakeTheName_data();
+    void bytesAreOnTheMediumBeforeTheyTakeTheName();
     void causeIsToldInWords_data();
     void causeIsToldInWords();
 };
@@ -91,7 +110,6 @@ void TestWholeFile::writesWholeOrNotAtAll_data()
     const QString sheet = QStringLiteral("sheet.csv");
     const QByteArray newer = QByteArray("newer line\n").repeated(100);
     const QString noRoom = QStringLiteral("kein Platz frei");
-    const QString noRight = QStringLiteral("keine Berechtigung zum Schreiben");
     const QString tooLong = QStringLiteral("Name zu lang für das Dateisystem");
     const auto open = Folder::Open;
     const auto closed = Folder::Closed;
@@ -99,6 +117,13 @@ void TestWholeFile::writesWholeOrNotAtAll_data()
 
     QTest::newRow("a new file") << sheet << open << Older::None << newer << 0 << QString();
     QTest::newRow("over an older file") << sheet << open << Older::File << newer << 0 << QString();
+    // A rename would replace them all the same.
+    QTest::newRow("one's own read-only file")
+        << sheet << open << Older::ReadOnlyFile << newer << 0 << noRight;
+    QTest::newRow("another's file in one's own folder")
+        << sheet << open << Older::AnothersFile << newer << 0 << noRight;
+    QTest::newRow("one's own write-only file")
+        << sheet << open << Older::WriteOnlyFile << newer << 0 << QString();
     QTest::newRow("through a link, which stays")
         << sheet << open << Older::Link << newer << 0 << QString();
     // The temporary name beside the file would be longer than any name the file system takes.
@@ -128,6 +153,11 @@ void TestWholeFile::writesWholeOrNotAtAll_data()
         << sheet << closed << Older::None << newer << 0 << noRight;
     QTest::newRow("a closed folder, a read-only file")
         << sheet << closed << Older::ReadOnlyFile << newer << 0 << noRight;
+    // Its older bytes cannot be kept while it is written in place.
+    QTest::newRow("a closed folder, a write-only file")
+        << sheet << closed << Older::WriteOnlyFile << newer << 0 << unreadableInPlace;
+    QTest::newRow("a closed folder, a write-only file, a full medium")
+        << sheet << closed << Older::WriteOnlyFile << newer << 800 << unreadableInPlace;
 
     // The sticky folder keeps another's file from being replaced, as it is written.
     QTest::newRow("a shared folder, another's file for everybody to write")
@@ -162,18 +192,20 @@ void TestWholeFile::writesWholeOrNotAtAll()
         QVERIFY(QDir().mkpath(fileName));
     } else if (older != Older::None) {
         QVERIFY(writeFile(written, olderBytes));
-        const mode_t mode
-            = older == Older::ReadOnlyFile ? (ofAnother ? 0644 : 0440) : (ofAnother ? 0666 : 0640);
+        const mode_t mode = older == Older::WriteOnlyFile ? 0200
+            : older == Older::ReadOnlyFile                ? (ofAnother ? 0644 : 0444)
+            : older == Older::AnothersFile                ? 0644
+                                                          : (ofAnother ? 0666 : 0644);
         QCOMPARE(::chmod(QFile::encodeName(written).constData(), mode), 0);
     }
     if (older == Older::Link)
         QVERIFY(QFile::link(QStringLiteral("linked.csv"), fileName));
-    if (ofAnother) {
-        if (::chown(QFile::encodeName(place).constData(), AnotherUser, AnotherUser) != 0
-            || (older != Older::None
-                && ::chown(QFile::encodeName(fileName).constData(), AnotherUser, AnotherUser) != 0))
-            QSKIP(qPrintable("only root gives files to another user: " + qt_error_string(errno)));
-    }
+    const auto giveToAnother = [](const QString &name) {
+        return ::chown(QFile::encodeName(name).constData(), AnotherUser, AnotherUser) == 0;
+    };
+    if ((ofAnother && (!giveToAnother(place) || (older != Older::None && !giveToAnother(fileName))))
+        || (older == Older::AnothersFile && !giveToAnother(fileName)))
+        QSKIP(qPrintable("only root gives files to another user: " + qt_error_string(errno)));
     const mode_t folderMode = folder == Folder::Closed ? 0555 : ofAnother ? 01777 : 0755;
     QCOMPARE(::chmod(QFile::encodeName(place).constData(), folderMode), 0);
     const QStringList before = entriesOf(place);
@@ -210,6 +242,165 @@ void TestWholeFile::writesWholeOrNotAtAll()
     if (older == Older::None && cause.isEmpty())
         after << name;
     QCOMPARE(entriesOf(place), after);
+    // A copy of the older bytes kept while the file is written in place goes with the write.
+    QCOMPARE(entriesOf(keptOlderBytesFolder()), QStringList());
+}
+
+void TestWholeFile::killedWriteLeavesTheOlderFileOrTheNew_data()
+{
+    QTest::addColumn<CKilledWrite::Writer>("writer");
+    // Whether an older file has the name, and whether the folder takes no new file, so that the
+    // file is written in place.
+    QTest::addColumn<bool>("olderFile");
+    QTest::addColumn<bool>("inPlace");
+    QTest::addColumn<KillPoint>("point");
+    // What the file holds after the kill: "older", "new", "neither" or, where there is no
+    // file, "nothing".
+    QTest::addColumn<QString>("holds");
+    // Whether a copy of the older bytes is left, which the next start tells of.
+    QTest::addColumn<bool>("copyLeft");
+
+    const auto whole = CKilledWrite::Writer::WholeFile;
+    const QList<std::pair<const char *, KillPoint>> beforeTheName {
+        { "once the temporary file is made", KillPoint::at(WholeFileStep::TemporaryMade) },
+        { "during its bytes", KillPoint::duringBytes(2000) },
+        { "once its bytes are synced", KillPoint::at(WholeFileStep::BytesSynced) },
+    };
+    const KillPoint named = KillPoint::at(WholeFileStep::Named);
+    for (const auto &[when, point] : beforeTheName) {
+        QTest::addRow("over a file, killed %s", when)
+            << whole << true << false << point << "older" << false;
+        QTest::addRow("a new file, killed %s", when)
+            << whole << false << false << point << "nothing" << false;
+        // As the tournaments kept apart are written into the data folder.
+        QTest::addRow("a file under a name no file has, killed %s", when)
+            << CKilledWrite::Writer::NewFile << false << false << point << "nothing" << false;
+    }
+    QTest::newRow("over a file, killed once named")
+        << whole << true << false << named << "new" << false;
+    QTest::newRow("a file under a name no file has, killed once named")
+        << CKilledWrite::Writer::NewFile << false << false << named << "new" << false;
+
+    QTest::newRow("in place, killed once the older bytes are kept")
+        << whole << true << true << KillPoint::at(WholeFileStep::OlderBytesKept) << "older" << true;
+    QTest::newRow("in place, killed during its bytes")
+        << whole << true << true << KillPoint::duringBytes(2000) << "neither" << true;
+    QTest::newRow("in place, killed once its bytes are synced")
+        << whole << true << true << KillPoint::at(WholeFileStep::BytesSynced) << "new" << true;
+    QTest::newRow("in place, killed once the copy is removed")
+        << whole << true << true << KillPoint::at(WholeFileStep::OlderBytesReleased) << "new"
+        << false;
+}
+
+// A write killed at any moment, as a crash or a power cut ends it, leaves the folder with the
+// older file or the whole new one, and nothing else that was not there before. A file written
+// in place may hold neither: its older bytes are then in a copy in the data folder, which names
+// the file.
+void TestWholeFile::killedWriteLeavesTheOlderFileOrTheNew()
+{
+    QFETCH(CKilledWrite::Writer, writer);
+    QFETCH(bool, olderFile);
+    QFETCH(bool, inPlace);
+    QFETCH(KillPoint, point);
+    QFETCH(QString, holds);
+    QFETCH(bool, copyLeft);
+
+    const CTestScope scope;
+    const QString place = writer == CKilledWrite::Writer::NewFile
+        ? defaultDataFolder()
+        : scope.filePath(QStringLiteral("place"));
+    QVERIFY(QDir().mkpath(place));
+    const int unnamed = ::open(QFile::encodeName(place).constData(), O_TMPFILE | O_WRONLY, 0600);
+    if (unnamed < 0 && (errno == EOPNOTSUPP || errno == EISDIR))
+        QSKIP("the file system has no files without a name: the temporary file is named");
+    ::close(unnamed);
+    const QString fileName = QDir(place).filePath(QStringLiteral("Winterpokal.tournament"));
+    const QByteArray olderBytes = QByteArray("older line\n").repeated(50);
+    const QByteArray newerBytes = QByteArray("newer line\n").repeated(1000);
+    if (olderFile)
+        QVERIFY(writeFile(fileName, olderBytes));
+    const QStringList before = entriesOf(place);
+    if (inPlace)
+        QCOMPARE(::chmod(QFile::encodeName(place).constData(), 0555), 0);
+    bool skipped = false;
+    const QString outcome
+        = CKilledWrite::run(writer, fileName, newerBytes, point, inPlace, &skipped);
+    QCOMPARE(::chmod(QFile::encodeName(place).constData(), 0755), 0);
+    if (skipped)
+        QSKIP("root cannot be held to the permissions");
+    QVERIFY2(outcome.isEmpty(), qPrintable(outcome));
+
+    QStringList after = before;
+    if (!olderFile && holds != "nothing")
+        after << QFileInfo(fileName).fileName();
+    QCOMPARE(entriesOf(place), after);
+    const QByteArray bytes = fileBytes(fileName);
+    if (holds == "older")
+        QCOMPARE(bytes, olderBytes);
+    else if (holds == "new")
+        QCOMPARE(bytes, newerBytes);
+    else if (holds == "neither")
+        QVERIFY(bytes != olderBytes && bytes != newerBytes);
+    else
+        QVERIFY(!QFileInfo::exists(fileName));
+    const QList<KeptOlderBytes> kept = olderBytesLeftKept();
+    QCOMPARE(kept.size(), copyLeft ? 1 : 0);
+    if (copyLeft) {
+        QCOMPARE(kept.constFirst().fileName, fileName);
+        QCOMPARE(fileBytes(kept.constFirst().copy), olderBytes);
+    }
+}
+
+void TestWholeFile::bytesAreOnTheMediumBeforeTheyTakeTheName_data()
+{
+    QTest::addColumn<Older>("older");
+    QTest::addColumn<bool>("newOnly");
+    QTest::addColumn<Folder>("folder");
+    QTest::addColumn<QList<WholeFileStep>>("steps");
+
+    const QList<WholeFileStep> throughTemporary { WholeFileStep::TemporaryMade,
+        WholeFileStep::BytesSynced, WholeFileStep::Named, WholeFileStep::FolderSynced };
+    QTest::newRow("over a file") << Older::File << false << Folder::Open << throughTemporary;
+    QTest::newRow("a new file") << Older::None << false << Folder::Open << throughTemporary;
+    QTest::newRow("under a name no file has")
+        << Older::None << true << Folder::Open << throughTemporary;
+    QTest::newRow("in place") << Older::File << false << Folder::Closed
+                              << QList<WholeFileStep> { WholeFileStep::OlderBytesKept,
+                                     WholeFileStep::BytesSynced,
+                                     WholeFileStep::OlderBytesReleased };
+}
+
+// After a power cut, a file renamed over the older one before its bytes were on the medium may
+// be empty, and one renamed without its folder synced may be the older one again though told as
+// written.
+void TestWholeFile::bytesAreOnTheMediumBeforeTheyTakeTheName()
+{
+    QFETCH(Older, older);
+    QFETCH(bool, newOnly);
+    QFETCH(Folder, folder);
+    QFETCH(QList<WholeFileStep>, steps);
+
+    const CTestScope scope;
+    const QString place = scope.filePath(QStringLiteral("place"));
+    QVERIFY(QDir().mkpath(place));
+    const QString fileName = QDir(place).filePath(QStringLiteral("sheet.csv"));
+    if (older == Older::File)
+        QVERIFY(writeFile(fileName, "older line\n"));
+    if (folder == Folder::Closed)
+        QCOMPARE(::chmod(QFile::encodeName(place).constData(), 0555), 0);
+    QList<WholeFileStep> told;
+    const WholeFileSteps follow = [&told](WholeFileStep step) { told << step; };
+    std::optional<FileWriteFailure> failure;
+    {
+        const COrdinaryUserRights ordinary;
+        if (!ordinary.failed().isEmpty())
+            QSKIP(qPrintable("root cannot be held to the permissions: " + ordinary.failed()));
+        failure = newOnly ? writeNewFile(fileName, "newer line\n", "TestWholeFile", follow)
+                          : writeWholeFile(fileName, "newer line\n", "TestWholeFile", follow);
+    }
+    QCOMPARE(::chmod(QFile::encodeName(place).constData(), 0755), 0);
+    QVERIFY2(!failure, failure ? qPrintable(failure->cause()) : "");
+    QCOMPARE(told, steps);
 }
 
 void TestWholeFile::causeIsToldInWords_data()
@@ -217,7 +408,6 @@ void TestWholeFile::causeIsToldInWords_data()
     QTest::addColumn<int>("systemError");
     QTest::addColumn<QString>("cause");
     const QString noRoom = QStringLiteral("kein Platz frei");
-    const QString noRight = QStringLiteral("keine Berechtigung zum Schreiben");
     QTest::newRow("full disk") << ENOSPC << noRoom;
     QTest::newRow("quota used up") << EDQUOT << noRoom;
     QTest::newRow("larger than a file may be") << EFBIG << noRoom;

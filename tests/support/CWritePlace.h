@@ -19,6 +19,11 @@ enum class WritePlace
     LongNameOverOlder,
     // Over an older file the user may write, in a folder that takes no new file.
     WritableFileInClosedFolder,
+    // Over an older file the user may write but not read, in a folder that takes no new file:
+    // its older bytes could not be kept while it is written in place.
+    WriteOnlyFileInClosedFolder,
+    // Over the user's own file that the user made read-only.
+    ReadOnlyFile,
     // A new file in a folder that takes none.
     ClosedFolder,
     // A name of 256 bytes, longer than the file system takes.
@@ -47,6 +52,13 @@ public:
             << WritePlace::LongNameOverOlder << QString();
         QTest::newRow("over a writable file in a folder that takes no new file")
             << WritePlace::WritableFileInClosedFolder << QString();
+        QTest::newRow("over a write-only file in a folder that takes no new file")
+            << WritePlace::WriteOnlyFileInClosedFolder
+            << QStringLiteral("der Ordner nimmt keine neue Datei auf, und ihr bisheriger Inhalt "
+                              "lässt sich nicht lesen, um ihn bis zum Ende des Schreibens "
+                              "aufzubewahren");
+        QTest::newRow("over one's own read-only file")
+            << WritePlace::ReadOnlyFile << QStringLiteral("keine Berechtigung zum Schreiben");
         QTest::newRow("a new file in a folder that takes none")
             << WritePlace::ClosedFolder << QStringLiteral("keine Berechtigung zum Schreiben");
         QTest::newRow("a name too long")
@@ -78,6 +90,7 @@ public:
             m_fileName = QDir(m_folder).filePath(ofBytes(252));
             break;
         case WritePlace::WritableFileInClosedFolder:
+        case WritePlace::WriteOnlyFileInClosedFolder:
         case WritePlace::ClosedFolder:
             m_fileName = QDir(m_folder).filePath(name);
             m_closed = true;
@@ -85,6 +98,7 @@ public:
         case WritePlace::NameTooLong:
             m_fileName = QDir(m_folder).filePath(ofBytes(256));
             break;
+        case WritePlace::ReadOnlyFile:
         case WritePlace::FullMediumOverOlder:
         case WritePlace::FullDevice:
             m_fileName = QDir(m_folder).filePath(name);
@@ -93,6 +107,10 @@ public:
         if (laysOutAnOlderFile(place)) {
             QFile file(m_fileName);
             m_ready = file.open(QIODevice::WriteOnly) && file.write(older) == older.size();
+            const mode_t mode = place == WritePlace::WriteOnlyFileInClosedFolder ? 0200
+                : place == WritePlace::ReadOnlyFile                              ? 0444
+                                                                                 : 0644;
+            m_ready = m_ready && ::chmod(QFile::encodeName(m_fileName).constData(), mode) == 0;
         } else if (place == WritePlace::FullDevice) {
             m_ready = QFile::exists(FullDevice) && QFile::link(FullDevice, m_fileName);
         } else {
@@ -142,6 +160,7 @@ private:
     {
         return place == WritePlace::LongNameOverOlder
             || place == WritePlace::WritableFileInClosedFolder
+            || place == WritePlace::WriteOnlyFileInClosedFolder || place == WritePlace::ReadOnlyFile
             || place == WritePlace::FullMediumOverOlder;
     }
 

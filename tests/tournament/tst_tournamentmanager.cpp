@@ -2,6 +2,7 @@
 #include "CCountdownButton.h"
 #include "CDatabaseFixture.h"
 #include "CFileSizeLimit.h"
+#include "CFolderWrites.h"
 #include "CModalDriver.h"
 #include "COrdinaryUserRights.h"
 #include "CProgramSettings.h"
@@ -2740,7 +2741,9 @@ void TestLoadedTournaments::tournamentKeptApartAgainTakesNoOtherFilesPlace_data(
 // file. Heat 2 is run again, and the save loaded again: the tournament goes to a file of its
 // own, which the message names, and each state loads from the file its message named. Where
 // the tournament is as the first file holds it, that file is named again and left as it is;
-// a file of the same size that holds another state is no such file.
+// a file of the same size that holds another state is no such file. A file has its name only
+// once it holds the whole tournament: a crash leaves no part of one, nor an empty file, under a
+// name of the copies.
 void TestLoadedTournaments::tournamentKeptApartAgainTakesNoOtherFilesPlace()
 {
     QFETCH(bool, restarted);
@@ -2751,12 +2754,17 @@ void TestLoadedTournaments::tournamentKeptApartAgainTakesNoOtherFilesPlace()
     const QString save = QDir::current().filePath("Herbstpokal.tournament");
     rig.manager->storeTournamentAsJson(save);
     rig.run({ "start", "continue", "finish", "continue", "finish" });
+    QVERIFY(QDir().mkpath(defaultDataFolder()));
+    CFolderWrites copiesWritten(defaultDataFolder());
+    QVERIFY(copiesWritten.isWatching());
     QCOMPARE(rig.log.constLast(), QString("results"));
     QList<QJsonObject> states { rig.manager->getTournament()->toJson() };
     const int answeredBefore = rig.user.titles().size();
     rig.user.clickButton("OK");
     rig.manager->loadTournamentFromJson(save);
     const QString firstFile = fileNamedIn(rig.user.texts().constLast());
+    const QRegularExpression copies("\\.tournament$");
+    QCOMPARE(copiesWritten.names().filter(copies), QStringList());
     if (firstFileChanged) {
         QByteArray other = fileBytes(firstFile);
         const int size = other.size();
@@ -2770,6 +2778,8 @@ void TestLoadedTournaments::tournamentKeptApartAgainTakesNoOtherFilesPlace()
     QVERIFY(first.open(QIODevice::Append)
         && first.setFileTime(untouched, QFileDevice::FileModificationTime));
     first.close();
+    // Written by the test itself.
+    copiesWritten.names();
 
     if (restarted)
         rig.act("restart");
@@ -2788,6 +2798,7 @@ void TestLoadedTournaments::tournamentKeptApartAgainTakesNoOtherFilesPlace()
     for (int state = 0; state < states.size(); ++state)
         QCOMPARE(loadedFrom(named.at(state)), states.at(state));
     QVERIFY(rig.user.unexpected().isEmpty());
+    QCOMPARE(copiesWritten.names().filter(copies), QStringList());
 }
 
 void TestLoadedTournaments::fileLoadedAgainKeepsApartOnlyAChangedTournament_data()
