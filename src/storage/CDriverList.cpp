@@ -27,12 +27,6 @@ QSqlRecord recordOfDriver(const CDriver &driver)
     return record;
 }
 
-// Whether the driver editor would take the name.
-bool isEditorName(const QString &name)
-{
-    return !name.isEmpty() && name.size() <= CDriver::LongestName;
-}
-
 // A record without these fields (a row that does not exist) gives id 0 and an empty name.
 CDriver driverFromRecord(const QSqlRecord &record)
 {
@@ -120,6 +114,12 @@ CDriver CDriverList::getDriverById(int id)
         { id }, "CDriverList::getDriverById"));
 }
 
+bool CDriverList::isWithinEditorBounds(const CDriver &driver)
+{
+    const QString name = driver.getName();
+    return !name.isEmpty() && name.size() <= CDriver::LongestName;
+}
+
 QList<CDriver> CDriverList::getDriversOfIds(const QList<int> &ids)
 {
     return driversOfValues(QStringLiteral("id"), valuesOfIds(ids), "CDriverList::getDriversOfIds");
@@ -194,12 +194,10 @@ int CDriverList::importDriverListCsv(const QString &fileName, ListImport *import
             return CsvImportSteps::isExportedHeader(header, "CDriverList", { driverSheetHeader });
         },
         [&nameColumn](const QStringList &fields) {
-            const QString &name = fields.first();
-            if (!isEditorName(name))
-                return CheckedRecord<CDriver>::refused(nameColumn);
             CDriver driver;
-            driver.setName(name);
-            return CheckedRecord<CDriver>::taken(driver);
+            driver.setName(fields.first());
+            return isWithinEditorBounds(driver) ? CheckedRecord<CDriver>::taken(driver)
+                                                : CheckedRecord<CDriver>::refused(nameColumn);
         },
         [this](const CDriver &driver) { return addDriver(driver) != CDriver::NotStoredId; },
         "CDriverList::importDriverListCsv");
@@ -211,7 +209,7 @@ int CDriverList::importDriverListJson(const QString &fileName, ListImport *impor
         fileName, driversListKey, import,
         [](const QJsonObject &entry) {
             const CDriver driver = CDriver::fromJson(entry);
-            return isEditorName(driver.getName())
+            return isWithinEditorBounds(driver)
                 ? CheckedRecord<CDriver>::taken(driver)
                 : CheckedRecord<CDriver>::refused(QStringLiteral("name"));
         },
