@@ -2575,7 +2575,9 @@ void TestLoadedTournaments::namesOfAFileAreMatchedLetterForLetter()
             saveScreenshot(*box,
                 namedOtherwise ? "file_ids_named_otherwise"
                                : (refused ? "file_names_refused" : "file_names_not_stored"));
-            CModalDriver::click(box, refused ? "OK" : "Nein");
+            // A box of other buttons than expected is closed, so that its text tells of it.
+            if (!CModalDriver::click(box, refused ? "OK" : "Nein"))
+                CModalDriver::closeAsEscape(box);
         });
     }
     manager.loadTournamentFromJson(fileName);
