@@ -2278,6 +2278,31 @@ QByteArray autumnCupOfAnotherPc(
     return databaseNamed ? fileOfDatabase(there, identityOfAnotherPc()) : there.toFileContent();
 }
 
+// "Sommerpokal" of two participants, its first heat run, which a load over it keeps apart in a
+// file first.
+CTournament summerCupOfOneHeat()
+{
+    CTournament cup = ::tournamentOf(2, Lanes);
+    cup.setName("Sommerpokal");
+    cup.resetHeats();
+    runNextHeat(cup, { { 1, 1, 3000, 3000, 3000 } });
+    return cup;
+}
+
+// The file of that name in the working directory of a tournament of the one driver with the car
+// "Default", naming the database of that identity, or none for 0: its path, empty where it could
+// not be written.
+QString fileOfOneDriver(const QString &fileName, const CDriver &driver, qint32 identity = 0)
+{
+    CTournament tournament;
+    tournament.addDriver(driver);
+    tournament.addCar(storedCar(1, "Default"));
+    const QString path = QDir::current().filePath(fileName);
+    const QByteArray content
+        = identity == 0 ? tournament.toFileContent() : fileOfDatabase(tournament, identity);
+    return writeFile(path, content) ? path : QString();
+}
+
 } // namespace
 
 // Tournaments loaded from files: a file from another PC names its drivers and cars by ids of
@@ -2732,10 +2757,7 @@ void TestLoadedTournaments::idOfThisDatabaseIsTakenUnderItsNameOnly()
     CModalDriver user;
     CTournamentManager manager;
     CTournament *shown = manager.getTournament();
-    *shown = tournamentOf(2, Lanes);
-    shown->setName("Sommerpokal");
-    shown->resetHeats();
-    runNextHeat(*shown, { { 1, 1, 3000, 3000, 3000 } });
+    *shown = summerCupOfOneHeat();
     const QJsonObject before = shown->toJson();
     CDatabaseFixture database(DatabaseSeed::fileName);
     const QString storedRecords = "SELECT id, name FROM driver UNION ALL SELECT id, name FROM cars";
@@ -3280,20 +3302,15 @@ void TestLoadedTournaments::englishTexts()
     CModalDriver user;
     CTournamentManager manager;
     CTournament *shown = manager.getTournament();
-    *shown = tournamentOf(2, Lanes);
-    shown->setName("Sommerpokal");
-    shown->resetHeats();
-    runNextHeat(*shown, { { 1, 1, 3000, 3000, 3000 } });
-    CTournament stranger;
-    stranger.addDriver(storedDriver(4, "Gast"));
-    stranger.addCar(storedCar(1, "Default"));
-    const QString strangerFile = QDir::current().filePath("Gast.tournament");
-    QVERIFY(writeFile(strangerFile, stranger.toFileContent()));
-    CTournament known;
-    known.addDriver(CDriverList().getDriverById(1));
-    known.addCar(CCarList().getCar(1));
-    const QString knownFile = QDir::current().filePath("Bekannt.tournament");
-    QVERIFY(writeFile(knownFile, known.toFileContent()));
+    *shown = summerCupOfOneHeat();
+    const QString strangerFile = fileOfOneDriver("Gast.tournament", storedDriver(4, "Gast"));
+    const QString knownFile = fileOfOneDriver("Bekannt.tournament", CDriverList().getDriverById(1));
+    // Of this database, the driver of its id stored under another name.
+    const QString renamedFile
+        = fileOfOneDriver("Umbenannt.tournament", storedDriver(1, "Gast"), databaseIdentityHere());
+    const QString namelessFile = fileOfOneDriver("Namenlos.tournament", storedDriver(4, ""));
+    QVERIFY(!strangerFile.isEmpty() && !knownFile.isEmpty() && !renamedFile.isEmpty()
+        && !namelessFile.isEmpty());
 
     user.clickButton("No");
     manager.loadTournamentFromJson(strangerFile);
@@ -3324,14 +3341,11 @@ void TestLoadedTournaments::englishTexts()
                 QDir(defaultDataFolder()).filePath(tournamentFiles().value(0)))
             + ", from which \"Load Tournament\" in the \"Tournament\" menu loads it again.");
 
-    CTournament renamed;
-    renamed.addDriver(storedDriver(1, "Gast"));
-    renamed.addCar(storedCar(1, "Default"));
-    const QString renamedFile = QDir::current().filePath("Umbenannt.tournament");
-    QVERIFY(writeFile(renamedFile, fileOfDatabase(renamed, databaseIdentityHere())));
-    user.clickButton("No");
-    user.clickButton("No");
+    // "No" to whether the ids' drivers are the file's, and to creating the one of its name.
+    for (const char *answer : { "No", "No", "OK" })
+        user.clickButton(answer);
     manager.loadTournamentFromJson(renamedFile);
+    manager.loadTournamentFromJson(namelessFile);
     QCOMPARE(user.texts().value(3),
         "The file " + QDir::toNativeSeparators(renamedFile)
             + " comes from this PC's database or from a copy of it, but here not all its drivers "
@@ -3340,13 +3354,6 @@ void TestLoadedTournaments::englishTexts()
               "here under another name:\ndriver in the file: Gast – here: ---\n\nAre they the "
               "same? \"Yes\" gives those stored here the heats, laps and points from the file. "
               "\"No\" looks each of them up by its name in the file, as for another PC's file.");
-    CTournament nameless;
-    nameless.addDriver(storedDriver(4, ""));
-    nameless.addCar(storedCar(1, "Default"));
-    const QString namelessFile = QDir::current().filePath("Namenlos.tournament");
-    QVERIFY(writeFile(namelessFile, nameless.toFileContent()));
-    user.clickButton("OK");
-    manager.loadTournamentFromJson(namelessFile);
     QCOMPARE(user.texts().value(5),
         "The tournament in the file " + QDir::toNativeSeparators(namelessFile)
             + " is not loaded: not each of its drivers and cars is stored on this PC exactly once "
