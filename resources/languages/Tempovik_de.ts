@@ -177,6 +177,13 @@
 <context>
     <name>CTournamentManager</name>
     <message numerus="yes">
+        <source>Auf der Rennstrecke &quot;%1&quot; werden seine Läufe neu geplant: Die %n schon gefahrenen Läufe werden dann noch einmal gefahren.</source>
+        <translation>
+            <numerusform>Auf der Rennstrecke &quot;%1&quot; werden seine Läufe neu geplant: Der %n schon gefahrene Lauf wird dann noch einmal gefahren.</numerusform>
+            <numerusform>Auf der Rennstrecke &quot;%1&quot; werden seine Läufe neu geplant: Die %n schon gefahrenen Läufe werden dann noch einmal gefahren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n Teilnehmer</source>
         <translation>
             <numerusform>%n Teilnehmer</numerusform>

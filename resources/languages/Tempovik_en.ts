@@ -3698,8 +3698,59 @@
         <translation>Adapt tournament to the current raceway?</translation>
     </message>
     <message>
-        <source>Der Wettkampf wurde für eine andere als die aktuell ausgewählte Rennstrecke gestartet. Soll der Wettkampf auf der aktuell gewählten Strecke fortgesetzt werden?</source>
-        <translation>The tournament was started for a different raceway than the currently active one. Do you want to continue the tournament on the currently selected raceway?</translation>
+        <source>Die Läufe des Wettkampfs nutzen %1 Spuren, seine Rennstrecke &quot;%2&quot; hat nur %3.</source>
+        <translation>The tournament's heats use %1 lanes, its raceway &quot;%2&quot; has only %3.</translation>
+    </message>
+    <message>
+        <source>Um ihn stattdessen fortzusetzen, wo er steht, braucht er eine Rennstrecke mit %1 Spuren: &quot;Nein&quot; wählen und unter &quot;Daten verwalten&quot; im Menü &quot;Programm&quot; der Rennstrecke &quot;%2&quot; mit &quot;Bearbeiten&quot; so viele Spuren geben oder, kommt er aus der Datei eines anderen PCs, einer Rennstrecke mit so vielen Spuren den Namen &quot;%2&quot; und der bisherigen einen anderen geben und ihn erneut aus der Datei laden.</source>
+        <translation>To go on with it where it stands instead, it needs a raceway of %1 lanes: choose &quot;No&quot; and, under &quot;Data Management&quot; in the &quot;Program&quot; menu, give the raceway &quot;%2&quot; that many lanes with &quot;Edit&quot; or, where it comes from another PC's file, give a raceway of that many lanes the name &quot;%2&quot; and the present one another name, and load it from the file again.</translation>
+    </message>
+    <message>
+        <source>Der Wettkampf läuft auf der Rennstrecke &quot;%1&quot;, gewählt ist die Rennstrecke &quot;%2&quot;.</source>
+        <translation>The tournament runs on the raceway &quot;%1&quot;, the raceway chosen is &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Um ihn stattdessen dort fortzusetzen, wo er steht: &quot;Nein&quot; wählen, unter &quot;Daten verwalten&quot; im Menü &quot;Programm&quot; auf der Seite &quot;Rennstrecken&quot; die Rennstrecke &quot;%1&quot; mit &quot;Benutzen&quot; wählen und den Wettkampf erneut starten.</source>
+        <translation>To go on with it there, where it stands, instead: choose &quot;No&quot;, choose the raceway &quot;%1&quot; with &quot;Use&quot; on the &quot;Raceways&quot; page under &quot;Data Management&quot; in the &quot;Program&quot; menu, and start the tournament again.</translation>
+    </message>
+    <message>
+        <source>Die Rennstrecke, auf der der Wettkampf gestartet wurde, gibt es auf diesem PC nicht oder mehrfach.</source>
+        <translation>The raceway the tournament was started on is stored on this PC not at all or more than once.</translation>
+    </message>
+    <message>
+        <source>Um ihn stattdessen fortzusetzen, wo er steht: &quot;Nein&quot; wählen, unter &quot;Daten verwalten&quot; im Menü &quot;Programm&quot; der Rennstrecke, auf der er lief, mit &quot;Bearbeiten&quot; den Namen geben, den seine Datei ihr gibt, und jeder anderen dieses Namens einen anderen, und ihn erneut aus der Datei laden.</source>
+        <translation>To go on with it where it stands instead: choose &quot;No&quot;, under &quot;Data Management&quot; in the &quot;Program&quot; menu give the raceway it ran on the name its file gives it with &quot;Edit&quot;, and every other one of that name another, and load it from the file again.</translation>
+    </message>
+    <message>
+        <source>Die Rennstrecke &quot;%1&quot;, auf der der Wettkampf gestartet wurde, gibt es auf diesem PC nicht oder mehrfach.</source>
+        <translation>The raceway &quot;%1&quot; the tournament was started on is stored on this PC not at all or more than once.</translation>
+    </message>
+    <message>
+        <source>Um ihn stattdessen fortzusetzen, wo er steht: &quot;Nein&quot; wählen, unter &quot;Daten verwalten&quot; im Menü &quot;Programm&quot; der Rennstrecke, auf der er lief, mit &quot;Bearbeiten&quot; den Namen &quot;%1&quot; geben und jeder anderen dieses Namens einen anderen, und ihn erneut aus seiner Datei laden.</source>
+        <translation>To go on with it where it stands instead: choose &quot;No&quot;, under &quot;Data Management&quot; in the &quot;Program&quot; menu give the raceway it ran on the name &quot;%1&quot; with &quot;Edit&quot;, and every other one of that name another, and load it from its file again.</translation>
+    </message>
+    <message>
+        <source>Auf der Rennstrecke &quot;%1&quot; werden seine Läufe neu geplant; gefahren ist noch keiner.</source>
+        <translation>On the raceway &quot;%1&quot; its heats are planned anew; none has been run yet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Auf der Rennstrecke &quot;%1&quot; werden seine Läufe neu geplant: Die %n schon gefahrenen Läufe werden dann noch einmal gefahren.</source>
+        <translation>
+            <numerusform>On the raceway &quot;%1&quot; its heats are planned anew: the %n heat run already is then run again.</numerusform>
+            <numerusform>On the raceway &quot;%1&quot; its heats are planned anew: the %n heats run already are then run again.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sollen seine Läufe auf der Rennstrecke &quot;%1&quot; neu geplant werden?</source>
+        <translation>Shall its heats be planned anew on the raceway &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Die Läufe des Wettkampfs werden nicht neu geplant: Er ließ sich mit seinen gefahrenen Läufen nicht in die Datei %1 schreiben (%2), und diese gingen sonst verloren. Bitte ihn zuerst mit &quot;Wettkampf speichern&quot; sichern.</source>
+        <translation>The tournament's heats are not planned anew: it could not be written with its heats run to the file %1 (%2), and these would be lost otherwise. Please save it first with &quot;Save Tournament&quot;.</translation>
+    </message>
+    <message>
+        <source>Vor dem neuen Planen seiner Läufe wurde der Wettkampf mit seinen gefahrenen Läufen in die Datei %1 geschrieben, aus der ihn &quot;Wettkampf laden&quot; im Menü &quot;Wettkampf&quot; wieder lädt.</source>
+        <translation>Before its heats were planned anew, the tournament was written with its heats run to the file %1, from which &quot;Load Tournament&quot; in the &quot;Tournament&quot; menu loads it again.</translation>
     </message>
     <message>
         <source>Wettkampf starten</source>
@@ -3736,6 +3787,10 @@
     <message>
         <source>Der Wettkampf &quot;%1&quot; in der Datei %2 gehört zu einer Meisterschaft, doch die Datei sagt nicht, ob zu einer dieses PCs oder eines anderen. Gehört er zur Meisterschaft &quot;%3&quot; dieses PCs? Nur dann zählt er in ihrer Wertung.</source>
         <translation>The tournament &quot;%1&quot; in the file %2 belongs to a championship, but the file does not say whether to one of this PC or of another. Does it belong to this PC's championship &quot;%3&quot;? Only then does it count in its standings.</translation>
+    </message>
+    <message>
+        <source>Die Rennstrecke &quot;%1&quot; des Wettkampfs in der Datei %2 gibt es auf diesem PC nicht, doch die Datei sagt nicht, ob sie von diesem PC ist oder von einem anderen. Ist sie die Rennstrecke &quot;%3&quot; dieses PCs, die unter derselben Nummer gespeichert ist? Nur dann geht der Wettkampf auf ihr weiter, wo er steht.</source>
+        <translation>The raceway &quot;%1&quot; of the tournament in the file %2 is not stored on this PC, but the file does not say whether it is of this PC or of another. Is it this PC's raceway &quot;%3&quot;, stored under the same number? Only then does the tournament go on on it where it stands.</translation>
     </message>
     <message>
         <source>Der bisherige Wettkampf &quot;%1&quot; wurde mit seinen gefahrenen Läufen in die Datei %2 geschrieben, aus der ihn &quot;Wettkampf laden&quot; im Menü &quot;Wettkampf&quot; wieder lädt.</source>

@@ -235,13 +235,16 @@ CTempovikMainDialog::DialogSource<Dialog> builtWhenFirstOpened(
     };
 }
 
-// A window of tournaments opens on the stored tournament read whole.
+// A window of tournaments opens once the manager took the step: the stored tournament read
+// whole, and for a window of the tournament's heats or standings also its drivers and cars
+// under the names stored now. Those two never open while a heat's race runs; the window of
+// championships may.
 template <class Dialog>
-CTempovikMainDialog::DialogSource<Dialog> withStoredTournamentRead(
-    CTournamentManager *manager, CTempovikMainDialog::DialogSource<Dialog> source)
+CTempovikMainDialog::DialogSource<Dialog> afterManagerStep(CTournamentManager *manager,
+    void (CTournamentManager::*step)(), CTempovikMainDialog::DialogSource<Dialog> source)
 {
-    return [manager, source] {
-        manager->finishReadingStoredTournament();
+    return [manager, step, source] {
+        (manager->*step)();
         return source();
     };
 }
@@ -257,21 +260,23 @@ void CTempovikMain::offerResultDialogs()
     CTournament *tournament = manager->getTournament();
     window->setRaceSummaryDialog(builtWhenFirstOpened(raceSummaryDialog,
         [settings, window] { return std::make_unique<CRaceSummaryDialog>(settings, window); }));
-    window->setTournamentSummaryDialog(withStoredTournamentRead<CTournamentSummaryDialog>(manager,
-        builtWhenFirstOpened(tournamentSummaryDialog, [settings, window, tournament] {
-            auto dialog = std::make_unique<CTournamentSummaryDialog>(settings, window);
-            dialog->setTournament(tournament);
-            return dialog;
-        })));
-    window->setTournamentHeatOverviewDialog(
-        withStoredTournamentRead<CTournamentHeatOverviewDialog>(manager,
-            builtWhenFirstOpened(heatOverviewDialog, [window, tournament] {
-                auto dialog = std::make_unique<CTournamentHeatOverviewDialog>(window);
+    window->setTournamentSummaryDialog(
+        afterManagerStep<CTournamentSummaryDialog>(manager, &CTournamentManager::followStoredNames,
+            builtWhenFirstOpened(tournamentSummaryDialog, [settings, window, tournament] {
+                auto dialog = std::make_unique<CTournamentSummaryDialog>(settings, window);
                 dialog->setTournament(tournament);
                 return dialog;
             })));
-    window->setChampionshipOverviewDialog(withStoredTournamentRead<CChampionshipOverviewDialog>(
-        manager, builtWhenFirstOpened(championshipOverviewDialog, [settings, window] {
+    window->setTournamentHeatOverviewDialog(afterManagerStep<CTournamentHeatOverviewDialog>(manager,
+        &CTournamentManager::followStoredNames,
+        builtWhenFirstOpened(heatOverviewDialog, [window, tournament] {
+            auto dialog = std::make_unique<CTournamentHeatOverviewDialog>(window);
+            dialog->setTournament(tournament);
+            return dialog;
+        })));
+    window->setChampionshipOverviewDialog(afterManagerStep<CChampionshipOverviewDialog>(manager,
+        &CTournamentManager::finishReadingStoredTournament,
+        builtWhenFirstOpened(championshipOverviewDialog, [settings, window] {
             return std::make_unique<CChampionshipOverviewDialog>(settings, window);
         })));
 }

@@ -45,7 +45,16 @@ void CCsvWriter::setCell(int column, int row, const QTime &time, const QString &
     if (format == QLatin1String("millisecOnly"))
         setCell(column, row, time.isValid() ? time.msecsSinceStartOfDay() : 0);
     else
-        setCell(column, row, time.toString(format));
+        setTimeText(column, row, time.toString(format));
+}
+
+void CCsvWriter::setTimeText(int column, int row, const QString &text)
+{
+    // Only a frame that is exactly how the sheet quotes its inside is taken for the quoting; a
+    // time in any other quotes keeps them as text.
+    const QString framed = text.mid(1, text.size() - 2);
+    const bool quotedByFormat = text.size() >= 2 && CsvRecords::encodeField(framed) == text;
+    setCell(column, row, quotedByFormat ? framed : text);
 }
 
 bool CCsvWriter::hasRow(int row) const

@@ -16,10 +16,10 @@
 // lacks, or whose bytes in Windows-1252 the list import would not read back as written, is
 // written whole in UTF-8 after a byte-order mark instead (CsvRecords::sheetBytes), so that every
 // list comes back as it was written.
-// A cell is quoted (inner quotes doubled) only where it would otherwise not read back as
-// itself: when it holds ";" or a line break, or begins with a quote that would read as an
-// opening one. Every other cell is written exactly as it is, quotes and tabs included, so
-// sheets without such cells stay byte for byte what readers of the unquoted form expect.
+// A cell is quoted (inner quotes doubled) where it holds ";", ",", a tab, a quote or a line break
+// (CsvRecords::encodeField), so that the list import and a spreadsheet program opening the sheet
+// with its default separators show it as one cell, as it is. Every other cell is written exactly
+// as it is, so sheets without such cells stay byte for byte what they always were.
 class CCsvWriter : public QObject
 {
     Q_OBJECT
@@ -35,8 +35,13 @@ public:
     void setCell(int column, int row, double value);
     void setCell(int column, int row, bool value);
     // The format "millisecOnly" writes the milliseconds since midnight; any other is a QTime
-    // format.
+    // format, and the time in it is set as setTimeText sets it.
     void setCell(int column, int row, const QTime &time, const QString &format);
+    // A time as a sheet time format (CProgramSettings::csvTimeFormatString) writes it. The
+    // default format frames the time in quotes, with a tab before the closing one, so that
+    // spreadsheet programs keep it as text: those quotes are the cell's quoting, not its text, and
+    // the cell is written as the format framed it.
+    void setTimeText(int column, int row, const QString &text);
 
     bool hasRow(int row) const;
     bool hasCell(int row, int column) const;

@@ -12,6 +12,8 @@
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace {
 
 const QString driverTable = QStringLiteral("driver");
@@ -194,10 +196,15 @@ int CDriverList::importDriverListCsv(const QString &fileName, ListImport *import
             return CsvImportSteps::isExportedHeader(header, "CDriverList", { driverSheetHeader });
         },
         [&nameColumn](const QStringList &fields) {
+            // The list has one column: text beyond it is the rest of a name cut at a ";" that a
+            // list saved with another separator left unquoted, and part of a name is no name.
+            const bool cut = std::any_of(fields.cbegin() + 1, fields.cend(),
+                [](const QString &field) { return !field.isEmpty(); });
             CDriver driver;
             driver.setName(fields.first());
-            return isWithinEditorBounds(driver) ? CheckedRecord<CDriver>::taken(driver)
-                                                : CheckedRecord<CDriver>::refused(nameColumn);
+            return !cut && isWithinEditorBounds(driver)
+                ? CheckedRecord<CDriver>::taken(driver)
+                : CheckedRecord<CDriver>::refused(nameColumn);
         },
         [this](const CDriver &driver) { return addDriver(driver) != CDriver::NotStoredId; },
         "CDriverList::importDriverListCsv");

@@ -60,7 +60,7 @@ public:
     // list or is not a driver list; a CSV list also without the export's header, in no one
     // encoding (ListImport::unreadableLine) or left to the user while no encoding is chosen
     // (ListImport::twoReadingsLine). A driver whose name is empty or longer than the driver
-    // editor takes is refused.
+    // editor takes is refused, and so is a CSV line with text beyond its name.
     int importDriverListCsv(const QString &fileName, ListImport *import = nullptr);
     int importDriverListJson(const QString &fileName, ListImport *import = nullptr);
     // False, and logged, when the file cannot be written; the failure goes to `failure` where

@@ -26,16 +26,24 @@ bool isFieldEnd(const QString &text, int pos)
     return pos >= text.size() || text.at(pos) == Separator || isLineEnd(text, pos);
 }
 
+// Besides a quote and a line break, the separators a spreadsheet program splits lines at when it
+// opens a sheet with its default options (";", "," and a tab): a cell holding any of them shows
+// as itself only when it is quoted.
 bool needsQuoting(const QString &field)
 {
-    return field.contains(Separator) || field.contains(QLatin1Char('\r'))
-        || field.contains(QLatin1Char('\n'));
-}
-
-// The text of a field the writer quotes; every other text is written as it stands.
-bool isQuotedByWriter(const QString &field)
-{
-    return needsQuoting(field) || field.startsWith(Quote);
+    return std::any_of(field.cbegin(), field.cend(), [](QChar character) {
+        switch (character.unicode()) {
+        case ';':
+        case ',':
+        case '\t':
+        case '"':
+        case '\r':
+        case '\n':
+            return true;
+        default:
+            return false;
+        }
+    });
 }
 
 // Reading a quoted field from the quote at pos: its text and where it ends, or that a lone
@@ -85,8 +93,9 @@ std::optional<QStringList> parseRecord(const QString &text, int &pos, bool atEnd
             if (quoted->outcome == QuotedScan::Unterminated && !atEnd)
                 return std::nullopt;
         }
-        // Only a field the writer would have quoted counts as quoted.
-        if (quoted && quoted->outcome == QuotedScan::Field && isQuotedByWriter(quoted->field)) {
+        // A quote that opens no well-formed field, as that of a name such as `"Blitz" Schulz`
+        // that older sheets wrote unquoted, is part of the text.
+        if (quoted && quoted->outcome == QuotedScan::Field) {
             fields << quoted->field;
             at = quoted->end;
         } else {
@@ -316,15 +325,7 @@ QVector<QStringList> CsvRecords::parse(const QString &text)
 
 QString CsvRecords::encodeField(const QString &text)
 {
-    bool quoted = needsQuoting(text);
-    if (!quoted && text.startsWith(Quote)) {
-        // Written as it stands, the text must neither read as a quoted field nor open one that
-        // runs on into the cells after it.
-        const QuotedScan scan = scanQuoted(text, 0);
-        quoted = scan.outcome == QuotedScan::Unterminated
-            || (scan.outcome == QuotedScan::Field && isQuotedByWriter(scan.field));
-    }
-    if (!quoted)
+    if (!needsQuoting(text))
         return text;
     QString inner = text;
     inner.replace(Quote, QLatin1String("\"\""));

@@ -6,18 +6,19 @@
 
 #include <optional>
 
-// The sheets that CCsvWriter writes: records of ";"-separated fields, empty fields kept, one
-// record per line. A cell is written as it stands wherever that reads back as the same text,
-// which keeps the time cells that begin and end with a quote as they always were; it is quoted
-// (inner quotes doubled) when it holds ";", CR or LF, or when it begins with a quote that would
-// otherwise read as an opening one. So a field counts as quoted only when it is a well-formed
-// quoted field whose text holds one of those characters or begins with a quote; anything else
-// is taken exactly as it stands, which also keeps sheets from before the quoting readable.
+// The sheets that CCsvWriter writes and the lists spreadsheet programs save: records of
+// ";"-separated fields, empty fields kept, one record per line. A field in quotes reads as the
+// text between them, two quotes in it as one, wherever it stands, the header included. A quote
+// that opens no such field, one never closed or one whose field goes on after its closing quote,
+// is part of the text as it stands: sheets from before every quote was quoted hold names such as
+// `"Blitz" Schulz` so, and read back as they were written.
 namespace CsvRecords {
 
 QVector<QStringList> parse(const QString &text);
 
-// The form in which a cell is written so that parse gives back its text.
+// The form in which a cell is written so that parse, and a spreadsheet program opening the sheet
+// with its default separators, give back its text: quoted, its quotes doubled, where it holds
+// ";", ",", a tab, a quote or a line break; as it stands otherwise.
 QString encodeField(const QString &text);
 
 // How the bytes of a sheet stand for its text: in Windows-1252, as the program writes its sheets

@@ -34,9 +34,9 @@ void CResultFiles::fillStandingsSheet(CCsvWriter &sheet, const QStringList &head
         sheet.setCell(1, line, row.getDriver().getName());
         sheet.setCell(2, line, row.getCar().getName());
         sheet.setCell(3, line, QString::number(row.getLaps()));
-        sheet.setCell(4, line, time(row.getDrivingTime()));
-        sheet.setCell(5, line, lapTime(row.getBestLapTime()));
-        sheet.setCell(6, line, lapTime(row.getAverageTime()));
+        sheet.setTimeText(4, line, time(row.getDrivingTime()));
+        sheet.setTimeText(5, line, lapTime(row.getBestLapTime()));
+        sheet.setTimeText(6, line, lapTime(row.getAverageTime()));
         if (withPoints)
             sheet.setCell(PointsColumn, line, QString::number(row.getPoints()));
         ++line;

@@ -546,14 +546,14 @@ bool CTempovikTournament::mayDiscardResults(const CTournament &tournament, QWidg
         parent);
 }
 
-bool CTempovikTournament::isAnsweredYes(
-    const QString &title, const QString &text, QWidget *parent, const QString &details)
+bool CTempovikTournament::isAnsweredYes(const QString &title, const QString &text,
+    QWidget *parent, const QString &details, QMessageBox::StandardButton returnAnswer)
 {
     QMessageBox question(
         QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     question.button(QMessageBox::Yes)->setText(tr("Ja"));
     question.button(QMessageBox::No)->setText(tr("Nein"));
-    question.setDefaultButton(QMessageBox::No);
+    question.setDefaultButton(returnAnswer);
     question.setEscapeButton(QMessageBox::No);
     question.setDetailedText(details);
     return question.exec() == QMessageBox::Yes;

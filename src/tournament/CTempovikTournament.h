@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QMessageBox>
 #include <QStringList>
 #include <QValidator>
 
@@ -67,9 +68,12 @@ public:
     // them: asked, naming the tournament.
     static bool mayDiscardResults(const CTournament &tournament, QWidget *parent);
     // A question of the tournament whose "Ja" changes or discards something: "Nein" is the answer
-    // of Return and Escape. `details` go under the box's details button.
+    // of Return and Escape. `details` go under the box's details button. Where "Ja" keeps what
+    // the user had and "Nein" gives it up, `returnAnswer` makes "Ja" the answer of Return;
+    // Escape stays "Nein".
     static bool isAnsweredYes(const QString &title, const QString &text, QWidget *parent,
-        const QString &details = QString());
+        const QString &details = QString(),
+        QMessageBox::StandardButton returnAnswer = QMessageBox::No);
 
 private slots:
     void openRaceSettings();

@@ -1,7 +1,9 @@
 #include "CTournamentManager.h"
 
+#include "CCarList.h"
 #include "CChampionshipList.h"
 #include "CDatabase.h"
+#include "CDriverList.h"
 #include "CRace.h"
 #include "CRacewayList.h"
 #include "CTempovikTournament.h"
@@ -22,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
@@ -124,14 +127,14 @@ struct KeptApartCopy
     std::optional<FileWriteFailure> failure;
 };
 
-// A copy takes the place of no other file, a copy of another state of the row included: it goes
-// to the first of the row's names that is free, unless a file of an earlier name holds this very
-// state, which is then left as it is. An empty file takes the name before the copy is written
-// into it, so that no file another program gives that name meanwhile is written over. A failure
-// is logged.
-KeptApartCopy writeKeptApart(const CTournament &tournament, int id, const char *caller)
+// A copy of `content`, the tournament's file, takes the place of no other file, a copy of another
+// state of the row included: it goes to the first of the row's names that is free, unless a file
+// of an earlier name holds this very state, which is then left as it is. An empty file takes the
+// name before the copy is written into it, so that no file another program gives that name
+// meanwhile is written over. A failure is logged.
+KeptApartCopy writeKeptApart(
+    const CTournament &tournament, int id, const QByteArray &content, const char *caller)
 {
-    const QByteArray content = StoredDriversAndCars::fileContent(tournament);
     QString filePath = keptApartFilePath(tournament, id, 1);
     if (std::optional<FileWriteFailure> failure = makeFolder(QFileInfo(filePath).path(), caller))
         return { filePath, failure };
@@ -159,18 +162,6 @@ KeptApartCopy writeKeptApart(const CTournament &tournament, int id, const char *
     }
 }
 
-// A raceway's id names it only in the database that gave it: the raceway of a file of another
-// PC's database, or of one that does not name its database, is this PC's of that very name
-// where it holds one alone, and else none stored here, which a start offers to replace by the
-// current raceway as for any tournament of another raceway.
-void takeRacewayOfThisPc(CTournament &loaded)
-{
-    CRaceway raceway = loaded.getRaceway();
-    const QList<int> named = CRacewayList::getIdsOfRacewaysNamed(raceway.getName());
-    raceway.setId(named.size() == 1 ? named.first() : CRaceway().getId());
-    loaded.setRaceway(raceway);
-}
-
 int heatsRun(const CTournament &tournament)
 {
     int run = 0;
@@ -179,6 +170,24 @@ int heatsRun(const CTournament &tournament)
             ++run;
     }
     return run;
+}
+
+// The lanes a raceway needs for every participant of the heats to get laps: up to the highest
+// lane a heat puts one on.
+int lanesOfTheHeats(const CTournament &tournament)
+{
+    int lanes = 0;
+    for (int heat = 0; heat < tournament.getHeatCount(); ++heat) {
+        const QVector<int> occupied = tournament.getHeat(heat)->getOccupiedLanes();
+        if (!occupied.isEmpty())
+            lanes = std::max(lanes, occupied.constLast() + 1);
+    }
+    return lanes;
+}
+
+bool isStoredHere(const CRaceway &raceway)
+{
+    return raceway.getId() != CRaceway().getId();
 }
 
 } // namespace
@@ -316,8 +325,9 @@ void CTournamentManager::writeOtherTemporaryRecords()
         // Without participants it holds nothing to go on with.
         if (other.getDriverCount() == 0)
             continue;
-        const KeptApartCopy copy
-            = writeKeptApart(other, record.id, "CTournamentManager::writeOtherTemporaryRecords");
+        const KeptApartCopy copy = writeKeptApart(other, record.id,
+            StoredDriversAndCars::fileContent(other),
+            "CTournamentManager::writeOtherTemporaryRecords");
         if (!copy.failure)
             startNotices.keptApartMarks << mark;
         startNotices.keptApart.append(
@@ -455,23 +465,114 @@ bool CTournamentManager::hasParticipantOnALane() const
     return false;
 }
 
-// A tournament in progress goes on where it stands, or from its first heat on another raceway.
+// A tournament in progress goes on where it stands on its own raceway while that has every lane
+// its heats use: on fewer, the participants planned on the lanes it lacks would never get a lap.
+// Elsewhere it goes on only with its heats planned anew on the current raceway, which runs the
+// heats run again: asked, saying how to go on where it stands instead, and only once the heats
+// run are kept.
 bool CTournamentManager::adoptCurrentRaceway()
 {
     const CRaceway current = racewayList->getCurrentRaceway();
-    if (current.getId() != tournament->getRaceway().getId()) {
-        // Yes plans the heats run anew.
-        if (!CTempovikTournament::isAnsweredYes(tr("Wettkampf auf aktuelle Rennstrecke anpassen?"),
-                tr("Der Wettkampf wurde für eine andere als die aktuell ausgewählte Rennstrecke "
-                   "gestartet. Soll der Wettkampf auf der aktuell gewählten Strecke fortgesetzt "
-                   "werden?"),
-                nullptr))
-            return false;
-        tournament->setRaceway(current);
-        planHeatsAnew();
-    } else if (!tournament->hasHeats()) {
-        planHeatsAnew();
+    const bool onItsRaceway = current.getId() == tournament->getRaceway().getId();
+    const int lanes = lanesOfTheHeats(*tournament);
+    if (onItsRaceway && current.getNumberOfTracks() >= lanes) {
+        if (!tournament->hasHeats())
+            planHeatsAnew();
+        return true;
     }
+    if (!CTempovikTournament::isAnsweredYes(tr("Wettkampf auf aktuelle Rennstrecke anpassen?"),
+            planAnewQuestion(current, lanes), nullptr)
+        || !keepPlannedAnewApart())
+        return false;
+    tournament->setRaceway(current);
+    planHeatsAnew();
+    return true;
+}
+
+// Why the tournament does not go on where it stands, what planning it anew on the current
+// raceway costs, how to go on where it stands instead, and the question. Its heats use
+// `lanesUsed` lanes.
+QString CTournamentManager::planAnewQuestion(const CRaceway &current, int lanesUsed) const
+{
+    const CRaceway own = tournament->getRaceway();
+    const CRaceway ownHere = racewayList->getRaceway(own.getId());
+    QString why;
+    QString instead;
+    if (isStoredHere(ownHere) && ownHere.getNumberOfTracks() < lanesUsed) {
+        why = tr("Die Läufe des Wettkampfs nutzen %1 Spuren, seine Rennstrecke \"%2\" hat nur %3.")
+                  .arg(QString::number(lanesUsed), ownHere.getName(),
+                      QString::number(ownHere.getNumberOfTracks()));
+        instead
+            = tr("Um ihn stattdessen fortzusetzen, wo er steht, braucht er eine Rennstrecke mit "
+                 "%1 Spuren: \"Nein\" wählen und unter \"Daten verwalten\" im Menü "
+                 "\"Programm\" der Rennstrecke \"%2\" mit \"Bearbeiten\" so viele Spuren "
+                 "geben oder, kommt er aus der Datei eines anderen PCs, einer Rennstrecke mit "
+                 "so vielen Spuren den Namen \"%2\" und der bisherigen einen anderen geben und "
+                 "ihn erneut aus der Datei laden.")
+                  .arg(QString::number(lanesUsed), ownHere.getName());
+    } else if (isStoredHere(ownHere)) {
+        why = tr("Der Wettkampf läuft auf der Rennstrecke \"%1\", gewählt ist die Rennstrecke "
+                 "\"%2\".")
+                  .arg(ownHere.getName(), current.getName());
+        instead = tr("Um ihn stattdessen dort fortzusetzen, wo er steht: \"Nein\" wählen, unter "
+                     "\"Daten verwalten\" im Menü \"Programm\" auf der Seite \"Rennstrecken\" "
+                     "die Rennstrecke \"%1\" mit \"Benutzen\" wählen und den Wettkampf erneut "
+                     "starten.")
+                      .arg(ownHere.getName());
+    } else if (own.getName().isEmpty()) {
+        // Read at a program start: a raceway stored nowhere here leaves no name in the database.
+        why = tr("Die Rennstrecke, auf der der Wettkampf gestartet wurde, gibt es auf diesem PC "
+                 "nicht oder mehrfach.");
+        instead = tr("Um ihn stattdessen fortzusetzen, wo er steht: \"Nein\" wählen, unter "
+                     "\"Daten verwalten\" im Menü \"Programm\" der Rennstrecke, auf der er lief, "
+                     "mit \"Bearbeiten\" den Namen geben, den seine Datei ihr gibt, und jeder "
+                     "anderen dieses Namens einen anderen, und ihn erneut aus der Datei laden.");
+    } else {
+        why = tr("Die Rennstrecke \"%1\", auf der der Wettkampf gestartet wurde, gibt es auf "
+                 "diesem PC nicht oder mehrfach.")
+                  .arg(own.getName());
+        instead = tr("Um ihn stattdessen fortzusetzen, wo er steht: \"Nein\" wählen, unter "
+                     "\"Daten verwalten\" im Menü \"Programm\" der Rennstrecke, auf der er lief, "
+                     "mit \"Bearbeiten\" den Namen \"%1\" geben und jeder anderen dieses Namens "
+                     "einen anderen, und ihn erneut aus seiner Datei laden.")
+                      .arg(own.getName());
+    }
+    const int run = heatsRun(*tournament);
+    const QString cost = run == 0
+        ? tr("Auf der Rennstrecke \"%1\" werden seine Läufe neu geplant; gefahren ist noch "
+             "keiner.")
+              .arg(current.getName())
+        : tr("Auf der Rennstrecke \"%1\" werden seine Läufe neu geplant: Die %n schon "
+             "gefahrenen Läufe werden dann noch einmal gefahren.",
+            nullptr, run)
+              .arg(current.getName());
+    return why + ' ' + cost + ' ' + instead + QStringLiteral("\n\n")
+        + tr("Sollen seine Läufe auf der Rennstrecke \"%1\" neu geplant werden?")
+              .arg(current.getName());
+}
+
+// Planned anew, the tournament holds its heats run no longer: where no file holds them as they
+// are, they go to a file of their own first, as before a load over them. False, once the user
+// was told why, where they could not be kept.
+bool CTournamentManager::keepPlannedAnewApart()
+{
+    if (heldByFile || heatsRun(*tournament) == 0)
+        return true;
+    const KeptApartCopy copy = writeKeptApart(*tournament, tournament->getId(),
+        StoredDriversAndCars::fileContent(*tournament), "CTournamentManager::keepPlannedAnewApart");
+    if (copy.failure) {
+        QMessageBox::warning(nullptr, tr("Wettkampf starten"),
+            tr("Die Läufe des Wettkampfs werden nicht neu geplant: Er ließ sich mit seinen "
+               "gefahrenen Läufen nicht in die Datei %1 schreiben (%2), und diese gingen sonst "
+               "verloren. Bitte ihn zuerst mit \"Wettkampf speichern\" sichern.")
+                .arg(shownName(copy.filePath), copy.failure->cause()));
+        return false;
+    }
+    QMessageBox::information(nullptr, tr("Wettkampf starten"),
+        tr("Vor dem neuen Planen seiner Läufe wurde der Wettkampf mit seinen gefahrenen Läufen in "
+           "die Datei %1 geschrieben, aus der ihn \"Wettkampf laden\" im Menü \"Wettkampf\" "
+           "wieder lädt.")
+            .arg(shownName(copy.filePath)));
     return true;
 }
 
@@ -484,6 +585,9 @@ void CTournamentManager::planHeatsAnew()
 
 bool CTournamentManager::startNextHeat()
 {
+    // A heat runs under the names stored now; its race is built below, never while another
+    // heat's race runs.
+    followStoredNames();
     const int lastHeatIndex = tournament->getCurrentHeatIndex();
     CTournamentHeat *current = tournament->getCurrentHeat();
     CRace *lastRace = current ? current->getRace() : nullptr;
@@ -738,7 +842,8 @@ void CTournamentManager::loadTournamentFromJson(const QString &fileName)
             tr("Wettkampf laden"), stored.question(shownName(fileName)), nullptr, stored.details()))
         return;
     const int championship = championshipOfFile(loaded, fileIdentity, ofThisDatabase, fileName);
-    const std::optional<QString> keptApart = keepReplacedApart(fileName);
+    const int raceway = racewayOfFile(loaded, fileIdentity, ofThisDatabase, fileName);
+    const std::optional<QString> keptApart = keepReplacedApart(fileName, object);
     if (!keptApart)
         return;
     // Stored only now that nothing keeps the load from going ahead.
@@ -752,8 +857,9 @@ void CTournamentManager::loadTournamentFromJson(const QString &fileName)
     }
     stored.takeInto(loaded);
     loaded.setChampionshipId(championship);
-    if (!ofThisDatabase)
-        takeRacewayOfThisPc(loaded);
+    CRaceway racewayHere = loaded.getRaceway();
+    racewayHere.setId(raceway);
+    loaded.setRaceway(racewayHere);
     *tournament = loaded;
     otherHeatsStored = false;
     heldByFile = true;
@@ -786,17 +892,64 @@ int CTournamentManager::championshipOfFile(
         : CTournament::NoChampionship;
 }
 
+// A raceway's id names it only in the database that gave it. A file of this database keeps the
+// raceway of its id while that is stored. Else the raceway is this PC's of the file's raceway name,
+// letter for letter; of several of that name the one whose id the file names, unless the file is
+// of another database, whose ids name other raceways here. A file that names no database may be
+// this PC's own, written before the database identity, of a raceway renamed since: where no
+// raceway has its name, the user is asked whether it is the raceway of its id here, "Ja" the
+// default, which goes on where it ran. None stored here reads as id 0, which a start offers to
+// replace by the current raceway, as for a tournament of another raceway. A tournament not in
+// progress is planned on the current raceway at its start, whatever raceway it names.
+int CTournamentManager::racewayOfFile(const CTournament &loaded, qint32 fileIdentity,
+    bool ofThisDatabase, const QString &fileName) const
+{
+    const CRaceway named = loaded.getRaceway();
+    const int none = CRaceway().getId();
+    if (ofThisDatabase && isStoredHere(racewayList->getRaceway(named.getId())))
+        return named.getId();
+    const QList<int> ofItsName = CRacewayList::getIdsOfRacewaysNamed(named.getName());
+    const bool idsMayBeThisPcs = ofThisDatabase || fileIdentity == 0;
+    if (idsMayBeThisPcs && ofItsName.contains(named.getId()))
+        return named.getId();
+    if (ofItsName.size() == 1)
+        return ofItsName.first();
+    if (!ofItsName.isEmpty() || fileIdentity != 0 || !loaded.isInProgress())
+        return none;
+    const CRaceway ofItsId = racewayList->getRaceway(named.getId());
+    if (!isStoredHere(ofItsId))
+        return none;
+    return CTempovikTournament::isAnsweredYes(tr("Wettkampf laden"),
+               tr("Die Rennstrecke \"%1\" des Wettkampfs in der Datei %2 gibt es auf diesem PC "
+                  "nicht, doch die Datei sagt nicht, ob sie von diesem PC ist oder von einem "
+                  "anderen. Ist sie die Rennstrecke \"%3\" dieses PCs, die unter derselben "
+                  "Nummer gespeichert ist? Nur dann geht der Wettkampf auf ihr weiter, wo er "
+                  "steht.")
+                   .arg(named.getName(), shownName(fileName), ofItsId.getName()),
+               nullptr, QString(), QMessageBox::Yes)
+        ? ofItsId.getId()
+        : none;
+}
+
 // The next store writes the tournament loaded over the row of the one it replaces: heats run
 // that no file holds as they are now go to a file of their own first, named as the start names
-// the files of the tournaments it keeps apart. What to tell of it, empty when nothing needed
-// keeping; none when it could not be kept, which the user was told.
-std::optional<QString> CTournamentManager::keepReplacedApart(const QString &fileToLoad)
+// the files of the tournaments it keeps apart. Nothing is kept where the file being loaded holds
+// exactly what that copy would, its row's id aside, as after a load of it, a store and a program
+// start. What to tell of it, empty when nothing needed keeping; none when it could not be kept,
+// which the user was told.
+std::optional<QString> CTournamentManager::keepReplacedApart(
+    const QString &fileToLoad, const QJsonObject &fileToLoadObject)
 {
     const CTournament &replaced = *tournament;
     if (heldByFile || heatsRun(replaced) == 0)
         return QString();
-    const KeptApartCopy copy
-        = writeKeptApart(replaced, replaced.getId(), "CTournamentManager::keepReplacedApart");
+    const QByteArray content = StoredDriversAndCars::fileContent(replaced);
+    QJsonObject asItsRow = fileToLoadObject;
+    asItsRow.insert(QLatin1String("id"), replaced.getId());
+    if (QJsonDocument(asItsRow).toJson() == content)
+        return QString();
+    const KeptApartCopy copy = writeKeptApart(
+        replaced, replaced.getId(), content, "CTournamentManager::keepReplacedApart");
     if (!copy.failure) {
         return tr("Der bisherige Wettkampf \"%1\" wurde mit seinen gefahrenen Läufen in die "
                   "Datei %2 geschrieben, aus der ihn \"Wettkampf laden\" im Menü \"Wettkampf\" "
@@ -810,4 +963,49 @@ std::optional<QString> CTournamentManager::keepReplacedApart(const QString &file
             .arg(shownName(fileToLoad), replaced.getName(), shownName(copy.filePath),
                 copy.failure->cause()));
     return std::nullopt;
+}
+
+namespace {
+
+// The records stored now under the ids a tournament's drivers or cars hold, and whether one of
+// them is stored under another name than the tournament holds.
+template<typename Record> struct StoredUnderTheirIds
+{
+    QHash<int, Record> byId;
+    bool renamed = false;
+
+    // The held record as stored now; as it is where its id is no longer stored.
+    Record operator()(const Record &held) const { return byId.value(held.getId(), held); }
+};
+
+template<typename Record, typename Held, typename OfIds>
+StoredUnderTheirIds<Record> lookUpTheirIds(int count, Held held, OfIds ofIds)
+{
+    QList<int> ids;
+    for (int index = 0; index < count; ++index)
+        ids << held(index).getId();
+    StoredUnderTheirIds<Record> stored;
+    for (const Record &record : ofIds(ids))
+        stored.byId.insert(record.getId(), record);
+    for (int index = 0; index < count && !stored.renamed; ++index)
+        stored.renamed = stored(held(index)).getName() != held(index).getName();
+    return stored;
+}
+
+} // namespace
+
+// By id alone: whoever is stored under a participant's name with another id is someone else,
+// also where a deleted participant's name went to them.
+void CTournamentManager::followStoredNames()
+{
+    finishReadingStoredTournament();
+    const CTournament &held = *tournament;
+    const StoredUnderTheirIds<CDriver> drivers = lookUpTheirIds<CDriver>(
+        held.getDriverCount(), [&held](int index) { return held.getDriver(index); },
+        [](const QList<int> &ids) { return CDriverList().getDriversOfIds(ids); });
+    const StoredUnderTheirIds<CCar> cars = lookUpTheirIds<CCar>(
+        held.getCarCount(), [&held](int index) { return held.getCar(index); },
+        [](const QList<int> &ids) { return CCarList().getCarsOfIds(ids); });
+    if (drivers.renamed || cars.renamed)
+        tournament->replaceDriversAndCars(drivers, cars);
 }

@@ -11,11 +11,13 @@
 #include <optional>
 
 class CRace;
+class CRaceway;
 class CRacewayList;
 class CTempovikTournament;
 class CTournament;
 class CTournamentHeatChangeDialog;
 class QDialog;
+class QJsonObject;
 class QTimer;
 
 // Runs the program's one tournament: lets the user configure it, starts its heats one after the
@@ -61,6 +63,12 @@ public:
     void tournamentFinished();
     // The temporary record, and for a finished championship tournament also a row of its own.
     void storeTournament(bool finished);
+    // A driver or car renamed since the tournament took it goes on under the name stored now:
+    // each participant takes the record stored under its id, and the heats follow them, the
+    // races of the heats run too, as a file written now names them. One whose id is no longer
+    // stored stays as it is, whoever holds its name now. One lookup of the participants' ids.
+    // Not while a heat's race runs: its lanes would change names under the race screen.
+    void followStoredNames();
 
 signals:
     void newDriversOrCarsCreated();
@@ -119,6 +127,8 @@ private:
     // Seconds of the automatic heat transition; -1 without one.
     int countdown() const;
     bool adoptCurrentRaceway();
+    QString planAnewQuestion(const CRaceway &current, int lanesUsed) const;
+    bool keepPlannedAnewApart();
     bool hasParticipantOnALane() const;
     void planHeatsAnew();
     void heatReported();
@@ -127,11 +137,16 @@ private:
     void noteRefusal(const QString &mark, const QString &refusal);
     void writeOtherTemporaryRecords();
     static bool showKeptApart(const QList<KeptApartFile> &files);
-    std::optional<QString> keepReplacedApart(const QString &fileToLoad);
+    std::optional<QString> keepReplacedApart(
+        const QString &fileToLoad, const QJsonObject &fileToLoadObject);
     // The championship of this PC the tournament loaded from the file belongs to, asked where
     // the file does not tell; CTournament::NoChampionship for none.
     static int championshipOfFile(const CTournament &loaded, qint32 fileIdentity,
         bool ofThisDatabase, const QString &fileName);
+    // The id of this PC's raceway the tournament loaded from the file goes on on, asked where
+    // the file does not tell; 0 for none stored here.
+    int racewayOfFile(const CTournament &loaded, qint32 fileIdentity, bool ofThisDatabase,
+        const QString &fileName) const;
 
     std::unique_ptr<CTournament> tournament;
     CTournamentList *tournamentList;

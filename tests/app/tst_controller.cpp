@@ -50,6 +50,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -194,6 +195,18 @@ QString infoLine(const CTempovikMain &controller)
 
 const QString nothingStoredNote
     = QStringLiteral("Die Datenbank ist nicht verfügbar: es wird nichts gespeichert.");
+
+// Anna and Ben and their tournament "Pokal" of two heats of one lap, stored as the program's
+// tournament; false where the drivers and cars could not be stored.
+bool storeAnnaAndBensCup()
+{
+    if (!DatabaseSeed::addDriversAndCars({ "Anna", "Ben" }, { "Alpha", "Capri" }))
+        return false;
+    CTournamentManager stored;
+    stored.getTournament()->setName(QStringLiteral("Pokal"));
+    enterAnnaAndBen(stored);
+    return true;
+}
 
 } // namespace
 
@@ -760,6 +773,7 @@ private slots:
     void summaryShowsTheRaceJustDriven();
     void raceTheDatabaseRefusesIsToldAtOnce();
     void infoPanelTellsWhatTheNextStartRuns();
+    void renamedDriverRacesOnUnderTheNameStoredNow();
     void noHeatStartsOverARunningQuickRace_data();
     void noHeatStartsOverARunningQuickRace();
 };
@@ -874,13 +888,7 @@ void TestControllerRaces::raceTheDatabaseRefusesIsToldAtOnce()
 void TestControllerRaces::infoPanelTellsWhatTheNextStartRuns()
 {
     ControllerFixture fixture(CFakeParallelPort::Port::Missing);
-    QVERIFY(DatabaseSeed::addDriversAndCars({ "Anna", "Ben" }, { "Alpha", "Capri" }));
-    {
-        // Two heats of one lap, stored as the program's tournament.
-        CTournamentManager stored;
-        stored.getTournament()->setName(QStringLiteral("Pokal"));
-        enterAnnaAndBen(stored);
-    }
+    QVERIFY(storeAnnaAndBensCup());
     const std::unique_ptr<CTempovikMain> controller = fixture.start();
     QTRY_COMPARE(controller->getTournamentManager()->getTournament()->getName(),
         QStringLiteral("Pokal"));
@@ -916,6 +924,88 @@ void TestControllerRaces::infoPanelTellsWhatTheNextStartRuns()
     QCOMPARE(shownWhileAsked, QStringList({ heatEnd, heatEnd }));
     QVERIFY(!controller->getTournamentManager()->isRunning());
     QCOMPARE(endCondition(), singleRaceEnd);
+}
+
+// Anna, renamed in "Daten verwalten" while the tournament is paused after its first heat, is
+// shown under her new name by the tournament's results and heats, by the question before the
+// next heat and by the race screen while she drives it.
+void TestControllerRaces::renamedDriverRacesOnUnderTheNameStoredNow()
+{
+    ControllerFixture fixture(CFakeParallelPort::Port::Missing);
+    QVERIFY(storeAnnaAndBensCup());
+    const std::unique_ptr<CTempovikMain> controller = fixture.start();
+    const CTournamentManager *manager = controller->getTournamentManager();
+    QTRY_COMPARE(manager->getTournament()->getName(), QStringLiteral("Pokal"));
+    CTempovikMainDialog *window = controller->getMainWindow();
+    const auto trigger = [window](const char *action) {
+        window->findChild<QAction *>(QLatin1String(action))->trigger();
+    };
+    CModalDriver user;
+    user.clickButton(QStringLiteral("Fortfahren"));
+    user.clickButton(QStringLiteral("Unterbrechen"));
+    trigger("startStopTournament");
+    RaceScreenHand hand(*controller);
+    hand.pass(QStringLiteral("Slot &1"), 1000);
+    hand.pass(QStringLiteral("Slot &1"), 5000);
+    QVERIFY(!manager->isRunning());
+
+    user.answer([&user](QWidget *dialog) {
+        // The drivers' page; their names stand in the second column.
+        dialog->findChild<QTabWidget *>()->setCurrentIndex(2);
+        auto *view = dialog->findChild<QTreeView *>(QStringLiteral("driversView"));
+        const QModelIndexList found = view->model()->match(view->model()->index(0, 1),
+            Qt::DisplayRole, QStringLiteral("Anna"), 1, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        view->setCurrentIndex(found.first());
+        user.answer([](QWidget *editor) {
+            QVERIFY(CModalDriver::fill(
+                editor, QStringLiteral("nameEdit"), QStringLiteral("Anna Adler")));
+            QVERIFY(CModalDriver::click(editor, ButtonText::ok));
+        });
+        QVERIFY(CModalDriver::click(dialog, QStringLiteral("&Bearbeiten")));
+        QVERIFY(CModalDriver::click(dialog, ButtonText::ok));
+    });
+    trigger("dataManagement");
+
+    // Each name of Anna's a window shows, once.
+    const auto namesOfAnna = [](const QWidget *shown) {
+        QStringList names;
+        for (const QLabel *label : shown->findChildren<QLabel *>()) {
+            if (label->text().startsWith(QStringLiteral("Anna")) && !names.contains(label->text()))
+                names << label->text();
+        }
+        return names;
+    };
+    QStringList standings;
+    user.answer([&](QWidget *results) {
+        standings = namesOfAnna(results);
+        results->close();
+    });
+    trigger("tournamentResults");
+    QStringList heats;
+    user.answer([&](QWidget *overview) {
+        heats = namesOfAnna(overview);
+        overview->close();
+    });
+    trigger("heats");
+    QStringList asked;
+    user.answer([&](QWidget *box) {
+        asked = namesOfAnna(box);
+        CModalDriver::click(box, QStringLiteral("Fortfahren"));
+    });
+    trigger("startStopTournament");
+    QCOMPARE(user.pendingAnswers(), 0);
+    QVERIFY(user.unexpected().isEmpty());
+    QCOMPARE(standings, QStringList { "Anna Adler" });
+    // The first heat may keep the name it was run under; the second is Anna Adler's.
+    QVERIFY2(heats.contains("Anna Adler"), qPrintable(heats.join(", ")));
+    QVERIFY2(asked.contains("Anna Adler"), qPrintable(asked.join(", ")));
+    // The second heat swaps the lanes of the first.
+    QVERIFY(controller->getRaceLogic()->isRaceRunning());
+    QCOMPARE(
+        laneLabel(*controller, 1, QStringLiteral("driverLabel")), QStringLiteral("Anna Adler"));
+    trigger("startStopTournament");
+    QVERIFY(!manager->isRunning());
 }
 
 void TestControllerRaces::noHeatStartsOverARunningQuickRace_data()

@@ -457,6 +457,17 @@ void TestCountedTexts::nounsFollowTheCount_data()
     counted("heats run of a tournament kept apart", "CTournamentManager",
         "%1 von %n Läufen gefahren", { "%1 von 1 Lauf gefahren", "%1 of 1 heat run" },
         { "%1 von 2 Läufen gefahren", "%1 of 2 heats run" });
+    counted("heats run again on another raceway", "CTournamentManager",
+        "Auf der Rennstrecke \"%1\" werden seine Läufe neu geplant: Die %n schon gefahrenen Läufe "
+        "werden dann noch einmal gefahren.",
+        { "Auf der Rennstrecke \"%1\" werden seine Läufe neu geplant: Der 1 schon gefahrene Lauf "
+          "wird dann noch einmal gefahren.",
+            "On the raceway \"%1\" its heats are planned anew: the 1 heat run already is then run "
+            "again." },
+        { "Auf der Rennstrecke \"%1\" werden seine Läufe neu geplant: Die 2 schon gefahrenen "
+          "Läufe werden dann noch einmal gefahren.",
+            "On the raceway \"%1\" its heats are planned anew: the 2 heats run already are then "
+            "run again." });
 }
 
 void TestCountedTexts::nounsFollowTheCount()

@@ -4,6 +4,7 @@
 #include "CarTestData.h"
 #include "EnglishTexts.h"
 #include "ListImport.h"
+#include "SheetRecords.h"
 #include "StorageTestHelpers.h"
 #include "TestRegistry.h"
 
@@ -40,6 +41,22 @@ QByteArray sheet(const QVector<QStringList> &lines)
     for (const QStringList &line : lines)
         bytes += line.join(';').toLatin1() + '\n';
     return bytes;
+}
+
+// A line as a spreadsheet program saves it with its default options and the separator given: a
+// cell in quotes, its quotes doubled, where it holds the separator, a quote or a line break, and
+// with "quote all text cells" each one that is text, neither empty nor a number.
+QByteArray spreadsheetLine(const QStringList &cells, QChar separator, bool quoteAllText)
+{
+    QStringList written;
+    for (const QString &cell : cells) {
+        bool number = false;
+        cell.toDouble(&number);
+        const bool quoted = cell.contains(separator) || cell.contains('"') || cell.contains('\n')
+            || (quoteAllText && !cell.isEmpty() && !number);
+        written << (quoted ? '"' + QString(cell).replace("\"", "\"\"") + '"' : cell);
+    }
+    return written.join(separator).toLatin1() + '\n';
 }
 
 // Every car stored after the given id, alike when their bytes are equal whatever their ids.
@@ -92,6 +109,8 @@ private slots:
     void csvImportRefusesAFileLargerThanAnyList();
     void csvImportNeedsAKnownHeader_data();
     void csvImportNeedsAKnownHeader();
+    void csvImportReadsListsAsSpreadsheetsSaveThem_data();
+    void csvImportReadsListsAsSpreadsheetsSaveThem();
     void csvSheetOfEitherLanguageImports();
     void csvImportReadsUtf8AndLatin1_data();
     void csvImportReadsUtf8AndLatin1();
@@ -254,17 +273,25 @@ void TestCarListFiles::csvExportWritesTheSheet()
     CCarList cars;
     CCar porsche = sampleCar("Porsche");
     porsche.setComment("Nr. 1; \"Le Mans\"");
+    porsche.setChassis("Plafit, Alu");
+    porsche.setFreeField0("\"Rot\" matt");
     cars.addCar(porsche);
     QVERIFY(cars.exportCarsCsv("cars.csv"));
 
     // The stored default car has no gear values (NULL), the sheet writes them as 0.
-    QStringList porscheLine = porscheFields;
+    const QStringList defaultFields { "Default", "", "", "", "", "0", "24", "", "", "100", "15",
+        "3", "1.5", "0", "", "", "", "", "", "", "", "", "", "", "0", "0", "0", "0" };
+    QStringList porscheCells = porscheFields;
+    porscheCells[7] = porsche.getChassis();
+    porscheCells[8] = porsche.getComment();
+    porscheCells[14] = porsche.getFreeField0();
+    QStringList porscheLine = porscheCells;
+    porscheLine[7] = "\"Plafit, Alu\"";
     porscheLine[8] = "\"Nr. 1; \"\"Le Mans\"\"\"";
-    QCOMPARE(fileBytes("cars.csv"),
-        sheet({ sheetHeaders,
-            { "Default", "", "", "", "", "0", "24", "", "", "100", "15", "3", "1.5", "0", "", "",
-                "", "", "", "", "", "", "", "", "0", "0", "0", "0" },
-            porscheLine }));
+    porscheLine[14] = "\"\"\"Rot\"\" matt\"";
+    QCOMPARE(fileBytes("cars.csv"), sheet({ sheetHeaders, defaultFields, porscheLine }));
+    QCOMPARE(sheetCells("cars.csv"),
+        std::make_optional(QVector<QStringList> { sheetHeaders, defaultFields, porscheCells }));
 }
 
 void TestCarListFiles::csvExportThenImportGivesBackEveryCar()
@@ -281,14 +308,18 @@ void TestCarListFiles::csvExportThenImportGivesBackEveryCar()
     CCar gulf = sampleCar("\"Gulf");
     gulf.setOriginalManufacturer("Porsche\"");
     cars.addCar(gulf);
+    CCar blitz = sampleCar("\"Blitz\" Porsche");
+    blitz.setOriginalManufacturer("Meier, Hans");
+    blitz.setOriginalType("BMW \"M1\"");
+    cars.addCar(blitz);
     const QList<QByteArray> before = allCarsWithoutIds(cars);
 
     QVERIFY(cars.exportCarsCsv("cars.csv"));
     QVERIFY(fileBytes("cars.csv")
                 .contains("\"B\xe4"
                           "cker; S\xf6hne\""));
-    QCOMPARE(cars.importCarsCsv("cars.csv"), 4);
-    QCOMPARE(carsStoredAfter(cars, 4), before);
+    QCOMPARE(cars.importCarsCsv("cars.csv"), 5);
+    QCOMPARE(carsStoredAfter(cars, 5), before);
 }
 
 // Any cell of a car may hold a letter beyond Windows-1252: the sheet is then written whole in
@@ -548,6 +579,41 @@ void TestCarListFiles::csvImportNeedsAKnownHeader()
     QVERIFY(writeFile("cars.csv", content));
     QCOMPARE(cars.importCarsCsv("cars.csv"), result);
     QCOMPARE(cars.count(), 1);
+}
+
+void TestCarListFiles::csvImportReadsListsAsSpreadsheetsSaveThem_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<bool>("quoteAllText");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("\";\"") << QChar(';') << false << 1;
+    QTest::newRow("\";\", quoting all text cells") << QChar(';') << true << 1;
+    // The import takes ";" alone: saved with ",", the list has no header it knows.
+    QTest::newRow("\",\"") << QChar(',') << false << -1;
+}
+
+// Each cell reads as the text the spreadsheet showed, its quotes and separators included.
+void TestCarListFiles::csvImportReadsListsAsSpreadsheetsSaveThem()
+{
+    QFETCH(QChar, separator);
+    QFETCH(bool, quoteAllText);
+    QFETCH(int, result);
+
+    CCar bmw = sampleCar("BMW \"M1\"");
+    bmw.setOriginalType("M1, Procar");
+    bmw.setComment("Sieger; \"Le Mans\"");
+    QStringList fields = porscheFields;
+    fields[0] = bmw.getName();
+    fields[2] = bmw.getOriginalType();
+    fields[8] = bmw.getComment();
+    QVERIFY(writeFile("cars.csv",
+        spreadsheetLine(sheetHeaders, separator, quoteAllText)
+            + spreadsheetLine(fields, separator, quoteAllText)));
+    CCarList cars;
+    QCOMPARE(cars.importCarsCsv("cars.csv"), result);
+    QCOMPARE(carsStoredAfter(cars, 1),
+        result > 0 ? QList<QByteArray> { carBytesWithId(bmw, 0) } : QList<QByteArray> {});
 }
 
 // The export writes the running language's headers; the sheet reads back after a switch of

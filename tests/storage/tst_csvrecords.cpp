@@ -1,6 +1,7 @@
 #include "CCsvWriter.h"
 #include "CTestScope.h"
 #include "CsvRecords.h"
+#include "SheetRecords.h"
 #include "TestRegistry.h"
 
 #include <QBuffer>
@@ -126,13 +127,22 @@ void TestCsvRecords::parsesFields_data()
                                                    << Records { { "two\nlines", "x" }, { "next" } };
     QTest::newRow("doubled quotes inside a quoted field") << "\"say \"\"hi\"\";now\"\n"
                                                           << Records { { "say \"hi\";now" } };
-    // The writer never quotes these, so their quotes are part of the text.
-    QTest::newRow("quoted text without separator stays as it is") << "\"Bob\";1\n"
-                                                                  << Records { { "\"Bob\"", "1" } };
+    // As spreadsheet programs save a list: a cell with a quote, or every text cell, in quotes.
+    QTest::newRow("quoted field without a separator") << "\"Bob\";1\n"
+                                                      << Records { { "Bob", "1" } };
+    QTest::newRow("quoted field with doubled quotes")
+        << "\"Hans \"\"Hansi\"\" Meier\";\"BMW \"\"M1\"\"\"\n"
+        << Records { { "Hans \"Hansi\" Meier", "BMW \"M1\"" } };
+    QTest::newRow("quoted header") << "\"Fahrer Name\"\r\n\"Anna\"\r\n"
+                                   << Records { { "Fahrer Name" }, { "Anna" } };
+    QTest::newRow("quoted empty field") << "\"\";x\n" << Records { { "", "x" } };
     QTest::newRow("quoted text that begins with a quote") << "\"\"\"Gulf\";Porsche\"\n"
                                                           << Records { { "\"Gulf", "Porsche\"" } };
     QTest::newRow("time cell with quotes and tab") << "\"01:02:003\t\";x\n"
-                                                   << Records { { "\"01:02:003\t\"", "x" } };
+                                                   << Records { { "01:02:003\t", "x" } };
+    // Older sheets wrote these unquoted: their quotes open no field, and stay text.
+    QTest::newRow("quote closed before the field ends") << "\"Blitz\" Schulz;x\n"
+                                                        << Records { { "\"Blitz\" Schulz", "x" } };
     QTest::newRow("unclosed quote from an old sheet") << "\"a;b\n" << Records { { "\"a", "b" } };
 
     // The reader reads the first 64 KiB at once, then line by line.
@@ -157,11 +167,13 @@ void TestCsvRecords::parsesFields()
     QCOMPARE(bytesRead, qint64(text.size()));
 }
 
+// The list import and a spreadsheet program alike read each cell back as it was set.
 void TestCsvRecords::writerOutputReadsBackCellForCell()
 {
     const QStringList cells { "Porsche; 917", "Jägermeister", "\"Bob\"", "line\nbreak",
-        "\"quoted;\" end", "\"01:02:003\t\"", "", "\"Gulf", "x", "Porsche\"", "\"", "\"\"",
-        "\"\"\"", "\"\"x\"", "\"a\"b", "\"a\"\"", "end\"" };
+        "\"Blitz\" Schulz", "Meier, Hans", "tab\t", "Hans \"Hansi\" Meier", "\"quoted;\" end",
+        "\"01:02:003\t\"", "", "\"Gulf", "x", "Porsche\"", "\"", "\"\"", "\"\"\"", "\"\"x\"",
+        "\"a\"b", "\"a\"\"", "end\"" };
     CCsvWriter writer;
     for (int column = 0; column < cells.size(); ++column)
         writer.setCell(column, 0, cells.at(column));
@@ -174,6 +186,10 @@ void TestCsvRecords::writerOutputReadsBackCellForCell()
     QCOMPARE(records.size(), 2);
     QCOMPARE(records.at(0), cells);
     QCOMPARE(records.at(1).first(), QStringLiteral("second"));
+    // A spreadsheet program shows each cell as it is, splitting at its default separators.
+    const std::optional<Records> shown = sheetCells(scope->filePath("sheet.csv"));
+    QVERIFY(shown);
+    QCOMPARE(shown->value(0), cells);
 }
 
 void TestCsvRecords::readsIsoLatin1WithNulBytes()

@@ -83,15 +83,21 @@ void TestCsvWriter::writesTheGrid_data()
         { 1, 0, "RSR" } } << QByteArray("\"Porsche; 911\";RSR\n");
     QTest::newRow("quotes in a quoted cell") << QVector<CellText> { { 0, 0, "say \"hi\"; go" } }
                                              << QByteArray("\"say \"\"hi\"\"; go\"\n");
-    QTest::newRow("quote without semicolon")
-        << QVector<CellText> { { 0, 0, "12\" wheels" } } << QByteArray("12\" wheels\n");
+    // Unquoted, a spreadsheet program would show the quotes of each as they stand in the file.
+    QTest::newRow("quote inside a cell")
+        << QVector<CellText> { { 0, 0, "12\" wheels" }, { 1, 0, "Hans \"Hansi\" Meier" } }
+        << QByteArray("\"12\"\" wheels\";\"Hans \"\"Hansi\"\" Meier\"\n");
     QTest::newRow("line breaks") << QVector<CellText> { { 0, 0, "one\ntwo" }, { 1, 0, "a\rb" } }
                                  << QByteArray("\"one\ntwo\";\"a\rb\"\n");
-    QTest::newRow("result sheet time cell") << QVector<CellText> { { 0, 0, "\"01:05:432\t\"" },
-        { 1, 0, " " } } << QByteArray("\"01:05:432\t\"; \n");
-    // As it stands, the first cell would open a quoted field that the last one closes.
-    QTest::newRow("a cell that begins with a quote") << QVector<CellText> { { 0, 0, "\"Gulf" },
-        { 1, 0, "Porsche\"" } } << QByteArray("\"\"\"Gulf\";Porsche\"\n");
+    // Spreadsheet programs split lines at these as well, by default.
+    QTest::newRow("comma and tab") << QVector<CellText> { { 0, 0, "Meier, Hans" }, { 1, 0, "a\tb" },
+        { 2, 0, " " } } << QByteArray("\"Meier, Hans\";\"a\tb\"; \n");
+    QTest::newRow("a cell in quotes") << QVector<CellText> { { 0, 0, "\"01:05:432\t\"" } }
+                                      << QByteArray("\"\"\"01:05:432\t\"\"\"\n");
+    // As it stands, the first cell would open a quoted field that runs on into the cells after it.
+    QTest::newRow("a cell that begins with a quote") << QVector<CellText> {
+        { 0, 0, "\"Blitz\" Schulz" }, { 1, 0, "\"Gulf" }, { 2, 0, "Porsche\"" }
+    } << QByteArray("\"\"\"Blitz\"\" Schulz\";\"\"\"Gulf\";\"Porsche\"\"\"\n");
     // As it stands, it would read as the quoted field of "x.
     QTest::newRow("a cell that reads as a quoted one")
         << QVector<CellText> { { 0, 0, "\"\"\"x\"" } } << QByteArray("\"\"\"\"\"\"\"x\"\"\"\n");
@@ -176,10 +182,13 @@ void TestCsvWriter::formatsValues()
     sheet.setCell(2, 1, QTime(), "mm:ss:zzz");
     sheet.setCell(3, 1, QTime(0, 1, 5, 432), "\"mm:ss:zzz\t\"");
     sheet.setCell(4, 1, QTime(1, 2, 3), "mm:ss,zzz");
+    // Quotes that frame no cell as the sheet quotes it are text of the time.
+    sheet.setCell(5, 1, QTime(0, 1, 5), "\"mm:ss\"");
+    sheet.setTimeText(6, 1, QStringLiteral("\"62:03:456\t\""));
     QVERIFY(sheet.write("values.csv"));
     QCOMPARE(fileBytes("values.csv"),
         QByteArray("1.23457e+06;0.5;42;ja;nein;Text\n"
-                   "62345;0;;\"01:05:432\t\";02:03,000\n"));
+                   "62345;0;;\"01:05:432\t\";\"02:03,000\";\"\"\"01:05\"\"\";\"62:03:456\t\"\n"));
 }
 
 void TestCsvWriter::knowsItsRowsAndCells()

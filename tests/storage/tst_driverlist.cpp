@@ -3,6 +3,7 @@
 #include "CFileSizeLimit.h"
 #include "CTestScope.h"
 #include "CsvImport.h"
+#include "SheetRecords.h"
 #include "SqlStatements.h"
 #include "StorageTestHelpers.h"
 #include "TestRegistry.h"
@@ -271,15 +272,33 @@ void TestDriverList::importsCsv_data()
 
     QTest::newRow("header only") << QByteArray("Fahrer Name\n") << 0 << QStringList {}
                                  << QVector<int> {};
-    QTest::newRow("umlaut, further fields, empty first field, empty line")
-        << QByteArray("Fahrer Name\nJ\xf6rg;MSC;A\n;Anna;B\n\n") << 1 << QStringList { "Jörg" }
-        << QVector<int> { 3 };
-    QTest::newRow("quoted by the writer")
-        << QByteArray("Fahrer Name\n\"Team; Nord\";x\n") << 1 << QStringList { "Team; Nord" }
+    // A spreadsheet program writes as many fields on each line as its widest line has.
+    QTest::newRow("umlaut, empty further fields, empty first field, empty line") << QByteArray(
+        "Fahrer Name\nJ\xf6rg;;\n;Anna;B\n\n") << 1 << QStringList { "Jörg" } << QVector<int> { 3 };
+    QTest::newRow("quoted by the writer") << QByteArray("Fahrer Name\n\"Team; Nord\";\n") << 1
+                                          << QStringList { "Team; Nord" } << QVector<int> {};
+    // Text beyond the one column is the rest of a name, not a column to drop.
+    QTest::newRow("text beyond the name") << QByteArray("Fahrer Name\nAnna\nJ\xf6rg;MSC;A\nBen; \n")
+                                          << 1 << QStringList { "Anna" } << QVector<int> { 3, 4 };
+    // Lists as a spreadsheet program saves them with its default options: a cell quoted where it
+    // holds the separator or a quote, or every text cell with "quote all text cells".
+    QTest::newRow("saved by a spreadsheet with \";\"")
+        << QByteArray("Fahrer Name\n\"Hans \"\"Hansi\"\" Meier\"\n\"Leif Leist; Laura\"\n"
+                      "Meier, Hans\n\"\"\"Blitz\"\" Schulz\"\n")
+        << 4
+        << QStringList { "Hans \"Hansi\" Meier", "Leif Leist; Laura", "Meier, Hans",
+               "\"Blitz\" Schulz" }
         << QVector<int> {};
-    QTest::newRow("quotes kept where the writer never quotes")
-        << QByteArray("Fahrer Name\n\"Speedy\"\n") << 1 << QStringList { "\"Speedy\"" }
-        << QVector<int> {};
+    QTest::newRow("saved quoting all text cells")
+        << QByteArray("\"Fahrer Name\"\r\n\"Anna\"\r\n\"\"\"Speedy\"\"\"\r\n") << 2
+        << QStringList { "Anna", "\"Speedy\"" } << QVector<int> {};
+    // Saved with ",", a name holding ";" is not quoted: it is refused, never stored in part.
+    QTest::newRow("saved by a spreadsheet with \",\"")
+        << QByteArray("Fahrer Name\n\"Hans \"\"Hansi\"\" Meier\"\nLeif Leist; Laura\n"
+                      "\"Meier, Hans\"\n")
+        << 2 << QStringList { "Hans \"Hansi\" Meier", "Meier, Hans" } << QVector<int> { 3 };
+    QTest::newRow("English header, quoted")
+        << QByteArray("\"Driver name\"\nAnna\n") << 1 << QStringList { "Anna" } << QVector<int> {};
     // As the export writes it in English, read whatever language runs.
     QTest::newRow("English header") << QByteArray("Driver name\nAnna\n") << 1
                                     << QStringList { "Anna" } << QVector<int> {};
@@ -708,14 +727,17 @@ void TestDriverList::listWhoseReadFailsIsNotTaken()
 void TestDriverList::csvExportWritesQuotedNamesAndReadsThemBack()
 {
     list->removeAll();
-    addDrivers({ "Müller; Team Süd", "Zeile\neins", "Speedy \"Ä\"" });
+    addDrivers({ "Müller; Team Süd", "Zeile\neins", "Speedy \"Ä\"", "Meier, Hans" });
     QVERIFY(list->exportDriverListCsv("drivers.csv"));
     QCOMPARE(fileBytes("drivers.csv"),
-        QByteArray("Fahrer Name\n---\n\"M\xfcller; Team S\xfc"
-                   "d\"\nSpeedy \"\xc4\"\n\"Zeile\neins\"\n"));
+        QByteArray("Fahrer Name\n---\n\"Meier, Hans\"\n\"M\xfcller; Team S\xfc"
+                   "d\"\n\"Speedy \"\"\xc4\"\"\"\n\"Zeile\neins\"\n"));
+    QCOMPARE(sheetCells("drivers.csv"),
+        std::make_optional(QVector<QStringList> { { "Fahrer Name" }, { "---" }, { "Meier, Hans" },
+            { "Müller; Team Süd" }, { "Speedy \"Ä\"" }, { "Zeile\neins" } }));
 
     const QStringList before = storedNames();
-    QCOMPARE(list->importDriverListCsv("drivers.csv"), 4);
+    QCOMPARE(list->importDriverListCsv("drivers.csv"), 5);
     QStringList twice = before + before;
     twice.sort();
     QCOMPARE(storedNames(), twice);
@@ -758,6 +780,8 @@ void TestDriverList::csvExportThenImportGivesBackEveryName_data()
     QTest::newRow("begins with a quote, ends with one") << QStringList { "\"Gulf", "Porsche\"" };
     QTest::newRow("quotes alone") << QStringList { "\"", "\"\"", "\"\"\"" };
     QTest::newRow("quoted names") << QStringList { "\"Speedy\"", "\"\"\"Max\"", "\"a\"b" };
+    QTest::newRow("as spreadsheet programs quote them") << QStringList { "Hans \"Hansi\" Meier",
+        "\"Blitz\" Schulz", "Meier, Hans", "Leif Leist; Laura" };
     QTest::newRow("separators and line breaks")
         << QStringList { "\"Nord; Süd", "zwei\nZeilen\"", "\"\r\n" };
     QTest::newRow("beyond Windows-1252")

@@ -1,7 +1,11 @@
+#include "CCarList.h"
+#include "CDriverList.h"
 #include "CFastestLapList.h"
+#include "CProgramSettings.h"
 #include "CTestScope.h"
-#include "StorageTestHelpers.h"
 #include "RecordFixtures.h"
+#include "SheetRecords.h"
+#include "StorageTestHelpers.h"
 #include "TestRegistry.h"
 
 #include <QRegularExpression>
@@ -43,6 +47,7 @@ private slots:
     void changesAndReadsByRow();
     void exportsTheSheet_data();
     void exportsTheSheet();
+    void sheetShowsEachCellAsStored();
     void readsBeyondTheFirstFetch();
 
 private:
@@ -265,7 +270,8 @@ void TestFastestLapList::exportsTheSheet_data()
     const QByteArray header("Rennstrecke;Fahrer;Fahrzeug;Spur;Bestzeit\n");
     QTest::newRow("minutes, seconds, milliseconds")
         << "mm:ss,zzz" << QVector<int> { 1, LaneOne, -1, -1 }
-        << header + "Hauptbahn;Bernd;Default;1;01:23,456\nHauptbahn;Anna;Default;1;01:30,000\n";
+        << header
+            + "Hauptbahn;Bernd;Default;1;\"01:23,456\"\nHauptbahn;Anna;Default;1;\"01:30,000\"\n";
     QTest::newRow("milliseconds only") << "millisecOnly" << QVector<int> { 1, LaneOne, -1, Bernd }
                                        << header + "Hauptbahn;Bernd;Default;1;83456\n";
     QTest::newRow("no laps") << "mm:ss,zzz" << QVector<int> { 2, -1, -1, -1 } << header;
@@ -286,6 +292,29 @@ void TestFastestLapList::exportsTheSheet()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CCsvWriter::write: cannot open"));
     QVERIFY(!list->exportFastestLapsCsv(scope->filePath("no such folder/laps.csv"), "Hauptbahn",
         timeFormat, filters[0], filters[1], filters[2], filters[3]));
+}
+
+// Names a spreadsheet program would split or run on into the next cells, were they written as
+// they stand; the time in the default format is quoted text.
+void TestFastestLapList::sheetShowsEachCellAsStored()
+{
+    CDriverList drivers;
+    CDriver blitz;
+    blitz.setName(QStringLiteral("\"Blitz\" Schulz"));
+    const int blitzId = drivers.addDriver(blitz);
+    CCarList cars;
+    CCar bmw;
+    bmw.setName(QStringLiteral("BMW \"M1\", Gruppe 4"));
+    const qint32 bmwId = cars.addCar(bmw);
+    list->addFastestLap(fastestLapEntry(1, LaneOne, bmwId, blitzId, 83456));
+
+    QVERIFY(list->exportFastestLapsCsv("laps.csv", "Halle 2, Hauptbahn",
+        CProgramSettings::csvTimeFormatString(0), 1, LaneOne, -1, -1));
+    QCOMPARE(sheetCells("laps.csv"),
+        std::make_optional(
+            QVector<QStringList> { { "Rennstrecke", "Fahrer", "Fahrzeug", "Spur", "Bestzeit" },
+                { "Halle 2, Hauptbahn", "\"Blitz\" Schulz", "BMW \"M1\", Gruppe 4", "1",
+                    "01:23:456\t" } }));
 }
 
 void TestFastestLapList::readsBeyondTheFirstFetch()

@@ -6,6 +6,7 @@
 #include "DamagedDatabases.h"
 #include "EnglishTexts.h"
 #include "RecordFixtures.h"
+#include "SheetRecords.h"
 #include "StorageTestHelpers.h"
 #include "TestRegistry.h"
 #include "WholeFile.h"
@@ -115,6 +116,7 @@ private slots:
     void laysOutTheRace_data();
     void laysOutTheRace();
     void labelsTranslateToEnglish();
+    void spreadsheetShowsEachCellAsStored();
     void showsLapsWithoutPenaltyLaps();
     void raceWayWithoutLanesGivesLabelsOnly();
     void writesInTheSettingsTimeFormat();
@@ -154,9 +156,11 @@ void TestRaceToCsvWriter::laysOutTheRace_data()
         { "quoted with tab", 0,
             { "\"01:05:432\t\"", "\"01:10:001\t\"", "\"00:20:000\t\"", "\"00:25:432\t\"",
                 "\"00:24:569\t\"" } },
-        { "seconds", 1, { "5,432", "10,001", "20,000", "25,432", "24,569" } },
+        // A comma is quoted: spreadsheet programs split lines at it by default.
+        { "seconds", 1, { "\"5,432\"", "\"10,001\"", "\"20,000\"", "\"25,432\"", "\"24,569\"" } },
         { "minutes with comma", 2,
-            { "01:05,432", "01:10,001", "00:20,000", "00:25,432", "00:24,569" } },
+            { "\"01:05,432\"", "\"01:10,001\"", "\"00:20,000\"", "\"00:25,432\"",
+                "\"00:24,569\"" } },
         { "seconds with colon", 3, { "05:432", "10:001", "20:000", "25:432", "24:569" } },
         { "milliseconds", 4, { "65432", "70001", "20000", "25432", "24569" } },
     };
@@ -212,6 +216,27 @@ void TestRaceToCsvWriter::labelsTranslateToEnglish()
     // Two sectors: blocks of three columns, no third sector.
     QCOMPARE(lines.at(11),
         QStringLiteral("Lap times:;Lap time;Sector 1;Sector 2;Lap time;Sector 1;Sector 2"));
+}
+
+// Names that a spreadsheet program would split at a comma or run on into the next cells from
+// their first quote, were they written as they stand; the default time format's quotes make
+// each time a quoted text.
+void TestRaceToCsvWriter::spreadsheetShowsEachCellAsStored()
+{
+    CRace race;
+    fillRace(race, 2, 1);
+    race.getRaceMemberObject(0)->setDriver(storedDriver(1, QStringLiteral("\"Blitz\" Schulz")));
+    race.getRaceMemberObject(0)->setCar(storedCar(1, QStringLiteral("BMW \"M1\"")));
+    race.getRaceMemberObject(1)->setDriver(storedDriver(2, QStringLiteral("Meier, Hans")));
+    CProgramSettings settings;
+    QVERIFY(CRaceToCsvWriter::writeResultSheet(&race, settings, QStringLiteral("race.csv")));
+
+    const std::optional<QVector<QStringList>> cells = sheetCells(QStringLiteral("race.csv"));
+    QVERIFY(cells);
+    QCOMPARE(cells->mid(6, 3),
+        (QVector<QStringList> { { "Fahrername:", "\"Blitz\" Schulz", "Meier, Hans" },
+            { "Fahrzeug:", "BMW \"M1\"", "Renner" },
+            { "Durchschnittszeit:", "01:05:432\t", "01:10:001\t" } }));
 }
 
 void TestRaceToCsvWriter::showsLapsWithoutPenaltyLaps()

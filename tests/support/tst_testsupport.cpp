@@ -4,6 +4,7 @@
 #include "CPtyPair.h"
 #include "CScriptedPrompts.h"
 #include "CTestScope.h"
+#include "SheetRecords.h"
 #include "SignalWait.h"
 #include "TempovikSettings.h"
 #include "TestRegistry.h"
@@ -29,6 +30,8 @@ private slots:
     void scriptedPromptsAnswerInOrderThenCancel();
     void emulatedDeviceAnswersFromItsTable();
     void eventLoopProbeCountsWhatItsThreadWaitsFor();
+    void standardCsvReadsOnlyWellFormedFields_data();
+    void standardCsvReadsOnlyWellFormedFields();
 };
 
 void TestSupport::scopeIsolatesSettingsAndWorkingDirectory()
@@ -177,6 +180,39 @@ void TestSupport::eventLoopProbeCountsWhatItsThreadWaitsFor()
     CEventLoopProbe window;
     QTimer::singleShot(0, [] { QThread::msleep(kWaitMs); });
     QTRY_VERIFY(window.longestPauseMs() >= kWaitMs);
+}
+
+void TestSupport::standardCsvReadsOnlyWellFormedFields_data()
+{
+    using Records = QVector<QStringList>;
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wellFormed");
+    QTest::addColumn<Records>("records");
+
+    QTest::newRow("bare and quoted fields, CRLF, empty line")
+        << "a;\"b;\"\"c\"\"\";\r\n\nd\n"
+        << true << Records { { "a", "b;\"c\"", "" }, { "" }, { "d" } };
+    QTest::newRow("line break in quotes, no line end at the end")
+        << "\"x\ny\";z" << true << Records { { "x\ny", "z" } };
+    QTest::newRow("split at a comma and a tab") << "Meier, Hans\t1\n"
+                                                << true << Records { { "Meier", " Hans", "1" } };
+    QTest::newRow("quote in a bare field") << "Hans \"Hansi\" Meier\n" << false << Records {};
+    QTest::newRow("text after a closing quote") << "\"Blitz\" Schulz;x\n" << false << Records {};
+    QTest::newRow("quote never closed") << "\"a;b\n" << false << Records {};
+    QTest::newRow("lone CR") << "a\rb\n" << false << Records {};
+}
+
+// The sheets' tests read cells as a spreadsheet program does: a writer that leaves a quote or a
+// separator bare fails them.
+void TestSupport::standardCsvReadsOnlyWellFormedFields()
+{
+    using Records = QVector<QStringList>;
+    QFETCH(QString, text);
+    QFETCH(bool, wellFormed);
+    QFETCH(Records, records);
+    const std::optional<Records> read = standardCsvRecords(text, QStringLiteral(";,\t"));
+    QCOMPARE(read.has_value(), wellFormed);
+    QCOMPARE(read.value_or(Records {}), records);
 }
 
 TEMPOVIK_TEST(TestSupport)

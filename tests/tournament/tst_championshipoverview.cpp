@@ -230,11 +230,9 @@ void TestChampionshipOverview::standingsSumThePointsOfTheTournaments_data()
 
     const QString german = "Position;Fahrer;Fahrzeug;Rundenzahl;Fahrzeit;Beste Rundenzeit;"
                            "Durchschnittszeit;Punkte";
-    const QStringList byLaps {
-        "1;Ben;Wagen 2;38;\"02:00:000\t\";\"00:02:900\t\";\"00:03:150\t\";43",
-        "2;Anna;Wagen 1;20;\"01:00:000\t\";\"00:02:900\t\";\"00:03:000\t\";25",
-        "3;Cem;Wagen 2;18;\"01:00:000\t\";\"00:03:100\t\";\"00:03:300\t\";18"
-    };
+    const QStringList byLaps { "1;Ben;Wagen 2;38;02:00:000\t;00:02:900\t;00:03:150\t;43",
+        "2;Anna;Wagen 1;20;01:00:000\t;00:02:900\t;00:03:000\t;25",
+        "3;Cem;Wagen 2;18;01:00:000\t;00:03:100\t;00:03:300\t;18" };
     QTest::newRow("German") << false << 1 << byLaps << german;
     QTest::newRow("English") << true << 1 << byLaps
                              << "Position;Driver;Car;Number of laps;Driving time;Fastest lap;"
@@ -242,9 +240,9 @@ void TestChampionshipOverview::standingsSumThePointsOfTheTournaments_data()
     // The lower result wins each tournament, so the results sort against the points.
     QTest::newRow("fastest lap")
         << false << 2
-        << QStringList { "1;Ben;Wagen 2;38;\"02:00:000\t\";\"00:02:900\t\";\"00:03:150\t\";43",
-               "2;Cem;Wagen 2;18;\"01:00:000\t\";\"00:03:100\t\";\"00:03:300\t\";25",
-               "3;Anna;Wagen 1;20;\"01:00:000\t\";\"00:02:900\t\";\"00:03:000\t\";18" }
+        << QStringList { "1;Ben;Wagen 2;38;02:00:000\t;00:02:900\t;00:03:150\t;43",
+               "2;Cem;Wagen 2;18;01:00:000\t;00:03:100\t;00:03:300\t;25",
+               "3;Anna;Wagen 1;20;01:00:000\t;00:02:900\t;00:03:000\t;18" }
         << german;
 }
 

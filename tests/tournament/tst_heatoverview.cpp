@@ -150,8 +150,9 @@ void TestHeatOverview::plansAndSavesTheHeats()
     std::unique_ptr<EnglishTexts> translation;
     if (english)
         translation = std::make_unique<EnglishTexts>();
-    // A name beyond Windows-1252 comes back from the sheet letter for letter.
-    CTournament tournament = tournamentOfDrivers({ "Anna", "Łukasz" }, 4, 1);
+    // A name beyond Windows-1252 comes back from the sheet letter for letter, and a spreadsheet
+    // program shows a name with a comma or one that begins with a quote as it is.
+    CTournament tournament = tournamentOfDrivers({ "\"Blitz\" Anna", "Kowalski, Łukasz" }, 4, 1);
     QVERIFY(!tournament.hasHeats());
     CTournamentHeatOverviewDialog dialog;
     dialog.setTournament(&tournament);
@@ -167,8 +168,10 @@ void TestHeatOverview::plansAndSavesTheHeats()
     QCOMPARE(sheetRecords(fileName),
         QStringList(
             { english ? "Heat;Lane 1;Lane 2;Lane 3;Lane 4" : "Rennen;Slot 1;Slot 2;Slot 3;Slot 4",
-                "1;Anna;Łukasz;---;---", "2;---;Anna;Łukasz;---", "3;---;---;Anna;Łukasz",
-                "4;Łukasz;---;---;Anna" }));
+                "1;\"Blitz\" Anna;Kowalski, Łukasz;---;---",
+                "2;---;\"Blitz\" Anna;Kowalski, Łukasz;---",
+                "3;---;---;\"Blitz\" Anna;Kowalski, Łukasz",
+                "4;Kowalski, Łukasz;---;---;\"Blitz\" Anna" }));
     QCOMPARE(prompts->requests().size(), 1);
     QCOMPARE(prompts->requests().first().caption,
         english ? "Save heat overview ..." : "Übersicht über die Läufe speichern ...");

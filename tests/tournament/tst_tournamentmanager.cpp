@@ -185,6 +185,9 @@ public:
             buildManager();
         } else if (action == "raceway") {
             switchRaceway();
+        } else if (action == "narrow") {
+            // The current raceway, as the wizard leaves it with a lane fewer.
+            harness.setCurrentRaceway(CRaceLogicHarness::lapRaceway(Lanes - 1));
         } else {
             QFAIL(qPrintable("unknown action " + action));
         }
@@ -193,7 +196,8 @@ public:
     // Actions with the answers that follow them in the script, queued before the action.
     void run(const QStringList &script)
     {
-        const QStringList actions { "start", "stop", "finish", "cancel", "restart", "raceway" };
+        const QStringList actions { "start", "stop", "finish", "cancel", "restart", "raceway",
+            "narrow" };
         for (int step = 0; step < script.size(); ++step) {
             const QString action = script.at(step);
             QVERIFY2(actions.contains(action), qPrintable(action + " is no action"));
@@ -391,15 +395,16 @@ void driveHeat(CManagerRig &rig, quint32 start, const QHash<QString, QList<quint
         rig.harness.sensorSet(set.value(), set.key());
 }
 
-// The standings rows of the results window on the manager's tournament: driver, laps, best
-// lap, average lap time and points.
-QStringList resultsWindowRows(CManagerRig &rig)
+// The standings rows of the results window on the manager's tournament, of those columns: by
+// default driver, laps, best lap, average lap time and points.
+QStringList resultsWindowRows(CManagerRig &rig,
+    const QList<const char *> &columns = { "driver", "laps", "bestLap", "average", "points" })
 {
     CProgramSettings settings;
     CTournamentSummaryDialog results(&settings);
     QStringList rows;
-    rig.user.answer([&rows](QWidget *window) {
-        rows = standingsCells(window, { "driver", "laps", "bestLap", "average", "points" });
+    rig.user.answer([&rows, &columns](QWidget *window) {
+        rows = standingsCells(window, columns);
         qobject_cast<QDialog *>(window)->reject();
     });
     results.showResults(rig.manager->getTournament());
@@ -453,6 +458,10 @@ private slots:
     void stoppedHeatShowsThePositionsOfTheLapsDriven_data();
     void stoppedHeatShowsThePositionsOfTheLapsDriven();
     void heatWithoutALapLeavesTheAverageAsDriven();
+    void heatsRunAreKeptBeforeTheyArePlannedAnew_data();
+    void heatsRunAreKeptBeforeTheyArePlannedAnew();
+    void pausedTournamentGoesOnUnderTheNamesStoredNow_data();
+    void pausedTournamentGoesOnUnderTheNamesStoredNow();
 };
 
 // Tournament files saved onto a medium that takes only part of them.
@@ -539,26 +548,29 @@ void TestTournamentManager::scripts_data()
         << QStringList { "ask CA @0 stored -1", "race 1. Lauf", "stopRace", "ask CRA @1 stored 0",
                "race 1. Lauf" }
         << "0 1 1 1" << QStringList { "1|0|1|1" };
-    QTest::newRow("other raceway: no")
-        << plain
-        << QStringList { "start", "continue", "finish", "abort", "raceway", "start", "Nein" }
-        << QStringList { "ask CA @0 stored -1", "race 1. Lauf", "ask CRA @1 stored 0", "stopRace",
-               "question Wettkampf auf aktuelle Rennstrecke anpassen?", "stopRace" }
-        << "0 1 1 0" << QStringList { "1|0|1|1" };
+    const QStringList pausedAfterHeatOne { "start", "continue", "finish", "abort" };
+    const QStringList askedAfterHeatOne { "ask CA @0 stored -1", "race 1. Lauf",
+        "ask CRA @1 stored 0", "stopRace",
+        "question Wettkampf auf aktuelle Rennstrecke anpassen?" };
     QTest::newRow("other raceway: Return keeps the heats run")
-        << plain
-        << QStringList { "start", "continue", "finish", "abort", "raceway", "start", "Return" }
-        << QStringList { "ask CA @0 stored -1", "race 1. Lauf", "ask CRA @1 stored 0", "stopRace",
-               "question Wettkampf auf aktuelle Rennstrecke anpassen?", "stopRace" }
-        << "0 1 1 0" << QStringList { "1|0|1|1" };
-    QTest::newRow("other raceway: yes, planned anew")
-        << plain
-        << QStringList { "start", "continue", "finish", "abort", "raceway", "start", "Ja",
-               "continue" }
-        << QStringList { "ask CA @0 stored -1", "race 1. Lauf", "ask CRA @1 stored 0", "stopRace",
-               "question Wettkampf auf aktuelle Rennstrecke anpassen?", "ask CA @0 stored 0",
-               "race 1. Lauf" }
-        << "0 1 1 1" << QStringList { "1|0|1|1" };
+        << plain << pausedAfterHeatOne + QStringList { "raceway", "start", "Return" }
+        << askedAfterHeatOne + QStringList { "stopRace" } << "0 1 1 0"
+        << QStringList { "1|0|1|1" };
+    // On another raceway, or on its own with a lane fewer than its heats use (the participant of
+    // the lane gone would get no lap), "Ja" plans the heats anew once the heat run went to a file,
+    // which a message names.
+    for (const auto &[change, label] : { std::pair("raceway", "other raceway"),
+             std::pair("narrow", "its raceway narrowed") }) {
+        QTest::addRow("%s: no", label)
+            << plain << pausedAfterHeatOne + QStringList { change, "start", "Nein" }
+            << askedAfterHeatOne + QStringList { "stopRace" } << "0 1 1 0"
+            << QStringList { "1|0|1|1" };
+        QTest::addRow("%s: yes, planned anew", label)
+            << plain << pausedAfterHeatOne + QStringList { change, "start", "Ja", "OK", "continue" }
+            << askedAfterHeatOne
+                + QStringList { "question Wettkampf starten", "ask CA @0 stored 0", "race 1. Lauf" }
+            << "0 1 1 1" << QStringList { "1|0|1|1" };
+    }
     const QStringList toLastHeat { "start", "continue", "finish", "continue", "finish",
         "continue" };
     const QStringList lastHeatStarted { "ask CA @0 stored -1", "race 1. Lauf",
@@ -1360,6 +1372,14 @@ void TestTournamentManager::englishTexts()
     QCOMPARE(rig.log.at(1), QString("race Heat 1"));
     QCOMPARE(rig.log.last(), QString("stopRace"));
     QCOMPARE(rig.user.titles().last(), QString("Adapt tournament to the current raceway?"));
+    QCOMPARE(rig.user.texts().last(),
+        QString("The tournament runs on the raceway \"Testbahn\", the raceway chosen is "
+                "\"Zweitbahn\". On the raceway \"Zweitbahn\" its heats are planned anew: the 1 "
+                "heat run already is then run again. To go on with it there, where it stands, "
+                "instead: choose \"No\", choose the raceway \"Testbahn\" with \"Use\" on the "
+                "\"Raceways\" page under \"Data Management\" in the \"Program\" menu, and start "
+                "the tournament again.\n\nShall its heats be planned anew on the raceway "
+                "\"Zweitbahn\"?"));
     rig.manager->getTournament()->reset();
     rig.run({ "start", "OK" });
     QCOMPARE(rig.user.titles().last(), QString("Start tournament"));
@@ -1772,6 +1792,95 @@ void TestTournamentStartedAgain::heatWithoutALapLeavesTheAverageAsDriven()
     rig.act("restart");
     QCOMPARE(resultsWindowRows(rig), finished);
     QVERIFY(rig.user.unexpected().isEmpty());
+}
+
+void TestTournamentStartedAgain::heatsRunAreKeptBeforeTheyArePlannedAnew_data()
+{
+    // Whether the user saved the tournament to a file after its heat, and whether a file stands
+    // where the data folder belongs.
+    QTest::addColumn<bool>("savedByTheUser");
+    QTest::addColumn<bool>("folderBlocked");
+    // What the start tells after "Ja": that the tournament was "kept" in a file, that it is
+    // "not planned anew", or nothing.
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("kept in a file") << false << false << "kept";
+    QTest::newRow("saved by the user") << true << false << QString();
+    QTest::newRow("no file can be written") << false << true << "not planned anew";
+}
+
+// "Herbstpokal", its first heat run on "Testbahn", is started on "Zweitbahn". The question says
+// what planning it anew there costs and how to go on where it stands instead; "Ja" puts the
+// tournament with its heat run into a file of its own first, unless the user's own file holds
+// it as it is, and says so. Where no file can be written, nothing is planned anew, and its heat
+// run is still there after a program start.
+void TestTournamentStartedAgain::heatsRunAreKeptBeforeTheyArePlannedAnew()
+{
+    QFETCH(bool, savedByTheUser);
+    QFETCH(bool, folderBlocked);
+    QFETCH(QString, told);
+
+    CManagerRig rig(autumnCup);
+    rig.run({ "start", "continue", "finish", "abort" });
+    const QJsonObject before = rig.manager->getTournament()->toJson();
+    if (savedByTheUser)
+        rig.manager->storeTournamentAsJson(QDir::current().filePath("Herbstpokal.tournament"));
+    if (folderBlocked) {
+        QVERIFY(QDir().mkpath(QFileInfo(defaultDataFolder()).path()));
+        QVERIFY(writeFile(defaultDataFolder(), "kein Ordner"));
+    }
+    rig.act("raceway");
+    rig.log.clear();
+    const int answeredBefore = rig.user.titles().size();
+    rig.answer("Ja", told == "kept" ? "raceway_plan_anew_question" : QString());
+    if (!told.isEmpty())
+        rig.answer("OK");
+    if (told != "not planned anew")
+        rig.answer("continue");
+    rig.act("start");
+    QCOMPARE(rig.user.pendingAnswers(), 0);
+    QVERIFY(rig.user.unexpected().isEmpty());
+    QCOMPARE(rig.user.texts().value(answeredBefore),
+        QString("Der Wettkampf läuft auf der Rennstrecke \"Testbahn\", gewählt ist die Rennstrecke "
+                "\"Zweitbahn\". Auf der Rennstrecke \"Zweitbahn\" werden seine Läufe neu geplant: "
+                "Der 1 schon gefahrene Lauf wird dann noch einmal gefahren. Um ihn stattdessen "
+                "dort fortzusetzen, wo er steht: \"Nein\" wählen, unter \"Daten verwalten\" im "
+                "Menü \"Programm\" auf der Seite \"Rennstrecken\" die Rennstrecke \"Testbahn\" mit "
+                "\"Benutzen\" wählen und den Wettkampf erneut starten.\n\nSollen seine Läufe auf "
+                "der Rennstrecke \"Zweitbahn\" neu geplant werden?"));
+    const QString question = "question Wettkampf auf aktuelle Rennstrecke anpassen?";
+    const QString text = rig.user.texts().value(answeredBefore + 1);
+    if (told == "not planned anew") {
+        QCOMPARE(rig.log, (QStringList { question, "question Wettkampf starten", "stopRace" }));
+        QVERIFY2(text.startsWith("Die Läufe des Wettkampfs werden nicht neu geplant: Er ließ sich "
+                                 "mit seinen gefahrenen Läufen nicht in die Datei "
+                     + QDir::toNativeSeparators(defaultDataFolder())),
+            qPrintable(text));
+        QVERIFY2(text.endsWith(".tournament schreiben (" + qt_error_string(EEXIST)
+                     + "), und diese gingen sonst verloren. Bitte ihn zuerst mit \"Wettkampf "
+                       "speichern\" sichern."),
+            qPrintable(text));
+        QCOMPARE(rig.manager->getTournament()->toJson(), before);
+        rig.act("restart");
+        QCOMPARE(rig.manager->getTournament()->getCurrentHeatIndex(), 0);
+        QVERIFY(rig.manager->getTournament()->getHeat(0)->hasRunRace());
+        return;
+    }
+    const QStringList planned { "ask CA @0 stored 0", "race 1. Lauf" };
+    if (told.isEmpty()) {
+        QCOMPARE(rig.log, QStringList { question } + planned);
+        QCOMPARE(tournamentFiles(), QStringList());
+        return;
+    }
+    QCOMPARE(rig.log, (QStringList { question, "question Wettkampf starten" } + planned));
+    QCOMPARE(tournamentFiles().size(), 1);
+    const QString kept = QDir(defaultDataFolder()).filePath(tournamentFiles().value(0));
+    QCOMPARE(text,
+        "Vor dem neuen Planen seiner Läufe wurde der Wettkampf mit seinen gefahrenen Läufen in die "
+        "Datei "
+            + QDir::toNativeSeparators(kept)
+            + " geschrieben, aus der ihn \"Wettkampf laden\" im Menü \"Wettkampf\" wieder lädt.");
+    QCOMPARE(loadedFrom(kept), before);
 }
 
 // The tournament stored last refused, a start shows the one stored before it, which the user
@@ -2221,6 +2330,13 @@ void renameCar(const QString &name, const QString &newName)
     cars.updateCar(cars.getIndexOfCarId(car.getId()), car);
 }
 
+void deleteDriver(const QString &name)
+{
+    CDriverList drivers;
+    const int row = drivers.getDriverNameIndex(name);
+    QVERIFY(drivers.deleteDriverOfIndex(drivers.getIdNameModel()->index(row, 0)));
+}
+
 // The laps each member of a heat's race drove, "heat 2: 1 0 0", for every heat run.
 QStringList resultsOf(const CTournament &tournament)
 {
@@ -2328,8 +2444,8 @@ private slots:
     void fileOfThisPcLoadsAfterARename();
     void tournamentJoinsOnlyAChampionshipOfItsOwnPc_data();
     void tournamentJoinsOnlyAChampionshipOfItsOwnPc();
-    void racewayOfAnotherPcIsThisPcsOfItsName_data();
-    void racewayOfAnotherPcIsThisPcsOfItsName();
+    void fileGoesOnOnTheRacewayItRanOn_data();
+    void fileGoesOnOnTheRacewayItRanOn();
     void adviceOnNamesHeldHereEndsInALoad_data();
     void adviceOnNamesHeldHereEndsInALoad();
     void englishTexts();
@@ -2905,17 +3021,22 @@ void TestLoadedTournaments::tournamentKeptApartAgainTakesNoOtherFilesPlace_data(
     // Whether a program start comes before the save is loaded again, showing "Herbstpokal" as
     // stored, as the first file holds it.
     QTest::addColumn<bool>("restarted");
-    QTest::newRow("heat 2 run again") << false;
-    QTest::newRow("the same state read at a program start") << true;
+    // Whether the first file holds another state of the same size by then.
+    QTest::addColumn<bool>("firstFileChanged");
+    QTest::newRow("heat 2 run again") << false << false;
+    QTest::newRow("the same state read at a program start") << true << false;
+    QTest::newRow("the same state, the first file another of its size") << true << true;
 }
 
 // "Herbstpokal" is saved after heat 1 and run to its end; loading the save keeps it apart in a
 // file. Heat 2 is run again, and the save loaded again: the tournament goes to a file of its
 // own, which the message names, and each state loads from the file its message named. Where
-// the tournament is as the first file holds it, that file is named again and left as it is.
+// the tournament is as the first file holds it, that file is named again and left as it is;
+// a file of the same size that holds another state is no such file.
 void TestLoadedTournaments::tournamentKeptApartAgainTakesNoOtherFilesPlace()
 {
     QFETCH(bool, restarted);
+    QFETCH(bool, firstFileChanged);
 
     CManagerRig rig(autumnCup);
     rig.run({ "start", "continue", "finish", "abort" });
@@ -2928,6 +3049,14 @@ void TestLoadedTournaments::tournamentKeptApartAgainTakesNoOtherFilesPlace()
     rig.user.clickButton("OK");
     rig.manager->loadTournamentFromJson(save);
     const QString firstFile = fileNamedIn(rig.user.texts().constLast());
+    if (firstFileChanged) {
+        QByteArray other = fileBytes(firstFile);
+        const int size = other.size();
+        other.replace("\"currentHeat\": 2", "\"currentHeat\": 1");
+        QVERIFY(other != fileBytes(firstFile) && other.size() == size);
+        QVERIFY(writeFile(firstFile, other));
+        states.first() = loadedFrom(firstFile);
+    }
     QFile first(firstFile);
     const QDateTime untouched(QDate(2024, 1, 1), QTime(12, 0));
     QVERIFY(first.open(QIODevice::Append)
@@ -2944,8 +3073,9 @@ void TestLoadedTournaments::tournamentKeptApartAgainTakesNoOtherFilesPlace()
     rig.manager->loadTournamentFromJson(save);
     QCOMPARE(rig.user.titles().mid(answeredBefore).filter("Wettkampf laden").size(), 2);
     const QStringList named = { firstFile, fileNamedIn(rig.user.texts().value(answeredBetween)) };
-    QCOMPARE(named.at(1) == firstFile, restarted);
-    QCOMPARE(tournamentFiles().size(), restarted ? 1 : 2);
+    const bool firstHoldsIt = restarted && !firstFileChanged;
+    QCOMPARE(named.at(1) == firstFile, firstHoldsIt);
+    QCOMPARE(tournamentFiles().size(), firstHoldsIt ? 1 : 2);
     QCOMPARE(QFileInfo(firstFile).lastModified(), untouched);
     for (int state = 0; state < states.size(); ++state)
         QCOMPARE(loadedFrom(named.at(state)), states.at(state));
@@ -2954,22 +3084,27 @@ void TestLoadedTournaments::tournamentKeptApartAgainTakesNoOtherFilesPlace()
 
 void TestLoadedTournaments::fileLoadedAgainKeepsApartOnlyAChangedTournament_data()
 {
-    // What is done between the two loads of the file: "store" stores the tournament, anything
-    // else is the rig's script.
+    // What is done between the two loads of the file: "store" first stores the tournament, the
+    // rest is the rig's script.
     QTest::addColumn<QStringList>("between");
     QTest::addColumn<bool>("keptApart");
 
     QTest::newRow("nothing") << QStringList() << false;
     QTest::newRow("stored in a row of another id") << QStringList { "store" } << false;
+    QTest::newRow("stored, read again at a program start")
+        << QStringList { "store", "restart" } << false;
+    QTest::newRow("a heat run, read again at a program start")
+        << QStringList { "start", "continue", "finish", "abort", "restart" } << true;
     QTest::newRow("a heat run") << QStringList { "start", "continue", "finish", "abort" } << true;
     QTest::newRow("its last heat run again")
         << QStringList { "start", "repeat", "finish", "abort" } << true;
     QTest::newRow("a heat stopped midway") << QStringList { "start", "continue", "stop" } << true;
 }
 
-// "Herbstpokal", its first heat run, is loaded from a file that gives it the id of another row
-// than the one it is stored in here. Loaded again, it is kept apart in a file of its own, and
-// the load tells so, only when it changed in between: a store changes no more than its id.
+// "Herbstpokal", its first heat run, is loaded from a file of this PC that gives it the id of
+// another row than the one it is stored in here. Loaded again, it is kept apart in a file of its
+// own, and the load tells so, only when it changed in between: a store changes no more than its
+// id, and a program start reads what was stored.
 void TestLoadedTournaments::fileLoadedAgainKeepsApartOnlyAChangedTournament()
 {
     QFETCH(QStringList, between);
@@ -2985,13 +3120,14 @@ void TestLoadedTournaments::fileLoadedAgainKeepsApartOnlyAChangedTournament()
     cup.setStartDateAndTime(QDateTime(QDate(2024, 10, 5), QTime(14, 0)));
     runNextHeat(cup, { { 1, 1, 6000, 3000, 3000 } });
     const QString fileName = QDir::current().filePath("Herbstpokal.tournament");
-    QVERIFY(writeFile(fileName, cup.toFileContent()));
+    QVERIFY(writeFile(fileName, fileOfDatabase(cup, databaseIdentityHere())));
     rig.manager->loadTournamentFromJson(fileName);
 
-    if (between == QStringList { "store" })
+    if (between.value(0) == "store") {
         rig.manager->storeTournament(false);
-    else
-        rig.run(between);
+        between.removeFirst();
+    }
+    rig.run(between);
     const QJsonObject changed = rig.manager->getTournament()->toJson();
     const int answeredBefore = rig.user.titles().size();
     if (keptApart)
@@ -3165,47 +3301,146 @@ void TestLoadedTournaments::tournamentJoinsOnlyAChampionshipOfItsOwnPc()
     QCOMPARE(rig.user.unexpected(), QStringList());
 }
 
-void TestLoadedTournaments::racewayOfAnotherPcIsThisPcsOfItsName_data()
+void TestLoadedTournaments::fileGoesOnOnTheRacewayItRanOn_data()
 {
-    // The name of the file's raceway, and whether its id there is that of this PC's raceway.
+    // Whose database the file names: "another" PC's, or "none", as the programs before wrote.
+    QTest::addColumn<QString>("writtenBy");
+    // The file's raceway: its name, whether its id is that of this PC's current raceway
+    // "Testbahn" (else one stored nowhere here), and its lanes, all of which its heats use.
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("idOfThisPc");
-    // Whether the tournament goes on on this PC's raceway of that name, as it stands.
-    QTest::addColumn<bool>("goesOn");
+    QTest::addColumn<bool>("idOfTheCurrent");
+    QTest::addColumn<int>("lanes");
+    // What this PC did to its raceways before the load: "renamed" the current one "Clubbahn",
+    // stored "another of its name" after it (a raceway list imported again), or nothing.
+    QTest::addColumn<QString>("here");
+    // The answer to the question whether the file's raceway is this PC's of its id, where one
+    // is asked.
+    QTest::addColumn<QString>("answer");
+    // What the start asks before it plans the heats anew; empty where the tournament goes on
+    // where it stands.
+    QTest::addColumn<QString>("question");
 
-    const QString here = CRaceLogicHarness::lapRaceway(Lanes).getName();
-    QTest::newRow("its name stored here under another id") << here << false << true;
-    QTest::newRow("another raceway of this PC's id") << "Holzbahn am Rhein" << true << false;
+    // What the start asks of "Herbstpokal", two of its heats run, before it plans them anew on
+    // the current raceway.
+    const auto planAnew = [](const QString &why, const QString &instead,
+                              const QString &current = "Testbahn") {
+        return why + " Auf der Rennstrecke \"" + current
+            + "\" werden seine Läufe neu geplant: Die 2 schon gefahrenen Läufe werden dann noch "
+              "einmal gefahren. "
+            + instead + "\n\nSollen seine Läufe auf der Rennstrecke \"" + current
+            + "\" neu geplant werden?";
+    };
+    const auto notHere = [&planAnew](const QString &name, const QString &current = "Testbahn") {
+        return planAnew("Die Rennstrecke \"" + name
+                + "\", auf der der Wettkampf gestartet wurde, gibt es auf diesem PC nicht oder "
+                  "mehrfach.",
+            "Um ihn stattdessen fortzusetzen, wo er steht: \"Nein\" wählen, unter \"Daten "
+            "verwalten\" im Menü \"Programm\" der Rennstrecke, auf der er lief, mit \"Bearbeiten\" "
+            "den Namen \""
+                + name
+                + "\" geben und jeder anderen dieses Namens einen anderen, und ihn erneut aus "
+                  "seiner Datei laden.",
+            current);
+    };
+
+    QTest::newRow("another PC's, its name here under another id")
+        << "another" << "Testbahn" << false << 3 << "" << "" << "";
+    QTest::newRow("another PC's, another raceway of this PC's id")
+        << "another" << "Holzbahn am Rhein" << true << 3 << "" << ""
+        << notHere("Holzbahn am Rhein");
+    // Ids of another database never choose between namesakes.
+    QTest::newRow("another PC's, its name here twice, its id one of them")
+        << "another" << "Testbahn" << true << 3 << "another of its name" << ""
+        << notHere("Testbahn");
+    QTest::newRow("another PC's, its name here with fewer lanes")
+        << "another" << "Testbahn" << false << 4 << "" << ""
+        << planAnew("Die Läufe des Wettkampfs nutzen 4 Spuren, seine Rennstrecke \"Testbahn\" hat "
+                    "nur 3.",
+               "Um ihn stattdessen fortzusetzen, wo er steht, braucht er eine Rennstrecke mit 4 "
+               "Spuren: \"Nein\" wählen und unter \"Daten verwalten\" im Menü \"Programm\" der "
+               "Rennstrecke \"Testbahn\" mit \"Bearbeiten\" so viele Spuren geben oder, kommt er "
+               "aus der Datei eines anderen PCs, einer Rennstrecke mit so vielen Spuren den Namen "
+               "\"Testbahn\" und der bisherigen einen anderen geben und ihn erneut aus der Datei "
+               "laden.");
+    // This PC's own file from before the database identity.
+    QTest::newRow("no database named, its raceway renamed since, Return")
+        << "none" << "Testbahn" << true << 3 << "renamed" << "Return" << "";
+    QTest::newRow("no database named, its raceway renamed since, Nein")
+        << "none" << "Testbahn" << true << 3 << "renamed" << "Nein"
+        << notHere("Testbahn", "Clubbahn");
+    QTest::newRow("no database named, its raceway list imported again")
+        << "none" << "Testbahn" << true << 3 << "another of its name" << "" << "";
+    QTest::newRow("no database named, its name here under another id")
+        << "none" << "Testbahn" << false << 3 << "" << "" << "";
+    QTest::newRow("no database named, neither its name nor its id here")
+        << "none" << "Holzbahn am Rhein" << false << 3 << "" << ""
+        << notHere("Holzbahn am Rhein");
 }
 
-// A raceway of another PC is this PC's of the same name, whatever its id there; of a name not
-// stored here, the tournament is of no raceway here, and its start asks whether it goes on on
-// the current one, which would plan its heats anew.
-void TestLoadedTournaments::racewayOfAnotherPcIsThisPcsOfItsName()
+// "Herbstpokal" of another PC's file, or of one that names no database, goes on where it stands
+// on this PC's raceway of the file's raceway name; of several of that name on the one of the
+// file's id, where the file's ids may be this PC's. A file that names no database, whose raceway
+// name is stored nowhere here, may be this PC's after a rename: the user is asked whether it is
+// the raceway of its id here, and Return says it is. Where the tournament would go on on no
+// raceway here, or on one with fewer lanes than its heats use, the start asks whether to plan
+// its heats anew, saying what that costs and how to go on where it stands instead.
+void TestLoadedTournaments::fileGoesOnOnTheRacewayItRanOn()
 {
+    QFETCH(QString, writtenBy);
     QFETCH(QString, name);
-    QFETCH(bool, idOfThisPc);
-    QFETCH(bool, goesOn);
+    QFETCH(bool, idOfTheCurrent);
+    QFETCH(int, lanes);
+    QFETCH(QString, here);
+    QFETCH(QString, answer);
+    QFETCH(QString, question);
 
     CManagerRig rig([](CTournament &) {});
     QVERIFY(!QTest::currentTestFailed());
     const CRaceway current = CRacewayList().getCurrentRaceway();
-    CRaceway there = current;
+    CRaceway there = CRaceLogicHarness::lapRaceway(lanes);
     there.setName(name);
-    there.setId(idOfThisPc ? current.getId() : current.getId() + 40);
+    there.setId(idOfTheCurrent ? current.getId() : current.getId() + 40);
     const QString fileName = QDir::current().filePath("Herbstpokal.tournament");
-    QVERIFY(writeFile(fileName, autumnCupOfAnotherPc(true, there)));
+    QVERIFY(writeFile(fileName, autumnCupOfAnotherPc(writtenBy == "another", there)));
+    if (here == "renamed") {
+        CRaceway renamed = current;
+        renamed.setName("Clubbahn");
+        rig.harness.setCurrentRaceway(renamed);
+    } else if (here == "another of its name") {
+        QVERIFY(CRacewayList().storeRaceway(current));
+    }
+
+    if (!answer.isEmpty())
+        rig.answer(answer, answer == "Return" ? "file_raceway_question" : QString());
     rig.manager->loadTournamentFromJson(fileName);
+    QCOMPARE(rig.user.pendingAnswers(), 0);
     QCOMPARE(rig.manager->getTournament()->getName(), QString("Herbstpokal"));
     QCOMPARE(rig.manager->getTournament()->getRaceway().getId(),
-        goesOn ? current.getId() : CRaceway().getId());
+        question.isEmpty() || lanes > Lanes ? current.getId() : CRaceway().getId());
+    if (!answer.isEmpty()) {
+        QCOMPARE(rig.user.texts().constLast(),
+            "Die Rennstrecke \"Testbahn\" des Wettkampfs in der Datei "
+                + QDir::toNativeSeparators(fileName)
+                + " gibt es auf diesem PC nicht, doch die Datei sagt nicht, ob sie von diesem PC "
+                  "ist oder von einem anderen. Ist sie die Rennstrecke \"Clubbahn\" dieses PCs, "
+                  "die unter derselben Nummer gespeichert ist? Nur dann geht der Wettkampf auf "
+                  "ihr weiter, wo er steht.");
+    }
 
     rig.log.clear();
-    rig.run({ "start", goesOn ? "continue" : "Nein" });
-    QCOMPARE(rig.log.first(),
-        goesOn ? QString("ask CRA @2 stored -1")
-               : QString("question Wettkampf auf aktuelle Rennstrecke anpassen?"));
-    QCOMPARE(rig.manager->getTournament()->getCurrentHeatIndex(), goesOn ? 2 : 1);
+    const int answeredBefore = rig.user.titles().size();
+    if (question.isEmpty())
+        rig.answer("continue");
+    else
+        rig.answer("Nein", lanes > Lanes ? "raceway_lanes_question" : "raceway_not_here_question");
+    rig.act("start");
+    QCOMPARE(rig.user.pendingAnswers(), 0);
+    QCOMPARE(rig.log.value(0),
+        question.isEmpty() ? QString("ask CRA @2 stored -1")
+                           : QString("question Wettkampf auf aktuelle Rennstrecke anpassen?"));
+    QCOMPARE(rig.user.texts().value(answeredBefore), question);
+    QCOMPARE(rig.manager->getTournament()->getCurrentHeatIndex(), question.isEmpty() ? 2 : 1);
+    QVERIFY(rig.user.unexpected().isEmpty());
 }
 
 void TestLoadedTournaments::adviceOnNamesHeldHereEndsInALoad_data()
@@ -3363,6 +3598,76 @@ void TestLoadedTournaments::englishTexts()
               "again and then load it here. The current tournament is kept.");
     const QString title = "Load tournament";
     QCOMPARE(user.titles(), (QStringList { title, title, title, title, title, title }));
+}
+
+void TestTournamentStartedAgain::pausedTournamentGoesOnUnderTheNamesStoredNow_data()
+{
+    // Made while the tournament is paused after its first heat.
+    QTest::addColumn<Setup>("change");
+    // The start grid the question before the second heat shows, its race's members as namedHere
+    // shows them ("[]" where an id is no longer stored), and the standings' drivers and cars.
+    QTest::addColumn<QStringList>("grid");
+    QTest::addColumn<QString>("members");
+    QTest::addColumn<QStringList>("standings");
+
+    QTest::newRow("driver renamed")
+        << Setup([](CTournament &) { renameDriver("Anna", "Anna Adler"); })
+        << QStringList { "Spur 1|Carla|Capri", "Spur 2|Anna Adler|Audi R8", "Spur 3|Bernd|BMW M1" }
+        << "Carla/Capri, Anna Adler/Audi R8, Bernd/BMW M1"
+        << QStringList { "Anna Adler;Audi R8", "Bernd;BMW M1", "Carla;Capri" };
+    QTest::newRow("car renamed")
+        << Setup([](CTournament &) { renameCar("Audi R8", "Audi R8 GT"); })
+        << QStringList { "Spur 1|Carla|Capri", "Spur 2|Anna|Audi R8 GT", "Spur 3|Bernd|BMW M1" }
+        << "Carla/Capri, Anna/Audi R8 GT, Bernd/BMW M1"
+        << QStringList { "Anna;Audi R8 GT", "Bernd;BMW M1", "Carla;Capri" };
+    // The id decides: the new "Anna" is someone else.
+    QTest::newRow("driver renamed, another stored under the old name")
+        << Setup([](CTournament &) {
+               renameDriver("Anna", "Anna Adler");
+               QVERIFY(DatabaseSeed::addDriversAndCars({ "Anna" }, {}));
+           })
+        << QStringList { "Spur 1|Carla|Capri", "Spur 2|Anna Adler|Audi R8", "Spur 3|Bernd|BMW M1" }
+        << "Carla/Capri, Anna Adler/Audi R8, Bernd/BMW M1"
+        << QStringList { "Anna Adler;Audi R8", "Bernd;BMW M1", "Carla;Capri" };
+    // No rename: the driver stored under the name now is not the one who raced.
+    QTest::newRow("driver deleted, another stored under the name")
+        << Setup([](CTournament &) {
+               deleteDriver("Anna");
+               QVERIFY(DatabaseSeed::addDriversAndCars({ "Anna" }, {}));
+           })
+        << QStringList { "Spur 1|Carla|Capri", "Spur 2|Anna|Audi R8", "Spur 3|Bernd|BMW M1" }
+        << "Carla/Capri, Anna []/Audi R8, Bernd/BMW M1"
+        << QStringList { "Anna;Audi R8", "Bernd;BMW M1", "Carla;Capri" };
+}
+
+// A driver or car renamed while the tournament is paused goes on under the name stored now:
+// in the start grid of the question before the next heat, in that heat's race as the race screen
+// runs it, and in the standings.
+void TestTournamentStartedAgain::pausedTournamentGoesOnUnderTheNamesStoredNow()
+{
+    QFETCH(Setup, change);
+    QFETCH(QStringList, grid);
+    QFETCH(QString, members);
+    QFETCH(QStringList, standings);
+
+    CManagerRig rig(threeParticipants);
+    rig.run({ "start", "continue", "finish", "abort" });
+    change(*rig.manager->getTournament());
+    Look look;
+    rig.user.answer([&look](QWidget *dialog) {
+        look = lookOf(dialog);
+        dialog->findChild<QPushButton *>("continueButton")->click();
+    });
+    rig.act("start");
+    QVERIFY(rig.user.unexpected().isEmpty());
+    QVERIFY(look.parts.contains("Startaufstellung: 2. Lauf"));
+    // The first heat's results come first.
+    QCOMPARE(look.rows.mid(3), grid);
+    QCOMPARE(rig.log.constLast(), QString("race 2. Lauf"));
+    QCOMPARE(membersOf(*rig.races.constLast()), members);
+    QStringList shown = resultsWindowRows(rig, { "driver", "car" });
+    shown.sort();
+    QCOMPARE(shown, standings);
 }
 
 TEMPOVIK_TEST(TestTournamentManager)

@@ -661,8 +661,9 @@ void TestTournamentSummary::sheetInEachFormatAndLanguage_data()
         QStringList winnerTimes;
         QStringList secondTimes;
     } formats[] = {
-        { 0, { "\"20:00:000\t\"", "\"00:29:000\t\"", "\"00:30:500\t\"" },
-            { "\"63:43:456\t\"", "\"01:23:456\t\"", "\"01:29:000\t\"" } },
+        // Its quotes make each time a quoted text for spreadsheet programs.
+        { 0, { "20:00:000\t", "00:29:000\t", "00:30:500\t" },
+            { "63:43:456\t", "01:23:456\t", "01:29:000\t" } },
         { 1, { "1200,000", "29,000", "30,500" }, { "3823,456", "83,456", "89,000" } },
         { 2, { "20:00,000", "00:29,000", "00:30,500" }, { "63:43,456", "01:23,456", "01:29,000" } },
         { 3, { "1200:000", "29:000", "30:500" }, { "3823:456", "83:456", "89:000" } },
@@ -722,14 +723,16 @@ void TestTournamentSummary::sheetInEachFormatAndLanguage()
 
 // "Most laps" after two heats: Jürgen drove both, Anna one lap in the first and none in the
 // second, Mia none at all. Window and sheet show the same lap times: Anna's average is her
-// lap's, and Mia has neither a best lap nor an average.
+// lap's, and Mia has neither a best lap nor an average. A spreadsheet program shows their names
+// as they are, though one holds a comma and another begins with a quote.
 void TestTournamentSummary::windowAndSheetShowTheLapTimesDriven()
 {
-    CTournament tournament = tournamentOfDrivers({ "Anna", "Jürgen", "Mia" }, 3, 1);
+    CTournament tournament
+        = tournamentOfDrivers({ "Meier, Anna", "Jürgen", "\"Blitz\" Mia" }, 3, 1);
     tournament.resetHeats();
     const QHash<QString, RaceResult> heats[] = {
         { { "Jürgen", { 20, 20, 600000, 29000, 30000 } },
-            { "Anna", { 1, 1, 31000, 31000, 31000 } } },
+            { "Meier, Anna", { 1, 1, 31000, 31000, 31000 } } },
         { { "Jürgen", { 21, 21, 600000, 28000, 29000 } } },
     };
     for (const auto &results : heats) {
@@ -749,14 +752,15 @@ void TestTournamentSummary::windowAndSheetShowTheLapTimesDriven()
         QVERIFY(saveScreenshot(*modal, "tournament_summary_without_a_lap"));
     });
     QCOMPARE(rows,
-        QStringList({ "Jürgen;41;00:28:000;00:29:500", "Anna;1;00:31:000;00:31:000", "Mia;0;;" }));
+        QStringList({ "Jürgen;41;00:28:000;00:29:500", "Meier, Anna;1;00:31:000;00:31:000",
+            "\"Blitz\" Mia;0;;" }));
 
     const QString fileName = scope->filePath("results.csv");
     prompts->queue(fileName);
     buttonOf(dialog, "Ergebnisse als &CSV-Datei speichern")->click();
     QCOMPARE(sheetRecords(fileName).mid(1),
         QStringList({ "1;Jürgen;Wagen 2;41;1200000;28000;29500",
-            "2;Anna;Wagen 1;1;31000;31000;31000", "3;Mia;Wagen 3;0;0;;" }));
+            "2;Meier, Anna;Wagen 1;1;31000;31000;31000", "3;\"Blitz\" Mia;Wagen 3;0;0;;" }));
 }
 
 void TestTournamentSummary::unwritableSheetWarnsNamingTheFile()

@@ -480,8 +480,9 @@ void TestRaceAnalyzer::exportsTheShownLapsInTheSheetTimeFormat_data()
     QTest::addColumn<QString>("time");
 
     QTest::newRow("0") << 0 << "\"00:04:000\t\"";
-    QTest::newRow("1") << 1 << "4,000";
-    QTest::newRow("2") << 2 << "00:04,000";
+    // Quoted for its comma, which spreadsheet programs split lines at by default.
+    QTest::newRow("1") << 1 << "\"4,000\"";
+    QTest::newRow("2") << 2 << "\"00:04,000\"";
     QTest::newRow("3") << 3 << "04:000";
     QTest::newRow("4") << 4 << "4000";
     QTest::newRow("no settings") << -1 << "\"00:04:000\t\"";
