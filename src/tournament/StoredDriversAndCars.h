@@ -100,6 +100,7 @@ private:
         // Looks up the names of those no id stands for, and sorts out the names no one stored
         // record stands for.
         template<typename ByName> void lookUpNames(ByName storedNamed);
+        // Those of ids stored under another name are looked up by their names in the file.
         template<typename ByName> void lookUpNamedOtherwise(ByName storedNamed);
         // After the missing ones were stored.
         template<typename ByName> void takeMissing(ByName storedNamed);
