@@ -3690,6 +3690,34 @@
         <source>Hier mehrfach gespeichert:</source>
         <translation>Stored here more than once:</translation>
     </message>
+    <message>
+        <source>Hier nicht anzulegen, da leer oder länger als %1 Zeichen:</source>
+        <translation>Not to be created here, being empty or longer than %1 characters:</translation>
+    </message>
+    <message>
+        <source>Solche Namen nehmen auch der Fahrer- und der Fahrzeug-Editor nicht an: Bitte sie dort ändern, wo die Datei geschrieben wurde, den Wettkampf dort erneut speichern und dann hier laden.</source>
+        <translation>The driver and car editors do not take such names either: please change them where the file was written, save the tournament there again and then load it here.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 stammt aus der Datenbank dieses PCs oder aus einer Kopie von ihr, doch hier tragen nicht alle ihre Fahrer und Fahrzeuge den Namen, den die Datei ihnen gibt. Das kann eine Umbenennung sein, aber auch ein anderer Fahrer oder ein anderes Fahrzeug, das eine Kopie der Datenbank unter derselben Nummer angelegt hat.</source>
+        <translation>The file %1 comes from this PC's database or from a copy of it, but here not all its drivers and cars bear the name the file gives them. That may be a rename, but also another driver or car that a copy of the database stored under the same number.</translation>
+    </message>
+    <message>
+        <source>Sind es dieselben? Bei &quot;Ja&quot; erhalten die hier gespeicherten die Läufe, Runden und Punkte aus der Datei. Bei &quot;Nein&quot; wird jeder von ihnen wie bei der Datei eines anderen PCs unter seinem Namen in der Datei gesucht.</source>
+        <translation>Are they the same? &quot;Yes&quot; gives those stored here the heats, laps and points from the file. &quot;No&quot; looks each of them up by its name in the file, as for another PC's file.</translation>
+    </message>
+    <message>
+        <source>Hier unter anderem Namen gespeichert:</source>
+        <translation>Stored here under another name:</translation>
+    </message>
+    <message>
+        <source>Fahrer in der Datei: %1 – hier: %2</source>
+        <translation>driver in the file: %1 – here: %2</translation>
+    </message>
+    <message>
+        <source>Fahrzeug in der Datei: %1 – hier: %2</source>
+        <translation>car in the file: %1 – here: %2</translation>
+    </message>
 </context>
 <context>
     <name>CTournamentManager</name>

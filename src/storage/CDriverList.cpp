@@ -29,12 +29,6 @@ QSqlRecord recordOfDriver(const CDriver &driver)
     return record;
 }
 
-// Whether the driver editor would take the name.
-bool isEditorName(const QString &name)
-{
-    return !name.isEmpty() && name.size() <= CDriver::LongestName;
-}
-
 // A record without these fields (a row that does not exist) gives id 0 and an empty name.
 CDriver driverFromRecord(const QSqlRecord &record)
 {
@@ -122,6 +116,12 @@ CDriver CDriverList::getDriverById(int id)
         { id }, "CDriverList::getDriverById"));
 }
 
+bool CDriverList::isWithinEditorBounds(const CDriver &driver)
+{
+    const QString name = driver.getName();
+    return !name.isEmpty() && name.size() <= CDriver::LongestName;
+}
+
 QList<CDriver> CDriverList::getDriversOfIds(const QList<int> &ids)
 {
     return driversOfValues(QStringLiteral("id"), valuesOfIds(ids), "CDriverList::getDriversOfIds");
@@ -196,16 +196,15 @@ int CDriverList::importDriverListCsv(const QString &fileName, ListImport *import
             return CsvImportSteps::isExportedHeader(header, "CDriverList", { driverSheetHeader });
         },
         [&nameColumn](const QStringList &fields) {
-            const QString &name = fields.first();
             // The list has one column: text beyond it is the rest of a name cut at a ";" that a
             // list saved with another separator left unquoted, and part of a name is no name.
             const bool cut = std::any_of(fields.cbegin() + 1, fields.cend(),
                 [](const QString &field) { return !field.isEmpty(); });
-            if (cut || !isEditorName(name))
-                return CheckedRecord<CDriver>::refused(nameColumn);
             CDriver driver;
-            driver.setName(name);
-            return CheckedRecord<CDriver>::taken(driver);
+            driver.setName(fields.first());
+            return !cut && isWithinEditorBounds(driver)
+                ? CheckedRecord<CDriver>::taken(driver)
+                : CheckedRecord<CDriver>::refused(nameColumn);
         },
         [this](const CDriver &driver) { return addDriver(driver) != CDriver::NotStoredId; },
         "CDriverList::importDriverListCsv");
@@ -217,7 +216,7 @@ int CDriverList::importDriverListJson(const QString &fileName, ListImport *impor
         fileName, driversListKey, import,
         [](const QJsonObject &entry) {
             const CDriver driver = CDriver::fromJson(entry);
-            return isEditorName(driver.getName())
+            return isWithinEditorBounds(driver)
                 ? CheckedRecord<CDriver>::taken(driver)
                 : CheckedRecord<CDriver>::refused(QStringLiteral("name"));
         },

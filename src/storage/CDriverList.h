@@ -42,6 +42,8 @@ public:
     // their rows are read.
     QList<CDriver> getDriversOfIds(const QList<int> &ids);
     QList<CDriver> getDriversNamed(const QStringList &names);
+    // Whether the driver editor would take the driver's name, as a list import asks.
+    static bool isWithinEditorBounds(const CDriver &driver);
     // The row decides which driver changes; the driver's id is ignored.
     void updateDriver(const QModelIndex &index, const CDriver &driver);
     bool deleteDriverOfIndex(const QModelIndex &index);

@@ -807,9 +807,15 @@ void CTournamentManager::loadTournamentFromJson(const QString &fileName)
     const bool ofThisDatabase = fileIdentity != 0 && fileIdentity == database->getIdentity();
     CDatabase::releaseInstance();
     StoredDriversAndCars stored(loaded, ofThisDatabase);
-    if (stored.isAmbiguous()) {
+    // Asked only where the answer may decide the load.
+    if (!stored.isRefused() && stored.hasNamedOtherwise()
+        && !CTempovikTournament::isAnsweredYes(tr("Wettkampf laden"),
+            stored.namedOtherwiseQuestion(shownName(fileName)), nullptr,
+            stored.namedOtherwiseDetails()))
+        stored.lookUpNamedOtherwiseByName();
+    if (stored.isRefused()) {
         qDebug() << "CTournamentManager::loadTournamentFromJson() drivers or cars stored here "
-                    "more than once, file:"
+                    "more than once, or not to be stored, file:"
                  << fileName;
         QMessageBox box(QMessageBox::Warning, tr("Wettkampf laden"),
             stored.refusal(shownName(fileName)), QMessageBox::Ok);

@@ -20,6 +20,7 @@
 #include "EnglishTexts.h"
 #include "HeatChangeLook.h"
 #include "ResultDialogData.h"
+#include "ScreenSize.h"
 #include "Screenshot.h"
 #include "SqlStatements.h"
 #include "StorageTestHelpers.h"
@@ -612,16 +613,13 @@ void TestTournamentManager::scripts_data()
     QTest::newRow("no participants") << Setup([](CTournament &) {}) << QStringList { "start", "OK" }
                                      << QStringList { "question Wettkampf starten", "stopRace" }
                                      << "-1 0 0 0" << QStringList { "1|-1|0|0" };
-    QTest::newRow("participants all \"---\"")
-        << Setup([](CTournament &tournament) {
-               for (int participant = 0; participant < 3; ++participant) {
-                   tournament.addDriver(CDriver());
-                   tournament.addCar(CCar());
-               }
-           })
-        << QStringList { "start", "OK" }
-        << QStringList { "question Wettkampf starten", "stopRace" } << "-1 0 0 0"
-        << QStringList { "1|-1|0|0" };
+    QTest::newRow("participants all \"---\"") << Setup([](CTournament &tournament) {
+        for (int participant = 0; participant < 3; ++participant) {
+            tournament.addDriver(CDriver());
+            tournament.addCar(CCar());
+        }
+    }) << QStringList { "start", "OK" } << QStringList { "question Wettkampf starten", "stopRace" }
+                                              << "-1 0 0 0" << QStringList { "1|-1|0|0" };
 }
 
 void TestTournamentManager::scripts()
@@ -2267,15 +2265,25 @@ QString namesRefusalLead(const QString &fileName)
           "es auf diesem PC genau einmal unter seinem Namen.";
 }
 
-// Where the file also names some not stored here, the advice says that the load then offers to
-// create them.
-QString namesRefusalHint(bool missing)
+// The advice that ends that message after the lists of names it told: how to go on where a
+// name is stored more than once or is one that no editor takes, and that the load then offers
+// to create those not stored here.
+QString namesRefusalHint(const QString &told)
 {
-    return QString("Bitte unter \"Daten verwalten\" im Menü \"Programm\" von jedem mehrfach "
-                   "gespeicherten Namen alle Einträge bis auf den gemeinten umbenennen, sodass "
-                   "jeder Name nur einmal gespeichert ist, und den Wettkampf dann erneut laden.")
-        + (missing ? " Die hier nicht gespeicherten bietet das Laden dann an anzulegen." : "")
-        + " Der bisherige Wettkampf bleibt erhalten.";
+    QStringList advice;
+    if (told.contains("mehrfach gespeichert:")) {
+        advice << "Bitte unter \"Daten verwalten\" im Menü \"Programm\" von jedem mehrfach "
+                  "gespeicherten Namen alle Einträge bis auf den gemeinten umbenennen, sodass "
+                  "jeder Name nur einmal gespeichert ist, und den Wettkampf dann erneut laden.";
+    }
+    if (told.contains("nicht anzulegen")) {
+        advice << "Solche Namen nehmen auch der Fahrer- und der Fahrzeug-Editor nicht an: Bitte "
+                  "sie dort ändern, wo die Datei geschrieben wurde, den Wettkampf dort erneut "
+                  "speichern und dann hier laden.";
+    }
+    if (told.contains("nicht gespeichert:"))
+        advice << "Die hier nicht gespeicherten bietet das Laden dann an anzulegen.";
+    return (advice << "Der bisherige Wettkampf bleibt erhalten.").join(' ');
 }
 
 // What the question whether to create the names of a file this PC lacks says before and after
@@ -2288,6 +2296,49 @@ QString namesQuestionLead(const QString &fileName)
 
 const QString namesQuestion = "Sollen die fehlenden hier angelegt und der Wettkampf geladen "
                               "werden? Bei \"Nein\" bleibt alles, wie es ist.";
+
+// What the question whether the drivers and cars stored under the ids of a file of this
+// database are those it names under other names says before and after its list of them.
+QString namedOtherwiseLead(const QString &fileName)
+{
+    return "Die Datei " + QDir::toNativeSeparators(fileName)
+        + " stammt aus der Datenbank dieses PCs oder aus einer Kopie von ihr, doch hier tragen "
+          "nicht alle ihre Fahrer und Fahrzeuge den Namen, den die Datei ihnen gibt. Das kann "
+          "eine Umbenennung sein, aber auch ein anderer Fahrer oder ein anderes Fahrzeug, das "
+          "eine Kopie der Datenbank unter derselben Nummer angelegt hat.";
+}
+
+const QString namedOtherwiseQuestion
+    = "Sind es dieselben? Bei \"Ja\" erhalten die hier gespeicherten die Läufe, Runden und "
+      "Punkte aus der Datei. Bei \"Nein\" wird jeder von ihnen wie bei der Datei eines anderen "
+      "PCs unter seinem Namen in der Datei gesucht.";
+
+// The text of a box of the load that tells of the drivers and cars of a file: the question
+// whether the ids of this database stored under other names are the same ("otherwise"), the
+// question whether to create those "missing", or the message that the file is "refused", each
+// with the names it tells between its first and its last paragraph.
+QString namesText(const QString &kind, const QString &names, const QString &fileName)
+{
+    if (kind == "otherwise")
+        return namedOtherwiseLead(fileName) + "\n\n" + names + "\n\n" + namedOtherwiseQuestion;
+    if (kind == "refused")
+        return namesRefusalLead(fileName) + "\n\n" + names + "\n\n" + namesRefusalHint(names);
+    return namesQuestionLead(fileName) + "\n\n" + names + "\n\n" + namesQuestion;
+}
+
+// The tournament's participants as "id driver/id car", joined by ", ".
+QString participantsWithIds(const CTournament &tournament)
+{
+    QStringList participants;
+    for (int index = 0; index < tournament.getDriverCount(); ++index) {
+        participants << QStringLiteral("%1 %2/%3 %4")
+                            .arg(tournament.getDriver(index).getId())
+                            .arg(tournament.getDriver(index).getName())
+                            .arg(tournament.getCar(index).getId())
+                            .arg(tournament.getCar(index).getName());
+    }
+    return participants.join(", ");
+}
 
 // Renames a stored driver or car as "Daten verwalten" does: by its row in the list shown.
 void renameDriver(const QString &name, const QString &newName)
@@ -2371,6 +2422,31 @@ QByteArray autumnCupOfAnotherPc(
     return databaseNamed ? fileOfDatabase(there, identityOfAnotherPc()) : there.toFileContent();
 }
 
+// "Sommerpokal" of two participants, its first heat run, which a load over it keeps apart in a
+// file first.
+CTournament summerCupOfOneHeat()
+{
+    CTournament cup = ::tournamentOf(2, Lanes);
+    cup.setName("Sommerpokal");
+    cup.resetHeats();
+    runNextHeat(cup, { { 1, 1, 3000, 3000, 3000 } });
+    return cup;
+}
+
+// The file of that name in the working directory of a tournament of the one driver with the car
+// "Default", naming the database of that identity, or none for 0: its path, empty where it could
+// not be written.
+QString fileOfOneDriver(const QString &fileName, const CDriver &driver, qint32 identity = 0)
+{
+    CTournament tournament;
+    tournament.addDriver(driver);
+    tournament.addCar(storedCar(1, "Default"));
+    const QString path = QDir::current().filePath(fileName);
+    const QByteArray content
+        = identity == 0 ? tournament.toFileContent() : fileOfDatabase(tournament, identity);
+    return writeFile(path, content) ? path : QString();
+}
+
 } // namespace
 
 // Tournaments loaded from files: a file from another PC names its drivers and cars by ids of
@@ -2384,6 +2460,8 @@ private slots:
     void fileFromAnotherDatabaseKeepsItsPeople();
     void namesOfAFileAreMatchedLetterForLetter_data();
     void namesOfAFileAreMatchedLetterForLetter();
+    void idOfThisDatabaseIsTakenUnderItsNameOnly_data();
+    void idOfThisDatabaseIsTakenUnderItsNameOnly();
     void loadKeepsTheHeatsOfTheTournamentItReplaces_data();
     void loadKeepsTheHeatsOfTheTournamentItReplaces();
     void tournamentKeptApartAgainTakesNoOtherFilesPlace_data();
@@ -2486,58 +2564,67 @@ void TestLoadedTournaments::fileFromAnotherDatabaseKeepsItsPeople()
 
 void TestLoadedTournaments::namesOfAFileAreMatchedLetterForLetter_data()
 {
+    // Whose database the file names: "this" PC's, "another" PC's, or "none", as the programs
+    // before wrote.
+    QTest::addColumn<QString>("writtenBy");
     // Stored here after the driver "---" and the car "Default" of every database (id 1), with
     // the ids 2, 3, ...
     QTest::addColumn<QStringList>("driversHere");
     QTest::addColumn<QStringList>("carsHere");
     // The file's participants as "driver#id/car#id".
     QTest::addColumn<QStringList>("participants");
-    // The participants loaded, "id driver/id car", or the lists of names the message tells
+    // The participants loaded, "id driver/id car", and the lists of names the message tells
     // between its first and its last paragraph; with more names than it tells, all of them
     // go to its details. Names only missing here are told in a question whether to create
-    // them, which the user answers "Nein".
+    // them, ids of this database stored under other names in a question whether they are the
+    // same; the user answers each "Nein".
     QTest::addColumn<QString>("taken");
     QTest::addColumn<QString>("told");
     QTest::addColumn<QString>("details");
 
     QTest::newRow("umlauts, the file's ids another's here")
-        << QStringList { "Zoë Schäfer", "Jürgen Müller" }
+        << "none" << QStringList { "Zoë Schäfer", "Jürgen Müller" }
         << QStringList { "Strauß’ Team", "Citroën DS" }
         << QStringList { "Jürgen Müller#2/Citroën DS#2" } << "3 Jürgen Müller/3 Citroën DS"
         << QString() << QString();
     QTest::newRow("Greek and Cyrillic")
-        << QStringList { "Ελένη Παπαδοπούλου", "Дмитрий Иванов" }
+        << "none" << QStringList { "Ελένη Παπαδοπούλου", "Дмитрий Иванов" }
         << QStringList { "Λάδα", "Жигули" }
         << QStringList { "Дмитрий Иванов#2/Λάδα#3", "Ελένη Παπαδοπούλου#9/Жигули#1" }
         << "3 Дмитрий Иванов/2 Λάδα, 2 Ελένη Παπαδοπούλου/3 Жигули" << QString() << QString();
     QTest::newRow("typographic apostrophe beside a plain one")
-        << QStringList { "Anna" } << QStringList { "Strauß' Team", "Strauß’ Team" }
+        << "none" << QStringList { "Anna" } << QStringList { "Strauß' Team", "Strauß’ Team" }
         << QStringList { "Anna#5/Strauß’ Team#2" } << "2 Anna/3 Strauß’ Team" << QString()
         << QString();
-    QTest::newRow("stored twice, the file's id one of them")
-        << QStringList { "Anna", "Anna" } << QStringList() << QStringList { "Anna#3/Default#1" }
-        << "3 Anna/1 Default" << QString() << QString();
+    // Only an id of this database that holds the file's name tells namesakes apart.
+    for (const char *writtenBy : { "none", "another", "this" }) {
+        const bool taken = QLatin1String(writtenBy) == QLatin1String("this");
+        QTest::addRow("stored twice, the file's id one of them, database %s", writtenBy)
+            << writtenBy << QStringList { "Anna", "Anna" } << QStringList()
+            << QStringList { "Anna#3/Default#1" } << (taken ? "3 Anna/1 Default" : "")
+            << (taken ? "" : "Hier mehrfach gespeichert: Fahrer \"Anna\"") << QString();
+    }
     QTest::newRow("the driver and car of every database")
-        << QStringList() << QStringList() << QStringList { "---#1/Default#1" } << "1 ---/1 Default"
-        << QString() << QString();
+        << "none" << QStringList() << QStringList() << QStringList { "---#1/Default#1" }
+        << "1 ---/1 Default" << QString() << QString();
     QTest::newRow("another case")
-        << QStringList { "anna adler" } << QStringList { "CAPRI" }
+        << "none" << QStringList { "anna adler" } << QStringList { "CAPRI" }
         << QStringList { "Anna Adler#2/Capri#2" } << QString()
         << "Hier nicht gespeichert: Fahrer \"Anna Adler\", Fahrzeug \"Capri\"" << QString();
     QTest::newRow("only a plain apostrophe here")
-        << QStringList() << QStringList { "O'Brien Racing" }
+        << "none" << QStringList() << QStringList { "O'Brien Racing" }
         << QStringList { "---#1/O’Brien Racing#2" } << QString()
         << "Hier nicht gespeichert: Fahrzeug \"O’Brien Racing\"" << QString();
     QTest::newRow("an accent and a blank more")
-        << QStringList { "Zoe", "Carla" } << QStringList()
+        << "none" << QStringList { "Zoe", "Carla" } << QStringList()
         << QStringList { "Zoë#2/Default#1", "Carla #3/Default#1" } << QString()
         << "Hier nicht gespeichert: Fahrer \"Zoë\", Fahrer \"Carla \"" << QString();
     QTest::newRow("stored twice, the file's id neither")
-        << QStringList { "Anna", "Anna" } << QStringList { "Capri", "Capri" }
+        << "none" << QStringList { "Anna", "Anna" } << QStringList { "Capri", "Capri" }
         << QStringList { "Anna#7/Capri#1" } << QString()
         << "Hier mehrfach gespeichert: Fahrer \"Anna\", Fahrzeug \"Capri\"" << QString();
     QTest::newRow("missing and stored twice")
-        << QStringList { "Anna", "Anna" } << QStringList()
+        << "none" << QStringList { "Anna", "Anna" } << QStringList()
         << QStringList { "Anna#9/Default#1", "Bernd#3/Capri#2" } << QString()
         << "Hier nicht gespeichert: Fahrer \"Bernd\", Fahrzeug \"Capri\"\n\nHier mehrfach "
            "gespeichert: Fahrer \"Anna\""
@@ -2549,18 +2636,67 @@ void TestLoadedTournaments::namesOfAFileAreMatchedLetterForLetter_data()
         told << QStringLiteral("Fahrer \"Gast %1\"").arg(guest);
     }
     QTest::newRow("more missing than the message shows")
-        << QStringList() << QStringList() << guests << QString()
+        << "none" << QStringList() << QStringList() << guests << QString()
         << "Hier nicht gespeichert: " + (told.mid(0, 10) << "…").join(", ")
         << "Hier nicht gespeichert:\n" + told.join('\n');
+
+    // "Nein" takes each file's name as stored here after the names under the file's ids.
+    QStringList namesHere;
+    QStringList renamed;
+    QStringList taken;
+    QStringList pairs;
+    for (int guest = 1; guest <= 24; ++guest)
+        namesHere << QStringLiteral("Gast %1").arg(guest);
+    for (int guest = 1; guest <= 12; ++guest) {
+        renamed << QStringLiteral("Gast %1#%2/Default#1").arg(guest).arg(guest + 13);
+        taken << QStringLiteral("%1 Gast %2/1 Default").arg(guest + 1).arg(guest);
+        pairs << QStringLiteral("Fahrer in der Datei: Gast %1 – hier: Gast %2")
+                     .arg(guest)
+                     .arg(guest + 12);
+    }
+    QTest::newRow("more ids stored under other names than the question shows")
+        << "this" << namesHere << QStringList() << renamed << taken.join(", ")
+        << "Hier unter anderem Namen gespeichert:\n" + (pairs.mid(0, 10) << "…").join('\n')
+        << "Hier unter anderem Namen gespeichert:\n" + pairs.join('\n');
+
+    // Within the bounds of the editors and the list imports, or refused.
+    const QString longestDriver = QString("Anna Adler ").repeated(11).left(120);
+    const QString longestCar = QString("Capri RS ").repeated(14).left(120);
+    QTest::newRow("names as long as the editors take")
+        << "none" << QStringList() << QStringList()
+        << QStringList { longestDriver + "#2/" + longestCar + "#2" } << QString()
+        << "Hier nicht gespeichert: Fahrer \"" + longestDriver + "\", Fahrzeug \"" + longestCar
+            + "\""
+        << QString();
+    const QString beyondBounds = "Hier nicht anzulegen, da leer oder länger als 120 Zeichen: ";
+    QTest::newRow("a driver of no name")
+        << "another" << QStringList() << QStringList() << QStringList { "#2/Default#1" }
+        << QString() << beyondBounds + "Fahrer \"\"" << QString();
+    QTest::newRow("a driver of 5,000 characters beside one missing")
+        << "none" << QStringList() << QStringList()
+        << QStringList { QString("Anna Adler ").repeated(500).left(5000) + "#2/Default#1",
+               "Bernd#3/Default#1" }
+        << QString()
+        << "Hier nicht gespeichert: Fahrer \"Bernd\"\n\n" + beyondBounds
+            + "Fahrer \"Anna Adler Anna Adler Anna Adler Anna Ad…\""
+        << QString();
+    QTest::newRow("a car name of 300 characters, its values within bounds")
+        << "another" << QStringList() << QStringList()
+        << QStringList { "---#1/" + QString("Capri ").repeated(50) + "#2" } << QString()
+        << beyondBounds + "Fahrzeug \"Capri Capri Capri Capri Capri Capri Capr…\"" << QString();
 }
 
 // Each driver and car of a file without the identity of this PC's database is the one stored
 // here under that very name, whatever its id: another case, another apostrophe, an accent or a
-// blank more is another name. The file's id tells apart only drivers or cars stored here under
-// one name. A file naming any stored more than once without its id is refused naming them; one
-// naming only some not stored here asks whether to create them. Nothing changes either way.
+// blank more is another name, and the id never chooses between namesakes. An id of this
+// database is taken where its record holds the file's name; of one stored under another name
+// the user is asked, "Nein" looking up the file's name instead. A file naming any stored more
+// than once, or one missing here whose name no editor takes (empty, or too long and shown by its
+// beginning), is refused naming them; one naming only some not stored here asks whether to
+// create them. Nothing changes either way.
 void TestLoadedTournaments::namesOfAFileAreMatchedLetterForLetter()
 {
+    QFETCH(QString, writtenBy);
     QFETCH(QStringList, driversHere);
     QFETCH(QStringList, carsHere);
     QFETCH(QStringList, participants);
@@ -2585,43 +2721,226 @@ void TestLoadedTournaments::namesOfAFileAreMatchedLetterForLetter()
         file.addCar(storedCar(car.section('#', 1).toInt(), car.section('#', 0, 0)));
     }
     const QString fileName = QDir::current().filePath("Namen.tournament");
-    QVERIFY(writeFile(fileName, file.toFileContent()));
+    QVERIFY(writeFile(fileName,
+        writtenBy == "none"
+            ? file.toFileContent()
+            : fileOfDatabase(
+                file, writtenBy == "this" ? databaseIdentityHere() : identityOfAnotherPc())));
     const QJsonObject before = tournament->toJson();
     CDatabaseFixture database(DatabaseSeed::fileName);
     const QString storedRecords = "SELECT id, name FROM driver UNION ALL SELECT id, name FROM cars";
     const QStringList storedBefore = database.rows(storedRecords);
     QString shownDetails;
-    const bool asked = !told.contains("mehrfach");
+    QSize shownSize;
+    const bool namedOtherwise = told.startsWith("Hier unter anderem Namen gespeichert:");
+    const bool refused = told.contains("mehrfach") || told.contains("nicht anzulegen");
+    // The smallest screen the program is made for.
+    const QSize screen(1280, 720);
+    const CScreenSize screenSize(screen);
     if (!told.isEmpty()) {
-        user.answer([&shownDetails, asked](QWidget *box) {
+        user.answer([&shownDetails, &shownSize, namedOtherwise, refused](QWidget *box) {
             shownDetails = qobject_cast<QMessageBox *>(box)->detailedText();
-            saveScreenshot(*box, asked ? "file_names_not_stored" : "file_names_stored_twice");
-            CModalDriver::click(box, asked ? "Nein" : "OK");
+            shownSize = box->frameGeometry().size();
+            saveScreenshot(*box,
+                namedOtherwise ? "file_ids_named_otherwise"
+                               : (refused ? "file_names_refused" : "file_names_not_stored"));
+            // A box of other buttons than expected is closed, so that its text tells of it.
+            if (!CModalDriver::click(box, refused ? "OK" : "Nein"))
+                CModalDriver::closeAsEscape(box);
         });
     }
     manager.loadTournamentFromJson(fileName);
     QCOMPARE(user.pendingAnswers(), 0);
     QVERIFY(user.unexpected().isEmpty());
-    if (told.isEmpty()) {
-        QStringList loaded;
-        for (int index = 0; index < tournament->getDriverCount(); ++index) {
-            loaded << QStringLiteral("%1 %2/%3 %4")
-                          .arg(tournament->getDriver(index).getId())
-                          .arg(tournament->getDriver(index).getName())
-                          .arg(tournament->getCar(index).getId())
-                          .arg(tournament->getCar(index).getName());
+    if (!told.isEmpty()) {
+        QCOMPARE(user.titles(), QStringList { "Wettkampf laden" });
+        QCOMPARE(user.texts().value(0),
+            namesText(
+                namedOtherwise ? "otherwise" : (refused ? "refused" : "missing"), told, fileName));
+        QCOMPARE(shownDetails, details);
+        QVERIFY2(shownSize.boundedTo(screen) == shownSize,
+            qPrintable(QStringLiteral("%1x%2").arg(shownSize.width()).arg(shownSize.height())));
+    }
+    if (taken.isEmpty()) {
+        QCOMPARE(tournament->toJson(), before);
+        QCOMPARE(database.rows(storedRecords), storedBefore);
+    } else {
+        QCOMPARE(participantsWithIds(*tournament), taken);
+    }
+}
+
+void TestLoadedTournaments::idOfThisDatabaseIsTakenUnderItsNameOnly_data()
+{
+    // What is done to the database, in order, before the file is loaded; it holds Anna and her
+    // Audi R8 at first. "copy" keeps a copy of the database's file, and "copy back" puts the
+    // copy in its place, as a copy of the data folder on a notebook or a backup put back do.
+    // "store Carl" and "store Dora" store that driver with a car (Capri, Dino), "save" writes
+    // the file of "Herbstpokal" with Anna and Carl, its first heat run, "delete Carl" deletes
+    // him and his car, "rename Carl" renames them to "Carl Conrad" and "Capri RS", and "block"
+    // puts a file where the data folder belongs.
+    QTest::addColumn<QStringList>("history");
+    // The answers to the boxes of the load, in order.
+    QTest::addColumn<QStringList>("answers");
+    // What each box told: "kind|names" as namesText takes them, else "kept" for the copy of
+    // the tournament the load replaces, or "not kept" where it could not be written.
+    QTest::addColumn<QStringList>("told");
+    // The participants loaded, "id driver/id car", and the members of the heat run as peopleOf
+    // shows them, whose cars keep the names they raced under; empty where the load changes
+    // nothing.
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<QString>("raced");
+
+    const QStringList copied { "copy", "store Carl", "save", "copy back", "store Dora" };
+    const QString otherwise = "otherwise|Hier unter anderem Namen gespeichert:\nFahrer in der "
+                              "Datei: Carl – hier: Dora\nFahrzeug in der Datei: Capri – hier: Dino";
+    const QString missing = "missing|Hier nicht gespeichert: Fahrer \"Carl\", Fahrzeug \"Capri\"";
+    const QString carlTaken = "Anna/Audi R8, Carl/Capri";
+    QTest::newRow("a copy storing another, Ja")
+        << copied << QStringList { "Ja", "OK" } << QStringList { otherwise, "kept" }
+        << "2 Anna/2 Audi R8, 3 Dora/3 Dino"
+        << "Anna/Audi R8, Dora/Capri [Dino]";
+    QTest::newRow("a copy storing another, Nein, Ja to creating Carl")
+        << copied << QStringList { "Nein", "Ja", "OK" }
+        << QStringList { otherwise, missing, "kept" } << "2 Anna/2 Audi R8, 4 Carl/4 Capri"
+        << carlTaken;
+    QTest::newRow("a copy storing another, Return, Nein")
+        << copied << QStringList { "Return", "Nein" } << QStringList { otherwise, missing }
+        << QString() << QString();
+    QTest::newRow("a copy storing another and Carl, Nein")
+        << copied + QStringList { "store Carl" } << QStringList { "Nein", "OK" }
+        << QStringList { otherwise, "kept" } << "2 Anna/2 Audi R8, 4 Carl/4 Capri" << carlTaken;
+    QTest::newRow("a copy storing another and Carl twice, Nein")
+        << copied + QStringList { "store Carl", "store Carl" } << QStringList { "Nein", "OK" }
+        << QStringList { otherwise,
+               "refused|Hier mehrfach gespeichert: Fahrer \"Carl\", Fahrzeug \"Capri\"" }
+        << QString() << QString();
+    QTest::newRow("a copy storing another, Nein, Ja, the tournament replaced not kept")
+        << copied + QStringList { "block" } << QStringList { "Nein", "Ja", "OK" }
+        << QStringList { otherwise, missing, "not kept" } << QString() << QString();
+    QTest::newRow("a backup put back, nothing stored since")
+        << QStringList(copied.mid(0, 4)) << QStringList { "Ja", "OK" }
+        << QStringList { missing, "kept" } << "2 Anna/2 Audi R8, 3 Carl/3 Capri" << carlTaken;
+    QTest::newRow("deleted and stored again")
+        << QStringList { "store Carl", "save", "delete Carl", "store Carl" } << QStringList { "OK" }
+        << QStringList { "kept" } << "2 Anna/2 Audi R8, 4 Carl/4 Capri" << carlTaken;
+    QTest::newRow("deleted and another stored")
+        << QStringList { "store Carl", "save", "delete Carl", "store Dora" }
+        << QStringList { "Nein" } << QStringList { missing } << QString() << QString();
+    QTest::newRow("renamed after the save, Ja")
+        << QStringList { "store Carl", "save", "rename Carl" } << QStringList { "Ja", "OK" }
+        << QStringList { "otherwise|Hier unter anderem Namen gespeichert:\nFahrer in der Datei: "
+                         "Carl – hier: Carl Conrad\nFahrzeug in der Datei: Capri – hier: "
+                         "Capri RS",
+               "kept" }
+        << "2 Anna/2 Audi R8, 3 Carl Conrad/3 Capri RS"
+        << "Anna/Audi R8, Carl Conrad/Capri [Capri RS]";
+}
+
+// A club's database copied to a notebook, or a backup put back, gives the next driver and car
+// stored on either side the same ids. A file of this database whose ids hold other names here
+// asks whether they are the same, "Nein" its default: "Ja" takes them with the file's heats,
+// "Nein" looks up the file's names as for another PC's file, which may then ask to create them
+// or refuse them as stored twice. An id no longer stored (the database gives no id twice) is
+// looked up by its name too. Nothing is stored, nor the tournament the load replaces kept
+// apart, before every question is answered; where that tournament cannot be kept, the drivers
+// and cars the user agreed to create are not stored either.
+void TestLoadedTournaments::idOfThisDatabaseIsTakenUnderItsNameOnly()
+{
+    QFETCH(QStringList, history);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, told);
+    QFETCH(QString, taken);
+    QFETCH(QString, raced);
+
+    CTestScope scope;
+    QVERIFY(DatabaseSeed::addDriversAndCars({ "Anna" }, { "Audi R8" }));
+    const QString fileName = QDir::current().filePath("Herbstpokal.tournament");
+    QByteArray copy;
+    for (const QString &step : history) {
+        if (step == "copy") {
+            copy = fileBytes(DatabaseSeed::fileName);
+        } else if (step == "copy back") {
+            QVERIFY(DatabaseSeed::restore(copy));
+        } else if (step.startsWith("store ")) {
+            const bool carl = step == "store Carl";
+            QVERIFY(DatabaseSeed::addDriversAndCars(
+                { carl ? "Carl" : "Dora" }, { carl ? "Capri" : "Dino" }));
+        } else if (step == "save") {
+            // Open while the identity is read.
+            CDriverList driverList;
+            const QList<CDriver> drivers = driverList.getAllDrivers();
+            const QList<CCar> cars = CCarList().getAllCars();
+            CTournament cup;
+            cup.setName("Herbstpokal");
+            cup.setRaceSettings(CRaceLogicHarness::lapLimit(1));
+            cup.setRaceway(CRacewayList().getCurrentRaceway());
+            cup.addDriver(named(drivers, "Anna"));
+            cup.addCar(named(cars, "Audi R8"));
+            cup.addDriver(named(drivers, "Carl"));
+            cup.addCar(named(cars, "Capri"));
+            cup.resetHeats();
+            cup.setInProgress(true);
+            cup.setTournamentStatus(CTournament::Running);
+            runNextHeat(cup, { { 1, 1, 3000, 3000, 3000 }, { 2, 0, 3000, 0, 0 } });
+            QVERIFY(writeFile(fileName, fileOfDatabase(cup, databaseIdentityHere())));
+        } else if (step == "delete Carl") {
+            CDatabaseFixture database(DatabaseSeed::fileName);
+            QVERIFY(database.execute("DELETE FROM driver WHERE name = 'Carl'")
+                && database.execute("DELETE FROM cars WHERE name = 'Capri'"));
+        } else if (step == "rename Carl") {
+            renameDriver("Carl", "Carl Conrad");
+            renameCar("Capri", "Capri RS");
+        } else if (step == "block") {
+            QVERIFY(QDir().mkpath(QFileInfo(defaultDataFolder()).path()));
+            QVERIFY(writeFile(defaultDataFolder(), "kein Ordner"));
+        } else {
+            QFAIL(qPrintable("unknown step " + step));
         }
-        QCOMPARE(loaded.join(", "), taken);
+    }
+
+    CModalDriver user;
+    CTournamentManager manager;
+    CTournament *shown = manager.getTournament();
+    *shown = summerCupOfOneHeat();
+    const QJsonObject before = shown->toJson();
+    CDatabaseFixture database(DatabaseSeed::fileName);
+    const QString storedRecords = "SELECT id, name FROM driver UNION ALL SELECT id, name FROM cars";
+    const QStringList storedBefore = database.rows(storedRecords);
+    for (const QString &answer : answers) {
+        if (answer == "Return")
+            user.answer([](QWidget *box) { QTest::keyClick(box, Qt::Key_Return); });
+        else
+            user.clickButton(answer);
+    }
+    manager.loadTournamentFromJson(fileName);
+    QCOMPARE(user.pendingAnswers(), 0);
+    QVERIFY(user.unexpected().isEmpty());
+    const QStringList texts = user.texts();
+    QCOMPARE(texts.size(), told.size());
+    for (int box = 0; box < told.size(); ++box) {
+        const QString expected = told.at(box);
+        if (expected == "kept") {
+            QVERIFY2(texts.at(box).startsWith("Der bisherige Wettkampf \"Sommerpokal\" wurde mit "
+                                              "seinen gefahrenen Läufen in die Datei "),
+                qPrintable(texts.at(box)));
+        } else if (expected == "not kept") {
+            QVERIFY2(texts.at(box).startsWith("Der Wettkampf in der Datei "
+                         + QDir::toNativeSeparators(fileName)
+                         + " wird nicht geladen: Der bisherige Wettkampf \"Sommerpokal\" ließ "
+                           "sich mit seinen gefahrenen Läufen nicht in die Datei "),
+                qPrintable(texts.at(box)));
+        } else {
+            QCOMPARE(texts.at(box),
+                namesText(expected.section('|', 0, 0), expected.section('|', 1), fileName));
+        }
+    }
+    if (taken.isEmpty()) {
+        QCOMPARE(shown->toJson(), before);
+        QCOMPARE(database.rows(storedRecords), storedBefore);
         return;
     }
-    QCOMPARE(user.titles(), QStringList { "Wettkampf laden" });
-    QCOMPARE(user.texts().value(0),
-        asked ? namesQuestionLead(fileName) + "\n\n" + told + "\n\n" + namesQuestion
-              : namesRefusalLead(fileName) + "\n\n" + told + "\n\n"
-                + namesRefusalHint(told.contains("nicht gespeichert")));
-    QCOMPARE(shownDetails, details);
-    QCOMPARE(tournament->toJson(), before);
-    QCOMPARE(database.rows(storedRecords), storedBefore);
+    QCOMPARE(participantsWithIds(*shown), taken);
+    QCOMPARE(peopleOf(*shown).filter("raced: "), QStringList { "raced: " + raced });
 }
 
 void TestLoadedTournaments::loadKeepsTheHeatsOfTheTournamentItReplaces_data()
@@ -3208,9 +3527,9 @@ void TestLoadedTournaments::adviceOnNamesHeldHereEndsInALoad()
     user.clickButton("OK");
     manager.loadTournamentFromJson(fileName);
     const QString missing = "Hier nicht gespeichert: Fahrer \"Carl Conrad\", Fahrzeug \"Capri\"";
+    const QString told = missing + "\n\nHier mehrfach gespeichert: Fahrer \"Bert Berger\"";
     QCOMPARE(user.texts().value(0),
-        namesRefusalLead(fileName) + "\n\n" + missing
-            + "\n\nHier mehrfach gespeichert: Fahrer \"Bert Berger\"\n\n" + namesRefusalHint(true));
+        namesRefusalLead(fileName) + "\n\n" + told + "\n\n" + namesRefusalHint(told));
 
     renameDriver("Bert Berger", "Bert Berger (Jugend)");
     CDatabaseFixture database(DatabaseSeed::fileName);
@@ -3256,20 +3575,15 @@ void TestLoadedTournaments::englishTexts()
     CModalDriver user;
     CTournamentManager manager;
     CTournament *shown = manager.getTournament();
-    *shown = tournamentOf(2, Lanes);
-    shown->setName("Sommerpokal");
-    shown->resetHeats();
-    runNextHeat(*shown, { { 1, 1, 3000, 3000, 3000 } });
-    CTournament stranger;
-    stranger.addDriver(storedDriver(4, "Gast"));
-    stranger.addCar(storedCar(1, "Default"));
-    const QString strangerFile = QDir::current().filePath("Gast.tournament");
-    QVERIFY(writeFile(strangerFile, stranger.toFileContent()));
-    CTournament known;
-    known.addDriver(CDriverList().getDriverById(1));
-    known.addCar(CCarList().getCar(1));
-    const QString knownFile = QDir::current().filePath("Bekannt.tournament");
-    QVERIFY(writeFile(knownFile, known.toFileContent()));
+    *shown = summerCupOfOneHeat();
+    const QString strangerFile = fileOfOneDriver("Gast.tournament", storedDriver(4, "Gast"));
+    const QString knownFile = fileOfOneDriver("Bekannt.tournament", CDriverList().getDriverById(1));
+    // Of this database, the driver of its id stored under another name.
+    const QString renamedFile
+        = fileOfOneDriver("Umbenannt.tournament", storedDriver(1, "Gast"), databaseIdentityHere());
+    const QString namelessFile = fileOfOneDriver("Namenlos.tournament", storedDriver(4, ""));
+    QVERIFY(!strangerFile.isEmpty() && !knownFile.isEmpty() && !renamedFile.isEmpty()
+        && !namelessFile.isEmpty());
 
     user.clickButton("No");
     manager.loadTournamentFromJson(strangerFile);
@@ -3299,8 +3613,29 @@ void TestLoadedTournaments::englishTexts()
             + QDir::toNativeSeparators(
                 QDir(defaultDataFolder()).filePath(tournamentFiles().value(0)))
             + ", from which \"Load Tournament\" in the \"Tournament\" menu loads it again.");
+
+    // "No" to whether the ids' drivers are the file's, and to creating the one of its name.
+    for (const char *answer : { "No", "No", "OK" })
+        user.clickButton(answer);
+    manager.loadTournamentFromJson(renamedFile);
+    manager.loadTournamentFromJson(namelessFile);
+    QCOMPARE(user.texts().value(3),
+        "The file " + QDir::toNativeSeparators(renamedFile)
+            + " comes from this PC's database or from a copy of it, but here not all its drivers "
+              "and cars bear the name the file gives them. That may be a rename, but also another "
+              "driver or car that a copy of the database stored under the same number.\n\nStored "
+              "here under another name:\ndriver in the file: Gast – here: ---\n\nAre they the "
+              "same? \"Yes\" gives those stored here the heats, laps and points from the file. "
+              "\"No\" looks each of them up by its name in the file, as for another PC's file.");
+    QCOMPARE(user.texts().value(5),
+        "The tournament in the file " + QDir::toNativeSeparators(namelessFile)
+            + " is not loaded: not each of its drivers and cars is stored on this PC exactly once "
+              "under its name.\n\nNot to be created here, being empty or longer than 120 "
+              "characters: driver \"\"\n\nThe driver and car editors do not take such names "
+              "either: please change them where the file was written, save the tournament there "
+              "again and then load it here. The current tournament is kept.");
     const QString title = "Load tournament";
-    QCOMPARE(user.titles(), (QStringList { title, title, title }));
+    QCOMPARE(user.titles(), (QStringList { title, title, title, title, title, title }));
 }
 
 void TestTournamentStartedAgain::pausedTournamentGoesOnUnderTheNamesStoredNow_data()
