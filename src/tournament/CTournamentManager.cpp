@@ -1,9 +1,7 @@
 #include "CTournamentManager.h"
 
-#include "CCarList.h"
 #include "CChampionshipList.h"
 #include "CDatabase.h"
-#include "CDriverList.h"
 #include "CRace.h"
 #include "CRacewayList.h"
 #include "CTempovikTournament.h"
@@ -24,7 +22,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
@@ -311,9 +308,9 @@ void CTournamentManager::writeOtherTemporaryRecords()
         // Without participants it holds nothing to go on with.
         if (other.getDriverCount() == 0)
             continue;
-        const KeptApartCopy copy = writeKeptApart(other, record.id,
-            StoredDriversAndCars::fileContent(other),
-            "CTournamentManager::writeOtherTemporaryRecords");
+        const KeptApartCopy copy
+            = writeKeptApart(other, record.id, StoredDriversAndCars::fileContent(other),
+                "CTournamentManager::writeOtherTemporaryRecords");
         if (!copy.failure)
             startNotices.keptApartMarks << mark;
         startNotices.keptApart.append(
@@ -951,47 +948,10 @@ std::optional<QString> CTournamentManager::keepReplacedApart(
     return std::nullopt;
 }
 
-namespace {
-
-// The records stored now under the ids a tournament's drivers or cars hold, and whether one of
-// them is stored under another name than the tournament holds.
-template<typename Record> struct StoredUnderTheirIds
-{
-    QHash<int, Record> byId;
-    bool renamed = false;
-
-    // The held record as stored now; as it is where its id is no longer stored.
-    Record operator()(const Record &held) const { return byId.value(held.getId(), held); }
-};
-
-template<typename Record, typename Held, typename OfIds>
-StoredUnderTheirIds<Record> lookUpTheirIds(int count, Held held, OfIds ofIds)
-{
-    QList<int> ids;
-    for (int index = 0; index < count; ++index)
-        ids << held(index).getId();
-    StoredUnderTheirIds<Record> stored;
-    for (const Record &record : ofIds(ids))
-        stored.byId.insert(record.getId(), record);
-    for (int index = 0; index < count && !stored.renamed; ++index)
-        stored.renamed = stored(held(index)).getName() != held(index).getName();
-    return stored;
-}
-
-} // namespace
-
-// By id alone: whoever is stored under a participant's name with another id is someone else,
-// also where a deleted participant's name went to them.
 void CTournamentManager::followStoredNames()
 {
     finishReadingStoredTournament();
-    const CTournament &held = *tournament;
-    const StoredUnderTheirIds<CDriver> drivers = lookUpTheirIds<CDriver>(
-        held.getDriverCount(), [&held](int index) { return held.getDriver(index); },
-        [](const QList<int> &ids) { return CDriverList().getDriversOfIds(ids); });
-    const StoredUnderTheirIds<CCar> cars = lookUpTheirIds<CCar>(
-        held.getCarCount(), [&held](int index) { return held.getCar(index); },
-        [](const QList<int> &ids) { return CCarList().getCarsOfIds(ids); });
-    if (drivers.renamed || cars.renamed)
-        tournament->replaceDriversAndCars(drivers, cars);
+    const ParticipantsStoredNow stored(*tournament);
+    if (stored.renamesAParticipant())
+        stored.takeInto(*tournament);
 }

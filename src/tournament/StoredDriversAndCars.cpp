@@ -280,29 +280,38 @@ QByteArray StoredDriversAndCars::fileContent(const CTournament &tournament)
     CDatabase *database = CDatabase::getInstance();
     const qint32 identity = database->getIdentity();
     CDatabase::releaseInstance();
-    const StoredDriversAndCars stored(tournament, true);
-    if (!stored.renamesAParticipantOf(tournament))
+    const ParticipantsStoredNow stored(tournament);
+    if (!stored.renamesAParticipant())
         return tournament.toFileContent(identity);
     CTournament asStored = tournament;
     stored.takeInto(asStored);
     return asStored.toFileContent(identity);
 }
 
-bool StoredDriversAndCars::renamesAParticipantOf(const CTournament &tournament) const
+template<typename Record>
+template<typename OfIds>
+void ParticipantsStoredNow::UnderIds<Record>::lookUp(const QList<Record> &held, OfIds storedOfIds)
 {
-    const auto renames = [](const auto &stored, const auto &named) {
-        const auto now = stored.storedFor(named);
-        return now && (now->getId() != named.getId() || now->getName() != named.getName());
-    };
-    for (int index = 0; index < tournament.getDriverCount(); ++index) {
-        if (renames(drivers, tournament.getDriver(index)))
-            return true;
-    }
-    for (int index = 0; index < tournament.getCarCount(); ++index) {
-        if (renames(cars, tournament.getCar(index)))
-            return true;
-    }
-    return false;
+    QList<int> ids;
+    for (const Record &record : held)
+        ids << record.getId();
+    for (const Record &record : storedOfIds(ids))
+        byId.insert(record.getId(), record);
+    renamed = std::any_of(held.cbegin(), held.cend(),
+        [this](const Record &record) { return (*this)(record).getName() != record.getName(); });
+}
+
+ParticipantsStoredNow::ParticipantsStoredNow(const CTournament &tournament)
+{
+    drivers.lookUp(participantsOf(tournament, tournament.getDriverCount(), &CTournament::getDriver),
+        [](const QList<int> &ids) { return CDriverList().getDriversOfIds(ids); });
+    cars.lookUp(participantsOf(tournament, tournament.getCarCount(), &CTournament::getCar),
+        [](const QList<int> &ids) { return CCarList().getCarsOfIds(ids); });
+}
+
+void ParticipantsStoredNow::takeInto(CTournament &tournament) const
+{
+    tournament.replaceDriversAndCars(drivers, cars);
 }
 
 QString StoredDriversAndCars::refusal(const QString &shownFileName) const

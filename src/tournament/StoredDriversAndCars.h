@@ -70,7 +70,8 @@ public:
     void takeInto(CTournament &tournament) const;
 
     // A ".tournament" file of the tournament, which holds ids of this database: each participant
-    // as it is stored now, renamed or not, and the database's identity.
+    // as it is stored now under its id, renamed or not (ParticipantsStoredNow), and the
+    // database's identity.
     static QByteArray fileContent(const CTournament &tournament);
 
 private:
@@ -110,10 +111,36 @@ private:
     // Each list of names with the words that lead it.
     QList<NamesList> headedLists() const;
     QList<NamesList> namedOtherwiseLists() const;
-    // Whether a participant of the tournament is stored under another name or id than it
-    // names.
-    bool renamesAParticipantOf(const CTournament &tournament) const;
 
     Stored<CDriver> drivers;
     Stored<CCar> cars;
+};
+
+// The drivers and cars stored now under the ids a tournament of this database holds, by id
+// alone: whoever is stored under a participant's name with another id is someone else, also
+// where a deleted participant's name went to them, so one whose id is no longer stored stays as
+// the tournament holds it. One lookup of the participants' ids.
+class ParticipantsStoredNow
+{
+public:
+    explicit ParticipantsStoredNow(const CTournament &tournament);
+
+    // Whether a participant is stored under another name now than the tournament holds.
+    bool renamesAParticipant() const { return drivers.renamed || cars.renamed; }
+    // Puts each participant as stored now into the tournament, its heats following them.
+    void takeInto(CTournament &tournament) const;
+
+private:
+    template<typename Record> struct UnderIds
+    {
+        QHash<int, Record> byId;
+        bool renamed = false;
+
+        // The held record as stored now; as it is where its id is no longer stored.
+        Record operator()(const Record &held) const { return byId.value(held.getId(), held); }
+        template<typename OfIds> void lookUp(const QList<Record> &held, OfIds storedOfIds);
+    };
+
+    UnderIds<CDriver> drivers;
+    UnderIds<CCar> cars;
 };

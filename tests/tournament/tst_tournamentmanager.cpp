@@ -3706,6 +3706,12 @@ void TestTournamentStartedAgain::pausedTournamentGoesOnUnderTheNamesStoredNow()
     QStringList shown = resultsWindowRows(rig, { "driver", "car" });
     shown.sort();
     QCOMPARE(shown, standings);
+    // "Wettkampf speichern" names each of them as the heats run them, by the id that raced.
+    const QString saved = QDir::current().filePath("saved.tournament");
+    rig.manager->storeTournamentAsJson(saved);
+    QCOMPARE(participantsWithIds(
+                 CTournament::fromJson(QJsonDocument::fromJson(fileBytes(saved)).object())),
+        participantsWithIds(*rig.manager->getTournament()));
 }
 
 TEMPOVIK_TEST(TestTournamentManager)
