@@ -3817,6 +3817,10 @@
         <translation>The tournament &quot;%1&quot; in the file %2 belongs to a championship, but the file does not say whether to one of this PC or of another. Does it belong to this PC's championship &quot;%3&quot;? Only then does it count in its standings.</translation>
     </message>
     <message>
+        <source>Die Rennstrecke &quot;%1&quot; des Wettkampfs in der Datei %2 heißt auf diesem PC anders: Unter ihrer Nummer ist die Rennstrecke &quot;%3&quot; gespeichert. Das kann sie sein, umbenannt, aber auch eine andere, die eine Kopie der Datenbank unter derselben Nummer angelegt hat. Ist &quot;%3&quot; die Rennstrecke, auf der er lief? Nur dann geht der Wettkampf auf ihr weiter, wo er steht.</source>
+        <translation>The raceway &quot;%1&quot; of the tournament in the file %2 has another name on this PC: the raceway stored under its number is &quot;%3&quot;. That may be it, renamed, but also another one that a copy of the database created under the same number. Is &quot;%3&quot; the raceway it ran on? Only then does the tournament go on on it where it stands.</translation>
+    </message>
+    <message>
         <source>Die Rennstrecke &quot;%1&quot; des Wettkampfs in der Datei %2 gibt es auf diesem PC nicht, doch die Datei sagt nicht, ob sie von diesem PC ist oder von einem anderen. Ist sie die Rennstrecke &quot;%3&quot; dieses PCs, die unter derselben Nummer gespeichert ist? Nur dann geht der Wettkampf auf ihr weiter, wo er steht.</source>
         <translation>The raceway &quot;%1&quot; of the tournament in the file %2 is not stored on this PC, but the file does not say whether it is of this PC or of another. Is it this PC's raceway &quot;%3&quot;, stored under the same number? Only then does the tournament go on on it where it stands.</translation>
     </message>

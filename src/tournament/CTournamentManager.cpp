@@ -875,43 +875,44 @@ int CTournamentManager::championshipOfFile(
         : CTournament::NoChampionship;
 }
 
-// A raceway's id names it only in the database that gave it. A file of this database keeps the
-// raceway of its id while that is stored. Else the raceway is this PC's of the file's raceway name,
-// letter for letter; of several of that name the one whose id the file names, unless the file is
-// of another database, whose ids name other raceways here. A file that names no database may be
-// this PC's own, written before the database identity, of a raceway renamed since: where no
-// raceway has its name, the user is asked whether it is the raceway of its id here, "Ja" the
-// default, which goes on where it ran. None stored here reads as id 0, which a start offers to
-// replace by the current raceway, as for a tournament of another raceway. A tournament not in
-// progress is planned on the current raceway at its start, whatever raceway it names.
+// A raceway's id names it only in the database that gave it, and a copy of that database, or a
+// backup put back, may have given it to another raceway since. A file of this database, or of none
+// (written before the database identity, maybe on this PC), keeps the raceway of its id where that
+// has the file's raceway name. Where it has another name, the user is asked whether it is the
+// file's raceway all the same, "Ja" the default, which goes on where it ran after a rename: for a
+// file of this database always, for one of none only where no raceway has the file's name, since
+// it may be another PC's. Else the raceway is this PC's of the file's raceway name, letter for
+// letter, where it holds one alone. None stored here reads as id 0, which a start offers to replace
+// by the current raceway, as for a tournament of another raceway. A tournament not in progress is
+// planned on the current raceway at its start, whatever raceway it names, and asks nothing.
 int CTournamentManager::racewayOfFile(const CTournament &loaded, qint32 fileIdentity,
     bool ofThisDatabase, const QString &fileName) const
 {
     const CRaceway named = loaded.getRaceway();
-    const int none = CRaceway().getId();
-    if (ofThisDatabase && isStoredHere(racewayList->getRaceway(named.getId())))
-        return named.getId();
     const QList<int> ofItsName = CRacewayList::getIdsOfRacewaysNamed(named.getName());
     const bool idsMayBeThisPcs = ofThisDatabase || fileIdentity == 0;
     if (idsMayBeThisPcs && ofItsName.contains(named.getId()))
         return named.getId();
-    if (ofItsName.size() == 1)
-        return ofItsName.first();
-    if (!ofItsName.isEmpty() || fileIdentity != 0 || !loaded.isInProgress())
-        return none;
+    const int ofItsNameAlone = ofItsName.size() == 1 ? ofItsName.first() : CRaceway().getId();
     const CRaceway ofItsId = racewayList->getRaceway(named.getId());
-    if (!isStoredHere(ofItsId))
-        return none;
+    if (!idsMayBeThisPcs || !isStoredHere(ofItsId) || !loaded.isInProgress()
+        || (!ofThisDatabase && !ofItsName.isEmpty()))
+        return ofItsNameAlone;
+    const QString question = ofThisDatabase
+        ? tr("Die Rennstrecke \"%1\" des Wettkampfs in der Datei %2 heißt auf diesem PC anders: "
+             "Unter ihrer Nummer ist die Rennstrecke \"%3\" gespeichert. Das kann sie sein, "
+             "umbenannt, aber auch eine andere, die eine Kopie der Datenbank unter derselben "
+             "Nummer angelegt hat. Ist \"%3\" die Rennstrecke, auf der er lief? Nur dann geht der "
+             "Wettkampf auf ihr weiter, wo er steht.")
+        : tr("Die Rennstrecke \"%1\" des Wettkampfs in der Datei %2 gibt es auf diesem PC nicht, "
+             "doch die Datei sagt nicht, ob sie von diesem PC ist oder von einem anderen. Ist sie "
+             "die Rennstrecke \"%3\" dieses PCs, die unter derselben Nummer gespeichert ist? Nur "
+             "dann geht der Wettkampf auf ihr weiter, wo er steht.");
     return CTempovikTournament::isAnsweredYes(tr("Wettkampf laden"),
-               tr("Die Rennstrecke \"%1\" des Wettkampfs in der Datei %2 gibt es auf diesem PC "
-                  "nicht, doch die Datei sagt nicht, ob sie von diesem PC ist oder von einem "
-                  "anderen. Ist sie die Rennstrecke \"%3\" dieses PCs, die unter derselben "
-                  "Nummer gespeichert ist? Nur dann geht der Wettkampf auf ihr weiter, wo er "
-                  "steht.")
-                   .arg(named.getName(), shownName(fileName), ofItsId.getName()),
-               nullptr, QString(), QMessageBox::Yes)
+               question.arg(named.getName(), shownName(fileName), ofItsId.getName()), nullptr,
+               QString(), QMessageBox::Yes)
         ? ofItsId.getId()
-        : none;
+        : ofItsNameAlone;
 }
 
 // The next store writes the tournament loaded over the row of the one it replaces: heats run

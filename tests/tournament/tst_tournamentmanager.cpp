@@ -2396,11 +2396,8 @@ qint32 identityOfAnotherPc()
 }
 
 // "Herbstpokal" of another PC, whose database gives the rig's drivers and cars other ids,
-// in its championship 1 and with two of its three heats run, on the raceway of this PC, which
-// goes on with it where it stands, or on the raceway given. The file names that PC's database,
-// or none where `databaseNamed` is false, as the programs before wrote.
-QByteArray autumnCupOfAnotherPc(
-    bool databaseNamed, const CRaceway &raceway = CRacewayList().getCurrentRaceway())
+// in its championship 1 and with two of its three heats run, on the raceway given.
+CTournament autumnCupThere(const CRaceway &raceway)
 {
     CTournament there;
     there.setName("Herbstpokal");
@@ -2419,6 +2416,16 @@ QByteArray autumnCupOfAnotherPc(
     there.setStartDateAndTime(QDateTime(QDate(2024, 10, 5), QTime(14, 0)));
     runNextHeat(there, { { 1, 1, 3000, 3000, 3000 } });
     runNextHeat(there, { { 1, 1, 3000, 3000, 3000 } });
+    return there;
+}
+
+// Its file, on the raceway of this PC, which goes on with it where it stands, or on the raceway
+// given. The file names that PC's database, or none where `databaseNamed` is false, as the
+// programs before wrote.
+QByteArray autumnCupOfAnotherPc(
+    bool databaseNamed, const CRaceway &raceway = CRacewayList().getCurrentRaceway())
+{
+    const CTournament there = autumnCupThere(raceway);
     return databaseNamed ? fileOfDatabase(there, identityOfAnotherPc()) : there.toFileContent();
 }
 
@@ -3341,7 +3348,8 @@ void TestLoadedTournaments::tournamentJoinsOnlyAChampionshipOfItsOwnPc()
 
 void TestLoadedTournaments::fileGoesOnOnTheRacewayItRanOn_data()
 {
-    // Whose database the file names: "another" PC's, or "none", as the programs before wrote.
+    // Whose database the file names: "another" PC's, "none", as the programs before wrote, or
+    // "a copy" of this one, which a PC that took a copy of this PC's database wrote.
     QTest::addColumn<QString>("writtenBy");
     // The file's raceway: its name, whether its id is that of this PC's current raceway
     // "Testbahn" (else one stored nowhere here), and its lanes, all of which its heats use.
@@ -3413,15 +3421,25 @@ void TestLoadedTournaments::fileGoesOnOnTheRacewayItRanOn_data()
     QTest::newRow("no database named, neither its name nor its id here")
         << "none" << "Holzbahn am Rhein" << false << 3 << "" << ""
         << notHere("Holzbahn am Rhein");
+    // A raceway of this database goes on by its id where it holds the file's name. Under another
+    // name it may be renamed since, or another raceway a copy of the database gave that id.
+    QTest::newRow("a copy of this database, its raceway here")
+        << "a copy" << "Testbahn" << true << 3 << "another of its name" << "" << "";
+    QTest::newRow("a copy of this database, its raceway renamed since, Return")
+        << "a copy" << "Testbahn" << true << 3 << "renamed" << "Return" << "";
+    QTest::newRow("a copy of this database, another raceway of its id here, Nein")
+        << "a copy" << "Holzbahn am Rhein" << true << 3 << "" << "Nein"
+        << notHere("Holzbahn am Rhein");
 }
 
 // "Herbstpokal" of another PC's file, or of one that names no database, goes on where it stands
 // on this PC's raceway of the file's raceway name; of several of that name on the one of the
 // file's id, where the file's ids may be this PC's. A file that names no database, whose raceway
 // name is stored nowhere here, may be this PC's after a rename: the user is asked whether it is
-// the raceway of its id here, and Return says it is. Where the tournament would go on on no
-// raceway here, or on one with fewer lanes than its heats use, the start asks whether to plan
-// its heats anew, saying what that costs and how to go on where it stands instead.
+// the raceway of its id here, and Return says it is. So is a file of this database, or of a
+// copy of it, whose raceway is stored under its id with another name. Where the tournament would
+// go on on no raceway here, or on one with fewer lanes than its heats use, the start asks whether
+// to plan its heats anew, saying what that costs and how to go on where it stands instead.
 void TestLoadedTournaments::fileGoesOnOnTheRacewayItRanOn()
 {
     QFETCH(QString, writtenBy);
@@ -3439,7 +3457,9 @@ void TestLoadedTournaments::fileGoesOnOnTheRacewayItRanOn()
     there.setName(name);
     there.setId(idOfTheCurrent ? current.getId() : current.getId() + 40);
     const QString fileName = QDir::current().filePath("Herbstpokal.tournament");
-    QVERIFY(writeFile(fileName, autumnCupOfAnotherPc(writtenBy == "another", there)));
+    QVERIFY(writeFile(fileName,
+        writtenBy == "a copy" ? fileOfDatabase(autumnCupThere(there), databaseIdentityHere())
+                              : autumnCupOfAnotherPc(writtenBy == "another", there)));
     if (here == "renamed") {
         CRaceway renamed = current;
         renamed.setName("Clubbahn");
@@ -3449,20 +3469,32 @@ void TestLoadedTournaments::fileGoesOnOnTheRacewayItRanOn()
     }
 
     if (!answer.isEmpty())
-        rig.answer(answer, answer == "Return" ? "file_raceway_question" : QString());
+        rig.answer(answer,
+            answer != "Return"        ? QString()
+                : writtenBy == "none" ? "file_raceway_question"
+                                      : "file_raceway_of_its_id_question");
     rig.manager->loadTournamentFromJson(fileName);
     QCOMPARE(rig.user.pendingAnswers(), 0);
     QCOMPARE(rig.manager->getTournament()->getName(), QString("Herbstpokal"));
     QCOMPARE(rig.manager->getTournament()->getRaceway().getId(),
         question.isEmpty() || lanes > Lanes ? current.getId() : CRaceway().getId());
     if (!answer.isEmpty()) {
+        const QString ofItsId = here == "renamed" ? "Clubbahn" : "Testbahn";
         QCOMPARE(rig.user.texts().constLast(),
-            "Die Rennstrecke \"Testbahn\" des Wettkampfs in der Datei "
+            "Die Rennstrecke \"" + name + "\" des Wettkampfs in der Datei "
                 + QDir::toNativeSeparators(fileName)
-                + " gibt es auf diesem PC nicht, doch die Datei sagt nicht, ob sie von diesem PC "
-                  "ist oder von einem anderen. Ist sie die Rennstrecke \"Clubbahn\" dieses PCs, "
-                  "die unter derselben Nummer gespeichert ist? Nur dann geht der Wettkampf auf "
-                  "ihr weiter, wo er steht.");
+                + (writtenBy == "a copy"
+                        ? " heißt auf diesem PC anders: Unter ihrer Nummer ist die Rennstrecke \""
+                            + ofItsId
+                            + "\" gespeichert. Das kann sie sein, umbenannt, aber auch eine "
+                              "andere, die eine Kopie der Datenbank unter derselben Nummer "
+                              "angelegt hat. Ist \""
+                            + ofItsId + "\" die Rennstrecke, auf der er lief?"
+                        : " gibt es auf diesem PC nicht, doch die Datei sagt nicht, ob sie von "
+                          "diesem PC ist oder von einem anderen. Ist sie die Rennstrecke \""
+                            + ofItsId
+                            + "\" dieses PCs, die unter derselben Nummer gespeichert ist?")
+                + " Nur dann geht der Wettkampf auf ihr weiter, wo er steht.");
     }
 
     rig.log.clear();
