@@ -3813,6 +3813,10 @@
         <translation>The tournament in the file %1 is not loaded: its drivers and cars could not be stored on this PC. The current tournament is kept.</translation>
     </message>
     <message>
+        <source>Der Wettkampf &quot;%1&quot; in der Datei %2 gehört zur Meisterschaft &quot;%3&quot;, doch unter ihrer Nummer ist auf diesem PC die Meisterschaft &quot;%4&quot; gespeichert. Das kann sie sein, umbenannt, aber auch eine andere, die eine Kopie der Datenbank unter derselben Nummer angelegt hat. Gehört er zur Meisterschaft &quot;%4&quot;? Nur dann zählt er in ihrer Wertung.</source>
+        <translation>The tournament &quot;%1&quot; in the file %2 belongs to the championship &quot;%3&quot;, but the championship stored under its number on this PC is &quot;%4&quot;. That may be it, renamed, but also another one that a copy of the database created under the same number. Does it belong to the championship &quot;%4&quot;? Only then does it count in its standings.</translation>
+    </message>
+    <message>
         <source>Der Wettkampf &quot;%1&quot; in der Datei %2 gehört zu einer Meisterschaft, doch die Datei sagt nicht, ob zu einer dieses PCs oder eines anderen. Gehört er zur Meisterschaft &quot;%3&quot; dieses PCs? Nur dann zählt er in ihrer Wertung.</source>
         <translation>The tournament &quot;%1&quot; in the file %2 belongs to a championship, but the file does not say whether to one of this PC or of another. Does it belong to this PC's championship &quot;%3&quot;? Only then does it count in its standings.</translation>
     </message>

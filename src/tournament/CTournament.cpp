@@ -17,6 +17,7 @@ const QLatin1String TournamentHeatsKey("heatVector");
 const QLatin1String TournamentRaceSettingsKey("tournamentRaceSettings");
 // Added after the file format was first released: readers before it pass over it.
 const QLatin1String DatabaseIdentityKey("databaseIdentity");
+const QLatin1String ChampionshipNameKey("championshipName");
 
 template<typename T> QJsonArray arrayOf(const QList<T> &values)
 {
@@ -353,17 +354,26 @@ CTournament CTournament::fromJson(const QJsonObject &object)
     return tournament;
 }
 
-QByteArray CTournament::toFileContent(qint32 databaseIdentity) const
+QByteArray CTournament::toFileContent(
+    qint32 databaseIdentity, const QString &championshipName) const
 {
     QJsonObject content = toJson();
     if (databaseIdentity != 0)
         content.insert(DatabaseIdentityKey, databaseIdentity);
+    if (!championshipName.isEmpty())
+        content.insert(ChampionshipNameKey, championshipName);
     return QJsonDocument(content).toJson();
 }
 
 qint32 CTournament::databaseIdentityOfFile(const QJsonObject &object)
 {
     return object.value(DatabaseIdentityKey).toInt(0);
+}
+
+std::optional<QString> CTournament::championshipNameOfFile(const QJsonObject &object)
+{
+    const QJsonValue name = object.value(ChampionshipNameKey);
+    return name.isString() ? std::optional<QString>(name.toString()) : std::nullopt;
 }
 
 CTournament CTournament::fromFileContent(const QByteArray &content)

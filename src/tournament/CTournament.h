@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // One tournament: its participants (driver i with car i, or with fixed cars per lane the car
@@ -196,11 +197,15 @@ public:
     // Missing keys read as 0, false, empty texts or lists, or an invalid date and time.
     static CTournament fromJson(const QJsonObject &object);
     // A ".tournament" file: the JSON form as an indented UTF-8 document, with the identity of
-    // the database whose ids it holds (CDatabase::getIdentity) unless that is 0.
-    QByteArray toFileContent(qint32 databaseIdentity = 0) const;
+    // the database whose ids it holds (CDatabase::getIdentity) unless that is 0, and the name its
+    // championship has there unless that is empty.
+    QByteArray toFileContent(
+        qint32 databaseIdentity = 0, const QString &championshipName = QString()) const;
     // The database identity a file's object names; 0 for a file without one, as the programs
     // before it wrote.
     static qint32 databaseIdentityOfFile(const QJsonObject &object);
+    // The name a file's object gives its championship; none in a file without one.
+    static std::optional<QString> championshipNameOfFile(const QJsonObject &object);
     // Content that holds no JSON object reads as an empty object does.
     static CTournament fromFileContent(const QByteArray &content);
 

@@ -824,7 +824,7 @@ void CTournamentManager::loadTournamentFromJson(const QString &fileName)
         && !CTempovikTournament::isAnsweredYes(
             tr("Wettkampf laden"), stored.question(shownName(fileName)), nullptr, stored.details()))
         return;
-    const int championship = championshipOfFile(loaded, fileIdentity, ofThisDatabase, fileName);
+    const int championship = championshipOfFile(loaded, object, ofThisDatabase, fileName);
     const int raceway = racewayOfFile(loaded, fileIdentity, ofThisDatabase, fileName);
     const std::optional<QString> keptApart = keepReplacedApart(fileName, object);
     if (!keptApart)
@@ -853,24 +853,35 @@ void CTournamentManager::loadTournamentFromJson(const QString &fileName)
 // A tournament joins a championship of this PC only where it was run in it on this PC: the
 // championship a file of another PC's database names is one of that database, whose id here is
 // another championship or none. A file written before the database identity may be either, so
-// the user decides, "Nein" keeping it out.
-int CTournamentManager::championshipOfFile(
-    const CTournament &loaded, qint32 fileIdentity, bool ofThisDatabase, const QString &fileName)
+// the user decides, "Nein" keeping it out. So does he where a file of this database names its
+// championship otherwise than it is stored under its id: renamed since, or another championship
+// that a copy of the database, or a backup put back, gave the id.
+int CTournamentManager::championshipOfFile(const CTournament &loaded, const QJsonObject &file,
+    bool ofThisDatabase, const QString &fileName)
 {
     const int named = loaded.getChampionshipId();
-    if (named == CTournament::NoChampionship || (fileIdentity != 0 && !ofThisDatabase))
+    if (named == CTournament::NoChampionship
+        || (CTournament::databaseIdentityOfFile(file) != 0 && !ofThisDatabase))
         return CTournament::NoChampionship;
     const std::optional<QString> championship = CChampionshipList().nameOfId(named);
     if (!championship)
         return CTournament::NoChampionship;
-    if (ofThisDatabase)
+    const std::optional<QString> nameInFile = CTournament::championshipNameOfFile(file);
+    if (ofThisDatabase && nameInFile.value_or(*championship) == *championship)
         return named;
-    return CTempovikTournament::isAnsweredYes(tr("Wettkampf laden"),
-               tr("Der Wettkampf \"%1\" in der Datei %2 gehört zu einer Meisterschaft, doch die "
-                  "Datei sagt nicht, ob zu einer dieses PCs oder eines anderen. Gehört er zur "
-                  "Meisterschaft \"%3\" dieses PCs? Nur dann zählt er in ihrer Wertung.")
-                   .arg(loaded.getName(), shownName(fileName), *championship),
-               nullptr)
+    const QString question = ofThisDatabase
+        ? tr("Der Wettkampf \"%1\" in der Datei %2 gehört zur Meisterschaft \"%3\", doch unter "
+             "ihrer Nummer ist auf diesem PC die Meisterschaft \"%4\" gespeichert. Das kann sie "
+             "sein, umbenannt, aber auch eine andere, die eine Kopie der Datenbank unter derselben "
+             "Nummer angelegt hat. Gehört er zur Meisterschaft \"%4\"? Nur dann zählt er in ihrer "
+             "Wertung.")
+              .arg(loaded.getName(), shownName(fileName), nameInFile.value_or(QString()),
+                  *championship)
+        : tr("Der Wettkampf \"%1\" in der Datei %2 gehört zu einer Meisterschaft, doch die Datei "
+             "sagt nicht, ob zu einer dieses PCs oder eines anderen. Gehört er zur Meisterschaft "
+             "\"%3\" dieses PCs? Nur dann zählt er in ihrer Wertung.")
+              .arg(loaded.getName(), shownName(fileName), *championship);
+    return CTempovikTournament::isAnsweredYes(tr("Wettkampf laden"), question, nullptr)
         ? named
         : CTournament::NoChampionship;
 }

@@ -140,8 +140,8 @@ private:
     std::optional<QString> keepReplacedApart(
         const QString &fileToLoad, const QJsonObject &fileToLoadObject);
     // The championship of this PC the tournament loaded from the file belongs to, asked where
-    // the file does not tell; CTournament::NoChampionship for none.
-    static int championshipOfFile(const CTournament &loaded, qint32 fileIdentity,
+    // the file does not tell or names it otherwise; CTournament::NoChampionship for none.
+    static int championshipOfFile(const CTournament &loaded, const QJsonObject &file,
         bool ofThisDatabase, const QString &fileName);
     // The id of this PC's raceway the tournament loaded from the file goes on on, asked where
     // the file does not tell; 0 for none stored here.

@@ -1,6 +1,7 @@
 #include "StoredDriversAndCars.h"
 
 #include "CCarList.h"
+#include "CChampionshipList.h"
 #include "CDatabase.h"
 #include "CDriverList.h"
 #include "CTournament.h"
@@ -280,12 +281,15 @@ QByteArray StoredDriversAndCars::fileContent(const CTournament &tournament)
     CDatabase *database = CDatabase::getInstance();
     const qint32 identity = database->getIdentity();
     CDatabase::releaseInstance();
+    const QString championship = tournament.getChampionshipId() == CTournament::NoChampionship
+        ? QString()
+        : CChampionshipList().nameOfId(tournament.getChampionshipId()).value_or(QString());
     const ParticipantsStoredNow stored(tournament);
     if (!stored.renamesAParticipant())
-        return tournament.toFileContent(identity);
+        return tournament.toFileContent(identity, championship);
     CTournament asStored = tournament;
     stored.takeInto(asStored);
-    return asStored.toFileContent(identity);
+    return asStored.toFileContent(identity, championship);
 }
 
 template<typename Record>

@@ -70,8 +70,8 @@ public:
     void takeInto(CTournament &tournament) const;
 
     // A ".tournament" file of the tournament, which holds ids of this database: each participant
-    // as it is stored now under its id, renamed or not (ParticipantsStoredNow), and the
-    // database's identity.
+    // as it is stored now under its id, renamed or not (ParticipantsStoredNow), the database's
+    // identity and the name its championship is stored under now.
     static QByteArray fileContent(const CTournament &tournament);
 
 private:

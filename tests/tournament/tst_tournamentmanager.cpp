@@ -3279,28 +3279,39 @@ void TestLoadedTournaments::tournamentJoinsOnlyAChampionshipOfItsOwnPc_data()
     // Whether this PC holds a championship of the number the file names when it is loaded;
     // else this PC makes its first championship once the tournament ended.
     QTest::addColumn<bool>("championshipBefore");
+    // Whether the championship this PC wrote the file in is stored under another name by the
+    // load: renamed, or another one a copy of the database gave its number.
+    QTest::addColumn<bool>("otherwiseNamed");
     // The answer to the question whether the tournament belongs to it, where one is asked.
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("joins");
 
-    QTest::newRow("another PC's, championship made after") << "another" << false << "" << false;
+    QTest::newRow("another PC's, championship made after")
+        << "another" << false << false << "" << false;
     QTest::newRow("another PC's, championship of its number here")
-        << "another" << true << "" << false;
-    QTest::newRow("this PC's, loaded again") << "this" << true << "" << true;
+        << "another" << true << false << "" << false;
+    QTest::newRow("this PC's, loaded again") << "this" << true << false << "" << true;
+    QTest::newRow("this PC's, its championship named otherwise since, Ja")
+        << "this" << true << true << "Ja" << true;
+    QTest::newRow("this PC's, its championship named otherwise since, Nein")
+        << "this" << true << true << "Nein" << false;
     QTest::newRow("no database named, championship of its number here, Nein")
-        << "none" << true << "Nein" << false;
-    QTest::newRow("no database named, championship made after") << "none" << false << "" << false;
+        << "none" << true << false << "Nein" << false;
+    QTest::newRow("no database named, championship made after")
+        << "none" << false << false << "" << false;
 }
 
 // "Herbstpokal", two of its three heats run in championship 1 of the PC that wrote its file, is
 // loaded and ends here. It stays in that championship where this PC wrote the file, and joins
 // none of another PC, whose championship of that number is another one: neither one that this
 // PC holds then nor the first it makes after lists it or counts its points. Of a file that
-// names no database the user is asked where this PC holds a championship of its number.
+// names no database the user is asked where this PC holds a championship of its number, and
+// so is he of this PC's file where that championship has another name than the file gives it.
 void TestLoadedTournaments::tournamentJoinsOnlyAChampionshipOfItsOwnPc()
 {
     QFETCH(QString, writtenBy);
     QFETCH(bool, championshipBefore);
+    QFETCH(bool, otherwiseNamed);
     QFETCH(QString, answer);
     QFETCH(bool, joins);
 
@@ -3324,11 +3335,28 @@ void TestLoadedTournaments::tournamentJoinsOnlyAChampionshipOfItsOwnPc()
     } else {
         QVERIFY(writeFile(fileName, autumnCupOfAnotherPc(writtenBy == "another")));
     }
+    if (otherwiseNamed) {
+        CChampionship held = CChampionshipList().getChampionshipById(championship);
+        held.setName("Sommerliga C");
+        QVERIFY(CChampionshipList().update(held));
+    }
 
-    if (!answer.isEmpty())
-        rig.answer(answer, "file_championship_question");
+    if (!answer.isEmpty()) {
+        rig.answer(answer,
+            otherwiseNamed ? "file_championship_named_otherwise_question"
+                           : "file_championship_question");
+    }
     rig.manager->loadTournamentFromJson(fileName);
     QCOMPARE(rig.user.pendingAnswers(), 0);
+    if (otherwiseNamed) {
+        QCOMPARE(rig.user.texts().constLast(),
+            "Der Wettkampf \"Herbstpokal\" in der Datei " + QDir::toNativeSeparators(fileName)
+                + " gehört zur Meisterschaft \"Clubmeisterschaft A\", doch unter ihrer Nummer ist "
+                  "auf diesem PC die Meisterschaft \"Sommerliga C\" gespeichert. Das kann sie "
+                  "sein, umbenannt, aber auch eine andere, die eine Kopie der Datenbank unter "
+                  "derselben Nummer angelegt hat. Gehört er zur Meisterschaft \"Sommerliga C\"? "
+                  "Nur dann zählt er in ihrer Wertung.");
+    }
     QCOMPARE(rig.manager->getTournament()->getName(), QString("Herbstpokal"));
     rig.run({ "start", "continue", "finish" });
     QCOMPARE(rig.log.constLast(), QString("results"));
